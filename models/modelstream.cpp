@@ -1,0 +1,79 @@
+#include "modelstream.h"
+
+#include "keytaggedcodec.h"
+
+#include <QIODevice>
+
+#include <limits>
+
+namespace ZELStudio {
+namespace ModelStream {
+
+void markCorrupt(QDataStream& stream)
+{
+    // QDataStream keeps the first error it was given.
+    stream.setStatus(QDataStream::ReadCorruptData);
+}
+
+qint64 bytesLeft(const QDataStream& stream)
+{
+    const QIODevice* device = stream.device();
+    if (!device || device->isSequential())
+        return -1;
+    return device->bytesAvailable();
+}
+
+int readCount(QDataStream& stream, qint64 minElementBytes)
+{
+    qint32 count = 0;
+    stream >> count;
+    if (!isOk(stream) || count <= 0)
+        return 0;
+    const qint64 left = bytesLeft(stream);
+    if (left >= 0 && static_cast<qint64>(count) * minElementBytes > left) {
+        markCorrupt(stream);
+        return 0;
+    }
+    return count;
+}
+
+namespace {
+thread_local int nestingDepth = 0;
+}
+
+NestingGuard::NestingGuard(QDataStream& stream)
+    : m_ok(++nestingDepth <= kMaxNesting)
+{
+    if (!m_ok)
+        markCorrupt(stream);
+}
+
+NestingGuard::~NestingGuard()
+{
+    --nestingDepth;
+}
+
+} // namespace ModelStream
+
+namespace KeyTagged {
+
+QString stringTypeName()
+{
+    return QStringLiteral("STRING");
+}
+
+bool typeNamesMatch(const QString& own, const QString& read)
+{
+    return own.compare(read, Qt::CaseInsensitive) == 0;
+}
+
+void skipUnknownEntry(QDataStream& stream, const QString& typeNameRead)
+{
+    if (typeNamesMatch(stringTypeName(), typeNameRead)) {
+        QString dropped;
+        stream >> dropped;
+    }
+}
+
+} // namespace KeyTagged
+} // namespace ZELStudio
