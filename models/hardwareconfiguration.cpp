@@ -11,6 +11,24 @@ DeviceInfo::DeviceInfo()
 {
 }
 
+DeviceConnectInfo::ConnectMode connectModeFromTypes(const TypeNode& types)
+{
+    const auto settings =
+        extendTypeCast<StructExtendType>(types.extendTypes.value(QStringLiteral("CommunicationSettingStruct")));
+    if (!settings)
+        return DeviceConnectInfo::Serial;
+    for (const auto& member : settings->structValues) {
+        if (!member || member->identifier != QLatin1String("CommunicationType"))
+            continue;
+        bool ok = false;
+        const int mode = member->defaultValue.trimmed().toInt(&ok, 10);
+        if (ok && mode == DeviceConnectInfo::Network)
+            return DeviceConnectInfo::Network;
+        return DeviceConnectInfo::Serial;
+    }
+    return DeviceConnectInfo::Serial;
+}
+
 Device::Device(const Device& other)
     : identification(other.identification)
     , info(other.info)

@@ -72,6 +72,11 @@ public:
     QString networkPort;
 };
 
+// The connection mode a description asks for through its types: the
+// default of the "CommunicationType" member of the structure type
+// "CommunicationSettingStruct", when that is 0 or 1; serial otherwise.
+DeviceConnectInfo::ConnectMode connectModeFromTypes(const TypeNode& types);
+
 class Device
 {
 public:

@@ -188,6 +188,8 @@ private slots:
     void truncatedStreamIsAnError_data();
     void truncatedStreamIsAnError();
     void setConnectInfoTakesModeOnly();
+    void connectModeFromTypes_data();
+    void connectModeFromTypes();
     void clearHardwareConfiguration();
 };
 
@@ -802,6 +804,46 @@ void TestDeviceDescription::setConnectInfoTakesModeOnly()
     QCOMPARE(c.connectInfo.connectMode, DeviceConnectInfo::Network);
     QCOMPARE(c.connectInfo.portName, QString("COM1"));
     QCOMPARE(c.connectInfo.stationNumber, QString("1"));
+}
+
+void TestDeviceDescription::connectModeFromTypes_data()
+{
+    QTest::addColumn<QString>("typeName");
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QString>("defaultValue");
+    QTest::addColumn<int>("mode");
+
+    QTest::newRow("network") << "CommunicationSettingStruct" << "CommunicationType" << "1" << 1;
+    QTest::newRow("serial") << "CommunicationSettingStruct" << "CommunicationType" << "0" << 0;
+    QTest::newRow("other value") << "CommunicationSettingStruct" << "CommunicationType" << "2" << 0;
+    QTest::newRow("not a number") << "CommunicationSettingStruct" << "CommunicationType" << "0x1" << 0;
+    QTest::newRow("other member") << "CommunicationSettingStruct" << "Baudrate" << "1" << 0;
+    QTest::newRow("other type") << "SettingStruct" << "CommunicationType" << "1" << 0;
+}
+
+void TestDeviceDescription::connectModeFromTypes()
+{
+    QFETCH(QString, typeName);
+    QFETCH(QString, member);
+    QFETCH(QString, defaultValue);
+    QFETCH(int, mode);
+
+    auto settings = std::make_shared<StructExtendType>();
+    settings->kind = StructKind;
+    settings->name = typeName;
+    auto component = std::make_shared<StructValueDesc>();
+    component->identifier = member;
+    component->defaultValue = defaultValue;
+    settings->addStructValue(component);
+    TypeNode types;
+    types.addBaseExtendType(settings);
+    QCOMPARE(int(ZELStudio::connectModeFromTypes(types)), mode);
+
+    // An enumeration of that name is no structure.
+    TypeNode wrongClass;
+    auto e = enumType(typeName);
+    wrongClass.addBaseExtendType(e);
+    QCOMPARE(int(ZELStudio::connectModeFromTypes(wrongClass)), 0);
 }
 
 void TestDeviceDescription::clearHardwareConfiguration()
