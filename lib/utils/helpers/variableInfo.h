@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace ZELStudio {
+
+// One variable of the compiled PLC program as the online debugger sees it.
+// The address parser fills the location fields; the debugger adds the rest.
+struct VariableInfo
+{
+    qint32 areaCode = 0; // 1 input, 2 output, 3 memory, 4 system memory
+    qint32 address = 0;  // byte offset within the area
+    quint8 bitShift = 0; // bit number of a BOOL within its byte, 0 to 7
+    quint8 bitMask = 0;  // 1 << bitShift for a BOOL
+};
+
+} // namespace ZELStudio
