@@ -1,0 +1,243 @@
+#include "socketlinks.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace TarselMonitor {
+
+namespace {
+
+bool toSockAddr(const QString& address, uint16_t port, sockaddr_in& sa)
+{
+    sa = sockaddr_in{};
+    sa.sin_family = AF_INET;
+    sa.sin_port = htons(port);
+    return ::inet_pton(AF_INET, address.toLatin1().constData(), &sa.sin_addr) == 1;
+}
+
+bool waitFor(int fd, short events, int ms)
+{
+    pollfd p{fd, events, 0};
+    int r;
+    do {
+        r = ::poll(&p, 1, ms);
+    } while (r < 0 && errno == EINTR);
+    return r > 0 && (p.revents & (events | POLLHUP | POLLERR));
+}
+
+int pendingBytes(int fd)
+{
+    int n = 0;
+    if (::ioctl(fd, FIONREAD, &n) != 0)
+        return 0;
+    return n;
+}
+
+} // namespace
+
+TcpClientLink::TcpClientLink(const QString& a, uint16_t p) : address(a), port(p) {}
+
+TcpClientLink::~TcpClientLink() { linkClose(); }
+
+bool TcpClientLink::isLinked() const
+{
+    if (fd < 0)
+        return false;
+    int err = 0;
+    socklen_t len = sizeof(err);
+    if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) != 0 || err != 0)
+        return false;
+    sockaddr_in peer{};
+    socklen_t plen = sizeof(peer);
+    return ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &plen) == 0;
+}
+
+bool TcpClientLink::linkServer(int connectTimeoutMs)
+{
+    if (isLinked())
+        return true;
+    linkClose();
+    sockaddr_in sa;
+    if (!toSockAddr(address, port, sa))
+        return false;
+    fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    int r = ::connect(fd, reinterpret_cast<sockaddr*>(&sa), sizeof(sa));
+    if (r != 0 && errno != EINPROGRESS) {
+        linkClose();
+        return false;
+    }
+    if (r != 0 && !waitFor(fd, POLLOUT, connectTimeoutMs)) {
+        linkClose();
+        return false;
+    }
+    if (!isLinked()) {
+        linkClose();
+        return false;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    int one = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
+    return true;
+}
+
+ulong TcpClientLink::sendData(const char* data, ulong length)
+{
+    if (fd < 0)
+        return 0;
+    ulong done = 0;
+    while (done < length) {
+        const ssize_t n = ::send(fd, data + done, length - done, MSG_NOSIGNAL);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            linkClose();
+            break;
+        }
+        done += ulong(n);
+    }
+    return done;
+}
+
+QByteArray TcpClientLink::recvData(int waitMs, int maxBytes)
+{
+    QByteArray out;
+    if (fd < 0 || maxBytes <= 0)
+        return out;
+    if (!waitFor(fd, POLLIN, waitMs))
+        return out;
+    char buffer[4096];
+    while (out.size() < maxBytes) {
+        const int want = std::min<int>(int(sizeof(buffer)), maxBytes - out.size());
+        const ssize_t n = ::recv(fd, buffer, size_t(want), MSG_DONTWAIT);
+        if (n > 0) {
+            out.append(buffer, int(n));
+            if (pendingBytes(fd) == 0)
+                break;
+            continue;
+        }
+        if (n == 0) {   // the peer closed the connection
+            linkClose();
+            break;
+        }
+        if (errno == EINTR)
+            continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK)
+            linkClose();
+        break;
+    }
+    return out;
+}
+
+void TcpClientLink::discardPending()
+{
+    if (fd < 0)
+        return;
+    char buffer[4096];
+    while (pendingBytes(fd) > 0) {
+        if (::recv(fd, buffer, sizeof(buffer), MSG_DONTWAIT) <= 0)
+            break;
+    }
+}
+
+bool TcpClientLink::linkClose()
+{
+    if (fd >= 0) {
+        ::shutdown(fd, SHUT_RDWR);
+        ::close(fd);
+        fd = -1;
+    }
+    return true;
+}
+
+UdpLink::UdpLink(const QString& a, uint16_t p, uint16_t lp) : address(a), port(p), localPort(lp) {}
+
+UdpLink::~UdpLink() { closeSocket(); }
+
+bool UdpLink::bindLocal()
+{
+    if (fd >= 0)
+        return true;
+    fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    int one = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
+    ::setsockopt(fd, SOL_SOCKET, SO_BROADCAST, &one, sizeof(one));
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_port = htons(localPort);
+    sa.sin_addr.s_addr = htonl(INADDR_ANY);
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&sa), sizeof(sa)) != 0) {
+        closeSocket();
+        return false;
+    }
+    return true;
+}
+
+ulong UdpLink::sendTo(const char* data, ulong length)
+{
+    sockaddr_in sa;
+    if (fd < 0 || !toSockAddr(address, port, sa))
+        return 0;
+    const ssize_t n = ::sendto(fd, data, length, MSG_NOSIGNAL, reinterpret_cast<sockaddr*>(&sa), sizeof(sa));
+    return n < 0 ? 0 : ulong(n);
+}
+
+QByteArray UdpLink::receiveOne(int waitMs, int maxBytes, QString* sender)
+{
+    QByteArray out;
+    if (fd < 0 || !waitFor(fd, POLLIN, waitMs))
+        return out;
+    out.resize(65536);
+    sockaddr_in from{};
+    socklen_t fromLen = sizeof(from);
+    const ssize_t n = ::recvfrom(fd, out.data(), size_t(out.size()), MSG_DONTWAIT,
+                                 reinterpret_cast<sockaddr*>(&from), &fromLen);
+    if (n <= 0)
+        return QByteArray();
+    out.resize(std::min<int>(int(n), maxBytes));
+    if (sender) {
+        char text[INET_ADDRSTRLEN] = {};
+        ::inet_ntop(AF_INET, &from.sin_addr, text, sizeof(text));
+        *sender = QString::fromLatin1(text);
+    }
+    return out;
+}
+
+QByteArray UdpLink::receiveLatest(int waitMs, int maxBytes, const QString& fromAddress)
+{
+    QByteArray last;
+    if (fd < 0 || !waitFor(fd, POLLIN, waitMs))
+        return last;
+    for (;;) {
+        QString sender;
+        QByteArray one = receiveOne(0, maxBytes, &sender);
+        if (one.isEmpty())
+            break;
+        if (fromAddress.isEmpty() || sender == fromAddress)
+            last = one;
+    }
+    return last;
+}
+
+void UdpLink::closeSocket()
+{
+    if (fd >= 0) {
+        ::close(fd);
+        fd = -1;
+    }
+}
+
+} // namespace TarselMonitor
