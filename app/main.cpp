@@ -1,10 +1,6 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "startup/programstartup.h"
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.showMaximized();
-    return app.exec();
+    return ZELStudio::ProgramStartup::run(argc, argv);
 }

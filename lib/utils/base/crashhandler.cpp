@@ -77,9 +77,9 @@ void fillTexts(CrashTexts& texts)
              tr("Please restart the software, open any project, then select [%1] -> [%2] from the "
                 "menu bar to generate a software support package."));
     copyUtf8(texts.toolMenu, sizeof(texts.toolMenu),
-             QCoreApplication::translate("ZelStudioDockViewer", "Tool"));
+             QCoreApplication::translate("ZELStudio::ZelStudioDockViewer", "Tool"));
     copyUtf8(texts.supportMenu, sizeof(texts.supportMenu),
-             QCoreApplication::translate("ZelStudioDockViewer", "Support package"));
+             QCoreApplication::translate("ZELStudio::ZelStudioDockViewer", "Support package"));
     copyUtf8(texts.lastLine, sizeof(texts.lastLine), tr("Please send it to technical support for analysis."));
     copyText(texts.notAvailable, sizeof(texts.notAvailable), "N/A");
     copyUtf8(texts.version, sizeof(texts.version), QCoreApplication::applicationVersion());
