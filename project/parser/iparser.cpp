@@ -1,0 +1,7 @@
+#include "parser/iparser.h"
+
+namespace ZELStudio {
+
+IParser::~IParser() = default;
+
+} // namespace ZELStudio

@@ -1,0 +1,158 @@
+#include "parser/xmlparser.h"
+
+#include "log.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace ZELStudio {
+
+XmlParser::XmlParser()
+    : m_document(std::make_shared<QDomDocument>())
+{
+}
+
+XmlParser::~XmlParser() = default;
+
+bool XmlParser::open(const QString& path)
+{
+    // Whatever happens below, nothing of an earlier file may be parsed as
+    // if it were this one.
+    m_document->clear();
+    m_directory.clear();
+    m_loadError.clear();
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    m_directory = QFileInfo(path).path();
+
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!m_document->setContent(&file, &message, &line, &column)) {
+        m_document->clear();
+        m_loadError = QStringLiteral("%1: line %2, column %3: %4").arg(path).arg(line).arg(column).arg(message);
+    }
+    file.close();
+    return true;
+}
+
+bool XmlParser::parse(std::shared_ptr<HardwareConfiguration> description)
+{
+    if (!m_loadError.isEmpty()) {
+        ZELLogger::writeLogInfo(2, QStringLiteral("设备描述文件不是有效的XML, %1").arg(m_loadError), false);
+        return false;
+    }
+    const QDomElement root = m_document->documentElement();
+    if (root.isNull() || root.tagName() != QLatin1String("DeviceDescription") || !description)
+        return false;
+
+    parseLanguageStrings(root, description);
+    parseTypes(root, description);
+    parseDeviceDescription(root, description);
+    return true;
+}
+
+// The project, export-file and OPC UA formats are read and written by
+// their own parts of this class; until they are present these refuse.
+bool XmlParser::parse(std::shared_ptr<PLCOPENProject>)
+{
+    return false;
+}
+
+bool XmlParser::parse(std::shared_ptr<CustomImportExportInfo>)
+{
+    return false;
+}
+
+bool XmlParser::save(const QString&, std::shared_ptr<CustomImportExportInfo>)
+{
+    return false;
+}
+
+bool XmlParser::save(const QString&, std::shared_ptr<PLCOPENProject>)
+{
+    return false;
+}
+
+bool XmlParser::saveOPCUA(const QString&, std::shared_ptr<PLCOPENProject>)
+{
+    return false;
+}
+
+bool XmlParser::saveOPCUA(const QString&, std::shared_ptr<Configuration>, std::shared_ptr<SymbolConfigStructure>)
+{
+    return false;
+}
+
+bool XmlParser::saveDeviceDescription(const QString& path, std::shared_ptr<HardwareConfiguration> description)
+{
+    if (!description)
+        return false;
+
+    QDomDocument doc;
+    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
+                                                    QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    QDomElement root = doc.createElement(QStringLiteral("DeviceDescription"));
+    doc.appendChild(root);
+
+    saveLanguageStrings(doc, root, description->languageStrings);
+    saveTypes(doc, root, std::make_shared<TypeNode>(description->typeNode));
+
+    QDomElement deviceElement = doc.createElement(QStringLiteral("Device"));
+    saveDeviceIdentification(doc, deviceElement, description->device);
+    saveDeviceInfo(doc, deviceElement, description->device);
+    saveConnector(doc, deviceElement, description->device);
+    root.appendChild(deviceElement);
+
+    return saveDocument(path, doc);
+}
+
+bool XmlParser::saveDocument(const QString& path, const QDomDocument& doc)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        ZELLogger::writeLogInfo(2, QStringLiteral("无法写入文件 %1: %2").arg(path, file.errorString()), false);
+        return false;
+    }
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    doc.save(stream, 4, QDomNode::EncodingFromTextStream);
+    stream.flush();
+    if (stream.status() != QTextStream::Ok || !file.commit()) {
+        ZELLogger::writeLogInfo(2, QStringLiteral("写入文件失败 %1: %2").arg(path, file.errorString()), false);
+        return false;
+    }
+    return true;
+}
+
+QString XmlParser::png2Base64(const QString& filePath)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray bytes = file.readAll();
+    QImage image;
+    if (!image.loadFromData(bytes, "PNG"))
+        return QString();
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return QString();
+    return QString::fromLatin1(encoded.toBase64());
+}
+
+bool XmlParser::isIoParameter(const Parameter& parameter)
+{
+    return parameter.attributes.channel.compare(QLatin1String("input"), Qt::CaseInsensitive) == 0
+        || parameter.attributes.channel.compare(QLatin1String("output"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace ZELStudio
