@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>ZELStudio</name>
+    <name>CrashHandler</name>
     <message>
         <source>Application crash</source>
         <translation>Application crash</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>ZELStudio</name>
+    <name>CrashHandler</name>
     <message>
         <source>Application crash</source>
         <translation>应用程序崩溃</translation>

@@ -59,28 +59,27 @@ void copyUtf8(char* dst, std::size_t size, const QString& text)
 
 void fillTexts(CrashTexts& texts)
 {
-    auto tr = [](const char* source) { return QCoreApplication::translate("CrashHandler", source); };
-    copyUtf8(texts.title, sizeof(texts.title), tr("Application crash"));
+    copyUtf8(texts.title, sizeof(texts.title), QCoreApplication::translate("CrashHandler", "Application crash"));
     copyUtf8(texts.firstLine, sizeof(texts.firstLine),
-             tr("The application has encountered a serious error and will exit."));
-    copyUtf8(texts.versionLine, sizeof(texts.versionLine), tr("Software version: %1"));
-    copyUtf8(texts.codeLine, sizeof(texts.codeLine), tr("Exception code: %1"));
-    copyUtf8(texts.addressLine, sizeof(texts.addressLine), tr("Exception address: %1"));
-    copyUtf8(texts.accessTypeLine, sizeof(texts.accessTypeLine), tr("Access type: %1"));
-    copyUtf8(texts.accessAddressLine, sizeof(texts.accessAddressLine), tr("Access address: %1"));
-    copyUtf8(texts.write, sizeof(texts.write), tr("Write"));
-    copyUtf8(texts.read, sizeof(texts.read), tr("Read"));
-    copyUtf8(texts.dumpSaved, sizeof(texts.dumpSaved), tr("A crash dump has been saved automatically."));
+             QCoreApplication::translate("CrashHandler", "The application has encountered a serious error and will exit."));
+    copyUtf8(texts.versionLine, sizeof(texts.versionLine), QCoreApplication::translate("CrashHandler", "Software version: %1"));
+    copyUtf8(texts.codeLine, sizeof(texts.codeLine), QCoreApplication::translate("CrashHandler", "Exception code: %1"));
+    copyUtf8(texts.addressLine, sizeof(texts.addressLine), QCoreApplication::translate("CrashHandler", "Exception address: %1"));
+    copyUtf8(texts.accessTypeLine, sizeof(texts.accessTypeLine), QCoreApplication::translate("CrashHandler", "Access type: %1"));
+    copyUtf8(texts.accessAddressLine, sizeof(texts.accessAddressLine), QCoreApplication::translate("CrashHandler", "Access address: %1"));
+    copyUtf8(texts.write, sizeof(texts.write), QCoreApplication::translate("CrashHandler", "Write"));
+    copyUtf8(texts.read, sizeof(texts.read), QCoreApplication::translate("CrashHandler", "Read"));
+    copyUtf8(texts.dumpSaved, sizeof(texts.dumpSaved), QCoreApplication::translate("CrashHandler", "A crash dump has been saved automatically."));
     copyUtf8(texts.dumpFailed, sizeof(texts.dumpFailed),
-             tr("The crash dump could not be saved."));
+             QCoreApplication::translate("CrashHandler", "The crash dump could not be saved."));
     copyUtf8(texts.supportLine, sizeof(texts.supportLine),
-             tr("Please restart the software, open any project, then select [%1] -> [%2] from the "
+             QCoreApplication::translate("CrashHandler", "Please restart the software, open any project, then select [%1] -> [%2] from the "
                 "menu bar to generate a software support package."));
     copyUtf8(texts.toolMenu, sizeof(texts.toolMenu),
              QCoreApplication::translate("ZELStudio::ZelStudioDockViewer", "Tool"));
     copyUtf8(texts.supportMenu, sizeof(texts.supportMenu),
              QCoreApplication::translate("ZELStudio::ZelStudioDockViewer", "Support package"));
-    copyUtf8(texts.lastLine, sizeof(texts.lastLine), tr("Please send it to technical support for analysis."));
+    copyUtf8(texts.lastLine, sizeof(texts.lastLine), QCoreApplication::translate("CrashHandler", "Please send it to technical support for analysis."));
     copyText(texts.notAvailable, sizeof(texts.notAvailable), "N/A");
     copyUtf8(texts.version, sizeof(texts.version), QCoreApplication::applicationVersion());
 }

@@ -1,0 +1,174 @@
+#include "base/apppaths.h"
+#include "base/haldenuimanager.h"
+#include "base/zelconfig.h"
+
+#include <QColor>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QWidget>
+#include <QtTest>
+
+// Theme colours, the common view style sheets and the themed templates.
+class TestTheme : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dataHome;
+
+    static QString readResource(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        QTextStream stream(&file);
+        stream.setCodec("UTF-8");
+        return stream.readAll();
+    }
+
+    // Colour keys still standing in a sheet.
+    static QStringList keysLeftIn(const QString& sheet)
+    {
+        QStringList left;
+        const QRegularExpression token(QStringLiteral("\\b[A-Z][A-Z0-9]*_[A-Z0-9_]+\\b"));
+        auto it = token.globalMatch(sheet);
+        while (it.hasNext())
+            left.append(it.next().captured(0));
+        left.removeDuplicates();
+        return left;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dataHome.isValid());
+        qputenv("XDG_DATA_HOME", m_dataHome.path().toUtf8());
+        QVERIFY(ZELStudio::AppPaths::ensureAppdataPath());
+    }
+
+    void emptyStyleSettingGivesGreen()
+    {
+        // Nothing stored: the instance is built for style 0.
+        QCOMPARE(ZELConfig::getConfigData(QStringLiteral("UIStyle/TypeId")), QString());
+        HaldenUIManager* manager = HaldenUIManager::instance();
+        QCOMPARE(manager->getColorValue(QStringLiteral("MAIN_FRAME_COLOR")), QStringLiteral("#11826c"));
+        QCOMPARE(manager->getColorValue(QStringLiteral("QTREE_WIDGET_ITEM_BKGROUND_HOVER")), QStringLiteral("#C9E7E2"));
+        QCOMPARE(HaldenUIManager::instance(), manager);
+    }
+
+    void styleTables_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("colour");
+        QTest::newRow("green frame") << 0 << "MAIN_FRAME_COLOR" << "#11826c";
+        QTest::newRow("blue table hover departs") << 1 << "QTABLEWIDGET_ITEM_BKGROUND_HOVER" << "#2966a7";
+        QTest::newRow("blue tree hover follows rule") << 1 << "QTREE_WIDGET_ITEM_BKGROUND_HOVER" << "#c4e7fd";
+        QTest::newRow("blue menu text departs") << 1 << "MAIN_WINDOWS_MENU_BAR_ITEM_FONT_BKGROUND_HOVER" << "white";
+        QTest::newRow("blue separator") << 1 << "QMAINWINDOWS_SEPARATOR_BKGROUND" << "#264983";
+        QTest::newRow("black frame") << 2 << "MAIN_FRAME_COLOR" << "#1A1A1A";
+        QTest::newRow("black background") << 2 << "COMMON_NORMAL_BKGROUND" << "#242424";
+        QTest::newRow("black scroll handle alpha") << 2 << "QSCROLLBAR_HANDLE_BKGROUND_NORMAL" << "#7f333333";
+        QTest::newRow("unknown style") << 7 << "MAIN_FRAME_COLOR" << "";
+    }
+
+    void styleTables()
+    {
+        QFETCH(int, style);
+        QFETCH(QString, key);
+        QTEST(HaldenUIManager::colorsForStyle(style).value(key), "colour");
+    }
+
+    void blueFollowsExchangeRuleOutsideItsExceptions()
+    {
+        const QMap<QString, QString> green = HaldenUIManager::colorsForStyle(0);
+        const QMap<QString, QString> blue = HaldenUIManager::colorsForStyle(1);
+        const QMap<QString, QString> exchange = {{"#11826c", "#2966a7"}, {"#c9e7e2", "#c4e7fd"},
+                                                 {"#055548", "#264983"}, {"#f2f9f7", "#daedfa"}};
+        int departures = 0;
+        for (auto it = green.cbegin(); it != green.cend(); ++it) {
+            const QString expected = exchange.value(it.value().toLower(), it.value().toLower());
+            if (blue.value(it.key()).toLower() != expected)
+                ++departures;
+        }
+        QCOMPARE(departures, 18);
+    }
+
+    void tablesAreWellFormed()
+    {
+        const QStringList keys = HaldenUIManager::colorKeys();
+        QCOMPARE(keys.size(), 208);
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 208);
+        for (const QString& a : keys) {
+            for (const QString& b : keys)
+                QVERIFY2(a == b || !b.contains(a), qPrintable(a + " inside " + b));
+        }
+        for (int style = 0; style < 3; ++style) {
+            const QMap<QString, QString> colors = HaldenUIManager::colorsForStyle(style);
+            QCOMPARE(colors.size(), 208);
+            for (auto it = colors.cbegin(); it != colors.cend(); ++it)
+                QVERIFY2(QColor::isValidColor(it.value()), qPrintable(it.key() + "=" + it.value()));
+        }
+        QVERIFY(HaldenUIManager::colorsForStyle(-1).isEmpty());
+    }
+
+    void unknownKeyGivesEmptyColourTwice()
+    {
+        HaldenUIManager* manager = HaldenUIManager::instance();
+        QCOMPARE(manager->getColorValue(QStringLiteral("NO_SUCH_COLOUR")), QString());
+        QCOMPARE(manager->getColorValue(QStringLiteral("NO_SUCH_COLOUR")), QString());
+    }
+
+    void commonSheetsUseThemeColours()
+    {
+        const QString tree = HaldenUIManager::getCommonTreeViewQss();
+        QCOMPARE(HaldenUIManager::getCommonTreeViewQss(), tree);
+        QVERIFY(tree.contains(QStringLiteral("QTreeView{background: white;")));
+        QVERIFY(tree.contains(QStringLiteral("QTreeView::item:disabled{color: gray;}")));
+        const QString table = HaldenUIManager::getCommonTableViewQss();
+        QVERIFY(table.contains(QStringLiteral("font-family:Microsoft YaHei;")));
+        QVERIFY(table.contains(QStringLiteral("gridline-color:#C4CDD5;")));
+        QVERIFY(table.contains(QStringLiteral("QTableView::item::selected{color: #11826C; background: #C9E7E2;}")));
+        // An unknown style leaves the colours empty rather than failing.
+        const QString empty = HaldenUIManager::buildTreeViewQss(HaldenUIManager::colorsForStyle(7));
+        QVERIFY(empty.startsWith(QStringLiteral("QTreeView{background: ;")));
+    }
+
+    void templatesLeaveNoKeyUnreplaced_data()
+    {
+        QTest::addColumn<QString>("resource");
+        QTest::addColumn<int>("style");
+        for (int style = 0; style < 3; ++style) {
+            QTest::addRow("main %d", style) << ":/resource/skins/main.qss" << style;
+            QTest::addRow("dock %d", style) << ":/resource/skins/dock_main.qss" << style;
+        }
+    }
+
+    void templatesLeaveNoKeyUnreplaced()
+    {
+        QFETCH(QString, resource);
+        QFETCH(int, style);
+        const QString templ = readResource(resource);
+        QVERIFY(!templ.isEmpty());
+        QVERIFY(!keysLeftIn(templ).isEmpty());
+        const QString sheet = ZELConfig::fillStyleSheet(templ, HaldenUIManager::colorsForStyle(style));
+        QCOMPARE(keysLeftIn(sheet), QStringList());
+    }
+
+    void appliedSheetsCarryColours()
+    {
+        QWidget widget;
+        ZELConfig::setQSS(nullptr);
+        ZELConfig::setQSS(&widget);
+        QVERIFY(widget.styleSheet().contains(QStringLiteral("#11826C")));
+        QCOMPARE(keysLeftIn(widget.styleSheet()), QStringList());
+        QWidget dock;
+        ZELConfig::setDockQSS(&dock);
+        QVERIFY(dock.styleSheet().contains(QStringLiteral("ads--CDockContainerWidget")));
+        QCOMPARE(keysLeftIn(dock.styleSheet()), QStringList());
+    }
+};
+
+QTEST_MAIN(TestTheme)
+#include "tst_theme.moc"
