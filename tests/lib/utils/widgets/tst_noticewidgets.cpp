@@ -34,6 +34,7 @@ private slots:
     void failureTipLook();
     void tipClosesByTimerAndClick();
     void noHostNoTip();
+    void hostDestroyedWhileClosingTips();
     void toastWidgetWithoutPicture();
 
 private:
@@ -244,6 +245,43 @@ void TestNoticeWidgets::noHostNoTip()
     const int before = QApplication::allWidgets().size();
     ToastTipWidget::showTip(nullptr, "nothing", true, 1000);
     QCOMPARE(QApplication::allWidgets().size(), before);
+}
+
+// Deletes a widget when the tip it watches is closed.
+class DeleteOnClose : public QObject
+{
+public:
+    explicit DeleteOnClose(QWidget* victim)
+        : victim_(victim)
+    {
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close && victim_)
+            delete victim_.data();
+        return false;
+    }
+
+private:
+    QPointer<QWidget> victim_;
+};
+
+void TestNoticeWidgets::hostDestroyedWhileClosingTips()
+{
+    QWidget window;
+    window.resize(400, 300);
+    window.show();
+    QPointer<QWidget> host = new QWidget(&window);
+    host->setGeometry(0, 0, 200, 200);
+    auto* old = new ToastTipWidget(&window);
+    old->setTipContent("old", true);
+    old->popup(&window, 0);
+    DeleteOnClose filter(host);
+    old->installEventFilter(&filter);
+
+    ToastTipWidget::showTip(host, "never shown", true, 1000);
+    QVERIFY(host.isNull());
+    QVERIFY(visibleTips(&window).isEmpty());
 }
 
 void TestNoticeWidgets::toastWidgetWithoutPicture()
