@@ -1,0 +1,206 @@
+#include "xlsxsharedstrings.h"
+
+#include <QRegularExpression>
+
+namespace QXlsx {
+namespace Internal {
+
+namespace {
+const char MainNamespace[] = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+}
+
+QString readStringItem(QXmlStreamReader &reader, bool *rich)
+{
+    // The reader stands on the item's start element.
+    QString text;
+    int depth = 1;
+    while (depth > 0 && !reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (reader.name() == QLatin1String("t")) {
+                text += reader.readElementText(QXmlStreamReader::IncludeChildElements);
+            } else if (reader.name() == QLatin1String("rPh")) {
+                reader.skipCurrentElement();
+            } else {
+                if (reader.name() == QLatin1String("r") && rich)
+                    *rich = true;
+                ++depth;
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return decodeEscapes(text);
+}
+
+QString decodeEscapes(const QString &text)
+{
+    if (!text.contains(QLatin1String("_x")))
+        return text;
+    static const QRegularExpression pattern(QStringLiteral("_x([0-9A-Fa-f]{4})_"));
+    QString result;
+    int position = 0;
+    QRegularExpressionMatchIterator it = pattern.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        result += text.midRef(position, match.capturedStart() - position);
+        result += QChar(match.captured(1).toUShort(nullptr, 16));
+        position = match.capturedEnd();
+    }
+    result += text.midRef(position);
+    return result;
+}
+
+QString encodeEscapes(const QString &text)
+{
+    QString result;
+    result.reserve(text.size());
+    static const QRegularExpression escapeLike(QStringLiteral("^_x[0-9A-Fa-f]{4}_"));
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        const ushort code = ch.unicode();
+        if (code < 0x20 && code != '\t' && code != '\n' && code != '\r') {
+            result += QString::asprintf("_x%04X_", unsigned(code));
+        } else if (ch == QLatin1Char('_') && escapeLike.match(text.midRef(i, 7)).hasMatch()) {
+            // A literal "_x0041_" would otherwise read back as "A".
+            result += QLatin1String("_x005F_");
+        } else {
+            result += ch;
+        }
+    }
+    return result;
+}
+
+void appendTextElement(QByteArray *out, const QString &prefix, const QString &text)
+{
+    const QByteArray tag = prefix.toUtf8() + "t";
+    const bool keepSpaces = !text.isEmpty()
+        && (text.at(0).isSpace() || text.at(text.size() - 1).isSpace() || text.contains(QLatin1String("  "))
+            || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\t')));
+    *out += '<' + tag;
+    if (keepSpaces)
+        *out += " xml:space=\"preserve\"";
+    *out += '>';
+    *out += xmlEscaped(encodeEscapes(text), false);
+    *out += "</" + tag + '>';
+}
+
+bool SharedStrings::load(const QByteArray &xml, QString *error)
+{
+    m_original = normalizedXml(xml);
+    m_items.clear();
+    m_rich.clear();
+    m_outline = XmlOutline();
+    QXmlStreamReader reader(m_original);
+    int depth = 0;
+    qint64 before = reader.characterOffset();
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        qint64 after = reader.characterOffset();
+        if (token == QXmlStreamReader::StartElement) {
+            ++depth;
+            if (depth == 2 && reader.name() == QLatin1String("si")) {
+                // Items are not outlined: a table may hold a million of them.
+                bool rich = false;
+                m_items.append(readStringItem(reader, &rich));
+                m_rich.append(rich);
+                after = reader.characterOffset();
+                --depth;
+            } else {
+                m_outline.startElement(reader, depth, before, after);
+            }
+        } else if (token == QXmlStreamReader::EndElement) {
+            m_outline.endElement(depth, before, after);
+            --depth;
+        }
+        before = after;
+    }
+    if (reader.hasError() || !m_outline.isComplete() || m_outline.root().localName != QLatin1String("sst")) {
+        *error = QStringLiteral("broken shared string table: %1").arg(reader.errorString());
+        m_original.clear();
+        return false;
+    }
+    return true;
+}
+
+SharedStrings::Builder::Builder(const SharedStrings &table)
+    : m_table(table)
+{
+}
+
+int SharedStrings::Builder::indexOf(const QString &text)
+{
+    if (!m_indexed) {
+        m_indexed = true;
+        // Reuse a plain item of the file; rich items keep their runs and
+        // are not handed out for plain text.
+        for (int i = m_table.m_items.size() - 1; i >= 0; --i) {
+            if (!m_table.m_rich.at(i))
+                m_index.insert(m_table.m_items.at(i), i);
+        }
+    }
+    const auto it = m_index.constFind(text);
+    if (it != m_index.constEnd())
+        return it.value();
+    const int index = m_table.m_items.size() + m_added.size();
+    m_added.append(text);
+    m_index.insert(text, index);
+    return index;
+}
+
+bool SharedStrings::Builder::save(QByteArray *out, QString *error) const
+{
+    const int total = m_table.m_items.size() + m_added.size();
+    if (!m_table.isLoaded()) {
+        QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<sst xmlns=\"";
+        xml += MainNamespace;
+        xml += "\" uniqueCount=\"" + QByteArray::number(total) + "\">";
+        for (const QString &text : m_added) {
+            xml += "<si>";
+            appendTextElement(&xml, QString(), text);
+            xml += "</si>";
+        }
+        xml += "</sst>";
+        *out = xml;
+        return true;
+    }
+    const QString text = QString::fromUtf8(m_table.m_original);
+    XmlOutline outline = m_table.m_outline;
+    const ElementSpan &root = outline.root();
+    if (!outline.resolve(text)) {
+        *error = QStringLiteral("cannot update the shared string table");
+        return false;
+    }
+    const QString prefix = outline.prefix();
+    QString tag = text.mid(int(root.start), int(root.startTagEnd - root.start));
+    // The total of references is optional and would be stale; the number of
+    // items is what readers size their table by.
+    tag = setTagAttribute(tag, QStringLiteral("count"), QString());
+    tag = setTagAttribute(tag, QStringLiteral("uniqueCount"), QString::number(total));
+    QByteArray added;
+    for (const QString &item : m_added) {
+        added += '<' + prefix.toUtf8() + "si>";
+        appendTextElement(&added, prefix, item);
+        added += "</" + prefix.toUtf8() + "si>";
+    }
+    TextSplicer splicer(text);
+    if (root.selfClosing) {
+        splicer.replace(root.start, root.end,
+                        openedTag(tag).toUtf8() + added + "</" + root.qualifiedName.toUtf8() + '>');
+    } else {
+        splicer.replace(root.start, root.startTagEnd, tag.toUtf8());
+        splicer.insert(root.contentEnd, added);
+    }
+    if (!splicer.result(out)) {
+        *error = QStringLiteral("cannot update the shared string table");
+        return false;
+    }
+    return true;
+}
+
+} // namespace Internal
+} // namespace QXlsx
