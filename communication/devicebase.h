@@ -25,7 +25,7 @@ class NETVIA32_EXPORT DeviceBase : public QObject
 {
     Q_OBJECT
 public:
-    enum PROTOCOLTYPE {
+    enum PROTOCOLTYPE : int {
         UDAP_UART = 0,     // UDAP frames with CRC on a serial line
         UDAP_TCP = 1,      // UDAP frames between 0xA5 0xA5 over TCP
         UDAP_UDP = 2,      // UDAP frames between 0xA5 0xA5 over UDP
@@ -34,9 +34,9 @@ public:
         MODBUS_ASCII = 5,  // text command lines; the reply ends with "\r\n-->"
         PROTOCOL_AUTO = 6  // no protocol set: picked from the link
     };
-    enum COMMANDTYPE { COMMAND_UDAP = 0, COMMAND_MODBUS = 1 };
-    enum LINKTYPEDEF { LINK_UART = 0, LINK_LAN = 1, LINK_NONE = 2 };
-    enum DEVICEMODELTYPE {
+    enum COMMANDTYPE : int { COMMAND_UDAP = 0, COMMAND_MODBUS = 1 };
+    enum LINKTYPEDEF : int { LINK_UART = 0, LINK_LAN = 1, LINK_NONE = 2 };
+    enum DEVICEMODELTYPE : int {
         MODEL_VFD = 0,
         MODEL_SERVO = 1,
         MODEL_PLC = 2,
@@ -44,10 +44,10 @@ public:
         MODEL_OTHER = 4,
         MODEL_RESERVED = 5
     };
-    enum SCANDEVMODE { SCAN_UDP_BROADCAST = 0, SCAN_IP_RANGE = 1 };
+    enum SCANDEVMODE : int { SCAN_UDP_BROADCAST = 0, SCAN_IP_RANGE = 1 };
 
     // Result of every request operation; 0 is success.
-    enum ErrorType {
+    enum ErrorType : int {
         ERR_OK = 0,
         ERR_NOT_CONNECTED = 1,
         ERR_SEND_FAILED = 2,

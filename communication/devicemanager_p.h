@@ -22,6 +22,13 @@ struct Registry {
 };
 Registry& registry();
 
+// Little-endian fields of the frames, whatever the host helpers' mode.
+inline uint32_t readLe32(const char* p)
+{
+    const auto* b = reinterpret_cast<const uint8_t*>(p);
+    return uint32_t(b[0]) | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) | (uint32_t(b[3]) << 24);
+}
+
 } // namespace detail
 } // namespace TarselMonitor
 

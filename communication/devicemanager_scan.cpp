@@ -343,8 +343,7 @@ void DeviceManager::udpScanRead()
         if (d.size() < 13 || uint8_t(d.at(0)) != 0xA5 || uint8_t(d.at(1)) != 0xA5
             || uint8_t(d.at(d.size() - 2)) != 0xA5 || uint8_t(d.at(d.size() - 1)) != 0xA5)
             continue;
-        ulong n = 0;
-        DeviceBase::charArray2DWORD(d.constData() + 7, n);
+        const ulong n = detail::readLe32(d.constData() + 7);
         if (n + 13 != ulong(d.size()) || uint8_t(d.at(3)) != DeviceBase::UDAP_IDENTITY)
             continue;
         CommandBaseFrame reply;

@@ -119,8 +119,7 @@ int DeviceManager::parseUdpScopeDatagram(const QByteArray& d, QList<ScopeBaseFra
 {
     if (d.size() < 13)
         return 0;
-    ulong payload = 0;
-    DeviceBase::charArray2DWORD(d.constData() + 7, payload);
+    const ulong payload = detail::readLe32(d.constData() + 7);
     if (payload > ulong(d.size() - 13))
         return 0;
     const int frameSize = int(payload) + 13;
@@ -132,8 +131,7 @@ int DeviceManager::parseUdpScopeDatagram(const QByteArray& d, QList<ScopeBaseFra
         // Every frame of the datagram in full network form, same length.
         if (b[0] != 0xA5 || b[1] != 0xA5 || b[frameSize - 2] != 0xA5 || b[frameSize - 1] != 0xA5)
             continue;
-        ulong own = 0;
-        DeviceBase::charArray2DWORD(p + 7, own);
+        const ulong own = detail::readLe32(p + 7);
         if (own != payload || b[3] != DeviceBase::UDAP_SCOPE || payload < 5 || b[11] != 0x23)
             continue;
         ScopeBaseFrame frame;

@@ -270,8 +270,7 @@ int DeviceManager::readLanCommand(char* out, int& length, const PROTOCOLTYPE& pr
         if (complete && udapFramed && total >= 11) {
             // Delimiter bytes can also occur inside the payload: a frame is
             // complete only once its announced length has arrived.
-            ulong n = 0;
-            DeviceBase::charArray2DWORD(out + 7, n);
+            const ulong n = detail::readLe32(out + 7);
             complete = ulong(total) >= n + 13;
         }
         if (complete) {

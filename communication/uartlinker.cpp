@@ -212,6 +212,9 @@ bool UartLinker::close(const DeviceBase::COMMANDTYPE&)
     }
     int dtr = TIOCM_DTR;
     ::ioctl(fd, TIOCMBIC, &dtr);
+    // Leave the terminal open to others again (the flag outlives this handle
+    // while anything else holds the line).
+    ::ioctl(fd, TIOCNXCL);
     ::tcflush(fd, TCIOFLUSH);
     ::close(fd);
     fd = -1;

@@ -1,0 +1,58 @@
+// A simulated device started by hand, for trying the program or the
+// communication library without hardware.
+//
+//   velmora-devicesim [--host 127.0.0.1] [--udap-tcp 503] [--lan 502]
+//                     [--udp PORT] [--broadcast 3333] [--serial] [--type 1]
+//                     [--address 1] [--baud RATE]
+//
+// It prints the ports it listens on and the pseudo-terminal path of the
+// serial line, then runs until interrupted.
+
+#include "devicesimulator.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Simulated Velmora device"));
+    parser.addHelpOption();
+    const QCommandLineOption host(QStringLiteral("host"), "Address to listen on (loopback only).", "address", "127.0.0.1");
+    const QCommandLineOption udapTcp(QStringLiteral("udap-tcp"), "UDAP over TCP port.", "port", "503");
+    const QCommandLineOption lan(QStringLiteral("lan"), "Modbus TCP and text command port.", "port", "502");
+    const QCommandLineOption udp(QStringLiteral("udp"), "UDAP over UDP port (0: off).", "port", "0");
+    const QCommandLineOption broadcast(QStringLiteral("broadcast"), "Identity broadcast port (0: off).", "port", "0");
+    const QCommandLineOption serial(QStringLiteral("serial"), "Open a pseudo-terminal serial line.");
+    const QCommandLineOption type(QStringLiteral("type"), "Device type (0 converter, 1 servo, 2 PLC, 3 motion).", "type", "1");
+    const QCommandLineOption address(QStringLiteral("address"), "Serial station address.", "address", "1");
+    const QCommandLineOption baud(QStringLiteral("baud"), "Answer serial requests only at this rate.", "rate", "0");
+    parser.addOptions({host, udapTcp, lan, udp, broadcast, serial, type, address, baud});
+    parser.process(app);
+
+    const QString hostText = parser.value(host);
+    if (!hostText.startsWith(QLatin1String("127."))) {
+        QTextStream(stderr) << "only loopback addresses are allowed\n";
+        return 2;
+    }
+    DeviceSim::DeviceSimulator sim(hostText);
+    DeviceSim::Identity id = sim.device().identity();
+    id.deviceType = int8_t(parser.value(type).toInt());
+    sim.device().setIdentity(id);
+    sim.device().setStationAddress(uint8_t(parser.value(address).toUInt()));
+    sim.device().setRequiredBaudRate(parser.value(baud).toUInt());
+
+    QTextStream out(stdout);
+    out << "UDAP TCP port: " << sim.startUdapTcp(quint16(parser.value(udapTcp).toUInt())) << "\n";
+    out << "Modbus TCP / text port: " << sim.startLan(quint16(parser.value(lan).toUInt())) << "\n";
+    if (parser.value(udp).toUInt())
+        out << "UDAP UDP port: " << sim.startUdapUdp(quint16(parser.value(udp).toUInt())) << "\n";
+    if (parser.value(broadcast).toUInt())
+        out << "Broadcast port: " << sim.startBroadcastResponder(quint16(parser.value(broadcast).toUInt())) << "\n";
+    if (parser.isSet(serial))
+        out << "Serial line: " << sim.openSerial() << "\n";
+    out.flush();
+    return app.exec();
+}

@@ -1,0 +1,186 @@
+#ifndef DEVICESIM_SIMDEVICE_H
+#define DEVICESIM_SIMDEVICE_H
+
+// The simulated device: identity, register map, text commands and the
+// handlers of every command group, with fault injection. It knows nothing of
+// sockets or terminals; DeviceSimulator feeds it decoded requests.
+//
+// Later work extends it by registering handlers (setUdapHandler for a command
+// group and service code, setModbusHandler for a function code,
+// setTextCommand for a command word) and by filling the register map,
+// rather than by copying it.
+
+#include "simframes.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QMap>
+#include <QMutex>
+#include <QVector>
+
+#include <functional>
+#include <optional>
+
+namespace DeviceSim {
+
+enum class Transport { Serial, UdapTcp, UdapUdp, Broadcast, ModbusTcp, Text };
+
+// Faults applied to the next replies (see injectFault).
+enum class Fault {
+    Silence,          // no reply at all
+    BadCrc,           // serial reply with a broken CRC
+    ShortReply,       // serial: 5 bytes with a valid CRC; network: a cut frame
+    WrongSequence,    // UDAP over TCP: a reply with the previous sequence number
+    DropConnection,   // the connection is closed instead of replying
+    StrayByte,        // serial: one extra byte before the reply
+    SplitReply,       // network: the reply is sent in two parts 30 ms apart
+    EndNotConfirmed   // bulk download: every end reply ends with the byte 2
+};
+
+struct Identity {
+    int8_t deviceType = 1;                    // servo drive
+    QByteArray version = QByteArray("\x01\x02\x03\x04", 4);
+    QByteArray modelName = "SIM-SERVO-100";
+    QByteArray serialNumber = "SN-0001";
+    QByteArray identityExtra = QByteArray("\x0A\x0B\x0C\x0D", 4);
+    QByteArray identityWord = QByteArray("\x11\x12\x13\x14", 4);
+    uint8_t identityByte = 0x15;
+    QByteArray firmwareVersion = "FW 2.10";
+};
+
+struct UdapReply {
+    bool silent = false;
+    uint8_t status = 1;
+    QByteArray payload;
+};
+
+struct ModbusReply {
+    bool silent = false;
+    uint8_t function = 0;   // request function, or function | 0x80 for an exception
+    QByteArray data;
+};
+
+// A finished (or running) bulk download as the device received it.
+struct DownloadRecord {
+    bool finished = false;
+    uint8_t startCode = 0;        // 0xA0 or 0xB0
+    uint8_t kind = 0;
+    QByteArray description;       // the 79 bytes passed through
+    uint32_t announcedLength = 0;
+    uint16_t announcedBlocks = 0;
+    QByteArray data;
+    int blockFrames = 0;          // block frames received
+    int endFrames = 0;            // end frames received
+};
+
+// What the device announces when the PC uploads a file from it.
+struct UploadFile {
+    QByteArray name = "trace.bin";
+    QByteArray content;
+    std::optional<QByteArray> digestOverride;   // a wrong digest to announce
+    std::optional<uint32_t> sizeOverride;       // a size other than the content's
+    std::optional<uint16_t> blocksOverride;     // a block count other than the content's
+    int notReadyReplies = 0;                    // start replies with status byte 2 first
+};
+
+class SimDevice
+{
+public:
+    using UdapHandler = std::function<UdapReply(const UdapFrame& request, Transport transport)>;
+    using ModbusHandler = std::function<ModbusReply(const ModbusFrame& request)>;
+    // Returns the reply lines between the echo and the prompt.
+    using TextHandler = std::function<QByteArray(const QByteArray& line)>;
+
+    SimDevice();
+
+    // ---- Data --------------------------------------------------------------
+    Identity identity() const;
+    void setIdentity(const Identity& identity);
+    uint8_t stationAddress() const;
+    void setStationAddress(uint8_t address);
+    // Serial requests are answered only when the line runs at this rate (0: any).
+    void setRequiredBaudRate(unsigned rate);
+    unsigned requiredBaudRate() const;
+
+    uint16_t registerValue(uint16_t address) const;
+    void setRegister(uint16_t address, uint16_t value);
+    void setRegisters(uint16_t start, const QVector<uint16_t>& values);
+
+    // The link cipher (RC4 with the library's build key); off by default.
+    void setEncryption(bool on);
+    bool encryption() const;
+
+    // ---- Handlers ------------------------------------------------------------
+    // serviceCode -1 handles every service code of the command group that has
+    // no handler of its own.
+    void setUdapHandler(uint8_t command, int serviceCode, UdapHandler handler);
+    void setModbusHandler(uint8_t function, ModbusHandler handler);
+    void setTextCommand(const QByteArray& word, TextHandler handler);
+    void setTextReply(const QByteArray& word, const QByteArray& lines);
+
+    // ---- Faults ----------------------------------------------------------------
+    // The fault hits `count` replies (-1: until cleared) after `after` good ones.
+    void injectFault(Fault fault, int count = 1, int after = 0);
+    void clearFaults();
+    // Consumed by the transports for each reply they are about to send.
+    bool takeFault(Fault fault);
+    // Overrides the UDAP status of the next `count` replies (-1: until cleared).
+    void setUdapStatus(uint8_t status, int count = -1);
+    void clearUdapStatus();
+
+    // ---- Bulk transfer -----------------------------------------------------------
+    void setUploadFile(const UploadFile& file);
+    DownloadRecord lastDownload() const;
+
+    // ---- Observation ----------------------------------------------------------------
+    int requestCount(Transport transport) const;
+    int totalRequests() const;
+    uint8_t lastUdapAddress() const;     // sequence number of the last UDAP TCP request
+    QByteArray lastTextLine() const;
+    void resetCounters();
+
+    // ---- Request handling (called by the transports) ---------------------------------
+    std::optional<UdapFrame> handleUdap(const UdapFrame& request, Transport transport);
+    std::optional<ModbusFrame> handleModbus(const ModbusFrame& request, Transport transport);
+    QByteArray handleTextLine(const QByteArray& line);
+    // The identity reply payload for a service code (0 standard, 1 extended).
+    QByteArray identityPayload(uint8_t serviceCode) const;
+
+private:
+    UdapReply downloadStep(const UdapFrame& request);
+    UdapReply uploadStep(const UdapFrame& request);
+    ModbusReply readRegisters(const ModbusFrame& request);
+    ModbusReply writeRegister(const ModbusFrame& request);
+    ModbusReply writeRegisters(const ModbusFrame& request);
+    void installDefaults();
+
+    struct FaultState {
+        int count = 0;
+        int after = 0;
+    };
+
+    mutable QRecursiveMutex mutex;
+    Identity ident;
+    uint8_t station = 1;
+    unsigned requiredBaud = 0;
+    bool cipherOn = false;
+    QMap<uint16_t, uint16_t> registers;
+    QHash<uint32_t, UdapHandler> udapHandlers;   // command << 16 | (service + 1)
+    QHash<uint8_t, ModbusHandler> modbusHandlers;
+    QHash<QByteArray, TextHandler> textHandlers;
+    QHash<int, FaultState> faults;
+    int statusOverrideCount = 0;
+    uint8_t statusOverride = 1;
+    UploadFile upload;
+    QByteArray uploadToken;
+    int uploadNotReadyLeft = 0;
+    DownloadRecord download;
+    QByteArray downloadToken;
+    QHash<int, int> counters;
+    uint8_t lastAddress = 0;
+    QByteArray lastLine;
+};
+
+} // namespace DeviceSim
+
+#endif
