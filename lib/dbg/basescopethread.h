@@ -1,0 +1,59 @@
+#pragma once
+
+#include "commandinfo.h"
+#include "devicebase.h"
+
+#include <QMutex>
+#include <QString>
+#include <QThread>
+
+#include <atomic>
+
+namespace TarselMonitor {
+
+// Base of the oscilloscope acquisition threads and of the UDP scope thread.
+// Its own run() does nothing; a derived acquisition loop reads the quit and
+// stop flags once per pass.
+class BaseScopeThread : public QThread
+{
+    Q_OBJECT
+public:
+    explicit BaseScopeThread(QObject* parent = nullptr);
+    ~BaseScopeThread() override;
+
+    // Sets or clears the quit request; a running loop ends once it is set.
+    void quitThread(bool quit);
+    bool isQuitRequested() const { return m_quit.load(); }
+
+    void setStopState(bool stop);
+    bool getStopState() const { return m_stop.load(); }
+
+    void setDeviceName(const QString& deviceName);
+    QString getDeviceName() const;
+
+    void setHighBaud(const unsigned long& baud);
+    void setLowBaud(const unsigned long& baud);
+    unsigned long getHighBaud() const { return m_highBaud.load(); }
+    unsigned long getLowBaud() const { return m_lowBaud.load(); }
+
+signals:
+    void onScopeDataBack(TarselMonitor::DeviceBase::sScopeBaseFrame scopeFrame, int len);
+    void onCommandBack(ZELDebugger::SCommandInfo backCommand);
+    // Emitted in a gap of the stream; returns once one queued request of the
+    // link was sent and its reply posted.
+    void insertEmptySendCommandSignal(const QString& deviceName);
+
+protected:
+    void run() override;
+
+    std::atomic<bool> m_quit{false};
+    std::atomic<bool> m_stop{false};
+    std::atomic<unsigned long> m_highBaud{750000};
+    std::atomic<unsigned long> m_lowBaud{115200};
+
+private:
+    mutable QMutex m_nameMutex;
+    QString m_deviceName;
+};
+
+} // namespace TarselMonitor

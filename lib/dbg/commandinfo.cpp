@@ -1,0 +1,53 @@
+#include "commandinfo.h"
+
+#include <QList>
+
+namespace ZELDebugger {
+
+using TarselMonitor::DeviceBase;
+
+CommandInfo CommandInfo::makeReply() const
+{
+    CommandInfo reply(*this);
+    reply.frame = DeviceBase::CommandBaseFrame();
+    return reply;
+}
+
+bool isPassedWhileOffline(const DeviceBase::CommandBaseFrame& frame)
+{
+    if (frame.udapCommand == DeviceBase::UDAP_DOWNLOAD)
+        return true;
+    switch (requestCode(frame)) {
+    case 0x4036:
+    case 0x3001:
+    case 0x4001:
+    case 0x4040:
+    case 0x4044:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int textCommandReadRetries(const DeviceBase::CommandBaseFrame& frame)
+{
+    if (frame.protocolType != DeviceBase::MODBUS_ASCII)
+        return 0;
+    const QString text = QString::fromLatin1(frame.data);
+    const QString first = text.split(QStringLiteral("\r\n")).value(0).trimmed();
+    if (first.compare(QLatin1String("save"), Qt::CaseInsensitive) == 0)
+        return 20;
+    if (first.compare(QLatin1String("get"), Qt::CaseInsensitive) == 0
+        || first.compare(QLatin1String("flthist"), Qt::CaseInsensitive) == 0
+        || first.compare(QLatin1String("ECPDOMAPPING"), Qt::CaseInsensitive) == 0)
+        return 10;
+    return 0;
+}
+
+void registerCommandInfoMetaType()
+{
+    qRegisterMetaType<CommandInfo>("ZELDebugger::CommandInfo");
+    qRegisterMetaType<CommandInfo>("ZELDebugger::SCommandInfo");
+}
+
+} // namespace ZELDebugger

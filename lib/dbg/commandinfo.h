@@ -1,0 +1,64 @@
+#pragma once
+
+#include "devicebase.h"
+
+#include <QMetaType>
+#include <QString>
+
+namespace ZELDebugger {
+
+class GroupUnpackBase;
+
+// Where a request goes in its link's command thread.
+enum CommandPriority {
+    PrependPrece = 0,  // front of the prece run list: taken next
+    AppendPrece = 1,   // back of the prece run list
+    AppendBehind = 2   // back of the behind run list, served only when the prece list is empty
+};
+
+// One queued request, its reply, or a "taken"/"deleted" notice about it.
+// A plain value type; text and byte-array members are implicitly shared so a
+// copy is cheap. Records cross threads by value only.
+struct CommandInfo {
+    int callType = 1;  // 0 synchronous, 1 asynchronous
+    qint64 id = -1;    // given by the controller when queued
+    GroupUnpackBase* caller = nullptr;  // not owned; null: nobody is told anything
+    QString deviceName;
+    bool closeLinkAfter = true;
+    bool needReply = true;
+    TarselMonitor::DeviceBase::ErrorType error = TarselMonitor::DeviceBase::ERR_OK;
+    TarselMonitor::DeviceBase::CommandBaseFrame frame;
+    TarselMonitor::DeviceBase::COMMANDTYPE commandType = TarselMonitor::DeviceBase::COMMAND_UDAP;
+    // Registration ticket of the caller when the record was built. A caller
+    // pointer alone cannot tell a destroyed object from a new one at the
+    // same address; the controller delivers only while the ticket is live.
+    quint64 callerTicket = 0;
+
+    // The reply record the command thread fills: every field of the request
+    // but the frame, which starts as a default frame.
+    CommandInfo makeReply() const;
+};
+
+typedef CommandInfo SCommandInfo;
+
+// The 16-bit request code: udapCommand in the high byte, serviceCode low.
+inline quint16 requestCode(const TarselMonitor::DeviceBase::CommandBaseFrame& frame)
+{
+    return static_cast<quint16>((frame.udapCommand << 8) | frame.serviceCode);
+}
+
+// Requests that a command thread still sends while the link is not online:
+// link probes, boot-loader entry and query, and every bulk download.
+bool isPassedWhileOffline(const TarselMonitor::DeviceBase::CommandBaseFrame& frame);
+
+// Read retry count a text command needs (its first line decides), or 0 when
+// the default count of the device manager applies.
+int textCommandReadRetries(const TarselMonitor::DeviceBase::CommandBaseFrame& frame);
+
+// Registers the record for queued connections under
+// "ZELDebugger::SCommandInfo"; safe to call repeatedly.
+void registerCommandInfoMetaType();
+
+} // namespace ZELDebugger
+
+Q_DECLARE_METATYPE(ZELDebugger::CommandInfo)

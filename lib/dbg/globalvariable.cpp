@@ -1,0 +1,7 @@
+#include "globalvariable.h"
+
+namespace GlobalVariable {
+
+int g_Uart_ReadWrite_Timeout = 5;
+
+} // namespace GlobalVariable
