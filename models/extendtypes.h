@@ -14,6 +14,8 @@
 // of another class whatever its `kind` says, so no caller can cast to the
 // wrong class.
 
+#include "taggedclass.h"
+
 #include <QDataStream>
 #include <QMap>
 #include <QString>
@@ -194,9 +196,7 @@ public:
 template <class T>
 std::shared_ptr<T> extendTypeCast(const std::shared_ptr<BaseExtendType>& type)
 {
-    if (!type || type->classKind() != T::Kind)
-        return nullptr;
-    return std::static_pointer_cast<T>(type);
+    return taggedCast<T>(type);
 }
 
 // A new object of the same class with the same values (value descriptions

@@ -23,17 +23,24 @@ qint64 bytesLeft(const QDataStream& stream)
     return device->bytesAvailable();
 }
 
+bool countFits(QDataStream& stream, qint64 count, qint64 minElementBytes)
+{
+    if (count <= 0)
+        return true;
+    const qint64 left = bytesLeft(stream);
+    if (left >= 0 && count * minElementBytes > left) {
+        markCorrupt(stream);
+        return false;
+    }
+    return true;
+}
+
 int readCount(QDataStream& stream, qint64 minElementBytes)
 {
     qint32 count = 0;
     stream >> count;
-    if (!isOk(stream) || count <= 0)
+    if (!isOk(stream) || count <= 0 || !countFits(stream, count, minElementBytes))
         return 0;
-    const qint64 left = bytesLeft(stream);
-    if (left >= 0 && static_cast<qint64>(count) * minElementBytes > left) {
-        markCorrupt(stream);
-        return 0;
-    }
     return count;
 }
 

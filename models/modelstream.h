@@ -42,6 +42,10 @@ constexpr qint64 kMinElementBytes = 4;
 // cannot fit into the bytes left marks the stream corrupt and gives 0.
 int readCount(QDataStream& stream, qint64 minElementBytes = kMinElementBytes);
 
+// Checks a count already read: false, with the stream marked corrupt, when
+// its elements cannot fit into the bytes left. Counts of zero or less fit.
+bool countFits(QDataStream& stream, qint64 count, qint64 minElementBytes = kMinElementBytes);
+
 inline void writeCount(QDataStream& stream, qsizetype count)
 {
     stream << static_cast<qint32>(count);

@@ -1,0 +1,48 @@
+#pragma once
+
+// Password verifiers: a project never holds or stores a password itself,
+// only a salted, slow hash of it in one self-describing text:
+//
+//   $pbkdf2-sha256$<iterations>$<salt, Base64>$<hash, Base64>
+//
+// PBKDF2 with HMAC-SHA-256, a fresh random 16-byte salt per verifier and a
+// 32-byte hash. The iteration count travels inside the text, so a verifier
+// made with any count can be checked later. A text that does not have
+// exactly this form is not a verifier: a non-empty one is taken to be a
+// password stored in clear by an older project file.
+
+#include <QString>
+
+namespace ZELStudio {
+
+class PasswordVerifier
+{
+public:
+    // Iterations used for new verifiers unless set otherwise.
+    static constexpr int kDefaultIterations = 120000;
+    // Verifiers naming more iterations than this are refused, so that a
+    // crafted file cannot stall a check.
+    static constexpr int kMaxIterations = 10000000;
+
+    // A new verifier of the exact password; empty for an empty password.
+    static QString make(const QString& password);
+    static QString make(const QString& password, int iterations);
+
+    // True only when `stored` is a verifier and the password hashes to it
+    // (compared in constant time). False for an empty stored text.
+    static bool check(const QString& stored, const QString& password);
+
+    // Whether the text has the verifier form.
+    static bool isVerifier(const QString& text);
+
+    // A stored text as read from a project file: empty stays empty, a
+    // verifier stays as it is, anything else is an old clear password and
+    // becomes its verifier.
+    static QString fromStored(const QString& stored);
+
+    // The iteration count of new verifiers (tests lower it).
+    static int iterations();
+    static void setIterations(int iterations);
+};
+
+} // namespace ZELStudio
