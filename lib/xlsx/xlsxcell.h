@@ -17,8 +17,8 @@ struct FormulaData;
 // One cell of a worksheet. value() is a double for numbers, a QString for
 // text (and for error values such as "#DIV/0!"), a bool for booleans; for a
 // formula cell it is the value the producing program stored with it.
-// A Cell pointer stays valid until its sheet is deleted or the Document is
-// destroyed; writing the same cell again changes it in place.
+// A Cell pointer stays valid until the cell is cleared, its sheet is deleted
+// or the Document is destroyed; writing a value to the cell changes it in place.
 class Cell
 {
 public:

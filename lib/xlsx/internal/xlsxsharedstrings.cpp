@@ -1,6 +1,5 @@
 #include "xlsxsharedstrings.h"
 
-#include <QRegularExpression>
 
 namespace QXlsx {
 namespace Internal {
@@ -37,21 +36,43 @@ QString readStringItem(QXmlStreamReader &reader, bool *rich)
     return decodeEscapes(text);
 }
 
+namespace {
+
+bool isHexDigit(QChar ch)
+{
+    const ushort c = ch.unicode();
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// Length 7 escape "_xHHHH_" at position i?
+bool isEscapeAt(const QString &text, int i)
+{
+    if (i + 7 > text.size() || text.at(i) != QLatin1Char('_') || text.at(i + 1) != QLatin1Char('x')
+        || text.at(i + 6) != QLatin1Char('_'))
+        return false;
+    for (int k = 2; k < 6; ++k) {
+        if (!isHexDigit(text.at(i + k)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 QString decodeEscapes(const QString &text)
 {
     if (!text.contains(QLatin1String("_x")))
         return text;
-    static const QRegularExpression pattern(QStringLiteral("_x([0-9A-Fa-f]{4})_"));
     QString result;
-    int position = 0;
-    QRegularExpressionMatchIterator it = pattern.globalMatch(text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        result += text.midRef(position, match.capturedStart() - position);
-        result += QChar(match.captured(1).toUShort(nullptr, 16));
-        position = match.capturedEnd();
+    result.reserve(text.size());
+    for (int i = 0; i < text.size();) {
+        if (isEscapeAt(text, i)) {
+            result += QChar(text.midRef(i + 2, 4).toUShort(nullptr, 16));
+            i += 7;
+        } else {
+            result += text.at(i++);
+        }
     }
-    result += text.midRef(position);
     return result;
 }
 
@@ -59,13 +80,12 @@ QString encodeEscapes(const QString &text)
 {
     QString result;
     result.reserve(text.size());
-    static const QRegularExpression escapeLike(QStringLiteral("^_x[0-9A-Fa-f]{4}_"));
     for (int i = 0; i < text.size(); ++i) {
         const QChar ch = text.at(i);
         const ushort code = ch.unicode();
         if (code < 0x20 && code != '\t' && code != '\n' && code != '\r') {
             result += QString::asprintf("_x%04X_", unsigned(code));
-        } else if (ch == QLatin1Char('_') && escapeLike.match(text.midRef(i, 7)).hasMatch()) {
+        } else if (isEscapeAt(text, i)) {
             // A literal "_x0041_" would otherwise read back as "A".
             result += QLatin1String("_x005F_");
         } else {

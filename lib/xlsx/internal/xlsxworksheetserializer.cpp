@@ -42,7 +42,7 @@ void appendNumber(QByteArray *out, double value)
 
 bool isTabSelected(const QString &tag)
 {
-    static const QRegularExpression pattern(QStringLiteral("\\stabSelected\\s*=\\s*[\"'](1|true)[\"']"));
+    const QRegularExpression pattern(QStringLiteral("\\stabSelected\\s*=\\s*[\"'](1|true)[\"']"));
     return pattern.match(tag).hasMatch();
 }
 
