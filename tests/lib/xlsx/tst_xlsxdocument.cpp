@@ -38,6 +38,7 @@ private slots:
     void deletedSheetTakesItsPartsAlong();
     void formatsAndLayoutRoundTrip();
     void usedRangeComesFromTheCells();
+    void prefixedPartsStayPrefixed();
     void sizesFromTheFileAreBounded_data();
     void sizesFromTheFileAreBounded();
     void failedSaveLeavesOldFileWhole();
@@ -309,7 +310,8 @@ static Parts featureWorkbook()
     const QByteArray sst = "<si><t>Name</t></si>"
                            "<si><r><rPr><b/></rPr><t>Bold</t></r><r><t xml:space=\"preserve\"> part</t></r>"
                            "<rPh sb=\"0\" eb=\"1\"><t>ruby</t></rPh></si>"
-                           "<si><t>Value</t></si>";
+                           "<si><t>Value</t></si>"
+                           "<si><t>line_x000D__x000A_break _x005F_x0041_</t></si>";
     Parts parts = XlsxTestSupport::workbookParts(
         {{"Params",
           "<row r=\"1\" ht=\"30\" customHeight=\"1\"><c r=\"A1\" s=\"1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>2</v></c></row>"
@@ -319,7 +321,8 @@ static Parts featureWorkbook()
           "<row r=\"5\"><c r=\"B5\"><f t=\"shared\" ref=\"B5:B6\" si=\"0\">B2*2</f><v>3</v></c>"
           "<c r=\"C5\" t=\"str\"><f>A1&amp;\"x\"</f><v>Namex</v></c></row>"
           "<row r=\"6\"><c r=\"B6\"><f t=\"shared\" si=\"0\"/><v>0</v></c></row>"},
-         {"Other", "<row r=\"1\"><c r=\"A1\"><v>7</v></c><c r=\"B1\" s=\"1\"><f>A1*2</f><v>14</v></c></row>"}},
+         {"Other", "<row r=\"1\"><c r=\"A1\"><v>7</v></c><c r=\"B1\" s=\"1\"><f>A1*2</f><v>14</v></c>"
+                   "<c r=\"C1\" t=\"s\"><v>3</v></c></row>"}},
         sst, 1);
     const QByteArray main = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
     // Full sheet parts with elements around the cell data.
@@ -387,6 +390,7 @@ void TestXlsxDocument::readsCommonCellKinds()
     QCOMPARE(params->mergedCells(), QList<CellRange>{CellRange("A1:A2")});
     QCOMPARE(params->columnWidth(2), 20.5);
     QCOMPARE(params->columnWidth(3), 0.0);
+    QCOMPARE(doc.sheet("Other")->read(1, 3), QVariant(QStringLiteral("line\r\nbreak _x0041_")));
 }
 
 void TestXlsxDocument::richTextReadsAsPlainText()
@@ -585,6 +589,47 @@ void TestXlsxDocument::usedRangeComesFromTheCells()
     QCOMPARE(doc.dimension(), CellRange("C3:C3"));
     QVERIFY(doc.write(3, 3, QString()));
     QCOMPARE(doc.dimension().rowCount(), 0);
+}
+
+void TestXlsxDocument::prefixedPartsStayPrefixed()
+{
+    // Some producers bind the main namespace to a prefix ("x:worksheet").
+    const QString file = path("prefixed.xlsx");
+    Parts parts = XlsxTestSupport::workbookParts({{"P", ""}}, "<x:si><x:t>hello</x:t></x:si>");
+    const QByteArray main = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+    parts["xl/worksheets/sheet1.xml"] =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<x:worksheet xmlns:x=\"" + main + "\">"
+        "<x:sheetData><x:row r=\"1\"><x:c r=\"A1\" t=\"s\"><x:v>0</x:v></x:c></x:row></x:sheetData>"
+        "<x:pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" footer=\"0.3\"/>"
+        "</x:worksheet>";
+    parts["xl/sharedStrings.xml"] = "<?xml version=\"1.0\"?>\n<x:sst xmlns:x=\"" + main
+        + "\" count=\"1\"><x:si><x:t>hello</x:t></x:si></x:sst>";
+    QByteArray workbook = parts.value("xl/workbook.xml");
+    workbook.replace("<workbook xmlns=", "<x:workbook xmlns:x=").replace("</workbook>", "</x:workbook>");
+    workbook.replace("<bookViews>", "<x:bookViews>").replace("</bookViews>", "</x:bookViews>");
+    workbook.replace("<workbookView", "<x:workbookView").replace("<sheets>", "<x:sheets>");
+    workbook.replace("</sheets>", "</x:sheets>").replace("<sheet ", "<x:sheet ");
+    parts["xl/workbook.xml"] = workbook;
+    QVERIFY(XlsxTestSupport::writeZip(file, parts));
+    {
+        Document doc(file);
+        QVERIFY2(doc.isLoaded(), qPrintable(doc.errorString()));
+        QCOMPARE(doc.read(1, 1), QVariant(QStringLiteral("hello")));
+        QVERIFY(doc.write(2, 2, QStringLiteral("world")));
+        QVERIFY(doc.mergeCells(CellRange("C3:D3")));
+        QVERIFY(doc.addSheet("New"));
+        QVERIFY(doc.save());
+    }
+    const Parts saved = XlsxTestSupport::readZip(file);
+    const QByteArray sheet = saved.value("xl/worksheets/sheet1.xml");
+    QVERIFY(sheet.contains("<x:c r=\"B2\" t=\"s\"><x:v>1</x:v></x:c>"));
+    QVERIFY(sheet.contains("<x:mergeCells count=\"1\"><x:mergeCell ref=\"C3:D3\"/></x:mergeCells><x:pageMargins"));
+    QVERIFY(saved.value("xl/sharedStrings.xml").contains("<x:si><x:t>world</x:t></x:si></x:sst>"));
+    QVERIFY(saved.value("xl/workbook.xml").contains("<x:sheet name=\"New\""));
+    Document doc(file);
+    QCOMPARE(doc.sheetNames(), (QStringList{"P", "New"}));
+    QCOMPARE(doc.sheet("P")->read(2, 2), QVariant(QStringLiteral("world")));
+    QCOMPARE(doc.sheet("P")->read(1, 1), QVariant(QStringLiteral("hello")));
 }
 
 void TestXlsxDocument::sizesFromTheFileAreBounded_data()
