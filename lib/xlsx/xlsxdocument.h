@@ -47,6 +47,7 @@ public:
     QStringList sheetNames() const;
     Worksheet *sheet(const QString &name) const; // nullptr when there is none
     Worksheet *currentWorksheet() const;         // nullptr when there is no sheet
+    Worksheet *currentSheet() const { return currentWorksheet(); }
     bool selectSheet(const QString &name);       // false when there is no such sheet
     bool selectSheet(int index);
 
