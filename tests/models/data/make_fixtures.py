@@ -137,3 +137,85 @@ plc_connector = connector(module_type='50001', interface='Common.Ethercat', role
 root = hardware('PLC1', device('50001', 'ZPC', '1.2', 'ZPC', (plc_connector,)),
                 '/opt/velmora/devices/50001/ZPC/1.2', True, (middle,))
 write('hardware_tree.bin', root)
+
+
+# ---- PLC project model -------------------------------------------------
+
+def pou_manage(name=NULL, pous=(), types=()):
+    return qs(name) + i32(len(pous)) + b''.join(pous) + i32(len(types)) + b''.join(types)
+
+
+def trace(device=NULL, tasks=()):
+    return qs(device) + i32(len(tasks)) + b''.join(tasks)
+
+
+def user(name, password, level, active, objects=()):
+    body = b''.join(qs(a) + qs(b) + qs(c) for a, b, c in objects)
+    return qs(name) + qs(password) + qs(level) + qs(active) + i32(len(objects)) + body
+
+
+def project(secret=NULL, users=(), changed=NULL, name=NULL):
+    return (qs('studio') + qs(NULL) + qs(name) + i32(0) + pou_manage() + i32(len(users)) + b''.join(users)
+            + qs(secret) + qs(changed) + trace())
+
+
+# A new project root: 60 bytes.
+write('project_default.bin', project())
+assert len(project()) == 60
+
+# A project written before passwords were hashed: the protection password
+# "abc" and the account password "Pw1" stand in clear.
+write('project_legacy.bin', project(secret='abc', name='Legacy', changed='1',
+                                    users=(user('Admin', 'Pw1', 'Level1', 'true',
+                                                (('Main', 'RW', 'Device/Main'),)),)))
+
+# A new task.
+task = (qs(NULL) + i32(1) + qs('t#10ms') + qs('1') + qs('Rising edge') + qs(NULL) + qs('0') + qs('0')
+        + qbool(False) + i32(0) + qs('200') + qs('1') + qs('ms') + qs('false'))
+write('task_default.bin', task)
+
+# The settings of a new cam table, written on their own: 15 entries in key order.
+cam_config_fields = [('arrayElement', '256'), ('compileType', '0'), ('continuityAcce', '1'),
+                     ('continuityJerk', '0'), ('continuityPositon', '1'), ('continuityVel', '1'),
+                     ('masterEndPos', '360'), ('masterStartPos', '0'), ('maxAcce', '0'), ('maxJerk', '0'),
+                     ('maxSpeed', '0'), ('slaveEndPos', '2147483647'), ('slavePeriod', '360'),
+                     ('slaveStartPos', '-2147483648'), ('smoothTransition', '1')]
+cam_config = i32(15) + b''.join(entry(k, 'STRING', qs(v)) for k, v in cam_config_fields)
+write('cam_config_default.bin', cam_config)
+
+# A new cam table named "Cam_1" with one row.
+row_fields = [('camLineType', '6'), ('maxAcce', NULL), ('maxPos', NULL), ('maxVel', NULL), ('minPos', NULL),
+              ('valueA', '0'), ('valueJ', '0'), ('valueV', '0'), ('valueX', '90'), ('valueY', '45')]
+row = i32(10) + b''.join(entry(k, 'STRING', qs(v)) for k, v in row_fields)
+cam_fields = [('name', 'Cam_1'), ('showAcceChart', '1'), ('showCamConfig', '1'), ('showCamForm', '1'),
+              ('showCursor', '0'), ('showGrid', '1'), ('showJerkChart', '1'), ('showPositionChart', '1'),
+              ('showRateChart', '1'), ('showSign', '0'), ('showUpper', '0')]
+cam = (i32(13) + entry('camConfig', 'CamConfigStructure', cam_config)
+       + b''.join(entry(k, 'STRING', qs(v)) for k, v in cam_fields)
+       + entry('vecCamForm', 'vectorCamFormStructure', i32(1) + row))
+write('cam_table.bin', cam)
+
+
+# An SFC chart: initial step 1, transition 2 (after 1, condition 3), its
+# in-variable 3, an action block 4 on step 1 with two actions, a
+# simultaneous divergence 5 and a jump 6 back to "Init"; plus an action put
+# into the map itself (tag 4), which is written as the tag alone.
+def head(kind, x, y, local_id):
+    return i32(kind) + i32(x) + i32(y) + struct.pack('>q', local_id)
+
+
+def ids(*values):
+    return i32(len(values)) + b''.join(struct.pack('>q', v) for v in values)
+
+
+step = head(0, 0, 0, 1) + qs('true') + qs('Init') + ids()
+transition = head(1, 0, 60, 2) + ids(1) + ids(3)
+in_variable = head(2, 20, 60, 3) + qs('Trans1')
+action1 = head(4, 0, 0, 0) + qs('N') + qs(NULL) + qs(NULL) + qs('Act1')
+action2 = head(4, 0, 0, 0) + qs('L') + qs('T#1s') + qs(NULL) + qs('Act2')
+block = head(3, 80, 0, 4) + ids(1) + i32(2) + action1 + action2
+branch = head(7, 0, 100, 5) + qs('Branch0') + ids(2)
+jump = head(9, 0, 140, 6) + qs('Init') + ids(5)
+chart = (i32(7) + i32(0) + step + i32(1) + transition + i32(2) + in_variable + i32(3) + block + i32(7) + branch
+         + i32(9) + jump + i32(4))
+write('sfc_chart.bin', chart)

@@ -1,0 +1,565 @@
+// The project root and what it holds directly: devices with their buses,
+// modules and folders, user accounts, password verifiers and the PLC trace
+// settings; and the readers' behaviour on damaged project bodies.
+
+#include "streamtesthelpers.h"
+
+#include "devicelibraryroots.h"
+#include "passwordverifier.h"
+#include "plcopenproject.h"
+#include "projectsettings.h"
+
+#include <QTemporaryDir>
+#include <QSettings>
+#include <QtTest>
+
+using namespace ZELStudio;
+using ModelTest::bytesOf;
+using ModelTest::fixture;
+using ModelTest::readInto;
+using ModelTest::StreamBuilder;
+
+namespace {
+
+QByteArray utf16be(const QString& text)
+{
+    QByteArray bytes;
+    for (QChar c : text) {
+        bytes.append(char(c.unicode() >> 8));
+        bytes.append(char(c.unicode() & 0xff));
+    }
+    return bytes;
+}
+
+std::shared_ptr<HardwareConfiguration> description(const QString& name)
+{
+    auto d = std::make_shared<HardwareConfiguration>();
+    d->name = name;
+    d->device.info.image = "IMG";
+    d->device.identification = DeviceIdentification{"51802", name, "1.0"};
+    return d;
+}
+
+// A device with something of everything that a device streams.
+std::shared_ptr<Configuration> richDevice()
+{
+    auto device = std::make_shared<Configuration>();
+    device->name = "PLC1";
+    device->hardwareConfiguration = description("PLC1");
+
+    auto task = std::make_shared<Task>();
+    task->name = "MainTask";
+    auto call = std::make_shared<PouInstance>();
+    call->name = "PLC_PRG";
+    task->addPouInstance(call);
+    device->addTask(task);
+
+    auto list = std::make_shared<GlobalVars>();
+    list->name = "GVL";
+    auto speed = std::make_shared<Variable>();
+    speed->name = "Speed";
+    speed->type = "INT";
+    speed->initialValue.simpleValue->value = "5";
+    list->addVariable(speed, -1);
+    device->addGlobalVar(list);
+
+    auto st = std::make_shared<Pou>();
+    st->name = "PLC_PRG";
+    st->stBody = "Speed := Speed + 1;";
+    device->addPou(st);
+    auto il = std::make_shared<Pou>();
+    il->name = "Legacy";
+    il->language = IlLanguage;
+    device->addPou(il);
+    auto type = std::make_shared<CustomDataTypeList>();
+    type->name = "Mode";
+    type->customDataType = CustomEnumType;
+    type->content = "TYPE Mode : (Off, On); END_TYPE";
+    device->pouManage.addCustomDataTypeList(type);
+
+    auto bus = std::make_shared<NetWorkConfiguration>();
+    bus->hardwareConfiguration = description("EtherCAT");
+    bus->protocolName = "EtherCAT";
+    bus->role = "Master";
+    bus->addSlaveStation(description("Drive1"));
+    bus->addSlaveStation(description("Drive2"));
+    bus->addSlaveStation(description("Drive3"));
+    device->netWorkConfigurations.push_back(bus);
+
+    auto module = std::make_shared<OutwardExpansionConfiguration>();
+    module->hardwareConfiguration = description("IO1");
+    device->addChildConfiguration(module);
+
+    auto folder = std::make_shared<FolderInfo>();
+    folder->name = "Motion";
+    folder->folderType = PouFolder;
+    folder->contents = {{"PLC_PRG", true}};
+    device->folders[PouFolder].push_back(folder);
+    device->folders[GlobalVarFolder].push_back(std::make_shared<FolderInfo>());
+
+    auto library = std::make_shared<LibraryInfo>();
+    library->name = "Standard";
+    device->libraries.push_back(library);
+    device->axes.push_back(description("Axis1"));
+    auto cam = std::make_shared<CamDataStructure>();
+    cam->name = "Cam_1";
+    device->cams.push_back(cam);
+    auto symbols = std::make_shared<SymbolConfigStructure>();
+    symbols->name = "Symbols";
+    auto symbol = std::make_shared<SymbolStructure>();
+    symbol->name = "GVL.Speed";
+    symbol->selected = "1";
+    symbols->addSymbol(symbol);
+    device->symbolConfigurations.push_back(symbols);
+    return device;
+}
+
+} // namespace
+
+class TestProjectModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    // Project root
+    void defaultProjectIsSixtyBytes();
+    void protectionPassword();
+    void legacyClearPasswordsBecomeVerifiers();
+    void clearProjectKeepsTheRest();
+    void richProjectRoundTrips();
+
+    // Users and verifiers
+    void administratorAccount();
+    void accountRoundTrip();
+    void verifierForm_data();
+    void verifierForm();
+
+    // Devices
+    void newDeviceRoundTrip();
+    void deviceHelpers();
+    void destroyedDeviceEmptiesItsDescription();
+
+    // Trace settings
+    void traceChannelsInIdOrder();
+    void traceTaskCountFollowsList();
+
+    // Damaged bodies
+    void truncatedProjectIsAnError();
+    void hugeDeviceCountIsRefused();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestProjectModel::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    // Keep verifiers cheap in tests; the count travels inside each verifier.
+    PasswordVerifier::setIterations(1000);
+    DeviceLibraryRoots::setRoots({"/opt/velmora/devices"});
+}
+
+void TestProjectModel::init()
+{
+    ProjectSettings::setConfigFile(m_dir.filePath("Config.ini"));
+    QFile::remove(m_dir.filePath("Config.ini"));
+}
+
+void TestProjectModel::defaultProjectIsSixtyBytes()
+{
+    PLCOPENProject project;
+    const QByteArray bytes = bytesOf(project);
+    QCOMPARE(bytes.size(), 60);
+    QCOMPARE(bytes, fixture("project_default.bin"));
+
+    PLCOPENProject read;
+    read.fileHeader.productVersion = "changed";
+    QCOMPARE(readInto(bytes, read), QDataStream::Ok);
+    QCOMPARE(read.fileHeader.companyName, QString("studio"));
+    QVERIFY(read.fileHeader.companyURL.isNull());
+    QCOMPARE(PLCOPENProject().fileHeader.productVersion, QString("1.0.0.0"));
+    QCOMPARE(PLCOPENProject().fileHeader.creationDateTime, QString("2022-08-15T20:01:20.9902885"));
+    QVERIFY(read.configurations.configurations.empty());
+    QVERIFY(read.users.users.empty());
+    QVERIFY(!read.bEncrypted());
+    QVERIFY(read.changedFlag.isNull());
+}
+
+void TestProjectModel::protectionPassword()
+{
+    PLCOPENProject first;
+    PLCOPENProject second;
+    QVERIFY(first.setSecretKey("Secret-42x"));
+    second.setSecretKey("Secret-42x");
+
+    QVERIFY(first.bEncrypted());
+    QVERIFY(first.checkSecretKey("Secret-42x"));
+    QVERIFY(!first.checkSecretKey("secret-42x"));
+    QVERIFY(!first.checkSecretKey(""));
+    QVERIFY(first.secretKey != second.secretKey);
+
+    const QByteArray bytes = bytesOf(first);
+    QVERIFY(!bytes.contains("Secret-42x"));
+    QVERIFY(!bytes.contains(utf16be("Secret-42x")));
+
+    PLCOPENProject read;
+    QCOMPARE(readInto(bytes, read), QDataStream::Ok);
+    QCOMPARE(read.secretKey, first.secretKey);
+    QVERIFY(read.checkSecretKey("Secret-42x"));
+
+    first.clearSecretKey();
+    QVERIFY(!first.bEncrypted());
+    QVERIFY(!first.checkSecretKey("Secret-42x"));
+    QVERIFY(first.secretKey.isNull());
+    first.setSecretKey("");
+    QVERIFY(!first.bEncrypted());
+}
+
+void TestProjectModel::legacyClearPasswordsBecomeVerifiers()
+{
+    PLCOPENProject project;
+    QCOMPARE(readInto(fixture("project_legacy.bin"), project), QDataStream::Ok);
+    QCOMPARE(project.contentHeader.name, QString("Legacy"));
+    QVERIFY(project.checkSecretKey("abc"));
+    QVERIFY(!project.checkSecretKey("ABC"));
+    QCOMPARE(project.users.users.size(), size_t(1));
+    const auto admin = project.users.users.front();
+    QVERIFY(admin->checkPassword("Pw1"));
+    QVERIFY(PasswordVerifier::isVerifier(admin->password));
+    QCOMPARE(admin->accessObjects.front()->path, QString("Device/Main"));
+
+    // The next save holds verifiers in both places.
+    QDataStream stream(bytesOf(project));
+    ModelTest::prepare(stream);
+    QString company, url, name, poolName, userName, password, level, active, objectName, access, path, key;
+    qint32 devices = -1, pous = -1, types = -1, users = -1, objects = -1;
+    stream >> company >> url >> name >> devices >> poolName >> pous >> types >> users >> userName >> password
+        >> level >> active >> objects >> objectName >> access >> path >> key;
+    QCOMPARE(stream.status(), QDataStream::Ok);
+    QCOMPARE(users, 1);
+    QVERIFY(PasswordVerifier::isVerifier(password));
+    QVERIFY(PasswordVerifier::isVerifier(key));
+    QVERIFY(PasswordVerifier::check(password, "Pw1"));
+    QVERIFY(PasswordVerifier::check(key, "abc"));
+}
+
+void TestProjectModel::clearProjectKeepsTheRest()
+{
+    PLCOPENProject project;
+    project.addDevice(std::make_shared<Configuration>());
+    project.addDevice(std::make_shared<Configuration>());
+    project.globalPous.addPou(std::make_shared<Pou>());
+    project.users.addAdministratorUser();
+    project.setChangedFlag("1");
+    project.clearProject();
+    QVERIFY(project.configurations.configurations.empty());
+    QCOMPARE(project.globalPous.pous.size(), size_t(1));
+    QCOMPARE(project.users.users.size(), size_t(1));
+    QCOMPARE(project.changedFlag, QString("1"));
+
+    TraceStructure trace;
+    trace.setDeviceName("PLC1");
+    project.setTraceManage(trace);
+    project.setTraceManage(project.traceManage);
+    QCOMPARE(project.traceManage.deviceName, QString("PLC1"));
+}
+
+void TestProjectModel::richProjectRoundTrips()
+{
+    PLCOPENProject project;
+    project.contentHeader.name = "Line3";
+    project.addDevice(richDevice());
+    project.users.addAdministratorUser();
+    project.setSecretKey("Secret-42x");
+    project.setChangedFlag("1");
+    TraceTask task;
+    task.name = "Trace1";
+    project.traceManage.taskList.append(task);
+
+    const QByteArray bytes = bytesOf(project);
+    PLCOPENProject read;
+    QCOMPARE(readInto(bytes, read), QDataStream::Ok);
+    QCOMPARE(bytesOf(read), bytes);
+
+    const auto device = read.configurations.configurations.front();
+    QCOMPARE(device->netWorkConfigurations.front()->slaveStations.size(), size_t(3));
+    QCOMPARE(device->netWorkConfigurations.front()->slaveStations[2]->name, QString("Drive3"));
+    QCOMPARE(device->pouManage.pous[1]->language, qint32(IlLanguage));
+    QCOMPARE(device->variableManage.globalVars.front()->findVariable("SPEED")->initialValue.simpleValue->value,
+             QString("5"));
+    QCOMPARE(device->symbolConfigurations.front()->symbols.firstKey(), QString("GVL.SPEED"));
+    QVERIFY(read.checkSecretKey("Secret-42x"));
+    QVERIFY(read.users.users.front()->checkPassword(ProjectSettings::defaultInitialAdministratorPassword()));
+}
+
+void TestProjectModel::administratorAccount()
+{
+    PLCOPENProject project;
+    QVERIFY(project.users.users.empty());
+    QVERIFY(project.users.addAdministratorUser());
+    QCOMPARE(project.users.users.size(), size_t(1));
+    const auto admin = project.users.users.front();
+    QCOMPARE(admin->name, QString("Administrator"));
+    QCOMPARE(admin->accessAuthority, QString("Level1"));
+    QCOMPARE(admin->active, QString("true"));
+    QVERIFY(admin->accessObjects.empty());
+    QVERIFY(admin->checkPassword("Quenchbrowsel"));
+    QVERIFY(!admin->checkPassword("quenchbrowsel"));
+    QVERIFY(!bytesOf(project).contains(utf16be("Quenchbrowsel")));
+
+    // The setting is read when the account is made.
+    {
+        QSettings settings(ProjectSettings::configFile(), QSettings::IniFormat);
+        settings.setValue(ProjectSettings::initialAdministratorPasswordKey(), "Site-Pass-7");
+    }
+    Users users;
+    users.addAdministratorUser();
+    QVERIFY(users.users.front()->checkPassword("Site-Pass-7"));
+    QVERIFY(!users.users.front()->checkPassword("Quenchbrowsel"));
+}
+
+void TestProjectModel::accountRoundTrip()
+{
+    auto user = std::make_shared<User>();
+    user->name = "Operator";
+    user->setPassword("op 1");
+    user->accessAuthority = "Level3";
+    user->active = "false";
+    user->addAccessObject(std::make_shared<AccessObject>("Main", "RO", "PLC1/Main"));
+    user->addAccessObject(std::make_shared<AccessObject>("GVL", "NONE", "PLC1/GVL"));
+
+    Users users;
+    users.accessLevels = {"changed"};
+    users.addUser(user);
+    Users read;
+    QCOMPARE(readInto(bytesOf(users), read), QDataStream::Ok);
+    const auto back = read.users.front();
+    QCOMPARE(back->accessObjects.size(), size_t(2));
+    QCOMPARE(back->accessObjects[1]->access, QString("NONE"));
+    QCOMPARE(back->accessObjects[1]->path, QString("PLC1/GVL"));
+    QVERIFY(back->checkPassword("op 1"));
+    QCOMPARE(read.accessLevels, (QList<QString>{"Level1", "Level2", "Level3", "Level4"}));
+
+    users.deleteUser(std::make_shared<User>());
+    QCOMPARE(users.users.size(), size_t(1));
+}
+
+void TestProjectModel::verifierForm_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("isVerifier");
+
+    const QString good = PasswordVerifier::make("pw", 10);
+    QTest::newRow("made here") << good << true;
+    QTest::newRow("plain") << "Pw1" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("unknown scheme") << QString(good).replace("pbkdf2-sha256", "md5") << false;
+    QTest::newRow("iterations zero") << QString(good).replace("$10$", "$0$") << false;
+    QTest::newRow("iterations beyond limit") << QString(good).replace("$10$", "$99999999$") << false;
+    QTest::newRow("short salt") << QString("$pbkdf2-sha256$10$AAAA$") + good.section('$', 4) << false;
+    QTest::newRow("extra part") << good + "$x" << false;
+}
+
+void TestProjectModel::verifierForm()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, isVerifier);
+    QCOMPARE(PasswordVerifier::isVerifier(stored), isVerifier);
+    QCOMPARE(PasswordVerifier::check(stored, "pw"), isVerifier);
+    const QString taken = PasswordVerifier::fromStored(stored);
+    if (isVerifier || stored.isEmpty())
+        QCOMPARE(taken, stored);
+    else
+        QVERIFY(PasswordVerifier::check(taken, stored));
+}
+
+void TestProjectModel::newDeviceRoundTrip()
+{
+    Configuration device;
+    device.exportFlag = false;
+    device.compiledAxisNames = {"Axis1"};
+    device.compiledTaskNames = {"MainTask"};
+    Configuration read;
+    QCOMPARE(readInto(bytesOf(device), read), QDataStream::Ok);
+    QVERIFY(read.hardwareConfiguration);
+    QVERIFY(read.netWorkConfigurations.empty() && read.childConfigurations.empty() && read.folders.empty());
+    QVERIFY(read.libraries.empty() && read.axes.empty() && read.cams.empty() && read.symbolConfigurations.empty());
+    QVERIFY(read.exportFlag && read.hasExportContent);
+    QCOMPARE(read.busProtocolNames.size(), size_t(5));
+    QVERIFY(read.busProtocolNames.count("ethercat"));
+    QVERIFY(read.compiledAxisNames.isEmpty() && read.compiledTaskNames.isEmpty());
+
+    // Folder categories come in ascending order.
+    Configuration withFolders;
+    withFolders.folders[3].push_back(std::make_shared<FolderInfo>());
+    withFolders.folders[1].push_back(std::make_shared<FolderInfo>());
+    const QByteArray bytes = bytesOf(withFolders);
+    const QByteArray empty = bytesOf(Configuration());
+    const int at = empty.size() - 4 * 4 - 4; // before the folder count, after the modules
+    QDataStream stream(bytes.mid(at));
+    ModelTest::prepare(stream);
+    qint32 categories = 0, first = 0;
+    stream >> categories >> first;
+    QCOMPARE(categories, 2);
+    QCOMPARE(first, 1);
+}
+
+void TestProjectModel::deviceHelpers()
+{
+    Configuration device;
+    auto m1 = std::make_shared<OutwardExpansionConfiguration>();
+    m1->hardwareConfiguration = description("IO1");
+    auto m2 = std::make_shared<OutwardExpansionConfiguration>();
+    m2->hardwareConfiguration = description("IO2");
+    auto m3 = std::make_shared<OutwardExpansionConfiguration>();
+    m3->hardwareConfiguration = description("IO3");
+    device.addChildConfiguration(m1);
+    device.addChildConfiguration(m2);
+    device.insertChildConfiguration(7, m3);
+    QCOMPARE(device.childConfigurations.back(), m3);
+    device.deleteChildConfiguration("io2");
+    QCOMPARE(device.childConfigurations.size(), size_t(2));
+    device.deleteChildConfiguration(m1->hardwareConfiguration);
+    QCOMPARE(device.childConfigurations.front(), m3);
+
+    NetWorkConfiguration bus;
+    bus.addSlaveStation(description("Drive"));
+    bus.addSlaveStation(description("DRIVE"));
+    bus.deleteSlaveStation("drive");
+    QCOMPARE(bus.slaveStations.size(), size_t(1));
+    QCOMPARE(bus.slaveStations.front()->name, QString("DRIVE"));
+}
+
+void TestProjectModel::destroyedDeviceEmptiesItsDescription()
+{
+    auto shared = description("PLC1");
+    shared->device.addConnector(std::make_shared<Connector>());
+    {
+        auto device = std::make_shared<Configuration>();
+        device->hardwareConfiguration = shared;
+        PLCOPENProject project;
+        project.addDevice(device);
+    }
+    QVERIFY(shared->device.connectors.empty());
+    QCOMPARE(shared->name, QString("PLC1"));
+}
+
+void TestProjectModel::traceChannelsInIdOrder()
+{
+    TraceTask task;
+    task.name = "T";
+    task.plcTask = "MainTask";
+    task.sampleCycle = 4;
+    task.mode = 1;
+    for (int id : {7, 2, 5}) {
+        TarselMonitor::Channel channel;
+        channel.setNId(id);
+        channel.setSzParamName(QString("Var%1").arg(id));
+        channel.setHColor(QColor(10, 20, 30, 128));
+        ChannalParamInfo param;
+        param.deviceType = id == 2 ? 2 : 1;
+        param.plc.varName = "Speed";
+        param.plc.taskName = "MainTask";
+        param.plc.instance = "PLC_PRG";
+        channel.setChParam(param);
+        task.channels.insert(id, channel);
+    }
+    TraceStructure trace;
+    trace.taskList.append(task);
+    const QByteArray bytes = bytesOf(trace);
+
+    QDataStream stream(bytes);
+    ModelTest::prepare(stream);
+    QString device, name, plcTask;
+    qint32 tasks = 0, cycle = 0, mode = 0, channels = 0;
+    stream >> device >> tasks >> name >> plcTask >> cycle >> mode >> channels;
+    QList<int> ids;
+    for (int i = 0; i < channels; ++i) {
+        qint32 id = 0, type = 0, kind = 0;
+        QString paramName;
+        QColor color;
+        stream >> id >> paramName >> color >> type >> kind;
+        ids << id;
+        if (kind == 2) {
+            QString texts[6];
+            for (QString& t : texts)
+                stream >> t;
+            QCOMPARE(texts[0], QString("MainTask")); // text 6 comes first
+            QCOMPARE(texts[5], QString("PLC_PRG"));
+        }
+    }
+    QCOMPARE(ids, (QList<int>{2, 5, 7}));
+    QVERIFY(stream.atEnd());
+
+    TraceStructure read;
+    QCOMPARE(readInto(bytes, read), QDataStream::Ok);
+    const TraceTask back = read.taskList.front();
+    QCOMPARE(back.channels.keys(), (QList<int>{2, 5, 7}));
+    QCOMPARE(back.channels.value(2).ChParam().plc.varName, QString("Speed"));
+    QVERIFY(back.channels.value(7).ChParam().plc.varName.isEmpty());
+    QCOMPARE(back.channels.value(7).hColor(), QColor(10, 20, 30, 128));
+    QCOMPARE(back.sampleCycle, 4);
+}
+
+void TestProjectModel::traceTaskCountFollowsList()
+{
+    TraceStructure trace;
+    trace.setTaskList({TraceTask(), TraceTask(), TraceTask()});
+    QCOMPARE(trace.taskCount, 0);
+    TraceStructure read;
+    QCOMPARE(readInto(bytesOf(trace), read), QDataStream::Ok);
+    QCOMPARE(read.taskCount, 3);
+    QCOMPARE(read.getTaskList().size(), 3);
+
+    // Two channels of one id: the later one stays.
+    TarselMonitor::Channel a;
+    a.setNId(1);
+    a.setSzParamName("first");
+    TarselMonitor::Channel b = a;
+    b.setSzParamName("second");
+    TraceTask task;
+    task.channels.insert(1, a);
+    TraceStructure one;
+    one.taskList.append(task);
+    QByteArray bytes = bytesOf(one);
+    // Duplicate the channel by hand: count 2, then the channel twice.
+    const QByteArray channelA = StreamBuilder().i32(1).text("first").object(QColor()).i32(0).i32(0).bytes();
+    const QByteArray channelB = StreamBuilder().i32(1).text("second").object(QColor()).i32(0).i32(0).bytes();
+    bytes.chop(channelA.size() + 4);
+    bytes += StreamBuilder().i32(2).raw(channelA).raw(channelB).bytes();
+    TraceStructure dup;
+    QCOMPARE(readInto(bytes, dup), QDataStream::Ok);
+    QCOMPARE(dup.taskList.front().channels.size(), 1);
+    QCOMPARE(dup.taskList.front().channels.value(1).szParamName(), QString("second"));
+}
+
+void TestProjectModel::truncatedProjectIsAnError()
+{
+    PLCOPENProject project;
+    project.addDevice(richDevice());
+    const QByteArray bytes = bytesOf(project);
+    // Every cut, however short, must be reported; step through all of them.
+    for (int length = 0; length < bytes.size(); ++length) {
+        PLCOPENProject read;
+        if (readInto(bytes.left(length), read) == QDataStream::Ok)
+            QFAIL(qPrintable(QString("a body cut to %1 of %2 bytes read as complete").arg(length).arg(bytes.size())));
+    }
+}
+
+void TestProjectModel::hugeDeviceCountIsRefused()
+{
+    const QByteArray bytes = StreamBuilder()
+                                 .text("studio").text(QString()).text(QString())
+                                 .i32(0x7fffffff)
+                                 .raw(QByteArray(200, '\0'))
+                                 .bytes();
+    PLCOPENProject read;
+    QCOMPARE(readInto(bytes, read), QDataStream::ReadCorruptData);
+    QVERIFY(read.configurations.configurations.empty());
+}
+
+QTEST_GUILESS_MAIN(TestProjectModel)
+#include "tst_projectmodel.moc"
