@@ -72,6 +72,9 @@ void fillExceptionRecord(int signalNumber, const void* signalInfo, const void* c
     switch (signalNumber) {
     case SIGSEGV:
         record.exceptionCode = kExceptionAccessViolation;
+        // A SIGSEGV sent by another process (kill) carries no fault address.
+        if (info && info->si_code <= 0)
+            break;
         record.numberParameters = 2;
         record.exceptionInformation[0] = accessKind(context);
         record.exceptionInformation[1] = info ? reinterpret_cast<quintptr>(info->si_addr) : 0;

@@ -41,8 +41,10 @@ QString ZELConfig::settingsFilePath(const QString& fileName)
     if (dataDir.isEmpty())
         return QString();
     const QString folder = dataDir + QStringLiteral("/Config");
-    QDir dir(folder);
-    if (!dir.exists() && !QDir(dataDir).mkdir(QStringLiteral("Config"))) {
+    // The data directory is normally there already (the logger creates it
+    // at start-up); creating it here as well keeps a setting written before
+    // that from being lost.
+    if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
         qWarning("Settings folder %s cannot be created", qUtf8Printable(folder));
         return QString();
     }

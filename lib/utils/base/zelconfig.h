@@ -19,9 +19,9 @@ class ZELConfig
 {
 public:
     // Full path of "Config.ini" / "Settings.ini" in the folder "Config" of
-    // the per-user data directory. Creates the folder (one level) when
-    // missing; empty when the data directory is unknown or the folder
-    // cannot be created.
+    // the per-user data directory. Creates the folder (and the data
+    // directory) when missing; empty when the data directory is unknown or
+    // the folder cannot be created.
     static QString getConfigPath();
     static QString getSettingsPath();
 
