@@ -1,12 +1,13 @@
 // A program that installs the crash handler and then faults on purpose.
 // Built without the sanitizers, so that the faults reach our handler.
 //
-//   crash_child <write|read|divide|abort> <report program>
+//   crash_child <write|read|divide|raise|abort> <report program>
 
 #include "base/crashhandler.h"
 
 #include <QCoreApplication>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
@@ -30,6 +31,8 @@ int main(int argc, char* argv[])
         volatile int zero = 0;
         volatile int result = 7 / zero;
         (void)result;
+    } else if (std::strcmp(mode, "raise") == 0) {
+        std::raise(SIGSEGV);
     } else if (std::strcmp(mode, "abort") == 0) {
         std::abort();
     }

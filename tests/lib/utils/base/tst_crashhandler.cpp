@@ -172,6 +172,7 @@ private slots:
                                         << "Access type: Read\nAccess address: 0x00000020";
         QTest::newRow("integer division by zero") << "divide" << "0xC0000094" << "";
         QTest::newRow("abort") << "abort" << "0x40000015" << "";
+        QTest::newRow("segmentation signal without a fault") << "raise" << "0xC0000005" << "";
     }
 
     void faultInChildProcess()
