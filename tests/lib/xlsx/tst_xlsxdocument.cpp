@@ -41,6 +41,7 @@ private slots:
     void prefixedPartsStayPrefixed();
     void sizesFromTheFileAreBounded_data();
     void sizesFromTheFileAreBounded();
+    void damagedPartsNeverGiveHalfAWorkbook();
     void failedSaveLeavesOldFileWhole();
     void saveWithoutSheetOrPathFails();
     void documentsWorkOnWorkerThreads();
@@ -665,6 +666,35 @@ void TestXlsxDocument::sizesFromTheFileAreBounded()
     if (QByteArray(QTest::currentDataTag()) == "cells without references") {
         QCOMPARE(doc.read(1, 2), QVariant(2.0));
         QCOMPARE(doc.read(2, 1), QVariant(3.0));
+    }
+}
+
+void TestXlsxDocument::damagedPartsNeverGiveHalfAWorkbook()
+{
+    // Every part cut short at several places: the result is either the whole
+    // workbook (a part the reader may do without) or no sheet at all, and a
+    // loaded one still saves and reads back.
+    const Parts good = featureWorkbook();
+    const QString file = path("damaged.xlsx");
+    const QString resaved = path("damaged-resaved.xlsx");
+    for (auto it = good.cbegin(); it != good.cend(); ++it) {
+        for (int fraction : {0, 1, 2, 3, 5, 8}) {
+            Parts parts = good;
+            parts[it.key()] = it.value().left(it.value().size() * fraction / 9);
+            QVERIFY(XlsxTestSupport::writeZip(file, parts));
+            Document doc(file);
+            const QString where = it.key() + " cut at " + QString::number(fraction) + "/9";
+            if (!doc.isLoaded()) {
+                QVERIFY2(doc.sheetNames().isEmpty(), qPrintable(where));
+                continue;
+            }
+            QCOMPARE(doc.sheetNames(), (QStringList{"Params", "Other"}));
+            QVERIFY2(doc.sheet("Params")->write(9, 9, "x"), qPrintable(where));
+            QVERIFY2(doc.saveAs(resaved), qPrintable(where + ": " + doc.errorString()));
+            Document reread(resaved);
+            QVERIFY2(reread.isLoaded(), qPrintable(where + ": " + reread.errorString()));
+            QCOMPARE(reread.sheet("Params")->read(9, 9), QVariant(QStringLiteral("x")));
+        }
     }
 }
 
