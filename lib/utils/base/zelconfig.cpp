@@ -136,8 +136,19 @@ QFont ZELConfig::getEditFont()
     return QFont(QStringLiteral("Courier New"), 10);
 }
 
+namespace {
+
+void warnIfMissing(const QString& path)
+{
+    if (!path.isEmpty() && !QFile::exists(path))
+        qWarning("Picture %s is missing", qUtf8Printable(path));
+}
+
+} // namespace
+
 QPixmap ZELConfig::getImage(const QString& path)
 {
+    warnIfMissing(path);
     return QPixmap(path);
 }
 
@@ -153,7 +164,9 @@ QString ZELConfig::iconPathForStyle(const QString& path, int style)
 
 QIcon ZELConfig::getIcon(const QString& path)
 {
-    return QIcon(iconPathForStyle(path, getUIStyleType()));
+    const QString styled = iconPathForStyle(path, getUIStyleType());
+    warnIfMissing(styled);
+    return QIcon(styled);
 }
 
 QString ZELConfig::getUUID()

@@ -159,6 +159,7 @@ private slots:
         const QImage image = icon.pixmap(16, 16).toImage();
         // The black tree draws light strokes.
         QCOMPARE(QColor(image.pixel(0, 0)).name(), QStringLiteral("#dbdbdb"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("blackimages/missing.png is missing")));
         QVERIFY(ZELConfig::getIcon(QStringLiteral(":/resource/images/missing.png")).pixmap(16, 16).isNull());
         QVERIFY(ZELConfig::setConfigData(QStringLiteral("UIStyle/TypeId"), QStringLiteral("0")));
         QCOMPARE(QColor(ZELConfig::getImage(QStringLiteral(":/resource/images/Pou/LD.png")).toImage().pixel(0, 0)).name(),
