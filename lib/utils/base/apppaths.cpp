@@ -24,13 +24,18 @@ QString AppPaths::stripBlanksFromLastComponent(const QString& path)
 
 QString AppPaths::appdataPath()
 {
-    static std::once_flag flag;
+    static std::mutex mutex;
     static QString path;
-    std::call_once(flag, [] {
-        path = stripBlanksFromLastComponent(
-            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    });
-    return path;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!path.isEmpty())
+        return path;
+    const QString computed = stripBlanksFromLastComponent(
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    // Before the application object exists the location lacks the program's
+    // name; such an answer is not kept.
+    if (QCoreApplication::instance())
+        path = computed;
+    return computed;
 }
 
 bool AppPaths::ensureAppdataPath()
