@@ -1,0 +1,586 @@
+#include "ethercatxmlparser.h"
+
+#include <QDomNode>
+#include <QDomNodeList>
+#include <QFile>
+
+#include <algorithm>
+
+namespace ESIParser {
+
+namespace {
+
+const QString kDefaultLanguage = QStringLiteral("1033");
+
+// The first direct child element of exactly that tag.
+QDomElement firstChild(const QDomElement& element, const QString& tag)
+{
+    return element.firstChildElement(tag);
+}
+
+QString firstChildText(const QDomElement& element, const QString& tag)
+{
+    return element.firstChildElement(tag).text();
+}
+
+// Every direct child element whose tag equals tag, letter case ignored.
+QList<QDomElement> eachChild(const QDomElement& element, const QString& tag)
+{
+    QList<QDomElement> result;
+    for (QDomNode node = element.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        if (!node.isElement())
+            continue;
+        const QDomElement child = node.toElement();
+        if (child.tagName().compare(tag, Qt::CaseInsensitive) == 0)
+            result.append(child);
+    }
+    return result;
+}
+
+// Every element of exactly that tag anywhere below element.
+QList<QDomElement> everyBelow(const QDomElement& element, const QString& tag)
+{
+    QList<QDomElement> result;
+    const QDomNodeList nodes = element.elementsByTagName(tag);
+    result.reserve(nodes.count());
+    for (int i = 0; i < nodes.count(); ++i)
+        result.append(nodes.at(i).toElement());
+    return result;
+}
+
+QString languageOf(const QDomElement& nameElement)
+{
+    const QString lcId = nameElement.attribute(QStringLiteral("LcId"));
+    return lcId.isEmpty() ? kDefaultLanguage : lcId;
+}
+
+// Decimal reading used by the slot count and the data-type expansion:
+// text that is no number counts as 0.
+qint64 decimalOf(const QString& text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+} // namespace
+
+EtherCatXmlParser::EtherCatXmlParser()
+    : m_document(std::make_shared<QDomDocument>())
+{
+}
+
+EtherCatXmlParser::~EtherCatXmlParser() = default;
+
+bool EtherCatXmlParser::open(const QString& filePath)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    auto document = std::make_shared<QDomDocument>();
+    if (!document->setContent(&file, false))
+        document = std::make_shared<QDomDocument>();
+    file.close();
+    m_document = document;
+    return true;
+}
+
+bool EtherCatXmlParser::parse(std::shared_ptr<EtherCATInfo> info)
+{
+    if (!info || !m_document)
+        return false;
+    const QDomElement root = m_document->documentElement();
+    if (root.isNull() || root.tagName().toLower() != QLatin1String("ethercatinfo"))
+        return false;
+    parseVendor(root, *info);
+    parserDescriptions(root, *info);
+    return true;
+}
+
+void EtherCatXmlParser::parseVendor(const QDomElement& root, EtherCATInfo& info)
+{
+    const QDomElement element = firstChild(root, QStringLiteral("Vendor"));
+    if (element.isNull())
+        return;
+    Vendor vendor;
+    vendor.id = firstChildText(element, QStringLiteral("Id"));
+    for (const QDomElement& name : eachChild(element, QStringLiteral("Name"))) {
+        const QString key = languageOf(name);
+        vendor.names.insert(key, name.text());
+        if (key == kDefaultLanguage)
+            vendor.name = name.text();
+    }
+    vendor.imageData16x14 = firstChildText(element, QStringLiteral("ImageData16x14"));
+    info.vendor = vendor;
+}
+
+void EtherCatXmlParser::parserDescriptions(const QDomElement& root, EtherCATInfo& info)
+{
+    const QDomElement element = firstChild(root, QStringLiteral("Descriptions"));
+    if (element.isNull())
+        return;
+    Descriptions descriptions;
+    parserGroups(element, descriptions);
+    parserDevices(element, descriptions);
+    parserModules(element, descriptions);
+    info.descriptions.groups = descriptions.groups;
+    info.descriptions.devices = descriptions.devices;
+    info.descriptions.modules = descriptions.modules;
+}
+
+void EtherCatXmlParser::parserGroups(const QDomElement& element, Descriptions& descriptions)
+{
+    const QDomElement groups = firstChild(element, QStringLiteral("Groups"));
+    for (const QDomElement& groupElement : eachChild(groups, QStringLiteral("Group"))) {
+        EtherCATInfoGroup group;
+        group.sortOrder = groupElement.attribute(QStringLiteral("SortOrder"));
+        group.type = firstChildText(groupElement, QStringLiteral("Type"));
+        for (const QDomElement& name : eachChild(groupElement, QStringLiteral("Name")))
+            group.names.insert(languageOf(name), name.text());
+        descriptions.groups.append(group);
+    }
+}
+
+void EtherCatXmlParser::parserDevices(const QDomElement& element, Descriptions& descriptions)
+{
+    const QDomElement devices = firstChild(element, QStringLiteral("Devices"));
+    for (const QDomElement& deviceElement : eachChild(devices, QStringLiteral("Device"))) {
+        Device device;
+        parseType(deviceElement, device);
+        parseDeviceName(deviceElement, device);
+        parseGroupType(deviceElement, device);
+        parseProfile(deviceElement, device);
+        parseFmmu(deviceElement, device);
+        parseSm(deviceElement, device);
+        parseRxPdo(deviceElement, device);
+        parseTxPdo(deviceElement, device);
+        parseMailbox(deviceElement, device);
+        parseSlots(deviceElement, device);
+        parseDC(deviceElement, device);
+        descriptions.devices.append(device);
+    }
+}
+
+void EtherCatXmlParser::parserModules(const QDomElement& element, Descriptions& descriptions)
+{
+    const QDomElement modules = firstChild(element, QStringLiteral("Modules"));
+    for (const QDomElement& moduleElement : eachChild(modules, QStringLiteral("Module"))) {
+        Device module;
+        parseType(moduleElement, module);
+        parseDeviceName(moduleElement, module);
+        parseProfile(moduleElement, module);
+        parseRxPdo(moduleElement, module);
+        parseTxPdo(moduleElement, module);
+        parseMailbox(moduleElement, module);
+        descriptions.modules.append(module);
+    }
+}
+
+void EtherCatXmlParser::parseType(const QDomElement& element, Device& device)
+{
+    const QDomElement type = firstChild(element, QStringLiteral("Type"));
+    device.type = type.text();
+    device.productCode = type.attribute(QStringLiteral("ProductCode"));
+    device.revisionNo = type.attribute(QStringLiteral("RevisionNo"));
+    device.moduleIdent = type.attribute(QStringLiteral("ModuleIdent"));
+    device.moduleClass = type.attribute(QStringLiteral("ModuleClass"));
+}
+
+void EtherCatXmlParser::parseDeviceName(const QDomElement& element, Device& device)
+{
+    for (const QDomElement& name : eachChild(element, QStringLiteral("Name")))
+        device.names.insert(languageOf(name), name.text());
+}
+
+void EtherCatXmlParser::parseGroupType(const QDomElement& element, Device& device)
+{
+    device.groupType = firstChildText(element, QStringLiteral("GroupType"));
+}
+
+void EtherCatXmlParser::parseProfile(const QDomElement& element, Device& device)
+{
+    const QDomElement profileElement = firstChild(element, QStringLiteral("Profile"));
+    if (profileElement.isNull())
+        return;
+    Profile profile;
+    const QDomElement channelInfo = firstChild(profileElement, QStringLiteral("ChannelInfo"));
+    const QDomElement numbers = channelInfo.isNull() ? profileElement : channelInfo;
+    profile.profileNo = firstChildText(numbers, QStringLiteral("ProfileNo"));
+    profile.channelCount = firstChildText(numbers, QStringLiteral("ChannelCount"));
+    const QDomElement dictionary = firstChild(profileElement, QStringLiteral("Dictionary"));
+    if (!dictionary.isNull())
+        parseDictionary(dictionary, profile.dictionary);
+    device.profile = profile;
+}
+
+void EtherCatXmlParser::parseDictionary(const QDomElement& element, Dictionary& dictionary)
+{
+    // Data types first: the objects are expanded against them.
+    parseDatatype(element, dictionary);
+    parseObject(element, dictionary);
+}
+
+void EtherCatXmlParser::parseDatatype(const QDomElement& element, Dictionary& dictionary)
+{
+    if (firstChild(element, QStringLiteral("DataTypes")).isNull())
+        return;
+    for (const QDomElement& typeElement : everyBelow(element, QStringLiteral("DataType"))) {
+        DataType dataType;
+        dataType.name = firstChildText(typeElement, QStringLiteral("Name"));
+        dataType.baseType = firstChildText(typeElement, QStringLiteral("BaseType"));
+        dataType.type = firstChildText(typeElement, QStringLiteral("Type"));
+        dataType.comment = firstChildText(typeElement, QStringLiteral("Comment"));
+        dataType.bitSize = firstChildText(typeElement, QStringLiteral("BitSize"));
+        parseArrInfo(typeElement, dataType);
+        parseEnumInfo(typeElement, dataType);
+        parseSubItem(typeElement, dataType);
+        dictionary.dataTypes.append(dataType);
+    }
+}
+
+void EtherCatXmlParser::parseArrInfo(const QDomElement& element, DataType& dataType)
+{
+    const QDomElement arrayInfo = firstChild(element, QStringLiteral("ArrayInfo"));
+    if (arrayInfo.isNull())
+        return;
+    dataType.arrayLBound = firstChildText(arrayInfo, QStringLiteral("LBound"));
+    dataType.arrayElements = firstChildText(arrayInfo, QStringLiteral("Elements"));
+}
+
+void EtherCatXmlParser::parseEnumInfo(const QDomElement& element, DataType& dataType)
+{
+    if (firstChild(element, QStringLiteral("EnumInfo")).isNull())
+        return;
+    const QList<QDomElement> infos = everyBelow(element, QStringLiteral("EnumInfo"));
+    if (infos.isEmpty())
+        return;
+    EnumInfo info;
+    info.text = firstChildText(infos.first(), QStringLiteral("Text"));
+    info.enumValue = firstChildText(infos.first(), QStringLiteral("Enum"));
+    dataType.enumInfos.append(info);
+}
+
+void EtherCatXmlParser::parseSubItem(const QDomElement& element, DataType& dataType)
+{
+    if (firstChild(element, QStringLiteral("SubItem")).isNull())
+        return;
+    for (const QDomElement& itemElement : everyBelow(element, QStringLiteral("SubItem"))) {
+        DataTypeSubItem item;
+        item.subIdx = firstChildText(itemElement, QStringLiteral("SubIdx"));
+        item.name = firstChildText(itemElement, QStringLiteral("Name"));
+        item.type = firstChildText(itemElement, QStringLiteral("Type"));
+        item.bitSize = firstChildText(itemElement, QStringLiteral("BitSize"));
+        item.bitOffs = firstChildText(itemElement, QStringLiteral("BitOffs"));
+        parseFlags(itemElement, item);
+        dataType.subItems.append(item);
+    }
+}
+
+void EtherCatXmlParser::parseFlags(const QDomElement& element, DataTypeSubItem& subItem)
+{
+    const QDomElement flagsElement = firstChild(element, QStringLiteral("Flags"));
+    if (flagsElement.isNull())
+        return;
+    Flags flags;
+    flags.access = firstChildText(flagsElement, QStringLiteral("Access"));
+    flags.pdoMapping = firstChildText(flagsElement, QStringLiteral("PdoMapping"));
+    subItem.flags = flags;
+}
+
+void EtherCatXmlParser::parseFlags(const QDomElement& element, Object& object)
+{
+    const QDomElement flagsElement = firstChild(element, QStringLiteral("Flags"));
+    if (flagsElement.isNull())
+        return;
+    Flags flags;
+    flags.access = firstChildText(flagsElement, QStringLiteral("Access"));
+    flags.category = firstChildText(flagsElement, QStringLiteral("Category"));
+    flags.pdoMapping = firstChildText(flagsElement, QStringLiteral("PdoMapping"));
+    object.flags = flags;
+}
+
+void EtherCatXmlParser::parseObject(const QDomElement& element, Dictionary& dictionary)
+{
+    if (firstChild(element, QStringLiteral("Objects")).isNull())
+        return;
+    for (const QDomElement& objectElement : everyBelow(element, QStringLiteral("Object"))) {
+        Object object;
+        object.subIndex = QStringLiteral("16#00");
+        object.index = firstChildText(objectElement, QStringLiteral("Index"));
+        object.index.replace(QLatin1String("#x"), QLatin1String("16#"), Qt::CaseSensitive);
+        object.name = firstChildText(objectElement, QStringLiteral("Name"));
+        object.type = firstChildText(objectElement, QStringLiteral("Type"));
+        object.bitSize = firstChildText(objectElement, QStringLiteral("BitSize"));
+        parseFlags(objectElement, object);
+        parseObjectInfo(objectElement, object);
+        expandObject(dictionary, object);
+        dictionary.objects.append(object);
+    }
+}
+
+void EtherCatXmlParser::parseObjectInfo(const QDomElement& element, Object& object)
+{
+    const QDomElement info = firstChild(element, QStringLiteral("Info"));
+    if (info.isNull())
+        return;
+    QList<SubItem> subItems;
+    for (const QDomElement& itemElement : everyBelow(info, QStringLiteral("SubItem"))) {
+        SubItem item;
+        item.name = firstChildText(itemElement, QStringLiteral("Name"));
+        const QDomElement itemInfo = firstChild(itemElement, QStringLiteral("Info"));
+        if (!itemInfo.isNull()) {
+            // A sub-item prefers DefaultData, unlike the object itself.
+            const QDomElement defaultData = firstChild(itemInfo, QStringLiteral("DefaultData"));
+            item.defaultData = !defaultData.isNull() ? defaultData.text()
+                                                     : firstChildText(itemInfo, QStringLiteral("DefaultValue"));
+            item.minData = firstChildText(itemInfo, QStringLiteral("MinData"));
+            item.maxData = firstChildText(itemInfo, QStringLiteral("MaxData"));
+        }
+        subItems.append(item);
+    }
+    QString defaultData;
+    const QDomElement data = firstChild(info, QStringLiteral("DefaultData"));
+    if (!data.isNull())
+        defaultData = data.text();
+    const QDomElement value = firstChild(info, QStringLiteral("DefaultValue"));
+    if (!value.isNull())
+        defaultData = value.text();
+    object.defaultData = defaultData;
+    object.infoSubItems = subItems;
+}
+
+void EtherCatXmlParser::parseFmmu(const QDomElement& element, Device& device)
+{
+    for (const QDomElement& fmmu : everyBelow(element, QStringLiteral("Fmmu")))
+        device.fmmus.append(fmmu.text());
+}
+
+void EtherCatXmlParser::parseSm(const QDomElement& element, Device& device)
+{
+    for (const QDomElement& smElement : everyBelow(element, QStringLiteral("Sm"))) {
+        Sm sm;
+        sm.enable = smElement.attribute(QStringLiteral("Enable"));
+        sm.startAddress = smElement.attribute(QStringLiteral("StartAddress"));
+        sm.controlByte = smElement.attribute(QStringLiteral("ControlByte"));
+        sm.minSize = smElement.attribute(QStringLiteral("MinSize"));
+        sm.defaultSize = smElement.attribute(QStringLiteral("DefaultSize"));
+        sm.maxSize = smElement.attribute(QStringLiteral("MaxSize"));
+        sm.text = smElement.text();
+        device.sms.append(sm);
+    }
+}
+
+namespace {
+
+Pdo readPdo(const QDomElement& pdoElement)
+{
+    Pdo pdo;
+    pdo.fixed = pdoElement.attribute(QStringLiteral("Fixed"));
+    pdo.mandatory = pdoElement.attribute(QStringLiteral("Mandatory"));
+    pdo.sm = pdoElement.attribute(QStringLiteral("Sm"));
+    pdo.index = firstChildText(pdoElement, QStringLiteral("Index"));
+    pdo.name = firstChildText(pdoElement, QStringLiteral("Name"));
+    return pdo;
+}
+
+} // namespace
+
+void EtherCatXmlParser::parseRxPdo(const QDomElement& element, Device& device)
+{
+    for (const QDomElement& pdoElement : everyBelow(element, QStringLiteral("RxPdo"))) {
+        Pdo pdo = readPdo(pdoElement);
+        parseExclude(pdoElement, pdo);
+        parseEntry(pdoElement, pdo);
+        device.rxPdos.append(pdo);
+    }
+}
+
+void EtherCatXmlParser::parseTxPdo(const QDomElement& element, Device& device)
+{
+    for (const QDomElement& pdoElement : everyBelow(element, QStringLiteral("TxPdo"))) {
+        Pdo pdo = readPdo(pdoElement);
+        parseExclude(pdoElement, pdo);
+        parseEntry(pdoElement, pdo);
+        device.txPdos.append(pdo);
+    }
+}
+
+void EtherCatXmlParser::parseExclude(const QDomElement& element, Pdo& pdo)
+{
+    for (const QDomElement& exclude : everyBelow(element, QStringLiteral("Exclude")))
+        pdo.excludes.append(exclude.text());
+}
+
+void EtherCatXmlParser::parseEntry(const QDomElement& element, Pdo& pdo)
+{
+    for (const QDomElement& entryElement : everyBelow(element, QStringLiteral("Entry"))) {
+        Entry entry;
+        entry.index = firstChildText(entryElement, QStringLiteral("Index"));
+        entry.subIndex = firstChildText(entryElement, QStringLiteral("SubIndex"));
+        entry.bitLen = firstChildText(entryElement, QStringLiteral("BitLen"));
+        entry.name = firstChildText(entryElement, QStringLiteral("Name"));
+        entry.dataType = firstChildText(entryElement, QStringLiteral("DataType"));
+        pdo.entries.append(entry);
+    }
+}
+
+void EtherCatXmlParser::parseMailbox(const QDomElement& element, Device& device)
+{
+    const QDomElement coe = firstChild(firstChild(element, QStringLiteral("Mailbox")), QStringLiteral("CoE"));
+    if (coe.isNull())
+        return;
+    DeviceMailboxCoE& mailbox = device.mailboxCoE;
+    mailbox.sdoInfo = coe.attribute(QStringLiteral("SdoInfo"));
+    mailbox.pdoAssign = coe.attribute(QStringLiteral("PdoAssign"));
+    mailbox.pdoUpload = coe.attribute(QStringLiteral("PdoUpload"));
+    mailbox.pdoConfig = coe.attribute(QStringLiteral("PdoConfig"));
+    mailbox.completeAccess = coe.attribute(QStringLiteral("CompleteAccess"));
+    for (const QDomElement& cmdElement : eachChild(coe, QStringLiteral("InitCmd"))) {
+        DeviceMailboxCoEInitCmd cmd;
+        cmd.transition = firstChildText(cmdElement, QStringLiteral("Transition"));
+        cmd.index = firstChildText(cmdElement, QStringLiteral("Index"));
+        cmd.subIndex = firstChildText(cmdElement, QStringLiteral("SubIndex"));
+        cmd.data = firstChildText(cmdElement, QStringLiteral("Data"));
+        const QDomElement comment = firstChild(cmdElement, QStringLiteral("Comment"));
+        cmd.comment = comment.isNull() ? QStringLiteral("command") : comment.text();
+        mailbox.initCmds.append(cmd);
+    }
+}
+
+void EtherCatXmlParser::parseSlots(const QDomElement& element, Device& device)
+{
+    const QDomElement slotsElement = firstChild(element, QStringLiteral("Slots"));
+    if (slotsElement.isNull())
+        return;
+    DeviceSlots& deviceSlots = device.deviceSlots;
+    deviceSlots.slotIndexIncrement = slotsElement.attribute(QStringLiteral("SlotIndexIncrement"));
+    deviceSlots.slotPdoIncrement = slotsElement.attribute(QStringLiteral("SlotPdoIncrement"));
+    deviceSlots.identifyModuleBy = slotsElement.attribute(QStringLiteral("IdentifyModuleBy"));
+    qint64 largest = 0;
+    for (const QDomElement& slotElement : eachChild(slotsElement, QStringLiteral("Slot"))) {
+        DeviceSlot slot;
+        slot.minInstances = slotElement.attribute(QStringLiteral("MinInstances"));
+        slot.maxInstances = slotElement.attribute(QStringLiteral("MaxInstances"));
+        slot.name = firstChildText(slotElement, QStringLiteral("Name"));
+        if (!slot.maxInstances.isEmpty())
+            largest = std::max(largest, decimalOf(slot.maxInstances));
+        for (QDomNode node = slotElement.firstChild(); !node.isNull(); node = node.nextSibling()) {
+            if (!node.isElement())
+                continue;
+            const QDomElement child = node.toElement();
+            if (child.tagName().compare(QLatin1String("ModuleClass"), Qt::CaseInsensitive) == 0) {
+                DeviceSlotModuleClass moduleClass;
+                moduleClass.moduleClass = firstChildText(child, QStringLiteral("Class"));
+                moduleClass.name = firstChildText(child, QStringLiteral("Name"));
+                slot.moduleClasses.append(moduleClass);
+            } else if (child.tagName().compare(QLatin1String("ModuleIdent"), Qt::CaseInsensitive) == 0) {
+                DeviceSlotModuleIdent ident;
+                ident.ident = child.text();
+                ident.defaultFlag = child.attribute(QStringLiteral("Default"));
+                slot.moduleIdents.append(ident);
+            }
+        }
+        deviceSlots.slotList.append(slot);
+    }
+    deviceSlots.slotCount = QString::number(std::max<qint64>(deviceSlots.slotList.size(), largest));
+}
+
+void EtherCatXmlParser::parseDC(const QDomElement& element, Device& device)
+{
+    const QDomElement dc = firstChild(element, QStringLiteral("Dc"));
+    for (const QDomElement& modeElement : eachChild(dc, QStringLiteral("OpMode"))) {
+        OpMode mode;
+        mode.name = firstChildText(modeElement, QStringLiteral("Name"));
+        mode.desc = firstChildText(modeElement, QStringLiteral("Desc"));
+        mode.assignActivate = firstChildText(modeElement, QStringLiteral("AssignActivate"));
+        mode.cycleTimeSync0 = firstChildText(modeElement, QStringLiteral("CycleTimeSync0"));
+        mode.shiftTimeSync0 = firstChildText(modeElement, QStringLiteral("ShiftTimeSync0"));
+        mode.cycleTimeSync1 = firstChildText(modeElement, QStringLiteral("CycleTimeSync1"));
+        mode.shiftTimeSync1 = firstChildText(modeElement, QStringLiteral("ShiftTimeSync1"));
+        device.opModes.append(mode);
+    }
+}
+
+// ---- data-type expansion ----
+
+bool EtherCatXmlParser::isComplexDataType(const Dictionary& dictionary, const QString& typeName, DataType& result)
+{
+    for (const DataType& dataType : dictionary.dataTypes) {
+        if (dataType.name.compare(typeName, Qt::CaseInsensitive) == 0 && dataType.isStructured()) {
+            result = dataType;
+            return true;
+        }
+    }
+    return false;
+}
+
+QString EtherCatXmlParser::subIndexText(qint64 x)
+{
+    return QStringLiteral("16#%1").arg(QString::number(x, 16), 2, QLatin1Char('0'));
+}
+
+QString EtherCatXmlParser::subIndexText(const QString& x)
+{
+    return subIndexText(decimalOf(x));
+}
+
+void EtherCatXmlParser::expandObject(const Dictionary& dictionary, Object& object)
+{
+    const DataType* container = nullptr;
+    for (const DataType& dataType : dictionary.dataTypes) {
+        if (dataType.name.compare(object.type, Qt::CaseInsensitive) == 0) {
+            container = &dataType;
+            break;
+        }
+    }
+    if (!container || container->subItems.isEmpty())
+        return;
+
+    const qint64 infoCount = object.infoSubItems.size();
+    auto infoAt = [&object, infoCount](qint64 position) -> const SubItem* {
+        return position >= 0 && position < infoCount ? &object.infoSubItems.at(int(position)) : nullptr;
+    };
+
+    QList<Object> subObjects;
+    for (int j = 0; j < container->subItems.size() && subObjects.size() < MaxSubObjects; ++j) {
+        const DataTypeSubItem& member = container->subItems.at(j);
+        DataType arrayType;
+        if (isComplexDataType(dictionary, member.type, arrayType)) {
+            if (arrayType.baseType.isEmpty() || arrayType.arrayLBound.isEmpty() || arrayType.arrayElements.isEmpty())
+                continue; // a record member is not expanded
+            const qint64 count = decimalOf(arrayType.arrayElements);
+            if (count <= 0)
+                continue;
+            const qint64 lowerBound = decimalOf(arrayType.arrayLBound);
+            const QString elementBits = QString::number(decimalOf(arrayType.bitSize) / count);
+            for (qint64 e = 0; e < count && subObjects.size() < MaxSubObjects; ++e) {
+                const qint64 k = lowerBound + e;
+                const SubItem* info = infoAt(k);
+                Object element;
+                element.index = object.index;
+                element.subIndex = subIndexText(k);
+                element.name = info && !info->name.isEmpty() ? info->name
+                                                             : QStringLiteral("%1[%2]").arg(member.name).arg(e);
+                element.type = arrayType.baseType;
+                element.bitSize = elementBits;
+                element.defaultData = info ? info->defaultData : QString();
+                element.flags = member.flags;
+                subObjects.append(element);
+            }
+            continue;
+        }
+        const SubItem* info = infoAt(j);
+        Object plain;
+        plain.index = object.index;
+        plain.subIndex = member.subIdx.isEmpty() ? subIndexText(j) : subIndexText(member.subIdx);
+        plain.name = member.name;
+        plain.type = member.type;
+        plain.bitSize = member.bitSize;
+        plain.defaultData = info ? info->defaultData : QString();
+        plain.flags = member.flags;
+        subObjects.append(plain);
+    }
+    object.subObjects = subObjects;
+}
+
+} // namespace ESIParser
