@@ -114,6 +114,119 @@ std::shared_ptr<Configuration> richDevice()
     return device;
 }
 
+// A description as data/make_fixtures.py writes one with device().
+std::shared_ptr<HardwareConfiguration> fixtureDescription(const QString& name, const QString& type,
+                                                          const QString& id, const QString& version)
+{
+    auto d = std::make_shared<HardwareConfiguration>();
+    d->name = name;
+    d->device.identification = DeviceIdentification{type, id, version};
+    d->device.info.name = id;
+    d->device.info.vendor = "Velmora";
+    d->device.info.image = "IMG";
+    d->device.info.additionalFiles.addFile("slave.xml");
+    return d;
+}
+
+// The device of data/device_program.bin.
+std::shared_ptr<Configuration> fixtureDevice()
+{
+    auto device = std::make_shared<Configuration>();
+    device->name = "PLC1";
+
+    auto task = std::make_shared<Task>();
+    task->name = "MainTask";
+    auto call = std::make_shared<PouInstance>();
+    call->name = "PLC_PRG";
+    task->addPouInstance(call);
+    device->addTask(task);
+
+    auto gvl = std::make_shared<GlobalVars>();
+    gvl->name = "GVL";
+    auto speed = std::make_shared<Variable>();
+    speed->name = "Speed";
+    speed->type = "INT";
+    speed->initialValueText = "5";
+    speed->variableClass = "VAR_GLOBAL";
+    speed->initialValue.simpleValue->value = "5";
+    gvl->addVariable(speed, -1);
+    device->addGlobalVar(gvl);
+
+    auto program = std::make_shared<Pou>();
+    program->name = "PLC_PRG";
+    program->stBody = "Speed := Speed + 1;";
+    auto buffer = std::make_shared<Variable>();
+    buffer->name = "Buf";
+    buffer->type = "ARRAY[0..9] OF INT";
+    buffer->variableClass = "VAR";
+    buffer->isArray = true;
+    buffer->dimensions = {{"0", "9"}};
+    program->addVariable(buffer, -1);
+    device->addPou(program);
+
+    auto ladder = std::make_shared<Pou>();
+    ladder->name = "Net";
+    ladder->language = LdLanguage;
+    auto network = std::make_shared<LDParagraph>();
+    network->comment.text = "Start motor";
+    network->comment.height = 40;
+    network->comment.width = 300;
+    network->title.text = "N1";
+    auto contact = std::make_shared<ContactElement>();
+    contact->kind = ContactKind;
+    contact->localId = 1;
+    contact->position = QPoint(10, 20);
+    contact->variable = "Start";
+    contact->edge = "none";
+    contact->negated = "false";
+    auto coil = std::make_shared<CoilElement>();
+    coil->kind = CoilKind;
+    coil->localId = 2;
+    coil->position = QPoint(90, 20);
+    coil->variable = "Motor";
+    coil->storage = "none";
+    coil->negated = "false";
+    coil->addRefLocalId(1);
+    network->addElement(1, contact);
+    network->addElement(2, coil);
+    ladder->ldBody.addParagraph(network);
+    device->addPou(ladder);
+
+    auto point = std::make_shared<CustomDataTypeList>();
+    point->name = "Point";
+    point->content = "TYPE Point : STRUCT x : INT; END_STRUCT END_TYPE";
+    auto x = std::make_shared<Variable>();
+    x->name = "x";
+    x->type = "INT";
+    point->addVariable(x, -1);
+    device->pouManage.addCustomDataTypeList(point);
+
+    device->hardwareConfiguration = fixtureDescription("PLC1", "50001", "ZPC", "1.2");
+    auto bus = std::make_shared<NetWorkConfiguration>();
+    bus->hardwareConfiguration = fixtureDescription("EtherCAT", "50001", "ECAT", "1.0");
+    bus->protocolName = "EtherCAT";
+    bus->role = "Master";
+    bus->addSlaveStation(fixtureDescription("Drive1", "51101", "SD7", "1.0"));
+    device->netWorkConfigurations.push_back(bus);
+
+    auto folder = std::make_shared<FolderInfo>();
+    folder->name = "Motion";
+    folder->folderType = PouFolder;
+    folder->contents = {{"PLC_PRG", true}, {"Net", false}};
+    device->folders[PouFolder].push_back(folder);
+
+    device->libraries.push_back(std::make_shared<LibraryInfo>(
+        LibraryInfo{"Velmora", "Standard", "1.0.0.1", "true", "Std", QString(), QString(), QString(), QString()}));
+    auto symbols = std::make_shared<SymbolConfigStructure>();
+    symbols->name = "Symbols";
+    auto symbol = std::make_shared<SymbolStructure>();
+    symbol->name = "GVL.Speed";
+    symbol->selected = "1";
+    symbols->addSymbol(symbol);
+    device->symbolConfigurations.push_back(symbols);
+    return device;
+}
+
 } // namespace
 
 class TestProjectModel : public QObject
@@ -138,6 +251,7 @@ private slots:
     void verifierForm();
 
     // Devices
+    void deviceProgramIsGolden();
     void newDeviceRoundTrip();
     void deviceHelpers();
     void destroyedDeviceEmptiesItsDescription();
@@ -374,6 +488,27 @@ void TestProjectModel::verifierForm()
         QCOMPARE(taken, stored);
     else
         QVERIFY(PasswordVerifier::check(taken, stored));
+}
+
+void TestProjectModel::deviceProgramIsGolden()
+{
+    const QByteArray golden = fixture("device_program.bin");
+    QCOMPARE(bytesOf(*fixtureDevice()), golden);
+
+    Configuration read;
+    qint64 consumed = 0;
+    QCOMPARE(readInto(golden, read, &consumed), QDataStream::Ok);
+    QCOMPARE(consumed, qint64(golden.size()));
+    QCOMPARE(bytesOf(read), golden);
+    QCOMPARE(read.taskConfig.tasks.front()->pouInstances.front()->name, QString("PLC_PRG"));
+    QCOMPARE(read.pouManage.pous[0]->variables.findVariable("buf")->dimensions.front().second, QString("9"));
+    const auto coil = ldElementCast<CoilElement>(read.pouManage.pous[1]->ldBody.getParagraph(0)->getElement(2));
+    QVERIFY(coil);
+    QCOMPARE(coil->refLocalIds, LocalIdSet{1});
+    QCOMPARE(read.pouManage.customDataTypeLists.front()->findVariable("X")->type, QString("INT"));
+    QCOMPARE(read.netWorkConfigurations.front()->slaveStations.front()->name, QString("Drive1"));
+    QVERIFY(read.folders.at(PouFolder).front()->contents.at("Net"));
+    QCOMPARE(read.symbolConfigurations.front()->symbols.value("GVL.SPEED")->accessPermission, QString("3"));
 }
 
 void TestProjectModel::newDeviceRoundTrip()

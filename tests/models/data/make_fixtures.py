@@ -219,3 +219,62 @@ jump = head(9, 0, 140, 6) + qs('Init') + ids(5)
 chart = (i32(7) + i32(0) + step + i32(1) + transition + i32(2) + in_variable + i32(3) + block + i32(7) + branch
          + i32(9) + jump + i32(4))
 write('sfc_chart.bin', chart)
+
+
+# A device with a small program: a task calling PLC_PRG, a global list
+# with one variable, an ST program with a declared array, an LD program
+# with one network (contact 1 feeding coil 2), a structure data type, a bus
+# with one station, a POU folder, a library and a symbol configuration.
+def initial_value(simple=NULL):
+    return i32(2) + i32(0) + i32(0) + qs(simple)
+
+
+def variable(name, type_, var_class, init_text=NULL, init=NULL, dims=()):
+    return (qs(name) + qs(type_) + qs(init_text) + qs(NULL) + qs(NULL) + qs(var_class) + qs(NULL)
+            + qbool(False) + qs(NULL) + qbool(False) + qbool(bool(dims)) + initial_value(init)
+            + i32(len(dims)) + b''.join(qs(lo) + qs(hi) for lo, hi in dims))
+
+
+def global_vars(name, variables, content=NULL):
+    return qs(name) + qs(content) + qbool(False) + i32(len(variables)) + b''.join(variables)
+
+
+def pou(name, language, variables, body, pou_type=0):
+    return (qs(name) + global_vars(NULL, variables) + i32(pou_type) + i32(language) + qs(NULL) + qs(NULL)
+            + qbool(False) + body)
+
+
+def point(x, y):
+    return i32(x) + i32(y)
+
+
+main_task = (qs('MainTask') + i32(1) + qs('t#10ms') + qs('1') + qs('Rising edge') + qs(NULL) + qs('0')
+             + qs('0') + qbool(False) + i32(1) + qs('PLC_PRG') + qs(NULL)
+             + qs('200') + qs('1') + qs('ms') + qs('false'))
+task_config = qs(NULL) + i32(1) + main_task
+gvl = global_vars('GVL', (variable('Speed', 'INT', 'VAR_GLOBAL', '5', '5'),))
+variable_manage = qs(NULL) + qs(NULL) + i32(1) + gvl
+
+st_pou = pou('PLC_PRG', 0, (variable('Buf', 'ARRAY[0..9] OF INT', 'VAR', dims=(('0', '9'),)),),
+             qs('Speed := Speed + 1;'))
+contact_element = (head(0, 10, 20, 1) + qs('Start') + qs('none') + qs('false') + ids())
+coil_element = (head(1, 90, 20, 2) + qs('Motor') + qs('none') + qs('false') + ids(1))
+ld_network = (qs('Start motor') + point(0, 0) + i32(40) + i32(300) + qs('N1') + point(0, 0)
+              + i32(2) + i32(0) + contact_element + i32(1) + coil_element)
+ld_pou = pou('Net', 1, (), i32(1) + ld_network)
+data_type = (qs('Point') + i32(0) + qs('TYPE Point : STRUCT x : INT; END_STRUCT END_TYPE') + qbool(False)
+             + i32(1) + variable('x', 'INT', NULL))
+pou_manage = qs(NULL) + i32(2) + st_pou + ld_pou + i32(1) + data_type
+
+plc_description = hardware('PLC1', device('50001', 'ZPC', '1.2', 'ZPC'), NULL, False)
+bus_description = hardware('EtherCAT', device('50001', 'ECAT', '1.0', 'ECAT'), NULL, False)
+station = hardware('Drive1', device('51101', 'SD7', '1.0', 'SD7'), NULL, False)
+bus = bus_description + qs('EtherCAT') + qs('Master') + i32(1) + station
+folder = qs('Motion') + i32(3) + qbool(False) + i32(2) + qs('Net') + qs('PLC_PRG') + i32(0)
+library = b''.join(qs(t) for t in ('Velmora', 'Standard', '1.0.0.1', 'true', 'Std', NULL, NULL, NULL, NULL))
+symbols = qs('Symbols') + qs('1') + i32(1) + qs('GVL.Speed') + qs('3') + qs('1')
+configuration = (qs('PLC1') + task_config + variable_manage + pou_manage + plc_description
+                 + i32(1) + bus + i32(0)
+                 + i32(1) + i32(3) + i32(1) + folder
+                 + i32(1) + library + i32(0) + i32(0) + i32(1) + symbols)
+write('device_program.bin', configuration)
