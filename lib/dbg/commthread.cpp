@@ -169,6 +169,11 @@ void CommThread::setDeviceName(const QString& deviceName)
     m_pDeviceManager = manager;
 }
 
+bool CommThread::isIdle() const
+{
+    return m_serving.load() == 0 && isPreceRunListEmpty() && isBehindRunListEmpty();
+}
+
 bool CommThread::isPreceRunListEmpty() const
 {
     QMutexLocker locker(&m_preceMutex);
@@ -313,6 +318,7 @@ bool CommThread::takeNext(CommandInfo& request, bool& fromPrece)
     {
         QMutexLocker locker(&m_preceMutex);
         if (!m_listPreceRun->isEmpty()) {
+            ++m_serving;
             request = m_listPreceRun->takeFirst();
             fromPrece = true;
             return true;
@@ -320,6 +326,7 @@ bool CommThread::takeNext(CommandInfo& request, bool& fromPrece)
     }
     QMutexLocker locker(&m_behindMutex);
     if (!m_listBehindRun->isEmpty()) {
+        ++m_serving;
         request = m_listBehindRun->takeFirst();
         fromPrece = false;
         return true;
@@ -406,6 +413,7 @@ void CommThread::run()
             }
         }
         serveRequest(request, fromPrece);
+        --m_serving;
     }
 
     m_isFinishing.store(true);

@@ -53,6 +53,8 @@ public:
     QString getDeviceName() const;
     void setDeviceName(const QString& deviceName);
 
+    // Nothing queued and no request in the thread's hands.
+    bool isIdle() const;
     bool isPreceRunListEmpty() const;
     bool isBehindRunListEmpty() const;
     int preceRunListSize() const;
@@ -134,6 +136,7 @@ private:
     std::atomic<bool> m_isQuit{false};
     std::atomic<bool> m_isRun{false};
     std::atomic<bool> m_isFinishing{false};
+    std::atomic<int> m_serving{0};
     std::atomic<bool> m_isHighSpeed{false};
     mutable QMutex m_preceMutex;
     mutable QMutex m_behindMutex;

@@ -232,6 +232,7 @@ bool CommThread::serveOneInGap()
     } else if (DeviceManager::Ptr manager = managerFor(request.deviceName)) {
         manager->commandWrite(request.frame, true);
     }
+    --m_serving;
     return true;
 }
 

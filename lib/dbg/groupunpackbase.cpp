@@ -77,7 +77,7 @@ GroupUnpackBase::GroupUnpackBase()
 GroupUnpackBase::~GroupUnpackBase()
 {
     quitting.store(true);
-    runShortEventLoops();
+    runShortEventLoops(true);
     {
         QMutexLocker locker(&registryMutex());
         registry().remove(this);
@@ -101,9 +101,20 @@ bool GroupUnpackBase::isLiveCaller(const GroupUnpackBase* caller, quint64 ticket
     return ticket == 0 || it.value() == ticket;
 }
 
-void GroupUnpackBase::runShortEventLoops()
+int GroupUnpackBase::syncCallsOnOtherThreads() const
 {
-    while (pendingSyncCount.load() > 0) {
+    QMutexLocker locker(&syncThreadsMutex);
+    int calls = 0;
+    for (auto it = syncThreads.constBegin(); it != syncThreads.constEnd(); ++it) {
+        if (it.key() != QThread::currentThread())
+            calls += it.value();
+    }
+    return calls;
+}
+
+void GroupUnpackBase::runShortEventLoops(bool waitForOtherThreads)
+{
+    while (pendingSyncCount.load() > 0 || (waitForOtherThreads && syncCallsOnOtherThreads() > 0)) {
         QEventLoop loop;
         QTimer::singleShot(10, &loop, &QEventLoop::quit);
         loop.exec();
@@ -112,7 +123,7 @@ void GroupUnpackBase::runShortEventLoops()
 
 void GroupUnpackBase::waitCommandQuit()
 {
-    runShortEventLoops();
+    runShortEventLoops(false);
 }
 
 void GroupUnpackBase::deviceDiscovery(const QList<DeviceBase::DeviceBaseInfo>&) {}
@@ -258,10 +269,24 @@ qint64 GroupUnpackBase::groupAndSendSync(const QString& deviceName,
     }
 
     struct DepthGuard {
-        std::atomic<int>& depth;
-        explicit DepthGuard(std::atomic<int>& d) : depth(d) { ++depth; }
-        ~DepthGuard() { --depth; }
-    } guard(syncDepth);
+        GroupUnpackBase& self;
+        QThread* thread = QThread::currentThread();
+        explicit DepthGuard(GroupUnpackBase& owner) : self(owner)
+        {
+            ++self.syncDepth;
+            QMutexLocker locker(&self.syncThreadsMutex);
+            ++self.syncThreads[thread];
+        }
+        ~DepthGuard()
+        {
+            {
+                QMutexLocker locker(&self.syncThreadsMutex);
+                if (--self.syncThreads[thread] <= 0)
+                    self.syncThreads.remove(thread);
+            }
+            --self.syncDepth;
+        }
+    } guard(*this);
 
     qint64 id = -1;
     if (!buildAndQueue(deviceName, request, priority, closeLinkAfter, needReply, 0, id)

@@ -5,6 +5,8 @@
 #include "downloadtypes.h"
 
 #include <QDateTime>
+#include <QHash>
+#include <QMutex>
 #include <QList>
 #include <QMap>
 #include <QReadWriteLock>
@@ -14,6 +16,7 @@
 #include <atomic>
 
 class QFile;
+class QThread;
 
 namespace ZELDebugger {
 
@@ -157,7 +160,8 @@ private:
                   TarselMonitor::DeviceBase::CommandBaseFrame& reply) const;
     void abandon(qint64 id, bool wasTaken);
     bool takeAbandoned(qint64 id);
-    void runShortEventLoops();
+    void runShortEventLoops(bool waitForOtherThreads);
+    int syncCallsOnOtherThreads() const;
 
     QMap<qint64, CommandInfo> syncReplyMap;
     QMap<qint64, CommandInfo> deleteCommandMap;
@@ -165,6 +169,10 @@ private:
     mutable QReadWriteLock syncReplyLock;
     mutable QReadWriteLock deleteCommandLock;
     std::atomic<int> syncDepth{0};
+    // Synchronous calls in progress per thread: the destructor waits for
+    // those of other threads, which still read this object while they poll.
+    mutable QMutex syncThreadsMutex;
+    QHash<QThread*, int> syncThreads;
 
     // Ids whose waiting request gave up: their late notices are dropped
     // instead of being stored for the life of the object.
