@@ -174,16 +174,18 @@ void SerialTest::modbusRegisters()
 void SerialTest::requestTooLongSendsNothing()
 {
     auto m = bind("drive");
-    auto big = modbusRequest(0x10, QByteArray(509, '\x01'));   // 509 + 4 > 512
+    auto big = modbusRequest(0x44, QByteArray(509, '\x01'));   // 509 + 4 > 512
     DeviceBase::CommandBaseFrame reply;
     QCOMPARE(m->commandWriteAndRead(big, reply), 17);
+    QTest::qWait(100);
+    QCOMPARE(sim->device().totalRequests(), 0);
     auto fits = modbusRequest(0x44, QByteArray(508, '\x01'));
     QCOMPARE(m->commandWrite(fits, true), 0);
+    QTRY_COMPARE(sim->device().requestCount(DeviceSim::Transport::Serial), 1);
     // The bulk commands have no length limit.
     auto bulk = udapRequest(0x51, QByteArray(600, '\x02'));
     QCOMPARE(m->commandWrite(bulk, true), 0);
-    QTRY_COMPARE(sim->device().requestCount(DeviceSim::Transport::Serial), 1);
-    QCOMPARE(sim->device().lastDownload().announcedLength, 0u);   // not a start frame: refused by the device
+    QTRY_COMPARE(sim->device().requestCount(DeviceSim::Transport::Serial), 2);
 }
 
 void SerialTest::firstByteWait_data()
