@@ -20,6 +20,7 @@
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
+#include <QReadWriteLock>
 #include <QSharedPointer>
 #include <QString>
 
@@ -203,9 +204,18 @@ private:
     int readBulkReply(const CommandBaseFrame& sent, CommandBaseFrame& reply, const COMMANDTYPE& type,
                       const PROTOCOLTYPE& protocol);
     void closeRegisteredSerialPort(const std::string& portName);
+    // Writers of the device record; getDeviceInfo() reads it without the
+    // library mutex, so changes go through this lock.
+    template <typename Change>
+    void changeDevice(Change change)
+    {
+        QWriteLocker lock(&deviceLock);
+        change(device);
+    }
 
     QString name;
     DeviceBaseInfo device;
+    mutable QReadWriteLock deviceLock;
     std::unique_ptr<UartLinker> uartLinker;
     QSharedPointer<LanLinker> lanLinker;      // may be lent by a registered manager during a range scan
     QSharedPointer<LanLinker> ownLanLinker;

@@ -81,7 +81,7 @@ bool DeviceManager::bindDevice(const QString& n, const DeviceBaseInfo& info)
     Ptr manager = getInstance(n);
     if (!manager) {
         manager = Ptr(new DeviceManager(n));
-        manager->device = info;
+        manager->changeDevice([&](DeviceBaseInfo& d) { d = info; });
         detail::Registry& r = registry();
         QWriteLocker w(&r.lock);
         r.managers.insert(n, manager);
@@ -89,7 +89,7 @@ bool DeviceManager::bindDevice(const QString& n, const DeviceBaseInfo& info)
     }
     if (info.linkType == DeviceBase::LINK_LAN) {
         manager->lanLinker->closeAll();
-        manager->device = info;
+        manager->changeDevice([&](DeviceBaseInfo& d) { d = info; });
         manager->lanLinker->setDeviceInfo(info);
         return true;
     }
@@ -99,7 +99,7 @@ bool DeviceManager::bindDevice(const QString& n, const DeviceBaseInfo& info)
             link->close(DeviceBase::COMMAND_UDAP);
             link->setDevice(info);
         }
-        manager->device = info;
+        manager->changeDevice([&](DeviceBaseInfo& d) { d = info; });
         return true;
     }
     return true;
@@ -140,7 +140,7 @@ bool DeviceManager::changeDeviceName(const QString& oldName, const QString& newN
     if (it == r.managers.constEnd())
         return false;
     Ptr manager = it.value();
-    manager->device.deviceName = newName.toUtf8().toStdString();
+    manager->changeDevice([&](DeviceBaseInfo& d) { d.deviceName = newName.toUtf8().toStdString(); });
     if (oldName == newName)
         return true;
     r.managers.remove(oldName);
@@ -153,8 +153,8 @@ DeviceManager::Ptr DeviceManager::lanRegister(const DeviceBaseInfo& info)
     detail::Registry& r = registry();
     QReadLocker lock(&r.lock);
     for (const Ptr& m : r.managers) {
-        if (m->device.ipAddress == info.ipAddress && m->device.lanPort == info.lanPort
-            && m->device.udapTcpPort == info.udapTcpPort)
+        const DeviceBaseInfo d = m->getDeviceInfo();
+        if (d.ipAddress == info.ipAddress && d.lanPort == info.lanPort && d.udapTcpPort == info.udapTcpPort)
             return m;
     }
     return Ptr();
@@ -237,7 +237,7 @@ bool DeviceManager::setUDAPTcpPort(const QString& n, const int& port)
 {
     return withRegistered(n, [&](DeviceManager& m) {
         m.lanLinker->closeAll();
-        m.device.udapTcpPort = uint32_t(port);
+        m.changeDevice([&](DeviceBaseInfo& d) { d.udapTcpPort = uint32_t(port); });
         m.lanLinker->setDeviceInfo(m.device);
     });
 }
@@ -277,7 +277,11 @@ quint16 DeviceManager::scopeUdpPort()
     return gScopeUdpPort;
 }
 
-DeviceManager::DeviceBaseInfo DeviceManager::getDeviceInfo() const { return device; }
+DeviceManager::DeviceBaseInfo DeviceManager::getDeviceInfo() const
+{
+    QReadLocker lock(&deviceLock);
+    return device;
+}
 
 bool DeviceManager::closeInstanceLink(const COMMANDTYPE& type)
 {

@@ -52,7 +52,7 @@ void DeviceManager::closeRegisteredSerialPort(const std::string& portName)
         QReadLocker lock(&r.lock);
         const QString wanted = QString::fromStdString(portName);
         for (const Ptr& m : r.managers) {
-            if (QString::fromStdString(m->device.portName).compare(wanted, Qt::CaseInsensitive) == 0) {
+            if (QString::fromStdString(m->getDeviceInfo().portName).compare(wanted, Qt::CaseInsensitive) == 0) {
                 owner = m;
                 break;
             }
@@ -78,7 +78,7 @@ bool DeviceManager::scanUartDevices(const DeviceBase::ScanUartInfo& info, const 
         record.uartMark.deviceType = model;
         record.linkType = link;
         record.protocolType = protocol;
-        device = record;
+        changeDevice([&](DeviceBaseInfo& d) { d = record; });
         closeRegisteredSerialPort(record.portName);
         if (info.scanAllBaudRates) {
             for (int rate : info.baudRates) {
@@ -119,7 +119,7 @@ bool DeviceManager::scanUartAddress(DeviceBaseInfo& record, const DeviceBase::Sc
 bool DeviceManager::scanOneUartDevice(const char& address, DeviceBaseInfo& record)
 {
     record.slaveAddress = uint8_t(address);
-    device = record;
+    changeDevice([&](DeviceBaseInfo& d) { d = record; });
     uartLinker->setDevice(device);
     if (uartLinker->hasHandle() && uartLinker->getBaudRate() != record.baudRate)
         uartLinker->close(DeviceBase::COMMAND_UDAP);
@@ -260,7 +260,7 @@ bool DeviceManager::scanLanDevices(const DeviceBase::ScanLanInfo& info, const PR
         record.lanMark.deviceType = model;
         record.linkType = link;
         record.protocolType = protocol;
-        device = record;
+        changeDevice([&](DeviceBaseInfo& d) { d = record; });
 
         DeviceBase::ScanProgressLan progress;
         progress.ipAddress = QString::fromStdString(record.ipAddress);
@@ -290,7 +290,7 @@ bool DeviceManager::scanOneLanDevice(DeviceBaseInfo& record)
     const int type = record.lanMark.deviceType;
     if (type < DeviceBase::MODEL_SERVO || type > DeviceBase::MODEL_MOTION)
         return false;
-    device = record;
+    changeDevice([&](DeviceBaseInfo& d) { d = record; });
     bool found = false;
     CommandBaseFrame request;
     if (record.protocolType == DeviceBase::MODBUS_ASCII) {
@@ -299,7 +299,7 @@ bool DeviceManager::scanOneLanDevice(DeviceBaseInfo& record)
         request.udapAddress = record.lanStation;
         scanDeviceOnUDAP(found, request, record);
     }
-    device = record;
+    changeDevice([&](DeviceBaseInfo& d) { d = record; });
     return found;
 }
 

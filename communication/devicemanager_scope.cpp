@@ -28,7 +28,7 @@ bool DeviceManager::entryScopeMode(bool on)
     const ulong rate = on ? kConverterScopeRate : kConverterNormalRate;
     if (!link->setBaudrate(rate))
         return false;
-    device.baudRate = uint32_t(rate);
+    changeDevice([&](DeviceBaseInfo& d) { d.baudRate = uint32_t(rate); });
     return true;
 }
 
