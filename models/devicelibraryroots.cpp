@@ -1,10 +1,11 @@
 #include "devicelibraryroots.h"
 
+#include "paths/apppaths.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QStandardPaths>
 
 namespace ZELStudio {
 
@@ -32,8 +33,8 @@ QStringList defaultRoots()
 {
     QStringList roots;
     if (QCoreApplication::instance())
-        roots << QCoreApplication::applicationDirPath() + QStringLiteral("/devices");
-    const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        roots << AppPaths::programDir() + QStringLiteral("/devices");
+    const QString userData = AppPaths::appdataPath();
     if (!userData.isEmpty())
         roots << userData + QStringLiteral("/devices");
     return roots;

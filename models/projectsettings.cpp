@@ -1,11 +1,11 @@
 #include "projectsettings.h"
 
+#include "paths/apppaths.h"
+
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QRegularExpression>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTextCodec>
 
 namespace ZELStudio {
@@ -24,17 +24,11 @@ QString& overriddenFile()
     return path;
 }
 
-// The per-user data directory as the application names it: Qt's writable
-// data location without white space in its last component.
 QString defaultConfigFile()
 {
-    QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString dataDir = AppPaths::appdataPath();
     if (dataDir.isEmpty())
         return QString();
-    const int slash = dataDir.lastIndexOf(QLatin1Char('/'));
-    QString last = dataDir.mid(slash + 1);
-    last.remove(QRegularExpression(QStringLiteral("\\s")));
-    dataDir = dataDir.left(slash + 1) + last;
     return dataDir + QStringLiteral("/Config/Config.ini");
 }
 

@@ -3,7 +3,7 @@
 #include "nofocusproxystyle.h"
 #include "translationloader.h"
 
-#include "base/apppaths.h"
+#include "paths/apppaths.h"
 #include "base/crashhandler.h"
 #include "base/sharedmetatypes.h"
 #include "base/versioninfomanager.h"

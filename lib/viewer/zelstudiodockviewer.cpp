@@ -2,7 +2,7 @@
 
 #include "menuactionmanager.h"
 
-#include "base/apppaths.h"
+#include "paths/apppaths.h"
 #include "base/globalsignalmanager.h"
 #include "base/qsingleton.h"
 #include "base/versioninfomanager.h"

@@ -1,7 +1,7 @@
 #include "startup/programstartup.h"
 #include "startup/translationloader.h"
 
-#include "base/apppaths.h"
+#include "paths/apppaths.h"
 #include "base/zelconfig.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "menuactionmanager.h"
 #include "zelstudiodockviewer.h"
 
-#include "base/apppaths.h"
+#include "paths/apppaths.h"
 #include "base/globalsignalmanager.h"
 #include "base/qsingleton.h"
 #include "base/zelconfig.h"

@@ -1,4 +1,4 @@
-#include "base/apppaths.h"
+#include "paths/apppaths.h"
 #include "base/zelconfig.h"
 
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 #include "helpers/desCrypt.h"
 #include "helpers/storedCodeCipher.h"
 
-#include "base/apppaths.h"
+#include "paths/apppaths.h"
 #include "base/zelconfig.h"
 
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "base/apppaths.h"
+#include "paths/apppaths.h"
 #include "log/log.h"
 
 #include <QDir>
