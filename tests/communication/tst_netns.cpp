@@ -1,0 +1,222 @@
+// netvia32 on an Ethernet segment that counts as linked: the test runs
+// itself inside a network namespace of its own with a veth pair
+// (10.77.0.1/24 and 10.77.0.2/24), so retries and the stale-reply handling
+// that depend on a local segment can be exercised. Without the rights to
+// create a namespace the tests are skipped.
+
+#include "devicemanager.h"
+#include "devicesimulator.h"
+#include "testsupport.h"
+
+#include <QElapsedTimer>
+#include <QNetworkInterface>
+#include <QProcess>
+#include <QtTest>
+
+#include <cstdlib>
+#include <unistd.h>
+
+using namespace TarselMonitor;
+using namespace TestSupport;
+using DeviceSim::DeviceSimulator;
+using DeviceSim::Fault;
+using DeviceSim::Transport;
+
+namespace {
+
+const char* kInsideFlag = "NETVIA32_TEST_IN_NETNS";
+const char* kDevice = "10.77.0.2";
+
+bool namespaceReady()
+{
+    return qgetenv(kInsideFlag) == "ready";
+}
+
+// Inside the fresh namespace: bring up loopback and the veth pair.
+bool setUpSegment()
+{
+    const QList<QStringList> steps = {
+        {"link", "set", "lo", "up"},
+        {"link", "add", "nvt0", "type", "veth", "peer", "name", "nvt1"},
+        {"addr", "add", "10.77.0.1/24", "dev", "nvt0"},
+        {"addr", "add", "10.77.0.2/24", "dev", "nvt1"},
+        {"link", "set", "nvt0", "up"},
+        {"link", "set", "nvt1", "up"},
+    };
+    for (const QStringList& step : steps) {
+        if (QProcess::execute(QStringLiteral("ip"), step) != 0)
+            return false;
+    }
+    // Wait until the pair reports carrier.
+    for (int i = 0; i < 100; ++i) {
+        const QNetworkInterface iface = QNetworkInterface::interfaceFromName(QStringLiteral("nvt0"));
+        if (iface.isValid() && (iface.flags() & QNetworkInterface::IsRunning))
+            return true;
+        QThread::msleep(20);
+    }
+    return false;
+}
+
+} // namespace
+
+class NetnsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void segmentIsLinked();
+    void staleSequence();
+    void wrongSequenceOnceIsRetried();
+    void silentDeviceIsRetried();
+    void unansweredConnect();
+    void droppedConnectionMidTransfer();
+
+private:
+    DeviceManager::Ptr bind(const char* host = kDevice);
+
+    std::unique_ptr<DeviceSimulator> sim;
+    quint16 udapPort = 0;
+    quint16 lanPort = 0;
+};
+
+void NetnsTest::initTestCase()
+{
+    if (!namespaceReady())
+        QSKIP("no network namespace could be created here");
+    DeviceBase::registerMetaTypes();
+}
+
+void NetnsTest::init()
+{
+    sim = std::make_unique<DeviceSimulator>(QString::fromLatin1(kDevice));
+    udapPort = sim->startUdapTcp();
+    lanPort = sim->startLan();
+    QVERIFY(udapPort && lanPort);
+    sim->device().setUdapHandler(0x41, -1, [](const DeviceSim::UdapFrame& r, Transport) {
+        DeviceSim::UdapReply reply;
+        reply.payload = r.payload;
+        return reply;
+    });
+}
+
+void NetnsTest::cleanup()
+{
+    DeviceManager::unBindDevice("drive");
+    sim.reset();
+}
+
+DeviceManager::Ptr NetnsTest::bind(const char* host)
+{
+    DeviceBase::DeviceBaseInfo info;
+    info.linkType = DeviceBase::LINK_LAN;
+    info.ipAddress = host;
+    info.udapTcpPort = udapPort;
+    info.lanPort = lanPort;
+    DeviceManager::bindDevice("drive", info);
+    return DeviceManager::getInstance("drive");
+}
+
+void NetnsTest::segmentIsLinked()
+{
+    auto m = bind();
+    QVERIFY(m->isLinked(m->getDeviceInfo()));
+    DeviceBase::DeviceBaseInfo elsewhere = m->getDeviceInfo();
+    elsewhere.ipAddress = "10.78.0.2";
+    QVERIFY(!m->isLinked(elsewhere));
+}
+
+void NetnsTest::staleSequence()
+{
+    auto m = bind();
+    sim->device().injectFault(Fault::WrongSequence, -1);
+    auto request = udapRequest(0x41, "\x01");
+    DeviceBase::CommandBaseFrame reply;
+    QCOMPARE(m->commandWriteAndRead(request, reply), 15);
+    QCOMPARE(sim->device().requestCount(Transport::UdapTcp), m->sendRetryCount());
+    // A retry sends the same sequence number again.
+    QCOMPARE(int(sim->device().lastUdapAddress()), int(request.udapAddress));
+    sim->device().clearFaults();
+    QCOMPARE(m->commandWriteAndRead(request, reply), 0);
+}
+
+void NetnsTest::wrongSequenceOnceIsRetried()
+{
+    auto m = bind();
+    sim->device().injectFault(Fault::WrongSequence, 1);
+    auto request = udapRequest(0x41, "\x02");
+    DeviceBase::CommandBaseFrame reply;
+    QCOMPARE(m->commandWriteAndRead(request, reply), 0);
+    QCOMPARE(sim->device().requestCount(Transport::UdapTcp), 2);
+}
+
+void NetnsTest::silentDeviceIsRetried()
+{
+    auto m = bind();
+    sim->device().injectFault(Fault::Silence, -1);
+    auto request = udapRequest(0x41, "\x01");
+    DeviceBase::CommandBaseFrame reply;
+    QCOMPARE(m->commandWriteAndRead(request, reply), 3);
+    QCOMPARE(sim->device().requestCount(Transport::UdapTcp), 2);
+    QVERIFY(DeviceManager::setSendCommandMaxRetryCount("drive", 3));
+    QCOMPARE(m->commandWriteAndRead(request, reply), 3);
+    QCOMPARE(sim->device().requestCount(Transport::UdapTcp), 5);
+}
+
+void NetnsTest::unansweredConnect()
+{
+    // An address of the segment where nobody answers: each connect gives up
+    // after 500 ms.
+    auto m = bind("10.77.0.99");
+    auto request = modbusRequest(3, QByteArray::fromHex("00000001"));
+    DeviceBase::CommandBaseFrame reply;
+    QElapsedTimer t;
+    t.start();
+    QCOMPARE(m->commandWriteAndRead(request, reply), 1);
+    QVERIFY2(t.elapsed() >= 900 && t.elapsed() < 2500, qPrintable(QString::number(t.elapsed())));
+}
+
+void NetnsTest::droppedConnectionMidTransfer()
+{
+    auto m = bind();
+    sim->device().injectFault(Fault::DropConnection, 1, 2);   // after the start and one block
+    auto request = downloadRequest(pattern(4000));
+    DeviceBase::CommandBaseFrame reply;
+    const int code = m->commandWriteAndRead(request, reply);
+    QVERIFY2(code != 0, qPrintable(QString::number(code)));
+    QVERIFY(!sim->device().lastDownload().finished);
+    // The next transfer connects again and completes.
+    auto again = downloadRequest(pattern(4000));
+    QCOMPARE(m->commandWriteAndRead(again, reply), 0);
+    QCOMPARE(sim->device().lastDownload().data, pattern(4000));
+}
+
+int main(int argc, char** argv)
+{
+    const QByteArray state = qgetenv(kInsideFlag);
+    if (state.isEmpty()) {
+        // Run again inside a network namespace of our own (as root directly,
+        // otherwise inside a user namespace), if this system allows it.
+        const char* mode = ::geteuid() == 0 ? "-n" : "-rn";
+        const QString probe = QStringLiteral("unshare %1 true >/dev/null 2>&1").arg(QLatin1String(mode));
+        if (std::system(probe.toLocal8Bit().constData()) == 0) {
+            ::setenv(kInsideFlag, "entered", 1);
+            std::vector<char*> args{const_cast<char*>("unshare"), const_cast<char*>(mode),
+                                    const_cast<char*>("--")};
+            for (int i = 0; i < argc; ++i)
+                args.push_back(argv[i]);
+            args.push_back(nullptr);
+            ::execvp("unshare", args.data());
+        }
+        ::setenv(kInsideFlag, "unavailable", 1);
+    } else if (state == "entered") {
+        QCoreApplication setup(argc, argv);
+        ::setenv(kInsideFlag, setUpSegment() ? "ready" : "unavailable", 1);
+    }
+    QCoreApplication app(argc, argv);
+    NetnsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_netns.moc"
