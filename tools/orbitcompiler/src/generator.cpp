@@ -1493,6 +1493,10 @@ std::string Generator::resourceSource() const
     s += "};\n";
     s += "const int __plc_task_count = " + std::to_string(tasks.size()) + ";\n";
     s += "const int __plc_bus_task = " + std::to_string(m_busTask) + ";\n";
+    if (m_target != Target::Plc50001) {
+        // Pull the run time into "plc_app.so" even for a program without statements.
+        s += "extern int plc_init(void);\nint (*const __plc_runtime_entry)(void) = plc_init;\n";
+    }
     return s;
 }
 
