@@ -375,7 +375,7 @@ void DeviceManager::closeScanUdpSocket()
     if (scanSocket->thread() == QThread::currentThread())
         scanSocket->abort();
     else
-        QMetaObject::invokeMethod(scanSocket, "abort", Qt::QueuedConnection);
+        QMetaObject::invokeMethod(scanSocket, [socket = scanSocket] { socket->abort(); }, Qt::QueuedConnection);
 }
 
 } // namespace TarselMonitor

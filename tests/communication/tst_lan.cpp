@@ -68,6 +68,7 @@ private slots:
     void broadcastScan();
     void scopeOverTcp();
     void scopeOverUdp();
+    void scopeStreamOverUdp();
     void scopeOnUnconfiguredDevice();
 
 private:
@@ -560,6 +561,30 @@ void LanTest::scopeOverUdp()
     m->closeUdpScopeSocket();
     QVERIFY(!m->readUdpScopeData(frames));
     DeviceManager::setScopeUdpPort(1111);
+}
+
+void LanTest::scopeStreamOverUdp()
+{
+    // Protocol 2 devices stream to the PC's UDAP port number.
+    const quint16 port = freeUdpPort();
+    DeviceBase::DeviceBaseInfo info;
+    info.linkType = DeviceBase::LINK_LAN;
+    info.protocolType = DeviceBase::UDAP_UDP;
+    info.ipAddress = kHost;
+    info.udapTcpPort = port;
+    info.lanPort = lanPort;
+    DeviceManager::bindDevice("udp", info);
+    auto m = DeviceManager::getInstance("udp");
+    DeviceBase::ScopeBaseFrame frame;
+    DeviceBase::CommandBaseFrame command;
+    bool got = true, second = true, third = true;
+    m->readScopeData(frame, command, got, second, third);   // binds the port, nothing there yet
+    QVERIFY(!got);
+    QVERIFY(sim->sendScopeDatagram("127.0.0.1", port, DeviceSimulator::streamFrame(0x0102, "XYZ")));
+    QCOMPARE(m->readScopeData(frame, command, got, second, third), 0);
+    QVERIFY(got);
+    QCOMPARE(frame.frameIndex, int16_t(0x0102));
+    QCOMPARE(frame.data, QByteArray("XYZ"));
 }
 
 void LanTest::scopeOnUnconfiguredDevice()

@@ -468,6 +468,16 @@ QByteArray DeviceSimulator::scopeFrame(uint16_t counter, const QByteArray& sampl
     return encodeNetworkUdap(f);
 }
 
+QByteArray DeviceSimulator::streamFrame(uint16_t counter, const QByteArray& samples)
+{
+    UdapFrame f;
+    f.command = 0x60;
+    f.status = 1;
+    appendLe16(f.payload, counter);
+    f.payload.append(samples);
+    return encodeNetworkUdap(f);
+}
+
 bool DeviceSimulator::sendScopeDatagram(const QString& toHost, quint16 toPort, const QByteArray& datagram)
 {
     bool ok = false;

@@ -54,6 +54,9 @@ public:
     // counter, two spare bytes, samples.
     static QByteArray scopeFrame(uint16_t counter, const QByteArray& samples, uint8_t marker = 0x23,
                                  uint8_t command = 0x60);
+    // A streamed scope frame: network UDAP, command 0x60, payload LE16
+    // counter and samples (the form read from a stream connection).
+    static QByteArray streamFrame(uint16_t counter, const QByteArray& samples);
     // Sends one datagram from the simulator's host address.
     bool sendScopeDatagram(const QString& toHost, quint16 toPort, const QByteArray& datagram);
     // Streams frames (payload: LE16 counter, samples) on every UDAP TCP connection.
