@@ -14,7 +14,7 @@ bool carriesVariableTexts(int deviceKind)
     return deviceKind == 2 || deviceKind == 3;
 }
 
-void writeChannel(QDataStream& s, const TarselMonitor::Channel& channel)
+void writeChannel(QDataStream& s, const TarselMonitor::ChannelRecord& channel)
 {
     const ChannalParamInfo param = channel.ChParam();
     s << qint32(channel.nId()) << channel.szParamName() << channel.hColor() << qint32(channel.eDataType())
@@ -26,7 +26,7 @@ void writeChannel(QDataStream& s, const TarselMonitor::Channel& channel)
     }
 }
 
-TarselMonitor::Channel readChannel(QDataStream& s)
+TarselMonitor::ChannelRecord readChannel(QDataStream& s)
 {
     qint32 id = 0, dataType = 0, deviceKind = 0;
     QString name;
@@ -38,7 +38,7 @@ TarselMonitor::Channel readChannel(QDataStream& s)
         ParamInfoPLC& plc = param.plc;
         s >> plc.taskName >> plc.varName >> plc.dataType >> plc.group >> plc.category >> plc.instance;
     }
-    TarselMonitor::Channel channel;
+    TarselMonitor::ChannelRecord channel;
     channel.setNId(id);
     channel.setSzParamName(name);
     channel.setHColor(color);
@@ -76,7 +76,7 @@ QDataStream& operator>>(QDataStream& s, TraceStructure& t)
         // A channel holds at least id, name, colour, data type and kind.
         const int channels = ModelStream::readCount(s, 27);
         for (int c = 0; c < channels && ModelStream::isOk(s); ++c) {
-            const TarselMonitor::Channel channel = readChannel(s);
+            const TarselMonitor::ChannelRecord channel = readChannel(s);
             if (ModelStream::isOk(s))
                 task.channels.insert(channel.nId(), channel);
         }

@@ -590,7 +590,7 @@ void TestProjectModel::traceChannelsInIdOrder()
     task.sampleCycle = 4;
     task.mode = 1;
     for (int id : {7, 2, 5}) {
-        TarselMonitor::Channel channel;
+        TarselMonitor::ChannelRecord channel;
         channel.setNId(id);
         channel.setSzParamName(QString("Var%1").arg(id));
         channel.setHColor(QColor(10, 20, 30, 128));
@@ -650,10 +650,10 @@ void TestProjectModel::traceTaskCountFollowsList()
     QCOMPARE(read.getTaskList().size(), 3);
 
     // Two channels of one id: the later one stays.
-    TarselMonitor::Channel a;
+    TarselMonitor::ChannelRecord a;
     a.setNId(1);
     a.setSzParamName("first");
-    TarselMonitor::Channel b = a;
+    TarselMonitor::ChannelRecord b = a;
     b.setSzParamName("second");
     TraceTask task;
     task.channels.insert(1, a);
