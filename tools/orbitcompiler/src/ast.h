@@ -54,6 +54,7 @@ struct Expr {
 
     // literals
     std::string text;             // digits / string bytes / label
+    std::string spelled;          // a name as written, for messages
     int baseNumber = 10;          // radix of an integer literal; -1 for a typed string payload
     unsigned long long intValue = 0;
     double realValue = 0;

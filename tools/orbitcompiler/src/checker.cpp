@@ -70,6 +70,11 @@ const char *pouKindWord(const Pou *p)
 
 } // namespace
 
+std::string Checker::shownName(const Expr *e)
+{
+    return e->spelled.empty() ? e->text : e->spelled;
+}
+
 Checker::Checker(Program &program, Diagnostics &diagnostics, Target target)
     : m_program(program), m_diag(diagnostics), m_target(target)
 {
@@ -89,6 +94,11 @@ bool Checker::run()
     declarePous();
     for (auto &kv : m_typeDecls)
         completeNamedType(kv.second);
+    for (auto &kv : m_typeDecls) {
+        Type *t = kv.second->spec->resolved;
+        if (t && kv.second->init && (t->kind == Type::Enum || t->kind == Type::Struct || t->kind == Type::Array))
+            checkInitializer(t, kv.second->init);
+    }
     for (Pou *p : m_program.pous)
         resolveVars(p);
     declareGlobals();
@@ -166,6 +176,9 @@ void Checker::completeNamedType(TypeDecl *d)
             m->type = resolveSpec(m->spec, d->name);
             t->members.push_back(m);
         }
+        for (VarDecl *m : t->members)
+            if (m->init && m->type)
+                checkInitializer(m->type, m->init);
         m_completing.erase(t);
         return;
     }
@@ -179,15 +192,9 @@ void Checker::completeNamedType(TypeDecl *d)
         Type *target = resolveSpec(d->spec->kind == TypeSpec::Subrange ? d->spec->element : d->spec, d->name);
         m_completing.erase(t);
         if (target && target != t) {
-            Expr *init = t->defaultInit;
-            int order = t->order;
-            *t = *target;
-            if (target->kind == Type::Array || target->kind == Type::Elementary || target->kind == Type::Ref) {
-                // Keep the element layout but not the name: the alias is only another spelling.
-            }
-            if (init)
-                t->defaultInit = init;
-            t->order = order;
+            // An alias is only another spelling of the type it names.
+            d->spec->resolved = target;
+            m_named[d->name] = target;
         }
     }
 }
@@ -1225,7 +1232,7 @@ Type *Checker::checkName(Expr *e, Type *expected)
                      {pouKindWord(m_pous[e->text]), e->text});
         return nullptr;
     }
-    m_diag.error(e->range, msg::NotDefined.code, msg::NotDefined.text, {e->text});
+    m_diag.error(e->range, msg::NotDefined.code, msg::NotDefined.text, {shownName(e)});
     return nullptr;
 }
 
@@ -1237,7 +1244,7 @@ Type *Checker::checkMember(Expr *e)
         auto &ns = m_globals[e->base->text];
         auto it = ns.find(e->text);
         if (it == ns.end()) {
-            m_diag.error(e->range, msg::NotDefined.code, msg::NotDefined.text, {e->base->text + "." + e->text});
+            m_diag.error(e->range, msg::NotDefined.code, msg::NotDefined.text, {shownName(e->base) + "." + shownName(e)});
             return nullptr;
         }
         // Prefer the POU's own VAR_EXTERNAL declaration when there is one.
@@ -1286,7 +1293,7 @@ Type *Checker::checkMember(Expr *e)
             return m->type;
         }
     }
-    m_diag.error(e->range, msg::NotAComponent.code, msg::NotAComponent.text, {e->text, b->displayName()});
+    m_diag.error(e->range, msg::NotAComponent.code, msg::NotAComponent.text, {shownName(e), b->displayName()});
     return nullptr;
 }
 
@@ -1500,7 +1507,7 @@ Type *Checker::checkCall(Expr *e, bool asStatement)
         }
         return checkStandardCall(e);
     }
-    m_diag.error(e->range, msg::NotDefined.code, msg::NotDefined.text, {name});
+    m_diag.error(e->range, msg::NotDefined.code, msg::NotDefined.text, {shownName(e)});
     return nullptr;
 }
 

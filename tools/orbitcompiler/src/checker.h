@@ -73,6 +73,7 @@ private:
     bool assignable(Type *to, Type *from, Expr *fromExpr) const;
     Type *commonNumeric(Expr *a, Expr *b);
     bool isLiteral(const Expr *e) const;
+    static std::string shownName(const Expr *e);
     void adoptLiteralType(Expr *e, Type *t);
     void cannotConvert(const SourceRange &at, Type *from, Type *to);
 

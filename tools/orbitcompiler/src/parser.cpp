@@ -745,13 +745,25 @@ void Parser::parseProgramInstance()
 
 // ---- statements ---------------------------------------------------------------------
 
-std::vector<Stmt *> Parser::parseStatements(std::initializer_list<const char *> terminators)
+bool Parser::atCaseLabel() const
+{
+    const Token &t = peek();
+    if (t.kind == Tok::Integer || t.kind == Tok::TypedLiteral || (t.kind == Tok::Symbol && t.text == "-"))
+        return true;
+    if (t.kind != Tok::Identifier || isReservedWord(t.text))
+        return false;
+    return isSymbol(":", 1) || isSymbol(",", 1) || isSymbol("..", 1);
+}
+
+std::vector<Stmt *> Parser::parseStatements(std::initializer_list<const char *> terminators, bool caseBody)
 {
     std::vector<Stmt *> out;
     for (;;) {
         for (const char *t : terminators)
             if (isKeyword(t))
                 return out;
+        if (caseBody && atCaseLabel())
+            return out;
         if (peek().kind == Tok::End)
             fail(peek().range, msg::UnexpectedEof.code, msg::UnexpectedEof.text, {*terminators.begin()});
         out.push_back(parseStatement());
@@ -882,7 +894,7 @@ Stmt *Parser::parseCase()
         } while (acceptSymbol(","));
         el.range = joinRanges(el.range, peek().range);
         expectSymbol(":");
-        el.body = parseStatements({"ELSE", "END_CASE"});
+        el.body = parseStatements({"ELSE", "END_CASE"}, true);
         // A statement list ends where the next label begins: labels are
         // expressions followed by ':' or ',' or '..'.
         s->cases.push_back(el);
@@ -1046,8 +1058,10 @@ Expr *Parser::parseUnary()
 void Parser::parseCallArgs(Expr *call)
 {
     expectSymbol("(");
-    if (acceptSymbol(")"))
+    if (isSymbol(")")) {
+        call->range = joinRanges(call->range, next().range);
         return;
+    }
     do {
         CallArg a;
         if (isKeyword("NOT") && peek(1).kind == Tok::Identifier && isSymbol("=>", 2)) {
@@ -1091,6 +1105,7 @@ Expr *Parser::parsePostfix()
             mem->kind = Expr::Member;
             mem->base = e;
             mem->text = m.text;
+            mem->spelled = m.raw;
             mem->range = joinRanges(e->range, m.range);
             e = finish(mem);
         } else if (isSymbol("[")) {
@@ -1119,6 +1134,7 @@ Expr *Parser::parsePostfix()
             call->range = e->range;
             if (e->kind == Expr::Name) {
                 call->text = e->text;
+                call->spelled = e->spelled;
             } else {
                 call->base = e; // a call of an instance reached by a path
             }
@@ -1233,6 +1249,7 @@ Expr *Parser::parsePrimary()
         auto *e = m_program.make<Expr>();
         e->kind = Expr::Name;
         e->text = t.text;
+        e->spelled = t.raw;
         e->range = t.range;
         return e;
     }

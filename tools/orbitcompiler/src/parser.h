@@ -50,7 +50,8 @@ private:
     void parseTask();
     void parseProgramInstance();
 
-    std::vector<Stmt *> parseStatements(std::initializer_list<const char *> terminators);
+    std::vector<Stmt *> parseStatements(std::initializer_list<const char *> terminators, bool caseBody = false);
+    bool atCaseLabel() const;
     Stmt *parseStatement();
     void checkForInstructionList();
     Stmt *parseIf();

@@ -1,0 +1,364 @@
+// The compiler as the build pipeline runs it: options, coded messages, the C
+// names the debugger relies on, the IEC-to-C rows, and hostile input.
+#include "orbittesthelpers.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QtTest>
+
+using namespace orbittest;
+
+namespace {
+
+const char *const kProgramHead = "PROGRAM MAIN\nVAR\n    A : INT;\n    B : BOOL;\nEND_VAR\n";
+
+QByteArray coded(const QByteArray &format, const QList<QByteArray> &args)
+{
+    QByteArray line = "%s-%s..%s-%s: " + format + "[";
+    for (int i = 0; i < args.size(); ++i)
+        line += (i ? "#&#" : "") + args[i];
+    return line + "]\r\n";
+}
+
+} // namespace
+
+class TestOrbitCompiler : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_tmp;
+    int m_counter = 0;
+
+    QString newDir()
+    {
+        const QString d = m_tmp.path() + "/d" + QString::number(++m_counter);
+        QDir().mkpath(d);
+        return d;
+    }
+    // Compiles text as project.st of a fresh work folder.
+    Run compileText(const QByteArray &text, QString *workDir = nullptr, const QString &type = "51202")
+    {
+        const QString dir = newDir();
+        writeText(dir + "/project.st", text);
+        if (workDir)
+            *workDir = dir;
+        QStringList args;
+        if (type != "50001")
+            args << "-g" << "-m";
+        return compile(type, args << "-T" << dir << dir + "/project.st");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_tmp.isValid());
+        for (const char *type : {"50001", "51201", "51202"})
+            QVERIFY2(QFileInfo(compilerPath(type)).isExecutable(), qPrintable(compilerPath(type)));
+    }
+
+    void codedMessages_data()
+    {
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("undeclared call") << readAll(sample("undeclared"))
+                                        << coded("error: C0046: Identifier '%s' not defined.", {"12", "5", "12", "9", "xyz"});
+        QTest::newRow("undeclared read") << QByteArray(kProgramHead) + "    A := xyz;\nEND_PROGRAM\n"
+                                        << coded("error: C0046: Identifier '%s' not defined.", {"6", "10", "6", "12", "xyz"});
+        QTest::newRow("instruction list") << readAll(sample("il"))
+                                         << coded("error: C0419: unknown syntax error.", {"6", "5", "6", "8"});
+        QTest::newRow("instruction list label") << QByteArray(kProgramHead) + "start: LD A\nEND_PROGRAM\n"
+                                               << coded("error: C0419: unknown syntax error.", {"6", "1", "6", "6"});
+        QTest::newRow("separator in an argument")
+            << QByteArray(kProgramHead) + "    A := 1 'x#&#y\tz'\nEND_PROGRAM\n"
+            << coded("error: C0189: ';' expected instead of '%s'.", {"6", "12", "6", "20", "'x#& #y z'"});
+        QTest::newRow("missing end") << QByteArray(kProgramHead) + "    A := 1;\n"
+                                    << coded("error: C0010: Unexpected end-of-file '%s' found.", {"7", "1", "7", "1", "END_PROGRAM"});
+        QTest::newRow("wrong type") << QByteArray(kProgramHead) + "    A := 'text';\nEND_PROGRAM\n"
+                                   << coded("error: C0032: Cannot convert type '%s' to type '%s'.", {"6", "10", "6", "15", "STRING", "INT"});
+        QTest::newRow("condition not BOOL") << QByteArray(kProgramHead) + "    IF A THEN A := 1; END_IF;\nEND_PROGRAM\n"
+                                           << coded("error: C0402: 'BOOL' Expression expected instead of '%s'.", {"6", "8", "6", "8", "INT"});
+        QTest::newRow("exit outside loop") << QByteArray(kProgramHead) + "    EXIT;\nEND_PROGRAM\n"
+                                          << coded("error: C0132: No enclosing loop of which to '%s'.", {"6", "5", "6", "9", "EXIT"});
+        QTest::newRow("division by zero") << QByteArray(kProgramHead) + "    A := A / 0;\nEND_PROGRAM\n"
+                                         << coded("error: C0477: Division by 0.", {"6", "14", "6", "14"});
+        QTest::newRow("input area written")
+            << QByteArray("PROGRAM MAIN\nVAR\n    X AT %IX0.1 : BOOL;\nEND_VAR\n    X := TRUE;\nEND_PROGRAM\n")
+            << coded("error: C0480: I area does not allow writing.", {"5", "5", "5", "5"});
+        QTest::newRow("system area written")
+            << QByteArray("PROGRAM MAIN\nVAR\n    X AT %SMB3 : BYTE;\nEND_VAR\n    X := 1;\nEND_PROGRAM\n")
+            << coded("error: C0476: SM area does not allow writing.", {"5", "5", "5", "5"});
+        QTest::newRow("index out of range")
+            << QByteArray("PROGRAM MAIN\nVAR\n    V : ARRAY[1..3] OF INT;\nEND_VAR\n    V[4] := 1;\nEND_PROGRAM\n")
+            << coded("error: C0049: The constant index '%s' is not within the range from '%s' to '%s'.", {"5", "7", "5", "7", "4", "1", "3"});
+        QTest::newRow("unknown type") << QByteArray("PROGRAM MAIN\nVAR\n    V : MYTYPE;\nEND_VAR\nEND_PROGRAM\n")
+                                     << coded("error: C0077: Unknown type: '%s'.", {"3", "9", "3", "14", "MYTYPE"});
+        QTest::newRow("duplicate variable")
+            << QByteArray("PROGRAM MAIN\nVAR\n    V : INT;\n    V : BOOL;\nEND_VAR\nEND_PROGRAM\n")
+            << coded("error: C0142: A local variable named '%s' is already defined in '%s'.", {"4", "5", "4", "5", "V", "MAIN"});
+        QTest::newRow("external without global")
+            << QByteArray("PROGRAM MAIN\nVAR_EXTERNAL\n    GVL.Y : INT;\nEND_VAR\nEND_PROGRAM\n")
+            << coded("error: C0237: No global definition found for VAR_EXTERNAL '%s'.", {"3", "5", "3", "9", "GVL.Y"});
+        QTest::newRow("data recursion")
+            << QByteArray("TYPE\n    S1 : STRUCT A : S2; END_STRUCT;\n    S2 : STRUCT B : S1; END_STRUCT;\nEND_TYPE\n")
+            << coded("error: C0101: Data recursion: '%s'.", {"3", "17", "3", "17", "S1"});
+        QTest::newRow("malformed address")
+            << QByteArray("PROGRAM MAIN\nVAR\n    X AT %QX0.9 : BOOL;\nEND_VAR\nEND_PROGRAM\n")
+            << coded("error: C0221: Direct address '%s' malformed.", {"3", "5", "3", "5", "%QX0.9"});
+    }
+
+    void codedMessages()
+    {
+        QFETCH(QByteArray, source);
+        QFETCH(QByteArray, expected);
+        QString dir;
+        Run r = compileText(source, &dir);
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.out, expected + "1 error(s) found. Bailing out!\r\n");
+        QVERIFY2(!QFile::exists(dir + "/POUS.c"), "a failed compile must not leave a POUS.c");
+    }
+
+    void options_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("succeeds");
+        const QString src = sample("iectoc");
+        QTest::newRow("all pipeline options") << QStringList{"-C", "-t", "-g", "-m", "-B", "3", "-D", "-W", "-I", "@lib", "-T", "@work", "-L", "@lib", src} << true;
+        QTest::newRow("unknown option") << QStringList{"-X", "-T", "@work", src} << false;
+        QTest::newRow("missing -T") << QStringList{"-g", src} << false;
+        QTest::newRow("-T without value") << QStringList{src, "-T"} << false;
+        QTest::newRow("-T folder missing") << QStringList{"-T", "@missing", src} << false;
+        QTest::newRow("no source") << QStringList{"-T", "@work"} << false;
+        QTest::newRow("source missing") << QStringList{"-T", "@work", "@missing/project.st"} << false;
+        QTest::newRow("bad task id") << QStringList{"-B", "x", "-T", "@work", src} << false;
+    }
+
+    void options()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, succeeds);
+        const QString dir = newDir();
+        for (QString &a : args) {
+            a.replace("@work", dir);
+            a.replace("@lib", dir + "/lib");
+            a.replace("@missing", dir + "/missing");
+        }
+        Run r = compile("51202", args);
+        QVERIFY(!r.crashed);
+        if (succeeds) {
+            QCOMPARE(r.exitCode, 0);
+            QVERIFY(QFile::exists(dir + "/POUS.c"));
+        } else {
+            QVERIFY(r.exitCode != 0);
+            QVERIFY(!QFile::exists(dir + "/POUS.c"));
+        }
+    }
+
+    void cNames_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QStringList>("patterns");
+        const QStringList common = {
+            "typedef enum \\{ COLOR__RED = 0, COLOR__GREEN = 1 \\} COLOR;",
+            "typedef struct (\\w+__1__0)__s \\1;",
+            "struct \\w+__1__0__s \\{ IEC_INT table\\[3\\]\\[2\\]; \\};",
+            "typedef struct \\{ IEC_INT value; IEC_BYTE flags; \\} __IEC_INT_t;",
+            "typedef struct \\{ int tv_sec; int tv_nsec; \\} TIMESPEC;",
+            "typedef struct \\{ unsigned char len; unsigned char body\\[126\\]; \\} IEC_STRING;",
+            "struct MAIN__s \\{\\n    COLOR SHADE;\\n    \\w+__1__0 GRID;\\n    TON DELAY;\\n    __IEC_STRING_t LABEL;\\n    __IEC_TIME_t PERIOD;\\n\\};"};
+        QTest::newRow("motion controller")
+            << "51202"
+            << (QStringList(common) << "__IEC_INT_t \\*CONFIG__GVL__X = " << "MAIN \\*RESOURCE1__TASKA_INST1 = "
+                                    << "PLCTASKITEM \\*CONFIG___TASKOBJ__MAIN = " << "DIAGNOSISPARAM DIAGNOSIS_PARAM;"
+                                    << "IEC_LINT CYCLE_COUNT;");
+        QTest::newRow("plc") << "50001"
+                             << (QStringList(common) << "\\) __IEC_INT_t CONFIG__GVL__X;" << "\\) MAIN RESOURCE1__TASKA_INST1;");
+    }
+
+    void cNames()
+    {
+        QFETCH(QString, type);
+        QFETCH(QStringList, patterns);
+        QString dir;
+        Run r = compileText(readAll(sample("names")), &dir, type);
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.out, QByteArray());
+        const QString text = QString::fromUtf8(readAll(dir + "/UserType.h") + readAll(dir + "/POUS.c"));
+        for (const QString &p : patterns)
+            QVERIFY2(QRegularExpression(p).match(text).hasMatch(), qPrintable(p));
+        // The plc gets no task objects unless the source declares them.
+        QCOMPARE(text.contains("CONFIG___TASKOBJ__"), type != "50001");
+        QCOMPARE(QFile::exists(dir + "/varoffset.txt"), type != "50001");
+        for (const char *f : {"POUS.c", "POUS.h", "resource1.c", "UserType.h", "PLCTask.h", "iectoc.txt"})
+            QVERIFY2(QFile::exists(dir + "/" + f), f);
+        QVERIFY(!readAll(dir + "/POUS.c").contains("#line"));
+    }
+
+    void iecToCRows()
+    {
+        QString dir;
+        Run r = compileText(readAll(sample("iectoc")), &dir, "51202");
+        QCOMPARE(r.exitCode, 0);
+        QList<QList<int>> rows;
+        for (const QByteArray &line : readAll(dir + "/iectoc.txt").split('\n')) {
+            if (line.isEmpty())
+                continue;
+            QList<int> row;
+            for (const QByteArray &n : line.split(' '))
+                row << n.toInt();
+            QCOMPARE(row.size(), 6);
+            rows << row;
+        }
+        const QStringList c = QString::fromUtf8(readAll(dir + "/POUS.c")).split('\n');
+        auto cLines = [&](const QList<int> &row) { return c.mid(row[4] - 1, row[5] - row[4] + 1).join('\n'); };
+        auto rowAt = [&](int stLine) {
+            for (const auto &row : rows)
+                if (row[2] == stLine)
+                    return row;
+            return QList<int>();
+        };
+        // IF/ELSIF/ELSE spans lines 9 to 16; its head holds the condition and
+        // its C lines reach the closing brace.
+        QList<int> ifRow = rowAt(9);
+        QCOMPARE(ifRow.mid(0, 4), (QList<int>{1, 0, 9, 16}));
+        QVERIFY(c[ifRow[4] - 1].contains("if ("));
+        QVERIFY(c[ifRow[5] - 1].trimmed() == "}");
+        // Statements in the branches carry the branch number 1, 2, 3.
+        QCOMPARE(rowAt(10).mid(0, 2), (QList<int>{0, 1}));
+        QCOMPARE(rowAt(11).mid(0, 2), (QList<int>{0, 1}));
+        QCOMPARE(rowAt(13).mid(0, 2), (QList<int>{0, 2}));
+        QCOMPARE(rowAt(15).mid(0, 2), (QList<int>{0, 3}));
+        QVERIFY(cLines(rowAt(10)).contains("data__->LEVEL.value = ((IEC_INT)3ULL)"));
+        QVERIFY(cLines(rowAt(12)).contains("else if ("));
+        QList<int> forRow = rowAt(18);
+        QCOMPARE(forRow.mid(0, 4), (QList<int>{2, 0, 18, 20}));
+        QVERIFY(c[forRow[4] - 1].contains("for ("));
+        QVERIFY(cLines(rowAt(19)).contains("data__->TOTAL.value ="));
+        QVERIFY(cLines(rowAt(8)).contains("data__->MODE.value ="));
+
+        // Each row's first C line is in the line table of a unit named ".../POUS.c".
+        const QString gcc = QStandardPaths::findExecutable("gcc");
+        const QString readelf = QStandardPaths::findExecutable("readelf");
+        if (gcc.isEmpty() || readelf.isEmpty())
+            QSKIP("gcc or readelf is not installed");
+        Run cc = runProgram(gcc, {"-c", "-gdwarf-4", "-w", dir + "/POUS.c", "-o", dir + "/POUS.o"});
+        QCOMPARE(cc.exitCode, 0);
+        Run lines = runProgram(readelf, {"--debug-dump=decodedline", dir + "/POUS.o"});
+        const QString table = QString::fromUtf8(lines.out);
+        const DwarfInfo info = readDwarf(readelf, dir + "/POUS.o");
+        QCOMPARE(info.unitVersions, QStringList{dir + "/POUS.c 4"});
+        QSet<int> covered;
+        static const QRegularExpression rowRe(QStringLiteral("^POUS\\.c\\s+(\\d+)\\s+0x"), QRegularExpression::MultilineOption);
+        auto it = rowRe.globalMatch(table);
+        while (it.hasNext())
+            covered.insert(it.next().captured(1).toInt());
+        for (const auto &row : rows)
+            QVERIFY2(covered.contains(row[4]), qPrintable(QString("C line %1 has no code").arg(row[4])));
+    }
+
+    void nestingIsBounded_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        const int n = 100000;
+        QTest::newRow("brackets") << "    A := " + QByteArray(n, '(') + "1" + QByteArray(n, ')') + ";\n";
+        QByteArray chain = "    A := 1";
+        for (int i = 0; i < 20000; ++i)
+            chain += " + 1";
+        QTest::newRow("operator chain") << chain + ";\n";
+        QByteArray nots = "    B := ";
+        for (int i = 0; i < n; ++i)
+            nots += "NOT ";
+        QTest::newRow("unary chain") << nots + "B;\n";
+        QByteArray ifs;
+        for (int i = 0; i < 5000; ++i)
+            ifs += "IF B THEN ";
+        QTest::newRow("statements") << ifs + "A := 1;\n";
+        QByteArray types = "    A := 1;\nEND_PROGRAM\nTYPE T : ";
+        for (int i = 0; i < 5000; ++i)
+            types += "ARRAY[1..2] OF ";
+        QTest::newRow("type") << types + "INT; END_TYPE\nPROGRAM P2\n";
+    }
+
+    void nestingIsBounded()
+    {
+        QFETCH(QByteArray, body);
+        QElapsedTimer timer;
+        timer.start();
+        Run r = compileText(QByteArray(kProgramHead) + body + "END_PROGRAM\n");
+        QVERIFY(!r.crashed);
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.out.contains(": error: C0419: unknown syntax error.["), r.out.left(200).constData());
+        QVERIFY(r.out.endsWith("1 error(s) found. Bailing out!\r\n"));
+        QVERIFY(timer.elapsed() < 20000);
+    }
+
+    void projectTextCannotInjectC()
+    {
+        const QByteArray payload = "\"); system(\"rm -rf /\"); /* */ ?" "?/ \\";
+        QByteArray src = "PROGRAM MAIN\nVAR\n    S : STRING := '" + payload + "';\n    T : STRING;\nEND_VAR\n"
+                         "    T := CONCAT(S, '$N$R$T$'$$$00end');\nEND_PROGRAM\n"
+                         "CONFIGURATION config\n\tRESOURCE resource1 ON PLC\n\tTASK Main(PRIORITY := 1);\n"
+                         "\tPROGRAM Main_inst1 WITH Main : MAIN;\n\tEND_RESOURCE\nEND_CONFIGURATION\n";
+        QString dir;
+        Run r = compileText(src, &dir);
+        QCOMPARE(r.exitCode, 0);
+        const QByteArray c = readAll(dir + "/POUS.c");
+        QVERIFY(!c.contains("system(\""));
+        QVERIFY(!c.contains("?" "?/"));
+        // Inside the escaped literal a comment opener is plain text.
+        QVERIFY(c.contains("__str_lit(\"\\042); system(\\042rm -rf /\\042); /* */ \\077\\077/ \\134\", 35)"));
+        const QString gcc = QStandardPaths::findExecutable("gcc");
+        if (gcc.isEmpty())
+            QSKIP("gcc is not installed");
+        Run cc = runProgram(gcc, {"-fsyntax-only", "-Werror=implicit-function-declaration", dir + "/POUS.c"});
+        QCOMPARE(cc.exitCode, 0);
+    }
+
+    void writesOnlyInsideOutputFolders()
+    {
+        const QString outside = newDir();
+        const QString victim = outside + "/victim.c";
+        QVERIFY(writeText(victim, "untouched"));
+
+        // A link standing where an output file goes is replaced, not followed.
+        const QString work = newDir();
+        QVERIFY(QFile::link(victim, work + "/POUS.c"));
+        Run r = compile("51202", {"-g", "-T", work, sample("iectoc")});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(readAll(victim), QByteArray("untouched"));
+        QVERIFY(!QFileInfo(work + "/POUS.c").isSymLink());
+        QVERIFY(readAll(work + "/POUS.c").contains("MAIN_body__"));
+
+        // A folder of the kit that is a link out of the library folder is refused.
+        const QString lib = newDir();
+        QVERIFY(QFile::link(outside, lib + "/HaldenStudio"));
+        Run refused = compile("51202", {"-g", "-I", lib, "-T", newDir(), sample("iectoc")});
+        QVERIFY(refused.exitCode != 0);
+        QVERIFY(refused.err.contains("link"));
+        QCOMPARE(QDir(outside).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"victim.c"});
+    }
+
+    void sameInputSameOutput()
+    {
+        QString first, second;
+        QCOMPARE(compileText(readAll(sample("run")), &first).exitCode, 0);
+        QCOMPARE(compileText(readAll(sample("run")), &second).exitCode, 0);
+        const QStringList files = QDir(first).entryList({"*.c", "*.h", "*.txt"}, QDir::Files);
+        QCOMPARE(files.size(), 7);
+        for (const QString &f : files)
+            QVERIFY2(readAll(first + "/" + f) == readAll(second + "/" + f), qPrintable(f));
+    }
+
+    void zoneLimit()
+    {
+        // Storage beyond the 64 KiB variable zone is refused by the compiler.
+        QByteArray src = "PROGRAM MAIN\nVAR\n    BIG : ARRAY[0..40000] OF INT;\nEND_VAR\nEND_PROGRAM\n"
+                         "CONFIGURATION config\n\tRESOURCE resource1 ON PLC\n\tTASK Main(PRIORITY := 1);\n"
+                         "\tPROGRAM Main_inst1 WITH Main : MAIN;\n\tEND_RESOURCE\nEND_CONFIGURATION\n";
+        Run r = compileText(src);
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY(r.out.startsWith("%s-%s..%s-%s: error: C0411: '%s' is not a valid size.[6#&#1#&#"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOrbitCompiler)
+#include "tst_orbitcompiler.moc"
