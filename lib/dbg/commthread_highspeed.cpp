@@ -10,6 +10,7 @@
 #include "devicemanager.h"
 #include "projectaccess.h"
 
+#include <QElapsedTimer>
 #include <QMutexLocker>
 
 namespace ZELDebugger {
@@ -21,6 +22,22 @@ using TarselMonitor::DeviceManager;
 namespace {
 // How long a switch-on waits for a still running acquisition thread to end.
 constexpr int kScopeRestartWaitMs = 3000;
+
+// Asks the acquisition thread to end and waits at most waitMs. The request
+// is repeated while waiting: an acquisition loop clears it once when its
+// run() begins, and a stop that came before that must still hold.
+bool stopAndWait(BaseScopeThread* thread, int waitMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        thread->quitThread(true);
+        if (thread->wait(10))
+            return true;
+    } while (timer.elapsed() < waitMs);
+    thread->quitThread(true);
+    return !thread->isRunning();
+}
 
 unsigned long readRate(const QString& text)
 {
@@ -53,7 +70,7 @@ bool CommThread::scopeThreadRun(bool start, int kind, const QString& typeText)
     }
     releaseGapWaiters();
     if (m_pScopeThread && m_pScopeThread->isRunning()
-        && !m_pScopeThread->wait(kScopeStopWaitMs))
+        && !stopAndWait(m_pScopeThread, kScopeStopWaitMs))
         dbgLog(1, QStringLiteral("acquisition thread of %1 still running after stop request")
                       .arg(getCommName()));
     m_isHighSpeed.store(false);
@@ -103,11 +120,10 @@ void CommThread::stopAcquisitionForRestart()
 {
     if (!m_pScopeThread || !m_pScopeThread->isRunning())
         return;
-    m_pScopeThread->quitThread(true);
     m_pScopeThread->setStopState(true);
     releaseGapWaiters();
     m_pScopeThread->quit();
-    if (!m_pScopeThread->wait(kScopeRestartWaitMs))
+    if (!stopAndWait(m_pScopeThread, kScopeRestartWaitMs))
         dbgLog(2, QStringLiteral("acquisition thread of %1 did not stop").arg(getCommName()));
 }
 
