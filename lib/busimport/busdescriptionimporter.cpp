@@ -1,0 +1,267 @@
+#include "busdescriptionimporter.h"
+
+#include "canopendevicemodel.h"
+#include "devicelibraryroots.h"
+#include "ectfilebuildhardwareconfiguration.h"
+#include "edsfilebuildhardwareconfiguration.h"
+#include "edsparser.h"
+#include "ethercatxmlparser.h"
+#include "log/log.h"
+#include "parser/xmlparser.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace ZELStudio {
+
+namespace {
+
+bool isPlainFileName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+           && !name.contains(QChar(0));
+}
+
+} // namespace
+
+BusDescriptionImporter::BusDescriptionImporter(const QString& libraryRoot)
+    : m_libraryRoot(libraryRoot.isEmpty() ? defaultLibraryRoot() : libraryRoot)
+{
+}
+
+QString BusDescriptionImporter::defaultLibraryRoot()
+{
+    // The installed root comes first, the per-user one last.
+    const QStringList roots = DeviceLibraryRoots::roots();
+    return roots.isEmpty() ? QString() : roots.last();
+}
+
+void BusDescriptionImporter::fail(const char* message)
+{
+    m_errorText = QCoreApplication::translate("QObject", message);
+}
+
+bool BusDescriptionImporter::isImportableIdentityText(const QString& text)
+{
+    if (text.isEmpty())
+        return true;
+    static const QRegularExpression hexDigits(QStringLiteral("^[0-9A-Fa-f]+$"));
+    if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)
+        || text.startsWith(QLatin1String("#x"), Qt::CaseInsensitive))
+        return hexDigits.match(ECTFileBuildHardwareConfiguration::hexIdentityText(text)).hasMatch();
+    bool ok = false;
+    const int number = text.toInt(&ok, 10);
+    return ok && number >= 0;
+}
+
+QString BusDescriptionImporter::descriptionFolder(const HardwareConfiguration& description) const
+{
+    if (m_libraryRoot.isEmpty())
+        return QString();
+    static const QRegularExpression typeCode(QStringLiteral("^[0-9]+$"));
+    static const QRegularExpression id(QStringLiteral("^[0-9A-F]+(_[0-9A-F]+)*$"));
+    static const QRegularExpression version(QStringLiteral("^[0-9]+(\\.[0-9]+)*$"));
+    const DeviceIdentification& identification = description.device.identification;
+    if (!typeCode.match(identification.type).hasMatch() || !id.match(identification.id).hasMatch()
+        || !version.match(identification.version).hasMatch())
+        return QString();
+    const QString root = QDir::cleanPath(QDir::fromNativeSeparators(m_libraryRoot));
+    const QString folder =
+        QDir::cleanPath(QStringLiteral("%1/%2/%3/%4").arg(root, identification.type, identification.id,
+                                                           identification.version));
+    // The parts above can name nothing but a folder below the root; keep it
+    // so should they ever change.
+    if (!folder.startsWith(root + QLatin1Char('/')))
+        return QString();
+    return folder;
+}
+
+QString BusDescriptionImporter::busFileInDescriptionFolder(const HardwareConfiguration& description)
+{
+    if (description.devicePath.isEmpty() || description.device.info.additionalFiles.files.empty())
+        return QString();
+    const QString name = description.device.info.additionalFiles.files.front();
+    if (!isPlainFileName(name))
+        return QString();
+    const QFileInfo file(QStringLiteral("%1/%2").arg(description.devicePath, name));
+    return file.isFile() ? file.filePath() : QString();
+}
+
+bool BusDescriptionImporter::checkBeforeWriting(const Descriptions& all, const QStringList& identityTexts,
+                                                const QString& copyName)
+{
+    for (const QString& text : identityTexts) {
+        if (!isImportableIdentityText(text)) {
+            ZELLogger::writeLogInfo(1, QStringLiteral("Bus file refused: identity text \"%1\" names no id").arg(text),
+                                    false);
+            fail("File parse failed");
+            return false;
+        }
+    }
+    // The copy lies beside device.xml and must not replace it.
+    if (!isPlainFileName(copyName) || copyName.compare(QLatin1String("device.xml"), Qt::CaseInsensitive) == 0) {
+        fail("File import failed");
+        return false;
+    }
+    for (const std::shared_ptr<HardwareConfiguration>& description : all) {
+        const QString folder = descriptionFolder(*description);
+        if (folder.isEmpty()) {
+            ZELLogger::writeLogInfo(1, QStringLiteral("Bus file refused: id \"%1\" version \"%2\" names no folder")
+                                           .arg(description->device.identification.id,
+                                                description->device.identification.version),
+                                    false);
+            fail("File parse failed");
+            return false;
+        }
+        const QString existingPath = QStringLiteral("%1/device.xml").arg(folder);
+        if (!QFileInfo(existingPath).exists())
+            continue;
+        XmlParser reader;
+        auto existing = std::make_shared<HardwareConfiguration>();
+        if (!reader.open(existingPath) || !reader.parse(existing))
+            continue; // no description there to keep
+        const DeviceIdentification& a = existing->device.identification;
+        const DeviceIdentification& b = description->device.identification;
+        if (a.type != b.type || a.id != b.id || a.version != b.version) {
+            ZELLogger::writeLogInfo(1, QStringLiteral("Bus file refused: %1 holds a description of another identity")
+                                           .arg(folder),
+                                    false);
+            fail("File import failed");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool BusDescriptionImporter::copyAtomically(const QString& sourcePath, const QString& targetPath)
+{
+    QFile source(sourcePath);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile target(targetPath);
+    if (!target.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray buffer;
+    while (!(buffer = source.read(64 * 1024)).isEmpty()) {
+        if (target.write(buffer) != buffer.size()) {
+            target.cancelWriting();
+            return false;
+        }
+    }
+    if (source.error() != QFileDevice::NoError) {
+        target.cancelWriting();
+        return false;
+    }
+    return target.commit();
+}
+
+bool BusDescriptionImporter::writeAll(const Descriptions& all, const QString& sourcePath, const QString& copyName)
+{
+    const QString sourceCanonical = QFileInfo(sourcePath).canonicalFilePath();
+    for (const std::shared_ptr<HardwareConfiguration>& description : all) {
+        const QString folder = descriptionFolder(*description);
+        QDir().mkpath(folder);
+
+        const QString target = QStringLiteral("%1/%2").arg(folder, copyName);
+        // The same file reached by another path is never copied onto itself;
+        // file names differing in letter case are different files here.
+        const QString targetCanonical = QFileInfo(target).canonicalFilePath();
+        if (targetCanonical.isEmpty() || targetCanonical != sourceCanonical) {
+            if (!copyAtomically(sourcePath, target)) {
+                ZELLogger::writeLogInfo(2, QStringLiteral("Bus file import: cannot copy %1 to %2").arg(sourcePath, target),
+                                        false);
+                fail("File import failed");
+                return false;
+            }
+        }
+
+        XmlParser writer;
+        if (!writer.saveDeviceDescription(QStringLiteral("%1/device.xml").arg(folder), description)) {
+            fail("Device description file generation failed");
+            return false;
+        }
+        description->devicePath = folder;
+        m_written.append(description);
+    }
+    return true;
+}
+
+BusDescriptionImporter::Descriptions BusDescriptionImporter::importEsiFile(const QString& esiFilePath)
+{
+    m_errorText.clear();
+    m_written.clear();
+    m_modules.clear();
+
+    auto reader = std::make_shared<ESIParser::EtherCatXmlParser>();
+    if (!reader->open(esiFilePath)) {
+        fail("File open failed");
+        return {};
+    }
+    auto info = std::make_shared<ESIParser::EtherCATInfo>();
+    if (!reader->parse(info)) {
+        fail("File parse failed");
+        return {};
+    }
+    const QString copyName = QFileInfo(esiFilePath).fileName();
+    info->fileName = copyName;
+    m_esiInfo = info;
+
+    auto builder = std::make_shared<ECTFileBuildHardwareConfiguration>(info);
+    if (!builder->buildHardwareConfiguration())
+        return builder->getSlaveHardwareInfo();
+    const Descriptions slaves = builder->getSlaveHardwareInfo();
+    const Descriptions modules = builder->getModuleHardwareInfo();
+
+    QStringList identityTexts{info->vendor.id};
+    for (const ESIParser::Device& device : info->descriptions.devices)
+        identityTexts << device.productCode << device.revisionNo;
+    for (const ESIParser::Device& module : info->descriptions.modules)
+        identityTexts << module.moduleIdent;
+
+    const Descriptions all = slaves + modules;
+    if (!checkBeforeWriting(all, identityTexts, copyName) || !writeAll(all, esiFilePath, copyName))
+        return {};
+    m_modules = modules;
+    return slaves;
+}
+
+BusDescriptionImporter::Descriptions BusDescriptionImporter::importEdsFile(const QString& edsFilePath)
+{
+    m_errorText.clear();
+    m_written.clear();
+    m_modules.clear();
+
+    QFile file(edsFilePath);
+    if (QFileInfo(edsFilePath).isDir() || !file.open(QIODevice::ReadOnly)) {
+        fail("File open failed");
+        return {};
+    }
+    file.close();
+    std::shared_ptr<DeviceDescription> eds(EdsParser().parse(edsFilePath));
+    if (!eds) {
+        fail("File parse failed");
+        return {};
+    }
+    m_edsDescription = eds;
+
+    auto builder = std::make_shared<EDSFileBuildHardwareConfiguration>(eds);
+    if (!builder->buildHardwareConfiguration()) {
+        // An EDS without its identity cannot be filed.
+        fail("File parse failed");
+        return {};
+    }
+    const Descriptions slaves = builder->getSlaveHardwareInfo();
+    // The description names its EDS file by the name the file declares.
+    const QString copyName = isPlainFileName(eds->fileName()) ? eds->fileName() : QFileInfo(edsFilePath).fileName();
+    const QStringList identityTexts{eds->vendorNumber(), eds->productNumber(), eds->revisionNumber()};
+    if (!checkBeforeWriting(slaves, identityTexts, copyName) || !writeAll(slaves, edsFilePath, copyName))
+        return {};
+    return slaves;
+}
+
+} // namespace ZELStudio

@@ -1,0 +1,221 @@
+// The ESI builder's run, identity, texts and connectors. The structures
+// are in ectfilebuildhardwareconfiguration_types.cpp, the parameters in
+// ectfilebuildhardwareconfiguration_parameters.cpp.
+
+#include "ectfilebuildhardwareconfiguration.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <map>
+
+namespace ZELStudio {
+
+ECTFileBuildHardwareConfiguration::ECTFileBuildHardwareConfiguration(std::shared_ptr<ESIParser::EtherCATInfo> info)
+    : m_etherCATInfo(std::move(info))
+{
+}
+
+ECTFileBuildHardwareConfiguration::~ECTFileBuildHardwareConfiguration() = default;
+
+bool ECTFileBuildHardwareConfiguration::buildHardwareConfiguration()
+{
+    if (!m_etherCATInfo || m_etherCATInfo->descriptions.devices.isEmpty())
+        return false;
+
+    m_slaveHardwareInfos.clear();
+    for (const ESIParser::Device& device : m_etherCATInfo->descriptions.devices) {
+        m_hardwareConfiguration = std::make_shared<HardwareConfiguration>();
+        m_device = device;
+        m_isModule = false;
+        if (!buildDeviceDescription())
+            return false;
+        m_slaveHardwareInfos.append(m_hardwareConfiguration);
+    }
+
+    m_moduleHardwareInfos.clear();
+    for (const ESIParser::Device& module : m_etherCATInfo->descriptions.modules) {
+        m_hardwareConfiguration = std::make_shared<HardwareConfiguration>();
+        m_device = module;
+        m_isModule = true;
+        if (!buildDeviceDescription())
+            return false;
+        m_moduleHardwareInfos.append(m_hardwareConfiguration);
+    }
+    return !m_slaveHardwareInfos.isEmpty();
+}
+
+bool ECTFileBuildHardwareConfiguration::buildDeviceDescription()
+{
+    return buildLanguageStrings() && buildTypeNode() && buildDevice();
+}
+
+namespace {
+
+QString descriptionText(bool isModule, const QString& fileName, const QString& type)
+{
+    const QString pattern = isModule ? QStringLiteral("EtherCAT Module imported from Slave XML: %1 Device: %2")
+                                     : QStringLiteral("EtherCAT Slave imported from Slave XML: %1 Device: %2");
+    return pattern.arg(fileName, type);
+}
+
+std::shared_ptr<Connector> makeConnector(const QString& moduleType, const QString& interfaceText, const QString& role)
+{
+    auto connector = std::make_shared<Connector>();
+    connector->moduleType = moduleType;
+    connector->connectorInterface = interfaceText;
+    connector->role = role;
+    return connector;
+}
+
+} // namespace
+
+bool ECTFileBuildHardwareConfiguration::buildLanguageStrings()
+{
+    const std::map<QString, QString> strings = {
+        {QStringLiteral("ModelName"), m_device.type},
+        {QStringLiteral("DeviceDescription"), descriptionText(m_isModule, m_etherCATInfo->fileName, m_device.type)},
+        {QStringLiteral("VendorName"), m_etherCATInfo->vendor.name},
+    };
+    m_hardwareConfiguration->languageStrings.insertLanguageType(0, strings);
+    m_hardwareConfiguration->languageStrings.insertLanguageType(1, strings);
+    return true;
+}
+
+QString ECTFileBuildHardwareConfiguration::hexIdentityText(const QString& text)
+{
+    return stringToHex(text, 8).remove(QStringLiteral("0x"), Qt::CaseSensitive);
+}
+
+int ECTFileBuildHardwareConfiguration::revisionNumber(const QString& revisionText)
+{
+    bool ok = false;
+    const int number = stringToHex(revisionText, 8).toInt(&ok, 16);
+    return ok ? number : 0;
+}
+
+QString ECTFileBuildHardwareConfiguration::moduleInterface(const ESIParser::Device& module) const
+{
+    const QString vendor = hexIdentityText(m_etherCATInfo ? m_etherCATInfo->vendor.id : QString());
+    const QString kind = module.moduleClass.isEmpty() ? hexIdentityText(module.moduleIdent) : module.moduleClass;
+    return QStringLiteral("Ethercat_%1_Module_%2").arg(vendor, kind);
+}
+
+bool ECTFileBuildHardwareConfiguration::buildDevice()
+{
+    Device& device = m_hardwareConfiguration->device;
+    const QString vendor = hexIdentityText(m_etherCATInfo->vendor.id);
+    if (!m_isModule) {
+        device.identification.type = QString::number(50302);
+        const QString product = hexIdentityText(m_device.productCode);
+        const QString revision = hexIdentityText(m_device.revisionNo);
+        device.identification.version = QStringLiteral("1.%1.0.%2").arg(1).arg(revisionNumber(m_device.revisionNo));
+        device.identification.id = QStringLiteral("%1_%2_%3").arg(vendor, product, revision).toUpper();
+    } else {
+        device.identification.type = QString::number(51802);
+        device.identification.id =
+            QStringLiteral("%1_%2_%3").arg(vendor, hexIdentityText(m_device.moduleIdent), QStringLiteral("0")).toUpper();
+        device.identification.version = QStringLiteral("1.%1.0.%2").arg(1).arg(QStringLiteral("0"));
+    }
+
+    device.info.name = m_device.type;
+    device.info.vendor = m_etherCATInfo->vendor.name;
+    device.info.description = descriptionText(m_isModule, m_etherCATInfo->fileName, m_device.type);
+    device.info.image = slavePicture();
+    device.info.additionalFiles.addFile(m_etherCATInfo->fileName);
+
+    if (!m_isModule) {
+        buildConnectorMaster();
+        buildConnectorSlave();
+        buildConnectorAxis();
+        buildConnectorCoupler();
+    } else {
+        device.addConnector(makeConnector(QStringLiteral("51801"), moduleInterface(m_device), QStringLiteral("child")));
+        buildConnectorCouplerModule();
+    }
+    return true;
+}
+
+void ECTFileBuildHardwareConfiguration::buildConnectorMaster()
+{
+    m_hardwareConfiguration->device.addConnector(
+        makeConnector(QStringLiteral("50301"), QStringLiteral("Common.Ethercat"), QStringLiteral("child")));
+}
+
+void ECTFileBuildHardwareConfiguration::buildConnectorSlave()
+{
+    auto connector =
+        makeConnector(QStringLiteral("50302"), QStringLiteral("Common.Ethercat.Slave"), QStringLiteral("parent"));
+    buildSlaveStationConfigParameter(connector);
+    buildListParameter(connector, QStringLiteral("RXPDOConfigParameter"), QStringLiteral("local:RXPDOConfigStruct"),
+                       QStringLiteral("0x7002"));
+    buildListParameter(connector, QStringLiteral("TXPDOConfigParameter"), QStringLiteral("local:TXPDOConfigStruct"),
+                       QStringLiteral("0x7003"));
+    buildListParameter(connector, QStringLiteral("SDOConfigParameter"), QStringLiteral("local:SDOConfigStruct"),
+                       QStringLiteral("0x7004"));
+    buildObjDicParameter(connector);
+    buildSDOParameter(connector);
+    buildOnlineMonitorConfigParameter(connector);
+    m_hardwareConfiguration->device.addConnector(connector);
+}
+
+void ECTFileBuildHardwareConfiguration::buildConnectorAxis()
+{
+    if (m_device.profile.profileNo != QLatin1String("402"))
+        return;
+
+    m_axisCount = 0;
+    if (!m_device.profile.channelCount.isEmpty()) {
+        bool ok = false;
+        const int channels = m_device.profile.channelCount.toInt(&ok, 10);
+        if (ok)
+            m_axisCount = std::max(0, channels);
+    }
+    if (m_axisCount == 0) {
+        // Each axis of a CiA 402 drive has its control and status words
+        // 0x800 above those of the previous one.
+        QSet<int> axes;
+        for (const ESIParser::Object& object : m_device.profile.dictionary.objects) {
+            QString text = object.index;
+            bool ok = false;
+            const int index = text.replace(QLatin1String("16#"), QLatin1String("0x")).toInt(&ok, 16);
+            if (!ok)
+                continue;
+            for (int base : {0x6040, 0x6041}) {
+                if (index >= base && (index - base) % 0x800 == 0)
+                    axes.insert((index - base) / 0x800);
+            }
+        }
+        m_axisCount = axes.size();
+    }
+    m_axisCount = std::min(m_axisCount, MaxAxisCount);
+    for (int i = 0; i < m_axisCount; ++i) {
+        m_hardwareConfiguration->device.addConnector(makeConnector(
+            QStringLiteral("51501"), QStringLiteral("Common.Ethercat.DSP402"), QStringLiteral("parent")));
+    }
+}
+
+void ECTFileBuildHardwareConfiguration::buildConnectorCoupler()
+{
+    QSet<QString> interfaces;
+    for (const ESIParser::Device& module : m_etherCATInfo->descriptions.modules) {
+        const QString interfaceText = moduleInterface(module);
+        if (interfaces.contains(interfaceText.toUpper()))
+            continue;
+        interfaces.insert(interfaceText.toUpper());
+        m_hardwareConfiguration->device.addConnector(
+            makeConnector(QStringLiteral("51801"), interfaceText, QStringLiteral("parent")));
+    }
+}
+
+void ECTFileBuildHardwareConfiguration::buildConnectorCouplerModule()
+{
+    auto connector =
+        makeConnector(QStringLiteral("51802"), QStringLiteral("Ethercat_Module"), QStringLiteral("parent"));
+    buildCouplerModuleParameter(connector);
+    buildObjDicParameter(connector);
+    buildSDOParameter(connector);
+    m_hardwareConfiguration->device.addConnector(connector);
+}
+
+} // namespace ZELStudio
