@@ -1,227 +1,419 @@
+// The store's project file and life cycle, and the XML files it reads and
+// writes through its parser.
+
 #include "store/zelparsermanager.h"
 
-#include "hardwareconfiguration.h"
-#include "extendtypes.h"
-#include "zelconfig.h"
+#include "configuration.h"
+#include "log.h"
+#include "parser/xmlparser.h"
+#include "plcopenproject.h"
+#include "store/messagesink.h"
+#include "store/projectpathrules.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
 
 namespace ZELStudio {
 
 namespace {
 
-void collectSectionParameters(const std::shared_ptr<ParameterSection>& section,
-                              std::vector<std::shared_ptr<Parameter>>& out)
+QString tr(const char* text)
 {
-    if (!section)
-        return;
-    for (const auto& parameter : section->parameters)
-        out.push_back(parameter);
-    for (const auto& child : section->sections)
-        collectSectionParameters(child, out);
+    return QCoreApplication::translate("ZELParserManager", text);
 }
 
-// The first value element of the first parameter so named, or null.
-ParameterValueElement* findValueElement(const std::vector<std::shared_ptr<Parameter>>& parameters,
-                                        const QString& parameterName, const QString& identifier)
+// "<text>: "<path>"." as the file messages read.
+QString withPath(const QString& text, const QString& path)
 {
-    for (const auto& parameter : parameters) {
-        if (!parameter || parameter->name.compare(parameterName, Qt::CaseInsensitive) != 0)
-            continue;
-        for (auto& element : parameter->valueElements) {
-            if (element.identifier.compare(identifier, Qt::CaseInsensitive) == 0)
-                return &element;
-        }
-        return nullptr;
-    }
-    return nullptr;
+    return text + QStringLiteral(": \"%1\".").arg(path);
 }
 
-// A decimal text as the link record takes it: anything that does not read
-// as a number gives 0.
-uint32_t decimalOrZero(const QString& text)
+std::shared_ptr<Configuration> newDevice(const QString& name, std::shared_ptr<HardwareConfiguration> description,
+                                         int bodyLanguage)
 {
-    bool ok = false;
-    const uint value = text.trimmed().toUInt(&ok, 10);
-    return ok ? value : 0;
+    auto device = std::make_shared<Configuration>();
+    device->name = name;
+    if (description)
+        device->hardwareConfiguration = std::move(description);
+
+    auto pou = std::make_shared<Pou>();
+    pou->name = QStringLiteral("pou");
+    pou->pouType = ProgramPou;
+    pou->language = bodyLanguage;
+    device->addPou(pou);
+
+    auto task = std::make_shared<Task>();
+    task->name = QStringLiteral("MainTask");
+    auto instance = std::make_shared<PouInstance>();
+    instance->name = QStringLiteral("pou");
+    task->addPouInstance(instance);
+    device->addTask(task);
+    return device;
 }
 
 } // namespace
 
-ZELParserManager::ZELParserManager() = default;
+// Installs the libraries a description requires as system library
+// references of the device (shared with addLibraryInfos).
+void installRequiredLibraries(Configuration& device, const HardwareConfiguration& description)
+{
+    for (const auto& required : description.device.libraries) {
+        if (!required)
+            continue;
+        auto& references = device.libraries;
+        for (auto it = references.begin(); it != references.end(); ++it) {
+            if (*it && (*it)->vendor.compare(required->vendor, Qt::CaseInsensitive) == 0 &&
+                (*it)->name.compare(required->name, Qt::CaseInsensitive) == 0) {
+                references.erase(it);
+                break;
+            }
+        }
+        auto reference = std::make_shared<LibraryInfo>();
+        reference->vendor = required->vendor;
+        reference->name = required->name;
+        reference->version = required->version;
+        reference->systemLibrary = QStringLiteral("true");
+        references.push_back(reference);
+    }
+}
+
+ZELParserManager::ZELParserManager()
+    : m_parser(std::make_shared<XmlParser>())
+{
+}
+
 ZELParserManager::~ZELParserManager() = default;
 
-void ZELParserManager::addMainConfiguration(std::shared_ptr<HardwareConfiguration> description)
+// ---------------------------------------------------------------- creating
+
+bool ZELParserManager::newProject(const QString& directory, const QString& projectName)
 {
-    if (!description)
-        return;
-    for (auto& held : m_mainConfigurations) {
-        if (held->name.compare(description->name, Qt::CaseInsensitive) == 0) {
-            held = std::move(description);
-            return;
-        }
+    return createProject(directory, projectName, {}, StLanguage, true);
+}
+
+bool ZELParserManager::newProject(const QString& directory, const QString& projectName,
+                                  std::shared_ptr<HardwareConfiguration> description, int bodyLanguage)
+{
+    return createProject(directory, projectName, {std::move(description)}, bodyLanguage, false);
+}
+
+bool ZELParserManager::newProject(const QString& directory, const QString& projectName,
+                                  const QVector<std::shared_ptr<HardwareConfiguration>>& descriptions,
+                                  int bodyLanguage)
+{
+    return createProject(directory, projectName, descriptions, bodyLanguage, true);
+}
+
+bool ZELParserManager::createProject(const QString& directory, const QString& projectName,
+                                     const QVector<std::shared_ptr<HardwareConfiguration>>& descriptions,
+                                     int bodyLanguage, bool namedAfterDescriptions)
+{
+    const QString path = directory + QLatin1Char('/') + projectFileName();
+
+    // The new project's lock comes first; the open project keeps its own
+    // until the new one exists.
+    const bool reuseLock = m_lock.holds(path);
+    ProjectLock newLock;
+    QString reason;
+    if (!reuseLock && !newLock.acquire(path, &reason)) {
+        ZELLogger::writeLogInfo(2, QStringLiteral("新建工程失败, 无法锁定 %1: %2").arg(path, reason), false);
+        return false;
     }
-    m_mainConfigurations.push_back(std::move(description));
+
+    auto project = std::make_shared<PLCOPENProject>();
+    project->contentHeader.name = projectName;
+    for (const auto& description : descriptions) {
+        QString name = QStringLiteral("device");
+        if (namedAfterDescriptions && description && !description->name.isEmpty())
+            name = description->name;
+        auto device = newDevice(name, description, bodyLanguage);
+        if (description)
+            installRequiredLibraries(*device, *description);
+        project->addDevice(device);
+    }
+    project->users.addAdministratorUser();
+
+    const std::shared_ptr<PLCOPENProject> previous = m_project;
+    m_project = project;
+    if (!writeProjectFile(path, &reason)) {
+        m_project = previous;
+        ZELLogger::writeLogInfo(2, QStringLiteral("新建工程失败, 无法写入 %1: %2").arg(path, reason), false);
+        return false;
+    }
+    if (!reuseLock)
+        m_lock = std::move(newLock);
+    m_projectPath = path;
+    m_projectDirectory = directory;
+    refreshDeviceLinkInfo();
+    return true;
+}
+
+// ----------------------------------------------------------------- opening
+
+bool ZELParserManager::openProject(const QString& givenPath)
+{
+    const QString path = QDir::fromNativeSeparators(givenPath);
+
+    QFile file(givenPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        reportFileFailure(tr("File open failed"), givenPath);
+        return false;
+    }
+
+    QString message;
+    if (!ProjectPathRules::check(givenPath, &message)) {
+        ProjectMessages::critical(QString(), ProjectPathRules::translated(message));
+        return false;
+    }
+
+    // Opening the project that is open reuses its lock; another project is
+    // locked before the open one lets go of its own.
+    const bool reuseLock = m_lock.holds(givenPath);
+    ProjectLock newLock;
+    QString reason;
+    if (!reuseLock && !newLock.acquire(givenPath, &reason)) {
+        ZELLogger::writeLogInfo(2, QStringLiteral("工程文件被占用 %1: %2").arg(givenPath, reason), false);
+        reportFileFailure(tr("File open failed"), givenPath);
+        return false;
+    }
+
+    QDataStream stream(&file);
+    stream.setVersion(QDataStream::Qt_5_15);
+    qint32 magic = 0;
+    stream >> magic;
+    if (stream.status() != QDataStream::Ok || magic != ProjectMagic) {
+        ZELLogger::writeLogInfo(1, QStringLiteral("不是工程文件: %1").arg(givenPath), false);
+        return false;
+    }
+    qint32 version = 0;
+    stream >> version; // any version is read with the one layout
+
+    // A damaged body is refused as a whole: a partly read project would be
+    // written over the original by the next save.
+    auto project = std::make_shared<PLCOPENProject>();
+    stream >> *project;
+    if (stream.status() != QDataStream::Ok) {
+        ZELLogger::writeLogInfo(2, QStringLiteral("工程文件已损坏: %1").arg(givenPath), false);
+        reportFileFailure(tr("The project file is damaged"), givenPath);
+        return false;
+    }
+
+    m_project = project;
+    if (!reuseLock)
+        m_lock = std::move(newLock);
+    m_projectPath = path;
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    m_projectDirectory = slash >= 0 ? path.left(slash) : path;
+    refreshDeviceLinkInfo();
+    return true;
+}
+
+// ------------------------------------------------------------------ saving
+
+bool ZELParserManager::saveProject()
+{
+    if (!m_project)
+        return false;
+
+    const bool reuseLock = m_lock.holds(m_projectPath);
+    ProjectLock newLock;
+    QString reason;
+    if (!reuseLock && !newLock.acquire(m_projectPath, &reason)) {
+        ZELLogger::writeLogInfo(2, QStringLiteral("工程文件被占用 %1: %2").arg(m_projectPath, reason), false);
+        reportFileFailure(tr("File open failed"), m_projectPath);
+        return false;
+    }
+    if (!writeProjectFile(m_projectPath, &reason)) {
+        ZELLogger::writeLogInfo(2, QStringLiteral("保存工程失败 %1: %2").arg(m_projectPath, reason), false);
+        reportFileFailure(tr("File write failed"), m_projectPath);
+        return false;
+    }
+    if (!reuseLock)
+        m_lock = std::move(newLock);
+    return true;
+}
+
+bool ZELParserManager::saveAsProject(const QString& directory)
+{
+    if (!m_project)
+        return false;
+    const QString path = directory + QLatin1Char('/') + projectFileName();
+
+    // Never write over a project that another instance has open.
+    ProjectLock probe;
+    QString reason;
+    if (!m_lock.holds(path) && !probe.acquire(path, &reason)) {
+        ZELLogger::writeLogInfo(2, QStringLiteral("另存工程失败, 目标被占用 %1: %2").arg(path, reason), false);
+        return false;
+    }
+    const bool written = writeProjectFile(path, &reason);
+    probe.release();
+    if (!written) {
+        ZELLogger::writeLogInfo(2, QStringLiteral("另存工程失败 %1: %2").arg(path, reason), false);
+        return false;
+    }
+    m_projectPath = path;
+    m_projectDirectory = directory;
+    return true;
+}
+
+bool ZELParserManager::writeProjectFile(const QString& path, QString* error)
+{
+    // The old file stays whole until the new one is complete: the content
+    // goes to a temporary file that replaces it only when every write
+    // succeeded.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    if (!serializeData(&file)) {
+        if (error)
+            *error = file.errorString();
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool ZELParserManager::serializeData(QIODevice* device)
+{
+    if (!device || !m_project)
+        return false;
+    QDataStream stream(device);
+    stream.setVersion(QDataStream::Qt_5_15);
+    stream << ProjectMagic << ProjectVersion << *m_project;
+    return stream.status() == QDataStream::Ok;
+}
+
+void ZELParserManager::reportFileFailure(const QString& text, const QString& path) const
+{
+    ProjectMessages::critical(tr("error"), withPath(text, path));
+}
+
+// --------------------------------------------------------------- releasing
+
+void ZELParserManager::closeOpenedFile()
+{
+    m_lock.release();
 }
 
 void ZELParserManager::clearProject()
 {
-    m_mainConfigurations.clear();
-}
-
-QStringList ZELParserManager::getDevicesList() const
-{
-    QStringList names;
-    for (const auto& held : m_mainConfigurations)
-        names << held->name;
-    return names;
-}
-
-std::shared_ptr<HardwareConfiguration> ZELParserManager::getMainConfiguration(const QString& deviceName) const
-{
-    for (const auto& held : m_mainConfigurations) {
-        if (held->name.compare(deviceName, Qt::CaseInsensitive) == 0)
-            return held;
+    if (m_project) {
+        m_project->clearProject();
+        m_lock.release();
     }
-    return nullptr;
+    refreshDeviceLinkInfo();
 }
 
-std::vector<std::shared_ptr<Parameter>>
-ZELParserManager::getParameters(std::shared_ptr<HardwareConfiguration> description) const
+void ZELParserManager::setProjectInfo(std::shared_ptr<PLCOPENProject> project, const QString& path,
+                                      const QString& directory)
 {
-    std::vector<std::shared_ptr<Parameter>> parameters;
-    if (!description)
-        return parameters;
-    for (const auto& connector : description->device.connectors) {
-        if (!connector)
-            continue;
-        for (const auto& parameter : connector->hostParameterSet.parameters)
-            parameters.push_back(parameter);
-        for (const auto& section : connector->hostParameterSet.sections)
-            collectSectionParameters(section, parameters);
-    }
-    return parameters;
+    m_project = std::move(project);
+    m_projectPath = path;
+    m_projectDirectory = directory;
+    refreshDeviceLinkInfo();
 }
 
-QString ZELParserManager::getIdentifierValue(std::shared_ptr<HardwareConfiguration> description,
-                                             const QString& /*section*/, const QString& parameterName,
-                                             const QString& identifier) const
+bool ZELParserManager::renameProject(const QString& /*oldName*/, const QString& newName)
 {
-    const ParameterValueElement* element = findValueElement(getParameters(description), parameterName, identifier);
-    return element ? element->value : QString();
-}
-
-bool ZELParserManager::modifyIdentifierValue(std::shared_ptr<HardwareConfiguration> description,
-                                             const QString& /*section*/, const QString& parameterName,
-                                             const QString& identifier, const QString& value)
-{
-    ParameterValueElement* element = findValueElement(getParameters(description), parameterName, identifier);
-    if (!element)
+    if (!m_project)
         return false;
-    element->value = value;
+    m_project->contentHeader.name = newName;
     return true;
 }
 
-QMap<QString, QString> ZELParserManager::getConnectorInterfaceByRole(std::shared_ptr<HardwareConfiguration> description,
-                                                                     const QString& role) const
+std::shared_ptr<PLCOPENProject> ZELParserManager::getProjectNode() const
 {
-    QMap<QString, QString> interfaces;
-    if (!description)
-        return interfaces;
-    for (const auto& connector : description->device.connectors) {
-        if (!connector)
-            continue;
-        const QString connectorRole = connector->role.isEmpty() ? QStringLiteral("parent") : connector->role;
-        if (connectorRole.compare(role, Qt::CaseInsensitive) == 0)
-            interfaces.insert(connector->connectorInterface.toUpper(), connector->moduleType);
-    }
-    return interfaces;
+    return m_project;
 }
 
-QVector<EnumValueDesc> ZELParserManager::getEnumBaseProp(std::shared_ptr<HardwareConfiguration> description,
-                                                         const QString& typeName) const
+QString ZELParserManager::getProjectPath() const
 {
-    QVector<EnumValueDesc> options;
-    if (!description)
-        return options;
-    const auto enumType = extendTypeCast<EnumExtendType>(description->typeNode.extendTypes.value(typeName));
-    if (!enumType)
-        return options;
-    for (const auto& value : enumType->enumValues) {
-        if (!value)
-            continue;
-        EnumValueDesc option(*value);
-        option.visibleName = getLanguageString(description, value->identifier, value->visibleName);
-        options.append(option);
-    }
-    return options;
+    return m_projectPath;
 }
 
-QString ZELParserManager::getLanguageString(std::shared_ptr<HardwareConfiguration> description, const QString& id,
-                                            const QString& fallback) const
+QString ZELParserManager::getProjectDirectoryPath() const
 {
-    if (!description || id.isEmpty())
-        return fallback;
-    const int colon = id.indexOf(QLatin1Char(':'));
-    const QString identifier = colon >= 0 ? id.mid(colon + 1) : id;
-    const int language = ZELConfig::getLanguageType() == 0 ? 1 : 0;
-    const auto& languages = description->languageStrings.languages;
-    const auto table = languages.find(language);
-    if (table == languages.end())
-        return fallback;
-    const auto text = table->second.find(identifier);
-    return text == table->second.end() ? fallback : text->second;
+    return m_projectDirectory;
 }
 
-TarselMonitor::DeviceBase::DeviceBaseInfo ZELParserManager::getDeviceLinkInfo(const QString& deviceName)
+QString ZELParserManager::heldLockPath() const
 {
-    using TarselMonitor::DeviceBase;
-    DeviceBase::DeviceBaseInfo info;
-    info.deviceName = deviceName.toUtf8().toStdString();
+    return m_lock.lockFilePath();
+}
 
-    const std::shared_ptr<HardwareConfiguration> description = getMainConfiguration(deviceName);
-    if (!description)
-        return info;
+ProjectLock ZELParserManager::takeLock()
+{
+    return std::move(m_lock);
+}
 
-    const QString set = QStringLiteral("CommunicationSettingParameter");
-    auto valueOf = [&](const char* identifier) {
-        return getIdentifierValue(description, QString(), set, QString::fromLatin1(identifier));
-    };
+void ZELParserManager::adoptLock(ProjectLock lock)
+{
+    m_lock = std::move(lock);
+}
 
-    info.baudRate = decimalOrZero(valueOf("Baudrate"));
-    info.parity = decimalOrZero(valueOf("Parity"));
-    info.dataBits = decimalOrZero(valueOf("DataBits"));
-    info.stopBits = decimalOrZero(valueOf("StopBits"));
-    info.portName = (QStringLiteral("COM") + valueOf("ComPort")).toUtf8().toStdString();
+// --------------------------------------------------------------- XML files
 
-    // The station text of the connection settings is the one the device
-    // keeps; a value from the parameters replaces it first.
-    const QString station = valueOf("SlaveStationNumber");
-    if (!station.isEmpty())
-        description->connectInfo.stationNumber = station;
-    info.slaveAddress = static_cast<uint8_t>(decimalOrZero(description->connectInfo.stationNumber) & 0xFFu);
+bool ZELParserManager::open(const QString& path)
+{
+    if (!m_parser->open(path))
+        return false;
+    // Read into a model of its own: a file that fails to read leaves the
+    // open project as it was.
+    auto project = std::make_shared<PLCOPENProject>();
+    if (!m_parser->parse(project))
+        return false;
+    m_project = project;
+    refreshDeviceLinkInfo();
+    return true;
+}
 
-    switch (decimalOrZero(valueOf("CommunicationType"))) {
-    case 0:
-        info.linkType = DeviceBase::LINK_UART;
-        info.uartMark.deviceType = DeviceBase::MODEL_SERVO;
-        info.protocolType = DeviceBase::MODBUS_RTU;
-        break;
-    case 1:
-        info.linkType = DeviceBase::LINK_LAN;
-        info.lanMark.deviceType = DeviceBase::MODEL_SERVO;
-        info.protocolType = DeviceBase::MODBUS_ASCII;
-        break;
-    default:
-        // No link kind of the record fits any other value: the device
-        // stays unconfigured rather than carrying a kind nobody handles.
-        info.linkType = DeviceBase::LINK_NONE;
-        break;
-    }
+bool ZELParserManager::save(const QString& path)
+{
+    return m_parser->save(path, m_project);
+}
 
-    info.ipAddress = valueOf("IpAddr").toUtf8().toStdString();
-    const uint32_t port = decimalOrZero(valueOf("Port"));
-    info.lanPort = port;
-    info.udapTcpPort = port;
-    return info;
+bool ZELParserManager::saveDeviceDescription(const QString& path, std::shared_ptr<HardwareConfiguration> description)
+{
+    return m_parser->saveDeviceDescription(path, std::move(description));
+}
+
+bool ZELParserManager::saveOPCUA(const QString& path)
+{
+    return m_parser->saveOPCUA(path, m_project);
+}
+
+bool ZELParserManager::saveOPCUA(const QString& path, std::shared_ptr<Configuration> device,
+                                 std::shared_ptr<SymbolConfigStructure> symbols)
+{
+    return m_parser->saveOPCUA(path, std::move(device), std::move(symbols));
+}
+
+bool ZELParserManager::openDeviceDescription(std::shared_ptr<Configuration> device)
+{
+    if (!device || !isSafeDeviceFolderName(device->name))
+        return false;
+    const QString path = m_projectDirectory + QLatin1Char('/') + device->name + QStringLiteral("/devdesc.xml");
+    XmlParser parser;
+    if (!parser.open(path))
+        return false;
+    if (!device->hardwareConfiguration)
+        device->hardwareConfiguration = std::make_shared<HardwareConfiguration>();
+    const bool read = parser.parse(device->hardwareConfiguration);
+    refreshDeviceLinkInfoOf(device->hardwareConfiguration);
+    return read;
 }
 
 } // namespace ZELStudio

@@ -1,6 +1,7 @@
 // The project store's look-ups on device descriptions and the link record
 // it builds for binding a device.
 
+#include "store/messagesink.h"
 #include "store/zelparsermanager.h"
 
 #include "apppaths.h"
@@ -57,9 +58,12 @@ class TestZelParserManager : public QObject
 {
     Q_OBJECT
 
+    std::shared_ptr<HeadlessMessageSink> m_messages = std::make_shared<HeadlessMessageSink>();
+
 private slots:
     void initTestCase()
     {
+        ProjectMessages::setSink(m_messages);
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(AppPaths::ensureAppdataPath());
     }
@@ -219,7 +223,11 @@ private slots:
         QTest::addColumn<QString>("stationText");
 
         QTest::newRow("serial") << "0" << "17" << 0 << 3 << 1 << 2 << 17 << "17";
-        QTest::newRow("no type is serial") << QString() << "300" << 0 << 3 << 1 << 2 << 44 << "300";
+        QTest::newRow("no type is serial") << QString() << "30" << 0 << 3 << 1 << 2 << 30 << "30";
+        // A station one byte cannot hold is refused, never wrapped (300
+        // would have become station 44): no link kind, the text kept.
+        QTest::newRow("station out of range") << "0" << "300" << 2 << 6 << 2 << 2 << 0 << "300";
+        QTest::newRow("station not a number") << "1" << "x1" << 2 << 6 << 2 << 2 << 0 << "x1";
         QTest::newRow("ethernet") << "1" << QString() << 1 << 5 << 2 << 1 << 1 << "1";
         QTest::newRow("unknown kind") << "7" << "2" << 2 << 6 << 2 << 2 << 2 << "2";
     }
@@ -257,6 +265,11 @@ private slots:
         QCOMPARE(QString::fromStdString(info.ipAddress), QStringLiteral("127.0.0.5"));
         QCOMPARE(info.lanPort, 1502u);
         QCOMPARE(info.udapTcpPort, 1502u);
+        const bool refused = info.linkType == TarselMonitor::DeviceBase::LINK_NONE && type != QLatin1String("7");
+        QCOMPARE(m_messages->texts().size(), refused ? 1 : 0);
+        if (refused)
+            QVERIFY(m_messages->texts().first().contains(station));
+        m_messages->clear();
     }
 
     void linkInfoWithoutSettings()

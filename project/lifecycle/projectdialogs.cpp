@@ -1,0 +1,63 @@
+#include "lifecycle/projectdialogs.h"
+
+#include "dialogs/accountmanagedialog.h"
+#include "dialogs/logindialog.h"
+#include "dialogs/projectwizarddialog.h"
+#include "hardwareconfiguration.h"
+#include "plcopenproject.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+
+namespace ZELStudio {
+
+namespace {
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("ZELStudioManager", text);
+}
+} // namespace
+
+ProjectDialogs::~ProjectDialogs() = default;
+
+bool WidgetProjectDialogs::askNewProject(QString& name, QString& position,
+                                         QVector<std::shared_ptr<HardwareConfiguration>>& descriptions)
+{
+    ProjectWizardDialog wizard;
+    const bool accepted = wizard.exec() == QDialog::Accepted;
+    if (accepted) {
+        name = wizard.getProjectName();
+        position = wizard.getProjectPosition();
+        descriptions = wizard.getHardwareConfigurations();
+    }
+    wizard.stopOnlineScanDevice();
+    return accepted;
+}
+
+bool WidgetProjectDialogs::askLogin(std::shared_ptr<PLCOPENProject> project)
+{
+    LoginDialog login;
+    login.setAccounts(std::move(project));
+    return login.exec() == QDialog::Accepted;
+}
+
+QString WidgetProjectDialogs::askProjectFile()
+{
+    return QFileDialog::getOpenFileName(nullptr, tr("Select project file"), QString(), QStringLiteral("*.prj"));
+}
+
+QString WidgetProjectDialogs::askSaveAsDirectory(const QString& startDirectory)
+{
+    return QFileDialog::getSaveFileName(nullptr, tr("Select Directory"), startDirectory);
+}
+
+bool WidgetProjectDialogs::manageAccounts(std::shared_ptr<PLCOPENProject> project, QTreeWidgetItem* pouRoot)
+{
+    AccountManageDialog dialog;
+    dialog.initPouTree(pouRoot);
+    if (!dialog.initDialog(std::move(project)))
+        return false;
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace ZELStudio

@@ -1,0 +1,69 @@
+#pragma once
+
+// The main window's project commands: new, open (with login when the
+// project has accounts besides the administrator), save, save as, close
+// and accounts. It asks through ProjectDialogs, checks paths, calls the
+// store through ZELProjectManager, reports failures through the project
+// message sink and returns whether the command succeeded.
+
+#include <QMap>
+#include <QString>
+
+#include <memory>
+
+class QAction;
+class QTreeWidgetItem;
+class QUndoGroup;
+
+namespace ZELStudio {
+
+class Configuration;
+class HardwareConfiguration;
+class PLCOPENProject;
+class ProjectDialogs;
+
+class ZELStudioManager
+{
+public:
+    // Without dialogs the widget dialogs are used.
+    explicit ZELStudioManager(std::shared_ptr<ProjectDialogs> dialogs = nullptr);
+    ~ZELStudioManager();
+
+    void setDialogs(std::shared_ptr<ProjectDialogs> dialogs);
+
+    bool newProject(std::shared_ptr<PLCOPENProject>& project,
+                    const QMap<QString, std::shared_ptr<HardwareConfiguration>>& devices = {});
+    bool openProject(std::shared_ptr<PLCOPENProject>& project, const QString& path);
+    bool openProject(std::shared_ptr<PLCOPENProject>& project);
+    bool saveProject();
+    bool saveAsProject();
+    void closeProject();
+    bool manageAccount(QTreeWidgetItem* pouRoot);
+    // Copies the connection settings of scanned devices onto the project's
+    // devices whose device information name matches exactly.
+    bool setProjectDeviceConnecttype(std::shared_ptr<PLCOPENProject> project,
+                                     const QMap<QString, std::shared_ptr<HardwareConfiguration>>& devices);
+    static bool needLogin(const std::shared_ptr<PLCOPENProject>& project);
+    bool openDeviceDescription(std::shared_ptr<Configuration> device);
+    QString getProjectPath() const;
+    QString getProjectDirectoryPath() const;
+
+    std::shared_ptr<QUndoGroup> getUndoGroup() const;
+    void setUndoRedoAction(QAction* undo, QAction* redo);
+    void setSaveAction(QAction* save);
+    void setCopyPasteAction(QAction* cut, QAction* copy, QAction* paste);
+    void setBreakPointAction(QAction* add, QAction* remove);
+    void setSelectAllAction(QAction* selectAll);
+    void setValueAction(QAction* force, QAction* write, QAction* release);
+
+private:
+    enum OpenResult { Opened, StoreFailed, LoginRefused };
+    OpenResult openProjectAt(std::shared_ptr<PLCOPENProject>& project, const QString& path);
+
+    std::shared_ptr<ProjectDialogs> m_dialogs;
+    // Export directories of the exchange commands.
+    QString m_exportXmlDirectory;
+    QString m_exportOpcUaDirectory;
+};
+
+} // namespace ZELStudio
