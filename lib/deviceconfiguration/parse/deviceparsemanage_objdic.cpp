@@ -3,6 +3,8 @@
 
 #include "deviceparsemanage.h"
 
+#include "devicefactory.h"
+#include "objdicsources.h"
 #include "parsetext.h"
 
 #include <QCoreApplication>
@@ -178,24 +180,48 @@ QString DeviceParseManage::edsDataTypeToIecDataType(int dataType)
 
 void DeviceParseManage::initRxTxObjDicModel()
 {
-    // The bus sources of the models join here; until then no device key
-    // gets models and every lookup gives its empty answer.
+    if (!m_hardwareConfiguration)
+        return;
+    const QString deviceKey = makeRxTxObjDicDeviceKey(m_hardwareConfiguration);
+    if (m_sMapRxTxObjDicModel.contains(deviceKey))
+        return;
+    const QStringList headers = objDicHeaderLabels();
+
+    QMap<int, QStandardItemModel*> models;
+    if (isObjDicByESI()) {
+        ESIParser::Device device;
+        if (!ObjDicSources::esiDeviceOf(m_hardwareConfiguration, device))
+            return;
+        const std::vector<ESIParser::Device> devices{device};
+        models.insert(RxObjDic, initRxModel(devices, headers));
+        models.insert(TxObjDic, initTxModel(devices, headers));
+        models.insert(SdoObjDic, initSdoModel(devices, headers));
+    } else if (isObjDicByEDS()) {
+        const auto eds = ObjDicSources::edsOf(m_hardwareConfiguration);
+        if (!eds)
+            return;
+        models.insert(RxObjDic, initRxModel(eds, headers));
+        models.insert(TxObjDic, initTxModel(eds, headers));
+        models.insert(SdoObjDic, initSdoModel(eds, headers));
+    } else {
+        return;
+    }
+    m_sMapRxTxObjDicModel.insert(deviceKey, models);
+    buildRxTxObjDicNameCache(deviceKey, models.value(RxObjDic), models.value(TxObjDic), models.value(SdoObjDic));
 }
 
 QStandardItemModel* DeviceParseManage::getRxTxObjDicModel(int kind) const
 {
     if (!m_hardwareConfiguration)
         return nullptr;
+    // A coupler's modules change below it: its models are made per request.
+    if (DeviceFactory::isEtherCATSlaveType(ParseText::typeCodeOf(m_hardwareConfiguration->device.identification.type))
+        && !m_hardwareConfiguration->childConfigurations.empty())
+        return getCouplerTypeRxTxObjDicModel(kind);
     const auto models = m_sMapRxTxObjDicModel.constFind(makeRxTxObjDicDeviceKey(m_hardwareConfiguration));
     if (models == m_sMapRxTxObjDicModel.constEnd())
         return nullptr;
     return models->value(kind);
-}
-
-int DeviceParseManage::getPDOAccess(int) const
-{
-    // No ESI device record is offered yet: read-write, the neutral answer.
-    return 0;
 }
 
 } // namespace ZELStudio

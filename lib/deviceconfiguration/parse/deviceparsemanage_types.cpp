@@ -209,9 +209,14 @@ CustomDataDesc DeviceParseManage::getParamterItemCustomData(std::shared_ptr<Para
     if (!structure)
         return CustomDataDesc();
     for (const auto& member : structure->structValues) {
-        if (member && sameName(member->identifier, identifier))
-            return CustomDataDesc{member->modbusAddress, member->decimalPoint, member->stringByteSize,
-                                  member->dataDownload};
+        if (!member || !sameName(member->identifier, identifier))
+            continue;
+        CustomDataDesc custom;
+        custom.modbusAddress = member->modbusAddress;
+        custom.decimalPoint = member->decimalPoint;
+        custom.byteSize = member->stringByteSize;
+        custom.download = member->dataDownload;
+        return custom;
     }
     return CustomDataDesc();
 }

@@ -48,5 +48,13 @@ inline qint64 readDecimal(const QString& text)
     return ok ? value : 0;
 }
 
+// A device type code text as a number; 0 when it is none.
+inline int typeCodeOf(const QString& text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    return ok ? value : 0;
+}
+
 } // namespace ParseText
 } // namespace ZELStudio

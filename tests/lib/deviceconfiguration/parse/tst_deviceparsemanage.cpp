@@ -28,6 +28,11 @@ QStringList namesOf(const std::vector<std::shared_ptr<Parameter>>& parameters)
     return names;
 }
 
+QStringList textsOf(const CustomDataDesc& custom)
+{
+    return {custom.modbusAddress, custom.decimalPoint, custom.byteSize, custom.download};
+}
+
 std::shared_ptr<HardwareConfiguration> fixture()
 {
     return ParseFixtures::loadDescription(QStringLiteral("IO/VT-PARAM/1.0"));
@@ -82,7 +87,7 @@ private slots:
         QVERIFY(facade.getEnumOption("ModeEnum").empty());
         QCOMPARE(facade.getRangeValue("SpeedRange"), std::make_pair(0, 0));
         QCOMPARE(facade.getRangeValue1("SpeedRange"), std::make_pair(QStringLiteral("0"), QStringLiteral("0")));
-        QVERIFY(facade.getParamterItemCustomData(parameter, "A").isEmpty());
+        QCOMPARE(textsOf(facade.getParamterItemCustomData(parameter, "A")), QStringList({"", "", "", ""}));
         QCOMPARE(facade.getLanguageString("local:ModeA", "fallback"), QStringLiteral("fallback"));
         QVERIFY(!facade.getEtherCATInfo());
         QVERIFY(!facade.getRxTxObjDicModel(DeviceParseManage::RxObjDic));
@@ -264,13 +269,14 @@ private slots:
                  std::make_pair(QStringLiteral("-10"), QStringLiteral("fast")));
         QCOMPARE(facade.getRangeValue("ChannelConfig", "Hidden"), std::make_pair(QStringLiteral("0"), QStringLiteral("0")));
 
-        const CustomDataDesc gain = facade.getParamterItemCustomData(channel, "GAIN");
-        QCOMPARE(gain, (CustomDataDesc{"0x1000", "2", "4", "true"}));
-        QCOMPARE(facade.getParamterItemCustomData("", "ChannelConfig", "gain"), gain);
-        QVERIFY(facade.getParamterItemCustomData(channel, "Mode").isEmpty());
-        QVERIFY(facade.getParamterItemCustomData(channel, "Missing").isEmpty());
+        const QStringList gain = {"0x1000", "2", "4", "true"};
+        QCOMPARE(textsOf(facade.getParamterItemCustomData(channel, "GAIN")), gain);
+        QCOMPARE(textsOf(facade.getParamterItemCustomData("", "ChannelConfig", "gain")), gain);
+        const QStringList none = {"", "", "", ""};
+        QCOMPARE(textsOf(facade.getParamterItemCustomData(channel, "Mode")), none);
+        QCOMPARE(textsOf(facade.getParamterItemCustomData(channel, "Missing")), none);
         // The parameter's own type decides, not the identifier's.
-        QVERIFY(facade.getParamterItemCustomData(facade.getParameterByName("Speed"), "Gain").isEmpty());
+        QCOMPARE(textsOf(facade.getParamterItemCustomData(facade.getParameterByName("Speed"), "Gain")), none);
     }
 
     void languageSetting_data()
