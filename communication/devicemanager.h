@@ -229,7 +229,6 @@ private:
     int readRetryCounts[2] = {3, 3};
     int sendRetryCounts[2] = {2, 2};
     bool extendedIdentity = false;
-    bool scanReadConnected = false;
 };
 
 } // namespace TarselMonitor
