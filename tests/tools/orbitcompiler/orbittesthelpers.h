@@ -165,7 +165,11 @@ inline DwarfInfo readDwarf(const QString &readelf, const QString &file)
         }
         auto a = attrRe.match(line);
         if (a.hasMatch() && current) {
-            current->attrs.insert(a.captured(1), a.captured(2).trimmed());
+            // Newer readelf prints the form first: "(data1) 127".
+            QString value = a.captured(2).trimmed();
+            if (value.startsWith('(') && value.indexOf(QStringLiteral(") ")) > 0)
+                value = value.mid(value.indexOf(QStringLiteral(") ")) + 2);
+            current->attrs.insert(a.captured(1), value);
             if (current->tag == "DW_TAG_compile_unit" && a.captured(1) == "DW_AT_name")
                 info.unitVersions << current->name() + " " + version;
         }
@@ -173,13 +177,17 @@ inline DwarfInfo readDwarf(const QString &readelf, const QString &file)
     return info;
 }
 
-inline QString sectionLine(const QString &readelf, const QString &file, const QString &section)
+// The fields of a section after its name: type, address, offset, size, ...
+inline QStringList sectionFields(const QString &readelf, const QString &file, const QString &section)
 {
     Run r = runProgram(readelf, {"-S", "-W", file});
-    for (const QString &line : QString::fromUtf8(r.out).split('\n'))
-        if (line.contains(" " + section + " "))
-            return line;
-    return QString();
+    for (const QString &line : QString::fromUtf8(r.out).split('\n')) {
+        const QStringList parts = line.simplified().split(' ');
+        const int at = parts.indexOf(section);
+        if (at >= 0)
+            return parts.mid(at + 1);
+    }
+    return QStringList();
 }
 
 // Section names of the table in file order.
