@@ -96,7 +96,7 @@ void LanTest::init()
 
 void LanTest::cleanup()
 {
-    for (const QString& n : {"plc", "plc2", "udp"})
+    for (const char* n : {"plc", "plc2", "udp"})
         DeviceManager::unBindDevice(n);
     sim.reset();
 }

@@ -42,7 +42,7 @@ private slots:
 
 void RegistryTest::cleanup()
 {
-    for (const QString& n : {"A", "B", "C", "serial", "none"})
+    for (const char* n : {"A", "B", "C", "serial", "none"})
         DeviceManager::unBindDevice(n);
 }
 

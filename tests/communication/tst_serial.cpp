@@ -71,7 +71,7 @@ void SerialTest::init()
 
 void SerialTest::cleanup()
 {
-    for (const QString& n : {"drive", "drive2", "scan-owner"})
+    for (const char* n : {"drive", "drive2", "scan-owner"})
         DeviceManager::unBindDevice(n);
     sim.reset();
 }
