@@ -71,6 +71,8 @@ private slots:
         QTest::newRow("separator in an argument")
             << QByteArray(kProgramHead) + "    A := 1 'x#&#y\tz'\nEND_PROGRAM\n"
             << coded("error: C0189: ';' expected instead of '%s'.", {"6", "12", "6", "20", "'x#& #y z'"});
+        QTest::newRow("NUL byte") << QByteArray(kProgramHead) + QByteArray("    A := 1;\0\n", 12) + "END_PROGRAM\n"
+                                 << coded("error: C0009: Unexpected token '%s' found.", {"6", "12", "6", "12", "NUL"});
         QTest::newRow("missing end") << QByteArray(kProgramHead) + "    A := 1;\n"
                                     << coded("error: C0010: Unexpected end-of-file '%s' found.", {"7", "1", "7", "1", "END_PROGRAM"});
         QTest::newRow("wrong type") << QByteArray(kProgramHead) + "    A := 'text';\nEND_PROGRAM\n"
@@ -191,6 +193,48 @@ private slots:
         for (const char *f : {"POUS.c", "POUS.h", "resource1.c", "UserType.h", "PLCTask.h", "iectoc.txt"})
             QVERIFY2(QFile::exists(dir + "/" + f), f);
         QVERIFY(!readAll(dir + "/POUS.c").contains("#line"));
+    }
+
+    void generatedProjectText_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("cc");
+        QTest::addColumn<QStringList>("flags");
+        QTest::newRow("plc") << "50001" << QStringList{} << "arm-none-eabi-gcc"
+                             << QStringList{"-mthumb", "-march=armv7-m", "-mfloat-abi=hard", "-mfpu=fpv5-sp-d16"};
+        QTest::newRow("motion controller arm") << "51201" << QStringList{"-m"} << "arm-linux-gnueabihf-gcc"
+                                               << QStringList{"-march=armv7-a", "-mfloat-abi=hard", "-mfpu=vfpv3-d16"};
+        QTest::newRow("motion controller x86-64") << "51202" << QStringList{"-g", "-m"} << "gcc" << QStringList{};
+    }
+
+    // The text the project tree writes: global namespaces with the generated
+    // objects, external declarations, LD-style statements with EN/ENO. The C
+    // of each target compiles, with its layout assertions, under the target's
+    // own compiler.
+    void generatedProjectText()
+    {
+        QFETCH(QString, type);
+        QFETCH(QStringList, args);
+        QFETCH(QString, cc);
+        QFETCH(QStringList, flags);
+        QString dir;
+        const QString work = newDir();
+        Run r = compile(type, QStringList(args) << "-T" << work << sample("generated"));
+        QCOMPARE(r.out, QByteArray());
+        QCOMPARE(r.exitCode, 0);
+        const QByteArray c = readAll(work + "/POUS.c") + readAll(work + "/UserType.h");
+        for (const char *name : {"CONFIG__GVL__A", "CONFIG__HSIO__HSC0", "CONFIG___DEFAULT__DI0", "CONFIG___AXISOBJECT__AXIS1",
+                                 "CONFIG___TASKOBJ__MAINTASK", "CONFIG___CAMOBJECT__CAM1_A", "RESOURCE1__MAINTASK_INST1",
+                                 "RESOURCE1__TASKB_INST1", "HALDENMC_CAM_SEGMENT_TYPE__POLY5"})
+            QVERIFY2(c.contains(name), name);
+        const QString compiler = QStandardPaths::findExecutable(cc);
+        if (compiler.isEmpty())
+            QSKIP("the target's C compiler is not installed");
+        for (const char *unit : {"POUS.c", "resource1.c"}) {
+            Run check = runProgram(compiler, QStringList(flags) << "-fsyntax-only" << "-w" << work + "/" + unit);
+            QVERIFY2(check.exitCode == 0, check.err.left(2000).constData());
+        }
     }
 
     void iecToCRows()
@@ -346,6 +390,25 @@ private slots:
         QCOMPARE(files.size(), 7);
         for (const QString &f : files)
             QVERIFY2(readAll(first + "/" + f) == readAll(second + "/" + f), qPrintable(f));
+    }
+
+    void taskOffsetsReachTheTaskTable()
+    {
+        // The build writes "TASKOFFSET.h" beside the sources of a PLC; the
+        // task table of "resource1.c" takes the task's offset and input capture.
+        QString dir;
+        QCOMPARE(compileText(readAll(sample("names")), &dir, "50001").exitCode, 0);
+        const QString gcc = QStandardPaths::findExecutable("gcc");
+        if (gcc.isEmpty())
+            QSKIP("gcc is not installed");
+        Run without = runProgram(gcc, {"-E", "-P", dir + "/resource1.c"});
+        QCOMPARE(without.exitCode, 0);
+        QVERIFY(without.out.contains("{ \"Main\", 1, 10000000LL, 1, -1, 0, 0, __plc_task_run__MAIN }"));
+        QVERIFY(writeText(dir + "/TASKOFFSET.h", "#define MAIN__OFFSET 100\n#define MAIN__INPUTCAPTURE 0x0000000a\n"
+                                                 "#define TASKA__INPUTCAPTURE 0x000000ff\n"));
+        Run with = runProgram(gcc, {"-E", "-P", dir + "/resource1.c"});
+        QVERIFY(with.out.contains("{ \"Main\", 1, 10000000LL, 1, -1, 100, 0x0000000a, __plc_task_run__MAIN }"));
+        QVERIFY(with.out.contains("{ \"TaskA\", 0, 0LL, 2, -1, 0, 0x000000ff, __plc_task_run__TASKA }"));
     }
 
     void zoneLimit()

@@ -1457,11 +1457,11 @@ std::string Generator::pousHeader() const
 std::string Generator::taskHeader() const
 {
     std::string h = "#ifndef ORBIT_PLCTASK_H\n#define ORBIT_PLCTASK_H\n\n";
-    h += "typedef void (*PLC_TASK_ENTRY)(long long last_cycle_ns);\n";
+    h += "typedef void (*__PLC_TASK_ENTRY)(long long last_cycle_ns);\n";
     h += "typedef struct {\n    const char *name;\n    int kind; /* 0 freewheeling, 1 cyclic, 2 event */\n"
          "    long long interval_ns;\n    int priority;\n    int event;\n    long long offset;\n"
-         "    unsigned int input_capture;\n    PLC_TASK_ENTRY entry;\n} PLC_TASK_DESC;\n\n";
-    h += "extern const PLC_TASK_DESC __plc_tasks[];\nextern const int __plc_task_count;\nextern const int __plc_bus_task;\n";
+         "    unsigned int input_capture;\n    __PLC_TASK_ENTRY entry;\n} __PLC_TASK_DESC;\n\n";
+    h += "extern const __PLC_TASK_DESC __plc_tasks[];\nextern const int __plc_task_count;\nextern const int __plc_bus_task;\n";
     h += "void __plc_config_init(void);\n";
     for (const Task &t : m_program.config.tasks)
         h += "void __plc_task_run__" + t.name + "(long long last_cycle_ns);\n";
@@ -1481,7 +1481,7 @@ std::string Generator::resourceSource() const
         s += "#ifndef " + t.name + "__OFFSET\n#define " + t.name + "__OFFSET 0\n#endif\n";
         s += "#ifndef " + t.name + "__INPUTCAPTURE\n#define " + t.name + "__INPUTCAPTURE 0\n#endif\n";
     }
-    s += "\nconst PLC_TASK_DESC __plc_tasks[" + std::to_string(std::max<std::size_t>(tasks.size(), 1)) + "] = {\n";
+    s += "\nconst __PLC_TASK_DESC __plc_tasks[" + std::to_string(std::max<std::size_t>(tasks.size(), 1)) + "] = {\n";
     if (tasks.empty())
         s += "    { 0, 0, 0, 0, 0, 0, 0, 0 },\n";
     for (const Task &t : tasks) {

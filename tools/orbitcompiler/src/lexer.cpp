@@ -242,6 +242,12 @@ std::vector<Token> Lexer::tokenize()
         t.range = here();
         std::size_t start = m_pos;
         char c = peek();
+        if (c == '\0' && m_pos < m_src.size()) {
+            t.range.lastColumn = t.range.firstColumn;
+            m_diag.error(t.range, msg::UnexpectedToken.code, msg::UnexpectedToken.text, {"NUL"});
+            m_failed = true;
+            break;
+        }
         if (c == '\0') {
             t.kind = Tok::End;
             t.text = "END_OF_FILE";
