@@ -104,7 +104,7 @@ bool BusDescriptionImporter::checkBeforeWriting(const Descriptions& all, const Q
         }
     }
     // The copy lies beside device.xml and must not replace it.
-    if (!isPlainFileName(copyName) || copyName.compare(QLatin1String("device.xml"), Qt::CaseInsensitive) == 0) {
+    if (m_libraryRoot.isEmpty() || !isPlainFileName(copyName) || copyName.compare(QLatin1String("device.xml"), Qt::CaseInsensitive) == 0) {
         fail("File import failed");
         return false;
     }
