@@ -3,6 +3,7 @@
 #include "log.h"
 #include "qsingleton.h"
 #include "storedCodeCipher.h"
+#include "store/atomicfilewriter.h"
 #include "store/projectpathrules.h"
 #include "store/zelparsermanager.h"
 
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace ZELStudio {
 
@@ -59,19 +59,8 @@ bool IECCodeManager::saveIECCode(const QString& device, const QString& code, con
     } else if (!QDir().mkpath(buildPath)) {
         failure = QStringLiteral("cannot create %1").arg(buildPath);
     } else {
-        QSaveFile file(codeFile);
-        if (!file.open(QIODevice::WriteOnly)) {
-            failure = file.errorString();
-        } else {
-            const QByteArray cipher = dataEncryption(code).toLatin1();
-            if (file.write(cipher) != cipher.size()) {
-                failure = file.errorString();
-                file.cancelWriting();
-                file.commit();
-            } else if (!file.commit()) {
-                failure = file.errorString();
-            }
-        }
+        if (!AtomicFileWriter::write(codeFile, dataEncryption(code).toLatin1(), &failure) && failure.isEmpty())
+            failure = QStringLiteral("write failed");
     }
     if (!failure.isEmpty()) {
         ZELLogger::writeLogInfo(2, QStringLiteral("保存IEC代码失败 %1: %2").arg(codeFile, failure), false);

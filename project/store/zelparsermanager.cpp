@@ -7,6 +7,7 @@
 #include "log.h"
 #include "parser/xmlparser.h"
 #include "plcopenproject.h"
+#include "store/atomicfilewriter.h"
 #include "store/messagesink.h"
 #include "store/projectpathrules.h"
 
@@ -14,7 +15,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QBuffer>
 
 namespace ZELStudio {
 
@@ -262,28 +263,18 @@ bool ZELParserManager::saveAsProject(const QString& directory)
 
 bool ZELParserManager::writeProjectFile(const QString& path, QString* error)
 {
-    // The old file stays whole until the new one is complete: the content
-    // goes to a temporary file that replaces it only when every write
-    // succeeded.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // The old file stays whole until the new one is complete (see
+    // AtomicFileWriter); the content is built in memory first.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!serializeData(&buffer)) {
         if (error)
-            *error = file.errorString();
+            *error = QStringLiteral("the project could not be serialised");
         return false;
     }
-    if (!serializeData(&file)) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    buffer.close();
+    return AtomicFileWriter::write(path, bytes, error);
 }
 
 bool ZELParserManager::serializeData(QIODevice* device)
