@@ -7,7 +7,6 @@
 
 #include "log/log.h"
 
-
 #include <algorithm>
 
 namespace ZELStudio {
