@@ -102,9 +102,12 @@ public:
     // be read or its headers do not fit its size; nothing is queued then.
     bool downloadFile(const TarselMonitor::DownloadInfoStruct& info, bool closeLinkAfter,
                       QString* errorText = nullptr);
+    // Queues one download request, at the front of the prece run list
+    // unless another position is given.
     void makeDownloadFrameAndSend(QFile* file, const TarselMonitor::DownloadInfoStruct& info,
                                   const TarselMonitor::FileHeaderInfo& header,
-                                  const QByteArray& data, bool closeLinkAfter);
+                                  const QByteArray& data, bool closeLinkAfter,
+                                  CommandPriority priority = PrependPrece);
     static bool splitAPPBinFile(const QByteArray& image, TarselMonitor::FileHeaderInfo& outer,
                                 TarselMonitor::FileHeaderInfo& first,
                                 TarselMonitor::FileHeaderInfo& second, QByteArray& firstPart,

@@ -94,7 +94,7 @@ QString fileNameOf(const QString& path)
 void waitInEventLoop(int ms)
 {
     QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
 }
 
@@ -237,7 +237,8 @@ QByteArray GroupUnpackBase::makeDownloadHeader(const DownloadInfoStruct& info,
 
 void GroupUnpackBase::makeDownloadFrameAndSend(QFile* file, const DownloadInfoStruct& info,
                                                const FileHeaderInfo& header,
-                                               const QByteArray& data, bool closeLinkAfter)
+                                               const QByteArray& data, bool closeLinkAfter,
+                                               CommandPriority priority)
 {
     const QDateTime modified = QFileInfo(*file).lastModified();
     file->close();
@@ -248,7 +249,7 @@ void GroupUnpackBase::makeDownloadFrameAndSend(QFile* file, const DownloadInfoSt
     frame.udapParam1 = info.externIndex;
     frame.udapParam2 = info.busIndex;
     frame.data = makeDownloadHeader(info, header, data, modified) + data;
-    groupAndSend(info.deviceName, frame, PrependPrece, closeLinkAfter, true);
+    groupAndSend(info.deviceName, frame, priority, closeLinkAfter, true);
 }
 
 bool GroupUnpackBase::downloadFile(const DownloadInfoStruct& info, bool closeLinkAfter,
@@ -286,9 +287,11 @@ bool GroupUnpackBase::downloadFile(const DownloadInfoStruct& info, bool closeLin
         DownloadInfoStruct armInfo(info);
         armInfo.programType = TarselMonitor::ProgramArm;
         makeDownloadFrameAndSend(&file, armInfo, first, firstPart, closeLinkAfter);
+        // Behind the ARM part, never in front of it: a second request put at
+        // the front could overtake the first while the thread was busy.
         DownloadInfoStruct fpgaInfo(info);
         fpgaInfo.programType = TarselMonitor::ProgramFpga;
-        makeDownloadFrameAndSend(&file, fpgaInfo, second, secondPart, closeLinkAfter);
+        makeDownloadFrameAndSend(&file, fpgaInfo, second, secondPart, closeLinkAfter, AppendPrece);
         return true;
     }
 

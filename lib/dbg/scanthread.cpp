@@ -49,7 +49,7 @@ void ScanThread::scanLanUdp()
 {
     DeviceManager::getScanInstance()->scanOnlineDevices(scanConf, extendedIdentity);
     QEventLoop loop;
-    QTimer::singleShot(kBroadcastWindowMs, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kBroadcastWindowMs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
     emit CommController::sm_pInstance->scanDone();
 }

@@ -170,9 +170,11 @@ void installBootHandlers(DeviceSim::SimDevice& device, std::shared_ptr<BootBehav
     using DeviceSim::UdapReply;
     // Boot-loader entry: byte 1 tells whether the device already was in
     // its boot loader; from then on it is.
-    device.setUdapHandler(0x40, 0x40, [behaviour](const UdapFrame&, Transport) {
+    device.setUdapHandler(0x40, 0x40, [behaviour](const UdapFrame& request, Transport) {
         UdapReply reply;
         ++behaviour->entries;
+        behaviour->lastParam1 = request.param1;
+        behaviour->lastParam2 = request.param2;
         reply.payload = QByteArray(1, char(0x40)) + QByteArray(1, char(behaviour->bootState.load()));
         behaviour->bootState.store(1);
         return reply;

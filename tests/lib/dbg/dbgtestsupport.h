@@ -117,6 +117,8 @@ struct BootBehaviour {
     std::atomic<int> queryReplyBytes{2};
     std::atomic<int> entries{0};
     std::atomic<int> queries{0};
+    std::atomic<int> lastParam1{-1};
+    std::atomic<int> lastParam2{-1};
 };
 void installBootHandlers(DeviceSim::SimDevice& device, std::shared_ptr<BootBehaviour> behaviour);
 
