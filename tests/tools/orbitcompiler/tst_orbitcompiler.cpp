@@ -335,6 +335,27 @@ private slots:
         QVERIFY(timer.elapsed() < 20000);
     }
 
+    void longDeclarationChains()
+    {
+        // Thousands of types naming one another are legal; they compile
+        // without exhausting the stack and in linear time.
+        const int n = 5000;
+        QByteArray src = "TYPE\n";
+        for (int i = 0; i < n; ++i)
+            src += "    A" + QByteArray::number(i) + " : A" + QByteArray::number(i + 1) + ";\n";
+        src += "    A" + QByteArray::number(n) + " : STRUCT X : INT; END_STRUCT;\n";
+        for (int i = 0; i < n; ++i)
+            src += "    S" + QByteArray::number(i) + " : STRUCT M : S" + QByteArray::number(i + 1) + "; END_STRUCT;\n";
+        src += "    S" + QByteArray::number(n) + " : STRUCT Y : A0; END_STRUCT;\nEND_TYPE\n"
+               "PROGRAM MAIN\nVAR V : S0; W : A0; END_VAR\nEND_PROGRAM\n";
+        QElapsedTimer timer;
+        timer.start();
+        Run r = compileText(src);
+        QVERIFY(!r.crashed);
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(timer.elapsed() < 30000);
+    }
+
     void projectTextCannotInjectC()
     {
         const QByteArray payload = "\"); system(\"rm -rf /\"); /* */ ?" "?/ \\";

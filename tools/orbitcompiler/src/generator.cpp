@@ -13,9 +13,27 @@ namespace orbit {
 
 namespace {
 
+// Layout sizes saturate far above any zone, so that absurd nestings of
+// arrays cannot overflow the arithmetic.
+constexpr long long kSizeCap = 1LL << 48;
+
 long long alignUp(long long v, long long a)
 {
+    if (v >= kSizeCap)
+        return kSizeCap;
     return (v + a - 1) / a * a;
+}
+
+long long capped(long long v)
+{
+    return v > kSizeCap ? kSizeCap : v;
+}
+
+long long cappedProduct(long long a, long long b)
+{
+    if (a != 0 && b > kSizeCap / a)
+        return kSizeCap;
+    return capped(a * b);
 }
 
 std::string num(long long v)
@@ -69,6 +87,16 @@ Generator::Layout Generator::scalarLayout(Elem e) const
 
 Generator::Layout Generator::valueLayout(Type *t) const
 {
+    auto it = m_layouts.find(t);
+    if (it != m_layouts.end())
+        return it->second;
+    const Layout l = computeValueLayout(t);
+    m_layouts[t] = l;
+    return l;
+}
+
+Generator::Layout Generator::computeValueLayout(Type *t) const
+{
     switch (t->kind) {
     case Type::Elementary:
         return scalarLayout(t->elem);
@@ -91,13 +119,13 @@ Generator::Layout Generator::valueLayout(Type *t) const
         return {pointerSize(), pointerSize()};
     case Type::Array: {
         Layout e = valueLayout(t->element);
-        return {e.size * t->elementCount(), e.align};
+        return {cappedProduct(e.size, t->elementCount()), e.align};
     }
     case Type::Struct: {
         Layout l{0, 1};
         for (VarDecl *m : t->members) {
             Layout ml = storageLayout(m, false);
-            l.size = alignUp(l.size, ml.align) + ml.size;
+            l.size = capped(alignUp(l.size, ml.align) + ml.size);
             l.align = std::max(l.align, ml.align);
         }
         l.size = alignUp(std::max(l.size, 1LL), l.align);
@@ -137,7 +165,7 @@ Generator::Layout Generator::pouLayout(Pou *p) const
 {
     Layout l{0, 1};
     auto add = [&](Layout ml) {
-        l.size = alignUp(l.size, ml.align) + ml.size;
+        l.size = capped(alignUp(l.size, ml.align) + ml.size);
         l.align = std::max(l.align, ml.align);
     };
     if (p->kind == Pou::FunctionBlock) {
@@ -1320,7 +1348,7 @@ void Generator::computeZone()
     auto place = [&](const std::string &cName, const std::string &cType, Layout l) {
         offset = alignUp(offset, 8);
         m_zone.push_back({cName, cType, offset, l.size});
-        offset += l.size;
+        offset = capped(offset + l.size);
     };
     for (VarDecl *g : c.globals) {
         if (!g->type)

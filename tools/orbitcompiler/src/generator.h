@@ -46,6 +46,7 @@ private:
     // layout of the target's C types
     Layout scalarLayout(Elem e) const;
     Layout valueLayout(Type *t) const;
+    Layout computeValueLayout(Type *t) const;
     Layout storageLayout(const VarDecl *v, bool wrapped) const;
     Layout pouLayout(Pou *p) const;
     long long pointerSize() const;
@@ -112,6 +113,7 @@ private:
     };
     std::vector<ZoneObject> m_zone;
     long long m_zoneSize = 0;
+    mutable std::map<const Type *, Layout> m_layouts;
 };
 
 } // namespace orbit

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <pthread.h>
 #include <unistd.h>
 #include <vector>
 
@@ -138,7 +139,44 @@ bool readFile(const std::string &path, std::string &out)
 
 } // namespace
 
+namespace {
+int compileMain(int argc, char **argv);
+
+struct ThreadCall {
+    int argc;
+    char **argv;
+    int result;
+};
+
+void *compileThread(void *arg)
+{
+    auto *call = static_cast<ThreadCall *>(arg);
+    call->result = compileMain(call->argc, call->argv);
+    return nullptr;
+}
+} // namespace
+
+// The checks and the generation walk the program recursively; they run on a
+// thread with a large stack so that long chains of declarations stay far from
+// its end (the parser bounds the nesting of any single construct).
 int main(int argc, char **argv)
+{
+    ThreadCall call{argc, argv, kExitUsage};
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setstacksize(&attr, 256UL * 1024 * 1024);
+    pthread_t thread;
+    if (pthread_create(&thread, &attr, compileThread, &call) != 0) {
+        pthread_attr_destroy(&attr);
+        return compileMain(argc, argv);
+    }
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attr);
+    return call.result;
+}
+
+namespace {
+int compileMain(int argc, char **argv)
 {
     Options options;
     std::string problem;
@@ -224,3 +262,4 @@ int main(int argc, char **argv)
     }
     return kExitOk;
 }
+} // namespace
