@@ -56,6 +56,36 @@ std::shared_ptr<ParameterSection> findSection(const std::shared_ptr<ParameterSec
     return nullptr;
 }
 
+// The first parameter, in enumeration order, for which `match` holds:
+// the host set's own, then each section depth first. Walks the description
+// without collecting it, so a name look-up copies no pointers.
+template <class Match>
+std::shared_ptr<Parameter> firstInSections(const std::vector<std::shared_ptr<ParameterSection>>& sections,
+                                           const Match& match)
+{
+    for (const auto& section : sections) {
+        if (!section)
+            continue;
+        for (const auto& parameter : section->parameters) {
+            if (parameter && match(*parameter))
+                return parameter;
+        }
+        if (auto found = firstInSections(section->sections, match))
+            return found;
+    }
+    return nullptr;
+}
+
+template <class Match>
+std::shared_ptr<Parameter> firstInHostSet(const HostParameterSet& set, const Match& match)
+{
+    for (const auto& parameter : set.parameters) {
+        if (parameter && match(*parameter))
+            return parameter;
+    }
+    return firstInSections(set.sections, match);
+}
+
 ParameterValueElement* findElement(Parameter& parameter, const QString& identifier)
 {
     for (ParameterValueElement& element : parameter.valueElements) {
@@ -237,11 +267,11 @@ std::vector<std::shared_ptr<Parameter>> DeviceParseManage::getParametersByStartW
 
 std::shared_ptr<Parameter> DeviceParseManage::getParameterByName(const QString& name) const
 {
-    for (const auto& parameter : getParameters()) {
-        if (parameter && sameName(parameter->name, name))
-            return parameter;
-    }
-    return nullptr;
+    const auto connector = mainConnector();
+    if (!connector)
+        return nullptr;
+    return firstInHostSet(connector->hostParameterSet,
+                          [&name](const Parameter& parameter) { return sameName(parameter.name, name); });
 }
 
 std::shared_ptr<Parameter> DeviceParseManage::getParameter(const QString&, const QString& name) const

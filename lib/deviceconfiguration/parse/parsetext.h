@@ -9,9 +9,11 @@ namespace ZELStudio {
 namespace ParseText {
 
 // Names of the configuration framework compare without regard to case.
+// (Letter case is folded one character for one, so texts of different
+// lengths never match; the length test spares the folding.)
 inline bool sameName(const QString& a, const QString& b)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 // The type name of a type text ("local:Name", "std:INT"): the second part
