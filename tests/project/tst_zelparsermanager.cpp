@@ -1,6 +1,7 @@
 // The project store's look-ups on device descriptions and the link record
 // it builds for binding a device.
 
+#include "plcopenproject.h"
 #include "store/messagesink.h"
 #include "store/zelparsermanager.h"
 
@@ -9,6 +10,9 @@
 #include "zelconfig.h"
 
 #include <QStandardPaths>
+#include <QThread>
+
+#include <thread>
 #include <QtTest>
 
 using namespace ZELStudio;
@@ -50,6 +54,46 @@ std::shared_ptr<HardwareConfiguration> linkDevice(const QString& name,
                                                   const QList<QPair<QString, QString>>& settings)
 {
     return deviceWith(name, parameterWith(QStringLiteral("CommunicationSettingParameter"), settings));
+}
+
+std::shared_ptr<EnumExtendType> enumType(const QString& name, const QList<QPair<QString, QString>>& options)
+{
+    auto type = std::make_shared<EnumExtendType>();
+    type->name = name;
+    for (const auto& option : options) {
+        auto value = std::make_shared<EnumValueDesc>();
+        value->identifier = option.first;
+        value->value = option.second;
+        value->visibleName = option.first.toLower();
+        type->addEnumValue(value);
+    }
+    return type;
+}
+
+std::shared_ptr<StructExtendType> structType(const QString& name, const QList<QPair<QString, QString>>& items)
+{
+    auto type = std::make_shared<StructExtendType>();
+    type->name = name;
+    for (const auto& item : items) {
+        auto value = std::make_shared<StructValueDesc>();
+        value->identifier = item.first;
+        value->defaultValue = item.second;
+        value->modbusAddress = item.first + QStringLiteral("-addr");
+        type->addStructValue(value);
+    }
+    return type;
+}
+
+std::shared_ptr<Connector> connectorWith(const QString& interface, std::shared_ptr<Parameter> direct,
+                                         std::shared_ptr<ParameterSection> section = nullptr)
+{
+    auto connector = std::make_shared<Connector>();
+    connector->connectorInterface = interface;
+    if (direct)
+        connector->hostParameterSet.addParameter(direct);
+    if (section)
+        connector->hostParameterSet.addParameterSection(section);
+    return connector;
 }
 
 } // namespace
@@ -283,6 +327,235 @@ private slots:
         QCOMPARE(QString::fromStdString(info.portName), QStringLiteral("COM"));
         QCOMPARE(int(info.slaveAddress), 1); // the description's station text "1"
         QCOMPARE(info.linkType, TarselMonitor::DeviceBase::LINK_UART);
+    }
+
+    void enumOptionNumbers_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("number");
+        QTest::newRow("hex upper") << "0X1F" << 31;
+        QTest::newRow("hex lower") << "0x10" << 16;
+        QTest::newRow("leading zero is decimal") << "017" << 17;
+        QTest::newRow("negative") << "-3" << -3;
+        QTest::newRow("not a number") << "fast" << 0;
+        QTest::newRow("bad hex") << "0xZZ" << 0;
+    }
+
+    void enumOptionNumbers()
+    {
+        QFETCH(QString, value);
+        auto device = std::make_shared<HardwareConfiguration>();
+        device->typeNode.addBaseExtendType(enumType(QStringLiteral("ModeOption"), {{QStringLiteral("A"), value}}));
+        const auto options = QSingleton<ZELParserManager>::getInstance()->getEnumOptionByBaseExtendType(
+            device, QStringLiteral("ModeOption"));
+        QCOMPARE(options.size(), 1);
+        QTEST(options.first().first, "number");
+        QCOMPARE(options.first().second, QStringLiteral("a")); // no language string: the visible name
+    }
+
+    void extendTypes()
+    {
+        ZELParserManager* store = QSingleton<ZELParserManager>::getInstance();
+        auto device = std::make_shared<HardwareConfiguration>();
+        device->typeNode.addBaseExtendType(enumType(QStringLiteral("ProtocolOption"),
+                                                    {{QStringLiteral("Modbus"), QStringLiteral("3")},
+                                                     {QStringLiteral("Text"), QStringLiteral("5")}}));
+        device->typeNode.addBaseExtendType(structType(QStringLiteral("FunctionConfigStruct"),
+                                                      {{QStringLiteral("DeviceCategory"), QStringLiteral("rx7t-lc")},
+                                                       {QStringLiteral("OscMaxChannelNum"), QStringLiteral("8")}}));
+        auto range = std::make_shared<RangeExtendType>();
+        range->name = QStringLiteral("Speed");
+        range->minValue = QStringLiteral("-10");
+        range->maxValue = QStringLiteral("3000");
+        device->typeNode.addBaseExtendType(range);
+        auto bits = std::make_shared<BitfieldExtendType>();
+        bits->name = QStringLiteral("Bits");
+        device->typeNode.addBaseExtendType(bits);
+
+        QVERIFY(store->getBaseExtendType(device, QStringLiteral("ProtocolOption")));
+        QVERIFY(!store->getBaseExtendType(device, QStringLiteral("protocoloption")));
+        QCOMPARE(store->getRangeValue(device, QStringLiteral("Speed")), qMakePair(-10, 3000));
+        QCOMPARE(store->getRangeValue(device, QStringLiteral("FunctionConfigStruct")), qMakePair(0, 0));
+        QCOMPARE(store->getValueByBaseExtendType(device, QStringLiteral("Bits"), QStringLiteral("x")), QString());
+        QCOMPARE(store->getValueByBaseExtendType(device, QStringLiteral("ProtocolOption"), QStringLiteral("text")),
+                 QStringLiteral("5"));
+        QCOMPARE(store->getEnumOptionValueByBaseExtendType(device, QStringLiteral("FunctionConfigStruct"),
+                                                           QStringLiteral("OscMaxChannelNum")),
+                 QString());
+        QCOMPARE(store->analyzeEnumProtocolOption(device),
+                 (QMap<QString, int>{{QStringLiteral("Modbus"), 3}, {QStringLiteral("Text"), 5}}));
+        QCOMPARE(store->getValueByStructExtendType(device, QStringLiteral("FunctionConfigStruct")).size(), 2);
+        QCOMPARE(store->getStructItemCustomData(device, QStringLiteral("FunctionConfigStruct"),
+                                                QStringLiteral("devicecategory"))
+                     .modbusAddress,
+                 QStringLiteral("DeviceCategory-addr"));
+        QCOMPARE(store->getStructItemCustomData(device, QStringLiteral("Speed"), QStringLiteral("x")).modbusAddress,
+                 QString());
+        QCOMPARE(store->getDeviceBaseInfo(device->typeNode, QStringLiteral("FunctionConfigStruct"),
+                                          QStringLiteral("OscMaxChannelNum")),
+                 QStringLiteral("8"));
+
+        device->name = QStringLiteral("Drive");
+        store->addMainConfiguration(device);
+        QCOMPARE(store->getDeviceCategoryInfo(QStringLiteral("drive")), QStringLiteral("rx7t-lc"));
+        QVERIFY(store->isRX7TLCDeviceCategory(QStringLiteral("DRIVE")));
+        QCOMPARE(store->getOscMaxChannelNumInfo(QStringLiteral("Drive")), QStringLiteral("8"));
+        QCOMPARE(store->getOscGapCommandThresholdInfo(QStringLiteral("Drive")), QString());
+        QVERIFY(!store->isRX7TLCDeviceCategory(QStringLiteral("nosuch")));
+    }
+
+    void parameterSearchOrder()
+    {
+        ZELParserManager* store = QSingleton<ZELParserManager>::getInstance();
+        auto inSection = parameterWith(QStringLiteral("X"), {{QStringLiteral("v"), QStringLiteral("section")}});
+        inSection->type = QStringLiteral("local:HSINPUT");
+        inSection->attributes.channel = QStringLiteral("input");
+        auto outer = std::make_shared<ParameterSection>();
+        outer->name = QStringLiteral("Outer");
+        auto inner = std::make_shared<ParameterSection>();
+        inner->name = QStringLiteral("Inner");
+        inner->addParameter(inSection);
+        outer->addParameterSection(inner);
+        auto direct = parameterWith(QStringLiteral("x"), {{QStringLiteral("v"), QStringLiteral("direct")}});
+        direct->type = QStringLiteral("std:hsinput");
+        auto bare = parameterWith(QStringLiteral("Bare"), {});
+        bare->type = QStringLiteral("HSINPUT");
+        auto device = std::make_shared<HardwareConfiguration>();
+        device->name = QStringLiteral("Plc");
+        device->device.addConnector(connectorWith(QStringLiteral("Common.PLC"), bare, outer));
+        device->device.addConnector(connectorWith(QStringLiteral("Common.Bus"), direct));
+        store->addMainConfiguration(device);
+
+        // An earlier connector's section comes before a later connector's
+        // direct parameter.
+        QCOMPARE(store->getParameterByName(device, QStringLiteral("x")), inSection);
+        QCOMPARE(store->getIdentifierValue(device, QStringLiteral("BasicConfig"), QStringLiteral("X"),
+                                           QStringLiteral("V")),
+                 QStringLiteral("section"));
+        QCOMPARE(store->getMainDeviceConfigParameter(QStringLiteral("plc"), QStringLiteral("X")), direct);
+        QCOMPARE(store->getParametersByType(device, QStringLiteral("HSINPUT")).size(), size_t(2));
+        QCOMPARE(store->getParameterCountByType(device, QStringLiteral("hsinput")), 2);
+        QVERIFY(!store->isExistParametersByType(device, {QStringLiteral("local:HSINPUT")}));
+        QVERIFY(store->isExistParametersByType(device, {QStringLiteral("LOCAL:HSINPUT")}));
+        QCOMPARE(store->getParametersByChannel(device).size(), size_t(1));
+        QCOMPARE(store->getParameterType(device, QString(), QStringLiteral("x")), QStringLiteral("HSINPUT"));
+        QCOMPARE(store->getParameterType(device, QString(), QStringLiteral("Bare")), QString());
+        QCOMPARE(store->getParametersByInterface(device, QStringLiteral("common.bus")).size(), size_t(1));
+
+        QVERIFY(!store->getParamSection(QStringLiteral("Plc"), QStringLiteral("Common.PLC"), QStringLiteral("Inner")));
+        QCOMPARE(store->getParamSection(QStringLiteral("Plc"), QStringLiteral("common.plc"), QStringLiteral("outer")),
+                 outer);
+        QCOMPARE(store->getParameterSection(device, QStringLiteral("Common.PLC"), QStringLiteral("inner")), inner);
+        QVERIFY(!store->getParameterSection(device, QStringLiteral("Common.Bus"), QStringLiteral("Inner")));
+    }
+
+    void timeouts_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("declared");
+        QTest::addColumn<int>("timeout");
+        QTest::newRow("serial plc") << 0 << "PLC" << QString() << 10;
+        QTest::newRow("serial drive") << 0 << "servo" << QString() << 1;
+        QTest::newRow("serial declared") << 0 << "servo" << "25" << 25;
+        QTest::newRow("network") << 1 << "plc" << QString() << 50;
+        QTest::newRow("network declared") << 1 << "plc" << "300" << 300;
+    }
+
+    void timeouts()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, category);
+        QFETCH(QString, declared);
+        ZELParserManager* store = QSingleton<ZELParserManager>::getInstance();
+        auto device = std::make_shared<HardwareConfiguration>();
+        device->name = QStringLiteral("T");
+        device->deviceCategory = category;
+        device->connectInfo.connectMode = DeviceConnectInfo::ConnectMode(mode);
+        const QString structName = mode == 1 ? QStringLiteral("NetInfo") : QStringLiteral("SerialInfo");
+        const QString identifier = mode == 1 ? QStringLiteral("NetTimeout") : QStringLiteral("SerialPortTimeout");
+        if (!declared.isEmpty())
+            device->typeNode.addBaseExtendType(structType(structName, {{identifier, declared}}));
+        auto parameter = parameterWith(mode == 1 ? QStringLiteral("NetPortInfoStruct")
+                                                 : QStringLiteral("SerialPortInfoStruct"),
+                                       {});
+        parameter->type = QStringLiteral("local:") + structName;
+        device->device.addConnector(connectorWith(QStringLiteral("Common"), parameter));
+        store->addMainConfiguration(device);
+        QTEST(store->getTimeoutByConnectMode(QStringLiteral("t")), "timeout");
+        QCOMPARE(store->getTimeoutByConnectMode(QStringLiteral("nosuch")), 1);
+    }
+
+    void opcUaServer_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("zero") << "0" << true;
+        QTest::newRow("minus one") << "-1" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void opcUaServer()
+    {
+        QFETCH(QString, value);
+        ZELParserManager* store = QSingleton<ZELParserManager>::getInstance();
+        store->addMainConfiguration(deviceWith(QStringLiteral("Ua"),
+                                               parameterWith(QStringLiteral("OPC UA"), {{QStringLiteral("Master"), value}})));
+        QTEST(store->isEnableForOPCUAServer(QStringLiteral("UA")), "enabled");
+    }
+
+    void serialPlcPortName()
+    {
+        ZELParserManager* store = QSingleton<ZELParserManager>::getInstance();
+        store->addMainConfiguration(linkDevice(QStringLiteral("PLC1"), {{QStringLiteral("CommunicationType"), QStringLiteral("0")},
+                                                                        {QStringLiteral("ComPort"), QStringLiteral("3")}}));
+        const auto info = store->getDeviceLinkInfo(QStringLiteral("plc1"));
+        QCOMPARE(QString::fromStdString(info.portName), QStringLiteral("COM3"));
+        QCOMPARE(info.linkType, TarselMonitor::DeviceBase::LINK_UART);
+        QCOMPARE(info.protocolType, TarselMonitor::DeviceBase::MODBUS_RTU);
+    }
+
+    void linkThreadsGetTheGuiThreadsCopy()
+    {
+        ZELParserManager* store = QSingleton<ZELParserManager>::getInstance();
+        auto device = linkDevice(QStringLiteral("Remote"), {{QStringLiteral("CommunicationType"), QStringLiteral("1")},
+                                                            {QStringLiteral("IpAddr"), QStringLiteral("127.0.0.9")},
+                                                            {QStringLiteral("SlaveStationNumber"), QStringLiteral("5")},
+                                                            {QStringLiteral("Port"), QStringLiteral("602")}});
+        store->addMainConfiguration(device);
+        auto offThread = [store](const QString& name) {
+            TarselMonitor::DeviceBase::DeviceBaseInfo info;
+            std::thread worker([&] { info = store->getDeviceLinkInfo(name); });
+            worker.join();
+            return info;
+        };
+        auto info = offThread(QStringLiteral("REMOTE"));
+        QCOMPARE(info.linkType, TarselMonitor::DeviceBase::LINK_LAN);
+        QCOMPARE(QString::fromStdString(info.ipAddress), QStringLiteral("127.0.0.9"));
+        QCOMPARE(int(info.slaveAddress), 5);
+        QCOMPARE(QString::fromStdString(info.deviceName), QStringLiteral("REMOTE"));
+        QCOMPARE(offThread(QStringLiteral("nosuch")).linkType, TarselMonitor::DeviceBase::LINK_NONE);
+
+        // A change through the store reaches the copy at once; a change made
+        // behind its back reaches it when the edit marks the project changed.
+        QVERIFY(store->modifyIdentifierValue(device, QString(), QStringLiteral("CommunicationSettingParameter"),
+                                             QStringLiteral("Port"), QStringLiteral("700")));
+        QCOMPARE(offThread(QStringLiteral("Remote")).lanPort, 700u);
+        device->device.connectors.front()->hostParameterSet.parameters.front()->valueElements[1].value =
+            QStringLiteral("127.0.0.10");
+        QCOMPARE(QString::fromStdString(offThread(QStringLiteral("Remote")).ipAddress), QStringLiteral("127.0.0.9"));
+        QVERIFY(store->setChangedFlag(true));
+        QCOMPARE(QString::fromStdString(offThread(QStringLiteral("Remote")).ipAddress), QStringLiteral("127.0.0.10"));
+
+        // A refused station is refused on the link thread as well.
+        QVERIFY(store->modifyIdentifierValue(device, QString(), QStringLiteral("CommunicationSettingParameter"),
+                                             QStringLiteral("SlaveStationNumber"), QStringLiteral("256")));
+        m_messages->clear();
+        QCOMPARE(offThread(QStringLiteral("Remote")).linkType, TarselMonitor::DeviceBase::LINK_NONE);
+        QCOMPARE(m_messages->texts().size(), 1);
+        m_messages->clear();
+        QVERIFY(!store->checkDeviceLinkInfo(QStringLiteral("remote")).ok);
+        QCOMPARE(m_messages->texts().size(), 0);
     }
 };
 
