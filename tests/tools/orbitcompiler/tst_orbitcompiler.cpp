@@ -103,6 +103,10 @@ private slots:
         QTest::newRow("data recursion")
             << QByteArray("TYPE\n    S1 : STRUCT A : S2; END_STRUCT;\n    S2 : STRUCT B : S1; END_STRUCT;\nEND_TYPE\n")
             << coded("error: C0101: Data recursion: '%s'.", {"3", "17", "3", "17", "S1"});
+        QTest::newRow("in-out left open")
+            << QByteArray("FUNCTION_BLOCK FB\nVAR_IN_OUT\n    R : INT;\nEND_VAR\n    R := R + 1;\nEND_FUNCTION_BLOCK\n"
+                          "PROGRAM MAIN\nVAR\n    F : FB;\nEND_VAR\n    F();\nEND_PROGRAM\n")
+            << coded("error: C0039: VAR_IN_OUT '%s' must be assigned in call of '%s'.", {"11", "5", "11", "7", "R", "FB"});
         QTest::newRow("malformed address")
             << QByteArray("PROGRAM MAIN\nVAR\n    X AT %QX0.9 : BOOL;\nEND_VAR\nEND_PROGRAM\n")
             << coded("error: C0221: Direct address '%s' malformed.", {"3", "5", "3", "5", "%QX0.9"});

@@ -205,10 +205,11 @@ private slots:
         QCOMPARE(value("QUOTIENT", 4), qint64(7)); // initial value, before the first cycle
 
         // A breakpoint is a line of "POUS.c": the row of "GVL.SUM := SUM;".
+        const int stLine = readAll(sample("run")).left(readAll(sample("run")).indexOf("GVL.SUM := SUM;")).count('\n') + 1;
         int sumLine = 0;
         for (const QByteArray &row : readAll(work + "/iectoc.txt").split('\n')) {
             const QList<QByteArray> f = row.split(' ');
-            if (f.size() == 6 && f[2].toInt() == 67)
+            if (f.size() == 6 && f[2].toInt() == stLine)
                 sumLine = f[4].toInt();
         }
         QVERIFY(sumLine > 0);
@@ -236,6 +237,10 @@ private slots:
         QCOMPARE(value("EDGES", 2), qint64(1));     // one rising edge
         QCOMPARE(value("WRAPPED", 1), qint64(-126)); // 130 as SINT
         QCOMPARE(value("ELAPSEDMS", 4), qint64(30));
+        QCOMPARE(value("LOOPS", 2), qint64(0));     // a FOR with step 0 does not loop
+        QCOMPARE(value("EDGELOOPS", 2), qint64(8)); // a FOR up to the type's end stops
+        QCOMPARE(value("NULLREAD", 4), qint64(0));  // a null reference reads nothing, no trap
+        QCOMPARE(value("REFREAD", 4), qint64(3));
 
         // The task object's diagnosis, found through the debug information
         // the way the debugger finds CONFIG___TASKOBJ__MAIN.DIAGNOSIS_PARAM.CYCLE_COUNT.

@@ -1634,6 +1634,10 @@ Type *Checker::checkInstanceCall(Expr *e, Type *fbType)
         }
         e->inputAssigns.emplace_back(p, a.value);
     }
+    // An in-out left open would leave the block working through a null pointer.
+    for (VarDecl *v : fb->vars)
+        if (v->kind == VarKind::InOut && !seen.count(v->name))
+            m_diag.error(e->range, msg::InOutMissing.code, msg::InOutMissing.text, {v->name, fb->name});
     return nullptr;
 }
 

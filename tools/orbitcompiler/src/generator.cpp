@@ -315,8 +315,10 @@ static inline TIMESPEC __time_from_ns(long long ns) { TIMESPEC t; long long s = 
 static inline TIMESPEC __time_add(TIMESPEC a, TIMESPEC b) { return __time_from_ns(__time_ns(a) + __time_ns(b)); }
 static inline TIMESPEC __time_sub(TIMESPEC a, TIMESPEC b) { return __time_from_ns(__time_ns(a) - __time_ns(b)); }
 static inline TIMESPEC __time_neg(TIMESPEC a) { return __time_from_ns(0 - __time_ns(a)); }
-static inline TIMESPEC __time_mul(TIMESPEC a, double k) { return __time_from_ns((long long)((double)__time_ns(a) * k)); }
-static inline TIMESPEC __time_div(TIMESPEC a, double k) { if (k == 0) return __time_from_ns(0); return __time_from_ns((long long)((double)__time_ns(a) / k)); }
+static inline long long __iec_double_to_ns(double x) { if (x != x) return 0; if (x >= 9.2e18) return 9200000000000000000LL; if (x <= -9.2e18) return -9200000000000000000LL; return (long long)x; }
+static inline TIMESPEC __time_mul(TIMESPEC a, double k) { return __time_from_ns(__iec_double_to_ns((double)__time_ns(a) * k)); }
+static inline TIMESPEC __time_div(TIMESPEC a, double k) { if (k == 0) return __time_from_ns(0); return __time_from_ns(__iec_double_to_ns((double)__time_ns(a) / k)); }
+static inline void *__iec_deref(void *p) { static unsigned char scratch[65536] __attribute__((aligned(8))); return p ? p : (void *)scratch; }
 static inline int __time_cmp(TIMESPEC a, TIMESPEC b) { long long x = __time_ns(a), y = __time_ns(b); return x < y ? -1 : (x > y ? 1 : 0); }
 static inline long long __time_to_ms(TIMESPEC a) { return __time_ns(a) / 1000000LL; }
 static inline TIMESPEC __time_from_ms(long long ms) { return __time_from_ns(ms * 1000000LL); }
@@ -593,8 +595,9 @@ Generator::Access Generator::access(Expr *e)
         return a;
     }
     case Expr::Deref: {
+        // A null reference reads and writes a scratch area instead of trapping.
         Access a;
-        a.c = "(*(" + expr(e->base) + "))";
+        a.c = "(*(" + valueCType(e->type) + " *)__iec_deref((void *)(" + expr(e->base) + ")))";
         return a;
     }
     default: {
@@ -1105,8 +1108,8 @@ void Generator::emitStatement(Stmt *s, int branch)
         const std::string mark = m_target == Target::Plc50001 ? std::string() : "__plc_line(__LINE__), ";
         line("    { " + ct + " " + end + " = " + convert(expr(s->to), s->to->type, t) + "; " + ct + " " + step + " = " +
              (s->by ? convert(expr(s->by), s->by->type, t) : "(" + ct + ")1") + "; for (" + v + " = " +
-             convert(expr(s->value), s->value->type, t) + "; " + mark + "(" + step + " >= 0 ? " + v + " <= " + end +
-             " : " + v + " >= " + end + "); " + v + " = (" + ct + ")(" + v + " + " + step + ")) {");
+             convert(expr(s->value), s->value->type, t) + "; " + mark + "(" + step + " != 0 && (" + step + " > 0 ? " + v + " <= " + end +
+             " : " + v + " >= " + end + ")); " + v + " = (" + ct + ")(" + v + " + " + step + ")) {");
         emitStatements(s->body, branch);
         // Stop before the control variable would step past the end of its type.
         line("    if (" + step + " >= 0 ? ((double)" + v + " + (double)" + step + " > (double)" + end + ") : ((double)" + v +
