@@ -368,6 +368,9 @@ bool TextEditorViewer::removeStrInEachLineOfSelection(const QRegularExpression& 
     QStringList lines = document()->toPlainText().remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
     const int firstNumber = first.blockNumber();
     const int lastNumber = last.blockNumber();
+    // Block positions are read now: the edit below replaces these blocks.
+    const int firstPosition = first.position();
+    const int lastPosition = last.position();
     int removedTotal = 0;
     int removedFirst = 0;
     int removedBeforeLast = 0;
@@ -391,8 +394,8 @@ bool TextEditorViewer::removeStrInEachLineOfSelection(const QRegularExpression& 
     edit.setPosition(first.position());
     edit.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
     edit.insertText(lines.mid(firstNumber, lastNumber - firstNumber + 1).join(QLatin1Char('\n')));
-    const int newStart = qMax(selStart - removedFirst, first.position());
-    const int newEnd = qMax(selEnd - removedTotal, last.position() - removedBeforeLast);
+    const int newStart = qMax(selStart - removedFirst, firstPosition);
+    const int newEnd = qMax(selEnd - removedTotal, lastPosition - removedBeforeLast);
     selectKeepingEnd(cursor, newStart, qMax(newStart, newEnd), atStart);
     setTextCursor(cursor);
     return true;
