@@ -107,6 +107,19 @@ private slots:
             << QByteArray("FUNCTION_BLOCK FB\nVAR_IN_OUT\n    R : INT;\nEND_VAR\n    R := R + 1;\nEND_FUNCTION_BLOCK\n"
                           "PROGRAM MAIN\nVAR\n    F : FB;\nEND_VAR\n    F();\nEND_PROGRAM\n")
             << coded("error: C0039: VAR_IN_OUT '%s' must be assigned in call of '%s'.", {"11", "5", "11", "7", "R", "FB"});
+        QTest::newRow("chart without initial step")
+            << QByteArray("PROGRAM MAIN\nVAR\n    A : BOOL;\nEND_VAR\nSTEP S1 :\nEND_STEP\nEND_PROGRAM\n")
+            << coded("error: C0006: '%s' expected instead of '%s'.", {"1", "9", "1", "12", "INITIAL_STEP", "S1"});
+        QTest::newRow("transition to unknown step")
+            << QByteArray("PROGRAM MAIN\nVAR\n    A : BOOL;\nEND_VAR\nINITIAL_STEP S0 :\nEND_STEP\n"
+                          "TRANSITION FROM S0 TO S9\n:= A;\nEND_TRANSITION\nEND_PROGRAM\n")
+            << coded("error: C0046: Identifier '%s' not defined.", {"7", "23", "7", "24", "S9"});
+        QTest::newRow("unknown action")
+            << QByteArray("PROGRAM MAIN\nVAR\n    A : INT;\nEND_VAR\nINITIAL_STEP S0 :\nA(N);\nEND_STEP\nEND_PROGRAM\n")
+            << coded("error: C0046: Identifier '%s' not defined.", {"6", "1", "6", "1", "A"});
+        QTest::newRow("timed action without time")
+            << QByteArray("PROGRAM MAIN\nVAR\n    A : BOOL;\nEND_VAR\nINITIAL_STEP S0 :\nA(L);\nEND_STEP\nEND_PROGRAM\n")
+            << coded("error: C0412: '%s' is not a valid action association list.", {"6", "1", "6", "1", "A(L)"});
         QTest::newRow("malformed address")
             << QByteArray("PROGRAM MAIN\nVAR\n    X AT %QX0.9 : BOOL;\nEND_VAR\nEND_PROGRAM\n")
             << coded("error: C0221: Direct address '%s' malformed.", {"3", "5", "3", "5", "%QX0.9"});

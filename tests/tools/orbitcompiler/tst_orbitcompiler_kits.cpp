@@ -254,6 +254,66 @@ private slots:
         plc.unload();
     }
 
+    // A chart as the SFC editor writes it, run for seven cycles: steps,
+    // simultaneous branches, N and P actions and a BOOL variable as action.
+    void chartRuns()
+    {
+        const QString gcc = QStandardPaths::findExecutable("gcc");
+        const QString make = QStandardPaths::findExecutable("make");
+        if (gcc.isEmpty() || make.isEmpty() || m_readelf.isEmpty())
+            QSKIP("gcc, make or readelf is not installed");
+        const QString tools = m_tmp.path() + "/chart-tools";
+        QDir().mkpath(tools);
+        QVERIFY(QFile::link(gcc, tools + "/x86_64-unknown-linux-gnu-gcc"));
+        const QString work = m_tmp.path() + "/chart/build";
+        const QString lib = m_tmp.path() + "/chart/lib";
+        QDir().mkpath(work);
+        Run c = compile("51202", {"-g", "-m", "-I", lib, "-T", work, sample("chart")});
+        QCOMPARE(c.exitCode, 0);
+        QVERIFY(writeText(work + "/Makefile", makefile("51202", work, tools, lib)));
+        Run m = runProgram(make, {"-s", "-f", work + "/Makefile"}, m_tmp.path(), 120000);
+        QVERIFY2(m.exitCode == 0, m.out.constData());
+        const QString so = work + "/plc_app.so";
+        const DwarfInfo info = readDwarf(m_readelf, so);
+
+        QLibrary plc(so);
+        QVERIFY2(plc.load(), qPrintable(plc.errorString()));
+        auto plcInit = reinterpret_cast<int (*)()>(plc.resolve("plc_init"));
+        auto plcCycle = reinterpret_cast<int (*)(int, long long)>(plc.resolve("plc_cycle"));
+        auto plcZone = reinterpret_cast<unsigned char *(*)()>(plc.resolve("plc_zone"));
+        QVERIFY(plcInit && plcCycle && plcZone);
+        const auto offsets = readOffsets(work + "/varoffset.txt");
+        QCOMPARE(plcInit(), 0);
+        for (int cycle = 1; cycle <= 7; ++cycle)
+            QCOMPARE(plcCycle(0, cycle * 10000000LL), 0);
+        auto global = [&](const char *name) {
+            qint16 v = 0;
+            std::memcpy(&v, plcZone() + offsets.value(QString("CONFIG__GVL__") + name), 2);
+            return int(v);
+        };
+        QCOMPARE(global("CYCLE"), 7);
+        QCOMPARE(global("FILLS"), 3);
+        QCOMPARE(global("PULSES"), 2);
+        QCOMPARE(global("HEATS"), 3);
+
+        // The step flags as the online view reads them: "__step_list[n].X".
+        quint64 listOffset = 0, listType = 0, tableOffset = 0, tableType = 0, xOffset = 0, xType = 0;
+        QVERIFY(member(info, structureOf(info, "MAIN"), "__step_list", listOffset, listType));
+        QVERIFY(member(info, info.dies.value(listType).typeRef(), "table", tableOffset, tableType));
+        const quint64 element = info.dies.value(tableType).typeRef();
+        QVERIFY(member(info, info.dies.value(element).typeRef(), "X", xOffset, xType));
+        const quint64 stride = byteSize(info, element);
+        QCOMPARE(stride, quint64(20));
+        quint64 stateOffset = 0, stateType = 0;
+        QVERIFY(member(info, structureOf(info, "__SFC_ACTION"), "state", stateOffset, stateType));
+        const unsigned char *instance = plcZone() + offsets.value("RESOURCE1__MAIN_INST2");
+        QList<int> active;
+        for (int i = 0; i < 4; ++i)
+            active << instance[listOffset + tableOffset + i * stride];
+        QCOMPARE(active, (QList<int>{0, 1, 0, 0})); // Fill is active again
+        plc.unload();
+    }
+
     void plcBuild()
     {
         const QString armGcc = QStandardPaths::findExecutable("arm-none-eabi-gcc");

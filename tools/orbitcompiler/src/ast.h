@@ -151,6 +151,37 @@ struct VarDecl {
     bool generated = false; // created by the compiler (task objects)
 };
 
+// Sequential function chart elements.
+struct SfcAssociation {
+    std::string action;     // upper case
+    std::string qualifier;  // N, S, R, P, P0, P1, L, D, SD, DS, SL (upper case)
+    Expr *time = nullptr;
+    SourceRange range;
+};
+
+struct SfcStep {
+    std::string name;       // upper case
+    std::string spelled;
+    SourceRange range;
+    bool initial = false;
+    std::vector<SfcAssociation> associations;
+    int order = 0;
+};
+
+struct SfcTransition {
+    std::vector<std::pair<std::string, SourceRange>> from, to; // step names, upper case
+    Expr *condition = nullptr;
+    SourceRange range;
+    std::vector<int> fromSteps, toSteps; // step orders, filled by the checks
+};
+
+struct SfcAction {
+    std::string name;       // upper case
+    SourceRange range;
+    std::vector<Stmt *> body;
+    int order = 0;
+};
+
 struct Pou {
     enum Kind { Function, FunctionBlock, Program } kind = Program;
     std::string name;       // upper case
@@ -163,6 +194,15 @@ struct Pou {
     bool prelude = false;
     Type *type = nullptr;   // FB / program instance type
     int bodyFirstLine = 0;
+    // A sequential function chart body instead of statements.
+    bool sfc = false;
+    std::vector<SfcStep *> steps;             // initial step first
+    std::vector<SfcTransition *> transitions; // in text order
+    std::vector<SfcAction *> actions;         // in text order
+    // Chart state members the checks add: __step_list, __transition_list, __action_list.
+    std::vector<VarDecl *> chartVars;
+    // Associations naming a BOOL variable instead of an action: variable per association target.
+    std::map<std::string, VarDecl *> actionVariables;
 };
 
 struct TypeDecl {

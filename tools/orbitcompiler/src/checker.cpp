@@ -458,6 +458,8 @@ void Checker::resolveVars(Pou *pou)
         if (pou->returnType && pou->returnType->kind == Type::FunctionBlock)
             m_diag.error(pou->returnSpec->range, msg::TypeExpected.code, msg::TypeExpected.text, {pou->returnType->name});
     }
+    if (pou->sfc)
+        declareChart(pou);
     if (pou->type) {
         for (VarDecl *v : pou->vars)
             if (v->kind != VarKind::External)
@@ -465,6 +467,138 @@ void Checker::resolveVars(Pou *pou)
     }
     m_pou = nullptr;
     m_locals.clear();
+}
+
+// The state a chart keeps per step and per action. Member names are those the
+// online view reads ("__step_list[n].X", "__action_list[n].state").
+Type *Checker::chartType(const char *name)
+{
+    auto *t = m_program.make<Type>();
+    t->kind = Type::Struct;
+    t->name = t->cName = name;
+    t->prelude = true;
+    t->order = m_typeOrder++;
+    auto member = [&](const char *n, Elem e) {
+        auto *v = m_program.make<VarDecl>();
+        v->name = n;
+        v->type = elementary(e);
+        t->members.push_back(v);
+    };
+    if (std::string(name) == "__SFC_STEP") {
+        member("X", Elem::BOOL);
+        member("__PREV", Elem::BOOL);
+        member("T", Elem::TIME);
+        member("__START", Elem::TIME);
+    } else {
+        member("state", Elem::BOOL);
+        member("__STORED", Elem::BOOL);
+        member("__SINCE", Elem::TIME);
+    }
+    m_named[name] = t;
+    return t;
+}
+
+void Checker::declareChart(Pou *pou)
+{
+    std::set<std::string> names;
+    SfcStep *initial = nullptr;
+    for (SfcStep *s : pou->steps) {
+        if (!names.insert(s->name).second) {
+            m_diag.error(s->range, msg::Ambiguous.code, msg::Ambiguous.text, {s->spelled});
+            continue;
+        }
+        if (s->initial) {
+            if (initial)
+                m_diag.error(s->range, msg::Ambiguous.code, msg::Ambiguous.text, {"INITIAL_STEP"});
+            else
+                initial = s;
+        }
+    }
+    if (!initial) {
+        m_diag.error(pou->nameRange, msg::Expected.code, msg::Expected.text,
+                     {"INITIAL_STEP", pou->steps.empty() ? std::string("END_OF_FILE") : pou->steps.front()->spelled});
+        return;
+    }
+    // The initial step is number 0, the others follow in text order.
+    std::stable_partition(pou->steps.begin(), pou->steps.end(), [](SfcStep *s) { return s->initial; });
+    for (std::size_t i = 0; i < pou->steps.size(); ++i)
+        pou->steps[i]->order = static_cast<int>(i);
+    std::set<std::string> actionNames;
+    for (std::size_t i = 0; i < pou->actions.size(); ++i) {
+        pou->actions[i]->order = static_cast<int>(i);
+        if (!actionNames.insert(pou->actions[i]->name).second)
+            m_diag.error(pou->actions[i]->range, msg::Ambiguous.code, msg::Ambiguous.text, {pou->actions[i]->name});
+    }
+    if (!m_sfcStep) {
+        m_sfcStep = chartType("__SFC_STEP");
+        m_sfcAction = chartType("__SFC_ACTION");
+    }
+    auto add = [&](const char *name, Type *t) {
+        auto *v = m_program.make<VarDecl>();
+        v->name = name;
+        v->type = t;
+        v->kind = VarKind::Local;
+        v->range = pou->nameRange;
+        v->generated = true;
+        pou->vars.push_back(v);
+        pou->chartVars.push_back(v);
+    };
+    add("__step_list", arrayOf(m_sfcStep, {{0, static_cast<long long>(pou->steps.size()) - 1}}));
+    if (!pou->transitions.empty())
+        add("__transition_list", arrayOf(elementary(Elem::BOOL), {{0, static_cast<long long>(pou->transitions.size()) - 1}}));
+    if (!pou->actions.empty())
+        add("__action_list", arrayOf(m_sfcAction, {{0, static_cast<long long>(pou->actions.size()) - 1}}));
+}
+
+void Checker::checkChart(Pou *pou)
+{
+    std::map<std::string, int> steps;
+    for (SfcStep *s : pou->steps)
+        steps[s->name] = s->order;
+    for (SfcTransition *t : pou->transitions) {
+        for (auto *list : {&t->from, &t->to}) {
+            auto &orders = list == &t->from ? t->fromSteps : t->toSteps;
+            for (const auto &name : *list) {
+                auto it = steps.find(name.first);
+                if (it == steps.end())
+                    m_diag.error(name.second, msg::NotDefined.code, msg::NotDefined.text, {name.first});
+                else
+                    orders.push_back(it->second);
+            }
+        }
+        checkCondition(t->condition);
+    }
+    std::set<std::string> actions;
+    for (SfcAction *a : pou->actions)
+        actions.insert(a->name);
+    for (SfcStep *s : pou->steps) {
+        for (SfcAssociation &a : s->associations) {
+            if (!actions.count(a.action)) {
+                auto v = m_locals.find(a.action);
+                if (v == m_locals.end() || !v->second->type || v->second->type->kind != Type::Elementary ||
+                    v->second->type->elem != Elem::BOOL || v->second->kind == VarKind::Input) {
+                    m_diag.error(a.range, msg::NotDefined.code, msg::NotDefined.text, {a.action});
+                    continue;
+                }
+                pou->actionVariables[a.action] = v->second;
+            }
+            const bool timed = a.qualifier == "L" || a.qualifier == "D" || a.qualifier == "SD" || a.qualifier == "DS" ||
+                               a.qualifier == "SL";
+            if (timed != (a.time != nullptr)) {
+                m_diag.error(a.range, "C0412", "'%s' is not a valid action association list.", {a.action + "(" + a.qualifier + ")"});
+                continue;
+            }
+            if (a.time) {
+                Type *t = checkExpr(a.time, elementary(Elem::TIME));
+                if (t && !t->is(Category::Duration))
+                    cannotConvert(a.time->range, t, elementary(Elem::TIME));
+            }
+        }
+    }
+    for (SfcAction *a : pou->actions) {
+        m_loopDepth = 0;
+        checkStatements(a->body);
+    }
 }
 
 void Checker::declareGlobals()
@@ -743,6 +877,8 @@ void Checker::checkPou(Pou *pou)
     m_loopDepth = 0;
     m_forVariables.clear();
     checkStatements(pou->body);
+    if (pou->sfc)
+        checkChart(pou);
     m_pou = nullptr;
     m_locals.clear();
 }

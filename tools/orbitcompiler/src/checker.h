@@ -41,6 +41,9 @@ private:
     void completeNamedType(TypeDecl *decl);
     void declarePous();
     void resolveVars(Pou *pou);
+    void declareChart(Pou *pou);
+    void checkChart(Pou *pou);
+    Type *chartType(const char *name);
     void resolveVar(VarDecl *v, const std::string &owner);
     bool parseLocation(VarDecl *v);
     void declareGlobals();
@@ -92,6 +95,8 @@ private:
     std::vector<Pou *> m_orderedPous;
     std::set<Type *> m_completing;
     int m_typeOrder = 0;
+    Type *m_sfcStep = nullptr;
+    Type *m_sfcAction = nullptr;
 
     Pou *m_pou = nullptr;
     std::map<std::string, VarDecl *> m_locals;

@@ -1276,6 +1276,8 @@ void Generator::emitInitFunctions()
             for (VarDecl *v : t->pou->vars)
                 if (v->kind != VarKind::External)
                     emitInitOf("p->" + v->name, v->type, v->init, true, v);
+            if (t->pou->sfc)
+                line("    p->__step_list.table[0].X = 1;"); // the initial step
         }
         if (t->kind == Type::Struct && t->defaultInit)
             emitValueInit("(*p)", t, t->defaultInit);
@@ -1335,11 +1337,135 @@ void Generator::emitPou(Pou *p)
             line("    if (!data__->EN.value) { data__->ENO.value = 0; return; }");
             line("    data__->ENO.value = 1;");
         }
-        emitStatements(p->body, 0);
+        if (p->sfc)
+            emitChart(p);
+        else
+            emitStatements(p->body, 0);
         line("__return: ;");
         line("}");
     }
     m_pou = nullptr;
+}
+
+// ---- sequential function charts -----------------------------------------------------
+
+// One cycle of a chart: all transitions are evaluated on the step states the
+// cycle started with and fire in text order (of two transitions leaving the
+// same step the first wins); then step times, action states by qualifier, and
+// the bodies of the active actions.
+void Generator::emitChart(Pou *p)
+{
+    const std::string lp = linePrefix();
+    std::vector<IecToCRow> discard;
+    std::vector<IecToCRow> &rows = p->prelude ? discard : m_rows;
+    auto step = [](int i) { return "data__->__step_list.table[" + std::to_string(i) + "]"; };
+    line("    { TIMESPEC __now = __iec_now();");
+    const std::size_t transitions = p->transitions.size();
+    if (transitions)
+        line("    IEC_BOOL __fire[" + std::to_string(transitions) + "];");
+    for (std::size_t k = 0; k < transitions; ++k) {
+        SfcTransition *t = p->transitions[k];
+        IecToCRow row;
+        row.firstSt = t->condition->range.firstLine;
+        row.lastSt = t->condition->range.lastLine;
+        row.firstC = row.lastC = m_line + 1;
+        rows.push_back(row);
+        const std::string cond = convert(expr(t->condition), t->condition->type, m_checker.elementary(Elem::BOOL));
+        std::string enabled = "data__->__transition_list.table[" + std::to_string(k) + "]";
+        line("    " + lp + enabled + " = " + cond + ";");
+        for (int f : t->fromSteps)
+            enabled += " && " + step(f) + ".X";
+        line("    __fire[" + std::to_string(k) + "] = " + enabled + ";");
+    }
+    for (std::size_t k = 0; k < transitions; ++k) {
+        SfcTransition *t = p->transitions[k];
+        std::string still;
+        for (int f : t->fromSteps)
+            still += " && " + step(f) + ".X";
+        std::string fire = "    if (__fire[" + std::to_string(k) + "]" + still + ") {";
+        for (int f : t->fromSteps)
+            fire += " " + step(f) + ".X = 0;";
+        for (int to : t->toSteps)
+            fire += " " + step(to) + ".X = 1; " + step(to) + ".__START = __now; " + step(to) + ".T = __time_from_ns(0);";
+        line(fire + " }");
+    }
+    for (SfcStep *s : p->steps)
+        line("    if (" + step(s->order) + ".X) " + step(s->order) + ".T = __time_sub(__now, " + step(s->order) + ".__START);");
+
+    // Action states.
+    auto timeOf = [&](const SfcAssociation &a) { return convert(expr(a.time), a.time->type, m_checker.elementary(Elem::TIME)); };
+    auto stateTerms = [&](const std::string &name, const std::string &stored, const std::string &since) {
+        std::vector<std::string> terms;
+        std::string sets, resets;
+        for (SfcStep *s : p->steps) {
+            const std::string x = step(s->order) + ".X", prev = step(s->order) + ".__PREV", t = step(s->order) + ".T";
+            for (const SfcAssociation &a : s->associations) {
+                if (a.action != name)
+                    continue;
+                const std::string &q = a.qualifier;
+                if (q.empty() || q == "N")
+                    terms.push_back(x);
+                else if (q == "P" || q == "P1")
+                    terms.push_back("(" + x + " && !" + prev + ")");
+                else if (q == "P0")
+                    terms.push_back("(!" + x + " && " + prev + ")");
+                else if (q == "L")
+                    terms.push_back("(" + x + " && __time_cmp(" + t + ", " + timeOf(a) + ") < 0)");
+                else if (q == "D")
+                    terms.push_back("(" + x + " && __time_cmp(" + t + ", " + timeOf(a) + ") >= 0)");
+                else if (q == "R")
+                    resets += " if (" + x + ") " + stored + " = 0;";
+                else if (q == "S" || q == "SD" || q == "SL")
+                    sets += " if (" + x + " && !" + stored + ") { " + stored + " = 1; " + since + " = __now; }";
+                else if (q == "DS")
+                    sets += " if (" + x + " && !" + stored + " && __time_cmp(" + t + ", " + timeOf(a) + ") >= 0) { " + stored +
+                            " = 1; " + since + " = __now; }";
+                if (q == "S" || q == "DS")
+                    terms.push_back(stored);
+                else if (q == "SD")
+                    terms.push_back("(" + stored + " && __time_cmp(__time_sub(__now, " + since + "), " + timeOf(a) + ") >= 0)");
+                else if (q == "SL")
+                    terms.push_back("(" + stored + " && __time_cmp(__time_sub(__now, " + since + "), " + timeOf(a) + ") < 0)");
+            }
+        }
+        std::string state;
+        for (const std::string &term : terms)
+            state += (state.empty() ? "" : " || ") + term;
+        return std::make_tuple(sets, resets, state.empty() ? std::string("0") : state);
+    };
+    for (SfcAction *a : p->actions) {
+        const std::string entry = "data__->__action_list.table[" + std::to_string(a->order) + "]";
+        auto [sets, resets, state] = stateTerms(a->name, entry + ".__STORED", entry + ".__SINCE");
+        line("   " + sets + resets + " " + entry + ".state = (IEC_BOOL)(" + state + ");");
+    }
+    // Associations that name a BOOL variable: S and R set and reset it while
+    // their step is active; otherwise it is TRUE while any associated step is.
+    for (const auto &av : p->actionVariables) {
+        Access target = varAccess("data__->" + av.second->name, av.second, true);
+        std::string setReset, active;
+        for (SfcStep *s : p->steps) {
+            for (const SfcAssociation &as : s->associations) {
+                if (as.action != av.first)
+                    continue;
+                if (as.qualifier == "S" || as.qualifier == "R")
+                    setReset += " if (" + step(s->order) + ".X) " + store(target, as.qualifier == "S" ? "1" : "0");
+                else
+                    active += (active.empty() ? "" : " || ") + step(s->order) + ".X";
+            }
+        }
+        if (!setReset.empty())
+            line("   " + setReset);
+        else
+            line("    " + store(target, "(IEC_BOOL)(" + active + ")"));
+    }
+    for (SfcAction *a : p->actions) {
+        line("    if (data__->__action_list.table[" + std::to_string(a->order) + "].state) {");
+        emitStatements(a->body, 0);
+        line("    }");
+    }
+    for (SfcStep *s : p->steps)
+        line("    " + step(s->order) + ".__PREV = " + step(s->order) + ".X;");
+    line("    }");
 }
 
 // ---- configuration ------------------------------------------------------------------

@@ -64,6 +64,7 @@ private:
     void emitInitOf(const std::string &storage, Type *t, Expr *init, bool wrapped, const VarDecl *v);
     void emitValueInit(const std::string &lvalue, Type *t, Expr *init);
     void emitPou(Pou *p);
+    void emitChart(Pou *p);
     void emitStatements(const std::vector<Stmt *> &list, int branch);
     void emitStatement(Stmt *s, int branch);
     std::string callStatement(Expr *call);

@@ -20,7 +20,8 @@ const std::set<std::string> &reservedWords()
         "FUNCTION", "END_FUNCTION", "FUNCTION_BLOCK", "END_FUNCTION_BLOCK", "PROGRAM",
         "END_PROGRAM", "TYPE", "END_TYPE", "STRUCT", "END_STRUCT", "ARRAY", "CONFIGURATION",
         "END_CONFIGURATION", "RESOURCE", "END_RESOURCE", "ON", "TASK", "WITH", "NAMESPACE",
-        "END_NAMESPACE", "AND", "OR", "XOR", "NOT", "MOD", "TRUE", "FALSE", "REF_TO"};
+        "END_NAMESPACE", "AND", "OR", "XOR", "NOT", "MOD", "TRUE", "FALSE", "REF_TO", "INITIAL_STEP", "END_STEP",
+        "TRANSITION", "END_TRANSITION", "END_ACTION"};
     return words;
 }
 
@@ -609,11 +610,115 @@ void Parser::parsePou(Pou::Kind kind)
     const char *end = kind == Pou::Function ? "END_FUNCTION"
                       : kind == Pou::FunctionBlock ? "END_FUNCTION_BLOCK" : "END_PROGRAM";
     pou->bodyFirstLine = peek().range.firstLine;
-    pou->body = parseStatements({end});
+    if (kind != Pou::Function && atChartElement())
+        parseChart(pou, end);
+    else
+        pou->body = parseStatements({end});
     pou->range = joinRanges(pou->range, peek().range);
     expectKeyword(end);
     m_program.pous.push_back(pou);
     m_currentPou = nullptr;
+}
+
+// ---- sequential function charts -----------------------------------------------------
+
+bool Parser::atChartElement() const
+{
+    // STEP and ACTION may also be names of variables: a chart element is
+    // "STEP name :" or "ACTION name :".
+    const bool named = peek(1).kind == Tok::Identifier && isSymbol(":", 2);
+    return isKeyword("INITIAL_STEP") || isKeyword("TRANSITION") || ((isKeyword("STEP") || isKeyword("ACTION")) && named);
+}
+
+std::vector<std::pair<std::string, SourceRange>> Parser::parseStepList()
+{
+    std::vector<std::pair<std::string, SourceRange>> names;
+    if (acceptSymbol("(")) {
+        do {
+            SourceRange r = peek().range;
+            names.emplace_back(expectIdentifier(), r);
+        } while (acceptSymbol(","));
+        expectSymbol(")");
+    } else {
+        SourceRange r = peek().range;
+        names.emplace_back(expectIdentifier(), r);
+    }
+    return names;
+}
+
+void Parser::parseChart(Pou *pou, const char *end)
+{
+    pou->sfc = true;
+    while (!isKeyword(end)) {
+        const Token &t = peek();
+        if (t.kind == Tok::End)
+            fail(t.range, msg::UnexpectedEof.code, msg::UnexpectedEof.text, {end});
+        if (isKeyword("INITIAL_STEP") || isKeyword("STEP")) {
+            auto *step = m_program.make<SfcStep>();
+            step->initial = next().text == "INITIAL_STEP";
+            step->range = peek().range;
+            step->spelled = peek().raw;
+            step->name = expectIdentifier();
+            expectSymbol(":");
+            while (!isKeyword("END_STEP")) {
+                SfcAssociation a;
+                a.range = peek().range;
+                a.action = expectIdentifier();
+                expectSymbol("(");
+                if (!isSymbol(")")) {
+                    const Token &q = peek();
+                    if (q.kind == Tok::Identifier) {
+                        a.qualifier = q.text;
+                        next();
+                        if (acceptSymbol(","))
+                            a.time = parseExpression();
+                    } else {
+                        a.time = parseExpression();
+                    }
+                }
+                expectSymbol(")");
+                expectSymbol(";");
+                static const std::set<std::string> qualifiers = {"", "N", "S", "R", "P", "P0", "P1", "L", "D", "SD", "DS", "SL"};
+                if (!qualifiers.count(a.qualifier))
+                    fail(a.range, "C0412", "'%s' is not a valid action association list.", {a.qualifier});
+                step->associations.push_back(a);
+            }
+            next();
+            pou->steps.push_back(step);
+        } else if (acceptKeyword("TRANSITION")) {
+            auto *tr = m_program.make<SfcTransition>();
+            tr->range = t.range;
+            if (peek().kind == Tok::Identifier && !isKeyword("FROM"))
+                expectIdentifier(); // an optional transition name
+            if (acceptSymbol("(")) {
+                // (PRIORITY := n): the text order decides here.
+                expectIdentifier();
+                expectSymbol(":=");
+                parseExpression();
+                expectSymbol(")");
+            }
+            expectKeyword("FROM");
+            tr->from = parseStepList();
+            expectKeyword("TO");
+            tr->to = parseStepList();
+            expectSymbol(":=");
+            tr->condition = parseExpression();
+            expectSymbol(";");
+            tr->range = joinRanges(tr->range, peek().range);
+            expectKeyword("END_TRANSITION");
+            pou->transitions.push_back(tr);
+        } else if (acceptKeyword("ACTION")) {
+            auto *action = m_program.make<SfcAction>();
+            action->range = peek().range;
+            action->name = expectIdentifier();
+            expectSymbol(":");
+            action->body = parseStatements({"END_ACTION"});
+            next();
+            pou->actions.push_back(action);
+        } else {
+            failSyntax(t);
+        }
+    }
 }
 
 // ---- configuration ------------------------------------------------------------------

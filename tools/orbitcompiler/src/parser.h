@@ -42,6 +42,9 @@ private:
     TypeSpec *parseTypeSpec();
     TypeSpec *parseEnumSpec();
     void parsePou(Pou::Kind kind);
+    bool atChartElement() const;
+    void parseChart(Pou *pou, const char *end);
+    std::vector<std::pair<std::string, SourceRange>> parseStepList();
     void parseVarBlocks(std::vector<VarDecl *> &into, bool globalsOnly);
     void parseVarBlock(std::vector<VarDecl *> &into);
     Expr *parseInitializer();
