@@ -141,21 +141,38 @@ struct Rates {
     std::vector<double> peer;
 };
 
-void printRounds(const char* unit, const char* ourName, const char* peerName, const Rates& r,
-                 bool higherIsBetter = true)
+// One round of request/reply pairs on both sides, alternating in slices so
+// that both see the same load of the machine; appends the two rates.
+template <typename Ours, typename Peer>
+void measureRound(int requests, Rates& r, Ours ours, Peer peer)
 {
-    for (size_t i = 0; i < r.ours.size(); ++i)
-        std::printf("    round %zu: %s %.0f %s, %s %.0f %s\n", i + 1, ourName, r.ours[i], unit, peerName,
-                    r.peer[i], unit);
-    const double a = median(r.ours);
-    const double b = median(r.peer);
-    std::printf("  median: %s %.0f %s, %s %.0f %s, ratio netvia32/%s %.3f%s\n", ourName, a, unit, peerName, b,
-                unit, peerName, a / b, higherIsBetter ? "" : " (lower is better)");
+    constexpr int kSlice = 500;
+    double a = 0;
+    double b = 0;
+    for (int done = 0; done < requests; done += kSlice) {
+        const int n = qMin(kSlice, requests - done);
+        a += ours(n);
+        b += peer(n);
+    }
+    r.ours.push_back(requests / a);
+    r.peer.push_back(requests / b);
+}
+
+void printRounds(const char* unit, const char* ourName, const char* peerName, const Rates& r)
+{
+    std::vector<double> ratios;
+    for (size_t i = 0; i < r.ours.size(); ++i) {
+        ratios.push_back(r.ours[i] / r.peer[i]);
+        std::printf("    round %zu: %s %.0f %s, %s %.0f %s, ratio %.3f\n", i + 1, ourName, r.ours[i], unit,
+                    peerName, r.peer[i], unit, ratios.back());
+    }
+    std::printf("  median: %s %.0f %s, %s %.0f %s; median ratio netvia32/%s %.3f\n", ourName, median(r.ours),
+                unit, peerName, median(r.peer), unit, peerName, median(ratios));
 }
 
 // ---- 1. Modbus TCP ---------------------------------------------------------------
 
-double netviaModbusRound(DeviceManager& m, int requests, const QByteArray& expected)
+double netviaModbusSeconds(DeviceManager& m, int requests, const QByteArray& expected)
 {
     DeviceBase::CommandBaseFrame reply;
     QElapsedTimer t;
@@ -168,10 +185,10 @@ double netviaModbusRound(DeviceManager& m, int requests, const QByteArray& expec
         if (reply.data != expected)
             fail("netvia32 Modbus TCP reply data");
     }
-    return requests / (t.nsecsElapsed() / 1e9);
+    return t.nsecsElapsed() / 1e9;
 }
 
-double libmodbusRound(modbus_t* ctx, int requests, const uint16_t* expected)
+double libmodbusSeconds(modbus_t* ctx, int requests, const uint16_t* expected)
 {
     uint16_t values[kRegisterCount];
     QElapsedTimer t;
@@ -183,7 +200,7 @@ double libmodbusRound(modbus_t* ctx, int requests, const uint16_t* expected)
         if (std::memcmp(values, expected, sizeof(values)) != 0)
             fail("libmodbus reply data");
     }
-    return requests / (t.nsecsElapsed() / 1e9);
+    return t.nsecsElapsed() / 1e9;
 }
 
 void benchModbus(DeviceSimulator& sim, DeviceManager& m, quint16 lanPort, int requests, int rounds)
@@ -208,13 +225,13 @@ void benchModbus(DeviceSimulator& sim, DeviceManager& m, quint16 lanPort, int re
     std::printf("\nModbus TCP, function 3, %d registers, %d requests per round, %d rounds\n", kRegisterCount,
                 requests, rounds);
     // Warm both connections up before timing.
-    netviaModbusRound(m, 50, expected);
-    libmodbusRound(ctx, 50, regs.constData());
+    netviaModbusSeconds(m, 50, expected);
+    libmodbusSeconds(ctx, 50, regs.constData());
     sim.device().resetCounters();
     Rates r;
     for (int i = 0; i < rounds; ++i) {
-        r.ours.push_back(netviaModbusRound(m, requests, expected));
-        r.peer.push_back(libmodbusRound(ctx, requests, regs.constData()));
+        measureRound(requests, r, [&](int n) { return netviaModbusSeconds(m, n, expected); },
+                     [&](int n) { return libmodbusSeconds(ctx, n, regs.constData()); });
     }
     const int served = sim.device().requestCount(Transport::ModbusTcp);
     if (served != 2 * requests * rounds)
@@ -226,7 +243,7 @@ void benchModbus(DeviceSimulator& sim, DeviceManager& m, quint16 lanPort, int re
 
 // ---- 2. UDAP over TCP ------------------------------------------------------------
 
-double netviaUdapRound(DeviceManager& m, int requests, const QByteArray& expected)
+double netviaUdapSeconds(DeviceManager& m, int requests, const QByteArray& expected)
 {
     DeviceBase::CommandBaseFrame reply;
     QElapsedTimer t;
@@ -239,12 +256,12 @@ double netviaUdapRound(DeviceManager& m, int requests, const QByteArray& expecte
         if (reply.data != expected)
             fail("netvia32 UDAP reply data");
     }
-    return requests / (t.nsecsElapsed() / 1e9);
+    return t.nsecsElapsed() / 1e9;
 }
 
 // The same frames on a bare socket: encode, send, read until one whole
 // reply with our sequence number has arrived.
-double bareUdapRound(int fd, int requests, const QByteArray& expected)
+double bareUdapSeconds(int fd, int requests, const QByteArray& expected)
 {
     QByteArray buffer;
     char chunk[4096];
@@ -272,7 +289,7 @@ double bareUdapRound(int fd, int requests, const QByteArray& expected)
         if (got.address != sequence || got.payload != expected)
             fail("bare socket reply");
     }
-    return requests / (t.nsecsElapsed() / 1e9);
+    return t.nsecsElapsed() / 1e9;
 }
 
 void benchUdap(DeviceSimulator& sim, DeviceManager& m, quint16 udapPort, int requests, int rounds)
@@ -283,12 +300,12 @@ void benchUdap(DeviceSimulator& sim, DeviceManager& m, quint16 udapPort, int req
         fail("connect to the UDAP port");
     std::printf("\nUDAP over TCP, command 0x41 with a %d-byte payload, %d requests per round, %d rounds\n",
                 kUdapPayload.size(), requests, rounds);
-    netviaUdapRound(m, 50, expected);
-    bareUdapRound(fd, 50, expected);
+    netviaUdapSeconds(m, 50, expected);
+    bareUdapSeconds(fd, 50, expected);
     Rates r;
     for (int i = 0; i < rounds; ++i) {
-        r.ours.push_back(netviaUdapRound(m, requests, expected));
-        r.peer.push_back(bareUdapRound(fd, requests, expected));
+        measureRound(requests, r, [&](int n) { return netviaUdapSeconds(m, n, expected); },
+                     [&](int n) { return bareUdapSeconds(fd, n, expected); });
     }
     printRounds("round trips/s", "netvia32", "bare socket", r);
     ::close(fd);
@@ -463,7 +480,7 @@ int main(int argc, char* argv[])
         QStringLiteral("netvia32 beside libmodbus and plain sockets against the simulated device (loopback only)"));
     parser.addHelpOption();
     const QCommandLineOption requestsOpt("requests", "Round trips per round (default 10000).", "N", "10000");
-    const QCommandLineOption roundsOpt("rounds", "Rounds, alternating the two sides (default 5).", "N", "5");
+    const QCommandLineOption roundsOpt("rounds", "Rounds (default 5); inside a round the two sides take turns every 500 requests.", "N", "5");
     const QCommandLineOption bulkOpt("bulk-kib", "Bulk download size in KiB (default 1024).", "N", "1024");
     const QCommandLineOption baudOpt("baud", "Line rates of the pseudo-terminal upload (default 115200).",
                                      "RATE[,RATE...]", "115200");

@@ -1,5 +1,6 @@
 #include "commthread.h"
 
+#include "basescopethread.h"
 #include "commcontroller.h"
 #include "devicemanager.h"
 #include "dbglog.h"
@@ -94,7 +95,20 @@ CommThread::CommThread(const QString& commName, const QString& deviceName, QObje
 
 CommThread::~CommThread()
 {
+    // The acquisition thread may wait in a gap on this object's mutex: end
+    // it while the mutex still exists, not later as a child object.
+    m_isHighSpeed.store(false);
     m_isQuit.store(true);
+    if (m_pScopeThread) {
+        m_pScopeThread->setStopState(true);
+        while (m_pScopeThread->isRunning()) {
+            m_pScopeThread->quitThread(true);
+            releaseGapWaiters();
+            m_pScopeThread->wait(10);
+        }
+        delete m_pScopeThread;
+        m_pScopeThread = nullptr;
+    }
     releaseGapWaiters();
     wakeUpThread();
     wait();

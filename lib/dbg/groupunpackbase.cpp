@@ -279,12 +279,12 @@ qint64 GroupUnpackBase::groupAndSendSync(const QString& deviceName,
         }
         ~DepthGuard()
         {
-            {
-                QMutexLocker locker(&self.syncThreadsMutex);
-                if (--self.syncThreads[thread] <= 0)
-                    self.syncThreads.remove(thread);
-            }
             --self.syncDepth;
+            // Last touch of the object: a destructor waiting on another
+            // thread may go ahead as soon as this count drops.
+            QMutexLocker locker(&self.syncThreadsMutex);
+            if (--self.syncThreads[thread] <= 0)
+                self.syncThreads.remove(thread);
         }
     } guard(*this);
 
@@ -334,7 +334,10 @@ qint64 GroupUnpackBase::groupAndSendSync(const QString& deviceName,
             break;
         if (gui)
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        QThread::msleep(1);
+        // Sleep only when the events just processed did not bring the reply.
+        CommandInfo arrived;
+        if (!(isExistSyncReplyInfo(id, arrived) && arrived.id == id))
+            QThread::msleep(1);
     }
 
     if (!deleted) {

@@ -100,6 +100,7 @@ private slots:
     void twoLanDevicesOnOneAddressUseTheirOwnManagers();
     void twoSerialDevicesOnOnePortUseTheirOwnStations();
     void replyForDestroyedCallerIsDropped();
+    void destructionWaitsForSyncRequestOfAnotherThread();
     void textCommandRetryCounts_data();
     void textCommandRetryCounts();
     void syncBulkTransferOutlastingThreeSecondsSucceeds();
@@ -674,6 +675,33 @@ void TestDbgDispatch::replyForDestroyedCallerIsDropped()
     }
     qDeleteAll(later);
     QCOMPARE(log->snapshot(), QList<int>{0x10});  // the queued one was withdrawn
+}
+
+void TestDbgDispatch::destructionWaitsForSyncRequestOfAnotherThread()
+{
+    DeviceSim::DeviceSimulator sim;
+    auto log = std::make_shared<EchoLog>();
+    log->delayMs = 300;
+    installEchoHandler(sim.device(), log);
+    const QString device = uniqueName("dtor");
+    bindLanDevice(device, sim.host(), sim.startUdapTcp());
+
+    auto* caller = new RecordingCaller;
+    std::atomic<int> result{-1};
+    std::thread worker([&] {
+        DeviceBase::ErrorType error = DeviceBase::ERR_LINK;
+        DeviceBase::CommandBaseFrame reply;
+        caller->groupAndSendSync(device, udapRequest(0x41, 0x77), error, reply, AppendPrece, false, true);
+        result = error;
+    });
+    QTRY_VERIFY(log->snapshot().contains(0x77));  // taken and on its way
+    QElapsedTimer timer;
+    timer.start();
+    delete caller;  // must wait for the worker's reply, not pull the object away
+    QVERIFY(result != -1);
+    worker.join();
+    QCOMPARE(result.load(), 0);
+    QVERIFY(timer.elapsed() < 3000);
 }
 
 void TestDbgDispatch::textCommandRetryCounts_data()

@@ -61,6 +61,7 @@ private slots:
     void syncRequestNeverTakenTimesOutAfterTenSeconds();
     void secondStartReusesThreadAndRereadsRates();
     void stopLeavesEveryLinkInNormalMode();
+    void clearingThreadsDuringRecordingIsSafe();
 
     void udpScopeFramesReachTheScopeCaller();
     void udpScopeDropsOtherHosts();
@@ -301,6 +302,27 @@ void TestDbgScope::stopLeavesEveryLinkInNormalMode()
     QVERIFY(page.stopScopeThread(one, -1, QString()));
     QVERIFY(!threadOf(one)->getIsHighSpeed());
     QVERIFY(!threadOf(two)->getIsHighSpeed());
+}
+
+void TestDbgScope::clearingThreadsDuringRecordingIsSafe()
+{
+    DeviceSim::DeviceSimulator sim;
+    auto log = std::make_shared<EchoLog>();
+    installEchoHandler(sim.device(), log);
+    const QString device = uniqueName("teardown");
+    bindLanDevice(device, sim.host(), sim.startUdapTcp());
+    RecordingCaller page;
+    QVERIFY(page.startScopeThread(device, 2, QStringLiteral("1")));
+    auto* acquisition = factory.created.last();
+    QTRY_VERIFY(acquisition->gapsOffered.load() > 5);
+    page.groupAndSend(device, udapRequest(0x41, 0x01), AppendBehind, false, true);
+    factory.created.removeAll(acquisition);  // destroyed with its command thread
+    QElapsedTimer timer;
+    timer.start();
+    controller()->clearAllThread();
+    QVERIFY(timer.elapsed() < 7000);
+    QVERIFY(controller()->allThreads().isEmpty());
+    QVERIFY(!threadOf(device));
 }
 
 void TestDbgScope::udpScopeFramesReachTheScopeCaller()
