@@ -17,6 +17,67 @@ SubIndex::SubIndex(quint8 subIndex)
 {
 }
 
+int SubIndex::accessFlags() const
+{
+    using namespace CanOpenAccessFlag;
+    const QString access = m_accessType.trimmed().toLower();
+    if (access == QLatin1String("const"))
+        return Read | Const;
+    if (access == QLatin1String("ro"))
+        return m_pdoMapping ? Read | TxPdo : Read;
+    if (access == QLatin1String("wo"))
+        return m_pdoMapping ? Write | RxPdo : Write;
+    if (access == QLatin1String("rw"))
+        return m_pdoMapping ? Read | Write | TxPdo | RxPdo : Read | Write;
+    if (access == QLatin1String("rwr"))
+        return m_pdoMapping ? Read | Write | TxPdo : Read | Write;
+    if (access == QLatin1String("rww"))
+        return m_pdoMapping ? Read | Write | RxPdo : Read | Write;
+    return 0;
+}
+
+int SubIndex::length() const
+{
+    switch (m_dataType) {
+    case CanOpenDataType::Boolean:
+    case CanOpenDataType::Integer8:
+    case CanOpenDataType::Unsigned8:
+        return 1;
+    case CanOpenDataType::Integer16:
+    case CanOpenDataType::Unsigned16:
+        return 2;
+    case CanOpenDataType::Integer24:
+    case CanOpenDataType::Unsigned24:
+        return 3;
+    case CanOpenDataType::Integer32:
+    case CanOpenDataType::Unsigned32:
+    case CanOpenDataType::Real32:
+        return 4;
+    case CanOpenDataType::Integer40:
+    case CanOpenDataType::Unsigned40:
+        return 5;
+    case CanOpenDataType::Integer48:
+    case CanOpenDataType::Unsigned48:
+    case CanOpenDataType::TimeOfDay:
+    case CanOpenDataType::TimeDifference:
+        return 6;
+    case CanOpenDataType::Integer56:
+    case CanOpenDataType::Unsigned56:
+        return 7;
+    case CanOpenDataType::Integer64:
+    case CanOpenDataType::Unsigned64:
+    case CanOpenDataType::Real64:
+        return 8;
+    case CanOpenDataType::VisibleString:
+    case CanOpenDataType::OctetString:
+        return m_defaultValue.toUtf8().size();
+    case CanOpenDataType::UnicodeString:
+        return 2 * m_defaultValue.size();
+    default:
+        return 0;
+    }
+}
+
 Index::Index(quint16 index)
     : m_index(index)
 {
@@ -43,6 +104,7 @@ SubIndex* Index::addSubIndex(std::unique_ptr<SubIndex> subIndex)
     if (!subIndex)
         return nullptr;
     SubIndex* raw = subIndex.get();
+    raw->m_index = this;
     m_subIndexes[raw->subIndex()] = std::move(subIndex);
     return raw;
 }

@@ -63,11 +63,26 @@ enum : quint8 {
 };
 }
 
+class Index;
+
+// Access flags of an entry (accessFlags()).
+namespace CanOpenAccessFlag {
+enum : int {
+    Read = 0x01,
+    Write = 0x02,
+    TxPdo = 0x04, // mappable into a transmit PDO
+    RxPdo = 0x08, // mappable into a receive PDO
+    Const = 0x10,
+};
+}
+
 class SubIndex
 {
 public:
     explicit SubIndex(quint8 subIndex);
 
+    // The object the entry belongs to; null until an object takes it.
+    Index* index() const { return m_index; }
     quint8 subIndex() const { return m_subIndex; }
     QString name() const { return m_name; }
     quint16 dataType() const { return m_dataType; }
@@ -75,6 +90,16 @@ public:
     // "ro", "wo", "rw", "rwr", "rww" or "const", in lower case as written.
     QString accessType() const { return m_accessType; }
     bool pdoMapping() const { return m_pdoMapping; }
+    // The access type and the PDO mapping as CanOpenAccessFlag bits: a
+    // mappable entry is TPDO-mappable when the device may send it (ro 5,
+    // rwr 7) and RPDO-mappable when it may receive it (wo 10, rww 11), both
+    // for rw (15); not mappable: ro 1, wo 2, rw/rwr/rww 3; const 17
+    // whatever the mapping; anything else 0.
+    int accessFlags() const;
+    // Size of the value in bytes: by the data type, for strings the length
+    // of the default text (two bytes per character for UNICODE_STRING);
+    // 0 for a domain or an unknown type.
+    int length() const;
     QString defaultValueText() const { return m_defaultValue; }
     // The commissioned value of a DCF file; empty for an EDS.
     QString parameterValueText() const { return m_parameterValue; }
@@ -96,6 +121,9 @@ public:
     void setValue(const QVariant& value) { m_value = value; }
 
 private:
+    friend class Index;
+
+    Index* m_index = nullptr;
     quint8 m_subIndex;
     QString m_name;
     quint16 m_dataType = 0;

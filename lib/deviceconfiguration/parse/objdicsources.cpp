@@ -2,6 +2,7 @@
 
 #include "devicefactory.h"
 #include "devicelistmanager.h"
+#include "edsparser.h"
 #include "ethercatxmlparser.h"
 #include "log.h"
 #include "qsingleton.h"
@@ -25,6 +26,37 @@ QHash<QString, CachedEsi>& esiCache()
 {
     static QHash<QString, CachedEsi> cache;
     return cache;
+}
+
+struct CachedEds
+{
+    qint64 size = -1;
+    QDateTime modified;
+    std::shared_ptr<DeviceDescription> eds;
+};
+
+QHash<QString, CachedEds>& edsCache()
+{
+    static QHash<QString, CachedEds> cache;
+    return cache;
+}
+
+std::shared_ptr<DeviceDescription> readEdsFile(const QString& path)
+{
+    const QFileInfo file(path);
+    CachedEds& entry = edsCache()[path];
+    if (entry.eds && entry.size == file.size() && entry.modified == file.lastModified())
+        return entry.eds;
+    std::shared_ptr<DeviceDescription> eds(EdsParser().parse(path));
+    if (!eds) {
+        ZELLogger::writeLogInfo(2, QStringLiteral("EDS文件解析失败: %1").arg(path), false);
+        edsCache().remove(path);
+        return nullptr;
+    }
+    entry.size = file.size();
+    entry.modified = file.lastModified();
+    entry.eds = eds;
+    return eds;
 }
 
 QString firstFileOf(const HardwareConfiguration& description)
@@ -145,7 +177,13 @@ std::shared_ptr<DeviceDescription> ObjDicSources::edsOf(std::shared_ptr<Hardware
 {
     if (!description)
         return nullptr;
-    return QSingleton<DeviceListManager>::getInstance()->getCANopenSlaveEDS(description);
+    if (auto eds = QSingleton<DeviceListManager>::getInstance()->getCANopenSlaveEDS(description))
+        return eds;
+    const QString name = firstFileOf(*description);
+    if (QFileInfo(name).suffix().compare(QLatin1String("eds"), Qt::CaseInsensitive) != 0)
+        return nullptr;
+    const QString path = DeviceListManager::busDescriptionFilePath(QStringLiteral("EDS"), name);
+    return path.isEmpty() ? nullptr : readEdsFile(path);
 }
 
 QString ObjDicSources::identifierValue(std::shared_ptr<HardwareConfiguration> description,
@@ -179,6 +217,7 @@ QString ObjDicSources::identifierValue(std::shared_ptr<HardwareConfiguration> de
 void ObjDicSources::clearCache()
 {
     esiCache().clear();
+    edsCache().clear();
 }
 
 } // namespace ZELStudio

@@ -3,6 +3,7 @@
 // registry and name cache, entry keys, and the PDO access of an object.
 
 #include "deviceparsemanage.h"
+#include "canopendevicemodel.h"
 #include "objdicsources.h"
 #include "parsefixtures.h"
 
@@ -264,6 +265,82 @@ private slots:
         elements.at(1).value = QStringLiteral("#x10");
         DeviceParseManage retry(description, QString());
         QVERIFY(retry.getRxTxObjDicModel(DeviceParseManage::RxObjDic));
+    }
+
+    void edsModels()
+    {
+        auto description = ParseFixtures::loadDescription(QStringLiteral("CANopen/VT-CO/1.0"));
+        QVERIFY(description);
+        DeviceParseManage facade(description, QString());
+        QVERIFY(facade.isObjDicByEDS());
+        QStandardItemModel* rx = facade.getRxTxObjDicModel(DeviceParseManage::RxObjDic);
+        QStandardItemModel* tx = facade.getRxTxObjDicModel(DeviceParseManage::TxObjDic);
+        QStandardItemModel* sdo = facade.getRxTxObjDicModel(DeviceParseManage::SdoObjDic);
+        QVERIFY(rx && tx && sdo);
+
+        // Flags 15 (rw, mappable) everywhere, 5 (ro, mappable) in Tx only,
+        // 11 (rww) in Rx and SDO, 7 (rwr) in Tx and SDO, 10 (wo) in Rx and
+        // SDO, 3 (not mappable) in SDO, 17 (const) and 1 nowhere.
+        QCOMPARE(keysOf(rx), QStringList({"16#2000:16#00", "16#2002:16#00", "16#2007:16#00", "16#2100:16#00",
+                                          "  16#01", "  16#02"}));
+        QCOMPARE(keysOf(tx), QStringList({"16#2000:16#00", "16#2001:16#00", "16#2006:16#00"}));
+        QCOMPARE(keysOf(sdo), QStringList({"16#2000:16#00", "16#2002:16#00", "16#2004:16#00", "16#2005:16#00",
+                                           "16#2006:16#00", "16#2007:16#00", "16#2100:16#00", "  16#01", "  16#02"}));
+
+        QCOMPARE(rowTexts(rx, 0), QStringList({"16#2000:16#00", "Set point", "RW", "UINT", "16#001A"}));
+        QCOMPARE(rx->item(0, 0)->data(Qt::UserRole).toString(), QStringLiteral("16#2000:16#00"));
+        QCOMPARE(rx->item(0, 3)->data(Qt::UserRole).toInt(), 16);
+        QCOMPARE(rowTexts(tx, 1), QStringList({"16#2001:16#00", "Status", "RO", "UINT", "16#0000"}));
+        QCOMPARE(rowTexts(rx, 1), QStringList({"16#2002:16#00", "Command", "RWW", "USINT", "16#10"}));
+        QCOMPARE(rowTexts(tx, 2), QStringList({"16#2006:16#00", "Echo", "RWR", "INT", "16#FFFF"}));
+        QCOMPARE(rowTexts(rx, 2).mid(2, 2), QStringList({"WO", "USINT"}));
+        // A text has no IEC type; an entry without default no default text.
+        QCOMPARE(sdo->item(2, 3)->text(), QString());
+        QCOMPARE(sdo->item(3, 4)->text(), QString());
+
+        // The record: a group row with its mappable entries below it.
+        QCOMPARE(rowTexts(rx, 3), QStringList({"16#2100:16#00", "Outputs", "", "", ""}));
+        QStandardItem* group = rx->item(3, 0);
+        QCOMPARE(rowTexts(rx, 0, group), QStringList({"16#01", "First output", "RWW", "UINT", "16#0000"}));
+        QCOMPARE(rowTexts(rx, 1, group), QStringList({"16#02", "Second output", "RWW", "DINT", "16#FFFFFFFE"}));
+        QCOMPARE(group->child(1, 0)->data(Qt::UserRole).toString(), QStringLiteral("16#2100:16#02"));
+
+        QCOMPARE(facade.getRxTxObjDicName(QString(), 0x2100, 2), QStringLiteral("Second output"));
+        QCOMPARE(facade.getRxTxObjDicName(QString(), 0x2003, 0), QString());
+        // An EDS slave has no ESI record: no PDO access answer.
+        QCOMPARE(facade.getPDOAccess(0x2000), 0);
+    }
+
+    void edsDataTypes_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("name");
+        const QList<QPair<int, QString>> rows = {{1, "BOOL"},   {2, "SINT"},  {3, "INT"},   {4, "DINT"},
+                                                 {5, "USINT"},  {6, "UINT"},  {7, "UDINT"}, {8, "REAL"},
+                                                 {17, "LREAL"}, {21, "LINT"}, {27, "ULINT"}, {9, ""},
+                                                 {16, ""},      {0, ""},      {-1, ""}};
+        for (const auto& row : rows)
+            QTest::addRow("%d", row.first) << row.first << row.second;
+    }
+
+    void edsDataTypes()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, name);
+        QCOMPARE(DeviceParseManage::edsDataTypeToIecDataType(code), name);
+    }
+
+    void edsEntryWithoutIndex()
+    {
+        DeviceParseManage facade(nullptr, QString());
+        SubIndex loose(3);
+        const QList<QStandardItem*> items = facade.createDicItems(&loose, QStringLiteral("16#2000:"));
+        QCOMPARE(items.size(), 5);
+        for (QStandardItem* item : items) {
+            QCOMPARE(item->text(), QString());
+            delete item;
+        }
+        qDeleteAll(facade.createDicItems(static_cast<SubIndex*>(nullptr), QString()));
     }
 
     void couplerModules_data()
