@@ -4,6 +4,7 @@
 #include "devicelistmanager.h"
 
 #include "devicefactory.h"
+#include "esirecords.h"
 #include "devicelibraryroots.h"
 #include "parser/xmlparser.h"
 #include "qsingleton.h"
@@ -69,12 +70,28 @@ QStringList DeviceListManager::deviceLibraryRoots()
 void DeviceListManager::scanNativeDevices()
 {
     m_deviceDescriptions.clear();
+    QHash<QByteArray, std::shared_ptr<ESIParser::EtherCATInfo>> esiFiles;
+    m_scanEsiFiles = &esiFiles;
+    struct Forget
+    {
+        QHash<QByteArray, std::shared_ptr<ESIParser::EtherCATInfo>>*& files;
+        ~Forget() { files = nullptr; }
+    } forget{m_scanEsiFiles};
     for (const QString& root : deviceLibraryRoots()) {
         QDirIterator it(root, QStringList{QStringLiteral("device.xml")},
                         QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
         while (it.hasNext())
             parseDeviceDescribeFile(it.next());
     }
+}
+
+void DeviceListManager::fileDescription(const std::shared_ptr<HardwareConfiguration>& description)
+{
+    const int typeCode = typeCodeOf(*description);
+    if (const MainType* mainType = mainTypeOf(typeCode))
+        description->deviceCategory = QString::fromLatin1(mainType->category);
+    m_deviceDescriptions[typeCode][description->device.info.name][description->device.identification.version] =
+        description;
 }
 
 bool DeviceListManager::parseDeviceDescribeFile(const QString& filePath)
@@ -86,13 +103,8 @@ bool DeviceListManager::parseDeviceDescribeFile(const QString& filePath)
     if (!parser.parse(description))
         return false;
 
-    const int typeCode = typeCodeOf(*description);
-    if (const MainType* mainType = mainTypeOf(typeCode))
-        description->deviceCategory = QString::fromLatin1(mainType->category);
     description->devicePath = QFileInfo(filePath).path();
-
-    m_deviceDescriptions[typeCode][description->device.info.name][description->device.identification.version] =
-        description;
+    fileDescription(description);
 
     parseEtherCatSlaveESIFile(description);
     parseCANopenSlaveEDSFile(description);

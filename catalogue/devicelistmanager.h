@@ -12,6 +12,8 @@
 #include "hardwareconfiguration.h"
 #include "parameterset.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -22,6 +24,7 @@
 #include <vector>
 
 namespace ESIParser {
+class Device;
 class EtherCATInfo;
 }
 class DeviceDescription; // a read CANopen EDS file
@@ -132,9 +135,14 @@ public:
     static qint64 stringToDecimal(const QString& text);
 
     // ---- fieldbus description files of slaves ----
-    // Reading ESI and EDS files belongs to the bus import; until it is
-    // present these find the named file and stop there.
+    // Read the ESI (.xml) or EDS (.eds) file a description names as its
+    // first additional file into the bus data of its model. The copy beside
+    // the description (where an import puts it) is looked at first, then
+    // the bus folders beside the library roots. Called by the scan for
+    // every description; false leaves the model without bus data.
     bool parseEtherCatSlaveESIFile(std::shared_ptr<HardwareConfiguration> description);
+    // An EDS file lacking its vendor number, product name, product number
+    // or revision number is not kept.
     bool parseCANopenSlaveEDSFile(std::shared_ptr<HardwareConfiguration> description);
     std::shared_ptr<ESIParser::EtherCATInfo> getEtherCatSlaveESI(std::shared_ptr<HardwareConfiguration> description) const;
     std::shared_ptr<DeviceDescription> getCANopenSlaveEDS(std::shared_ptr<HardwareConfiguration> description) const;
@@ -143,6 +151,31 @@ public:
     // one whose name differs only in letter case. Empty when there is none
     // or when fileName is not a plain file name.
     static QString busDescriptionFilePath(const QString& kind, const QString& fileName);
+
+    // The vendor name of the model's ESI file and the group type of its
+    // first device; each left unchanged when there is nothing to give.
+    void getEtherCATSlaveBaseInfo(std::shared_ptr<HardwareConfiguration> description, QString& vendorName,
+                                  QString& groupType) const;
+    // The device (EtherCAT slave 50302, by the identity in its station
+    // parameter; servo 51103, the file's first device) or module (51802,
+    // by its module ident) of the model's ESI file that the description
+    // was made from. False, device unchanged, when there is none.
+    bool getESIDeviceInfoByHardwareConfiguration(std::shared_ptr<HardwareConfiguration> description,
+                                                 ESIParser::Device& device) const;
+    // The vendor name of the model's EDS file; unchanged when it has none.
+    void getCANopenSlaveBaseInfo(std::shared_ptr<HardwareConfiguration> description, QString& vendorName) const;
+
+    // ---- import into the per-user device library ----
+    // Imports an ESI file: every device and module in it is written to the
+    // per-user library with a copy of the file and offered by every query
+    // at once. Returns the slave descriptions (modules are filed too);
+    // empty with errorText set on a failure, empty with errorText
+    // unchanged when the file holds no device.
+    QVector<std::shared_ptr<HardwareConfiguration>> buildDeviceDescriptionFileByEsiFile(const QString& esiFilePath,
+                                                                                     QString& errorText);
+    // The same for a CANopen EDS (or DCF) file: one CANopen slave.
+    QVector<std::shared_ptr<HardwareConfiguration>> buildDeviceDescriptionFileByEdsFile(const QString& edsFilePath,
+                                                                                     QString& errorText);
 
     // The whole catalogue: type code -> model name -> version -> description.
     const DeviceMap& deviceDescriptions() const { return m_deviceDescriptions; }
@@ -153,10 +186,20 @@ public:
 
 private:
     NameMap typedList(std::shared_ptr<HardwareConfiguration> parent, int firstCode, int lastCode) const;
+    // Sets the category and files the description under its three keys,
+    // replacing one with the same keys.
+    void fileDescription(const std::shared_ptr<HardwareConfiguration>& description);
+    // The read ESI file at path with its file name field set to name; null
+    // when it cannot be read.
+    std::shared_ptr<ESIParser::EtherCATInfo> readEsiFile(const QString& path, const QString& name);
 
     DeviceMap m_deviceDescriptions;
     QMap<int, QMap<QString, std::shared_ptr<ESIParser::EtherCATInfo>>> m_esiInfos;
     QMap<int, QMap<QString, std::shared_ptr<DeviceDescription>>> m_edsDescriptions;
+    // ESI files read during the scan, by content and name: every
+    // description of an imported file has its own copy of that file, which
+    // is read only once. Null outside the scan.
+    QHash<QByteArray, std::shared_ptr<ESIParser::EtherCATInfo>>* m_scanEsiFiles = nullptr;
 };
 
 } // namespace ZELStudio

@@ -3,7 +3,9 @@
 
 #include "devicelistmanager.h"
 
+#include "canopendevicemodel.h"
 #include "devicelibraryroots.h"
+#include "esirecords.h"
 #include "qsingleton.h"
 #include "store/zelparsermanager.h"
 
@@ -81,6 +83,46 @@ QStringList namesOf(const DeviceListManager::NameMap& map)
 {
     return map.keys();
 }
+
+// A slave description naming its bus files (the first one is its ESI or
+// EDS file) with the given station or module parameter.
+QByteArray slaveXml(const QByteArray& type, const QByteArray& name, const QList<QByteArray>& files,
+                    const QByteArray& parameters = QByteArray(), const QByteArray& types = QByteArray())
+{
+    QByteArray additional;
+    if (!files.isEmpty()) {
+        additional = "<AdditionalFiles>";
+        for (const QByteArray& file : files)
+            additional += "<File name=\"local:XMLFile\">" + file + "</File>";
+        additional += "</AdditionalFiles>";
+    }
+    QByteArray connectors;
+    if (!parameters.isEmpty())
+        connectors = "<Connector moduleType=\"" + type + "\" interface=\"Common.Ethercat.Slave\" role=\"child\">"
+                     "<HostParameterSet>" + parameters + "</HostParameterSet></Connector>";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><DeviceDescription><Types namespace=\"local\">" + types
+        + "</Types><Device><DeviceIdentification><Type>" + type + "</Type><Id>1</Id><Version>1.0</Version>"
+          "</DeviceIdentification><DeviceInfo><Name>" + name + "</Name>" + additional + "</DeviceInfo>" + connectors
+        + "</Device></DeviceDescription>";
+}
+
+QByteArray moduleParameter(const QByteArray& ident)
+{
+    return "<Parameter ParameterId=\"1\" type=\"local:ModuleStruct\"><Default><Element name=\"ModuleIdent\">" + ident
+        + "</Element></Default><Name>ModuleConfigParameter</Name></Parameter>";
+}
+
+const QByteArray kModuleTypes = "<StructType name=\"ModuleStruct\"><Component identifier=\"ModuleIdent\" "
+                                "type=\"std:UDINT\"><Default>0</Default></Component></StructType>";
+
+QByteArray fixture(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QString kEsiFixture = QStringLiteral(ESI_FIXTURE_DIR "/velmora_drives.xml");
+const QString kEdsFixture = QStringLiteral(EDS_FIXTURE_DIR "/velmora_drive.eds");
 
 } // namespace
 
@@ -531,6 +573,308 @@ private slots:
         QVERIFY(DeviceListManager::busDescriptionFilePath("ESI", "../secret.xml").isEmpty());
         QVERIFY(DeviceListManager::busDescriptionFilePath("EDS", "slave.xml").isEmpty());
         QVERIFY(DeviceListManager::busDescriptionFilePath("ESI", "").isEmpty());
+    }
+
+    void busFileOfADescription_data()
+    {
+        // Where the files lie: "folder" beside the description, "bus" in
+        // Bus/ESI or Bus/EDS. The folder copy carries another vendor name.
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<QList<QByteArray>>("files");
+        QTest::addColumn<QString>("folderFile");
+        QTest::addColumn<QByteArray>("folderContent");
+        QTest::addColumn<QString>("busFile");
+        QTest::addColumn<QByteArray>("busContent");
+        QTest::addColumn<QString>("esiVendor");
+        QTest::addColumn<QString>("edsVendor");
+
+        const QByteArray esi = fixture(kEsiFixture);
+        QByteArray otherEsi = esi;
+        otherEsi.replace("Velmora Test Vendor", "Copy Vendor");
+        const QByteArray eds = fixture(kEdsFixture);
+        QByteArray otherEds = eds;
+        otherEds.replace("Velmora Test Vendor", "Copy Vendor");
+        QByteArray noProduct = eds;
+        noProduct.replace("ProductNumber=0x1A", "ProductNumber=");
+
+        QTest::newRow("ESI in the bus folder, other letter case")
+            << QByteArray("50302") << QList<QByteArray>{"slave.xml"} << "" << QByteArray() << "Slave.XML" << esi
+            << "Velmora Test Vendor" << "";
+        QTest::newRow("ESI not named .xml") << QByteArray("50302") << QList<QByteArray>{"slave.esi"} << ""
+                                            << QByteArray() << "slave.esi" << esi << "" << "";
+        QTest::newRow("ESI named second") << QByteArray("50302") << QList<QByteArray>{"picture.png", "slave.xml"}
+                                          << "" << QByteArray() << "slave.xml" << esi << "" << "";
+        QTest::newRow("copy beside the description first")
+            << QByteArray("50302") << QList<QByteArray>{"slave.xml"} << "slave.xml" << otherEsi << "slave.xml" << esi
+            << "Copy Vendor" << "";
+        QTest::newRow("unreadable copy, bus folder next")
+            << QByteArray("50302") << QList<QByteArray>{"slave.xml"} << "slave.xml" << QByteArray("<Foo/>")
+            << "slave.xml" << esi << "Velmora Test Vendor" << "";
+        QTest::newRow("any type gets ESI data") << QByteArray("50001") << QList<QByteArray>{"slave.xml"} << ""
+                                                << QByteArray() << "slave.xml" << esi << "Velmora Test Vendor" << "";
+        QTest::newRow("EDS in the bus folder") << QByteArray("50402") << QList<QByteArray>{"drive.EDS"} << ""
+                                               << QByteArray() << "drive.eds" << eds << "" << "Velmora Test Vendor";
+        QTest::newRow("EDS copy beside the description first")
+            << QByteArray("50402") << QList<QByteArray>{"drive.eds"} << "drive.eds" << otherEds << "drive.eds" << eds
+            << "" << "Copy Vendor";
+        QTest::newRow("EDS without product number") << QByteArray("50402") << QList<QByteArray>{"drive.eds"} << ""
+                                                    << QByteArray() << "drive.eds" << noProduct << "" << "";
+        QTest::newRow("bus file name leading out") << QByteArray("50302") << QList<QByteArray>{"../slave.xml"}
+                                                   << "../slave.xml" << esi << "slave.xml" << esi << "" << "";
+    }
+
+    void busFileOfADescription()
+    {
+        QFETCH(QByteArray, type);
+        QFETCH(QList<QByteArray>, files);
+        QFETCH(QString, folderFile);
+        QFETCH(QByteArray, folderContent);
+        QFETCH(QString, busFile);
+        QFETCH(QByteArray, busContent);
+        QFETCH(QString, esiVendor);
+        QFETCH(QString, edsVendor);
+
+        add("slave/device.xml", slaveXml(type, "Slave", files));
+        if (!folderFile.isEmpty())
+            add("slave/" + folderFile, folderContent);
+        const QString kind = busFile.endsWith(".xml", Qt::CaseInsensitive) || busFile.endsWith(".esi") ? "ESI" : "EDS";
+        QVERIFY(writeFile(m_dir->filePath("Bus/" + kind + "/" + busFile), busContent));
+
+        DeviceListManager catalogue;
+        const auto slave = catalogue.getLastVersionDevice(type.toInt(), "Slave");
+        QVERIFY(slave);
+        const auto esi = catalogue.getEtherCatSlaveESI(slave);
+        QCOMPARE(bool(esi), !esiVendor.isEmpty());
+        QString vendor = "unchanged";
+        QString group = "unchanged";
+        catalogue.getEtherCATSlaveBaseInfo(slave, vendor, group);
+        if (esi) {
+            QCOMPARE(esi->fileName, QString::fromUtf8(files.first()));
+            QCOMPARE(vendor, esiVendor);
+            QCOMPARE(group, QStringLiteral("Drives"));
+        } else {
+            QCOMPARE(vendor, QStringLiteral("unchanged"));
+            QCOMPARE(group, QStringLiteral("unchanged"));
+        }
+
+        const auto eds = catalogue.getCANopenSlaveEDS(slave);
+        QCOMPARE(bool(eds), !edsVendor.isEmpty());
+        QString edsVendorName = "unchanged";
+        catalogue.getCANopenSlaveBaseInfo(slave, edsVendorName);
+        QCOMPARE(edsVendorName, edsVendor.isEmpty() ? QStringLiteral("unchanged") : edsVendor);
+        if (eds)
+            QCOMPARE(eds->productName(), QStringLiteral("DriveX"));
+    }
+
+    void esiDeviceOfADescription_data()
+    {
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<QByteArray>("parameters");
+        QTest::addColumn<QByteArray>("types");
+        QTest::addColumn<QString>("expected"); // the Type text of the ESI record, empty for none
+
+        QTest::newRow("slave by hexadecimal identity")
+            << QByteArray("50302") << stationParameter("0x2", "0x10CC3052", "0x120000") << kStationTypes << "VM-Servo2";
+        QTest::newRow("slave by decimal identity")
+            << QByteArray("50302") << stationParameter("2", "4096", "1") << kStationTypes << "VM-Coupler";
+        QTest::newRow("slave of another revision")
+            << QByteArray("50302") << stationParameter("0x2", "0x10CC3052", "0x120001") << kStationTypes << "";
+        QTest::newRow("slave of another vendor")
+            << QByteArray("50302") << stationParameter("0x3", "0x10CC3052", "0x120000") << kStationTypes << "";
+        QTest::newRow("module by ident") << QByteArray("51802") << moduleParameter("4660") << kModuleTypes << "VM-AI4";
+        QTest::newRow("module of another ident") << QByteArray("51802") << moduleParameter("0x1235") << kModuleTypes
+                                                 << "";
+        QTest::newRow("EtherCAT servo takes the first device") << QByteArray("51103") << QByteArray() << QByteArray()
+                                                               << "VM-Servo2";
+        QTest::newRow("other type") << QByteArray("50001") << QByteArray() << QByteArray() << "";
+    }
+
+    void esiDeviceOfADescription()
+    {
+        QFETCH(QByteArray, type);
+        QFETCH(QByteArray, parameters);
+        QFETCH(QByteArray, types);
+        QFETCH(QString, expected);
+        QVERIFY(writeFile(m_dir->filePath("Bus/ESI/drives.xml"), fixture(kEsiFixture)));
+        add("slave/device.xml", slaveXml(type, "Slave", {"drives.xml"}, parameters, types));
+        add("bare/device.xml", slaveXml(type, "Bare", {}));
+
+        DeviceListManager catalogue;
+        ESIParser::Device device;
+        device.type = QStringLiteral("untouched");
+        const bool found = catalogue.getESIDeviceInfoByHardwareConfiguration(
+            catalogue.getLastVersionDevice(type.toInt(), "Slave"), device);
+        QCOMPARE(found, !expected.isEmpty());
+        QCOMPARE(device.type, expected.isEmpty() ? QStringLiteral("untouched") : expected);
+        if (expected == QLatin1String("VM-AI4"))
+            QCOMPARE(device.moduleIdent, QStringLiteral("#x00001234"));
+
+        // Without ESI data nothing is found.
+        QVERIFY(!catalogue.getESIDeviceInfoByHardwareConfiguration(catalogue.getLastVersionDevice(type.toInt(), "Bare"),
+                                                                   device));
+        QVERIFY(!catalogue.getESIDeviceInfoByHardwareConfiguration(nullptr, device));
+    }
+
+    // ------------------------------------------------------------ import
+
+    void importedFilesAreOfferedAtOnceAndAfterARestart_data()
+    {
+        QTest::addColumn<bool>("restart");
+        QTest::newRow("same catalogue") << false;
+        QTest::newRow("fresh catalogue") << true;
+    }
+
+    void importedFilesAreOfferedAtOnceAndAfterARestart()
+    {
+        QFETCH(bool, restart);
+        const QString perUser = m_dir->filePath("user/devices");
+        DeviceLibraryRoots::setRoots({root(), perUser});
+        add("master/device.xml", descriptionXml("50301", "M", "1.0", "EtherCAT_Master",
+                                                connectorsXml({{"Common.Ethercat", "parent"}})));
+
+        auto catalogue = std::make_unique<DeviceListManager>();
+        const auto master = catalogue->getLastVersionDevice(50301, "EtherCAT_Master");
+        QVERIFY(catalogue->getEtherCATSlaveTypeDevices(master).isEmpty());
+
+        QString errorText = "untouched";
+        const auto slaves = catalogue->buildDeviceDescriptionFileByEsiFile(kEsiFixture, errorText);
+        QCOMPARE(errorText, QStringLiteral("untouched"));
+        QCOMPARE(slaves.size(), 2);
+        const auto canopen = catalogue->buildDeviceDescriptionFileByEdsFile(kEdsFixture, errorText);
+        QCOMPARE(errorText, QStringLiteral("untouched"));
+        QCOMPARE(canopen.size(), 1);
+        // Written to the per-user library only.
+        QVERIFY(QFileInfo::exists(perUser + "/50302/00000002_10CC3052_00120000/1.1.0.1179648/device.xml"));
+        QVERIFY(QFileInfo::exists(perUser + "/50405/2_1A_10000/1.1.0.65536/velmora_drive.eds"));
+        QVERIFY(!QFileInfo::exists(root() + "/50302"));
+        QVERIFY(!QFileInfo::exists(m_dir->filePath("Bus")));
+
+        if (restart)
+            catalogue = std::make_unique<DeviceListManager>();
+        else
+            QCOMPARE(catalogue->getLastVersionDevice(50302, "VM-Servo2"), slaves.first()); // filed as written
+
+        // The slaves fit below the master, the module is offered.
+        QCOMPARE(namesOf(catalogue->getEtherCATSlaveTypeDevices(catalogue->getLastVersionDevice(50301,
+                                                                                                 "EtherCAT_Master"))),
+                 (QStringList{"VM-Coupler", "VM-Servo2"}));
+        QCOMPARE(namesOf(catalogue->getModuleTypeDevices(nullptr)), QStringList{"VM-AI4"});
+        const auto servo = catalogue->getAppointTypeDevice("50302", "00000002_10CC3052_00120000", "1.1.0.1179648");
+        QVERIFY(servo);
+        QCOMPARE(servo->devicePath, perUser + "/50302/00000002_10CC3052_00120000/1.1.0.1179648");
+        QCOMPARE(catalogue->getECSlaveHardwareByDeviceInfo(2, 0x10CC3052, 0x120000),
+                 catalogue->getLastVersionDevice(50302, "VM-Servo2"));
+
+        // Their ESI data: one read file shared by the models of that file.
+        const auto servoEsi = catalogue->getEtherCatSlaveESI(catalogue->getLastVersionDevice(50302, "VM-Servo2"));
+        const auto moduleEsi = catalogue->getEtherCatSlaveESI(catalogue->getLastVersionDevice(51802, "VM-AI4"));
+        QVERIFY(servoEsi);
+        QCOMPARE(moduleEsi, servoEsi);
+        QCOMPARE(servoEsi->fileName, QStringLiteral("velmora_drives.xml"));
+        QString vendor, group;
+        catalogue->getEtherCATSlaveBaseInfo(servo, vendor, group);
+        QCOMPARE(vendor, QStringLiteral("Velmora Test Vendor"));
+        QCOMPARE(group, QStringLiteral("Drives"));
+        ESIParser::Device device;
+        QVERIFY(catalogue->getESIDeviceInfoByHardwareConfiguration(catalogue->getLastVersionDevice(50302, "VM-Coupler"),
+                                                                   device));
+        QCOMPARE(device.type, QStringLiteral("VM-Coupler"));
+        QVERIFY(catalogue->getESIDeviceInfoByHardwareConfiguration(catalogue->getLastVersionDevice(51802, "VM-AI4"),
+                                                                   device));
+        QCOMPARE(device.type, QStringLiteral("VM-AI4"));
+
+        // The CANopen slave and its EDS data.
+        const auto drive = catalogue->getAppointTypeDevice("50405", "2_1A_10000", "1.1.0.65536");
+        QVERIFY(drive);
+        QCOMPARE(drive->device.info.name, QStringLiteral("DriveX"));
+        const auto eds = catalogue->getCANopenSlaveEDS(catalogue->getLastVersionDevice(50405, "DriveX"));
+        QVERIFY(eds);
+        QCOMPARE(eds->productNumber(), QStringLiteral("0x1A"));
+        QString edsVendor;
+        catalogue->getCANopenSlaveBaseInfo(drive, edsVendor);
+        QCOMPARE(edsVendor, QStringLiteral("Velmora Test Vendor"));
+    }
+
+    void importingAgainReplacesTheCataloguedObjects()
+    {
+        DeviceLibraryRoots::setRoots({root(), m_dir->filePath("user/devices")});
+        DeviceListManager catalogue;
+        QString errorText;
+        const auto first = catalogue.buildDeviceDescriptionFileByEsiFile(kEsiFixture, errorText);
+        const auto firstEsi = catalogue.getEtherCatSlaveESI(first.first());
+        const auto second = catalogue.buildDeviceDescriptionFileByEsiFile(kEsiFixture, errorText);
+        QCOMPARE(errorText, QString());
+        QCOMPARE(second.size(), 2);
+        QVERIFY(second.first() != first.first());
+        QCOMPARE(catalogue.getLastVersionDevice(50302, "VM-Servo2"), second.first());
+        QCOMPARE(catalogue.deviceDescriptions().value(50302).value("VM-Servo2").size(), 1);
+        QVERIFY(catalogue.getEtherCatSlaveESI(second.first()) != firstEsi);
+    }
+
+    void refusedImports_data()
+    {
+        QTest::addColumn<bool>("eds");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("content"); // written to path when not empty
+        QTest::addColumn<QString>("error");
+        QTest::newRow("malformed ESI") << false << QStringLiteral(ESI_FIXTURE_DIR "/malformed.xml") << QByteArray()
+                                       << "File parse failed";
+        QTest::newRow("wrong root") << false << QStringLiteral(ESI_FIXTURE_DIR "/wrong_root.xml") << QByteArray()
+                                    << "File parse failed";
+        QTest::newRow("missing ESI") << false << "missing.xml" << QByteArray() << "File open failed";
+        QTest::newRow("ESI without devices") << false << "modules.xml"
+                                             << QByteArray("<EtherCATInfo><Descriptions><Modules><Module>"
+                                                           "<Type ModuleIdent=\"#x1\">M</Type></Module></Modules>"
+                                                           "</Descriptions></EtherCATInfo>")
+                                             << "untouched";
+        QTest::newRow("ESI id that names no folder")
+            << false << "bad.xml"
+            << QByteArray("<EtherCATInfo><Vendor><Id>#x2</Id></Vendor><Descriptions><Devices><Device>"
+                          "<Type ProductCode=\"#x../../x\" RevisionNo=\"#x1\">T</Type></Device></Devices>"
+                          "</Descriptions></EtherCATInfo>")
+            << "File parse failed";
+        QTest::newRow("missing EDS") << true << "missing.eds" << QByteArray() << "File open failed";
+        QTest::newRow("EDS without identity") << true << "bad.eds" << QByteArray("[DeviceInfo]\nVendorName=V\n")
+                                              << "File parse failed";
+    }
+
+    void refusedImports()
+    {
+        QFETCH(bool, eds);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, error);
+        const QString perUser = m_dir->filePath("user/devices");
+        DeviceLibraryRoots::setRoots({root(), perUser});
+        if (QFileInfo(path).isRelative())
+            path = m_dir->filePath(path);
+        if (!content.isEmpty())
+            QVERIFY(writeFile(path, content));
+
+        DeviceListManager catalogue;
+        QString errorText = "untouched";
+        const auto result = eds ? catalogue.buildDeviceDescriptionFileByEdsFile(path, errorText)
+                                : catalogue.buildDeviceDescriptionFileByEsiFile(path, errorText);
+        QVERIFY(result.isEmpty());
+        QCOMPARE(errorText, error);
+        QVERIFY(catalogue.deviceDescriptions().isEmpty());
+        QVERIFY(!QFileInfo::exists(perUser));
+    }
+
+    void failedImportKeepsWhatWasWritten()
+    {
+        // The module's type folder is taken by a plain file: the slaves are
+        // written before, stay written and are offered.
+        const QString perUser = m_dir->filePath("user/devices");
+        DeviceLibraryRoots::setRoots({root(), perUser});
+        QVERIFY(writeFile(perUser + "/51802", "in the way"));
+        DeviceListManager catalogue;
+        QString errorText;
+        QVERIFY(catalogue.buildDeviceDescriptionFileByEsiFile(kEsiFixture, errorText).isEmpty());
+        QCOMPARE(errorText, QStringLiteral("File import failed"));
+        QCOMPARE(namesOf(catalogue.getEtherCATSlaveTypeDevices(nullptr)), (QStringList{"VM-Coupler", "VM-Servo2"}));
+        QVERIFY(catalogue.getEtherCatSlaveESI(catalogue.getLastVersionDevice(50302, "VM-Servo2")));
+        QVERIFY(catalogue.getModuleTypeDevices(nullptr).isEmpty());
     }
 
     // ------------------------------------------------------------ shipped library
