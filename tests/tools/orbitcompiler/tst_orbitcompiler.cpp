@@ -430,6 +430,29 @@ private slots:
             QVERIFY2(readAll(first + "/" + f) == readAll(second + "/" + f), qPrintable(f));
     }
 
+    void importedLibraries()
+    {
+        // -L names the folder of installed libraries; its include list brings
+        // in the library texts (upper case, trailing enumeration commas). An
+        // include that points out of the folder is ignored.
+        const QString libDir = QStringLiteral(VELMORA_TEST_DATA_DIR) + "/library/lib";
+        QString dir;
+        const QString work = newDir();
+        Run with = compile("51202", {"-g", "-L", libDir, "-T", work, sample("library")});
+        QCOMPARE(with.out, QByteArray());
+        QCOMPARE(with.exitCode, 0);
+        const QByteArray c = readAll(work + "/POUS.c");
+        QVERIFY(c.contains("void FB1_body__(FB1 *data__)"));
+        QVERIFY(c.contains("IEC_INT TWICE(IEC_BOOL EN"));
+        // Rows are lines of the project only.
+        for (const QByteArray &row : readAll(work + "/iectoc.txt").split('\n'))
+            if (!row.isEmpty())
+                QVERIFY(row.split(' ')[2].toInt() >= 8);
+        Run without = compile("51202", {"-g", "-T", newDir(), sample("library")});
+        QCOMPARE(without.exitCode, 1);
+        QVERIFY(without.out.startsWith("%s-%s..%s-%s: error: C0077: Unknown type: '%s'.[3#&#9#&#3#&#11#&#FB1]\r\n"));
+    }
+
     void taskOffsetsReachTheTaskTable()
     {
         // The build writes "TASKOFFSET.h" beside the sources of a PLC; the

@@ -192,6 +192,7 @@ struct Pou {
     std::vector<VarDecl *> vars;
     std::vector<Stmt *> body;
     bool prelude = false;
+    bool library = false;   // from an imported library
     Type *type = nullptr;   // FB / program instance type
     int bodyFirstLine = 0;
     // A sequential function chart body instead of statements.

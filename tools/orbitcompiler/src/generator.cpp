@@ -1018,7 +1018,7 @@ void Generator::emitStatement(Stmt *s, int branch)
     const std::string lp = linePrefix();
     // Rows describe lines of the compiled source; the built-in blocks have none.
     std::vector<IecToCRow> discard;
-    std::vector<IecToCRow> &rows = (m_pou && m_pou->prelude) ? discard : m_rows;
+    std::vector<IecToCRow> &rows = (m_pou && (m_pou->prelude || m_pou->library)) ? discard : m_rows;
     IecToCRow row;
     row.branch = branch;
     row.firstSt = s->range.firstLine;
@@ -1357,7 +1357,7 @@ void Generator::emitChart(Pou *p)
 {
     const std::string lp = linePrefix();
     std::vector<IecToCRow> discard;
-    std::vector<IecToCRow> &rows = p->prelude ? discard : m_rows;
+    std::vector<IecToCRow> &rows = (p->prelude || p->library) ? discard : m_rows;
     auto step = [](int i) { return "data__->__step_list.table[" + std::to_string(i) + "]"; };
     line("    { TIMESPEC __now = __iec_now();");
     const std::size_t transitions = p->transitions.size();

@@ -137,6 +137,43 @@ bool readFile(const std::string &path, std::string &out)
     return true;
 }
 
+// Imported libraries: the include list "externImportedlib.txt" of the -L
+// folder names, one "{#include "file"}" line each, the library texts beside it.
+bool parseLibraries(const std::string &dir, Program &program, Diagnostics &diagnostics)
+{
+    std::string list;
+    if (!readFile(dir + "/externImportedlib.txt", list))
+        return true; // no library installed
+    std::istringstream lines(list);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const std::string head = "{#include \"";
+        if (line.compare(0, head.size(), head) != 0 || line.size() < head.size() + 2 ||
+            line.compare(line.size() - 2, 2, "\"}") != 0)
+            continue;
+        const std::string name = line.substr(head.size(), line.size() - head.size() - 2);
+        // Only files of the library folder itself.
+        if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
+            name == "." || name == "..")
+            continue;
+        std::string text;
+        if (!readFile(dir + "/" + name, text)) {
+            std::fprintf(stderr, "OrbitCompiler: cannot read the library text '%s'\n", name.c_str());
+            continue;
+        }
+        Lexer lexer(text, diagnostics);
+        std::vector<Token> tokens = lexer.tokenize();
+        if (diagnostics.errorCount())
+            return false;
+        Parser parser(std::move(tokens), program, diagnostics, false, true);
+        if (!parser.parse())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 namespace {
@@ -224,6 +261,11 @@ int compileMain(int argc, char **argv)
     }
 
     Diagnostics diagnostics;
+    if (!options.libraryDir.empty() && !parseLibraries(options.libraryDir, program, diagnostics)) {
+        printRaw(diagnostics.text());
+        printRaw(diagnostics.bailOutLine());
+        return kExitErrors;
+    }
     Lexer lexer(source, diagnostics);
     std::vector<Token> tokens = lexer.tokenize();
     bool ok = diagnostics.errorCount() == 0;

@@ -183,8 +183,8 @@ bool parseDateAndTime(const std::string &text, long long &seconds, long long &na
     return true;
 }
 
-Parser::Parser(std::vector<Token> tokens, Program &program, Diagnostics &diagnostics, bool prelude)
-    : m_tokens(std::move(tokens)), m_program(program), m_diag(diagnostics), m_prelude(prelude)
+Parser::Parser(std::vector<Token> tokens, Program &program, Diagnostics &diagnostics, bool prelude, bool library)
+    : m_tokens(std::move(tokens)), m_program(program), m_diag(diagnostics), m_prelude(prelude), m_library(library)
 {
     if (m_tokens.empty() || m_tokens.back().kind != Tok::End) {
         Token end;
@@ -345,6 +345,8 @@ TypeSpec *Parser::parseEnumSpec()
     spec->range = peek().range;
     expectSymbol("(");
     do {
+        if (isSymbol(")") && !spec->enumerators.empty())
+            break; // a trailing comma, as library declarations write it
         SourceRange r = peek().range;
         std::string label = expectIdentifier();
         Expr *value = nullptr;
@@ -593,6 +595,7 @@ void Parser::parsePou(Pou::Kind kind)
     auto *pou = m_program.make<Pou>();
     pou->kind = kind;
     pou->prelude = m_prelude;
+    pou->library = m_library;
     pou->range = m_tokens[m_pos - 1].range;
     pou->nameRange = peek().range;
     pou->name = expectIdentifier();

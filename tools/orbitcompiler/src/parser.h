@@ -13,7 +13,8 @@ namespace orbit {
 
 class Parser {
 public:
-    Parser(std::vector<Token> tokens, Program &program, Diagnostics &diagnostics, bool prelude);
+    // library: the source is an imported library (its lines are not lines of the project).
+    Parser(std::vector<Token> tokens, Program &program, Diagnostics &diagnostics, bool prelude, bool library = false);
     // Adds the declarations of the source to the program. False after a syntax error.
     bool parse();
 
@@ -77,6 +78,7 @@ private:
     Program &m_program;
     Diagnostics &m_diag;
     bool m_prelude;
+    bool m_library;
     int m_nesting = 0;
     Pou *m_currentPou = nullptr;
 };
