@@ -4,7 +4,6 @@
 
 #include "deviceparsemanage.h"
 #include "canopendevicemodel.h"
-#include "objdicsources.h"
 #include "parsefixtures.h"
 
 #include "apppaths.h"
@@ -88,7 +87,6 @@ private slots:
     void init()
     {
         DeviceParseManage::resetRxTxObjDicRegistry();
-        ObjDicSources::clearCache();
     }
 
     void sourceByFirstFile_data()
