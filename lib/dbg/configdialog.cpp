@@ -3,6 +3,7 @@
 #include "globalvariable.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -72,6 +73,22 @@ ConfigDialog::ConfigDialog(QWidget* parent)
 }
 
 ConfigDialog::~ConfigDialog() = default;
+
+bool ConfigDialog::isOpenShortcut(const QKeyEvent* event)
+{
+    if (!event || event->key() != Qt::Key_W)
+        return false;
+    const Qt::KeyboardModifiers held =
+        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier | Qt::MetaModifier);
+    return held == (Qt::ControlModifier | Qt::AltModifier);
+}
+
+int ConfigDialog::openModal()
+{
+    auto* dialog = new ConfigDialog(nullptr);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    return dialog->exec();
+}
 
 void ConfigDialog::on_btnOk_clicked()
 {

@@ -5,6 +5,7 @@
 #include <memory>
 
 class QHBoxLayout;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -22,6 +23,13 @@ class ConfigDialog : public QDialog
 public:
     explicit ConfigDialog(QWidget* parent = nullptr);
     ~ConfigDialog() override;
+
+    // The key that opens the dialog from the oscilloscope windows: W with
+    // exactly Control and Alt held.
+    static bool isOpenShortcut(const QKeyEvent* event);
+    // Opens the dialog modally, without a parent; it is deleted when it
+    // closes. Returns the dialog's result.
+    static int openModal();
 
 private slots:
     void on_btnOk_clicked();

@@ -11,7 +11,11 @@
 #include "scopethreadfactory.h"
 #include "statemachine.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -96,6 +100,9 @@ private slots:
     void timeoutDialogRefusesLettersAndEmpty();
     void timeoutDialogValueIsNotStored();
     void timeoutDialogChild();
+    void timeoutDialogShortcut_data();
+    void timeoutDialogShortcut();
+    void timeoutDialogOpensModalAndIsDeleted();
 };
 
 void TestDbgRecords::commandInfoDefaults()
@@ -575,6 +582,48 @@ void TestDbgRecords::timeoutDialogChild()
     const QString text = dialog.findChild<QLineEdit*>(QStringLiteral("lineEditUartTimeout"))->text();
     printf("DIALOG-SHOWS:%s\n", qPrintable(text));
     fflush(stdout);
+}
+
+void TestDbgRecords::timeoutDialogShortcut_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("ctrl+alt+w") << int(Qt::Key_W) << int(Qt::ControlModifier | Qt::AltModifier) << true;
+    QTest::newRow("ctrl+alt+shift+w") << int(Qt::Key_W) << int(Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier) << false;
+    QTest::newRow("ctrl+w") << int(Qt::Key_W) << int(Qt::ControlModifier) << false;
+    QTest::newRow("ctrl+alt+q") << int(Qt::Key_Q) << int(Qt::ControlModifier | Qt::AltModifier) << false;
+    QTest::newRow("keypad flag ignored") << int(Qt::Key_W) << int(Qt::ControlModifier | Qt::AltModifier | Qt::KeypadModifier) << true;
+}
+
+void TestDbgRecords::timeoutDialogShortcut()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, opens);
+    QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(TarselMonitor::ConfigDialog::isOpenShortcut(&event), opens);
+}
+
+void TestDbgRecords::timeoutDialogOpensModalAndIsDeleted()
+{
+    GlobalVariable::g_Uart_ReadWrite_Timeout = 5;
+    QPointer<TarselMonitor::ConfigDialog> seen;
+    QTimer::singleShot(0, this, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<TarselMonitor::ConfigDialog*>(widget)) {
+                seen = dialog;
+                QVERIFY(dialog->isModal());
+                QVERIFY(dialog->parent() == nullptr);
+                dialog->findChild<QLineEdit*>(QStringLiteral("lineEditUartTimeout"))->setText(QStringLiteral("40"));
+                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+            }
+        }
+    });
+    QCOMPARE(TarselMonitor::ConfigDialog::openModal(), int(QDialog::Accepted));
+    QCOMPARE(GlobalVariable::g_Uart_ReadWrite_Timeout, 40);
+    QTRY_VERIFY(seen.isNull());
+    GlobalVariable::g_Uart_ReadWrite_Timeout = 5;
 }
 
 QTEST_MAIN(TestDbgRecords)
