@@ -71,7 +71,8 @@ public:
     // A facade over a deep copy of the description (instance data such as
     // the axis index and the connection settings included), made on the
     // calling thread. It builds no models: hand it to a worker thread and
-    // use only its parameter and type queries there.
+    // use its parameter and type queries there. Off the GUI thread the
+    // object-dictionary operations give their neutral answers.
     DeviceParseManage detachedCopy() const;
 
     // ---- connectors, sections, parameters ----
@@ -201,6 +202,10 @@ private:
     };
     DeviceParseManage(std::shared_ptr<HardwareConfiguration> configuration, const QString& interfaceName, NoModels);
 
+    // True on the application's thread (or before there is an
+    // application); elsewhere logs and is false, and the registry, name
+    // cache and catalogue are left alone.
+    static bool onRegistryThread();
     // The connector the section and parameter queries use.
     std::shared_ptr<Connector> mainConnector() const;
     std::shared_ptr<Connector> typeConnector() const;

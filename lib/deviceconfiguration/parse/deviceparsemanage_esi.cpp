@@ -139,7 +139,7 @@ QStandardItemModel* DeviceParseManage::initSdoModel(const std::vector<ESIParser:
 
 QStandardItemModel* DeviceParseManage::getCouplerTypeRxTxObjDicModel(int kind) const
 {
-    if (!m_hardwareConfiguration)
+    if (!m_hardwareConfiguration || !onRegistryThread())
         return nullptr;
     if (m_hardwareConfiguration->childConfigurations.empty())
         return getRxTxObjDicModel(kind);
@@ -208,7 +208,8 @@ QStandardItemModel* DeviceParseManage::getCouplerTypeRxTxObjDicModel(int kind) c
 int DeviceParseManage::getPDOAccess(int index) const
 {
     ESIParser::Device device;
-    if (!m_hardwareConfiguration || !ObjDicSources::esiDeviceOf(m_hardwareConfiguration, device))
+    if (!m_hardwareConfiguration || !onRegistryThread()
+        || !ObjDicSources::esiDeviceOf(m_hardwareConfiguration, device))
         return 0;
     QString typeName = QStringLiteral("DT") + QString::number(index, 16).toUpper().rightJustified(4, QLatin1Char('0'));
     const ESIParser::Dictionary& dictionary = device.profile.dictionary;

@@ -7,7 +7,10 @@
 #include "objdicsources.h"
 #include "parsetext.h"
 
+#include "log.h"
+
 #include <QCoreApplication>
+#include <QThread>
 #include <QFileInfo>
 #include <QStandardItemModel>
 
@@ -15,6 +18,18 @@ namespace ZELStudio {
 
 QMap<QString, QMap<int, QStandardItemModel*>> DeviceParseManage::m_sMapRxTxObjDicModel;
 QMap<QString, QHash<uint, QString>> DeviceParseManage::m_sMapRxTxObjDicNameCache;
+
+bool DeviceParseManage::onRegistryThread()
+{
+    // The registry, the name cache and the catalogue have no lock: only the
+    // application's own thread may use them. A task elsewhere gets the
+    // neutral answer instead of a race.
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() == application->thread())
+        return true;
+    ZELLogger::writeLogInfo(1, QStringLiteral("对象字典只能在界面线程中访问"), false);
+    return false;
+}
 
 QStringList DeviceParseManage::objDicHeaderLabels()
 {
@@ -25,6 +40,8 @@ QStringList DeviceParseManage::objDicHeaderLabels()
 
 void DeviceParseManage::resetRxTxObjDicRegistry()
 {
+    if (!onRegistryThread())
+        return;
     for (const auto& models : qAsConst(m_sMapRxTxObjDicModel))
         qDeleteAll(models);
     m_sMapRxTxObjDicModel.clear();
@@ -126,7 +143,7 @@ void DeviceParseManage::collectObjDicNamesFromModel(QStandardItemModel* model, Q
 void DeviceParseManage::buildRxTxObjDicNameCache(const QString& deviceKey, QStandardItemModel* rx,
                                                  QStandardItemModel* tx, QStandardItemModel* sdo)
 {
-    if (deviceKey.isEmpty())
+    if (deviceKey.isEmpty() || !onRegistryThread())
         return;
     QHash<uint, QString> names;
     collectObjDicNamesFromModel(sdo, names, false);
@@ -137,6 +154,8 @@ void DeviceParseManage::buildRxTxObjDicNameCache(const QString& deviceKey, QStan
 
 QString DeviceParseManage::getRxTxObjDicName(const QString& deviceKey, int index, int subIndex) const
 {
+    if (!onRegistryThread())
+        return QString();
     const QString key = deviceKey.isEmpty() ? makeRxTxObjDicDeviceKey(m_hardwareConfiguration) : deviceKey;
     if (!m_sMapRxTxObjDicNameCache.contains(key) && m_sMapRxTxObjDicModel.contains(key)) {
         const auto models = m_sMapRxTxObjDicModel.value(key);
@@ -180,7 +199,7 @@ QString DeviceParseManage::edsDataTypeToIecDataType(int dataType)
 
 void DeviceParseManage::initRxTxObjDicModel()
 {
-    if (!m_hardwareConfiguration)
+    if (!m_hardwareConfiguration || !onRegistryThread())
         return;
     const QString deviceKey = makeRxTxObjDicDeviceKey(m_hardwareConfiguration);
     if (m_sMapRxTxObjDicModel.contains(deviceKey))
@@ -212,7 +231,7 @@ void DeviceParseManage::initRxTxObjDicModel()
 
 QStandardItemModel* DeviceParseManage::getRxTxObjDicModel(int kind) const
 {
-    if (!m_hardwareConfiguration)
+    if (!m_hardwareConfiguration || !onRegistryThread())
         return nullptr;
     // A coupler's modules change below it: its models are made per request.
     if (DeviceFactory::isEtherCATSlaveType(ParseText::typeCodeOf(m_hardwareConfiguration->device.identification.type))

@@ -10,6 +10,7 @@
 #include "devicelibraryroots.h"
 
 #include <QStandardItemModel>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtTest>
 
 #include <memory>
@@ -404,6 +405,34 @@ private slots:
         QVERIFY(!facade.getRxTxObjDicModel(3));
         std::unique_ptr<QStandardItemModel> rx(facade.getCouplerTypeRxTxObjDicModel(DeviceParseManage::RxObjDic));
         QCOMPARE(keysOf(rx.get()).first(), QStringLiteral("16#7000:16#00"));
+    }
+
+    void neutralOffTheGuiThread()
+    {
+        auto description = slave();
+        DeviceParseManage facade(description, QString());
+        QVERIFY(facade.getRxTxObjDicModel(DeviceParseManage::TxObjDic));
+        const QString key = DeviceParseManage::makeRxTxObjDicDeviceKey(description);
+
+        // A worker thread neither reads nor fills the registry.
+        auto worker = QtConcurrent::run([&facade, key] {
+            QStringList faults;
+            if (facade.getRxTxObjDicModel(DeviceParseManage::TxObjDic))
+                faults << "model";
+            if (!facade.getRxTxObjDicName(QString(), 0x7000, 0).isEmpty())
+                faults << "name";
+            if (facade.getPDOAccess(0x1C12) != 0)
+                faults << "pdo access";
+            DeviceParseManage::resetRxTxObjDicRegistry();
+            auto module = ParseFixtures::loadDescription(QStringLiteral("EtherCAT/VT-MOD/1.0"));
+            module->device.info.additionalFiles.files.front() = QStringLiteral("vt_ecs.xml");
+            DeviceParseManage moduleFacade(module, QString());
+            return faults;
+        });
+        QCOMPARE(worker.result(), QStringList());
+        QCOMPARE(facade.getRxTxObjDicName(QString(), 0x7000, 0), QStringLiteral("Outputs"));
+        QCOMPARE(facade.getRxTxObjDicName(QStringLiteral("51802_00005A4C_00000101"), 0x6000, 0), QString());
+        QCOMPARE(facade.getRxTxObjDicName(key, 0x7000, 0), QStringLiteral("Outputs"));
     }
 
     void couplerIncrement()
