@@ -10,6 +10,7 @@
 #include "store/atomicfilewriter.h"
 #include "store/messagesink.h"
 #include "store/projectpathrules.h"
+#include "store/requiredlibraries.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -57,8 +58,6 @@ std::shared_ptr<Configuration> newDevice(const QString& name, std::shared_ptr<Ha
 
 } // namespace
 
-// Installs the libraries a description requires as system library
-// references of the device (shared with addLibraryInfos).
 void installRequiredLibraries(Configuration& device, const HardwareConfiguration& description)
 {
     for (const auto& required : description.device.libraries) {

@@ -5,11 +5,10 @@
 
 #include "configuration.h"
 #include "plcopenproject.h"
+#include "store/requiredlibraries.h"
 #include "zelconfig.h"
 
 namespace ZELStudio {
-
-void installRequiredLibraries(Configuration& device, const HardwareConfiguration& description);
 
 // ------------------------------------------------------------- attributes
 
