@@ -120,6 +120,17 @@ private slots:
         QTest::newRow("timed action without time")
             << QByteArray("PROGRAM MAIN\nVAR\n    A : BOOL;\nEND_VAR\nINITIAL_STEP S0 :\nA(L);\nEND_STEP\nEND_PROGRAM\n")
             << coded("error: C0412: '%s' is not a valid action association list.", {"6", "1", "6", "1", "A(L)"});
+        QTest::newRow("extends itself")
+            << QByteArray("FUNCTION_BLOCK A EXTENDS B\nEND_FUNCTION_BLOCK\nFUNCTION_BLOCK B EXTENDS A\nEND_FUNCTION_BLOCK\n")
+            << coded("error: C0470: POU (%s) contains a self-reference and/or belongs in a circular referencing loop.",
+                     {"3", "26", "3", "26", "B"});
+        QTest::newRow("super without base")
+            << QByteArray("FUNCTION_BLOCK A\n    SUPER^();\nEND_FUNCTION_BLOCK\n")
+            << coded("error: C0035: Program name, function or function block instance expected instead of '%s'.",
+                     {"2", "5", "2", "12", "SUPER"});
+        QTest::newRow("implements")
+            << QByteArray("FUNCTION_BLOCK A IMPLEMENTS I\nEND_FUNCTION_BLOCK\n")
+            << coded("error: C0419: unknown syntax error.", {"1", "18", "1", "27"});
         QTest::newRow("malformed address")
             << QByteArray("PROGRAM MAIN\nVAR\n    X AT %QX0.9 : BOOL;\nEND_VAR\nEND_PROGRAM\n")
             << coded("error: C0221: Direct address '%s' malformed.", {"3", "5", "3", "5", "%QX0.9"});
@@ -436,7 +447,6 @@ private slots:
         // in the library texts (upper case, trailing enumeration commas). An
         // include that points out of the folder is ignored.
         const QString libDir = QStringLiteral(VELMORA_TEST_DATA_DIR) + "/library/lib";
-        QString dir;
         const QString work = newDir();
         Run with = compile("51202", {"-g", "-L", libDir, "-T", work, sample("library")});
         QCOMPARE(with.out, QByteArray());

@@ -241,6 +241,8 @@ private slots:
         QCOMPARE(value("EDGELOOPS", 2), qint64(8)); // a FOR up to the type's end stops
         QCOMPARE(value("NULLREAD", 4), qint64(0));  // a null reference reads nothing, no trap
         QCOMPARE(value("REFREAD", 4), qint64(3));
+        QCOMPARE(value("DOUBLED2", 2), qint64(30)); // EXTENDS: the base body twice per call
+        QCOMPARE(value("CALLS", 2), qint64(3));
 
         // The task object's diagnosis, found through the debug information
         // the way the debugger finds CONFIG___TASKOBJ__MAIN.DIAGNOSIS_PARAM.CYCLE_COUNT.

@@ -72,7 +72,7 @@ struct Expr {
     std::vector<CallArg> args;
 
     // Filled by the checks.
-    enum class CallKind { None, Function, Instance, Standard, Conversion } callKind = CallKind::None;
+    enum class CallKind { None, Function, Instance, Standard, Conversion, Super } callKind = CallKind::None;
     std::string builtin;          // standard function called
     std::vector<Expr *> inputs;   // Function: one per input parameter (null: default); Standard: operands
     Expr *enInput = nullptr;      // EN := ...
@@ -193,6 +193,9 @@ struct Pou {
     std::vector<Stmt *> body;
     bool prelude = false;
     bool library = false;   // from an imported library
+    std::string extends;    // function block this one extends (upper case)
+    SourceRange extendsRange;
+    bool inherited = false; // base variables taken over
     Type *type = nullptr;   // FB / program instance type
     int bodyFirstLine = 0;
     // A sequential function chart body instead of statements.

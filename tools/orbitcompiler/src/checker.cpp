@@ -101,6 +101,10 @@ bool Checker::run()
     }
     for (Pou *p : m_program.pous)
         resolveVars(p);
+    for (Pou *p : m_program.pous) {
+        std::set<Pou *> visiting;
+        inherit(p, visiting);
+    }
     declareGlobals();
     checkConfiguration();
     if (m_diag.errorCount() == 0) {
@@ -467,6 +471,48 @@ void Checker::resolveVars(Pou *pou)
     }
     m_pou = nullptr;
     m_locals.clear();
+}
+
+// A function block that extends another starts with the other's variables,
+// in the same order, so that the base's body can work on its storage.
+void Checker::inherit(Pou *pou, std::set<Pou *> &visiting)
+{
+    if (pou->extends.empty() || pou->inherited)
+        return;
+    pou->inherited = true;
+    auto it = m_pous.find(pou->extends);
+    if (it == m_pous.end() || it->second->kind != Pou::FunctionBlock) {
+        if (it == m_pous.end())
+            m_diag.error(pou->extendsRange, msg::UnknownType.code, msg::UnknownType.text, {pou->extends});
+        else
+            m_diag.error(pou->extendsRange, msg::NotCallable.code, msg::NotCallable.text, {pou->extends});
+        pou->extends.clear();
+        return;
+    }
+    Pou *base = it->second;
+    visiting.insert(pou);
+    if (visiting.count(base)) {
+        m_diag.error(pou->extendsRange, msg::CircularPou.code, msg::CircularPou.text, {pou->name});
+        pou->extends.clear();
+        return;
+    }
+    inherit(base, visiting);
+    std::vector<VarDecl *> taken;
+    for (VarDecl *v : base->vars) {
+        if (v->kind == VarKind::External)
+            continue;
+        for (VarDecl *own : pou->vars)
+            if (own->name == v->name && own->qualifier.empty())
+                m_diag.error(own->range, msg::DuplicateLocal.code, msg::DuplicateLocal.text, {own->name, pou->name});
+        taken.push_back(v);
+    }
+    pou->vars.insert(pou->vars.begin(), taken.begin(), taken.end());
+    if (pou->type) {
+        pou->type->members.clear();
+        for (VarDecl *v : pou->vars)
+            if (v->kind != VarKind::External)
+                pou->type->members.push_back(v);
+    }
 }
 
 // The state a chart keeps per step and per action. Member names are those the
@@ -1590,6 +1636,16 @@ void Checker::splitEnEno(Expr *e, const char *kind, const std::string &name)
 
 Type *Checker::checkCall(Expr *e, bool asStatement)
 {
+    if (e->base && e->base->kind == Expr::Deref && e->base->base->kind == Expr::Name && e->base->base->text == "SUPER") {
+        // SUPER^(): the body of the extended block on this block's storage.
+        if (!m_pou || m_pou->extends.empty() || !asStatement || !e->args.empty()) {
+            m_diag.error(e->range, msg::NotCallable.code, msg::NotCallable.text, {"SUPER"});
+            return nullptr;
+        }
+        e->callKind = Expr::CallKind::Super;
+        e->callee = m_pous[m_pou->extends];
+        return nullptr;
+    }
     if (e->base) {
         // path.instance(...)
         Type *t = checkExpr(e->base);

@@ -41,6 +41,7 @@ private:
     void completeNamedType(TypeDecl *decl);
     void declarePous();
     void resolveVars(Pou *pou);
+    void inherit(Pou *pou, std::set<Pou *> &visiting);
     void declareChart(Pou *pou);
     void checkChart(Pou *pou);
     Type *chartType(const char *name);

@@ -978,6 +978,8 @@ std::string Generator::standardCall(Expr *e)
 
 std::string Generator::callStatement(Expr *call)
 {
+    if (call->callKind == Expr::CallKind::Super)
+        return call->callee->name + "_body__((" + call->callee->name + " *)data__);";
     if (call->callKind != Expr::CallKind::Instance)
         return "(void)" + expr(call) + ";";
     Pou *fb = call->callee;

@@ -597,10 +597,18 @@ void Parser::parsePou(Pou::Kind kind)
     pou->prelude = m_prelude;
     pou->library = m_library;
     pou->range = m_tokens[m_pos - 1].range;
+    static const std::set<std::string> modifiers = {"ABSTRACT", "FINAL", "PUBLIC", "PRIVATE", "PROTECTED", "INTERNAL"};
+    if (kind == Pou::FunctionBlock && peek().kind == Tok::Identifier && modifiers.count(peek().text) &&
+        peek(1).kind == Tok::Identifier)
+        next(); // an access or inheritance modifier: no meaning without methods
     pou->nameRange = peek().range;
     pou->name = expectIdentifier();
-    if (kind == Pou::FunctionBlock && (isKeyword("EXTENDS") || isKeyword("IMPLEMENTS")))
-        failSyntax(peek());
+    if (kind == Pou::FunctionBlock && acceptKeyword("EXTENDS")) {
+        pou->extendsRange = peek().range;
+        pou->extends = expectIdentifier();
+    }
+    if (kind == Pou::FunctionBlock && isKeyword("IMPLEMENTS"))
+        failSyntax(peek()); // interfaces and methods are not part of this subset
     if (kind == Pou::Function) {
         expectSymbol(":");
         pou->returnSpec = parseTypeSpec();
