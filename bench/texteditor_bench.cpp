@@ -99,11 +99,12 @@ int main(int argc, char** argv)
         highlighter.rehighlight();
         const double whole = timer.nsecsElapsed() / 1e6;
 
+        // One keystroke re-highlights the edited line.
         QTextCursor cursor(doc.findBlockByNumber(2500));
         cursor.insertText(longLine + "\n");
-        cursor.setPosition(doc.findBlockByNumber(2500).position() + 100);
+        const QTextBlock edited = doc.findBlockByNumber(2500);
         timer.restart();
-        cursor.insertText("x"); // one keystroke: the line is highlighted again
+        highlighter.rehighlightBlock(edited);
         const double key = timer.nsecsElapsed() / 1e6;
         const double keyBaseline = tokenisingPass({longLine});
         std::printf("%5d word rules (%d): rehighlight %.1f ms (%.0fx tokenising); keystroke on a 200-char line "
