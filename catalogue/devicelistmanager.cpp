@@ -77,8 +77,13 @@ void DeviceListManager::scanNativeDevices()
         QHash<QByteArray, std::shared_ptr<ESIParser::EtherCATInfo>>*& files;
         ~Forget() { files = nullptr; }
     } forget{m_scanEsiFiles};
-    for (const QString& root : deviceLibraryRoots()) {
-        QDirIterator it(root, QStringList{QStringLiteral("device.xml")},
+    // A later filing replaces an earlier one of the same type, name and
+    // version: read the roots from the last to the first in look-up order, so
+    // that an imported description wins over an installed one, after a
+    // restart just as right after its import.
+    const QStringList roots = deviceLibraryRoots();
+    for (auto root = roots.crbegin(); root != roots.crend(); ++root) {
+        QDirIterator it(*root, QStringList{QStringLiteral("device.xml")},
                         QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
         while (it.hasNext())
             parseDeviceDescribeFile(it.next());

@@ -232,8 +232,9 @@ private slots:
 
         DeviceListManager catalogue;
         QVERIFY(catalogue.getLastVersionDevice(50001, "Plc"));
-        // Read after the per-user copy, the installed description stays.
-        QCOMPARE(catalogue.getLastVersionDevice(51101, "Servo")->device.identification.id, QStringLiteral("shipped"));
+        // The per-user copy replaces the installed one of the same version,
+        // as it does right after an import.
+        QCOMPARE(catalogue.getLastVersionDevice(51101, "Servo")->device.identification.id, QStringLiteral("imported"));
     }
 
     void classification_data()
