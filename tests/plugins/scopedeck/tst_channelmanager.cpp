@@ -63,6 +63,8 @@ class TestChannelManager : public QObject
 private slots:
     void timeWindow_data();
     void timeWindow();
+    void negativeKeysCountAsZero();
+    void plcSimulatorScrolls();
     void pausedMovesNoAxis();
     void memoryGuard_data();
     void memoryGuard();
@@ -87,6 +89,58 @@ void TestChannelManager::timeWindow_data()
     QTest::newRow("show time 0 spans all") << 0.0 << 20.0 << QCPRange(0, 20);
     QTest::newRow("5 s over 0-2") << 5.0 << 2.0 << QCPRange(0, 5);
     QTest::newRow("5 s over 0-20") << 5.0 << 20.0 << QCPRange(15, 20);
+}
+
+void TestChannelManager::negativeKeysCountAsZero()
+{
+    Rig rig;
+    QSharedPointer<Channel> channel = makeChannel(1);
+    rig.manager.addOneChannel(channel);
+    rig.manager.setShowTime(0);
+    channel->addData({-3, -2, -1}, {1, 2, 3});
+    rig.manager.addChannelData();
+    QCOMPARE(rig.plot->xAxis->range(), QCPRange(-3, -1));
+    QCOMPARE(rig.manager.lastKey(), 0ull);
+}
+
+void TestChannelManager::plcSimulatorScrolls()
+{
+    // The main road end to end: the simulator fills the containers, the
+    // scope widget's part (here a small slot) hands them to the channels,
+    // and the channel manager slides the window over the newest samples.
+    Rig rig;
+    PLCResource source;
+    source.setSimulator(true);
+    ChannelMap channels;
+    channels.insert(1, makeChannel(1, 2));
+    channels.insert(2, makeChannel(2, 2));
+    rig.manager.initSharedPointer(channels, &source);
+    connect(&source, &Resource::dataArrived, &rig.manager, [&source] {
+        const ChannelMap map = source.getChannelMap();
+        const SampleBufferMap buffers = source.getContainerValue();
+        for (auto it = buffers.constBegin(); it != buffers.constEnd(); ++it) {
+            map.value(it.key())->addData(it.value()->first, it.value()->second);
+            it.value()->first.resize(0);
+            it.value()->second.resize(0);
+        }
+    });
+    for (const QSharedPointer<Channel>& channel : channels)
+        rig.manager.addOneChannel(channel);
+    rig.manager.addLibChannel(channels, &source);
+    rig.manager.setShowTime(0.1);
+    QVERIFY(source.start());
+    QTest::qWait(300);
+    source.stop();
+    const QSharedPointer<QCPGraphDataContainer> data = rig.plot->graph(0)->data();
+    QVERIFY(data->size() >= 10);
+    const double last = (data->constEnd() - 1)->key;
+    QCOMPARE(rig.plot->xAxis->range().upper, last);
+    QVERIFY(qFuzzyCompare(rig.plot->xAxis->range().size(), 0.1));
+    double peak = 0;
+    for (const QCPGraphData& point : *data)
+        peak = std::max(peak, point.value);
+    QVERIFY(peak <= 20);
+    QCOMPARE(rig.plot->graph(1)->dataCount(), data->size());
 }
 
 void TestChannelManager::timeWindow()
