@@ -270,6 +270,9 @@ void CommController::startUdpScope(GroupUnpackBase* caller, const QString& devic
 {
     m_pScopeCaller = caller;
     m_pScopeThread->setDeviceName(deviceName);
+    // Free the scope port from a broadcast scan's socket before the scope
+    // thread binds it.
+    DeviceManager::getScanInstance()->closeScanUdpSocket();
     m_pScopeThread->quitThread(false);
     if (!m_pScopeThread->isRunning())
         m_pScopeThread->start();

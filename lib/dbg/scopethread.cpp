@@ -80,8 +80,9 @@ void ScopeThread::readUdpScopeData(QList<DeviceBase::ScopeBaseFrame>& frames, QU
 
 void ScopeThread::run()
 {
+    // The scan manager's socket was closed by the controller before this
+    // thread started.
     QUdpSocket socket;
-    DeviceManager::getScanInstance()->closeScanUdpSocket();
     if (socket.isOpen())
         socket.abort();
     socket.bind(QHostAddress::AnyIPv4, m_localPort.load(),

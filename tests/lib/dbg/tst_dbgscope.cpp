@@ -447,6 +447,29 @@ void TestDbgScope::broadcastScanReturnsAfterItsWindow()
     QCOMPARE(starts.at(1).at(0).toBool(), false);
     QVERIFY(!dialog.discovered.isEmpty());
     QCOMPARE(QString::fromStdString(dialog.discovered.first().ipAddress), QStringLiteral("127.0.0.1"));
+    // The broadcast socket is still open: starting the UDP scope thread
+    // closes it on its own thread, and the scope stream works.
+    static QAtomicInt crossThreadWarnings;
+    crossThreadWarnings = 0;
+    auto previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        if (text.contains(QLatin1String("thread"), Qt::CaseInsensitive))
+            crossThreadWarnings.ref();
+    });
+    const quint16 scopePort = freeUdpPort();
+    CommController::sm_pScopeInstance->scopeThread()->setLocalPort(scopePort);
+    const QString device = uniqueName("afterscan");
+    bindLanDevice(device, sim.host(), 1);
+    QVERIFY(dialog.startUdpScopeThread(device));
+    timer.restart();
+    while (dialog.frames.isEmpty() && timer.elapsed() < 5000) {
+        sim.sendScopeDatagram(QStringLiteral("127.0.0.1"), scopePort, DeviceSim::DeviceSimulator::scopeFrame(1, "ok"));
+        QTest::qWait(50);
+    }
+    QVERIFY(dialog.stopUdpScopeThread(device));
+    qInstallMessageHandler(previous);
+    QVERIFY(!dialog.frames.isEmpty());
+    QCOMPARE(int(crossThreadWarnings), 0);
+
     dialog.stopScanDevice();
     controller()->detachScanCaller(&dialog);
     QVERIFY(controller()->scanCaller() == nullptr);
