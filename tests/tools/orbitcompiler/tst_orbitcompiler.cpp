@@ -225,15 +225,21 @@ private slots:
 
     void generatedProjectText_data()
     {
+        QTest::addColumn<QString>("sampleName");
         QTest::addColumn<QString>("type");
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("cc");
         QTest::addColumn<QStringList>("flags");
-        QTest::newRow("plc") << "50001" << QStringList{} << "arm-none-eabi-gcc"
-                             << QStringList{"-mthumb", "-march=armv7-m", "-mfloat-abi=hard", "-mfpu=fpv5-sp-d16"};
-        QTest::newRow("motion controller arm") << "51201" << QStringList{"-m"} << "arm-linux-gnueabihf-gcc"
-                                               << QStringList{"-march=armv7-a", "-mfloat-abi=hard", "-mfpu=vfpv3-d16"};
-        QTest::newRow("motion controller x86-64") << "51202" << QStringList{"-g", "-m"} << "gcc" << QStringList{};
+        for (const char *name : {"generated", "features"}) {
+            const QString n = name;
+            QTest::newRow(qPrintable(n + " plc")) << n << "50001" << QStringList{} << "arm-none-eabi-gcc"
+                                 << QStringList{"-mthumb", "-march=armv7-m", "-mfloat-abi=hard", "-mfpu=fpv5-sp-d16"};
+            QTest::newRow(qPrintable(n + " motion controller arm")) << n << "51201" << QStringList{"-m"} << "arm-linux-gnueabihf-gcc"
+                                                   << QStringList{"-march=armv7-a", "-mfloat-abi=hard", "-mfpu=vfpv3-d16"};
+            QTest::newRow(qPrintable(n + " motion controller x86-64")) << n << "51202" << QStringList{"-g", "-m"} << "gcc"
+                                                      << QStringList{"-Wall", "-Wno-unused-function", "-Wno-unused-label",
+                                                                     "-Wno-unused-variable", "-Werror"};
+        }
     }
 
     // The text the project tree writes: global namespaces with the generated
@@ -242,17 +248,18 @@ private slots:
     // own compiler.
     void generatedProjectText()
     {
+        QFETCH(QString, sampleName);
         QFETCH(QString, type);
         QFETCH(QStringList, args);
         QFETCH(QString, cc);
         QFETCH(QStringList, flags);
-        QString dir;
         const QString work = newDir();
-        Run r = compile(type, QStringList(args) << "-T" << work << sample("generated"));
+        Run r = compile(type, QStringList(args) << "-T" << work << sample(sampleName));
         QCOMPARE(r.out, QByteArray());
         QCOMPARE(r.exitCode, 0);
         const QByteArray c = readAll(work + "/POUS.c") + readAll(work + "/UserType.h");
-        for (const char *name : {"CONFIG__GVL__A", "CONFIG__HSIO__HSC0", "CONFIG___DEFAULT__DI0", "CONFIG___AXISOBJECT__AXIS1",
+        if (sampleName == "generated")
+            for (const char *name : {"CONFIG__GVL__A", "CONFIG__HSIO__HSC0", "CONFIG___DEFAULT__DI0", "CONFIG___AXISOBJECT__AXIS1",
                                  "CONFIG___TASKOBJ__MAINTASK", "CONFIG___CAMOBJECT__CAM1_A", "RESOURCE1__MAINTASK_INST1",
                                  "RESOURCE1__TASKB_INST1", "HALDENMC_CAM_SEGMENT_TYPE__POLY5"})
             QVERIFY2(c.contains(name), name);

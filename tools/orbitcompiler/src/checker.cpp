@@ -94,8 +94,14 @@ bool Checker::run()
     declarePous();
     for (auto &kv : m_typeDecls)
         completeNamedType(kv.second);
+    // Initial values once every type is complete: they may name members of
+    // types declared later.
     for (auto &kv : m_typeDecls) {
         Type *t = kv.second->spec->resolved;
+        if (t && t->kind == Type::Struct && kv.second->spec->kind == TypeSpec::Struct)
+            for (VarDecl *m : t->members)
+                if (m->init && m->type)
+                    checkInitializer(m->type, m->init);
         if (t && kv.second->init && (t->kind == Type::Enum || t->kind == Type::Struct || t->kind == Type::Array))
             checkInitializer(t, kv.second->init);
     }
@@ -106,6 +112,21 @@ bool Checker::run()
         inherit(p, visiting);
     }
     declareGlobals();
+    // Initial values once every declaration has its type.
+    for (Pou *p : m_program.pous) {
+        m_pou = p;
+        m_locals.clear();
+        for (VarDecl *v : p->vars)
+            m_locals[v->qualifier.empty() ? v->name : v->qualifier + "." + v->name] = v;
+        for (VarDecl *v : p->vars)
+            if (v->init && v->type && !v->generated)
+                checkInitializer(v->type, v->init);
+    }
+    m_pou = nullptr;
+    m_locals.clear();
+    for (VarDecl *g : m_program.config.globals)
+        if (g->init && g->type)
+            checkInitializer(g->type, g->init);
     checkConfiguration();
     if (m_diag.errorCount() == 0) {
         for (Pou *p : m_program.pous)
@@ -180,9 +201,6 @@ void Checker::completeNamedType(TypeDecl *d)
             m->type = resolveSpec(m->spec, d->name);
             t->members.push_back(m);
         }
-        for (VarDecl *m : t->members)
-            if (m->init && m->type)
-                checkInitializer(m->type, m->init);
         m_completing.erase(t);
         return;
     }
@@ -435,8 +453,6 @@ void Checker::resolveVar(VarDecl *v, const std::string &owner)
         if (loc.byteOffset + size > areaSize)
             m_diag.error(v->range, msg::AddressOverflow.code, msg::AddressOverflow.text, {loc.text});
     }
-    if (v->init && v->type)
-        checkInitializer(v->type, v->init);
 }
 
 void Checker::resolveVars(Pou *pou)

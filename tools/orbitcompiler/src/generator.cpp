@@ -357,7 +357,8 @@ std::string Generator::linePrefix() const
 
 std::string Generator::temp(const char *stem)
 {
-    return std::string("__") + stem + std::to_string(++m_temp);
+    // A prefix no compiler predefines (plain "__k8" is a macro of gcc for x86).
+    return std::string("__t_") + stem + std::to_string(++m_temp);
 }
 
 std::string Generator::cString(const std::string &bytes)
