@@ -20,6 +20,8 @@
 // hands over a copy of the record that the GUI thread last built for that
 // device (see deviceinfo part below).
 
+#include "customdatadesc.h"
+
 #include <QMap>
 #include <QMutex>
 #include <QPair>
@@ -53,16 +55,6 @@ class SymbolConfigStructure;
 class ZELCentralViewer;
 class CrossReferenceViewer;
 class SearchViewer;
-
-// The four custom texts of one struct item.
-class CustomDataDesc
-{
-public:
-    QString modbusAddress;
-    QString decimalPoint;
-    QString byteSize;
-    QString download;
-};
 
 // A link record with the verdict on it: a record whose station number
 // cannot be addressed is refused (ok false, error says why) and carries no
