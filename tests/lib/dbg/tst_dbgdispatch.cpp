@@ -88,6 +88,10 @@ private slots:
     void offlinePassListAndRefusals();
     void offlineDeletesQueuedSyncRequests();
     void clearByCallerRemovesOnlyItsEntries();
+    void clearOperationsByDevice_data();
+    void clearOperationsByDevice();
+    void requestWithoutCallerIsServed();
+    void quitAndRestartThreads();
 
     void syncRefusedWhenNotOnline();
     void syncNestedOnGuiThreadRefused();
@@ -376,6 +380,85 @@ void TestDbgDispatch::clearByCallerRemovesOnlyItsEntries()
     QVERIFY(waitIdle());
     QVERIFY(!mine.hasReply(myAsync));
     QCOMPARE(log->snapshot(), (QList<int>{0x10, 0x33}));
+}
+
+void TestDbgDispatch::clearOperationsByDevice_data()
+{
+    QTest::addColumn<bool>("logout");
+    QTest::newRow("clear all of the link") << false;
+    QTest::newRow("log out one device") << true;
+}
+
+void TestDbgDispatch::clearOperationsByDevice()
+{
+    QFETCH(bool, logout);
+    DeviceSim::DeviceSimulator simA;
+    DeviceSim::DeviceSimulator simB;
+    auto logA = std::make_shared<EchoLog>();
+    auto logB = std::make_shared<EchoLog>();
+    logA->delayMs = 300;
+    installEchoHandler(simA.device(), logA);
+    installEchoHandler(simB.device(), logB);
+    const QString a = uniqueName("clearA");
+    const QString b = uniqueName("clearB");
+    bindLanDevice(a, simA.host(), simA.startUdapTcp());
+    bindLanDevice(b, simB.host(), simB.startUdapTcp());
+
+    RecordingCaller caller;
+    QVERIFY(caller.groupAndSend(a, udapRequest(0x41, 0x10), AppendPrece, false, true) >= 0);
+    QTRY_VERIFY(logA->snapshot().contains(0x10));
+    logA->delayMs = 0;
+    caller.groupAndSend(a, udapRequest(0x41, 0x11), AppendPrece, false, true);
+    caller.groupAndSend(a, udapRequest(0x41, 0x12), AppendBehind, false, true);
+    const qint64 forB = caller.groupAndSend(b, udapRequest(0x41, 0x13), AppendBehind, false, true);
+    if (logout)
+        QVERIFY(caller.logoutToClearCommand(a));
+    else
+        QVERIFY(caller.clearAllCommandByDevice(a));
+    QVERIFY(waitIdle());
+    QTest::qWait(50);
+    QCOMPARE(logA->snapshot(), QList<int>{0x10});
+    // Logging out one device leaves the other device on the link alone.
+    QCOMPARE(caller.hasReply(forB), logout);
+    QCOMPARE(logB->snapshot().isEmpty(), !logout);
+}
+
+void TestDbgDispatch::requestWithoutCallerIsServed()
+{
+    DeviceSim::DeviceSimulator sim;
+    auto log = std::make_shared<EchoLog>();
+    installEchoHandler(sim.device(), log);
+    const QString device = uniqueName("nocaller");
+    bindLanDevice(device, sim.host(), sim.startUdapTcp());
+    CommandInfo info = recordFor(nullptr, device, 1, udapRequest(0x41, 0x66));
+    QVERIFY(controller()->appendCommandToPreceList(info) >= 0);
+    QTRY_VERIFY(log->snapshot().contains(0x66));
+    QVERIFY(waitIdle());
+}
+
+void TestDbgDispatch::quitAndRestartThreads()
+{
+    DeviceSim::DeviceSimulator sim;
+    auto log = std::make_shared<EchoLog>();
+    installEchoHandler(sim.device(), log);
+    const QString device = uniqueName("restart");
+    bindLanDevice(device, QStringLiteral("127.0.0.1"), sim.startUdapTcp());
+    RecordingCaller caller;
+    const qint64 first = caller.groupAndSend(device, udapRequest(0x41, 1), AppendPrece, false, true);
+    QTRY_VERIFY(caller.hasReply(first));
+    CommThread* thread = controller()->getThread(QStringLiteral("127.0.0.1"), DeviceBase::COMMAND_UDAP);
+    QVERIFY(thread);
+    QVERIFY(controller()->quitOneThread(QStringLiteral("127.0.0.1"), DeviceBase::COMMAND_MODBUS, 2));
+    QVERIFY(!thread->getIsRun());
+    thread->quitThread();  // not running: changes nothing
+    QVERIFY(controller()->restartOneThread(QStringLiteral("127.0.0.1"), DeviceBase::COMMAND_UDAP, 2));
+    QTRY_VERIFY(thread->getIsRun());
+    // An ended thread is started again by the next request.
+    QVERIFY(controller()->quitThread(thread, 2));
+    const qint64 second = caller.groupAndSend(device, udapRequest(0x41, 2), AppendPrece, false, true);
+    QTRY_VERIFY_WITH_TIMEOUT(caller.hasReply(second), 5000);
+    QCOMPARE(controller()->getThread(QStringLiteral("127.0.0.1"), DeviceBase::COMMAND_UDAP), thread);
+    QVERIFY(!controller()->startOneThread(QStringLiteral("127.0.0.1"), DeviceBase::COMMAND_UDAP));
 }
 
 void TestDbgDispatch::syncRefusedWhenNotOnline()
