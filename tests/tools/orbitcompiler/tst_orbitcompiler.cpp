@@ -2,6 +2,8 @@
 // names the debugger relies on, the IEC-to-C rows, and hostile input.
 #include "orbittesthelpers.h"
 
+#include "orbitcompiler/cnames.h"
+
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QtTest>
@@ -218,6 +220,17 @@ private slots:
         // The plc gets no task objects unless the source declares them.
         QCOMPARE(text.contains("CONFIG___TASKOBJ__"), type != "50001");
         QCOMPARE(QFile::exists(dir + "/varoffset.txt"), type != "50001");
+        // The names as the shared header spells them.
+        namespace cn = orbit::cnames;
+        const QString global = QString::fromStdString(cn::configVariable("GVL", "X"));
+        QCOMPARE(global, QString("CONFIG__GVL__X"));
+        QVERIFY(text.contains(QString::fromStdString(cn::valueWrapper("INT")) + (type == "50001" ? " " : " *") + global));
+        QVERIFY(text.contains(QString::fromStdString(cn::resourceInstance("RESOURCE1", "TASKA_INST1"))));
+        QVERIFY(text.contains(QString::fromStdString(cn::enumerator("COLOR", "GREEN"))));
+        QVERIFY(text.contains("struct " + QString::fromStdString(cn::arrayTypedef("IEC_INT", {{1, 3}, {0, 1}})) + "__s { IEC_INT " +
+                              cn::kArrayMember + "[3][2]; };"));
+        QCOMPARE(text.contains(QString::fromStdString(cn::taskObject("MAIN"))), type != "50001");
+        QVERIFY(text.contains(QString("section(\"") + cn::kZoneSection + "\")"));
         for (const char *f : {"POUS.c", "POUS.h", "resource1.c", "UserType.h", "PLCTask.h", "iectoc.txt"})
             QVERIFY2(QFile::exists(dir + "/" + f), f);
         QVERIFY(!readAll(dir + "/POUS.c").contains("#line"));

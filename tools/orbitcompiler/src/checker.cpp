@@ -1,6 +1,6 @@
 #include "checker.h"
 
-#include "cnames.h"
+#include "orbitcompiler/cnames.h"
 #include "lexer.h"
 #include "messages.h"
 

@@ -1,6 +1,6 @@
 #include "generator.h"
 
-#include "cnames.h"
+#include "orbitcompiler/cnames.h"
 #include "messages.h"
 
 #include <algorithm>

@@ -258,7 +258,13 @@ std::vector<Token> Lexer::tokenize()
             std::string word;
             while (isIdentChar(peek()))
                 word += get();
-            if (!m_allowReserved && word.find("__") != std::string::npos) {
+            // Names with "__" are the generated code's own; a few others are
+            // macros the C compilers predefine.
+            static const char *const predefined[] = {"_LP64", "_ILP32", "_STDC_PREDEF_H"};
+            bool clash = false;
+            for (const char *p : predefined)
+                clash = clash || upper(word) == p;
+            if (!m_allowReserved && (word.find("__") != std::string::npos || clash)) {
                 t.range.lastColumn = m_column - 1;
                 m_diag.error(t.range, msg::IdentifierExpected.code, msg::IdentifierExpected.text, {word});
                 m_failed = true;
