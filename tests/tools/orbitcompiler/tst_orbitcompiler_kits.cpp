@@ -293,10 +293,11 @@ private slots:
             std::memcpy(&v, plcZone() + offsets.value(QString("CONFIG__GVL__") + name), 2);
             return int(v);
         };
+        // Each action also runs once in the cycle after it became inactive (final scan).
         QCOMPARE(global("CYCLE"), 7);
-        QCOMPARE(global("FILLS"), 3);
-        QCOMPARE(global("PULSES"), 2);
-        QCOMPARE(global("HEATS"), 3);
+        QCOMPARE(global("FILLS"), 4);  // cycles 1, 2, final scan in 3, then 7
+        QCOMPARE(global("PULSES"), 3); // pulse in 1, final scan in 2, pulse in 7
+        QCOMPARE(global("HEATS"), 4);  // cycles 3, 4, 5, final scan in 6
 
         // The step flags as the online view reads them: "__step_list[n].X".
         quint64 listOffset = 0, listType = 0, tableOffset = 0, tableType = 0, xOffset = 0, xType = 0;

@@ -554,6 +554,7 @@ Type *Checker::chartType(const char *name)
     } else {
         member("state", Elem::BOOL);
         member("__STORED", Elem::BOOL);
+        member("__WAS", Elem::BOOL);
         member("__SINCE", Elem::TIME);
     }
     m_named[name] = t;

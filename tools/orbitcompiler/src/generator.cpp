@@ -1254,11 +1254,13 @@ void Generator::emitInitFunctions()
     for (Type *t : m_checker.orderedTypes()) {
         if (t->kind != Type::Struct && t->kind != Type::Array && t->kind != Type::FunctionBlock && t->kind != Type::Program)
             continue;
-        line("static void __init_" + t->cName + "(" + t->cName + " *p) {");
-        line("    __iec_zero(p, sizeof(*p));");
+        // The instance is "data__", as in the bodies, so that an initial value
+        // may name a constant declared before it.
+        line("static void __init_" + t->cName + "(" + t->cName + " *data__) {");
+        line("    __iec_zero(data__, sizeof(*data__));");
         if (t->kind == Type::Struct) {
             for (VarDecl *m : t->members)
-                emitInitOf("p->" + m->name, m->type, m->init, false, m);
+                emitInitOf("data__->" + m->name, m->type, m->init, false, m);
         } else if (t->kind == Type::Array) {
             Type *el = t->element;
             const bool needs = el->kind == Type::Struct || el->kind == Type::Array || el->kind == Type::FunctionBlock ||
@@ -1267,23 +1269,23 @@ void Generator::emitInitFunctions()
             if (needs) {
                 const std::string ct = valueCType(el);
                 line("    { long i; for (i = 0; i < " + std::to_string(t->elementCount()) + "; i++) {");
-                line("    " + ct + " *__e = &((" + ct + " *)&p->" + cnames::kArrayMember + ")[i];");
+                line("    " + ct + " *__e = &((" + ct + " *)&data__->" + cnames::kArrayMember + ")[i];");
                 emitInitOf("(*__e)", el, nullptr, false, nullptr);
                 line("    } }");
             }
             if (t->defaultInit)
-                emitValueInit("(*p)", t, t->defaultInit);
+                emitValueInit("(*data__)", t, t->defaultInit);
         } else {
             if (t->kind == Type::FunctionBlock)
-                line("    p->EN.value = 1;");
+                line("    data__->EN.value = 1;");
             for (VarDecl *v : t->pou->vars)
                 if (v->kind != VarKind::External)
-                    emitInitOf("p->" + v->name, v->type, v->init, true, v);
+                    emitInitOf("data__->" + v->name, v->type, v->init, true, v);
             if (t->pou->sfc)
-                line("    p->__step_list.table[0].X = 1;"); // the initial step
+                line("    data__->__step_list.table[0].X = 1;"); // the initial step
         }
         if (t->kind == Type::Struct && t->defaultInit)
-            emitValueInit("(*p)", t, t->defaultInit);
+            emitValueInit("(*data__)", t, t->defaultInit);
         line("}");
     }
 }
@@ -1461,10 +1463,13 @@ void Generator::emitChart(Pou *p)
         else
             line("    " + store(target, "(IEC_BOOL)(" + active + ")"));
     }
+    // An action that has just become inactive runs once more (its final scan).
     for (SfcAction *a : p->actions) {
-        line("    if (data__->__action_list.table[" + std::to_string(a->order) + "].state) {");
+        const std::string entry = "data__->__action_list.table[" + std::to_string(a->order) + "]";
+        line("    if (" + entry + ".state || " + entry + ".__WAS) {");
         emitStatements(a->body, 0);
         line("    }");
+        line("    " + entry + ".__WAS = " + entry + ".state;");
     }
     for (SfcStep *s : p->steps)
         line("    " + step(s->order) + ".__PREV = " + step(s->order) + ".X;");
