@@ -1342,6 +1342,13 @@ void Generator::emitPou(Pou *p)
             line("    if (!data__->EN.value) { data__->ENO.value = 0; return; }");
             line("    data__->ENO.value = 1;");
         }
+        // VAR_TEMP starts every call afresh.
+        for (VarDecl *v : p->vars) {
+            if (v->kind != VarKind::Temp)
+                continue;
+            line("    __iec_zero(&data__->" + v->name + ", sizeof(data__->" + v->name + "));");
+            emitInitOf("data__->" + v->name, v->type, v->init, true, v);
+        }
         if (p->sfc)
             emitChart(p);
         else
