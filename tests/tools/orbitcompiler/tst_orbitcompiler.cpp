@@ -122,6 +122,10 @@ private slots:
         QTest::newRow("timed action without time")
             << QByteArray("PROGRAM MAIN\nVAR\n    A : BOOL;\nEND_VAR\nINITIAL_STEP S0 :\nA(L);\nEND_STEP\nEND_PROGRAM\n")
             << coded("error: C0412: '%s' is not a valid action association list.", {"6", "1", "6", "1", "A(L)"});
+        QTest::newRow("call recursion")
+            << QByteArray("FUNCTION F : INT\nVAR_INPUT N : INT; END_VAR\n    F := G(N := N);\nEND_FUNCTION\n"
+                          "FUNCTION G : INT\nVAR_INPUT N : INT; END_VAR\n    G := F(N := N - 1);\nEND_FUNCTION\n")
+            << coded("error: C0224: Call recursion: %s", {"1", "10", "1", "10", "F -> G -> F"});
         QTest::newRow("extends itself")
             << QByteArray("FUNCTION_BLOCK A EXTENDS B\nEND_FUNCTION_BLOCK\nFUNCTION_BLOCK B EXTENDS A\nEND_FUNCTION_BLOCK\n")
             << coded("error: C0470: POU (%s) contains a self-reference and/or belongs in a circular referencing loop.",

@@ -132,6 +132,8 @@ bool Checker::run()
         for (Pou *p : m_program.pous)
             checkPou(p);
     }
+    if (m_diag.errorCount() == 0)
+        checkRecursion();
     if (m_diag.errorCount() == 0) {
         orderTypes();
         orderPous();
@@ -1724,6 +1726,8 @@ Type *Checker::checkFunctionCall(Expr *e, Pou *callee)
 {
     e->callKind = Expr::CallKind::Function;
     e->callee = callee;
+    if (m_pou)
+        m_calls[m_pou].insert(callee);
     splitEnEno(e, "function", callee->name);
     std::vector<VarDecl *> inputs, outputs;
     for (VarDecl *v : callee->vars) {
@@ -1797,6 +1801,8 @@ Type *Checker::checkInstanceCall(Expr *e, Type *fbType)
 {
     e->callKind = Expr::CallKind::Instance;
     e->callee = fbType->pou;
+    if (m_pou)
+        m_calls[m_pou].insert(fbType->pou);
     Pou *fb = fbType->pou;
     splitEnEno(e, "function block", fb->name);
     std::set<std::string> seen;
@@ -2076,6 +2082,37 @@ Type *Checker::checkStandardCall(Expr *e)
         return refTo(types[0]);
     }
     return bad(types[0]);
+}
+
+// A POU that calls itself, directly or through others, would run the PLC's
+// stack out; the language does not allow it.
+void Checker::checkRecursion()
+{
+    std::map<Pou *, int> state; // 1 on the path, 2 done
+    std::vector<Pou *> path;
+    std::function<bool(Pou *)> visit = [&](Pou *p) {
+        state[p] = 1;
+        path.push_back(p);
+        for (Pou *callee : m_calls[p]) {
+            if (state[callee] == 1) {
+                std::string chain;
+                auto start = std::find(path.begin(), path.end(), callee);
+                for (auto it = start; it != path.end(); ++it)
+                    chain += (*it)->name + " -> ";
+                chain += callee->name;
+                m_diag.error(callee->nameRange, msg::CallRecursion.code, msg::CallRecursion.text, {chain});
+                return false;
+            }
+            if (state[callee] == 0 && !visit(callee))
+                return false;
+        }
+        path.pop_back();
+        state[p] = 2;
+        return true;
+    };
+    for (Pou *p : m_program.pous)
+        if (state[p] == 0 && !visit(p))
+            return;
 }
 
 // ---- output order -------------------------------------------------------------------

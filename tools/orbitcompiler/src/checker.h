@@ -50,6 +50,7 @@ private:
     void declareGlobals();
     void checkConfiguration();
     void orderTypes();
+    void checkRecursion();
     void orderPous();
     bool constantInteger(Expr *e, long long &value);
 
@@ -103,6 +104,7 @@ private:
     std::map<std::string, VarDecl *> m_locals;
     std::vector<VarDecl *> m_forVariables;
     int m_loopDepth = 0;
+    std::map<Pou *, std::set<Pou *>> m_calls; // functions and blocks each POU calls
 };
 
 } // namespace orbit
