@@ -925,7 +925,6 @@ void Checker::checkInitializer(Type *type, Expr *init)
         return;
     }
     // A plain value: constant expressions over literals and constants.
-    std::map<std::string, VarDecl *> saved;
     Type *t = checkExpr(init, type);
     if (t && !assignable(type, t, init))
         cannotConvert(init->range, t, type);
@@ -1577,7 +1576,7 @@ Type *Checker::checkBinary(Expr *e)
             if (ok && a->isNumeric() && b->isNumeric())
                 commonNumeric(e->base, e->rhs);
         } else if (a->kind == Type::Enum && a == b) {
-            ok = op == "=" || op == "<>" || true;
+            ok = true;
         } else if (a->kind == Type::Ref && b->kind == Type::Ref) {
             ok = op == "=" || op == "<>";
         }

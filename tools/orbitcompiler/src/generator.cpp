@@ -722,11 +722,8 @@ std::string Generator::binary(Expr *e)
     if (!ta->isNumeric() || !tb->isNumeric()) {
         if (op == "+")
             return "__time_add(" + a + ", " + b + ")";
-        if (op == "-") {
-            if (ta->is(Category::Date))
-                return "__time_sub(" + a + ", " + b + ")";
+        if (op == "-")
             return "__time_sub(" + a + ", " + b + ")";
-        }
         if (op == "*")
             return ta->isNumeric() ? "__time_mul(" + b + ", (double)(" + a + "))" : "__time_mul(" + a + ", (double)(" + b + "))";
         if (op == "/")
@@ -907,16 +904,17 @@ std::string Generator::standardCall(Expr *e)
     } else if (n == "SEL") {
         value = "((" + in[0] + ") ? " + typed(2, r) + " : " + typed(1, r) + ")";
     } else if (n == "MAX" || n == "MIN") {
+        // Fold pairwise; each pair is evaluated once through locals.
+        const bool text = r->is(Category::String);
+        const bool time = !text && r->isElementary() && !r->isNumeric() && !r->is(Category::Bool);
         std::string acc = typed(0, r);
         for (std::size_t k = 1; k < in.size(); ++k) {
-            const std::string b = typed(k, r);
-            std::string less;
-            if (r->is(Category::String)) less = "__str_cmp(" + acc + ", " + b + ") < 0";
-            else if (!r->isNumeric() && !r->is(Category::Bool) && r->isElementary()) less = "__time_cmp(" + acc + ", " + b + ") < 0";
-            else less = "(" + acc + ") < (" + b + ")";
-            acc = n == "MAX" ? "({ " + valueCType(r) + " __a = " + acc + ", __b = " + b + "; (" + (r->is(Category::String) ? std::string("__str_cmp(__a, __b) < 0") : (!r->isNumeric() && !r->is(Category::Bool)) ? "__time_cmp(__a, __b) < 0" : "__a < __b") + ") ? __b : __a; })"
-                             : "({ " + valueCType(r) + " __a = " + acc + ", __b = " + b + "; (" + (r->is(Category::String) ? std::string("__str_cmp(__b, __a) < 0") : (!r->isNumeric() && !r->is(Category::Bool)) ? "__time_cmp(__b, __a) < 0" : "__b < __a") + ") ? __b : __a; })";
-            (void)less;
+            const std::string a = temp("a"), b = temp("b");
+            const std::string lhs = n == "MAX" ? a : b, rhs = n == "MAX" ? b : a;
+            const std::string less = text ? "__str_cmp(" + lhs + ", " + rhs + ") < 0"
+                                     : time ? "__time_cmp(" + lhs + ", " + rhs + ") < 0" : lhs + " < " + rhs;
+            acc = "({ " + valueCType(r) + " " + a + " = " + acc + ", " + b + " = " + typed(k, r) + "; (" + less + ") ? " + b +
+                  " : " + a + "; })";
         }
         value = acc;
     } else if (n == "LIMIT") {
@@ -929,8 +927,9 @@ std::string Generator::standardCall(Expr *e)
             s.replace(s.find("%2"), 2, y);
             return s;
         };
-        value = "({ " + t + " __mn = " + typed(0, r) + ", __in = " + typed(1, r) + ", __mx = " + typed(2, r) + "; " +
-                cmp("__in", "__mn") + " ? __mn : (" + cmp("__mx", "__in") + " ? __mx : __in); })";
+        const std::string mn = temp("mn"), x = temp("in"), mx = temp("mx");
+        value = "({ " + t + " " + mn + " = " + typed(0, r) + ", " + x + " = " + typed(1, r) + ", " + mx + " = " + typed(2, r) +
+                "; " + cmp(x, mn) + " ? " + mn + " : (" + cmp(mx, x) + " ? " + mx + " : " + x + "); })";
     } else if (n == "MUX") {
         const std::string k = temp("k");
         std::string s = "({ long long " + k + " = (long long)(" + in[0] + "); ";
@@ -1523,10 +1522,7 @@ void Generator::emitConfiguration()
         if (!g->type)
             continue;
         const std::string storage = m_target == Target::Plc50001 ? g->cName : "(*" + g->cName + ")";
-        if (!g->located || g->type->kind != Type::Elementary)
-            line("    __iec_zero(&" + storage + ", sizeof(" + storage + "));");
-        else
-            line("    __iec_zero(&" + storage + ", sizeof(" + storage + "));");
+        line("    __iec_zero(&" + storage + ", sizeof(" + storage + "));");
         emitInitOf(storage, g->type, g->init, true, g);
     }
     for (ProgramInstance &inst : c.instances) {
