@@ -287,6 +287,9 @@ void CommThread::handleCommand(CommandInfo& request, CommandInfo& reply)
 {
     DeviceManager::Ptr manager = managerFor(request.deviceName);
     const int retries = textCommandReadRetries(request.frame);
+    // The count in force before, normally 3; a count the device was given on
+    // purpose survives the long text command.
+    const int previousRetries = manager ? manager->readRetryCount() : 3;
     if (manager && retries > 0) {
         dbgLog(0, retries == 20 ? QStringLiteral("set save command RetryCount")
                                 : QStringLiteral("set get command RetryCount"));
@@ -304,7 +307,7 @@ void CommThread::handleCommand(CommandInfo& request, CommandInfo& reply)
 
     if (retries > 0) {
         dbgLog(0, QStringLiteral("restore RetryCount"));
-        manager->setReadCommandMaxRetryCount(3);
+        manager->setReadCommandMaxRetryCount(previousRetries);
     }
 }
 

@@ -821,6 +821,13 @@ void TestDbgDispatch::textCommandRetryCounts()
     QCOMPARE(int(error), 0);
     QCOMPARE(seen.load(), retries);
     QCOMPARE(DeviceManager::getInstance(device)->readRetryCount(), 3);
+
+    // A count set on purpose for the device is back after the command.
+    QVERIFY(DeviceManager::setReadCommandMaxRetryCount(device, 5));
+    seen = -1;
+    QVERIFY(caller.groupAndSendSync(device, textRequest(line), error, reply, AppendPrece, false, true) >= 0);
+    QCOMPARE(seen.load(), retries == 3 ? 5 : retries);
+    QCOMPARE(DeviceManager::getInstance(device)->readRetryCount(), 5);
 }
 
 void TestDbgDispatch::syncBulkTransferOutlastingThreeSecondsSucceeds()
