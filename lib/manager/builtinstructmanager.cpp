@@ -1,0 +1,133 @@
+#include "builtinstructmanager.h"
+
+#include "apppaths.h"
+
+#include <QByteArray>
+#include <QDebug>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+static void initBuiltInStructResource()
+{
+    // The resource lives in a static library: register it before first use.
+    Q_INIT_RESOURCE(builtinstructs);
+}
+
+namespace ZELStudio {
+
+std::map<std::string, DUTContent> INTERNALSTRUCT;
+
+namespace {
+
+QString stringOf(const QJsonObject& object, const char* key)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    return value.isString() ? value.toString() : QString();
+}
+
+} // namespace
+
+std::string BuiltInStructManager::keyOf(const QString& typeName)
+{
+    std::string key = typeName.toUtf8().toStdString();
+    for (char& c : key) {
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    }
+    return key;
+}
+
+const DUTContent* BuiltInStructManager::find(const QString& typeName)
+{
+    const auto it = INTERNALSTRUCT.find(keyOf(typeName));
+    return it == INTERNALSTRUCT.end() ? nullptr : &it->second;
+}
+
+void BuiltInStructManager::setBuiltInStruct()
+{
+    INTERNALSTRUCT.clear();
+    initBuiltInStructResource();
+    if (!readLibFromFile(builtInFile()))
+        qDebug() << "parse builtInStruct failed";
+    setExternalStruct();
+}
+
+void BuiltInStructManager::setExternalStruct()
+{
+    if (!readLibFromFile(AppPaths::findDataFile(externalFileName())))
+        qDebug() << "parse externImportDataType failed";
+}
+
+void BuiltInStructManager::init()
+{
+    initBuiltInStructResource();
+    if (!readLibFromFile(builtInFile()))
+        qDebug() << "parse builtInStruct failed";
+}
+
+bool BuiltInStructManager::readLibFromFile(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QByteArray bytes = file.readAll();
+    const int nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError) {
+        qDebug() << "QJsonParseError" << int(error.error);
+        return false;
+    }
+    parseJsonData(document.object());
+    return true;
+}
+
+void BuiltInStructManager::parseJsonData(const QJsonObject& root)
+{
+    const QJsonValue data = root.value(QLatin1String("data"));
+    if (!data.isArray())
+        return;
+    for (const QJsonValue& entry : data.toArray()) {
+        if (!entry.isObject())
+            continue;
+        const QJsonObject object = entry.toObject();
+        const QString name = stringOf(object, "funcName");
+        const QJsonValue funcType = object.value(QLatin1String("funcType"));
+        if (!funcType.isString() || name.isEmpty())
+            continue;
+        DUTContent content;
+        content.name = name.toUtf8().toStdString();
+        content.kind = funcType.toString() == QLatin1String("enum") ? DUTEnum : DUTStruct;
+        if (object.contains(QLatin1String("funcDetailsData")))
+            parseStructVarJson(object.value(QLatin1String("funcDetailsData")), content.members);
+        // The first definition of a name wins: an imported type never
+        // replaces a built-in one.
+        INTERNALSTRUCT.emplace(keyOf(name), std::move(content));
+    }
+}
+
+void BuiltInStructManager::parseStructVarJson(const QJsonValue& details,
+                                              std::vector<std::pair<std::string, std::string>>& members)
+{
+    if (!details.isArray())
+        return;
+    for (const QJsonValue& entry : details.toArray()) {
+        if (!entry.isObject())
+            continue;
+        const QJsonObject object = entry.toObject();
+        const QString name = stringOf(object, "paragram");
+        if (name.isEmpty())
+            continue;
+        const QString type = stringOf(object, "type");
+        const QString text = type.isEmpty() ? stringOf(object, "value") : type;
+        members.emplace_back(name.toUtf8().toStdString(), text.toUtf8().toStdString());
+    }
+}
+
+} // namespace ZELStudio
