@@ -1,13 +1,13 @@
 #include "parser/xmlparser.h"
 
 #include "log.h"
+#include "store/atomicfilewriter.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace ZELStudio {
@@ -43,12 +43,18 @@ bool XmlParser::open(const QString& path)
     return true;
 }
 
+bool XmlParser::documentLoaded(const char* what) const
+{
+    if (m_loadError.isEmpty())
+        return true;
+    ZELLogger::writeLogInfo(2, QStringLiteral("%1不是有效的XML, %2").arg(QString::fromUtf8(what), m_loadError), false);
+    return false;
+}
+
 bool XmlParser::parse(std::shared_ptr<HardwareConfiguration> description)
 {
-    if (!m_loadError.isEmpty()) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("设备描述文件不是有效的XML, %1").arg(m_loadError), false);
+    if (!documentLoaded("设备描述文件"))
         return false;
-    }
     const QDomElement root = m_document->documentElement();
     if (root.isNull() || root.tagName() != QLatin1String("DeviceDescription") || !description)
         return false;
@@ -57,38 +63,6 @@ bool XmlParser::parse(std::shared_ptr<HardwareConfiguration> description)
     parseTypes(root, description);
     parseDeviceDescription(root, description);
     return true;
-}
-
-// The project, export-file and OPC UA formats are read and written by
-// their own parts of this class; until they are present these refuse.
-bool XmlParser::parse(std::shared_ptr<PLCOPENProject>)
-{
-    return false;
-}
-
-bool XmlParser::parse(std::shared_ptr<CustomImportExportInfo>)
-{
-    return false;
-}
-
-bool XmlParser::save(const QString&, std::shared_ptr<CustomImportExportInfo>)
-{
-    return false;
-}
-
-bool XmlParser::save(const QString&, std::shared_ptr<PLCOPENProject>)
-{
-    return false;
-}
-
-bool XmlParser::saveOPCUA(const QString&, std::shared_ptr<PLCOPENProject>)
-{
-    return false;
-}
-
-bool XmlParser::saveOPCUA(const QString&, std::shared_ptr<Configuration>, std::shared_ptr<SymbolConfigStructure>)
-{
-    return false;
 }
 
 bool XmlParser::saveDeviceDescription(const QString& path, std::shared_ptr<HardwareConfiguration> description)
@@ -116,17 +90,21 @@ bool XmlParser::saveDeviceDescription(const QString& path, std::shared_ptr<Hardw
 
 bool XmlParser::saveDocument(const QString& path, const QDomDocument& doc)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("无法写入文件 %1: %2").arg(path, file.errorString()), false);
-        return false;
+    // The whole text is made in memory first; the file is then replaced in
+    // one step with every write checked, so a full disk or a failing
+    // medium can never leave a truncated document behind.
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QTextStream stream(&buffer);
+        stream.setCodec("UTF-8");
+        doc.save(stream, 4, QDomNode::EncodingFromTextStream);
+        stream.flush();
     }
-    QTextStream stream(&file);
-    stream.setCodec("UTF-8");
-    doc.save(stream, 4, QDomNode::EncodingFromTextStream);
-    stream.flush();
-    if (stream.status() != QTextStream::Ok || !file.commit()) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("写入文件失败 %1: %2").arg(path, file.errorString()), false);
+    QString error;
+    if (!AtomicFileWriter::write(path, bytes, &error)) {
+        ZELLogger::writeLogInfo(2, QStringLiteral("写入文件失败 %1: %2").arg(path, error), false);
         return false;
     }
     return true;

@@ -1,27 +1,35 @@
 #pragma once
 
-// The XML implementation of IParser. This part reads and writes device
-// description files (root "DeviceDescription"): the installed library's
-// device.xml files and a project's per-device devdesc.xml copies. The
-// project, export-file and OPC UA writers are added to the same class.
+// The XML implementation of IParser: device description files (root
+// "DeviceDescription": the installed library's device.xml files and a
+// project's per-device devdesc.xml copies), PLCopen XML projects (root
+// "project"), POU/data-type export files (root "ExportFile") and the OPC UA
+// NodeSet of a controller (root "UANodeSet").
 //
 // A parser keeps the document of its last successful open and the folder
 // of that file; every writer builds a document of its own and replaces the
 // target file atomically.
 
+#include "parser/customimportexportinfo.h"
 #include "parser/iparser.h"
+#include "parser/opcuadebugsource.h"
 
+#include "configuration.h"
 #include "connector.h"
 #include "extendtypes.h"
 #include "hardwareconfiguration.h"
 #include "languagestrings.h"
 #include "parameterset.h"
+#include "plcopenproject.h"
 
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
 
+#include <map>
 #include <memory>
+#include <set>
+#include <utility>
 
 namespace ZELStudio {
 
@@ -32,6 +40,8 @@ public:
     // index; a declaration asking for more than this many elements in all
     // gets none (a damaged or hostile file must not exhaust memory).
     static constexpr qint64 MaxArrayElements = 65536;
+    // A picture file named by a description larger than this is not read.
+    static constexpr qint64 MaxImageFileBytes = 4 * 1024 * 1024;
 
     XmlParser();
     ~XmlParser() override;
@@ -122,10 +132,219 @@ public:
     // The value elements of a project file's station parameter.
     bool saveParameterElementValue(QDomDocument& doc, QDomElement& parent, std::shared_ptr<Parameter> parameter);
 
+
+    // ================================================================
+    // PLCopen XML
+    // ================================================================
+
+    // Vendor extension data is named by web URIs sharing one host.
+    static const QString& extensionHost();
+    // extensionHost() + "plcopenxml/" + suffix.
+    static QString extensionUri(const QString& suffix);
+
+    // Network comments and titles of LD/FBD bodies are numbered by two
+    // process-wide counters that only grow (first comment 100000001, first
+    // title 200000001); each call hands out the next value.
+    static unsigned long long nextCommentId();
+    static unsigned long long nextTitleId();
+
+    using LDElements = std::map<unsigned long long, std::shared_ptr<LDElement>>;
+
+    // ---- project document ----
+    bool saveGlobalPou(QDomDocument& doc, QDomElement& pous, std::shared_ptr<PLCOPENProject> project);
+    bool saveDevice(QDomDocument& doc, QDomElement& configurations, QDomElement& projectAddData,
+                    std::shared_ptr<PLCOPENProject> project);
+    // The "resource" named "Application" of a device.
+    QDomElement saveResource(QDomDocument& doc, std::shared_ptr<Configuration> configuration);
+    bool parseContentHeader(const QDomElement& root, std::shared_ptr<PLCOPENProject> project);
+    bool parseGlobalPou(const QDomElement& projectElement, std::shared_ptr<PLCOPENProject> project);
+    bool parseDevice(const QDomElement& root, std::shared_ptr<PLCOPENProject> project);
+    bool parseProjectAdddata(const QDomElement& root, std::shared_ptr<PLCOPENProject> project);
+    bool parseUser(const QDomElement& root, std::shared_ptr<PLCOPENProject> project);
+    bool parseAccessObject(const QDomElement& userElement, std::shared_ptr<User> user);
+
+    // ---- resource: tasks, global variable lists, libraries, folders ----
+    bool saveTask(QDomDocument& doc, QDomElement& resource, std::shared_ptr<Configuration> configuration);
+    bool savePouInstance(QDomDocument& doc, QDomElement& taskElement, std::shared_ptr<Task> task);
+    bool saveTaskWatchDog(QDomDocument& doc, QDomElement& taskSettings, std::shared_ptr<Task> task);
+    bool saveGlobalVarList(QDomDocument& doc, QDomElement& resource, std::shared_ptr<Configuration> configuration);
+    // The resource's data types, POUs, library references and folders.
+    bool savePou(QDomDocument& doc, QDomElement& addData, std::shared_ptr<Configuration> configuration);
+    bool saveCustomDataList(QDomDocument& doc, QDomElement& addData, std::shared_ptr<Configuration> configuration);
+    bool saveLibraryInfo(QDomDocument& doc, QDomElement& addData, std::shared_ptr<Configuration> configuration);
+    bool saveFolder(QDomDocument& doc, QDomElement& addData, std::shared_ptr<Configuration> configuration);
+    bool saveFolder(QDomDocument& doc, QDomElement& parent, std::shared_ptr<FolderInfo> folder);
+    static std::shared_ptr<FolderInfo> getFirstExportFolderInfo(std::shared_ptr<FolderInfo> folder);
+    // Each given the element holding the "resource".
+    bool parseGlobalVar(const QDomElement& holder, std::shared_ptr<Configuration> configuration);
+    bool parseTask(const QDomElement& holder, std::shared_ptr<Configuration> configuration);
+    bool parsePouInstance(const QDomElement& taskElement, std::shared_ptr<Task> task);
+    bool parseTaskWatchDog(const QDomElement& taskSettings, std::shared_ptr<Task> task);
+    bool parseFolder(const QDomElement& holder, std::shared_ptr<Configuration> configuration);
+    bool parseFolder(const QDomElement& folderElement, std::shared_ptr<FolderInfo> folder);
+    bool parseLibraryInfo(const QDomElement& resource, std::shared_ptr<Configuration> configuration);
+
+    // ---- variables, interfaces, data types ----
+    // structMember: the member form of a structure data type (type names
+    // as tags unchanged, no address).
+    bool saveVariable(QDomDocument& doc, QDomElement& parent, std::shared_ptr<Variable> variable,
+                      bool structMember = false);
+    bool saveDerivedType(QDomDocument& doc, QDomElement& parent, const QString& typeName);
+    bool saveLocalVarList(QDomDocument& doc, QDomElement& pouElement, std::shared_ptr<Pou> pou);
+    bool saveStructVariable(QDomDocument& doc, QDomElement& dataType, std::shared_ptr<CustomDataTypeList> type);
+    bool saveEnumVariable(QDomDocument& doc, QDomElement& dataType, std::shared_ptr<CustomDataTypeList> type);
+    bool parseVariable(const QDomElement& element, std::shared_ptr<Variable> variable);
+    bool parsePouInterface(const QDomElement& pouElement, std::shared_ptr<Pou> pou);
+    bool parseLocalVarList(const QDomElement& interfaceElement, std::shared_ptr<Pou> pou);
+    bool parseReturnType(const QDomElement& returnType, std::shared_ptr<Pou> pou);
+    bool parsePouDocument(const QDomElement& element, std::shared_ptr<Pou> pou);
+    bool parseProgramST(const QDomElement& element, QString& text);
+    bool parseCustomDataType(const QDomElement& holder, std::shared_ptr<Configuration> configuration);
+    bool parseCustomDataTypes(const QDomElement& root, std::shared_ptr<CustomImportExportInfo> info);
+    bool parseStructVariable(const QDomElement& dataType, std::shared_ptr<CustomDataTypeList> type);
+    bool parseEnumVariable(const QDomElement& dataType, std::shared_ptr<CustomDataTypeList> type);
+
+    // ---- POUs ----
+    // Fills a "pou" element the caller made.
+    bool savePou(QDomDocument& doc, QDomElement& pouElement, std::shared_ptr<Pou> pou);
+    bool savePouProgram(QDomDocument& doc, QDomElement& pouElement, std::shared_ptr<Pou> pou);
+    bool saveActionList(QDomDocument& doc, QDomElement& pouElement, std::shared_ptr<Pou> pou);
+    bool saveTransList(QDomDocument& doc, QDomElement& pouElement, std::shared_ptr<Pou> pou);
+    bool parsePou(const QDomElement& pouElement, std::shared_ptr<Pou> pou);
+    // Every "pou" at any depth below element.
+    bool parsePou(const QDomElement& element, PouManage& pous);
+    bool parseActionList(const QDomElement& pouElement, std::shared_ptr<Pou> pou);
+    bool parseTransList(const QDomElement& pouElement, std::shared_ptr<Pou> pou);
+    bool parsePous(const QDomElement& root, std::shared_ptr<CustomImportExportInfo> info);
+
+    // ---- LD and FBD bodies ----
+    void saveLDBody(QDomDocument& doc, QDomElement& body, const LDGraphic& graphic);
+    void saveFBDBody(QDomDocument& doc, QDomElement& body, const LDGraphic& graphic);
+    void saveLDLeftPowerRail(QDomDocument& doc, QDomElement& parent);
+    void saveLDParagraphComment(QDomDocument& doc, QDomElement& parent, std::shared_ptr<LDParagraph> network);
+    void saveLDParagraphTitle(QDomDocument& doc, QDomElement& parent, std::shared_ptr<LDParagraph> network);
+    void saveLDContactElement(QDomDocument& doc, QDomElement& parent, std::shared_ptr<ContactElement> contact);
+    void saveLDCoilElement(QDomDocument& doc, QDomElement& parent, std::shared_ptr<CoilElement> coil,
+                           const LDElements& elements);
+    void saveLDInputVariablelement(QDomDocument& doc, QDomElement& parent,
+                                   std::shared_ptr<InputVariableElement> inputVariable);
+    void saveOutputVariablelement(QDomDocument& doc, QDomElement& parent,
+                                  std::shared_ptr<OutputVariableElement> outputVariable, const LDElements& elements);
+    void saveLDBlockElement(QDomDocument& doc, QDomElement& parent, std::shared_ptr<BlockElement> block,
+                            const LDElements& elements);
+    bool parseProgramLD(const QDomElement& ldElement, std::shared_ptr<Pou> pou);
+    bool parseExtraLD(const QDomElement& ldElement, std::shared_ptr<ExtraPou> extraPou);
+    bool parseLDElement(const QDomElement& element, std::shared_ptr<LDParagraph> network);
+    // FBD networks of POU bodies numbered from 10000000000 per network by
+    // other tools; of action and transition bodies from 100000000.
+    static constexpr unsigned long long PouNetworkBase = 10000000000ULL;
+    static constexpr unsigned long long ExtraNetworkBase = 100000000ULL;
+    using RenumberMap = std::map<unsigned long long, unsigned long long>;
+    bool parseProgramFBD(const QDomElement& fbdElement, std::shared_ptr<Pou> pou);
+    bool parseExtraFBD(const QDomElement& fbdElement, std::shared_ptr<ExtraPou> extraPou);
+    bool parseFBDElement(const QDomElement& element, std::shared_ptr<LDParagraph> network);
+    bool parseFBDElement(const QDomElement& element, std::shared_ptr<LDParagraph> network, RenumberMap& map,
+                         unsigned long long& counter);
+    static void changeRefID(RenumberMap& map, unsigned long long& id, unsigned long long& counter);
+
+    // ---- SFC charts ----
+    void saveSFCBody(QDomDocument& doc, QDomElement& body, std::shared_ptr<SFCElementMap> chart);
+    void saveSFCStepElement(QDomDocument& doc, QDomElement& parent, std::shared_ptr<StepElement> step);
+    void saveSFCTransElement(QDomDocument& doc, QDomElement& parent, std::shared_ptr<TransitionElement> transition);
+    void saveSFCInVariableElement(QDomDocument& doc, QDomElement& parent, std::shared_ptr<InVariableElement> variable);
+    void saveSFCActionBlockElement(QDomDocument& doc, QDomElement& parent,
+                                   std::shared_ptr<ActionBlockElement> actionBlock);
+    void saveSFCBranchElement(QDomDocument& doc, QDomElement& parent, std::shared_ptr<BranchElement> branch);
+    void saveSFCJumpElement(QDomDocument& doc, QDomElement& parent, std::shared_ptr<JumpStepElement> jump);
+    bool parseProgramSFC(const QDomElement& sfcElement, std::shared_ptr<Pou> pou);
+    bool parseSFCElement(const QDomElement& element, std::shared_ptr<SFCElementMap> chart);
+
+    // ---- networks, buses and stations ----
+    bool saveMasterConfiguration(QDomDocument& doc, QDomElement& parent, std::shared_ptr<Configuration> configuration);
+    bool saveChildConfiguration(QDomDocument& doc, QDomElement& parent, std::shared_ptr<Configuration> configuration);
+    bool saveNetConfiguration(QDomDocument& doc, QDomElement& parent, std::shared_ptr<Configuration> configuration);
+    bool saveOutreachConfiguration(QDomDocument& doc, QDomElement& parent,
+                                   std::shared_ptr<Configuration> configuration);
+    bool saveBusConfiguration(QDomDocument& doc, QDomElement& parent,
+                              std::shared_ptr<OutwardExpansionConfiguration> module);
+    bool saveAxisPool(QDomDocument& doc, QDomElement& parent, std::shared_ptr<Configuration> configuration);
+    bool saveMasterStation(QDomDocument& doc, QDomElement& parent, std::shared_ptr<HardwareConfiguration> station);
+    bool saveSlaveStation(QDomDocument& doc, QDomElement& parent,
+                          const std::vector<std::shared_ptr<HardwareConfiguration>>& stations);
+    bool saveNetWorkStationInfo(QDomDocument& doc, QDomElement& parent, std::shared_ptr<HardwareConfiguration> station);
+    bool saveNetWorkConfigurationParameterSection(QDomDocument& doc, QDomElement& parent,
+                                                  std::shared_ptr<ParameterSection> section);
+    bool saveNetWorkConfigurationParameter(QDomDocument& doc, QDomElement& parent,
+                                           std::shared_ptr<Parameter> parameter);
+    bool parseNetWorkConfiguration(const QDomElement& holder, std::shared_ptr<Configuration> configuration);
+    bool parseMasterStation(const QDomElement& configurationElement, std::shared_ptr<NetWorkConfiguration> network);
+    bool parseSlaveStation(const QDomElement& configurationElement,
+                           std::vector<std::shared_ptr<HardwareConfiguration>>& stations);
+    // Null when the element holds no station.
+    std::shared_ptr<HardwareConfiguration> parseConfigurationNode(const QDomElement& configurationElement);
+    bool parseBusConfiguration(const QDomElement& configurationElement, std::shared_ptr<Configuration> configuration,
+                               std::shared_ptr<OutwardExpansionConfiguration> module);
+
+    // ================================================================
+    // OPC UA NodeSet
+    // ================================================================
+
+    // Where a variable node sits; only FunctionBlockMember changes the
+    // node itself (its first reference).
+    enum OPCUA_VARIABLE_POSITION {
+        GlobalVariablePosition = 0,
+        ProgramVariablePosition = 1,
+        StructMemberPosition = 2,
+        FunctionBlockMemberPosition = 3,
+        ArrayElementPosition = 4,
+    };
+    // upper-case type name -> upper-case enumerator -> value
+    using EnumValueMap = std::map<QString, std::map<QString, qint64>>;
+
+    // The URI of this program's own information model (a setting).
+    static QString opcuaNamespaceUri();
+    bool saveOPCUAAliases(QDomDocument& doc, QDomElement& nodeSet);
+    static QString getOPCUAAlias(int namespaceIndex, int id);
+    static bool getOPCUADataType(DataType dataType, std::pair<int, int>& node);
+    void saveOPCUABaseVar(QDomDocument& doc, QDomElement& parent, std::shared_ptr<OpcUaDebugSolution> debugSolution,
+                          const QString& parentName, const QString& accessLevel, std::shared_ptr<Variable> variable,
+                          DataType dataType, const QString& symbolName, bool noBit,
+                          OPCUA_VARIABLE_POSITION position);
+    void saveOPCUAEnumVar(QDomDocument& doc, QDomElement& parent, std::shared_ptr<Configuration> configuration,
+                          const EnumValueMap& enumValues, std::shared_ptr<OpcUaDebugSolution> debugSolution,
+                          const QString& parentName, const QString& accessLevel, std::shared_ptr<Variable> variable,
+                          const QString& symbolName, const QString& dataTypeNodeId, const QString& unused,
+                          OPCUA_VARIABLE_POSITION position);
+    bool saveOPCUAGlobalVar(QDomDocument& doc, QDomElement& nodeSet, std::shared_ptr<Configuration> configuration,
+                            std::shared_ptr<SymbolConfigStructure> symbols, std::set<QString>& writtenTypes,
+                            EnumValueMap& enumValues);
+    bool saveOPCUAPouInstances(QDomDocument& doc, QDomElement& nodeSet, std::shared_ptr<Configuration> configuration,
+                               std::shared_ptr<SymbolConfigStructure> symbols, std::set<QString>& writtenTypes,
+                               EnumValueMap& enumValues);
+    // Enters an enumeration type of the device into the value map.
+    bool saveOPCUAEnumType(std::shared_ptr<CustomDataTypeList> type, EnumValueMap& enumValues);
+
     // Whether a parameter's channel makes it a process-data parameter.
     static bool isIoParameter(const Parameter& parameter);
 
 private:
+    // The checked load of the held document: false (and a log line with
+    // line and column) when the last open did not yield well-formed XML.
+    bool documentLoaded(const char* what) const;
+    void readDeviceContent(const QDomElement& holder, std::shared_ptr<Configuration> configuration, bool whole);
+    bool saveOPCUAVars(QDomDocument& doc, QDomElement& nodeSet, std::shared_ptr<Configuration> configuration,
+                       std::shared_ptr<SymbolConfigStructure> symbols, EnumValueMap& enumValues,
+                       std::shared_ptr<OpcUaDebugSolution> debugSolution,
+                       const std::vector<std::shared_ptr<Variable>>& variables, const QString& keyPrefix,
+                       const QString& keySeparator, const QString& parentName, OPCUA_VARIABLE_POSITION position);
+    void appendFbdNetworkByComment(const QDomElement& fbdElement, LDGraphic& graphic);
+    void appendFbdNetworkRenumbered(const QDomElement& fbdElement, LDGraphic& graphic, unsigned long long base);
+    void readFbdBody(const QDomElement& fbdElement, LDGraphic& graphic, unsigned long long base);
+    void readLdBody(const QDomElement& ldElement, LDGraphic& graphic);
+    void saveExtraList(QDomDocument& doc, QDomElement& pouElement, const ExtraPous& list, const char* listTag,
+                       const char* entryTag);
+    void readExtraList(const QDomElement& pouElement, ExtraPous& list, const char* listTag, const char* entryTag);
+
     QString resolveImage(const QString& imageText, const QString& currentImage) const;
 
     std::shared_ptr<QDomDocument> m_document;

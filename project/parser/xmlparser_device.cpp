@@ -3,6 +3,8 @@
 
 #include "parser/xmlparser.h"
 
+#include "log.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -132,12 +134,20 @@ QString XmlParser::resolveImage(const QString& imageText, const QString& current
 {
     if (imageText.isEmpty())
         return QString();
-    if (m_directory.isEmpty() || QDir::isAbsolutePath(imageText))
+    // Only a bare file name is looked up: no folders, no drive letters.
+    // (A Base64 picture holds "/" and so is never taken for a name.)
+    if (m_directory.isEmpty() || imageText.contains(QLatin1Char('/')) || imageText.contains(QLatin1Char('\\'))
+        || imageText.contains(QLatin1Char(':')) || imageText == QLatin1String(".")
+        || imageText == QLatin1String(".."))
         return imageText;
 
     const QFileInfo candidate(m_directory + QLatin1Char('/') + imageText);
     if (!candidate.exists() || !candidate.isFile())
         return imageText;
+    if (candidate.size() > MaxImageFileBytes) {
+        ZELLogger::writeLogInfo(2, QStringLiteral("图片文件过大, 未读取: %1").arg(candidate.filePath()), false);
+        return currentImage;
+    }
     const QString folder = QFileInfo(m_directory).canonicalFilePath();
     const QString file = candidate.canonicalFilePath();
     if (folder.isEmpty() || file.isEmpty() || !file.startsWith(folder + QLatin1Char('/')))

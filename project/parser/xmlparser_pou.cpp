@@ -1,0 +1,295 @@
+// PLCopen XML "pou" elements (interface, SFC actions and transitions, body
+// in one of the six languages) and the POU/data-type export file.
+
+#include "parser/xmldom.h"
+#include "parser/xmlparser.h"
+
+#include "log.h"
+
+namespace ZELStudio {
+
+using namespace XmlDom;
+
+namespace {
+
+QDomElement appendStBody(QDomDocument& doc, QDomElement& body, const QString& text)
+{
+    QDomElement st = append(doc, body, QStringLiteral("ST"));
+    appendText(doc, st, QStringLiteral("xhtml"), unixLines(text));
+    return st;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- writers
+
+bool XmlParser::savePou(QDomDocument& doc, QDomElement& pouElement, std::shared_ptr<Pou> pou)
+{
+    if (!pou)
+        return false;
+    pouElement.setAttribute(QStringLiteral("name"), pou->name);
+    switch (pou->pouType) {
+    case ProgramPou:
+        pouElement.setAttribute(QStringLiteral("pouType"), QStringLiteral("program"));
+        break;
+    case FunctionBlockPou:
+        pouElement.setAttribute(QStringLiteral("pouType"), QStringLiteral("functionBlock"));
+        break;
+    case FunctionPou:
+        pouElement.setAttribute(QStringLiteral("pouType"), QStringLiteral("function"));
+        break;
+    default:
+        break;
+    }
+    saveLocalVarList(doc, pouElement, pou);
+    if (pou->language == SfcLanguage) {
+        saveActionList(doc, pouElement, pou);
+        saveTransList(doc, pouElement, pou);
+    }
+    savePouProgram(doc, pouElement, pou);
+    return true;
+}
+
+bool XmlParser::savePouProgram(QDomDocument& doc, QDomElement& pouElement, std::shared_ptr<Pou> pou)
+{
+    if (!pou)
+        return false;
+    QDomElement body = append(doc, pouElement, QStringLiteral("body"));
+    switch (pou->language) {
+    case StLanguage:
+        appendStBody(doc, body, pou->stBody);
+        break;
+    case LdLanguage:
+        saveLDBody(doc, body, pou->ldBody);
+        break;
+    case IlLanguage:
+        append(doc, body, QStringLiteral("IL"));
+        break;
+    case FbdLanguage:
+        saveFBDBody(doc, body, pou->fbdBody);
+        break;
+    case SfcLanguage:
+        saveSFCBody(doc, body, pou->sfcChart);
+        break;
+    case CfcLanguage:
+        append(doc, body, QStringLiteral("CFC"));
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void XmlParser::saveExtraList(QDomDocument& doc, QDomElement& pouElement, const ExtraPous& list, const char* listTag,
+                              const char* entryTag)
+{
+    if (list.extraPous.empty())
+        return;
+    QDomElement listElement = doc.createElement(QLatin1String(listTag));
+    for (const auto& entry : list.extraPous) {
+        if (!entry)
+            continue;
+        QDomElement entryElement = append(doc, listElement, QLatin1String(entryTag));
+        entryElement.setAttribute(QStringLiteral("name"), entry->name);
+        QDomElement body = append(doc, entryElement, QStringLiteral("body"));
+        if (entry->language == StLanguage)
+            appendStBody(doc, body, entry->bodyText);
+        else if (entry->language == LdLanguage)
+            saveLDBody(doc, body, entry->ladderNetwork);
+        else if (entry->language == FbdLanguage)
+            saveFBDBody(doc, body, entry->fbdNetwork);
+    }
+    pouElement.appendChild(listElement);
+}
+
+bool XmlParser::saveActionList(QDomDocument& doc, QDomElement& pouElement, std::shared_ptr<Pou> pou)
+{
+    if (pou)
+        saveExtraList(doc, pouElement, pou->actions, "actions", "action");
+    return true;
+}
+
+bool XmlParser::saveTransList(QDomDocument& doc, QDomElement& pouElement, std::shared_ptr<Pou> pou)
+{
+    if (pou)
+        saveExtraList(doc, pouElement, pou->transitions, "transitions", "transition");
+    return true;
+}
+
+bool XmlParser::save(const QString& path, std::shared_ptr<CustomImportExportInfo> exportInfo)
+{
+    if (!exportInfo || exportInfo->isEmpty())
+        return false;
+    // A protected object must never leave the project in clear text.
+    for (const auto& pou : exportInfo->pous) {
+        if (pou && pou->encrypt) {
+            ZELLogger::writeLogInfo(2, QStringLiteral("受保护的POU不能导出: %1").arg(pou->name), false);
+            return false;
+        }
+    }
+    for (const auto& type : exportInfo->customDataTypes) {
+        if (type && type->encrypt) {
+            ZELLogger::writeLogInfo(2, QStringLiteral("受保护的数据类型不能导出: %1").arg(type->name), false);
+            return false;
+        }
+    }
+
+    QDomDocument doc;
+    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
+                                                    QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    QDomElement root = doc.createElement(QStringLiteral("ExportFile"));
+    doc.appendChild(root);
+    if (!exportInfo->customDataTypes.empty()) {
+        QDomElement dataTypes = append(doc, root, QStringLiteral("dataTypes"));
+        for (const auto& type : exportInfo->customDataTypes) {
+            if (!type)
+                continue;
+            QDomElement dataType = append(doc, dataTypes, QStringLiteral("dataType"));
+            dataType.setAttribute(QStringLiteral("name"), type->name);
+            if (type->customDataType == CustomStructType)
+                saveStructVariable(doc, dataType, type);
+            else if (type->customDataType == CustomEnumType)
+                saveEnumVariable(doc, dataType, type);
+        }
+    }
+    if (!exportInfo->pous.empty()) {
+        QDomElement pous = append(doc, root, QStringLiteral("pous"));
+        for (const auto& pou : exportInfo->pous) {
+            if (!pou)
+                continue;
+            QDomElement pouElement = append(doc, pous, QStringLiteral("pou"));
+            savePou(doc, pouElement, pou);
+        }
+    }
+    return saveDocument(path, doc);
+}
+
+// ---------------------------------------------------------------- readers
+
+bool XmlParser::parsePou(const QDomElement& pouElement, std::shared_ptr<Pou> pou)
+{
+    if (!pou)
+        return false;
+    pou->name = pouElement.attribute(QStringLiteral("name"));
+    const QString type = pouElement.attribute(QStringLiteral("pouType"));
+    if (type == QLatin1String("program"))
+        pou->pouType = ProgramPou;
+    else if (type == QLatin1String("functionBlock"))
+        pou->pouType = FunctionBlockPou;
+    else if (type == QLatin1String("function"))
+        pou->pouType = FunctionPou;
+
+    parsePouInterface(pouElement, pou);
+    parseActionList(pouElement, pou);
+    parseTransList(pouElement, pou);
+
+    const QDomElement body = pouElement.firstChildElement(QStringLiteral("body"));
+    if (body.isNull() || !body.hasChildNodes())
+        return true;
+    const QDomElement language = body.firstChildElement();
+    const QString tag = language.tagName();
+    if (tag == QLatin1String("ST")) {
+        pou->language = StLanguage;
+        parseProgramST(language, pou->stBody);
+    } else if (tag == QLatin1String("LD")) {
+        pou->language = LdLanguage;
+        parseProgramLD(language, pou);
+    } else if (tag == QLatin1String("IL")) {
+        pou->language = IlLanguage;
+    } else if (tag == QLatin1String("FBD")) {
+        pou->language = FbdLanguage;
+        parseProgramFBD(language, pou);
+    } else if (tag == QLatin1String("SFC")) {
+        pou->language = SfcLanguage;
+        parseProgramSFC(language, pou);
+    } else if (tag == QLatin1String("CFC")) {
+        pou->language = CfcLanguage;
+    }
+    return true;
+}
+
+bool XmlParser::parsePou(const QDomElement& element, PouManage& pous)
+{
+    const QDomNodeList found = element.elementsByTagName(QStringLiteral("pou"));
+    for (int i = 0; i < found.size(); ++i) {
+        auto pou = std::make_shared<Pou>();
+        parsePou(found.item(i).toElement(), pou);
+        pous.addPou(pou);
+    }
+    return true;
+}
+
+void XmlParser::readExtraList(const QDomElement& pouElement, ExtraPous& list, const char* listTag,
+                              const char* entryTag)
+{
+    const QDomElement listElement = pouElement.firstChildElement(QLatin1String(listTag));
+    if (listElement.isNull() || !listElement.hasChildNodes())
+        return;
+    const QDomNodeList entries = listElement.elementsByTagName(QLatin1String(entryTag));
+    for (int i = 0; i < entries.size(); ++i) {
+        const QDomElement entryElement = entries.item(i).toElement();
+        auto entry = std::make_shared<ExtraPou>();
+        entry->name = entryElement.attribute(QStringLiteral("name"));
+        const QDomElement body = entryElement.firstChildElement(QStringLiteral("body"));
+        if (!body.isNull() && body.hasChildNodes()) {
+            const QDomElement language = body.firstChildElement();
+            const QString tag = language.tagName();
+            if (tag == QLatin1String("ST")) {
+                entry->language = StLanguage;
+                parseProgramST(language, entry->bodyText);
+            } else if (tag == QLatin1String("LD")) {
+                entry->language = LdLanguage;
+                parseExtraLD(language, entry);
+            } else if (tag == QLatin1String("FBD")) {
+                entry->language = FbdLanguage;
+                parseExtraFBD(language, entry);
+            }
+        }
+        list.addVariable(entry);
+    }
+}
+
+bool XmlParser::parseActionList(const QDomElement& pouElement, std::shared_ptr<Pou> pou)
+{
+    if (pou)
+        readExtraList(pouElement, pou->actions, "actions", "action");
+    return true;
+}
+
+bool XmlParser::parseTransList(const QDomElement& pouElement, std::shared_ptr<Pou> pou)
+{
+    if (pou)
+        readExtraList(pouElement, pou->transitions, "transitions", "transition");
+    return true;
+}
+
+bool XmlParser::parsePous(const QDomElement& root, std::shared_ptr<CustomImportExportInfo> info)
+{
+    if (!info || root.isNull())
+        return false;
+    const QDomElement pous = root.firstChildElement(QStringLiteral("pous"));
+    if (!pous.isNull() && pous.hasChildNodes()) {
+        for (QDomElement child = pous.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+            if (!tagIs(child, "pou"))
+                continue;
+            auto pou = std::make_shared<Pou>();
+            parsePou(child, pou);
+            info->addPou(pou);
+        }
+    }
+    return !info->pous.empty();
+}
+
+bool XmlParser::parse(std::shared_ptr<CustomImportExportInfo> exportInfo)
+{
+    if (!exportInfo || !documentLoaded("导出文件"))
+        return false;
+    const QDomElement root = m_document->documentElement();
+    if (root.isNull() || root.tagName().compare(QLatin1String("ExportFile"), Qt::CaseInsensitive) != 0)
+        return false;
+    parsePous(root, exportInfo);
+    parseCustomDataTypes(root, exportInfo);
+    return !exportInfo->isEmpty();
+}
+
+} // namespace ZELStudio

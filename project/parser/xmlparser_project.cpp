@@ -1,0 +1,227 @@
+// The PLCopen XML project document: its frame (file and content header,
+// project-level POUs, devices whole or in part), and reading a document
+// back into an empty project, users included.
+
+#include "parser/xmldom.h"
+#include "parser/xmlparser.h"
+
+namespace ZELStudio {
+
+using namespace XmlDom;
+
+const QString& XmlParser::extensionHost()
+{
+    static const QString host = QStringLiteral("http://www.velmora-automation.com/");
+    return host;
+}
+
+QString XmlParser::extensionUri(const QString& suffix)
+{
+    return extensionHost() + QLatin1String("plcopenxml/") + suffix;
+}
+
+// ---------------------------------------------------------------- writers
+
+QDomElement XmlParser::saveResource(QDomDocument& doc, std::shared_ptr<Configuration> configuration)
+{
+    QDomElement resource = doc.createElement(QStringLiteral("resource"));
+    resource.setAttribute(QStringLiteral("name"), QStringLiteral("Application"));
+    saveTask(doc, resource, configuration);
+    saveGlobalVarList(doc, resource, configuration);
+    QDomElement addData = append(doc, resource, QStringLiteral("addData"));
+    savePou(doc, addData, configuration);
+    return resource;
+}
+
+bool XmlParser::saveGlobalPou(QDomDocument& doc, QDomElement& pous, std::shared_ptr<PLCOPENProject> project)
+{
+    if (!project)
+        return false;
+    for (const auto& pou : project->globalPous.pous) {
+        if (!pou)
+            continue;
+        // Project-level POUs carry no actions or transitions.
+        QDomElement pouElement = append(doc, pous, QStringLiteral("pou"));
+        pouElement.setAttribute(QStringLiteral("name"), pou->name);
+        if (pou->pouType == ProgramPou)
+            pouElement.setAttribute(QStringLiteral("pouType"), QStringLiteral("program"));
+        else if (pou->pouType == FunctionBlockPou)
+            pouElement.setAttribute(QStringLiteral("pouType"), QStringLiteral("functionBlock"));
+        else if (pou->pouType == FunctionPou)
+            pouElement.setAttribute(QStringLiteral("pouType"), QStringLiteral("function"));
+        saveLocalVarList(doc, pouElement, pou);
+        savePouProgram(doc, pouElement, pou);
+    }
+    return true;
+}
+
+bool XmlParser::saveDevice(QDomDocument& doc, QDomElement& configurations, QDomElement& projectAddData,
+                           std::shared_ptr<PLCOPENProject> project)
+{
+    if (!project)
+        return false;
+    for (const auto& configuration : project->configurations.configurations) {
+        if (!configuration || !configuration->hasExportContent)
+            continue;
+        if (configuration->exportFlag) {
+            QDomElement element = append(doc, configurations, QStringLiteral("configuration"));
+            element.setAttribute(QStringLiteral("name"), configuration->name);
+            element.appendChild(saveResource(doc, configuration));
+            QDomElement addData = append(doc, element, QStringLiteral("addData"));
+            saveMasterConfiguration(doc, addData, configuration);
+            saveChildConfiguration(doc, addData, configuration);
+        } else {
+            QDomElement data = append(doc, projectAddData, QStringLiteral("data"));
+            data.setAttribute(QStringLiteral("name"), extensionUri(QStringLiteral("application")));
+            data.setAttribute(QStringLiteral("handleUnknown"), QStringLiteral("implementation"));
+            data.appendChild(saveResource(doc, configuration));
+            saveNetConfiguration(doc, configurations, configuration);
+            saveOutreachConfiguration(doc, configurations, configuration);
+            saveAxisPool(doc, configurations, configuration);
+        }
+    }
+    return true;
+}
+
+bool XmlParser::save(const QString& path, std::shared_ptr<PLCOPENProject> project)
+{
+    if (!project)
+        return false;
+    QDomDocument doc;
+    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
+                                                    QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    QDomElement root = doc.createElement(QStringLiteral("project"));
+    doc.appendChild(root);
+
+    QDomElement fileHeader = append(doc, root, QStringLiteral("fileHeader"));
+    fileHeader.setAttribute(QStringLiteral("companyName"), project->fileHeader.companyName);
+    fileHeader.setAttribute(QStringLiteral("productName"), project->fileHeader.productName);
+    fileHeader.setAttribute(QStringLiteral("productVersion"), project->fileHeader.productVersion);
+    fileHeader.setAttribute(QStringLiteral("creationDateTime"), project->fileHeader.creationDateTime);
+    QDomElement contentHeader = append(doc, root, QStringLiteral("contentHeader"));
+    contentHeader.setAttribute(QStringLiteral("name"), project->contentHeader.name);
+
+    QDomElement types = append(doc, root, QStringLiteral("types"));
+    append(doc, types, QStringLiteral("dataTypes"));
+    QDomElement pous = append(doc, types, QStringLiteral("pous"));
+    saveGlobalPou(doc, pous, project);
+
+    QDomElement instances = append(doc, root, QStringLiteral("instances"));
+    QDomElement configurations = append(doc, instances, QStringLiteral("configurations"));
+    QDomElement addData = doc.createElement(QStringLiteral("addData"));
+    saveDevice(doc, configurations, addData, project);
+    root.appendChild(addData);
+
+    return saveDocument(path, doc);
+}
+
+// ---------------------------------------------------------------- readers
+
+bool XmlParser::parseContentHeader(const QDomElement& root, std::shared_ptr<PLCOPENProject> project)
+{
+    const QDomElement header = firstDescendant(root, QStringLiteral("contentHeader"));
+    if (header.isNull() || !project)
+        return false;
+    const QString name = header.attribute(QStringLiteral("name"));
+    const int dot = name.indexOf(QLatin1Char('.'));
+    project->contentHeader.name = dot >= 0 ? name.left(dot) : name;
+    return true;
+}
+
+bool XmlParser::parseGlobalPou(const QDomElement& projectElement, std::shared_ptr<PLCOPENProject> project)
+{
+    const QDomElement pous =
+        projectElement.firstChildElement(QStringLiteral("types")).firstChildElement(QStringLiteral("pous"));
+    if (project && !pous.isNull() && pous.hasChildNodes())
+        parsePou(pous, project->globalPous);
+    return true;
+}
+
+void XmlParser::readDeviceContent(const QDomElement& holder, std::shared_ptr<Configuration> configuration, bool whole)
+{
+    parseGlobalVar(holder, configuration);
+    parseCustomDataType(holder, configuration);
+    parsePou(holder, configuration->pouManage);
+    if (whole)
+        parseFolder(holder, configuration);
+    parseTask(holder, configuration);
+    parseNetWorkConfiguration(holder, configuration);
+    parseLibraryInfo(holder.firstChildElement(QStringLiteral("resource")), configuration);
+}
+
+bool XmlParser::parseDevice(const QDomElement& root, std::shared_ptr<PLCOPENProject> project)
+{
+    const QDomNodeList configurations = root.elementsByTagName(QStringLiteral("configuration"));
+    for (int i = 0; i < configurations.size(); ++i) {
+        const QDomElement element = configurations.item(i).toElement();
+        if (element.firstChildElement(QStringLiteral("resource")).isNull())
+            continue;
+        auto configuration = std::make_shared<Configuration>();
+        configuration->name = element.attribute(QStringLiteral("name"));
+        readDeviceContent(element, configuration, true);
+        project->addDevice(configuration);
+    }
+    return true;
+}
+
+bool XmlParser::parseProjectAdddata(const QDomElement& root, std::shared_ptr<PLCOPENProject> project)
+{
+    const QDomElement addData = root.firstChildElement(QStringLiteral("addData"));
+    int counter = 0;
+    for (QDomElement data = addData.firstChildElement(); !data.isNull(); data = data.nextSiblingElement()) {
+        if (!tagIs(data, "data") || data.firstChildElement(QStringLiteral("resource")).isNull())
+            continue;
+        auto configuration = std::make_shared<Configuration>();
+        configuration->name = QStringLiteral("device_%1").arg(counter++);
+        readDeviceContent(data, configuration, false);
+        project->addDevice(configuration);
+    }
+    return true;
+}
+
+bool XmlParser::parseAccessObject(const QDomElement& userElement, std::shared_ptr<User> user)
+{
+    const QDomNodeList objects = userElement.elementsByTagName(QStringLiteral("Object"));
+    for (int i = 0; i < objects.size(); ++i) {
+        const QDomElement element = objects.item(i).toElement();
+        user->addAccessObject(std::make_shared<AccessObject>(element.attribute(QStringLiteral("Name")),
+                                                             element.attribute(QStringLiteral("Access")),
+                                                             element.attribute(QStringLiteral("Path"))));
+    }
+    return true;
+}
+
+bool XmlParser::parseUser(const QDomElement& root, std::shared_ptr<PLCOPENProject> project)
+{
+    const QDomNodeList users = root.elementsByTagName(QStringLiteral("User"));
+    for (int i = 0; i < users.size(); ++i) {
+        const QDomElement element = users.item(i).toElement();
+        auto user = std::make_shared<User>();
+        user->name = element.firstChildElement(QStringLiteral("Name")).text();
+        user->password = element.firstChildElement(QStringLiteral("PasswordHash")).text();
+        user->accessAuthority = element.firstChildElement(QStringLiteral("AccessAuthority")).text();
+        parseAccessObject(element, user);
+        project->addUser(user);
+    }
+    return true;
+}
+
+bool XmlParser::parse(std::shared_ptr<PLCOPENProject> project)
+{
+    // A file that is not well-formed XML is refused whole: importing the
+    // part before the damage would pass a truncated project as complete.
+    if (!project || !documentLoaded("PLCopen XML文件"))
+        return false;
+    const QDomElement root = m_document->documentElement();
+    if (root.isNull() || root.tagName().toLower() != QLatin1String("project"))
+        return false;
+    if (!parseContentHeader(root, project))
+        return false;
+    parseGlobalPou(root, project);
+    parseDevice(root, project);
+    parseUser(root, project);
+    parseProjectAdddata(root, project);
+    return true;
+}
+
+} // namespace ZELStudio

@@ -1,0 +1,437 @@
+// The "resource" of a device in a PLCopen XML project: tasks with their
+// program calls and settings, global variable lists, and the resource's
+// extension data (data types, POUs, library references, folder structure).
+
+#include "parser/xmldom.h"
+#include "parser/xmlparser.h"
+
+#include <map>
+
+namespace ZELStudio {
+
+using namespace XmlDom;
+
+namespace {
+
+QDomElement appendExtensionData(QDomDocument& doc, QDomElement& parent, const char* suffix, const char* handleUnknown)
+{
+    QDomElement data = append(doc, parent, QStringLiteral("data"));
+    data.setAttribute(QStringLiteral("name"), XmlParser::extensionUri(QLatin1String(suffix)));
+    data.setAttribute(QStringLiteral("handleUnknown"), QLatin1String(handleUnknown));
+    return data;
+}
+
+void setListFlags(QDomElement& element, const QString& attributeText)
+{
+    if (attributeText.contains(QLatin1String("CONSTANT"), Qt::CaseInsensitive))
+        element.setAttribute(QStringLiteral("constant"), QStringLiteral("true"));
+    if (attributeText.contains(QLatin1String("RETAIN"), Qt::CaseInsensitive))
+        element.setAttribute(QStringLiteral("retain"), QStringLiteral("true"));
+    if (attributeText.contains(QLatin1String("PERSISTENT"), Qt::CaseInsensitive))
+        element.setAttribute(QStringLiteral("persistent"), QStringLiteral("true"));
+}
+
+QString listAttributeText(const QDomElement& element)
+{
+    QString text;
+    if (element.hasAttribute(QStringLiteral("constant")))
+        text += QLatin1String("CONSTANT ");
+    if (element.hasAttribute(QStringLiteral("retain")))
+        text += QLatin1String("RETAIN ");
+    if (element.hasAttribute(QStringLiteral("persistent")))
+        text += QLatin1String("PERSISTENT ");
+    return text.simplified();
+}
+
+QString attributeOr(const QDomElement& element, const char* name, const QString& fallback)
+{
+    return element.hasAttribute(QLatin1String(name)) ? element.attribute(QLatin1String(name)) : fallback;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- tasks
+
+bool XmlParser::saveTask(QDomDocument& doc, QDomElement& resource, std::shared_ptr<Configuration> configuration)
+{
+    if (!configuration)
+        return true;
+    for (const auto& task : configuration->taskConfig.tasks) {
+        if (!task || !task->exportFlag)
+            continue;
+        QDomElement taskElement = append(doc, resource, QStringLiteral("task"));
+        taskElement.setAttribute(QStringLiteral("name"), task->name);
+        taskElement.setAttribute(QStringLiteral("priority"), task->priority);
+        QString kind;
+        if (task->kind == IntervalTask) {
+            // The same for every cyclic task; its own interval travels in
+            // the task settings.
+            taskElement.setAttribute(QStringLiteral("interval"), QStringLiteral("PT0.02S"));
+            kind = QStringLiteral("Cyclic");
+        } else if (task->kind == EventTask) {
+            taskElement.setAttribute(QStringLiteral("single"), task->event);
+            kind = QStringLiteral("Event");
+        } else if (task->kind == FreeRunningTask) {
+            kind = QStringLiteral("Freewheeling");
+        }
+        savePouInstance(doc, taskElement, task);
+
+        QDomElement addData = append(doc, taskElement, QStringLiteral("addData"));
+        QDomElement data = appendExtensionData(doc, addData, "tasksettings", "implementation");
+        QDomElement settings = append(doc, data, QStringLiteral("TaskSettings"));
+        settings.setAttribute(QStringLiteral("KindOfTask"), kind);
+        settings.setAttribute(QStringLiteral("Interval"), task->interval);
+        settings.setAttribute(QStringLiteral("TriggerMode"), task->triggerMode);
+        settings.setAttribute(QStringLiteral("Event"), task->event);
+        settings.setAttribute(QStringLiteral("IntervalUnit"), QStringLiteral("ms"));
+        settings.setAttribute(QStringLiteral("WithinSPSTimeSlicing"), QStringLiteral("true"));
+        settings.setAttribute(QStringLiteral("Offset"), task->offset);
+        settings.setAttribute(QStringLiteral("InputCapture"), task->inputCapture);
+        saveTaskWatchDog(doc, settings, task);
+    }
+    return true;
+}
+
+bool XmlParser::savePouInstance(QDomDocument& doc, QDomElement& taskElement, std::shared_ptr<Task> task)
+{
+    if (!task)
+        return true;
+    for (const auto& instance : task->pouInstances) {
+        if (!instance)
+            continue;
+        QDomElement element = append(doc, taskElement, QStringLiteral("pouInstance"));
+        element.setAttribute(QStringLiteral("name"), instance->name);
+        QDomElement documentation = append(doc, element, QStringLiteral("documentation"));
+        appendText(doc, documentation, QStringLiteral("xhtml"), instance->documentation);
+    }
+    return true;
+}
+
+bool XmlParser::saveTaskWatchDog(QDomDocument& doc, QDomElement& taskSettings, std::shared_ptr<Task> task)
+{
+    if (!task)
+        return true;
+    QDomElement watchDog = append(doc, taskSettings, QStringLiteral("Watchdog"));
+    watchDog.setAttribute(QStringLiteral("Enabled"), task->watchDog.enabled);
+    watchDog.setAttribute(QStringLiteral("Time"), task->watchDog.time);
+    watchDog.setAttribute(QStringLiteral("TimeUnit"), task->watchDog.timeUnit);
+    watchDog.setAttribute(QStringLiteral("Sensitivity"), task->watchDog.sensitivity);
+    return true;
+}
+
+bool XmlParser::parseTaskWatchDog(const QDomElement& taskSettings, std::shared_ptr<Task> task)
+{
+    const QDomElement watchDog = taskSettings.firstChildElement(QStringLiteral("Watchdog"));
+    if (watchDog.isNull() || !task)
+        return false;
+    task->watchDog.enabled = watchDog.attribute(QStringLiteral("Enabled"));
+    task->watchDog.time = watchDog.attribute(QStringLiteral("Time"));
+    task->watchDog.timeUnit = watchDog.attribute(QStringLiteral("TimeUnit"));
+    task->watchDog.sensitivity = watchDog.attribute(QStringLiteral("Sensitivity"));
+    return true;
+}
+
+bool XmlParser::parsePouInstance(const QDomElement& taskElement, std::shared_ptr<Task> task)
+{
+    const QDomNodeList instances = taskElement.elementsByTagName(QStringLiteral("pouInstance"));
+    for (int i = 0; i < instances.size(); ++i) {
+        const QDomElement element = instances.item(i).toElement();
+        auto instance = std::make_shared<PouInstance>();
+        instance->name = element.attribute(QStringLiteral("name"));
+        const QDomElement documentation = element.firstChildElement(QStringLiteral("documentation"));
+        if (!documentation.isNull())
+            instance->documentation = firstDescendantText(documentation, QStringLiteral("xhtml"));
+        task->addPouInstance(instance);
+    }
+    return true;
+}
+
+bool XmlParser::parseTask(const QDomElement& holder, std::shared_ptr<Configuration> configuration)
+{
+    if (!configuration)
+        return false;
+    const QDomNodeList tasks = holder.elementsByTagName(QStringLiteral("task"));
+    for (int i = 0; i < tasks.size(); ++i) {
+        const QDomElement element = tasks.item(i).toElement();
+        auto task = std::make_shared<Task>();
+        task->name = element.attribute(QStringLiteral("name"));
+        task->priority = element.attribute(QStringLiteral("priority"));
+        const QDomNodeList settingsList = element.elementsByTagName(QStringLiteral("TaskSettings"));
+        for (int s = 0; s < settingsList.size(); ++s) {
+            const QDomElement settings = settingsList.item(s).toElement();
+            const QString kind = settings.attribute(QStringLiteral("KindOfTask"));
+            if (kind == QLatin1String("Cyclic"))
+                task->kind = IntervalTask;
+            else if (kind == QLatin1String("Freewheeling"))
+                task->kind = FreeRunningTask;
+            else if (kind == QLatin1String("Event"))
+                task->kind = EventTask;
+            task->interval = settings.attribute(QStringLiteral("Interval"));
+            task->event = settings.attribute(QStringLiteral("Event"));
+            task->triggerMode = attributeOr(settings, "TriggerMode", task->triggerMode);
+            task->offset = attributeOr(settings, "Offset", task->offset);
+            task->inputCapture = attributeOr(settings, "InputCapture", task->inputCapture);
+            parseTaskWatchDog(settings, task);
+        }
+        parsePouInstance(element, task);
+        configuration->addTask(task);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- global variable lists
+
+bool XmlParser::saveGlobalVarList(QDomDocument& doc, QDomElement& resource,
+                                  std::shared_ptr<Configuration> configuration)
+{
+    if (!configuration)
+        return true;
+    for (const auto& list : configuration->variableManage.globalVars) {
+        if (!list || !list->exportFlag)
+            continue;
+        QDomElement listElement = append(doc, resource, QStringLiteral("globalVars"));
+        listElement.setAttribute(QStringLiteral("name"), list->name);
+        // Groups by attribute text; QString's operator< orders by UTF-16
+        // code units, so the empty text comes first.
+        std::map<QString, std::vector<std::shared_ptr<Variable>>> groups;
+        for (const auto& variable : list->variables) {
+            if (!variable)
+                continue;
+            saveVariable(doc, listElement, variable);
+            groups[variable->attributeText].push_back(variable);
+        }
+        QDomElement addData = append(doc, listElement, QStringLiteral("addData"));
+        QDomElement data = appendExtensionData(doc, addData, "objectid", "discard");
+        if (groups.size() == 1) {
+            setListFlags(listElement, groups.begin()->first);
+        } else if (groups.size() > 1) {
+            QDomElement mixed = append(doc, data, QStringLiteral("MixedAttrsVarList"));
+            for (const auto& group : groups) {
+                QDomElement inner = append(doc, mixed, QStringLiteral("globalVars"));
+                inner.setAttribute(QStringLiteral("name"), list->name);
+                setListFlags(inner, group.first);
+                for (const auto& variable : group.second)
+                    saveVariable(doc, inner, variable);
+            }
+        }
+    }
+    return true;
+}
+
+bool XmlParser::parseGlobalVar(const QDomElement& holder, std::shared_ptr<Configuration> configuration)
+{
+    const QDomElement resource = holder.firstChildElement(QStringLiteral("resource"));
+    if (!configuration || resource.isNull() || !resource.hasChildNodes())
+        return false;
+    auto readVariable = [](XmlParser& parser, const QDomElement& element, const QString& attributes,
+                           GlobalVars& list) {
+        auto variable = std::make_shared<Variable>();
+        variable->variableClass = QStringLiteral("VAR_GLOBAL");
+        variable->attributeText = attributes;
+        if (parser.parseVariable(element, variable))
+            list.addVariable(variable, -1);
+    };
+    for (QDomElement element = resource.firstChildElement(); !element.isNull(); element = element.nextSiblingElement()) {
+        if (!tagIs(element, "globalVars"))
+            continue;
+        auto list = std::make_shared<GlobalVars>();
+        list->name = element.attribute(QStringLiteral("name"));
+        const QDomElement mixed = firstDescendant(element, QStringLiteral("MixedAttrsVarList"));
+        if (!mixed.isNull()) {
+            const QDomNodeList groups = mixed.elementsByTagName(QStringLiteral("globalVars"));
+            for (int g = 0; g < groups.size(); ++g) {
+                const QDomElement group = groups.item(g).toElement();
+                const QString attributes = listAttributeText(group);
+                const QDomNodeList variables = group.elementsByTagName(QStringLiteral("variable"));
+                for (int v = 0; v < variables.size(); ++v)
+                    readVariable(*this, variables.item(v).toElement(), attributes, *list);
+            }
+        } else {
+            const QString attributes = listAttributeText(element);
+            for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+                if (tagIs(child, "variable"))
+                    readVariable(*this, child, attributes, *list);
+            }
+        }
+        configuration->addGlobalVar(list);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- resource extension data
+
+bool XmlParser::savePou(QDomDocument& doc, QDomElement& addData, std::shared_ptr<Configuration> configuration)
+{
+    if (!configuration)
+        return true;
+    saveCustomDataList(doc, addData, configuration);
+    for (const auto& pou : configuration->pouManage.pous) {
+        if (!pou || !pou->exportFlag)
+            continue;
+        QDomElement data = appendExtensionData(doc, addData, "pou", "implementation");
+        QDomElement pouElement = append(doc, data, QStringLiteral("pou"));
+        savePou(doc, pouElement, pou);
+    }
+    saveLibraryInfo(doc, addData, configuration);
+    saveFolder(doc, addData, configuration);
+    return true;
+}
+
+bool XmlParser::saveLibraryInfo(QDomDocument& doc, QDomElement& addData, std::shared_ptr<Configuration> configuration)
+{
+    QDomElement data = appendExtensionData(doc, addData, "libraries", "implementation");
+    QDomElement libraries = append(doc, data, QStringLiteral("Libraries"));
+    if (!configuration)
+        return true;
+    for (const auto& library : configuration->libraries) {
+        if (!library)
+            continue;
+        QDomElement element = append(doc, libraries, QStringLiteral("Library"));
+        element.setAttribute(QStringLiteral("Vendor"), library->vendor);
+        element.setAttribute(QStringLiteral("Name"), library->name);
+        element.setAttribute(QStringLiteral("Version"), library->version);
+        element.setAttribute(QStringLiteral("SystemLibrary"), library->systemLibrary);
+        element.setAttribute(QStringLiteral("HideWhenReferencedAsDependency"), library->hideWhenReferencedAsDependency);
+        element.setAttribute(QStringLiteral("PublishSymbolsInContainer"), library->publishSymbolsInContainer);
+        element.setAttribute(QStringLiteral("LinkAllContent"), library->linkAllContent);
+        element.setAttribute(QStringLiteral("Namespace"), library->namespaceName);
+        element.setAttribute(QStringLiteral("DefaultResolution"), library->defaultResolution);
+    }
+    return true;
+}
+
+bool XmlParser::parseLibraryInfo(const QDomElement& resource, std::shared_ptr<Configuration> configuration)
+{
+    if (!configuration)
+        return false;
+    const QDomNodeList libraries = resource.elementsByTagName(QStringLiteral("Library"));
+    for (int i = 0; i < libraries.size(); ++i) {
+        const QDomElement element = libraries.item(i).toElement();
+        auto library = std::make_shared<LibraryInfo>();
+        library->vendor = element.attribute(QStringLiteral("Vendor"));
+        library->name = element.attribute(QStringLiteral("Name"));
+        library->version = element.attribute(QStringLiteral("Version"));
+        library->systemLibrary = element.attribute(QStringLiteral("SystemLibrary"));
+        library->hideWhenReferencedAsDependency = element.attribute(QStringLiteral("HideWhenReferencedAsDependency"));
+        library->publishSymbolsInContainer = element.attribute(QStringLiteral("PublishSymbolsInContainer"));
+        library->linkAllContent = element.attribute(QStringLiteral("LinkAllContent"));
+        library->namespaceName = element.attribute(QStringLiteral("Namespace"));
+        library->defaultResolution = element.attribute(QStringLiteral("DefaultResolution"));
+        if (library->vendor.isEmpty() || library->name.isEmpty() || library->version.isEmpty())
+            continue;
+        configuration->libraries.push_back(library);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- folders
+
+std::shared_ptr<FolderInfo> XmlParser::getFirstExportFolderInfo(std::shared_ptr<FolderInfo> folder)
+{
+    if (!folder)
+        return nullptr;
+    if (folder->exportFlag)
+        return folder;
+    for (const auto& sub : folder->subFolders) {
+        if (auto found = getFirstExportFolderInfo(sub))
+            return found;
+    }
+    return nullptr;
+}
+
+bool XmlParser::saveFolder(QDomDocument& doc, QDomElement& parent, std::shared_ptr<FolderInfo> folder)
+{
+    if (!folder)
+        return true;
+    for (const auto& object : folder->contents) {
+        if (!object.second)
+            continue;
+        QDomElement element = append(doc, parent, QStringLiteral("Object"));
+        element.setAttribute(QStringLiteral("Name"), object.first);
+    }
+    for (const auto& sub : folder->subFolders) {
+        const auto exported = getFirstExportFolderInfo(sub);
+        if (!exported)
+            continue;
+        QDomElement element = append(doc, parent, QStringLiteral("Folder"));
+        element.setAttribute(QStringLiteral("Name"), exported->name);
+        saveFolder(doc, element, exported);
+    }
+    return true;
+}
+
+bool XmlParser::saveFolder(QDomDocument& doc, QDomElement& addData, std::shared_ptr<Configuration> configuration)
+{
+    if (!configuration)
+        return true;
+    QDomElement data = doc.createElement(QStringLiteral("data"));
+    data.setAttribute(QStringLiteral("name"), extensionUri(QStringLiteral("projectstructure")));
+    data.setAttribute(QStringLiteral("handleUnknown"), QStringLiteral("discard"));
+    QDomElement structure = append(doc, data, QStringLiteral("ProjectStructure"));
+    QDomElement object = append(doc, structure, QStringLiteral("Object"));
+    object.setAttribute(QStringLiteral("Name"), configuration->name);
+    bool wroteFolder = false;
+    for (const auto& category : configuration->folders) {
+        for (const auto& root : category.second) {
+            const auto exported = getFirstExportFolderInfo(root);
+            if (!exported)
+                continue;
+            QDomElement folder = append(doc, object, QStringLiteral("Folder"));
+            folder.setAttribute(QStringLiteral("Name"), exported->name);
+            folder.setAttribute(QStringLiteral("Attribute"), QString::number(exported->folderType));
+            saveFolder(doc, folder, exported);
+            wroteFolder = true;
+        }
+    }
+    if (wroteFolder)
+        addData.appendChild(data);
+    return true;
+}
+
+bool XmlParser::parseFolder(const QDomElement& folderElement, std::shared_ptr<FolderInfo> folder)
+{
+    if (!folder)
+        return false;
+    for (QDomElement child = folderElement.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (tagIs(child, "Folder")) {
+            auto sub = std::make_shared<FolderInfo>();
+            sub->name = child.attribute(QStringLiteral("Name"));
+            sub->folderType = folder->folderType;
+            parseFolder(child, sub);
+            folder->subFolders.push_back(sub);
+        } else if (tagIs(child, "Object")) {
+            folder->contents[child.attribute(QStringLiteral("Name"))] = true;
+        }
+    }
+    return true;
+}
+
+bool XmlParser::parseFolder(const QDomElement& holder, std::shared_ptr<Configuration> configuration)
+{
+    const QDomElement addData =
+        holder.firstChildElement(QStringLiteral("resource")).firstChildElement(QStringLiteral("addData"));
+    if (!configuration || addData.isNull() || !addData.hasChildNodes())
+        return false;
+    for (QDomElement data = addData.firstChildElement(); !data.isNull(); data = data.nextSiblingElement()) {
+        if (!tagIs(data, "data"))
+            continue;
+        const QDomElement object =
+            data.firstChildElement(QStringLiteral("ProjectStructure")).firstChildElement(QStringLiteral("Object"));
+        if (object.isNull())
+            continue;
+        for (QDomElement child = object.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+            const QString attribute = child.attribute(QStringLiteral("Attribute"));
+            if (!tagIs(child, "Folder") || attribute.isEmpty())
+                continue;
+            auto folder = std::make_shared<FolderInfo>();
+            folder->name = child.attribute(QStringLiteral("Name"));
+            folder->folderType = toInt(attribute);
+            parseFolder(child, folder);
+            configuration->folders[folder->folderType].push_back(folder);
+        }
+        break;
+    }
+    return true;
+}
+
+} // namespace ZELStudio

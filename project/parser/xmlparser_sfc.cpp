@@ -1,0 +1,275 @@
+// PLCopen XML bodies in Sequential Function Chart: steps, transitions with
+// their condition variables, action blocks, divergences, convergences and
+// jumps, written in ascending local id and read back into a chart.
+
+#include "parser/xmldom.h"
+#include "parser/xmlparser.h"
+
+namespace ZELStudio {
+
+using namespace XmlDom;
+
+namespace {
+
+QString idText(unsigned long long id)
+{
+    return QString::number(id);
+}
+
+QDomElement appendChartElement(QDomDocument& doc, QDomElement& parent, const QString& tag, const SFCElement& element)
+{
+    QDomElement result = append(doc, parent, tag);
+    result.setAttribute(QStringLiteral("localId"), idText(element.localId));
+    return result;
+}
+
+void appendConnections(QDomDocument& doc, QDomElement& parent, const LocalIdSet& ids)
+{
+    QDomElement point = append(doc, parent, QStringLiteral("connectionPointIn"));
+    for (const unsigned long long id : ids) {
+        QDomElement connection = append(doc, point, QStringLiteral("connection"));
+        connection.setAttribute(QStringLiteral("refLocalId"), idText(id));
+    }
+}
+
+void appendPositionOf(QDomDocument& doc, QDomElement& element, const SFCElement& chartElement)
+{
+    appendPosition(doc, element, QStringLiteral("position"), chartElement.position.x(), chartElement.position.y());
+}
+
+QPoint readPosition(const QDomElement& element, const char* tag)
+{
+    const QDomElement position = element.firstChildElement(QLatin1String(tag));
+    return QPoint(toInt(position.attribute(QStringLiteral("x"))), toInt(position.attribute(QStringLiteral("y"))));
+}
+
+void readHeader(const QDomElement& element, SFCElement& chartElement, qint32 kind)
+{
+    chartElement.kind = kind;
+    chartElement.localId = toULongLong(element.attribute(QStringLiteral("localId")));
+    chartElement.position = readPosition(element, "position");
+}
+
+void readConnections(const QDomElement& element, LocalIdSet& ids)
+{
+    const QDomNodeList connections = element.elementsByTagName(QStringLiteral("connection"));
+    for (int i = 0; i < connections.size(); ++i)
+        ids.insert(toULongLong(connections.item(i).toElement().attribute(QStringLiteral("refLocalId"))));
+}
+
+} // namespace
+
+void XmlParser::saveSFCStepElement(QDomDocument& doc, QDomElement& parent, std::shared_ptr<StepElement> step)
+{
+    if (!step)
+        return;
+    QDomElement element = appendChartElement(doc, parent, QStringLiteral("step"), *step);
+    if (!step->initialStep.isEmpty())
+        element.setAttribute(QStringLiteral("initialStep"), step->initialStep);
+    element.setAttribute(QStringLiteral("name"), step->name);
+    appendPositionOf(doc, element, *step);
+    appendConnections(doc, element, step->refLocalIds);
+}
+
+void XmlParser::saveSFCTransElement(QDomDocument& doc, QDomElement& parent,
+                                    std::shared_ptr<TransitionElement> transition)
+{
+    if (!transition)
+        return;
+    QDomElement element = appendChartElement(doc, parent, QStringLiteral("transition"), *transition);
+    appendPositionOf(doc, element, *transition);
+    appendConnections(doc, element, transition->refLocalIds);
+    QDomElement condition = append(doc, element, QStringLiteral("condition"));
+    appendConnections(doc, condition, transition->inVariables);
+}
+
+void XmlParser::saveSFCInVariableElement(QDomDocument& doc, QDomElement& parent,
+                                         std::shared_ptr<InVariableElement> variable)
+{
+    if (!variable)
+        return;
+    QDomElement element = appendChartElement(doc, parent, QStringLiteral("inVariable"), *variable);
+    appendPositionOf(doc, element, *variable);
+    QDomElement expression = append(doc, element, QStringLiteral("expression"));
+    if (!variable->expression.isEmpty())
+        expression.appendChild(doc.createTextNode(variable->expression));
+}
+
+void XmlParser::saveSFCActionBlockElement(QDomDocument& doc, QDomElement& parent,
+                                          std::shared_ptr<ActionBlockElement> actionBlock)
+{
+    if (!actionBlock)
+        return;
+    QDomElement element = appendChartElement(doc, parent, QStringLiteral("actionBlock"), *actionBlock);
+    appendPositionOf(doc, element, *actionBlock);
+    appendConnections(doc, element, actionBlock->refLocalIds);
+    for (const auto& action : actionBlock->actions) {
+        if (!action)
+            continue;
+        QDomElement actionElement = appendChartElement(doc, element, QStringLiteral("action"), *action);
+        actionElement.setAttribute(QStringLiteral("qualifier"), action->qualifier);
+        actionElement.setAttribute(QStringLiteral("indicator"), action->indicator);
+        appendPosition(doc, actionElement, QStringLiteral("relPosition"), action->position.x(), action->position.y());
+        QDomElement reference = append(doc, actionElement, QStringLiteral("reference"));
+        reference.setAttribute(QStringLiteral("name"), action->reference);
+    }
+}
+
+void XmlParser::saveSFCBranchElement(QDomDocument& doc, QDomElement& parent, std::shared_ptr<BranchElement> branch)
+{
+    if (!branch)
+        return;
+    QString tag;
+    switch (branch->kind) {
+    case SelectionDivergenceKind:
+        tag = QStringLiteral("selectionDivergence");
+        break;
+    case SelectionConvergenceKind:
+        tag = QStringLiteral("selectionConvergence");
+        break;
+    case SimultaneousDivergenceKind:
+        tag = QStringLiteral("simultaneousDivergence");
+        break;
+    case SimultaneousConvergenceKind:
+        tag = QStringLiteral("simultaneousConvergence");
+        break;
+    default:
+        return;
+    }
+    QDomElement element = append(doc, parent, tag);
+    if (branch->kind == SimultaneousDivergenceKind)
+        element.setAttribute(QStringLiteral("name"), branch->name);
+    element.setAttribute(QStringLiteral("localId"), idText(branch->localId));
+    appendPositionOf(doc, element, *branch);
+    appendConnections(doc, element, branch->refLocalIds);
+}
+
+void XmlParser::saveSFCJumpElement(QDomDocument& doc, QDomElement& parent, std::shared_ptr<JumpStepElement> jump)
+{
+    if (!jump)
+        return;
+    QDomElement element = appendChartElement(doc, parent, QStringLiteral("jumpStep"), *jump);
+    element.setAttribute(QStringLiteral("targetName"), jump->targetName);
+    appendPositionOf(doc, element, *jump);
+    appendConnections(doc, element, jump->refLocalIds);
+}
+
+void XmlParser::saveSFCBody(QDomDocument& doc, QDomElement& body, std::shared_ptr<SFCElementMap> chart)
+{
+    QDomElement sfc = append(doc, body, QStringLiteral("SFC"));
+    // An SFC POU without a chart is written with an empty one.
+    if (!chart)
+        return;
+    for (const auto& entry : chart->elements) {
+        const auto& element = entry.second;
+        if (!element)
+            continue;
+        switch (element->kind) {
+        case StepKind:
+            saveSFCStepElement(doc, sfc, sfcElementCast<StepElement>(element));
+            break;
+        case TransitionKind:
+            saveSFCTransElement(doc, sfc, sfcElementCast<TransitionElement>(element));
+            break;
+        case InVariableKind:
+            saveSFCInVariableElement(doc, sfc, sfcElementCast<InVariableElement>(element));
+            break;
+        case ActionBlockKind:
+            saveSFCActionBlockElement(doc, sfc, sfcElementCast<ActionBlockElement>(element));
+            break;
+        case SelectionDivergenceKind:
+        case SelectionConvergenceKind:
+        case SimultaneousDivergenceKind:
+        case SimultaneousConvergenceKind:
+            saveSFCBranchElement(doc, sfc, sfcElementCast<BranchElement>(element));
+            break;
+        case JumpStepKind:
+            saveSFCJumpElement(doc, sfc, sfcElementCast<JumpStepElement>(element));
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+bool XmlParser::parseSFCElement(const QDomElement& element, std::shared_ptr<SFCElementMap> chart)
+{
+    if (!chart)
+        return true;
+    const QString tag = element.tagName();
+    std::shared_ptr<SFCElement> result;
+    if (tag == QLatin1String("step")) {
+        auto step = std::make_shared<StepElement>();
+        readHeader(element, *step, StepKind);
+        step->initialStep = element.attribute(QStringLiteral("initialStep"));
+        step->name = element.attribute(QStringLiteral("name"));
+        readConnections(element, step->refLocalIds);
+        result = step;
+    } else if (tag == QLatin1String("transition")) {
+        auto transition = std::make_shared<TransitionElement>();
+        readHeader(element, *transition, TransitionKind);
+        const QDomElement in = element.firstChildElement(QStringLiteral("connectionPointIn"));
+        if (!in.isNull())
+            readConnections(in, transition->refLocalIds);
+        const QDomElement condition = element.firstChildElement(QStringLiteral("condition"));
+        if (!condition.isNull())
+            readConnections(condition, transition->inVariables);
+        result = transition;
+    } else if (tag == QLatin1String("inVariable")) {
+        auto variable = std::make_shared<InVariableElement>();
+        readHeader(element, *variable, InVariableKind);
+        variable->expression = element.firstChildElement(QStringLiteral("expression")).text();
+        result = variable;
+    } else if (tag == QLatin1String("actionBlock")) {
+        auto block = std::make_shared<ActionBlockElement>();
+        readHeader(element, *block, ActionBlockKind);
+        readConnections(element, block->refLocalIds);
+        const QDomNodeList actions = element.elementsByTagName(QStringLiteral("action"));
+        for (int i = 0; i < actions.size(); ++i) {
+            const QDomElement actionElement = actions.item(i).toElement();
+            auto action = std::make_shared<ActionElement>();
+            action->kind = ActionKind;
+            action->localId = toULongLong(actionElement.attribute(QStringLiteral("localId")));
+            action->qualifier = actionElement.attribute(QStringLiteral("qualifier"));
+            action->duration = actionElement.attribute(QStringLiteral("duration"));
+            action->indicator = actionElement.attribute(QStringLiteral("indicator"));
+            action->position = readPosition(actionElement, "relPosition");
+            action->reference =
+                actionElement.firstChildElement(QStringLiteral("reference")).attribute(QStringLiteral("name"));
+            block->insertAction(i, action);
+        }
+        result = block;
+    } else if (tag == QLatin1String("selectionDivergence") || tag == QLatin1String("selectionConvergence")
+               || tag == QLatin1String("simultaneousDivergence") || tag == QLatin1String("simultaneousConvergence")) {
+        auto branch = std::make_shared<BranchElement>();
+        const qint32 kind = tag == QLatin1String("selectionDivergence")    ? SelectionDivergenceKind
+                          : tag == QLatin1String("selectionConvergence")   ? SelectionConvergenceKind
+                          : tag == QLatin1String("simultaneousDivergence") ? SimultaneousDivergenceKind
+                                                                           : SimultaneousConvergenceKind;
+        readHeader(element, *branch, kind);
+        branch->name = element.attribute(QStringLiteral("name"));
+        readConnections(element, branch->refLocalIds);
+        result = branch;
+    } else if (tag == QLatin1String("jumpStep")) {
+        auto jump = std::make_shared<JumpStepElement>();
+        readHeader(element, *jump, JumpStepKind);
+        jump->targetName = element.attribute(QStringLiteral("targetName"));
+        readConnections(element, jump->refLocalIds);
+        result = jump;
+    }
+    if (result)
+        chart->addElement(result->localId, result);
+    return true;
+}
+
+bool XmlParser::parseProgramSFC(const QDomElement& sfcElement, std::shared_ptr<Pou> pou)
+{
+    if (!pou)
+        return true;
+    pou->sfcChart = std::make_shared<SFCElementMap>();
+    for (QDomElement child = sfcElement.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        parseSFCElement(child, pou->sfcChart);
+    return true;
+}
+
+} // namespace ZELStudio

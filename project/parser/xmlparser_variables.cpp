@@ -1,0 +1,544 @@
+// PLCopen XML variables: the "variable" element with its type mapping, the
+// POU "interface", and the "dataType" element of structures and
+// enumerations, written and read.
+
+#include "parser/xmldom.h"
+#include "parser/xmlparser.h"
+
+#include "iectables.h"
+
+#include <QRegularExpression>
+
+#include <map>
+
+namespace ZELStudio {
+
+using namespace XmlDom;
+
+namespace {
+
+const QString kPointerPrefix = QStringLiteral("POINTER TO ");
+
+// Whether text can stand as an element tag (an XML name without a
+// namespace prefix). Type texts such as "STRING(20)" cannot.
+bool isXmlName(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    const QChar first = text.at(0);
+    if (!(first.isLetter() || first == QLatin1Char('_')))
+        return false;
+    for (const QChar c : text) {
+        if (!(c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('-') || c == QLatin1Char('.')))
+            return false;
+    }
+    return true;
+}
+
+// "STRING(20)" and "WSTRING(20)": a string type with its length.
+bool splitStringLength(const QString& text, QString& tag, QString& length)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(STRING|WSTRING)\\((\\d+)\\)$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return false;
+    tag = match.captured(1).toLower();
+    length = match.captured(2);
+    return true;
+}
+
+// The element name of an elementary type in PLCopen: "DT" for
+// "DATE_AND_TIME", "TOD" for "TIME_OF_DAY", the text itself otherwise.
+QString tc6Name(const QString& typeText)
+{
+    const auto it = TIMEDATATYPEMAP.find(typeText.toStdString());
+    return it == TIMEDATATYPEMAP.end() ? typeText : QString::fromStdString(it->second);
+}
+
+QDomElement appendDerived(QDomDocument& doc, QDomElement& parent, const QString& name)
+{
+    QDomElement derived = append(doc, parent, QStringLiteral("derived"));
+    derived.setAttribute(QStringLiteral("name"), name);
+    return derived;
+}
+
+// An elementary type as an empty element named after it. A text that is no
+// valid tag goes as "string" with its length, or as "derived" by name, so
+// the document stays well-formed and reads back.
+void appendNamedType(QDomDocument& doc, QDomElement& parent, const QString& typeText, bool useTc6Name)
+{
+    if (typeText.isEmpty())
+        return;
+    const QString name = useTc6Name ? tc6Name(typeText) : typeText;
+    QString tag;
+    QString length;
+    if (splitStringLength(name, tag, length)) {
+        QDomElement element = append(doc, parent, tag);
+        element.setAttribute(QStringLiteral("length"), length);
+    } else if (isXmlName(name)) {
+        append(doc, parent, name);
+    } else {
+        appendDerived(doc, parent, name);
+    }
+}
+
+// The type text an element names: the name of "derived" (derived is then
+// set), "STRING(n)" for a "string"/"wstring" with a length, the tag else.
+QString typeTextOf(const QDomElement& element, bool* derived = nullptr)
+{
+    const QString tag = element.tagName();
+    const QString lower = tag.toLower();
+    if (lower == QLatin1String("derived")) {
+        if (derived)
+            *derived = true;
+        return element.attribute(QStringLiteral("name"));
+    }
+    if ((lower == QLatin1String("string") || lower == QLatin1String("wstring"))
+        && element.hasAttribute(QStringLiteral("length")))
+        return QStringLiteral("%1(%2)").arg(lower.toUpper(), element.attribute(QStringLiteral("length")));
+    return tag;
+}
+
+// "CONSTANT RETAIN PERSISTENT" from the presence of the three attributes.
+QString attributeTextOf(const QDomElement& element)
+{
+    QString text;
+    if (element.hasAttribute(QStringLiteral("constant")))
+        text += QLatin1String("CONSTANT ");
+    if (element.hasAttribute(QStringLiteral("retain")))
+        text += QLatin1String("RETAIN ");
+    if (element.hasAttribute(QStringLiteral("persistent")))
+        text += QLatin1String("PERSISTENT ");
+    return text.simplified();
+}
+
+void setAttributeFlags(QDomElement& element, const QString& attributeText)
+{
+    if (attributeText.contains(QLatin1String("CONSTANT"), Qt::CaseInsensitive))
+        element.setAttribute(QStringLiteral("constant"), QStringLiteral("true"));
+    if (attributeText.contains(QLatin1String("RETAIN"), Qt::CaseInsensitive))
+        element.setAttribute(QStringLiteral("retain"), QStringLiteral("true"));
+    if (attributeText.contains(QLatin1String("PERSISTENT"), Qt::CaseInsensitive))
+        element.setAttribute(QStringLiteral("persistent"), QStringLiteral("true"));
+}
+
+const std::map<QString, QString>& scopeToListTag()
+{
+    static const std::map<QString, QString> table = {
+        {QStringLiteral("VAR"), QStringLiteral("localVars")},
+        {QStringLiteral("VAR_IN_OUT"), QStringLiteral("inOutVars")},
+        {QStringLiteral("VAR_INPUT"), QStringLiteral("inputVars")},
+        {QStringLiteral("VAR_OUTPUT"), QStringLiteral("outputVars")},
+        {QStringLiteral("VAR_TEMP"), QStringLiteral("tempVars")},
+        {QStringLiteral("VAR_STAT"), QStringLiteral("globalVars")},
+    };
+    return table;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- writers
+
+bool XmlParser::saveVariable(QDomDocument& doc, QDomElement& parent, std::shared_ptr<Variable> variable,
+                             bool structMember)
+{
+    if (!variable)
+        return false;
+    QDomElement element = append(doc, parent, QStringLiteral("variable"));
+    element.setAttribute(QStringLiteral("name"), variable->name);
+    if (!structMember && !variable->address.isEmpty())
+        element.setAttribute(QStringLiteral("address"), variable->address);
+
+    QDomElement type = append(doc, element, QStringLiteral("type"));
+    const QString& text = variable->type;
+    const bool tc6 = !structMember;
+    if (text.startsWith(kPointerPrefix)) {
+        // Only a real "POINTER TO x" declaration is a pointer; a user type
+        // whose name merely begins with POINTER stays itself.
+        QDomElement pointer = append(doc, type, QStringLiteral("pointer"));
+        QDomElement base = append(doc, pointer, QStringLiteral("baseType"));
+        appendDerived(doc, base, text.mid(kPointerPrefix.size()).trimmed());
+    } else if (text.startsWith(QLatin1String("REF_TO"), Qt::CaseInsensitive)) {
+        appendDerived(doc, type, text);
+    } else if (variable->isArray) {
+        QDomElement array = append(doc, type, QStringLiteral("array"));
+        for (const auto& dimension : variable->dimensions) {
+            QDomElement dim = append(doc, array, QStringLiteral("dimension"));
+            dim.setAttribute(QStringLiteral("lower"), dimension.first);
+            dim.setAttribute(QStringLiteral("upper"), dimension.second);
+        }
+        QDomElement base = append(doc, array, QStringLiteral("baseType"));
+        if (variable->isDerived)
+            appendDerived(doc, base, variable->arrayBaseType);
+        else
+            appendNamedType(doc, base, variable->arrayBaseType, tc6);
+    } else if (variable->isDerived) {
+        appendDerived(doc, type, text);
+    } else {
+        appendNamedType(doc, type, text, tc6);
+    }
+
+    if (!variable->initialValueText.isEmpty()) {
+        QDomElement initial = append(doc, element, QStringLiteral("initialValue"));
+        QDomElement simple = append(doc, initial, QStringLiteral("simpleValue"));
+        simple.setAttribute(QStringLiteral("value"), variable->initialValueText);
+    }
+    if (!variable->comment.isEmpty()) {
+        QDomElement documentation = append(doc, element, QStringLiteral("documentation"));
+        appendText(doc, documentation, QStringLiteral("xhtml"), variable->comment);
+    }
+    return true;
+}
+
+bool XmlParser::saveDerivedType(QDomDocument& doc, QDomElement& parent, const QString& typeName)
+{
+    if (STRINGTODATATYPE.count(typeName.toStdString()) > 0)
+        appendNamedType(doc, parent, typeName, true);
+    else
+        appendDerived(doc, parent, typeName);
+    return true;
+}
+
+bool XmlParser::saveLocalVarList(QDomDocument& doc, QDomElement& pouElement, std::shared_ptr<Pou> pou)
+{
+    if (!pou)
+        return false;
+    QDomElement interface = append(doc, pouElement, QStringLiteral("interface"));
+    if (pou->pouType == FunctionPou && !pou->returnType.isEmpty()) {
+        QDomElement returnType = append(doc, interface, QStringLiteral("returnType"));
+        saveDerivedType(doc, returnType, pou->returnType);
+    }
+    QDomElement documentation = append(doc, interface, QStringLiteral("documentation"));
+    appendText(doc, documentation, QStringLiteral("xhtml"), unixLines(pou->documentation));
+
+    QString currentKey;
+    bool haveList = false;
+    QDomElement list;
+    for (const auto& variable : pou->variables.variables) {
+        if (!variable)
+            continue;
+        const auto tag = scopeToListTag().find(variable->variableClass.toUpper());
+        if (tag == scopeToListTag().end())
+            continue;
+        const QString key = variable->variableClass + variable->attributeText;
+        if (!haveList || key.compare(currentKey, Qt::CaseInsensitive) != 0) {
+            list = append(doc, interface, tag->second);
+            setAttributeFlags(list, variable->attributeText);
+            currentKey = key;
+            haveList = true;
+        }
+        saveVariable(doc, list, variable);
+    }
+    return true;
+}
+
+bool XmlParser::saveStructVariable(QDomDocument& doc, QDomElement& dataType, std::shared_ptr<CustomDataTypeList> type)
+{
+    if (!type)
+        return false;
+    QDomElement base = append(doc, dataType, QStringLiteral("baseType"));
+    QDomElement structElement = append(doc, base, QStringLiteral("struct"));
+    for (const auto& member : type->variables)
+        saveVariable(doc, structElement, member, true);
+    return true;
+}
+
+bool XmlParser::saveEnumVariable(QDomDocument& doc, QDomElement& dataType, std::shared_ptr<CustomDataTypeList> type)
+{
+    if (!type)
+        return false;
+    QDomElement base = append(doc, dataType, QStringLiteral("baseType"));
+    QDomElement enumElement = append(doc, base, QStringLiteral("enum"));
+    QDomElement values = append(doc, enumElement, QStringLiteral("values"));
+    for (const auto& member : type->variables) {
+        if (!member)
+            continue;
+        QDomElement value = append(doc, values, QStringLiteral("value"));
+        value.setAttribute(QStringLiteral("name"), member->name);
+        value.setAttribute(QStringLiteral("value"), member->initialValueText);
+    }
+
+    QDomElement addData = append(doc, dataType, QStringLiteral("addData"));
+    QDomElement data = append(doc, addData, QStringLiteral("data"));
+    data.setAttribute(QStringLiteral("name"), extensionUri(QStringLiteral("enumvaluedocumentation")));
+    data.setAttribute(QStringLiteral("handleUnknown"), QStringLiteral("implementation"));
+    QDomElement documentation = append(doc, data, QStringLiteral("EnumValueDocumentation"));
+    for (const auto& member : type->variables) {
+        if (!member)
+            continue;
+        QDomElement enumValue = append(doc, documentation, QStringLiteral("EnumValue"));
+        appendText(doc, enumValue, QStringLiteral("Name"), member->name);
+        if (!member->comment.isEmpty()) {
+            QDomElement memberDocumentation = append(doc, enumValue, QStringLiteral("documentation"));
+            appendText(doc, memberDocumentation, QStringLiteral("xhtml"), member->comment);
+        }
+    }
+    return true;
+}
+
+bool XmlParser::saveCustomDataList(QDomDocument& doc, QDomElement& addData,
+                                   std::shared_ptr<Configuration> configuration)
+{
+    if (!configuration)
+        return false;
+    for (const auto& type : configuration->pouManage.customDataTypeLists) {
+        if (!type || !type->exportFlag)
+            continue;
+        QDomElement data = append(doc, addData, QStringLiteral("data"));
+        data.setAttribute(QStringLiteral("name"), extensionUri(QStringLiteral("datatype")));
+        data.setAttribute(QStringLiteral("handleUnknown"), QStringLiteral("implementation"));
+        QDomElement dataType = append(doc, data, QStringLiteral("dataType"));
+        dataType.setAttribute(QStringLiteral("name"), type->name);
+        if (type->customDataType == CustomStructType)
+            saveStructVariable(doc, dataType, type);
+        else if (type->customDataType == CustomEnumType)
+            saveEnumVariable(doc, dataType, type);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- readers
+
+bool XmlParser::parseVariable(const QDomElement& element, std::shared_ptr<Variable> variable)
+{
+    if (!variable)
+        return false;
+    variable->name = element.attribute(QStringLiteral("name"));
+    if (variable->name.isEmpty())
+        return false;
+    variable->address = element.attribute(QStringLiteral("address"));
+
+    const QDomElement simple = firstDescendant(element, QStringLiteral("simpleValue"));
+    if (!simple.isNull())
+        variable->initialValueText = simple.attribute(QStringLiteral("value"));
+    bool found = false;
+    const QString comment = firstDescendantText(element, QStringLiteral("xhtml"), &found);
+    if (found)
+        variable->comment = comment;
+
+    const QDomElement typeElement = firstDescendant(element, QStringLiteral("type")).firstChildElement();
+    if (typeElement.isNull())
+        return true;
+    const QString tag = typeElement.tagName().toLower();
+    if (tag == QLatin1String("pointer")) {
+        const QDomElement target = typeElement.firstChildElement().firstChildElement();
+        if (!target.isNull())
+            variable->type = kPointerPrefix + typeTextOf(target);
+    } else if (tag == QLatin1String("derived")) {
+        variable->type = typeElement.attribute(QStringLiteral("name"));
+        variable->isDerived = true;
+    } else if (tag == QLatin1String("array")) {
+        variable->dimensions.clear();
+        const QDomNodeList dimensions = typeElement.elementsByTagName(QStringLiteral("dimension"));
+        QStringList bounds;
+        for (int i = 0; i < dimensions.size(); ++i) {
+            const QDomElement dimension = dimensions.item(i).toElement();
+            variable->dimensions.emplace_back(dimension.attribute(QStringLiteral("lower")),
+                                              dimension.attribute(QStringLiteral("upper")));
+            bounds << dimension.attribute(QStringLiteral("lower")) + QLatin1String("..")
+                    + dimension.attribute(QStringLiteral("upper"));
+        }
+        QString boundsText = QStringLiteral("ARRAY");
+        if (!bounds.isEmpty())
+            boundsText += QLatin1Char('[') + bounds.join(QLatin1Char(',')) + QLatin1Char(']');
+        QString elementType;
+        const QDomElement base = typeElement.firstChildElement(QStringLiteral("baseType")).firstChildElement();
+        if (!base.isNull())
+            elementType = typeTextOf(base, &variable->isDerived);
+        variable->arrayBaseType = elementType;
+        variable->type = boundsText + QLatin1String(" OF ") + elementType;
+        variable->isArray = true;
+    } else {
+        variable->type = typeTextOf(typeElement);
+    }
+    return true;
+}
+
+bool XmlParser::parseReturnType(const QDomElement& returnType, std::shared_ptr<Pou> pou)
+{
+    const QDomElement first = returnType.firstChild().toElement();
+    if (!pou || first.isNull())
+        return true;
+    pou->returnType = typeTextOf(first);
+    return true;
+}
+
+bool XmlParser::parsePouDocument(const QDomElement& element, std::shared_ptr<Pou> pou)
+{
+    bool found = false;
+    const QString text = firstDescendantText(element, QStringLiteral("xhtml"), &found);
+    if (!found || !pou)
+        return false;
+    pou->documentation = text;
+    return true;
+}
+
+bool XmlParser::parseProgramST(const QDomElement& element, QString& text)
+{
+    bool found = false;
+    const QString found_text = firstDescendantText(element, QStringLiteral("xhtml"), &found);
+    if (!found)
+        return false;
+    text = found_text;
+    return true;
+}
+
+bool XmlParser::parseLocalVarList(const QDomElement& interfaceElement, std::shared_ptr<Pou> pou)
+{
+    static const std::map<QString, QString> listToScope = {
+        {QStringLiteral("localVars"), QStringLiteral("VAR")},
+        {QStringLiteral("inOutVars"), QStringLiteral("VAR_IN_OUT")},
+        {QStringLiteral("inputVars"), QStringLiteral("VAR_INPUT")},
+        {QStringLiteral("outputVars"), QStringLiteral("VAR_OUTPUT")},
+        {QStringLiteral("tempVars"), QStringLiteral("VAR_TEMP")},
+        {QStringLiteral("globalVars"), QStringLiteral("VAR_STAT")},
+    };
+    for (QDomElement list = interfaceElement.firstChildElement(); !list.isNull(); list = list.nextSiblingElement()) {
+        const auto scope = listToScope.find(list.tagName());
+        if (scope == listToScope.end())
+            continue;
+        const QString attributes = attributeTextOf(list);
+        const QDomNodeList variables = list.elementsByTagName(QStringLiteral("variable"));
+        for (int i = 0; i < variables.size(); ++i) {
+            auto variable = std::make_shared<Variable>();
+            variable->variableClass = scope->second;
+            variable->attributeText = attributes;
+            if (parseVariable(variables.item(i).toElement(), variable))
+                pou->addVariable(variable, -1);
+        }
+    }
+    return true;
+}
+
+bool XmlParser::parsePouInterface(const QDomElement& pouElement, std::shared_ptr<Pou> pou)
+{
+    const QDomElement interface = pouElement.firstChildElement(QStringLiteral("interface"));
+    if (!pou || interface.isNull() || !interface.hasChildNodes())
+        return false;
+    if (pou->pouType == FunctionPou) {
+        const QDomElement returnType = firstDescendant(interface, QStringLiteral("returnType"));
+        if (!returnType.isNull()) {
+            const QDomElement first = returnType.firstChildElement();
+            if (!first.isNull())
+                pou->returnType = typeTextOf(first);
+        }
+    }
+    parseLocalVarList(interface, pou);
+    const QDomElement documentation = firstDescendant(interface, QStringLiteral("documentation"));
+    if (!documentation.isNull())
+        parsePouDocument(documentation, pou);
+    return true;
+}
+
+bool XmlParser::parseStructVariable(const QDomElement& dataType, std::shared_ptr<CustomDataTypeList> type)
+{
+    const QDomElement structElement =
+        dataType.firstChildElement(QStringLiteral("baseType")).firstChildElement(QStringLiteral("struct"));
+    if (structElement.isNull() || !type)
+        return false;
+    type->setCustomDataType(CustomStructType);
+    for (QDomElement child = structElement.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (!tagIs(child, "variable"))
+            continue;
+        auto read = std::make_shared<Variable>();
+        if (!parseVariable(child, read))
+            continue;
+        auto member = std::make_shared<Variable>();
+        member->name = read->name;
+        member->type = read->type;
+        member->initialValueText = read->initialValueText;
+        member->comment = read->comment;
+        member->arrayBaseType = read->arrayBaseType;
+        member->isDerived = read->isDerived;
+        member->isArray = read->isArray;
+        member->dimensions = read->dimensions;
+        type->addVariable(member, -1);
+    }
+    return true;
+}
+
+bool XmlParser::parseEnumVariable(const QDomElement& dataType, std::shared_ptr<CustomDataTypeList> type)
+{
+    const QDomElement enumElement =
+        dataType.firstChildElement(QStringLiteral("baseType")).firstChildElement(QStringLiteral("enum"));
+    if (enumElement.isNull() || !type)
+        return false;
+    type->setCustomDataType(CustomEnumType);
+    const QDomElement values = enumElement.firstChildElement(QStringLiteral("values"));
+    for (QDomElement value = values.firstChildElement(); !value.isNull(); value = value.nextSiblingElement()) {
+        if (!tagIs(value, "value"))
+            continue;
+        auto member = std::make_shared<Variable>();
+        member->name = value.attribute(QStringLiteral("name"));
+        member->initialValueText = value.attribute(QStringLiteral("value"));
+        type->addVariable(member, -1);
+    }
+
+    const QDomElement addData = dataType.firstChildElement(QStringLiteral("addData"));
+    for (QDomElement data = addData.firstChildElement(); !data.isNull(); data = data.nextSiblingElement()) {
+        if (!tagIs(data, "data"))
+            continue;
+        const QDomElement documentation = data.firstChildElement(QStringLiteral("EnumValueDocumentation"));
+        for (QDomElement enumValue = documentation.firstChildElement(); !enumValue.isNull();
+             enumValue = enumValue.nextSiblingElement()) {
+            const QDomElement name = enumValue.firstChildElement(QStringLiteral("Name"));
+            if (!tagIs(enumValue, "EnumValue") || name.isNull())
+                continue;
+            for (const auto& member : type->variables) {
+                if (member->name.compare(name.text(), Qt::CaseInsensitive) != 0)
+                    continue;
+                bool found = false;
+                const QString comment = firstDescendantText(enumValue, QStringLiteral("xhtml"), &found);
+                if (found)
+                    member->comment = comment;
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+bool XmlParser::parseCustomDataType(const QDomElement& holder, std::shared_ptr<Configuration> configuration)
+{
+    const QDomElement addData =
+        holder.firstChildElement(QStringLiteral("resource")).firstChildElement(QStringLiteral("addData"));
+    if (!configuration || addData.isNull() || !addData.hasChildNodes())
+        return false;
+    for (QDomElement data = addData.firstChildElement(); !data.isNull(); data = data.nextSiblingElement()) {
+        if (!tagIs(data, "data"))
+            continue;
+        const QDomElement dataType = data.firstChildElement(QStringLiteral("dataType"));
+        const QDomElement base = dataType.firstChildElement(QStringLiteral("baseType"));
+        const bool isStruct = !base.firstChildElement(QStringLiteral("struct")).isNull();
+        const bool isEnum = !base.firstChildElement(QStringLiteral("enum")).isNull();
+        if (!isStruct && !isEnum)
+            continue;
+        auto type = std::make_shared<CustomDataTypeList>();
+        type->name = dataType.attribute(QStringLiteral("name"));
+        const bool read = isStruct ? parseStructVariable(dataType, type) : parseEnumVariable(dataType, type);
+        if (read)
+            configuration->pouManage.addCustomDataTypeList(type);
+    }
+    return true;
+}
+
+bool XmlParser::parseCustomDataTypes(const QDomElement& root, std::shared_ptr<CustomImportExportInfo> info)
+{
+    if (root.isNull() || !info)
+        return false;
+    const QDomElement dataTypes = root.firstChildElement(QStringLiteral("dataTypes"));
+    if (dataTypes.isNull() || !dataTypes.hasChildNodes())
+        return false;
+    for (QDomElement dataType = dataTypes.firstChildElement(); !dataType.isNull();
+         dataType = dataType.nextSiblingElement()) {
+        if (!tagIs(dataType, "dataType"))
+            continue;
+        auto type = std::make_shared<CustomDataTypeList>();
+        type->name = dataType.attribute(QStringLiteral("name"));
+        if (parseStructVariable(dataType, type) || parseEnumVariable(dataType, type))
+            info->addCustomDataType(type);
+    }
+    return !info->customDataTypes.empty();
+}
+
+} // namespace ZELStudio
