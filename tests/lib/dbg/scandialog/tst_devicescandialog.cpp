@@ -153,6 +153,24 @@ QByteArray derivedDescription(const QByteArray& name, const QByteArray& typeCode
     return xml;
 }
 
+// Keeps every progress line the dialog showed, however fast they follow.
+class RecordingDialog : public DeviceScanDialog
+{
+public:
+    using DeviceScanDialog::DeviceScanDialog;
+    void scanProgressUart(const DeviceBase::ScanProgressUart& progress) override
+    {
+        DeviceScanDialog::scanProgressUart(progress);
+        progressLines << form()->labelScanConnectInfoUart->text();
+    }
+    void scanProgressLan(const DeviceBase::ScanProgressLan& progress) override
+    {
+        DeviceScanDialog::scanProgressLan(progress);
+        progressLines << form()->labelScanConnectInfoLan->text();
+    }
+    QStringList progressLines;
+};
+
 } // namespace
 
 class DeviceScanDialogTest : public QObject
@@ -195,7 +213,7 @@ private slots:
 
 private:
     std::shared_ptr<HardwareConfiguration> addProjectDevice(const QString& instance, const QString& catalogueName);
-    std::unique_ptr<DeviceScanDialog> makeDialog(const QString& device, int tab);
+    std::unique_ptr<RecordingDialog> makeDialog(const QString& device, int tab);
     void waitIdle(DeviceScanDialog& dialog, int ms = 20000);
 
     QTemporaryDir libraryDir;
@@ -262,9 +280,9 @@ std::shared_ptr<HardwareConfiguration> DeviceScanDialogTest::addProjectDevice(co
     return store()->getMainConfiguration(instance);
 }
 
-std::unique_ptr<DeviceScanDialog> DeviceScanDialogTest::makeDialog(const QString& device, int tab)
+std::unique_ptr<RecordingDialog> DeviceScanDialogTest::makeDialog(const QString& device, int tab)
 {
-    auto dialog = std::make_unique<DeviceScanDialog>(device);
+    auto dialog = std::make_unique<RecordingDialog>(device);
     ScanDevConfigInfo conf;
     conf.tabIndex = tab;
     conf.lanScanMode = 0;   // never the broadcast
@@ -594,21 +612,15 @@ void DeviceScanDialogTest::serialScanFindsAndBindsCom12()
     line.baudRate = 115200;
     line.stopBits = 1;
     dialog->setUartDefaultConnnectInfo(line);
-    dialog->form()->lineEditEndAddress->setText(QStringLiteral("3"));
+    dialog->form()->lineEditEndAddress->setText(QStringLiteral("12"));
     QSignalSpy updated(dialog.get(), &DeviceScanDialog::updateDeviceConnInfoSignals);
 
-    // The GUI keeps running while the scan probes three addresses.
-    QStringList progressSeen;
+    // The GUI keeps running while the scan probes twelve addresses.
     qint64 longestGap = 0;
     QElapsedTimer sinceTick;
     sinceTick.start();
     QTimer ticker;
-    connect(&ticker, &QTimer::timeout, this, [&] {
-        longestGap = qMax(longestGap, sinceTick.restart());
-        const QString text = dialog->form()->labelScanConnectInfoUart->text();
-        if (!text.isEmpty() && !progressSeen.contains(text))
-            progressSeen << text;
-    });
+    connect(&ticker, &QTimer::timeout, this, [&] { longestGap = qMax(longestGap, sinceTick.restart()); });
     ticker.start(5);
 
     QElapsedTimer shown;
@@ -616,11 +628,18 @@ void DeviceScanDialogTest::serialScanFindsAndBindsCom12()
     dialog->show();
     QTRY_VERIFY_WITH_TIMEOUT(dialog->isScanning(), 3000);
     QVERIFY(shown.elapsed() >= 450);   // the scan starts half a second after showing
+    QElapsedTimer scanning;
+    scanning.start();
     waitIdle(*dialog);
     ticker.stop();
-    QVERIFY2(longestGap < 300, qPrintable(QStringLiteral("GUI stalled %1 ms").arg(longestGap)));
-    QVERIFY(progressSeen.contains(
-        QStringLiteral("Scanning,please wait...[Port number:COM12,Baud rate:115200,Address:1]")));
+    // The silent stations take far longer than any pause of the GUI may.
+    QVERIFY2(scanning.elapsed() > 900, qPrintable(QStringLiteral("scan took %1 ms").arg(scanning.elapsed())));
+    QVERIFY2(longestGap < 400, qPrintable(QStringLiteral("GUI stalled %1 ms").arg(longestGap)));
+    QStringList expectedLines;
+    for (int address = 1; address <= 12; ++address)
+        expectedLines << QStringLiteral("Scanning,please wait...[Port number:COM12,Baud rate:115200,Address:%1]")
+                             .arg(address);
+    QCOMPARE(dialog->progressLines, expectedLines);
     QVERIFY(boxes->boxes.isEmpty());
 
     QTreeWidget* tree = dialog->form()->treeWidgetUart;
