@@ -1,3 +1,5 @@
+// Every operation reaches the one store and forwards unchanged.
+
 #include "nodes/zelprojectnodemanager.h"
 
 #include "qsingleton.h"
@@ -6,10 +8,10 @@ namespace ZELStudio {
 
 namespace {
 
-    ZELParserManager* store()
-    {
-        return QSingleton<ZELParserManager>::getInstance();
-    }
+ZELParserManager* store()
+{
+    return QSingleton<ZELParserManager>::getInstance();
+}
 
 } // namespace
 

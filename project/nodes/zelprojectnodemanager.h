@@ -25,8 +25,8 @@ namespace ZELStudio {
 class ZELProjectNodeManager
 {
 public:
-    ZELProjectNodeManager() { }
-    ~ZELProjectNodeManager() { }
+    ZELProjectNodeManager() {}
+    ~ZELProjectNodeManager() {}
 
     // ---- project and devices
     bool deleteDevice(const QString& deviceName);
