@@ -412,6 +412,30 @@ private slots:
         QVERIFY(!store()->deleteLibraryInfo(nullptr, "Acme", "Motion", "", force));
     }
 
+    // A required library that is referenced as a user library becomes a
+    // system library at the end of the list.
+    void requiredLibraryMovesToTheEnd()
+    {
+        const auto device = store()->getDevice(D);
+        store()->addLibraryInfo(device, "Acme", "Motion", "1.0", "false");
+        store()->addLibraryInfo(device, "Acme", "Util", "1.0", "false");
+        auto required = std::make_shared<LibraryInfo>();
+        required->vendor = QStringLiteral("ACME");
+        required->name = QStringLiteral("motion");
+        required->version = QStringLiteral("2.0");
+        auto hardware = description("PLC");
+        hardware->device.libraries.push_back(required);
+        QVERIFY(store()->addLibraryInfos(D, hardware));
+        const auto libraries = store()->getLibraryInfo(D);
+        QCOMPARE(libraries.size(), std::size_t(2));
+        QCOMPARE(libraries[0]->name, QStringLiteral("Util"));
+        QCOMPARE(libraries[1]->name, QStringLiteral("motion"));
+        QCOMPARE(libraries[1]->systemLibrary, QStringLiteral("true"));
+        // Now a system library: a plain delete keeps it.
+        QVERIFY(store()->deleteLibraryInfo(device, "Acme", "Motion", "", false));
+        QCOMPARE(store()->getLibraryInfo(D).size(), std::size_t(2));
+    }
+
     // Without a library panel nothing is a library block, and nothing crashes.
     void libraryBlocks()
     {
