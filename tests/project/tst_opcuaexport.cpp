@@ -1,0 +1,292 @@
+// The OPC UA NodeSet export: the frame with its aliases, variable nodes of
+// elementary and enumeration types, and the refusal without a debug device.
+
+#include "plcopen_fixtures.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace ZELStudio;
+using namespace PlcopenFixtures;
+
+namespace {
+
+class FakeSolution : public OpcUaDebugSolution
+{
+public:
+    bool getOneVarInfo(const QString& path, OpcUaVariableLocation& location) const override
+    {
+        const auto it = records.find(path);
+        if (it == records.end())
+            return false;
+        location = it->second;
+        return true;
+    }
+    std::map<QString, OpcUaVariableLocation> records;
+};
+
+class FakeSource : public OpcUaDebugSource
+{
+public:
+    QString getCurDeviceName() const override { return device; }
+    std::shared_ptr<OpcUaDebugSolution> getDebugSolution(const QString& name) const override
+    {
+        return name.compare(device, Qt::CaseInsensitive) == 0 ? solution : nullptr;
+    }
+    QString device;
+    std::shared_ptr<FakeSolution> solution = std::make_shared<FakeSolution>();
+};
+
+std::shared_ptr<SymbolStructure> symbol(const QString& name, const QString& access = QStringLiteral("3"))
+{
+    auto s = std::make_shared<SymbolStructure>();
+    s->name = name;
+    s->accessPermission = access;
+    return s;
+}
+
+QDomElement variableNode(const QDomDocument& doc, const QString& nodeId)
+{
+    const QDomNodeList nodes = doc.elementsByTagName(QStringLiteral("UAVariable"));
+    for (int i = 0; i < nodes.size(); ++i) {
+        if (nodes.item(i).toElement().attribute(QStringLiteral("NodeId")) == nodeId)
+            return nodes.item(i).toElement();
+    }
+    return QDomElement();
+}
+
+QStringList childTags(const QDomElement& element)
+{
+    QStringList tags;
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        tags << child.tagName() + QLatin1Char('=') + child.text();
+    return tags;
+}
+
+QString valueOf(const QDomElement& node)
+{
+    const QDomElement value = node.firstChildElement(QStringLiteral("Value")).firstChildElement();
+    return value.isNull() ? QStringLiteral("<none>") : value.tagName() + QLatin1Char('=') + value.text();
+}
+
+std::shared_ptr<PLCOPENProject> opcuaProject()
+{
+    auto p = project();
+    auto d = p->configurations.configurations.at(0);
+    auto gvl = d->variableManage.globalVars.at(0);
+    gvl->addVariable(variable(QStringLiteral("count"), QStringLiteral("INT"), QStringLiteral("VAR_GLOBAL")), -1);
+    gvl->addVariable(variable(QStringLiteral("text"), QStringLiteral("STRING"), QStringLiteral("VAR_GLOBAL")), -1);
+    gvl->addVariable(variable(QStringLiteral("wide"), QStringLiteral("WSTRING"), QStringLiteral("VAR_GLOBAL")), -1);
+    for (const auto& entry : {std::make_pair(QStringLiteral("m1"), QStringLiteral("E_Mode#Run")),
+                              std::make_pair(QStringLiteral("m2"), QStringLiteral("Run")),
+                              std::make_pair(QStringLiteral("m3"), QStringLiteral("E_Mode#Jump")),
+                              std::make_pair(QStringLiteral("m4"), QString())}) {
+        auto m = variable(entry.first, QStringLiteral("E_Mode"), QStringLiteral("VAR_GLOBAL"), entry.second);
+        m->isDerived = true;
+        gvl->addVariable(m, -1);
+    }
+    d->pouManage.customDataTypeLists.at(1)->variables.at(0)->initialValueText = QStringLiteral("4");
+    d->pouManage.customDataTypeLists.at(1)->variables.at(1)->initialValueText = QStringLiteral("7");
+    auto unused = std::make_shared<GlobalVars>();
+    unused->name = QStringLiteral("AUnused");
+    unused->addVariable(variable(QStringLiteral("x"), QStringLiteral("INT")), -1);
+    d->addGlobalVar(unused);
+
+    auto symbols = std::make_shared<SymbolConfigStructure>();
+    symbols->name = QStringLiteral("Symbols");
+    for (const QString name : {QStringLiteral("lamp"), QStringLiteral("counter"), QStringLiteral("count"),
+                               QStringLiteral("text"), QStringLiteral("wide"), QStringLiteral("label"),
+                               QStringLiteral("m1"), QStringLiteral("m2"), QStringLiteral("m3"), QStringLiteral("m4")})
+        symbols->addSymbol(symbol(QStringLiteral("CONFIG.CONFIG__GVL__") + name));
+    symbols->addSymbol(symbol(QStringLiteral("MainTask_inst1.a"), QStringLiteral("1")));
+    d->symbolConfigurations.push_back(symbols);
+    return p;
+}
+
+} // namespace
+
+class TestOpcuaExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { OpcUaDebugSource::install(nullptr); }
+    void refusesWithoutDebugDevice();
+    void frameAndAliases();
+    void variableNodes();
+    void functionBlockMemberReference_data();
+    void functionBlockMemberReference();
+};
+
+void TestOpcuaExport::refusesWithoutDebugDevice()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("nodes.xml"));
+    XmlParser parser;
+    QVERIFY(!parser.saveOPCUA(path, opcuaProject()));
+    QVERIFY(!QFile::exists(path));
+
+    auto source = std::make_shared<FakeSource>();
+    source->device = QStringLiteral("NoSuchDevice");
+    OpcUaDebugSource::install(source);
+    QVERIFY(!parser.saveOPCUA(path, opcuaProject()));
+    QVERIFY(!QFile::exists(path));
+
+    source->device = QStringLiteral("plc_1");
+    QVERIFY(!parser.saveOPCUA(path, project())); // no symbol configuration
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(!parser.saveOPCUA(path, std::shared_ptr<PLCOPENProject>()));
+    QVERIFY(!parser.saveOPCUA(path, std::shared_ptr<Configuration>(), nullptr));
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestOpcuaExport::frameAndAliases()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("frame.xml"));
+    QVERIFY(XmlParser().saveOPCUA(path, device(QStringLiteral("PLC_1")), nullptr));
+    QCOMPARE(xmllintProblem(path), QString());
+    const QDomDocument doc = readDocument(path);
+    const QDomElement root = doc.documentElement();
+    QCOMPARE(root.tagName(), QStringLiteral("UANodeSet"));
+    QStringList children;
+    for (QDomElement c = root.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
+        children << c.tagName();
+    QCOMPARE(children, QStringList({QStringLiteral("NamespaceUris"), QStringLiteral("Models"),
+                                    QStringLiteral("Aliases")}));
+    QCOMPARE(root.firstChildElement(QStringLiteral("NamespaceUris")).elementsByTagName(QStringLiteral("Uri")).size(), 3);
+    const QDomElement model = root.firstChildElement(QStringLiteral("Models")).firstChildElement();
+    QCOMPARE(model.attribute(QStringLiteral("ModelUri")), XmlParser::opcuaNamespaceUri());
+    QCOMPARE(model.elementsByTagName(QStringLiteral("RequiredModel")).size(), 3);
+
+    const QDomNodeList aliases = doc.elementsByTagName(QStringLiteral("Alias"));
+    QCOMPARE(aliases.size(), 45);
+    QCOMPARE(aliases.item(0).toElement().attribute(QStringLiteral("Alias")), QStringLiteral("Boolean"));
+    QCOMPARE(aliases.item(0).toElement().text(), QStringLiteral("i=1"));
+    QCOMPARE(aliases.item(26).toElement().text(), QStringLiteral("i=7594"));
+    QCOMPARE(aliases.item(27).toElement().text(), QStringLiteral("ns=2;i=1005"));
+    QCOMPARE(aliases.item(44).toElement().attribute(QStringLiteral("Alias")), QStringLiteral("3:GlobalVars"));
+    QCOMPARE(XmlParser::getOPCUAAlias(2, 3013), QStringLiteral("2:STRING"));
+    QVERIFY(XmlParser::getOPCUAAlias(2, 9999).isEmpty());
+    std::pair<int, int> node;
+    QVERIFY(!XmlParser::getOPCUADataType(LTIME, node));
+    QVERIFY(XmlParser::getOPCUADataType(WORD, node));
+    QCOMPARE(node, std::make_pair(2, 3002));
+}
+
+void TestOpcuaExport::variableNodes()
+{
+    auto source = std::make_shared<FakeSource>();
+    source->device = QStringLiteral("PLC_1");
+    source->solution->records[QStringLiteral("CONFIG.CONFIG__GVL__LAMP")] = {InputArea, 0, 3};
+    source->solution->records[QStringLiteral("CONFIG.CONFIG__GVL__COUNTER")] = {MemoryArea, 0x40, 0};
+    source->solution->records[QStringLiteral("CONFIG.CONFIG__GVL__M1")] = {NotLocated, 0x1a2, 0};
+    OpcUaDebugSource::install(source);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("nodes.xml"));
+    QVERIFY(XmlParser().saveOPCUA(path, opcuaProject()));
+    QCOMPARE(xmllintProblem(path), QString());
+    const QDomDocument doc = readDocument(path);
+
+    // Objects: only lists and instances with chosen variables.
+    QStringList objects;
+    const QDomNodeList objectNodes = doc.elementsByTagName(QStringLiteral("UAObject"));
+    for (int i = 0; i < objectNodes.size(); ++i)
+        objects << objectNodes.item(i).toElement().attribute(QStringLiteral("NodeId"));
+    QCOMPARE(objects, QStringList({QStringLiteral("ns=3;s=Application.GlobalVars.GVL"),
+                                   QStringLiteral("ns=3;s=Application.Programs.PLC_PRG(MainTask_inst1)")}));
+
+    const QDomElement lamp = variableNode(doc, QStringLiteral("ns=3;s=Application.GlobalVars.GVL.lamp"));
+    QVERIFY(!lamp.isNull());
+    QCOMPARE(lamp.attribute(QStringLiteral("DataType")), QStringLiteral("Boolean"));
+    QCOMPARE(lamp.attribute(QStringLiteral("BrowseName")), QStringLiteral("3:lamp"));
+    QCOMPARE(lamp.attribute(QStringLiteral("ParentNodeId")), QStringLiteral("ns=3;s=Application.GlobalVars.GVL"));
+    QCOMPARE(lamp.attribute(QStringLiteral("AccessLevel")), QStringLiteral("3"));
+    QCOMPARE(childTags(lamp.firstChildElement(QStringLiteral("Extensions")).firstChildElement()),
+             QStringList({QStringLiteral("NodeId=Application.GlobalVars.GVL.lamp"), QStringLiteral("Area=0"),
+                          QStringLiteral("Bit=0x3"), QStringLiteral("Address=0x0")}));
+    const QDomElement references = lamp.firstChildElement(QStringLiteral("References"));
+    const QDomElement back = references.firstChildElement();
+    QCOMPARE(back.attribute(QStringLiteral("ReferenceType")), QStringLiteral("HasComponent"));
+    QCOMPARE(back.attribute(QStringLiteral("IsForward")), QStringLiteral("false"));
+    QCOMPARE(back.text(), QStringLiteral("ns=3;s=Application.GlobalVars.GVL"));
+    QCOMPARE(back.nextSiblingElement().attribute(QStringLiteral("ReferenceType")), QStringLiteral("HasTypeDefinition"));
+    QCOMPARE(back.nextSiblingElement().text(), QStringLiteral("i=63"));
+    QCOMPARE(valueOf(lamp), QStringLiteral("uax:Boolean=0"));
+
+    const QDomElement counter = variableNode(doc, QStringLiteral("ns=3;s=Application.GlobalVars.GVL.counter"));
+    QCOMPARE(valueOf(counter), QStringLiteral("uax:Int16=5"));
+    QCOMPARE(childTags(counter.firstChildElement(QStringLiteral("Extensions")).firstChildElement()),
+             QStringList({QStringLiteral("NodeId=Application.GlobalVars.GVL.counter"), QStringLiteral("Area=2"),
+                          QStringLiteral("Address=0x40")}));
+    const QDomElement count = variableNode(doc, QStringLiteral("ns=3;s=Application.GlobalVars.GVL.count"));
+    QCOMPARE(count.attribute(QStringLiteral("DataType")), QStringLiteral("Int16"));
+    QCOMPARE(valueOf(count), QStringLiteral("uax:Int16=0"));
+    QCOMPARE(childTags(count.firstChildElement(QStringLiteral("Extensions")).firstChildElement()),
+             QStringList({QStringLiteral("NodeId=Application.GlobalVars.GVL.count")}));
+    const QDomElement text = variableNode(doc, QStringLiteral("ns=3;s=Application.GlobalVars.GVL.text"));
+    QCOMPARE(text.attribute(QStringLiteral("DataType")), QStringLiteral("2:STRING"));
+    QCOMPARE(valueOf(text), QStringLiteral("uax:String="));
+    const QDomElement wide = variableNode(doc, QStringLiteral("ns=3;s=Application.GlobalVars.GVL.wide"));
+    QCOMPARE(wide.attribute(QStringLiteral("DataType")), QString());
+    QCOMPARE(valueOf(wide), QStringLiteral("<none>"));
+
+    // Enumerations: value from "Type#Member", a bare member, or the first.
+    const QDomElement m1 = variableNode(doc, QStringLiteral("ns=3;s=Application.GlobalVars.GVL.m1"));
+    QCOMPARE(m1.attribute(QStringLiteral("DataType")), QStringLiteral("ns=3;s=|DT_EN|E_Mode"));
+    QCOMPARE(valueOf(m1), QStringLiteral("uax:Int32=7"));
+    QCOMPARE(childTags(m1.firstChildElement(QStringLiteral("Extensions")).firstChildElement()),
+             QStringList({QStringLiteral("NodeId=Application.GlobalVars.GVL.m1"), QStringLiteral("Area=3"),
+                          QStringLiteral("Address=0x1a2")}));
+    QCOMPARE(valueOf(variableNode(doc, QStringLiteral("ns=3;s=Application.GlobalVars.GVL.m2"))),
+             QStringLiteral("uax:Int32=7"));
+    QCOMPARE(valueOf(variableNode(doc, QStringLiteral("ns=3;s=Application.GlobalVars.GVL.m3"))),
+             QStringLiteral("uax:Int32=0"));
+    QCOMPARE(valueOf(variableNode(doc, QStringLiteral("ns=3;s=Application.GlobalVars.GVL.m4"))),
+             QStringLiteral("uax:Int32=4"));
+
+    const QDomElement programVariable =
+        variableNode(doc, QStringLiteral("ns=3;s=Application.Programs.PLC_PRG(MainTask_inst1).a"));
+    QVERIFY(!programVariable.isNull());
+    QCOMPARE(programVariable.attribute(QStringLiteral("UserAccessLevel")), QStringLiteral("1"));
+}
+
+void TestOpcuaExport::functionBlockMemberReference_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("reference");
+    QTest::newRow("input member") << "VAR_INPUT" << int(XmlParser::FunctionBlockMemberPosition) << "2:HasInputVar";
+    QTest::newRow("lower case output") << "var_output" << int(XmlParser::FunctionBlockMemberPosition)
+                                       << "2:HasOutputVar";
+    QTest::newRow("local") << "VAR" << int(XmlParser::FunctionBlockMemberPosition) << "2:HasLocalVar";
+    QTest::newRow("other section") << "VAR_TEMP" << int(XmlParser::FunctionBlockMemberPosition) << QString();
+    QTest::newRow("program variable") << "VAR_OUTPUT" << int(XmlParser::ProgramVariablePosition) << "HasComponent";
+}
+
+void TestOpcuaExport::functionBlockMemberReference()
+{
+    QFETCH(QString, section);
+    QFETCH(int, position);
+    QFETCH(QString, reference);
+    auto source = std::make_shared<FakeSource>();
+    source->solution->records[QStringLiteral("FB.FLAG")] = {OutputArea, 2, 5};
+    QDomDocument doc;
+    QDomElement root = doc.createElement(QStringLiteral("UANodeSet"));
+    doc.appendChild(root);
+    auto member = variable(QStringLiteral("flag"), QStringLiteral("BOOL"), section);
+    XmlParser().saveOPCUABaseVar(doc, root, source->solution, QStringLiteral("P.fb"), QStringLiteral("3"), member, BOOL,
+                                 QStringLiteral("FB.FLAG"), true,
+                                 static_cast<XmlParser::OPCUA_VARIABLE_POSITION>(position));
+    const QDomElement node = root.firstChildElement();
+    QCOMPARE(node.firstChildElement(QStringLiteral("References")).firstChildElement().attribute(
+                 QStringLiteral("ReferenceType")),
+             reference);
+    // A member never gets a bit number.
+    QCOMPARE(childTags(node.firstChildElement(QStringLiteral("Extensions")).firstChildElement()),
+             QStringList({QStringLiteral("NodeId=P.fb.flag"), QStringLiteral("Area=1"), QStringLiteral("Address=0x2")}));
+}
+
+QTEST_GUILESS_MAIN(TestOpcuaExport)
+#include "tst_opcuaexport.moc"
