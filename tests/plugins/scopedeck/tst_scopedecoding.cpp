@@ -104,6 +104,7 @@ private slots:
     void noSlotDecodesNothing_data();
     void noSlotDecodesNothing();
     void pauseHoldsAndReleases();
+    void releaseIsBoundedPerFrame();
     void clearPauseData_data();
     void clearPauseData();
     void plcTwoTasks();
@@ -351,6 +352,42 @@ void TestScopeDecoding::pauseHoldsAndReleases()
     QCOMPARE(values.size(), 51);
     QCOMPARE(values.last(), 2.0);
     QVERIFY(qFuzzyCompare(rig.keys(1).last(), 0.051));
+}
+
+void TestScopeDecoding::releaseIsBoundedPerFrame()
+{
+    Rig rig({"INT16"});
+    ScopeDataProcess decoder(DeviceBase::MODEL_SERVO, rig.plot);
+    decoder.setLCChannelInfo({{1, ZELStudio::OSCChannelInfo()}});
+    decoder.setChannalInfo(rig.channels, rig.containers, nullptr);
+    const int blocks = 400;
+    for (int b = 0; b < blocks; ++b) {
+        QByteArray frame;
+        for (int i = 0; i < 2000; ++i)
+            frame += char(b % 100) + QByteArray(1, '\0');
+        decoder.setData(frame, true, true);
+    }
+    int calls = 0;
+    int previousLeft = blocks + 1;
+    while (decoder.pausedBlockCount() > 0 || calls == 0) {
+        QElapsedTimer timer;
+        timer.start();
+        decoder.setData(QByteArray::fromHex("6300"), true, false);
+        const qint64 elapsed = timer.elapsed();
+        ++calls;
+        const int left = decoder.pausedBlockCount();
+        QVERIFY(left < previousLeft); // at least one block per frame
+        // Blocks stay held only when the call used up its time.
+        if (left > 0)
+            QVERIFY2(elapsed >= 30, qPrintable(QString::number(elapsed)));
+        previousLeft = left;
+        QVERIFY(calls <= blocks + 1);
+    }
+    // Oldest first: the values rise block by block, new frames in between.
+    const QVector<double> values = rig.values(1);
+    QCOMPARE(values.size(), blocks * 2000 + calls);
+    QCOMPARE(values.first(), 0.0);
+    QCOMPARE(values.at(2000 * 150), 50.0);
 }
 
 void TestScopeDecoding::clearPauseData_data()
