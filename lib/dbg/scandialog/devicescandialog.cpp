@@ -421,6 +421,7 @@ void DeviceScanDialog::on_uartScanBtn_clicked()
         ~Done() { flag = false; }
     } done{scanStarting};
 
+    const int generation = closeGeneration;
     stopRequested = true;
     stopScanDevice();
     if (ui->treeWidgetUart->topLevelItemCount() > 0) {
@@ -441,6 +442,8 @@ void DeviceScanDialog::on_uartScanBtn_clicked()
     conf.lanInfo = DeviceBase::ScanLanInfo();
 
     waitForScanThreadIdle(kReplacedScanWaitMs);
+    if (generation != closeGeneration)
+        return;
     if (scanThreadBusy()) {
         ZELLogger::writeLogInfo(1, QStringLiteral("串口扫描未开始: 上一次扫描仍在进行"), false);
         return;
@@ -482,6 +485,7 @@ void DeviceScanDialog::on_netScanBtn_clicked()
         ~Done() { flag = false; }
     } done{scanStarting};
 
+    const int generation = closeGeneration;
     stopRequested = true;
     stopScanDevice();
     if (ui->treeWidgetLan->topLevelItemCount() > 0) {
@@ -539,6 +543,8 @@ void DeviceScanDialog::on_netScanBtn_clicked()
     conf.protocolType = lanProtocol;
 
     waitForScanThreadIdle(kReplacedScanWaitMs);
+    if (generation != closeGeneration)
+        return;
     if (scanThreadBusy()) {
         ZELLogger::writeLogInfo(1, QStringLiteral("网口扫描未开始: 上一次扫描仍在进行"), false);
         return;
@@ -675,6 +681,12 @@ void DeviceScanDialog::reject()
 {
     confirmStopScanIfNeeded();
     QDialog::reject();
+}
+
+void DeviceScanDialog::done(int result)
+{
+    ++closeGeneration;
+    QDialog::done(result);
 }
 
 void DeviceScanDialog::on_pButtonClose_clicked()

@@ -123,6 +123,7 @@ public:
 
 public slots:
     void reject() override;
+    void done(int result) override;
 
 signals:
     void updateDeviceConnInfoSignals(const QString& deviceName);
@@ -183,6 +184,9 @@ private:
     // A scan button's handler is running (its waits run events, so a second
     // press could otherwise start a scan inside the first).
     bool scanStarting = false;
+    // Counts the closings, so that a scan button's handler whose waits saw
+    // the dialog close does not start a scan afterwards.
+    int closeGeneration = 0;
 };
 
 } // namespace TarselMonitor

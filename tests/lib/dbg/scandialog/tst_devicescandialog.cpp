@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QNetworkInterface>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -206,6 +207,7 @@ private slots:
     void failedBindKeepsEverything();
     void rebindReleasesEarlierRow();
     void networkRangeScanBindsAddressAndMask();
+    void broadcastScanInNamespace();
 
     void emptyScanWarnsUnlessStopped();
     void closeDuringScanWaitsBehindBusyTip();
@@ -751,7 +753,10 @@ void DeviceScanDialogTest::rebindReleasesEarlierRow()
     QCOMPARE(identifier(QStringLiteral("Servo1"), QStringLiteral("SlaveStationNumber")), QStringLiteral("9"));
     QCOMPARE(int(DeviceManager::getInstance(QStringLiteral("Servo1"))->getDeviceInfo().slaveAddress), 9);
 
-    // Deleting the bound row leaves the library binding alone.
+    // Forgetting the name and deleting the bound row leave the library
+    // binding alone.
+    QVERIFY(QMetaObject::invokeMethod(&dialog, "deleteAllDevice", Q_ARG(QString, QStringLiteral("Servo1"))));
+    QCOMPARE(tree->topLevelItem(1)->text(DeviceScanDialog::ColumnBound), QString());
     QVERIFY(QMetaObject::invokeMethod(&dialog, "deleteUartItem"));
     QCOMPARE(tree->topLevelItemCount(), 1);
     QVERIFY(DeviceManager::getInstance(QStringLiteral("Servo1")));
@@ -810,6 +815,83 @@ void DeviceScanDialogTest::networkRangeScanBindsAddressAndMask()
     QVERIFY(manager);
     QCOMPARE(int(manager->getDeviceInfo().udapTcpPort), int(udapPort));
     dialog->waitStopScanDevice(3000);
+}
+
+void DeviceScanDialogTest::broadcastScanInNamespace()
+{
+    // The broadcast goes out on a real interface; the test runs it in a
+    // network namespace of its own with a veth pair, so nothing leaves the
+    // machine. The parent process starts this test function again in there.
+    if (qgetenv("VELMORA_SCANDLG_NETNS") != "1") {
+        const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+        const QString ip = QStandardPaths::findExecutable(QStringLiteral("ip"));
+        if (unshare.isEmpty() || ip.isEmpty())
+            QSKIP("unshare or ip is missing");
+        if (QProcess::execute(unshare, {QStringLiteral("-rn"), QStringLiteral("true")}) != 0)
+            QSKIP("no user and network namespaces here");
+        const QString setup = QStringLiteral(
+            "%1 link set lo up && %1 link add vlm0 type veth peer name vlm1 && "
+            "%1 addr add 10.231.0.1/24 brd 10.231.0.255 dev vlm0 && "
+            "%1 addr add 10.231.0.2/24 brd 10.231.0.255 dev vlm1 && "
+            "%1 link set vlm0 up && %1 link set vlm1 up || exit 77; exec \"$0\" broadcastScanInNamespace")
+                                  .arg(ip);
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("VELMORA_SCANDLG_NETNS"), QStringLiteral("1"));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(unshare, {QStringLiteral("-rn"), QStringLiteral("sh"), QStringLiteral("-c"), setup,
+                              QCoreApplication::applicationFilePath()});
+        QVERIFY(child.waitForFinished(120000));
+        const QString output = QString::fromLocal8Bit(child.readAll());
+        if (child.exitCode() == 77)
+            QSKIP("no veth pair can be made in the namespace");
+        QVERIFY2(child.exitCode() == 0, qPrintable(output));
+        QVERIFY2(output.contains(QLatin1String("PASS   : DeviceScanDialogTest::broadcastScanInNamespace()")),
+                 qPrintable(output));
+        return;
+    }
+
+    DeviceManager::setBroadcastAddress(QHostAddress(QStringLiteral("10.231.0.255")));
+    DeviceSim::DeviceSimulator sim(QStringLiteral("0.0.0.0"));
+    DeviceSim::Identity identity;
+    identity.deviceType = DeviceBase::MODEL_PLC;
+    identity.modelName = "SIM-PLC-200";
+    identity.identityExtra = QByteArray("\xFF\xFF\xFF\x00", 4);
+    sim.device().setIdentity(identity);
+    QCOMPARE(int(sim.startBroadcastResponder(3333)), 3333);
+
+    RecordingDialog dialog(QStringLiteral("Plc1"));
+    ScanDevConfigInfo conf;
+    conf.tabIndex = 1;
+    conf.lanScanMode = 1;
+    dialog.setDefaultConf(conf);
+    QSignalSpy updated(&dialog, &DeviceScanDialog::updateDeviceConnInfoSignals);
+    dialog.show();   // the interfaces are listed when the dialog shows
+    QComboBox* interfaces = dialog.form()->cbbNetInterface;
+    const int vlm0 = interfaces->findData(QStringLiteral("vlm0"));
+    QVERIFY(vlm0 >= 0);
+    QVERIFY(interfaces->findData(QStringLiteral("lo")) < 0);
+    interfaces->setCurrentIndex(vlm0);
+
+    QTreeWidget* tree = dialog.form()->treeWidgetLan;
+    QTRY_COMPARE_WITH_TIMEOUT(tree->topLevelItemCount(), 1, 10000);
+    waitIdle(dialog);
+    QVERIFY(boxes->boxes.isEmpty());
+    const DeviceBase::ScanBaseStruct used = ZELDebugger::CommController::sm_pInstance->scanThread()->deviceConf();
+    QCOMPARE(int(used.scanMode), int(DeviceBase::SCAN_UDP_BROADCAST));
+    QCOMPARE(used.lanInfo.localAddress, QStringLiteral("10.231.0.1"));
+    QCOMPARE(used.lanInfo.extraAddress, QStringLiteral("10.231.0.255"));
+    QTreeWidgetItem* row = tree->topLevelItem(0);
+    QCOMPARE(row->text(1), QStringLiteral("SIM-PLC-200"));
+    QVERIFY(row->text(4).startsWith(QLatin1String("10.231.0.")));
+
+    emit tree->itemDoubleClicked(row, 0);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(updated.count(), 1);
+    QCOMPARE(identifier(QStringLiteral("Plc1"), QStringLiteral("IpAddr")), row->text(4));
+    QCOMPARE(identifier(QStringLiteral("Plc1"), QStringLiteral("SubnetMask")), QStringLiteral("255.255.255.0"));
+    dialog.waitStopScanDevice(3000);
 }
 
 // ---- ending scans ---------------------------------------------------------------------------
