@@ -96,10 +96,16 @@ DeviceScanDialog::DeviceScanDialog(const QString& deviceName, QWidget* parent)
 
     ui->stackedWidget->setCurrentIndex(0);
     ui->groupBoxUart->setVisible(false);
+
+    scanOnceTimer = new QTimer(this);
+    scanOnceTimer->setSingleShot(true);
+    scanOnceTimer->setInterval(500);
+    connect(scanOnceTimer, &QTimer::timeout, this, &DeviceScanDialog::scanDeviceOnce);
 }
 
 DeviceScanDialog::~DeviceScanDialog()
 {
+    scanOnceTimer->stop();
     waitStopScanDevice(3000);
     if (ZELDebugger::CommController::sm_pInstance)
         ZELDebugger::CommController::sm_pInstance->detachScanCaller(this);
@@ -348,7 +354,7 @@ void DeviceScanDialog::showEvent(QShowEvent* event)
     initDeviceType();
     initNetInterfaces();
     QDialog::showEvent(event);
-    QTimer::singleShot(500, this, &DeviceScanDialog::scanDeviceOnce);
+    scanOnceTimer->start();
 }
 
 void DeviceScanDialog::scanDeviceOnce()

@@ -25,6 +25,7 @@
 #include <QItemSelection>
 #include <QString>
 
+class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 class Ui_DeviceScanDialog;
@@ -187,6 +188,9 @@ private:
     // Counts the closings, so that a scan button's handler whose waits saw
     // the dialog close does not start a scan afterwards.
     int closeGeneration = 0;
+    // The scan half a second after each show; stopped first thing when the
+    // dialog is destroyed, since the destructor's waits run events.
+    QTimer* scanOnceTimer = nullptr;
 };
 
 } // namespace TarselMonitor
