@@ -5,6 +5,7 @@
 #include "devicemanager.h"
 #include "devicesimulator.h"
 #include "lanlinker.h"
+#include "simsupport.h"
 #include "testsupport.h"
 
 #include <QCryptographicHash>
@@ -87,11 +88,7 @@ void LanTest::init()
     udapPort = sim->startUdapTcp();
     lanPort = sim->startLan();
     QVERIFY(udapPort && lanPort);
-    sim->device().setUdapHandler(0x41, -1, [](const DeviceSim::UdapFrame& r, Transport) {
-        DeviceSim::UdapReply reply;
-        reply.payload = r.payload + "-echo";
-        return reply;
-    });
+    answerWithEcho(sim->device(), "-echo");
 }
 
 void LanTest::cleanup()
@@ -103,15 +100,10 @@ void LanTest::cleanup()
 
 DeviceManager::Ptr LanTest::bind(const QString& name, quint16 udap, quint16 lan, const char* host)
 {
-    DeviceBase::DeviceBaseInfo info;
-    info.linkType = DeviceBase::LINK_LAN;
+    DeviceBase::DeviceBaseInfo info = lanLinkInfo(host, udap, lan);
     info.protocolType = DeviceBase::UDAP_TCP;
-    info.ipAddress = host;
-    info.udapTcpPort = udap;
-    info.lanPort = lan;
     info.lanMark.deviceType = DeviceBase::MODEL_PLC;
-    DeviceManager::bindDevice(name, info);
-    return DeviceManager::getInstance(name);
+    return bindAs(name, info);
 }
 
 void LanTest::udapStatus_data()
@@ -567,14 +559,9 @@ void LanTest::scopeStreamOverUdp()
 {
     // Protocol 2 devices stream to the PC's UDAP port number.
     const quint16 port = freeUdpPort();
-    DeviceBase::DeviceBaseInfo info;
-    info.linkType = DeviceBase::LINK_LAN;
+    DeviceBase::DeviceBaseInfo info = lanLinkInfo(kHost, port, lanPort);
     info.protocolType = DeviceBase::UDAP_UDP;
-    info.ipAddress = kHost;
-    info.udapTcpPort = port;
-    info.lanPort = lanPort;
-    DeviceManager::bindDevice("udp", info);
-    auto m = DeviceManager::getInstance("udp");
+    auto m = bindAs("udp", info);
     DeviceBase::ScopeBaseFrame frame;
     DeviceBase::CommandBaseFrame command;
     bool got = true, second = true, third = true;
@@ -589,8 +576,7 @@ void LanTest::scopeStreamOverUdp()
 
 void LanTest::scopeOnUnconfiguredDevice()
 {
-    DeviceManager::bindDevice("plc2", DeviceBase::DeviceBaseInfo());
-    auto m = DeviceManager::getInstance("plc2");
+    auto m = bindAs("plc2", DeviceBase::DeviceBaseInfo());
     DeviceBase::ScopeBaseFrame frame;
     DeviceBase::CommandBaseFrame command;
     bool got = true, second = true, third = true;

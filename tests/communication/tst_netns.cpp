@@ -6,6 +6,7 @@
 
 #include "devicemanager.h"
 #include "devicesimulator.h"
+#include "simsupport.h"
 #include "testsupport.h"
 
 #include <QElapsedTimer>
@@ -94,11 +95,7 @@ void NetnsTest::init()
     udapPort = sim->startUdapTcp();
     lanPort = sim->startLan();
     QVERIFY(udapPort && lanPort);
-    sim->device().setUdapHandler(0x41, -1, [](const DeviceSim::UdapFrame& r, Transport) {
-        DeviceSim::UdapReply reply;
-        reply.payload = r.payload;
-        return reply;
-    });
+    answerWithEcho(sim->device(), QByteArray());
 }
 
 void NetnsTest::cleanup()
@@ -109,13 +106,7 @@ void NetnsTest::cleanup()
 
 DeviceManager::Ptr NetnsTest::bind(const char* host)
 {
-    DeviceBase::DeviceBaseInfo info;
-    info.linkType = DeviceBase::LINK_LAN;
-    info.ipAddress = host;
-    info.udapTcpPort = udapPort;
-    info.lanPort = lanPort;
-    DeviceManager::bindDevice("drive", info);
-    return DeviceManager::getInstance("drive");
+    return bindAs("drive", lanLinkInfo(host, udapPort, lanPort));
 }
 
 void NetnsTest::segmentIsLinked()

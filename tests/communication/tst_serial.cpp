@@ -4,6 +4,7 @@
 #include "devicemanager.h"
 #include "devicesimulator.h"
 #include "serialportmap.h"
+#include "simsupport.h"
 #include "testsupport.h"
 #include "uartlinker.h"
 
@@ -62,11 +63,7 @@ void SerialTest::init()
     QVERIFY(!path.isEmpty());
     SerialPortMap::clearPortPaths();
     SerialPortMap::setPortPath(QStringLiteral("COM7"), path);
-    sim->device().setUdapHandler(0x41, -1, [](const DeviceSim::UdapFrame& r, DeviceSim::Transport) {
-        DeviceSim::UdapReply reply;
-        reply.payload = r.payload + "-echo";
-        return reply;
-    });
+    answerWithEcho(sim->device(), "-echo");
 }
 
 void SerialTest::cleanup()
@@ -84,8 +81,7 @@ DeviceManager::Ptr SerialTest::bind(const QString& name, uint32_t baud, int type
     info.baudRate = baud;
     info.slaveAddress = 1;
     info.uartMark.deviceType = type;
-    DeviceManager::bindDevice(name, info);
-    return DeviceManager::getInstance(name);
+    return bindAs(name, info);
 }
 
 void SerialTest::udapStatus_data()
@@ -271,8 +267,7 @@ void SerialTest::portHeldElsewhere()
     DeviceBase::DeviceBaseInfo missing = info;
     missing.linkType = DeviceBase::LINK_UART;
     missing.portName = "COM9";
-    DeviceManager::bindDevice("drive2", missing);
-    QCOMPARE(DeviceManager::getInstance("drive2")->commandWriteAndRead(request, reply), 1);
+    QCOMPARE(bindAs("drive2", missing)->commandWriteAndRead(request, reply), 1);
 }
 
 void SerialTest::scopeModeRates_data()
