@@ -1201,19 +1201,7 @@ Type *Checker::commonNumeric(Expr *a, Expr *b)
         b->type = ta;
         return ta;
     }
-    if (ta->is(Category::Real) || tb->is(Category::Real)) {
-        if (ta->is(Category::Real) && tb->is(Category::Real))
-            return elemInfo(ta->elem).rank >= elemInfo(tb->elem).rank ? ta : tb;
-        return ta->is(Category::Real) ? ta : tb;
-    }
-    const ElemInfo &ia = elemInfo(ta->elem), &ib = elemInfo(tb->elem);
-    if (ia.size != ib.size)
-        return ia.size > ib.size ? ta : tb;
-    if (ia.category == Category::Signed)
-        return ta;
-    if (ib.category == Category::Signed)
-        return tb;
-    return ta;
+    return widerNumeric(ta, tb);
 }
 
 Type *Checker::checkLiteral(Expr *e, Type *expected)

@@ -390,19 +390,7 @@ Type *Generator::wider(Type *a, Type *b) const
         return a;
     if (!a->isNumeric() || !b->isNumeric())
         return a;
-    if (a->is(Category::Real) || b->is(Category::Real)) {
-        if (a->is(Category::Real) && b->is(Category::Real))
-            return elemInfo(a->elem).rank >= elemInfo(b->elem).rank ? a : b;
-        return a->is(Category::Real) ? a : b;
-    }
-    const ElemInfo &ia = elemInfo(a->elem), &ib = elemInfo(b->elem);
-    if (ia.size != ib.size)
-        return ia.size > ib.size ? a : b;
-    if (ia.category == Category::Signed)
-        return a;
-    if (ib.category == Category::Signed)
-        return b;
-    return a;
+    return widerNumeric(a, b);
 }
 
 // ---- values -------------------------------------------------------------------------
@@ -823,14 +811,7 @@ std::string Generator::conversionCall(Expr *e)
         value = "__dt_to_tod(" + a + ")";
     else
         value = convert(a, from, to);
-    if (!e->enInput && !e->enoTarget)
-        return value;
-    const std::string en = temp("en"), r = temp("r");
-    std::string s = "({ IEC_BOOL " + en + " = " + (e->enInput ? expr(e->enInput) : std::string("1")) + "; " +
-                    valueCType(to) + " " + r + " = " + defaultValue(to) + "; if (" + en + ") " + r + " = " + value + "; ";
-    if (e->enoTarget)
-        s += storeExpr(e->enoTarget, en, m_checker.elementary(Elem::BOOL)) + " ";
-    return s + r + "; })";
+    return guardedByEn(e, to, value);
 }
 
 std::string Generator::standardCall(Expr *e)
@@ -966,14 +947,19 @@ std::string Generator::standardCall(Expr *e)
     } else {
         value = "0";
     }
+    return guardedByEn(e, r, value);
+}
+
+std::string Generator::guardedByEn(Expr *e, Type *type, const std::string &value)
+{
     if (!e->enInput && !e->enoTarget)
         return value;
-    const std::string en = temp("en"), res = temp("r");
+    const std::string en = temp("en"), r = temp("r");
     std::string s = "({ IEC_BOOL " + en + " = " + (e->enInput ? expr(e->enInput) : std::string("1")) + "; " +
-                    valueCType(r) + " " + res + " = " + defaultValue(r) + "; if (" + en + ") " + res + " = " + value + "; ";
+                    valueCType(type) + " " + r + " = " + defaultValue(type) + "; if (" + en + ") " + r + " = " + value + "; ";
     if (e->enoTarget)
         s += storeExpr(e->enoTarget, en, m_checker.elementary(Elem::BOOL)) + " ";
-    return s + res + "; })";
+    return s + r + "; })";
 }
 
 std::string Generator::callStatement(Expr *call)
@@ -1289,23 +1275,30 @@ void Generator::emitInitFunctions()
     }
 }
 
+// "<result type> <name>(IEC_BOOL EN, IEC_BOOL *__ENO, <inputs and in-outs>,
+// <outputs>)": the C form of a function, for its definition and the header.
+std::string Generator::functionSignature(Pou *p) const
+{
+    std::string sig = valueCType(p->returnType) + " " + p->name + "(IEC_BOOL EN, IEC_BOOL *__ENO";
+    for (VarDecl *v : p->vars) {
+        if (v->kind == VarKind::Input)
+            sig += ", " + valueCType(v->type) + " __in_" + v->name;
+        else if (v->kind == VarKind::InOut)
+            sig += ", " + valueCType(v->type) + " *" + v->name;
+    }
+    for (VarDecl *v : p->vars)
+        if (v->kind == VarKind::Output)
+            sig += ", " + valueCType(v->type) + " *__out_" + v->name;
+    return sig + ")";
+}
+
 void Generator::emitPou(Pou *p)
 {
     m_pou = p;
     m_temp = 0;
     const std::string code = m_target == Target::Plc50001 ? "__PLC_CODE " : "";
     if (p->kind == Pou::Function) {
-        std::string sig = code + valueCType(p->returnType) + " " + p->name + "(IEC_BOOL EN, IEC_BOOL *__ENO";
-        for (VarDecl *v : p->vars) {
-            if (v->kind == VarKind::Input)
-                sig += ", " + valueCType(v->type) + " __in_" + v->name;
-            else if (v->kind == VarKind::InOut)
-                sig += ", " + valueCType(v->type) + " *" + v->name;
-        }
-        for (VarDecl *v : p->vars)
-            if (v->kind == VarKind::Output)
-                sig += ", " + valueCType(v->type) + " *__out_" + v->name;
-        line(sig + ") {");
+        line(code + functionSignature(p) + " {");
         const std::string resultType = isWrappedElementary(p->returnType)
                                            ? cnames::valueWrapper(elemInfo(p->returnType->elem).name) : valueCType(p->returnType);
         line("    " + resultType + " __result;");
@@ -1601,17 +1594,7 @@ std::string Generator::pousHeader() const
     h += "extern unsigned char __plc_area_SM[" + std::to_string(Checker::kAreaSizeSM) + "];\n\n";
     for (Pou *p : m_checker.orderedPous()) {
         if (p->kind == Pou::Function) {
-            std::string sig = valueCType(p->returnType) + " " + p->name + "(IEC_BOOL EN, IEC_BOOL *__ENO";
-            for (VarDecl *v : p->vars) {
-                if (v->kind == VarKind::Input)
-                    sig += ", " + valueCType(v->type) + " __in_" + v->name;
-                else if (v->kind == VarKind::InOut)
-                    sig += ", " + valueCType(v->type) + " *" + v->name;
-            }
-            for (VarDecl *v : p->vars)
-                if (v->kind == VarKind::Output)
-                    sig += ", " + valueCType(v->type) + " *__out_" + v->name;
-            h += sig + ");\n";
+            h += functionSignature(p) + ";\n";
         } else {
             h += "void " + p->name + "_body__(" + p->name + " *data__);\n";
         }

@@ -81,6 +81,10 @@ private:
     std::string unary(Expr *e);
     std::string functionCall(Expr *e);
     std::string standardCall(Expr *e);
+    // value, or with an EN input or ENO output the expression that computes
+    // it only when EN is set (the type's default otherwise) and stores EN to ENO.
+    std::string guardedByEn(Expr *e, Type *type, const std::string &value);
+    std::string functionSignature(Pou *p) const;
     std::string conversionCall(Expr *e);
     std::string defaultValue(Type *t) const;
     std::string temp(const char *stem);

@@ -93,4 +93,21 @@ long long Type::elementCount() const
     return n;
 }
 
+Type *widerNumeric(Type *a, Type *b)
+{
+    if (a->is(Category::Real) || b->is(Category::Real)) {
+        if (a->is(Category::Real) && b->is(Category::Real))
+            return elemInfo(a->elem).rank >= elemInfo(b->elem).rank ? a : b;
+        return a->is(Category::Real) ? a : b;
+    }
+    const ElemInfo &ia = elemInfo(a->elem), &ib = elemInfo(b->elem);
+    if (ia.size != ib.size)
+        return ia.size > ib.size ? a : b;
+    if (ia.category == Category::Signed)
+        return a;
+    if (ib.category == Category::Signed)
+        return b;
+    return a;
+}
+
 } // namespace orbit

@@ -49,4 +49,8 @@ struct Type {
     long long elementCount() const;
 };
 
+// The wider of two numeric types: a real beats an integer (of two reals the
+// higher rank), then the larger size, then the signed one; a on a tie.
+Type *widerNumeric(Type *a, Type *b);
+
 } // namespace orbit
