@@ -24,11 +24,14 @@ struct KeyBuffer
     ~KeyBuffer() { std::memset(bytes, 0, sizeof(bytes)); }
 };
 
-void fillKey(KeyBuffer& buffer)
+// Keys the cipher with the stored-code key; the copy handed over is wiped.
+void keyCipher(DesCrypt& cipher)
 {
+    KeyBuffer buffer;
     const QByteArray key = storedCodeKey();
     std::memcpy(buffer.bytes, key.constData(), 8);
     buffer.bytes[8] = '\0';
+    cipher.setKey(buffer.bytes);
 }
 
 } // namespace
@@ -51,10 +54,8 @@ QString dataEncryption(const QString& text)
 {
     if (text.isEmpty())
         return QString();
-    KeyBuffer key;
-    fillKey(key);
     DesCrypt cipher;
-    cipher.setKey(key.bytes);
+    keyCipher(cipher);
     const QByteArray utf8 = text.toUtf8();
     std::string data(utf8.constData(), static_cast<std::size_t>(utf8.size()));
     cipher.encrypt(data);
@@ -68,10 +69,8 @@ QString dataDecryption(const QString& text, bool* ok)
         *ok = true;
     if (text.isEmpty())
         return QString();
-    KeyBuffer key;
-    fillKey(key);
     DesCrypt cipher;
-    cipher.setKey(key.bytes);
+    keyCipher(cipher);
     const QByteArray latin = text.toLatin1();
     // Non-Latin-1 characters turn into '?', which decrypt() refuses.
     if (!cipher.decrypt(std::string(latin.constData(), static_cast<std::size_t>(latin.size())))) {
