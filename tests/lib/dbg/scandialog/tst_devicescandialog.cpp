@@ -169,7 +169,13 @@ public:
         DeviceScanDialog::scanProgressLan(progress);
         progressLines << form()->labelScanConnectInfoLan->text();
     }
+    void scanDeviceDone() override
+    {
+        DeviceScanDialog::scanDeviceDone();
+        ++scansEnded;
+    }
     QStringList progressLines;
+    int scansEnded = 0;
 };
 
 } // namespace
@@ -210,6 +216,8 @@ private slots:
     void broadcastScanInNamespace();
 
     void emptyScanWarnsUnlessStopped();
+    void everyShowScansOnce();
+    void closedWhileStartingStartsNothing();
     void closeDuringScanWaitsBehindBusyTip();
     void destroyedDuringScan();
 
@@ -929,6 +937,35 @@ void DeviceScanDialogTest::emptyScanWarnsUnlessStopped()
         QVERIFY(boxes->boxes.isEmpty());
         waitIdle(*dialog);
     }
+}
+
+void DeviceScanDialogTest::everyShowScansOnce()
+{
+    auto dialog = makeDialog(QStringLiteral("Servo1"), 0);
+    dialog->show();
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->scansEnded, 1, 5000);
+    dialog->hide();
+    QTest::qWait(700);
+    QCOMPARE(dialog->scansEnded, 1);   // hidden: no further scan
+    dialog->show();
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->scansEnded, 2, 5000);
+    QTest::qWait(700);
+    QCOMPARE(dialog->scansEnded, 2);
+    QCOMPARE(boxes->boxes.size(), 2);   // each empty scan warned once
+}
+
+void DeviceScanDialogTest::closedWhileStartingStartsNothing()
+{
+    // A press with rows listed pauses before the new scan; a close in that
+    // pause must not leave a scan running behind the closed dialog.
+    DeviceScanDialog dialog(QStringLiteral("Servo1"));
+    dialog.addUartDeviceNode(serialRecord(1, "SIM-SERVO-100", "A", "COM12"));
+    QTimer::singleShot(50, &dialog, [&dialog] { dialog.reject(); });
+    dialog.form()->uartScanBtn->click();
+    QCOMPARE(dialog.form()->treeWidgetUart->topLevelItemCount(), 0);
+    QVERIFY(!dialog.isScanning());
+    QVERIFY(!ZELDebugger::CommController::sm_pInstance->scanThread()->isRunning());
+    QVERIFY(dialog.form()->progressBarUart->isHidden());
 }
 
 void DeviceScanDialogTest::closeDuringScanWaitsBehindBusyTip()
