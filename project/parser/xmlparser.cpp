@@ -88,22 +88,46 @@ bool XmlParser::saveDeviceDescription(const QString& path, std::shared_ptr<Hardw
     return saveDocument(path, doc);
 }
 
+namespace {
+
+// Characters XML 1.0 does not allow anywhere in a document (controls other
+// than tab and line ends, U+FFFE, U+FFFF, unpaired surrogates). The DOM
+// writes them as they are, which would leave a file no reader accepts, so
+// they are dropped; they can only come from text content.
+QString withoutInvalidXmlCharacters(const QString& text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const ushort u = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            result.append(c).append(text.at(++i));
+            continue;
+        }
+        if (c.isSurrogate() || u == 0xFFFE || u == 0xFFFF)
+            continue;
+        if (u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D)
+            continue;
+        result.append(c);
+    }
+    return result;
+}
+
+} // namespace
+
 bool XmlParser::saveDocument(const QString& path, const QDomDocument& doc)
 {
     // The whole text is made in memory first; the file is then replaced in
     // one step with every write checked, so a full disk or a failing
     // medium can never leave a truncated document behind.
-    QByteArray bytes;
+    QString text;
     {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QTextStream stream(&buffer);
-        stream.setCodec("UTF-8");
-        doc.save(stream, 4, QDomNode::EncodingFromTextStream);
-        stream.flush();
+        QTextStream stream(&text);
+        doc.save(stream, 4, QDomNode::EncodingFromDocument);
     }
     QString error;
-    if (!AtomicFileWriter::write(path, bytes, &error)) {
+    if (!AtomicFileWriter::write(path, withoutInvalidXmlCharacters(text).toUtf8(), &error)) {
         ZELLogger::writeLogInfo(2, QStringLiteral("写入文件失败 %1: %2").arg(path, error), false);
         return false;
     }

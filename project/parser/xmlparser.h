@@ -351,6 +351,9 @@ private:
     QString m_directory;
     QString m_loadError;
     int m_exportCounter = 1000;
+    // Set while a project document is read: station pictures are then
+    // looked up by bare file name only.
+    bool m_bareImageNamesOnly = false;
 };
 
 } // namespace ZELStudio

@@ -134,11 +134,15 @@ QString XmlParser::resolveImage(const QString& imageText, const QString& current
 {
     if (imageText.isEmpty())
         return QString();
-    // Only a bare file name is looked up: no folders, no drive letters.
-    // (A Base64 picture holds "/" and so is never taken for a name.)
-    if (m_directory.isEmpty() || imageText.contains(QLatin1Char('/')) || imageText.contains(QLatin1Char('\\'))
-        || imageText.contains(QLatin1Char(':')) || imageText == QLatin1String(".")
-        || imageText == QLatin1String(".."))
+    if (m_directory.isEmpty() || QDir::isAbsolutePath(imageText))
+        return imageText;
+    // In an imported project document only a bare file name is looked up:
+    // no folders, no drive letters. (A Base64 picture holds "/" and so is
+    // never taken for a name there.)
+    if (m_bareImageNamesOnly
+        && (imageText.contains(QLatin1Char('/')) || imageText.contains(QLatin1Char('\\'))
+            || imageText.contains(QLatin1Char(':')) || imageText == QLatin1String(".")
+            || imageText == QLatin1String("..")))
         return imageText;
 
     const QFileInfo candidate(m_directory + QLatin1Char('/') + imageText);

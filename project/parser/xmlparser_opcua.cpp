@@ -4,11 +4,13 @@
 // variables the device's symbol configuration chooses.
 //
 // Structure, function block and array variables (with their type nodes)
-// are not written yet: the walk passes over them.
+// are not written yet: the walk passes over them. Enumeration types come
+// from the device's data types, else from the built-in type table.
 
 #include "parser/xmldom.h"
 #include "parser/xmlparser.h"
 
+#include "builtinstructmanager.h"
 #include "log.h"
 #include "opcuatables.h"
 #include "zelconfig.h"
@@ -154,6 +156,53 @@ std::shared_ptr<CustomDataTypeList> findDataType(const Configuration& configurat
     return nullptr;
 }
 
+// An enumeration type by name: the device's own, else a built-in or
+// library one. Members are (name, value text) in declaration order.
+struct EnumType
+{
+    QString name;
+    std::vector<std::pair<QString, QString>> members;
+};
+
+bool findEnumType(const Configuration& configuration, const QString& typeName, EnumType& result)
+{
+    if (const auto own = findDataType(configuration, typeName)) {
+        if (own->customDataType != CustomEnumType)
+            return false;
+        result.name = own->name;
+        result.members.clear();
+        for (const auto& member : own->variables) {
+            if (member)
+                result.members.emplace_back(member->name, member->initialValueText);
+        }
+        return true;
+    }
+    const DUTContent* builtIn = BuiltInStructManager::find(typeName);
+    if (!builtIn || builtIn->kind != DUTEnum)
+        return false;
+    result.name = QString::fromStdString(builtIn->name);
+    result.members.clear();
+    for (const auto& member : builtIn->members)
+        result.members.emplace_back(QString::fromStdString(member.first), QString::fromStdString(member.second));
+    return true;
+}
+
+// Enters the type's members with their numbers: a member without a number
+// follows the one before it.
+void enterEnumValues(const EnumType& type, XmlParser::EnumValueMap& enumValues)
+{
+    auto& values = enumValues[type.name.toUpper()];
+    qint64 next = 0;
+    for (const auto& member : type.members) {
+        bool ok = false;
+        qint64 value = member.second.trimmed().toLongLong(&ok, 0);
+        if (!ok)
+            value = next;
+        values[member.first.toUpper()] = value;
+        next = value + 1;
+    }
+}
+
 std::shared_ptr<Pou> findPou(const Configuration& configuration, const QString& name)
 {
     for (const auto& pou : configuration.pouManage.pous) {
@@ -225,19 +274,13 @@ bool XmlParser::saveOPCUAEnumType(std::shared_ptr<CustomDataTypeList> type, Enum
 {
     if (!type || type->customDataType != CustomEnumType)
         return false;
-    auto& values = enumValues[type->name.toUpper()];
-    qint64 next = 0;
+    EnumType entry;
+    entry.name = type->name;
     for (const auto& member : type->variables) {
-        if (!member)
-            continue;
-        bool ok = false;
-        const QString text = member->initialValueText.trimmed();
-        qint64 value = text.toLongLong(&ok, 0);
-        if (!ok)
-            value = next;
-        values[member->name.toUpper()] = value;
-        next = value + 1;
+        if (member)
+            entry.members.emplace_back(member->name, member->initialValueText);
     }
+    enterEnumValues(entry, enumValues);
     return true;
 }
 
@@ -248,10 +291,8 @@ void XmlParser::saveOPCUAEnumVar(QDomDocument& doc, QDomElement& parent, std::sh
                                  const QString& dataTypeNodeId, const QString& /*unused*/,
                                  OPCUA_VARIABLE_POSITION position)
 {
-    if (!configuration || !variable)
-        return;
-    const auto type = findDataType(*configuration, variable->type);
-    if (!type || type->customDataType != CustomEnumType)
+    EnumType type;
+    if (!configuration || !variable || !findEnumType(*configuration, variable->type, type))
         return;
 
     QDomElement node =
@@ -265,8 +306,8 @@ void XmlParser::saveOPCUAEnumVar(QDomDocument& doc, QDomElement& parent, std::sh
         const QString prefix = typeKey + QLatin1Char('#');
         if (enumerator.startsWith(prefix))
             enumerator = enumerator.mid(prefix.size());
-    } else if (!type->variables.empty() && type->variables.front()) {
-        enumerator = type->variables.front()->name.toUpper();
+    } else if (!type.members.empty()) {
+        enumerator = type.members.front().first.toUpper();
     }
     qint64 number = 0;
     const auto values = enumValues.find(typeKey);
@@ -303,12 +344,12 @@ bool XmlParser::saveOPCUAVars(QDomDocument& doc, QDomElement& nodeSet, std::shar
                              position);
             continue;
         }
-        const auto type = findDataType(*configuration, variable->type);
-        if (type && type->customDataType == CustomEnumType) {
-            if (enumValues.find(type->name.toUpper()) == enumValues.end())
-                saveOPCUAEnumType(type, enumValues);
+        EnumType type;
+        if (findEnumType(*configuration, variable->type, type)) {
+            if (enumValues.find(type.name.toUpper()) == enumValues.end())
+                enterEnumValues(type, enumValues);
             saveOPCUAEnumVar(doc, nodeSet, configuration, enumValues, debugSolution, parentName, access, variable, key,
-                             QStringLiteral("|DT_EN|") + type->name, QString(), position);
+                             QStringLiteral("|DT_EN|") + type.name, QString(), position);
         } else {
             ZELLogger::writeLogInfo(1, QStringLiteral("OPC UA导出暂不支持变量类型 %1: %2").arg(variable->type, key),
                                     false);

@@ -217,10 +217,12 @@ bool XmlParser::parse(std::shared_ptr<PLCOPENProject> project)
         return false;
     if (!parseContentHeader(root, project))
         return false;
+    m_bareImageNamesOnly = true;
     parseGlobalPou(root, project);
     parseDevice(root, project);
     parseUser(root, project);
     parseProjectAdddata(root, project);
+    m_bareImageNamesOnly = false;
     return true;
 }
 

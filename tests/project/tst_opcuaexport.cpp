@@ -3,6 +3,8 @@
 
 #include "plcopen_fixtures.h"
 
+#include "builtinstructmanager.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -85,6 +87,11 @@ std::shared_ptr<PLCOPENProject> opcuaProject()
         m->isDerived = true;
         gvl->addVariable(m, -1);
     }
+    // An enumeration the device does not declare comes from the built-in table.
+    auto axis = variable(QStringLiteral("state"), QStringLiteral("MC_AxisState"), QStringLiteral("VAR_GLOBAL"),
+                         QStringLiteral("mc_axisstate#Moving"));
+    axis->isDerived = true;
+    gvl->addVariable(axis, -1);
     d->pouManage.customDataTypeLists.at(1)->variables.at(0)->initialValueText = QStringLiteral("4");
     d->pouManage.customDataTypeLists.at(1)->variables.at(1)->initialValueText = QStringLiteral("7");
     auto unused = std::make_shared<GlobalVars>();
@@ -96,7 +103,8 @@ std::shared_ptr<PLCOPENProject> opcuaProject()
     symbols->name = QStringLiteral("Symbols");
     for (const QString name : {QStringLiteral("lamp"), QStringLiteral("counter"), QStringLiteral("count"),
                                QStringLiteral("text"), QStringLiteral("wide"), QStringLiteral("label"),
-                               QStringLiteral("m1"), QStringLiteral("m2"), QStringLiteral("m3"), QStringLiteral("m4")})
+                               QStringLiteral("m1"), QStringLiteral("m2"), QStringLiteral("m3"), QStringLiteral("m4"),
+                               QStringLiteral("state")})
         symbols->addSymbol(symbol(QStringLiteral("CONFIG.CONFIG__GVL__") + name));
     symbols->addSymbol(symbol(QStringLiteral("MainTask_inst1.a"), QStringLiteral("1")));
     d->symbolConfigurations.push_back(symbols);
@@ -176,6 +184,12 @@ void TestOpcuaExport::frameAndAliases()
 
 void TestOpcuaExport::variableNodes()
 {
+    DUTContent builtIn;
+    builtIn.name = "MC_AxisState";
+    builtIn.kind = DUTEnum;
+    builtIn.members = {{"Standstill", ""}, {"Homing", "5"}, {"Moving", ""}};
+    INTERNALSTRUCT[BuiltInStructManager::keyOf(QStringLiteral("MC_AxisState"))] = builtIn;
+
     auto source = std::make_shared<FakeSource>();
     source->device = QStringLiteral("PLC_1");
     source->solution->records[QStringLiteral("CONFIG.CONFIG__GVL__LAMP")] = {InputArea, 0, 3};
@@ -245,6 +259,10 @@ void TestOpcuaExport::variableNodes()
              QStringLiteral("uax:Int32=0"));
     QCOMPARE(valueOf(variableNode(doc, QStringLiteral("ns=3;s=Application.GlobalVars.GVL.m4"))),
              QStringLiteral("uax:Int32=4"));
+
+    const QDomElement state = variableNode(doc, QStringLiteral("ns=3;s=Application.GlobalVars.GVL.state"));
+    QCOMPARE(state.attribute(QStringLiteral("DataType")), QStringLiteral("ns=3;s=|DT_EN|MC_AxisState"));
+    QCOMPARE(valueOf(state), QStringLiteral("uax:Int32=6"));
 
     const QDomElement programVariable =
         variableNode(doc, QStringLiteral("ns=3;s=Application.Programs.PLC_PRG(MainTask_inst1).a"));

@@ -4,6 +4,7 @@
 
 #include "plcopen_fixtures.h"
 
+#include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -59,6 +60,9 @@ private slots:
     void damagedFilesAreRefused();
     void failedOpenLeavesNothingStale();
     void unwritableTargetKeepsOldFile();
+    void textThatXmlCannotHoldIsDropped();
+    void stationPicturesByBareNameOnly_data();
+    void stationPicturesByBareNameOnly();
 };
 
 void TestPlcopenProject::rootAndContentHeader_data()
@@ -541,6 +545,70 @@ void TestPlcopenProject::unwritableTargetKeepsOldFile()
     QCOMPARE(readText(path), QStringLiteral("old"));
     QVERIFY(!parser.save(dir.filePath(QStringLiteral("no/such/folder/x.xml")), project()));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+void TestPlcopenProject::textThatXmlCannotHoldIsDropped()
+{
+    auto p = project();
+    auto counter = p->configurations.configurations.at(0)->variableManage.globalVars.at(0)->variables.at(0);
+    counter->comment = QStringLiteral("bell\x07 tab\t vt\x0b ") + QChar(0xFFFF) + QStringLiteral("\u00e4\u4e2d")
+        + QString::fromUcs4(U"\U0001F600");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("c.xml"));
+    QVERIFY(XmlParser().save(path, p));
+    QCOMPARE(xmllintProblem(path), QString());
+    const auto imported = importFile(path);
+    QCOMPARE(imported->configurations.configurations.at(0)->variableManage.globalVars.at(0)->variables.at(0)->comment,
+             QStringLiteral("bell tab\t vt \u00e4\u4e2d") + QString::fromUcs4(U"\U0001F600"));
+}
+
+void TestPlcopenProject::stationPicturesByBareNameOnly_data()
+{
+    QTest::addColumn<QString>("imageText");
+    QTest::addColumn<QString>("expected"); // "png", "default" or "text"
+    QTest::newRow("bare name beside the file") << "pic.png" << "png";
+    QTest::newRow("name in a sub folder") << "sub/pic.png" << "text";
+    QTest::newRow("backslash path") << "sub\\pic.png" << "text";
+    QTest::newRow("parent folder") << "../pic.png" << "text";
+    QTest::newRow("absolute path") << "/etc/passwd" << "text";
+    QTest::newRow("too large") << "big.png" << "default";
+    QTest::newRow("no such file") << "none.png" << "text";
+}
+
+void TestPlcopenProject::stationPicturesByBareNameOnly()
+{
+    QFETCH(QString, imageText);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    QImage picture(4, 4, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(dir.filePath(QStringLiteral("pic.png")), "PNG"));
+    QDir(dir.path()).mkpath(QStringLiteral("sub"));
+    QVERIFY(picture.save(dir.filePath(QStringLiteral("sub/pic.png")), "PNG"));
+    QFile big(dir.filePath(QStringLiteral("big.png")));
+    QVERIFY(big.open(QIODevice::WriteOnly));
+    QVERIFY(big.resize(XmlParser::MaxImageFileBytes + 1));
+    big.close();
+
+    const QByteArray xml = "<project><contentHeader name=\"p\"/><instances><configurations>"
+                           "<configuration name=\"D\"><resource name=\"Application\"/><addData>"
+                           "<data name=\"Device\"><Device><DeviceType><DeviceInfo><Name>n</Name><Image>"
+        + imageText.toUtf8()
+        + "</Image></DeviceInfo></DeviceType></Device></data></addData></configuration>"
+          "</configurations></instances></project>";
+    bool ok = false;
+    const auto imported = importFile(writeFile(dir.filePath(QStringLiteral("p.xml")), xml), &ok);
+    QVERIFY(ok);
+    const QString image = imported->configurations.configurations.at(0)->hardwareConfiguration->device.info.image;
+    if (expected == QLatin1String("text")) {
+        QCOMPARE(image, imageText);
+    } else if (expected == QLatin1String("default")) {
+        QCOMPARE(image, DeviceInfo().image);
+    } else {
+        QImage decoded;
+        QVERIFY(decoded.loadFromData(QByteArray::fromBase64(image.toLatin1()), "PNG"));
+        QCOMPARE(decoded.size(), QSize(4, 4));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPlcopenProject)
