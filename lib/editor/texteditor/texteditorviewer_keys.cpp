@@ -48,6 +48,38 @@ QString selectedPlainText(const QTextCursor& cursor)
     return cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
 }
 
+// The lines a selection touches, read from the whole text, with the
+// blocks they came from.
+struct TouchedLines
+{
+    QTextBlock first;
+    QTextBlock last;
+    QStringList lines; // every line of the document
+    int firstNumber = 0;
+    int lastNumber = 0;
+};
+
+TouchedLines touchedLines(QTextDocument* document, int selStart, int selEnd)
+{
+    TouchedLines touched;
+    touched.first = document->findBlock(selStart);
+    touched.last = document->findBlock(selEnd);
+    touched.lines = document->toPlainText().remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+    touched.firstNumber = touched.first.blockNumber();
+    touched.lastNumber = touched.last.blockNumber();
+    return touched;
+}
+
+// Puts the touched lines, as edited, in place of their blocks (one edit).
+void writeBack(QTextDocument* document, const TouchedLines& touched)
+{
+    QTextCursor edit(document);
+    edit.setPosition(touched.first.position());
+    edit.setPosition(touched.last.position() + touched.last.length() - 1, QTextCursor::KeepAnchor);
+    edit.insertText(touched.lines.mid(touched.firstNumber, touched.lastNumber - touched.firstNumber + 1)
+                        .join(QLatin1Char('\n')));
+}
+
 } // namespace
 
 QChar TextEditorViewer::charUnderCursor(int offset) const
@@ -338,21 +370,15 @@ void TextEditorViewer::addStrInEachLineOfSelection(const QRegularExpression& re,
     const bool atStart = cursor.hasSelection() && cursor.position() == cursor.selectionStart();
     const int selStart = cursor.selectionStart();
     const int selEnd = cursor.selectionEnd();
-    const QTextBlock first = document()->findBlock(selStart);
-    const QTextBlock last = document()->findBlock(selEnd);
-    QStringList lines = document()->toPlainText().remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
-    const int firstNumber = first.blockNumber();
-    const int lastNumber = last.blockNumber();
-    for (int i = firstNumber; i <= lastNumber && i < lines.size(); ++i) {
+    TouchedLines touched = touchedLines(document(), selStart, selEnd);
+    QStringList& lines = touched.lines;
+    for (int i = touched.firstNumber; i <= touched.lastNumber && i < lines.size(); ++i) {
         const QRegularExpressionMatch m = re.match(lines.at(i));
         if (m.hasMatch())
             lines[i].insert(m.capturedStart(), s);
     }
-    QTextCursor edit(document());
-    edit.setPosition(first.position());
-    edit.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
-    edit.insertText(lines.mid(firstNumber, lastNumber - firstNumber + 1).join(QLatin1Char('\n')));
-    const int count = lastNumber - firstNumber + 1;
+    writeBack(document(), touched);
+    const int count = touched.lastNumber - touched.firstNumber + 1;
     selectKeepingEnd(cursor, selStart + s.size(), selEnd + count * s.size(), atStart);
     setTextCursor(cursor);
 }
@@ -363,14 +389,13 @@ bool TextEditorViewer::removeStrInEachLineOfSelection(const QRegularExpression& 
     const bool atStart = cursor.hasSelection() && cursor.position() == cursor.selectionStart();
     const int selStart = cursor.selectionStart();
     const int selEnd = cursor.selectionEnd();
-    const QTextBlock first = document()->findBlock(selStart);
-    const QTextBlock last = document()->findBlock(selEnd);
-    QStringList lines = document()->toPlainText().remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
-    const int firstNumber = first.blockNumber();
-    const int lastNumber = last.blockNumber();
+    TouchedLines touched = touchedLines(document(), selStart, selEnd);
+    QStringList& lines = touched.lines;
+    const int firstNumber = touched.firstNumber;
+    const int lastNumber = touched.lastNumber;
     // Block positions are read now: the edit below replaces these blocks.
-    const int firstPosition = first.position();
-    const int lastPosition = last.position();
+    const int firstPosition = touched.first.position();
+    const int lastPosition = touched.last.position();
     int removedTotal = 0;
     int removedFirst = 0;
     int removedBeforeLast = 0;
@@ -390,10 +415,7 @@ bool TextEditorViewer::removeStrInEachLineOfSelection(const QRegularExpression& 
             removedBeforeLast += captured.size();
         removedTotal += captured.size();
     }
-    QTextCursor edit(document());
-    edit.setPosition(first.position());
-    edit.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
-    edit.insertText(lines.mid(firstNumber, lastNumber - firstNumber + 1).join(QLatin1Char('\n')));
+    writeBack(document(), touched);
     const int newStart = qMax(selStart - removedFirst, firstPosition);
     const int newEnd = qMax(selEnd - removedTotal, lastPosition - removedBeforeLast);
     selectKeepingEnd(cursor, newStart, qMax(newStart, newEnd), atStart);
