@@ -535,12 +535,15 @@ void XmlParser::appendFbdNetworkRenumbered(const QDomElement& fbdElement, LDGrap
 
 void XmlParser::readFbdBody(const QDomElement& fbdElement, LDGraphic& graphic, unsigned long long base)
 {
-    // Bodies whose networks begin with a comment (as this program writes
-    // them, also for actions and transitions, whose comment ids lie above
-    // the action base) are read network by comment; bodies numbered per
-    // network by large ids are renumbered.
+    // Bodies numbered per network by large ids are renumbered. This
+    // program writes every network with a leading comment whose id lies
+    // below the POU base; in action and transition bodies that id is still
+    // above the action base, so such a body is read network by comment
+    // too, as it was written.
     const QDomElement first = fbdElement.firstChildElement();
-    if (!first.isNull() && first.tagName() != QLatin1String("comment") && readLocalId(first) > base - 1)
+    const unsigned long long firstId = first.isNull() ? 0 : readLocalId(first);
+    const bool ownNetworks = first.tagName() == QLatin1String("comment") && firstId < PouNetworkBase;
+    if (!first.isNull() && !ownNetworks && firstId > base - 1)
         appendFbdNetworkRenumbered(fbdElement, graphic, base);
     else
         appendFbdNetworkByComment(fbdElement, graphic);

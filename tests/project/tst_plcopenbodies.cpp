@@ -236,6 +236,16 @@ void TestPlcopenBodies::fbdActionBodiesReadBackAsWritten()
     QCOMPARE(networkShape(read->fbdNetwork),
              QStringList({QStringLiteral("t1[1:3 2:3 3:2 4:4]"), QStringLiteral("t2[7:3 8:3 9:2 10:4]")}));
 
+    // A POU body whose leading comment lies in the renumbering range is
+    // renumbered like any other such body.
+    const auto huge = readPou("<pou name=\"H\"><body><FBD>"
+                              "<comment localId=\"10000000001\"><content><xhtml>c</xhtml></content></comment>"
+                              "<inVariable localId=\"10000000002\"><expression>x</expression></inVariable>"
+                              "</FBD></body></pou>");
+    QCOMPARE(huge->fbdBody.paragraphs.size(), size_t(1));
+    QCOMPARE(huge->fbdBody.getParagraph(0)->comment.text, QStringLiteral("c"));
+    QVERIFY(huge->fbdBody.getParagraph(0)->getElement(2));
+
     // A foreign action body numbered above 99999999 is renumbered.
     const auto foreign = readPou("<pou name=\"P\"><actions><action name=\"A\"><body><FBD>"
                                  "<inVariable localId=\"100000001\"><expression>x</expression></inVariable>"
