@@ -94,7 +94,9 @@ int ProgramStartup::run(int& argc, char** argv, const std::function<void(const S
 
     auto window = std::make_unique<ZelStudioDockViewer>(nullptr, commandLine.projectPath, commandLine.mode,
                                                         commandLine.outputPath);
-    if (shouldShowWindow(commandLine))
+    // A command-line run that already knows its result (a failure, an
+    // export, an unknown mode) ends without ever showing the window.
+    if (shouldShowWindow(commandLine) && !window->hasCommandLineResult())
         window->showMaximized();
     else
         window->hide();

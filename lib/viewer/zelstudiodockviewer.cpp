@@ -1,61 +1,166 @@
 #include "zelstudiodockviewer.h"
 
-#include "menuactionmanager.h"
+#include "registry/menuactionmanager.h"
+#include "seams/bottompanes.h"
+#include "seams/catalogueviews.h"
+#include "seams/statusbarwidgets.h"
+#include "seams/zelprojecttreeviewer.h"
+#include "headlessprojectdialogs.h"
+#include "shellprompts.h"
 
-#include "paths/apppaths.h"
+#include "commcontroller.h"
+#include "debugmanager.h"
+#include "debugmodule.h"
+#include "devicelistmanager.h"
+#if VELMORA_HAVE_LIBMANAGE
+#include "libmanagerviewer.h"
+#endif
+#include "statemachine.h"
+#include "store/messagesink.h"
+#include "store/zelparsermanager.h"
+#include "undo/zelundomanager.h"
+#include "widgetTitleBar.h"
+
 #include "base/globalsignalmanager.h"
 #include "base/qsingleton.h"
 #include "base/versioninfomanager.h"
 #include "base/zelconfig.h"
 #include "log/log.h"
-
-#include <qtadvanceddocking/DockManager.h>
-#include <qtadvanceddocking/DockWidget.h>
+#include "paths/apppaths.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenuBar>
-#include <QSettings>
+#include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <cstdio>
 
 namespace ZELStudio {
 
-namespace {
-
-enum MenuActionId {
-    kActionExit = 1,
-    kActionSupportPackage = 2,
-};
-
-} // namespace
-
-ZelStudioDockViewer::ZelStudioDockViewer(QWidget* parent, QString projectPath, QString mode,
-                                         QString outputPath)
+ZelStudioDockViewer::ZelStudioDockViewer(QWidget* parent, QString projectPath, QString mode, QString outputPath)
     : QMainWindow(parent)
-    , m_projectPath(projectPath.replace(QLatin1Char('\\'), QLatin1Char('/')))
-    , m_mode(mode)
-    , m_outputPath(outputPath)
+    , m_deviceSync(nullptr, nullptr)
+    , m_prompts(std::make_shared<WidgetShellPrompts>())
 {
-    QSingleton<GlobalSignalManager>::getInstance()->init();
+    // 1-2: the generated form gives the window a central widget and a menu bar.
+    m_centralForm = new QWidget(this);
+    m_centralForm->setObjectName(QStringLiteral("centralwidget"));
+    setCentralWidget(m_centralForm);
+    menuBar()->setObjectName(QStringLiteral("menubar"));
 
+    // A command-line run is hidden: nothing in it may wait for an answer.
+    if (!mode.isEmpty() && !projectPath.isEmpty())
+        setPrompts(std::make_shared<HeadlessShellPrompts>());
+
+    // 3-4: dock manager.
+    ads::CDockManager::setConfigFlag(ads::CDockManager::FocusHighlighting, true);
+    ZELDockManager::setAutoHideConfigFlags(ZELDockManager::AutoHideFeatureEnabled
+                                           | ZELDockManager::DockAreaHasAutoHideButton);
+    m_dockManager = new ZELDockManager(this);
+    ads::CDockManager::setConfigFlag(ads::CDockManager::AllTabsHaveCloseButton, true);
+    connect(m_dockManager, &ads::CDockManager::dockWidgetRemoved, this, &ZelStudioDockViewer::dockWidgetRemovedSlot);
+    connect(m_dockManager, &ads::CDockManager::focusedDockWidgetChanged, this,
+            &ZelStudioDockViewer::focusedDockWidgetChangedSlot);
+    connect(m_dockManager, &ads::CDockManager::dockAreaCreated, this,
+            &ZelStudioDockViewer::dockAreaCreatedSlot);
+
+    // 5: 800 x 600, centred on the primary screen.
+    resize(800, 600);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameSize(), screen->availableGeometry()));
+
+    // 7: title.
     SoftwareInfo info;
     VersionInfoManager::getSoftwareInfo(info);
-    setWindowTitle(info.productName + QLatin1Char(' ') + info.productVersion);
-    setWindowIcon(ZELConfig::getIcon(QStringLiteral(":/resource/images/logo.svg")));
+    const QString title = info.productName.isEmpty() ? QStringLiteral("Velmora") : info.productName;
+    setWindowTitle(title);
 
-    createMenus();
-    createDockLayout();
-    ZELConfig::setQSS(this);
+    // 8: menus and bars.
+    createMenuBar();
+    createToolBar();
+    createStatusBar();
+
+    // 9: frameless window with its own title bar.
+    m_titleBar = new WidgetTitleBar(this);
+    m_titleBar->setObjectName(QStringLiteral("WidgetTitleBar"));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowMaximizeButtonHint);
+    connect(m_titleBar, &WidgetTitleBar::send_close, this, &ZelStudioDockViewer::widgetTitleClickCloseSlots);
+    m_titleBar->setMaximizeFlag();
+    m_titleBar->setFixedHeight(34);
+    m_titleBar->setMouseShapeFlag(true);
+    m_titleBar->setWindowTitle(title);
+    // The title bar lies over the upper half of the 68-pixel menu bar.
+    m_titleBar->setGeometry(0, 0, width(), 34);
+    m_titleBar->raise();
+
+    // 10: shortcuts and the enable rules of a closed project.
+    updateShortcutKeys();
+    QSingleton<MenuActionManager>::getInstance()->setOperationBehavior(MenuActionManager::CloseProjectBehavior);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+
+    // 11-24: panes.
+    createPanes();
+
+    // 25-26.
+    createContent();
+    QSingleton<ZELParserManager>::getInstance()->setCrossViewer(m_crossViewer);
+    m_projectTree->setDeviceHardwareCatalogViewer(m_hardwareCatalog);
+    m_projectTree->setNetworkConfigurationTreeViewer(m_networkTree);
+    m_projectTree->setLibmanagerView(m_libManager);
+
+    // 27.
+    makeConnectorManager();
+    makeConnections();
+
+    // 28.
+    QSingleton<GlobalSignalManager>::getInstance()->init();
+    m_networkTree->loadBusSlaveConfiguration();
+    m_networkTree->loadBusMasterConfiguration();
+    m_hardwareCatalog->loadOutwardExpansionConfiguration();
+    m_deviceSync = DeviceDescriptionSync(m_networkTree, m_hardwareCatalog);
+    setValidDevices(QSingleton<DeviceListManager>::getInstance()->getMainDevices());
+
+    // The stored scan settings are the starting point of the record that
+    // every save writes back.
+    readScanConfig();
+
+    // 29: command-line mode.
+    m_commandLineMode = mode;
+    m_projectPath = projectPath.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    m_outputPath = outputPath;
+    runCommandLineMode(m_projectPath, m_outputPath);
+
+    // 30-31.
     setFont(ZELConfig::getCurrentFont());
+    ZELConfig::setDockQSS(m_dockManager);
+    ZELConfig::setQSS(this);
+    QSingleton<ZELUndoManager>::getInstance()->setMainDockViwer(this);
     storeEditorDefaults();
-    handleCommandLine();
+
+    // 33-35.
+    m_systemDockManager->setToggleView(SystemDockManagerViewer::SystemMessages, false);
+    trackScreens();
+    switchDebugDeviceSlot(QString());
 }
 
-ZelStudioDockViewer::~ZelStudioDockViewer() = default;
+ZelStudioDockViewer::~ZelStudioDockViewer()
+{
+    disconnect(m_dockManager, nullptr, this, nullptr);
+    QSingleton<ZELUndoManager>::getInstance()->setMainDockViwer(nullptr);
+    delete m_networkTree;
+    delete m_hardwareCatalog;
+    writeConfigToIni();
+}
 
 QString ZelStudioDockViewer::getAppdataPath()
 {
@@ -68,10 +173,39 @@ bool ZelStudioDockViewer::isCommandLineMode(const QString& mode)
         || mode == QLatin1String("exportPriMode");
 }
 
+QString ZelStudioDockViewer::usageText()
+{
+    return QStringLiteral(
+        "Usage: Velmora [language] [project] [mode] [output]\n"
+        "  language  0 English, 1 Simplified Chinese\n"
+        "  mode      compileMode    open <project> and build all devices\n"
+        "            exportXmlMode  open <project> and write <output>/<name>.xml (PLCopen XML)\n"
+        "            exportPriMode  import the PLCopen XML file <project> as a new project at <output>\n"
+        "  Without a mode the window opens <project>.");
+}
+
+void ZelStudioDockViewer::setPrompts(std::shared_ptr<ShellPrompts> prompts)
+{
+    if (!prompts)
+        prompts = std::make_shared<WidgetShellPrompts>();
+    m_prompts = prompts;
+    if (!m_prompts->interactive()) {
+        // The store's own messages must not open boxes either.
+        ProjectMessages::setSink(std::make_shared<HeadlessMessageSink>());
+        m_studioManager.setDialogs(std::make_shared<HeadlessProjectDialogs>());
+    }
+}
+
+void ZelStudioDockViewer::setValidDevices(const QMap<QString, std::shared_ptr<HardwareConfiguration>>& devices)
+{
+    m_validDevices = devices;
+    if (m_projectTree)
+        m_projectTree->setValidDevices(devices);
+}
+
 void ZelStudioDockViewer::clearForReboot()
 {
-    // No project store yet, so no project file is held open.
-    ZELLogger::writeLogInfo(0, QStringLiteral("Restart requested: project released"), false);
+    QSingleton<ZELParserManager>::getInstance()->closeOpenedFile();
 }
 
 void ZelStudioDockViewer::storeEditorDefaults()
@@ -83,73 +217,277 @@ void ZelStudioDockViewer::storeEditorDefaults()
         ZELConfig::setConfigData(QStringLiteral("default/fbinstbound"), QStringLiteral("1"));
 }
 
-void ZelStudioDockViewer::createMenus()
+void ZelStudioDockViewer::createPanes()
 {
-    MenuActionManager* actions = QSingleton<MenuActionManager>::getInstance();
+    m_systemDockManager = new SystemDockManagerViewer(this);
+    m_systemDockManager->setObjectName(QStringLiteral("SystemDockManagerViewer"));
 
-    QMenu* fileMenu = menuBar()->addMenu(tr("File"));
-    QAction* exitAction = fileMenu->addAction(tr("Exit"));
-    exitAction->setShortcut(QKeySequence(Qt::ALT + Qt::Key_F4));
-    connect(exitAction, &QAction::triggered, this, &QWidget::close);
-    actions->registerAction(kActionExit, exitAction);
+    m_projectTree = new ZELProjectTreeViewer(this);
+    m_projectTree->setObjectName(QStringLiteral("ZELProjectTreeViewer"));
 
-    QMenu* toolMenu = menuBar()->addMenu(tr("Tool"));
-    QAction* supportAction = toolMenu->addAction(tr("Support package"));
-    // The support package is packed by the diagnostics area, which is not
-    // part of this build yet.
-    supportAction->setEnabled(false);
-    actions->registerAction(kActionSupportPackage, supportAction);
+#if VELMORA_HAVE_LIBMANAGE
+    m_libManager = new ZELLibManage::LibManagerViewer(this);
+#else
+    m_libManager = new QWidget(this);
+#endif
+    m_libManager->setObjectName(QStringLiteral("LibManagerViewer"));
+
+    m_compileInfoViewer = new ZELCompileInfoViewer(m_systemDockManager);
+    m_compileInfoViewer->setObjectName(QStringLiteral("ZELCompileInfoViewer"));
+    m_compileInfoViewer->setMinimumHeight(2);
+
+    m_questionViewer = new QuestionViewer(m_systemDockManager);
+    m_questionViewer->setObjectName(QStringLiteral("QuestionViewer"));
+    m_questionViewer->setMinimumHeight(2);
+
+    m_compileToolBar = new QToolBar(m_systemDockManager);
+    m_compileToolBar->setWindowTitle(QStringLiteral("compileToolBar"));
+    m_compileToolBar->setIconSize(QSize(20, 20));
+    QAction* clear = m_compileToolBar->addAction(ZELConfig::getIcon(QStringLiteral(":/resource/images/MenuBar/clear.png")),
+                                                 tr("Clear"), this, &ZelStudioDockViewer::clearCompileMsg);
+    QSingleton<MenuActionManager>::getInstance()->insertAction(MenuActionManager::ClearCompileOutput, clear);
+    m_compileContainer = new QWidget(m_systemDockManager);
+    auto* compileLayout = new QVBoxLayout(m_compileContainer);
+    compileLayout->setContentsMargins(0, 0, 0, 0);
+    compileLayout->addWidget(m_compileToolBar);
+    compileLayout->addWidget(m_compileInfoViewer);
+
+    m_systemInfoViewer = new ZELSystemInfoViewer(m_systemDockManager);
+    m_systemInfoViewer->setObjectName(QStringLiteral("ZELSystemInfoViewer"));
+    m_systemInfoViewer->setMinimumHeight(2);
+
+    m_networkTree = new ZELNetworkConfigurationTreeViewer(nullptr);
+    m_networkTree->setObjectName(QStringLiteral("ZELNetworkConfigurationTreeViewer"));
+    m_hardwareCatalog = new DeviceHardwareCatalogViewer(nullptr);
+    m_hardwareCatalog->setObjectName(QStringLiteral("DeviceHardwareCatalogViewer"));
+    m_deviceListViewer = new ZELNetworkDeviceListViewer(this);
+    m_deviceListViewer->setObjectName(QStringLiteral("ZELNetworkDeviceListViewer"));
+    m_deviceListViewer->setDeviceListViewer(m_hardwareCatalog);
+    m_deviceListViewer->setNetWorkListViewer(m_networkTree);
+
+    m_crossViewer = new CrossReferenceViewer(m_projectTree, m_systemDockManager);
+    m_crossViewer->setMinimumHeight(2);
+    m_lastCentralWidget = nullptr;
+
+    m_searchViewer = new SearchViewWidget(nullptr);
+    m_searchViewer->setParent(m_systemDockManager);
+    m_searchViewer->setObjectName(QStringLiteral("SearchViewer"));
+    m_searchViewer->setMinimumHeight(50);
+    m_searchViewer->setTreeManager(m_projectTree);
+
+    m_systemDockManager->setPane(SystemDockManagerViewer::CompileOutput, m_compileContainer, tr("Compile output"));
+    m_systemDockManager->setPane(SystemDockManagerViewer::ProblemList, m_questionViewer, tr("Problems"));
+    m_systemDockManager->setPane(SystemDockManagerViewer::SystemMessages, m_systemInfoViewer, tr("System messages"));
+    m_systemDockManager->setPane(SystemDockManagerViewer::Search, m_searchViewer, tr("Search"));
+    m_systemDockManager->setPane(SystemDockManagerViewer::CrossReference, m_crossViewer, tr("Cross reference"));
 }
 
-void ZelStudioDockViewer::createDockLayout()
+void ZelStudioDockViewer::makeConnectorManager()
 {
-    m_dockManager = new ads::CDockManager(this);
-    auto* startPage = new ads::CDockWidget(tr("Start page"));
-    auto* label = new QLabel(windowTitle());
-    label->setAlignment(Qt::AlignCenter);
-    label->setObjectName(QStringLiteral("startPageLabel"));
-    startPage->setWidget(label);
-    m_dockManager->setCentralWidget(startPage);
+    ZELDebugger::DebugModule* module = QSingleton<DebugManager>::getInstance()->getDebugModule();
+    Q_UNUSED(module)
+    if (ZELDebugger::CommController::sm_pInstance) {
+        connect(ZELDebugger::CommController::sm_pInstance, &ZELDebugger::CommController::isStartScanDevice,
+                m_linkStatus, &DeviceLinkerStatusWidget::updateHeartState);
+    }
+}
+
+void ZelStudioDockViewer::makeConnections()
+{
+    ZELProjectTreeViewer* tree = m_projectTree;
+    connect(tree, &ZELProjectTreeViewer::updateDeviceState, m_linkStatus, &DeviceLinkerStatusWidget::updateState);
+    connect(tree, &ZELProjectTreeViewer::handleCaptureOptDown, this, &ZelStudioDockViewer::handleCaptureOptDownSlot,
+            Qt::QueuedConnection);
+    connect(tree, &ZELProjectTreeViewer::updateCompileQuestionNumInfoSignal, this,
+            &ZelStudioDockViewer::updateCompileQuestionNumInfoSlots);
+    connect(tree, &ZELProjectTreeViewer::closeProjectTree, this, &ZelStudioDockViewer::closeProject);
+    connect(tree, SIGNAL(projectTreeItemDoubleClicked(SProjectTreeNodeInfo&, QTreeWidgetItem*)), this,
+            SLOT(showProjectItem(SProjectTreeNodeInfo&, QTreeWidgetItem*)));
+    connect(this, &ZelStudioDockViewer::treeItemDoubleClicked, tree, &ZELProjectTreeViewer::treeItemDoubleClicked);
+    connect(tree, SIGNAL(projectTreeItemDelete(SProjectTreeNodeInfo&)), this,
+            SLOT(projectTreeItemDelete(SProjectTreeNodeInfo&)));
+    connect(tree, SIGNAL(renameProjectTreeItem(SProjectTreeNodeInfo&)), this,
+            SLOT(renameProjectItem(SProjectTreeNodeInfo&)));
+    connect(tree, &ZELProjectTreeViewer::printInfoSignals, m_compileInfoViewer, &ZELCompileInfoViewer::printInfoSlots);
+    connect(tree, &ZELProjectTreeViewer::clearInfoSignals, m_compileInfoViewer, &ZELCompileInfoViewer::clearInfoSlots);
+    connect(tree, SIGNAL(updateHistory(QWidget*, bool)), this, SLOT(handleUpdateHistory(QWidget*, bool)));
+    connect(tree, SIGNAL(updateHistory(const QString&, bool)), this, SLOT(handleUpdateHistory(const QString&, bool)));
+    connect(tree, SIGNAL(updateHistory(const QString&, const QString&)), this,
+            SLOT(handleUpdateHistory(const QString&, const QString&)));
+    connect(tree, SIGNAL(updateHistory(QWidget*, const QString&)), this,
+            SLOT(handleUpdateHistory(QWidget*, const QString&)));
+    connect(tree, SIGNAL(updateHistory(QWidget*, int, int, ZELStudio::BackType)), this,
+            SLOT(handleUpdateHistory(QWidget*, int, int, ZELStudio::BackType)));
+    connect(tree, SIGNAL(updateHistory(QWidget*, const QSet<int>&, bool, ZELStudio::BackType)), this,
+            SLOT(handleUpdateHistory(QWidget*, const QSet<int>&, bool, ZELStudio::BackType)));
+    connect(tree, &ZELProjectTreeViewer::addToHistoryVar, this, &ZelStudioDockViewer::handleAddToHistoryVar);
+    connect(tree, &ZELProjectTreeViewer::addToHistoryCode, this, &ZelStudioDockViewer::handleAddToHistoryCode);
+    connect(m_compileInfoViewer, &ZELCompileInfoViewer::compileFinishedSignals, this,
+            &ZelStudioDockViewer::compileFinishedSlots);
+    connect(m_compileInfoViewer, &ZELCompileInfoViewer::startCompile, this, &ZelStudioDockViewer::startCompile);
+    connect(m_compileInfoViewer, &ZELCompileInfoViewer::handleCaptureOpt, this,
+            &ZelStudioDockViewer::handleCaptureOptSlot);
+    connect(this, &ZelStudioDockViewer::selectCurrentDeviceNode, tree, &ZELProjectTreeViewer::selectCurrentDeviceNode);
+    connect(tree, SIGNAL(projectTreeItemDoubleClicked(SProjectTreeNodeInfo&)), this,
+            SLOT(showDockViewer(SProjectTreeNodeInfo&)));
+    connect(this, SIGNAL(showProjectWidget(SProjectTreeNodeInfo&)), m_searchViewer,
+            SLOT(onShowProjectWidget(SProjectTreeNodeInfo&)));
+    connect(this, SIGNAL(closeProjectWidget(SProjectTreeNodeInfo&)), m_searchViewer,
+            SLOT(onCloseProjectWidget(SProjectTreeNodeInfo&)));
+    connect(tree, &ZELProjectTreeViewer::closeProjectTree, m_searchViewer, &SearchViewWidget::closeProject);
+    connect(this, &ZelStudioDockViewer::currentWidgetChanged, m_searchViewer, &SearchViewWidget::onCurrentWidgetChanged);
+    connect(tree, &ZELProjectTreeViewer::closeProjectTreeToClear, this, &ZelStudioDockViewer::closeProjectClear);
+    connect(tree, &ZELProjectTreeViewer::projectLoadProcessInfo, m_projectLoadProcess,
+            &ProjectLoadProcessWidget::processInfo);
+    connect(tree, &ZELProjectTreeViewer::showProcessInfo, this, &ZelStudioDockViewer::showProcessInfoWidget);
+    connect(m_compileInfoViewer, &ZELCompileInfoViewer::compileProcessInfo, m_projectLoadProcess,
+            &ProjectLoadProcessWidget::processInfo);
+    connect(this, &ZelStudioDockViewer::compileProcessInfo, m_projectLoadProcess,
+            &ProjectLoadProcessWidget::processInfo);
+    if (ZELDebugger::StateMachine::sm_pInstance) {
+        connect(ZELDebugger::StateMachine::sm_pInstance, &ZELDebugger::StateMachine::machineEventChanged, this,
+                [this](ZELDebugger::StateMachine::MachineState) { m_linkStatus->updateState(); });
+    }
+}
+
+void ZelStudioDockViewer::finishCommandLine(int exitCode, const QString& message)
+{
+    m_commandLineDone = true;
+    m_commandLineExitCode = exitCode;
+    if (!message.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+        std::fflush(stderr);
+        ZELLogger::writeLogInfo(exitCode == 0 ? 0 : 2, message, false);
+    }
+    // The event loop is not running yet: end it as soon as it starts.
+    QTimer::singleShot(0, this, [exitCode] { QCoreApplication::exit(exitCode); });
+}
+
+void ZelStudioDockViewer::runCommandLineMode(const QString& projectPath, const QString& outputPath)
+{
+    if (projectPath.isEmpty())
+        return;
+    const QString& mode = m_commandLineMode;
+    if (mode.isEmpty()) {
+        // A project without a mode is opened in the window.
+        QTimer::singleShot(0, this, [this, projectPath] {
+            if (openProject(projectPath) && ZELDebugger::StateMachine::sm_pInstance)
+                ZELDebugger::StateMachine::sm_pInstance->runMachine(ZELDebugger::StateMachine::OpenProject);
+        });
+        return;
+    }
+    if (mode == QLatin1String("compileMode")) {
+        if (!openProject(projectPath)) {
+            finishCommandLine(kCommandLineFailure, QStringLiteral("compileMode: project %1 cannot be opened").arg(projectPath));
+            return;
+        }
+        compileAllProjectInCmd();
+        return;
+    }
+    if (mode == QLatin1String("exportXmlMode")) {
+        if (!openProject(projectPath)) {
+            finishCommandLine(kCommandLineFailure,
+                              QStringLiteral("exportXmlMode: project %1 cannot be opened").arg(projectPath));
+            return;
+        }
+        if (!exportPLCOpen(outputPath)) {
+            finishCommandLine(kCommandLineFailure,
+                              QStringLiteral("exportXmlMode: the PLCopen XML file could not be written to %1")
+                                  .arg(outputPath));
+            return;
+        }
+        finishCommandLine(0, QString());
+        return;
+    }
+    if (mode == QLatin1String("exportPriMode")) {
+        if (!importPLCOpen(projectPath, outputPath)) {
+            finishCommandLine(kCommandLineFailure,
+                              QStringLiteral("exportPriMode: %1 could not be imported into %2").arg(projectPath, outputPath));
+            return;
+        }
+        finishCommandLine(0, QString());
+        return;
+    }
+    finishCommandLine(kUsageFailure, QStringLiteral("Unknown mode \"%1\".\n%2").arg(mode, usageText()));
+}
+
+void ZelStudioDockViewer::trackScreens()
+{
+    if (QWindow* handle = windowHandle())
+        connect(handle, &QWindow::screenChanged, this, &ZelStudioDockViewer::onScreenChange);
+    if (QScreen* current = screen())
+        m_devicePixelRatio = current->devicePixelRatio();
+    const auto screens = QGuiApplication::screens();
+    for (QScreen* s : screens)
+        connect(s, &QScreen::logicalDotsPerInchChanged, this, &ZelStudioDockViewer::onDpiChange);
+}
+
+void ZelStudioDockViewer::handleData(TarselMonitor::DeviceBase::ErrorType, qint64,
+                                     const TarselMonitor::DeviceBase::CommandBaseFrame&)
+{
+    // Online debug replies arrive here once the debug commands exist.
+}
+
+bool ZelStudioDockViewer::event(QEvent* e)
+{
+    if (e->type() == QEvent::Resize && m_titleBar) {
+        m_titleBar->setGeometry(0, 0, width(), 34);
+        m_titleBar->raise();
+    }
+    if (e->type() == QEvent::WindowActivate && m_titleBar && isVisible()) {
+        if (m_titleBar->isMaxStatus())
+            m_titleBar->setNormal();
+        else
+            m_titleBar->setMax();
+    }
+    return QMainWindow::event(e);
+}
+
+void ZelStudioDockViewer::closeEvent(QCloseEvent* e)
+{
+    if (showSaveTips()) {
+        releaseOnlineResource();
+        e->accept();
+    } else {
+        e->ignore();
+    }
+}
+
+void ZelStudioDockViewer::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    captureDefaultDockingStateIfNeeded();
+}
+
+void ZelStudioDockViewer::keyPressEvent(QKeyEvent* e)
+{
+    if (ZELConfig::DoKeyPressEvent(e))
+        return;
+    QMainWindow::keyPressEvent(e);
+}
+
+void ZelStudioDockViewer::onScreenChange(QScreen* s)
+{
+    if (!s)
+        return;
+    const double ratio = s->devicePixelRatio();
+    if (qIsNaN(ratio) || qIsNaN(m_devicePixelRatio) || !qFuzzyCompare(ratio, m_devicePixelRatio)) {
+        m_devicePixelRatio = ratio;
+        onDpiChange(0);
+    }
+}
+
+void ZelStudioDockViewer::onDpiChange(qreal)
+{
+    // Re-apply the style sheets so that sizes follow the new scale.
     ZELConfig::setDockQSS(m_dockManager);
+    ZELConfig::setQSS(this);
+    update();
 }
 
-void ZelStudioDockViewer::handleCommandLine()
+QAction* ZelStudioDockViewer::action(int id) const
 {
-    if (m_projectPath.isEmpty())
-        return;
-    if (isCommandLineMode(m_mode)) {
-        // Opening projects needs the project store, not part of this build
-        // yet: the mode fails the way a failed project open does.
-        ZELLogger::writeLogInfo(2, QStringLiteral("%1 cannot run: project %2 cannot be opened")
-                                        .arg(m_mode, m_projectPath), false);
-        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(-1); });
-        return;
-    }
-    ZELLogger::writeLogInfo(1, QStringLiteral("Project %1 given without a mode; opening projects is not "
-                                              "available yet").arg(m_projectPath), false);
-    statusBar()->showMessage(tr("Project %1 cannot be opened yet").arg(m_projectPath));
-}
-
-void ZelStudioDockViewer::keyPressEvent(QKeyEvent* event)
-{
-    if (ZELConfig::DoKeyPressEvent(event))
-        return;
-    QMainWindow::keyPressEvent(event);
-}
-
-void ZelStudioDockViewer::closeEvent(QCloseEvent* event)
-{
-    const QString path = ZELConfig::getSettingsPath();
-    if (!path.isEmpty()) {
-        QSettings settings(path, QSettings::IniFormat);
-        settings.setValue(QStringLiteral("mainWindow/Geometry"), saveGeometry());
-        settings.setValue(QStringLiteral("mainWindow/State"), saveState());
-        settings.setValue(QStringLiteral("mainWindow/DockingState"), m_dockManager->saveState());
-        settings.sync();
-        if (settings.status() != QSettings::NoError)
-            ZELLogger::writeLogInfo(1, QStringLiteral("Window layout not saved to %1").arg(path), false);
-    }
-    QMainWindow::closeEvent(event);
+    return QSingleton<MenuActionManager>::getInstance()->getAction(MenuActionManager::MenuAction(id));
 }
 
 } // namespace ZELStudio

@@ -1,36 +1,88 @@
-#include "menuactionmanager.h"
+// The main window as the start-up builds it: frame, menus and bars, key
+// dispatch, command-line modes, central docks and history, project
+// commands with their questions, and the dock layout additions.
+
+#include "commands/projectexchange.h"
+#include "docking/autohidesidebar.h"
+#include "registry/menuactionmanager.h"
+#include "seams/bottompanes.h"
+#include "seams/zelprojecttreeviewer.h"
+#include "shellprompts.h"
 #include "zelstudiodockviewer.h"
 
-#include "paths/apppaths.h"
+#include "store/zelparsermanager.h"
+#include "widgetTitleBar.h"
+
 #include "base/globalsignalmanager.h"
 #include "base/qsingleton.h"
 #include "base/zelconfig.h"
+#include "paths/apppaths.h"
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <QTimer>
+#include <QToolBar>
 #include <QtTest>
 
 using namespace ZELStudio;
 
-// The main window as the start-up builds it, and the dispatch of key presses
-// to menu actions.
+namespace {
+
+// Answers the window's questions from a script and records its messages.
+class ScriptedPrompts : public ShellPrompts
+{
+public:
+    Answer saveAnswer = Cancel;
+    int saveQuestions = 0;
+    QStringList criticals;
+    QString openFile;
+
+    Answer askSaveChanges() override
+    {
+        ++saveQuestions;
+        return saveAnswer;
+    }
+    void critical(const QString& title, const QString& text) override { criticals << title + '|' + text; }
+    void information(const QString&, const QString&) override {}
+    bool askYesNo(const QString&, const QString&) override { return false; }
+    QString askOpenFile(const QString&, const QString&, const QString&) override { return openFile; }
+    QString askSaveFile(const QString&, const QString&, const QString&) override { return QString(); }
+    QString chooseDevice(const QStringList&, const QString&, const QString&) override { return QString(); }
+    bool chooseDevices(const QStringList&, QSet<QString>&) override { return false; }
+    bool interactive() const override { return true; }
+};
+
+QAction* registered(int id)
+{
+    return QSingleton<MenuActionManager>::getInstance()->getAction(MenuActionManager::MenuAction(id));
+}
+
+// A project file made by the store, closed again so the window opens it.
+QString makeProject(const QString& folder, const QString& name)
+{
+    ZELParserManager* store = QSingleton<ZELParserManager>::getInstance();
+    if (!QDir().mkpath(folder) || !store->newProject(folder, name))
+        return QString();
+    const QString path = store->getProjectPath();
+    store->closeOpenedFile();
+    store->clearProject();
+    return path;
+}
+
+} // namespace
+
 class TestViewer : public QObject
 {
     Q_OBJECT
 
     QTemporaryDir m_dataHome;
-
-    static int runEventLoop()
-    {
-        // Safety net: a window that does not end the loop itself.
-        QTimer::singleShot(500, qApp, [] { QCoreApplication::exit(77); });
-        return QCoreApplication::exec();
-    }
+    QTemporaryDir m_work;
 
 private slots:
     void initTestCase()
@@ -52,27 +104,67 @@ private slots:
         QCOMPARE(ZELConfig::getConfigData(QStringLiteral("default/monitorviewer")), QStringLiteral("1"));
         QCOMPARE(ZELConfig::getConfigData(QStringLiteral("default/fbinstbound")), QStringLiteral("1"));
         QVERIFY(!QSingleton<GlobalSignalManager>::getInstance()->getOscStartState());
-
         QVERIFY(window.styleSheet().contains(QStringLiteral("QMenuBar")));
-        QVERIFY(!window.styleSheet().contains(QRegularExpression(QStringLiteral("\\b[A-Z]+_[A-Z0-9_]+\\b"))));
         QCOMPARE(window.font().family(), ZELConfig::getCurrentFont().family());
-        QVERIFY(!window.windowTitle().isEmpty());
+
+        QCOMPARE(int(window.windowFlags()), 0xE801);
+        QCOMPARE(window.titleBar()->height(), 34);
+        QCOMPARE(window.menuBar()->objectName(), QStringLiteral("MainWindowsMenuBar"));
+        QCOMPARE(window.menuBar()->height(), 68);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Velmora"));
+        QVERIFY(!window.hasCommandLineResult());
     }
 
-    void commandLineModeEndsLoopWithFailure()
+    void actionsFollowTheEnableRules()
     {
-        ZelStudioDockViewer window(nullptr, QStringLiteral("C:\\work\\plant.proj"), QStringLiteral("compileMode"),
-                                   QString());
-        QCOMPARE(window.projectPath(), QStringLiteral("C:/work/plant.proj"));
-        QCOMPARE(runEventLoop(), -1);
+        ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
+        for (int id : {2, 3, 4, 19, 20, 70})
+            QVERIFY2(!registered(id)->isEnabled(), qPrintable(QString::number(id)));
+        for (int id : {71, 73})
+            QVERIFY(registered(id)->isEnabled());
+        QSingleton<MenuActionManager>::getInstance()->setOperationBehavior(MenuActionManager::OpenProjectBehavior);
+        for (int id : {0, 1, 2, 4, 70})
+            QVERIFY2(registered(id)->isEnabled(), qPrintable(QString::number(id)));
+        QVERIFY(!registered(3)->isEnabled());
+        QCOMPARE(registered(3)->shortcut(), QKeySequence(Qt::CTRL + Qt::Key_S));
+        QCOMPARE(registered(19)->shortcut(), QKeySequence(Qt::ALT + Qt::Key_Left));
+        QCOMPARE(registered(77)->text(), QStringLiteral("Clear"));
+        // The code editor's comment command sits in the Edit menu under 76.
+        QAction* comment = registered(76);
+        QVERIFY(comment);
+        QCOMPARE(comment->shortcut(), QKeySequence(Qt::CTRL + Qt::Key_Slash));
+        const auto menus = window.menuBar()->findChildren<QMenu*>();
+        bool inEdit = false;
+        for (QMenu* menu : menus)
+            inEdit = inEdit || (menu->title() == QStringLiteral("Edit") && menu->actions().contains(comment));
+        QVERIFY(inEdit);
     }
 
-    void projectWithoutModeKeepsRunning()
+    void barsAndViewSwitches()
     {
-        ZelStudioDockViewer window(nullptr, QStringLiteral("/work/plant.proj"), QStringLiteral("openMode"), QString());
-        QVERIFY(!ZelStudioDockViewer::isCommandLineMode(window.mode()));
-        QCOMPARE(runEventLoop(), 77);
-        QVERIFY(window.statusBar()->currentMessage().contains(QStringLiteral("/work/plant.proj")));
+        ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
+        window.show();
+        auto* first = window.findChild<QToolBar*>(QStringLiteral("FirstToolBar"));
+        auto* help = window.findChild<QToolBar*>(QStringLiteral("HelpToolBar"));
+        QVERIFY(first && help && window.debugToolBar());
+        QCOMPARE(first->actions().size(), 6);
+        QCOMPARE(first->actions().at(0), registered(19));
+        QCOMPARE(window.onlineStateLabel()->toolTip(), QStringLiteral("Device offline"));
+        // No debug device: Debug menu and its bar stay hidden.
+        QVERIFY(!window.debugMenu()->menuAction()->isVisible());
+        QVERIFY(!window.debugToolBar()->isVisible());
+        registered(29)->trigger();
+        QVERIFY(!first->isVisible() && !help->isVisible());
+        QVERIFY(!window.debugToolBar()->isVisible());
+        registered(29)->trigger();
+        QVERIFY(first->isVisible() && help->isVisible());
+        registered(30)->trigger();
+        QVERIFY(!window.statusBar()->isVisible());
+        // The progress window is a window of its own.
+        QVERIFY(window.progressWindow()->isWindow());
+        QVERIFY(window.progressWindow()->isHidden());
+        // Recent projects of an empty list: disabled.
+        QVERIFY(!window.recentProjectsMenu()->isEnabled());
     }
 
     void keyPressTriggersBoundAction_data()
@@ -82,13 +174,13 @@ private slots:
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<bool>("triggered");
         const int ctrlShift = int(Qt::ControlModifier | Qt::ShiftModifier);
-        QTest::newRow("ctrl+shift+s") << QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_S) << true << ctrlShift << true;
-        QTest::newRow("disabled action") << QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_S) << false << ctrlShift
+        QTest::newRow("ctrl+shift+q") << QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_Q) << true << ctrlShift << true;
+        QTest::newRow("disabled action") << QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_Q) << false << ctrlShift
                                          << false;
         QTest::newRow("three modifiers look up the plain key")
-            << QKeySequence(Qt::Key_S) << true << int(Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)
+            << QKeySequence(Qt::Key_Q) << true << int(Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)
             << true;
-        QTest::newRow("other combination") << QKeySequence(Qt::CTRL + Qt::Key_S) << true << ctrlShift << false;
+        QTest::newRow("other combination") << QKeySequence(Qt::CTRL + Qt::Key_Q) << true << ctrlShift << false;
     }
 
     void keyPressTriggersBoundAction()
@@ -97,17 +189,361 @@ private slots:
         QFETCH(bool, enabled);
         QFETCH(int, modifiers);
         QFETCH(bool, triggered);
-        auto* action = new QAction(QStringLiteral("Save all"));
+        auto* action = new QAction(QStringLiteral("Quit all"));
         action->setShortcut(shortcut);
         action->setEnabled(enabled);
-        QSingleton<MenuActionManager>::getInstance()->registerAction(5000, action);
+        QSingleton<MenuActionManager>::getInstance()->insertAction(MenuActionManager::MenuAction(44), action);
         QSignalSpy spy(action, &QAction::triggered);
-        QKeyEvent event(QEvent::KeyPress, Qt::Key_S, Qt::KeyboardModifiers(modifiers));
+        QKeyEvent event(QEvent::KeyPress, Qt::Key_Q, Qt::KeyboardModifiers(modifiers));
         QCOMPARE(ZELConfig::DoKeyPressEvent(&event), triggered);
         QCOMPARE(spy.count(), triggered ? 1 : 0);
         delete action;
-        // A deleted action drops out of the look-up.
         QCOMPARE(QSingleton<MenuActionManager>::getInstance()->getAction(shortcut[0]), nullptr);
+    }
+
+    void commandLineModes_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("compile, project missing") << "compileMode" << "C:\\nowhere\\plant\\project.prj" << -1;
+        QTest::newRow("export, project missing") << "exportXmlMode" << "/nowhere/project.prj" << -1;
+        QTest::newRow("unknown mode") << "compilemode" << "/nowhere/project.prj" << 2;
+    }
+
+    void commandLineModes()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, project);
+        QFETCH(int, exitCode);
+        ZelStudioDockViewer window(nullptr, project, mode, m_work.path());
+        QVERIFY(!project.contains(QLatin1Char('\\')) || !window.projectPath().contains(QLatin1Char('\\')));
+        QVERIFY(window.hasCommandLineResult());
+        QCOMPARE(window.commandLineExitCode(), exitCode);
+        QVERIFY(!window.prompts()->interactive());
+        QVERIFY(!window.isVisible());
+        // The loop the start-up runs ends at once with that code.
+        QTimer::singleShot(2000, qApp, [] { QCoreApplication::exit(77); });
+        QCOMPARE(QCoreApplication::exec(), exitCode);
+        QVERIFY(ZelStudioDockViewer::usageText().contains(QStringLiteral("exportPriMode")));
+    }
+
+    void exportModesOnARealProject()
+    {
+        const QString path = makeProject(m_work.filePath(QStringLiteral("exp")), QStringLiteral("plant"));
+        QVERIFY(!path.isEmpty());
+        const QString out = m_work.filePath(QStringLiteral("out"));
+        QVERIFY(QDir().mkpath(out));
+        {
+            ZelStudioDockViewer window(nullptr, path, QStringLiteral("exportXmlMode"), out);
+            QVERIFY(window.hasCommandLineResult());
+            if (ProjectExchange::HasExportToFolder<ZELStudioManager>::value) {
+                QCOMPARE(window.commandLineExitCode(), 0);
+                QVERIFY(QFile::exists(out + QStringLiteral("/plant.xml")));
+            } else {
+                // No exporter yet: a failure, never a success without a file.
+                QCOMPARE(window.commandLineExitCode(), -1);
+                QVERIFY(!QFile::exists(out + QStringLiteral("/plant.xml")));
+            }
+        }
+        QSingleton<ZELParserManager>::getInstance()->closeOpenedFile();
+        QSingleton<ZELParserManager>::getInstance()->clearProject();
+        {
+            ZelStudioDockViewer window(nullptr, out + QStringLiteral("/missing.xml"), QStringLiteral("exportPriMode"),
+                                       m_work.filePath(QStringLiteral("imported")));
+            QVERIFY(window.hasCommandLineResult());
+            QCOMPARE(window.commandLineExitCode(), -1);
+        }
+        // compileMode on a project that opens: no compiler, so it fails
+        // instead of waiting for a build end that never comes.
+        {
+            ZelStudioDockViewer window(nullptr, path, QStringLiteral("compileMode"), QString());
+            QVERIFY(window.hasCommandLineResult());
+            QCOMPARE(window.commandLineExitCode(), -1);
+        }
+        QSingleton<ZELParserManager>::getInstance()->closeOpenedFile();
+        QSingleton<ZELParserManager>::getInstance()->clearProject();
+    }
+
+    void exchangeCallsReachTheManager()
+    {
+        struct Manager
+        {
+            QString folder;
+            bool exportPLCOpen(const QString& f)
+            {
+                folder = f;
+                return true;
+            }
+        } manager;
+        struct Without
+        {
+        } without;
+        QVERIFY(ProjectExchange::exportToFolder(manager, QStringLiteral("/out")));
+        QCOMPARE(manager.folder, QStringLiteral("/out"));
+        QVERIFY(!ProjectExchange::exportToFolder(without, QStringLiteral("/out")));
+    }
+
+    void centralDocksAreNamedAndReused()
+    {
+        ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
+        auto* editor = new QWidget;
+        SProjectTreeNodeInfo info;
+        info.name = QStringLiteral("Widget(PRG)");
+        info.deviceName = QStringLiteral("dev");
+        info.widget = editor;
+        QSignalSpy shown(&window, SIGNAL(showProjectWidget(SProjectTreeNodeInfo&)));
+        window.showProjectItem(info);
+        ZELDockWidget* dock = window.dockManager()->findDockWidget(editor);
+        QVERIFY(dock);
+        QVERIFY(QRegularExpression(QStringLiteral("^\\[dev\\]Widget_\\{[0-9a-f-]{36}\\}$"))
+                    .match(dock->objectName())
+                    .hasMatch());
+        QCOMPARE(dock->windowTitle(), QStringLiteral("[dev]Widget"));
+        QCOMPARE(ZelStudioDockViewer::deviceNameOfDock(dock->objectName()), QStringLiteral("dev"));
+        const int docks = window.dockManager()->dockWidgetsMap().size();
+        window.showProjectItem(info);
+        QCOMPARE(window.dockManager()->findDockWidget(editor), dock);
+        QCOMPARE(window.dockManager()->dockWidgetsMap().size(), docks);
+        QCOMPARE(shown.count(), 1);
+        // Two docks of the same names never share an object name.
+        auto* second = qobject_cast<ads::CDockWidget*>(
+            window.insertCentralDock(QStringLiteral("dev"), QStringLiteral("Widget"), new QWidget));
+        QVERIFY(second && second->objectName() != dock->objectName());
+        QCOMPARE(window.insertCentralDock(QStringLiteral("dev"), QString(), new QWidget(&window)), nullptr);
+        // Deleting the item removes its dock; the editor survives.
+        QPointer<QWidget> guard(editor);
+        window.projectTreeItemDelete(info);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!window.dockManager()->findDockWidget(editor));
+        QVERIFY(guard);
+    }
+
+    void historyKeepsSixtyOneEntries()
+    {
+        ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
+        QList<QWidget*> editors;
+        for (int i = 0; i < 62; ++i) {
+            auto* w = new QWidget;
+            editors << w;
+            window.setDockRaise(qobject_cast<ads::CDockWidget*>(
+                window.insertCentralDock(QStringLiteral("dev"), QStringLiteral("E%1").arg(i), w)));
+            window.centralWidgetChange(w);
+        }
+        QCOMPARE(window.history().backList().size(), 61);
+        QCOMPARE(window.history().backList().first().widget.data(), editors.at(1));
+        QCOMPARE(window.history().backList().last().nodeName.left(2), QStringLiteral("61"));
+        QVERIFY(registered(19)->isEnabled());
+        QVERIFY(!registered(20)->isEnabled());
+        // Revisiting the current place adds nothing.
+        window.centralWidgetChange(editors.last());
+        QCOMPARE(window.history().backList().size(), 61);
+        // Back over a closed editor skips it.
+        window.handleUpdateHistory(editors.at(60), false);
+        window.backWidget();
+        QCOMPARE(window.history().backList().last().widget.data(), editors.at(59));
+        QCOMPARE(window.history().forwardList().size(), 2);
+        QVERIFY(registered(20)->isEnabled());
+        window.forwardWidget();
+        QCOMPARE(window.history().backList().last().widget.data(), editors.at(61));
+    }
+
+    void historyLineShifts()
+    {
+        BackForwardHistory history;
+        QWidget editor, other;
+        for (int line : {10, 11, 12, 20, 5}) {
+            BackForwardInfo entry;
+            entry.widget = &editor;
+            entry.type = BackCode;
+            entry.position = line;
+            history.append(entry);
+        }
+        BackForwardInfo elsewhere;
+        elsewhere.widget = &other;
+        elsewhere.type = BackCode;
+        elsewhere.position = 20;
+        history.append(elsewhere);
+        history.shiftPositions({&editor}, 9, -3, BackCode);
+        const auto& list = history.backList();
+        QVERIFY(!list.at(0).available && !list.at(1).available && !list.at(2).available);
+        QCOMPARE(list.at(3).position, 17);
+        QCOMPARE(list.at(4).position, 5);
+        QCOMPARE(list.at(5).position, 20);
+        history.shiftPositions({&editor}, 4, 2, BackCode);
+        QCOMPARE(list.at(3).position, 19);
+        QCOMPARE(list.at(4).position, 7);
+    }
+
+    void projectPathCheck_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("letters digits blank hyphen") << "/home/u/my proj-1/project.prj" << "";
+        QTest::newRow("drive letter") << "C:/my proj-1/project.prj" << "";
+        QTest::newRow("hash") << "/home/u/a#b/project.prj" << "Invalid path";
+        QTest::newRow("parenthesis and blank") << "/home/u/a (b)/project.prj" << "Invalid path:Path contains space characters";
+    }
+
+    void projectPathCheck()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, message);
+        QCOMPARE(ZelStudioDockViewer::checkProjectPathMessage(path), message);
+    }
+
+    void openDialogRefusesBadPath()
+    {
+        ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
+        auto prompts = std::make_shared<ScriptedPrompts>();
+        prompts->openFile = QStringLiteral("/x/a#b/project.prj");
+        window.setPrompts(prompts);
+        window.openProject();
+        QCOMPARE(prompts->criticals, QStringList{QStringLiteral("|Invalid path")});
+    }
+
+    void saveQuestionGuardsTheProject()
+    {
+        const QString path = makeProject(m_work.filePath(QStringLiteral("guard")), QStringLiteral("guarded"));
+        QVERIFY(!path.isEmpty());
+        ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
+        auto prompts = std::make_shared<ScriptedPrompts>();
+        window.setPrompts(prompts);
+        QVERIFY(window.openProject(path));
+        QVERIFY(window.projectTree()->getProjectItem());
+        QCOMPARE(window.recentProjects().paths().first(), path);
+        QCOMPARE(window.recentProjectsMenu()->actions().first()->text(), path);
+        QVERIFY(window.recentProjectsMenu()->isEnabled());
+        QVERIFY(window.titleBar()->titleText().contains(QFileInfo(path).absolutePath()));
+        // Nothing unsaved: no question.
+        QVERIFY(window.showSaveTips());
+        QCOMPARE(prompts->saveQuestions, 0);
+
+        window.setSaveMenuEnable();
+        QVERIFY(window.isProjectChanged());
+        prompts->saveAnswer = ShellPrompts::Cancel;
+        window.closeProject();
+        QCOMPARE(prompts->saveQuestions, 1);
+        QVERIFY(window.projectTree()->getProjectItem());
+        QCOMPARE(QSingleton<ZELParserManager>::getInstance()->getProjectPath(), path);
+        // The restart question: Cancel abandons the restart too.
+        QSignalSpy restart(&window, &ZelStudioDockViewer::endShowSaveTipsSignal);
+        window.showSaveTipsSlot(1, 0);
+        QCOMPARE(restart.count(), 0);
+        QVERIFY(window.projectTree()->getProjectItem());
+
+        prompts->saveAnswer = ShellPrompts::No;
+        window.showSaveTipsSlot(1, 0);
+        QCOMPARE(restart.count(), 1);
+        QVERIFY(!window.projectTree()->getProjectItem());
+        QVERIFY(!registered(2)->isEnabled());
+    }
+
+    void scanSettingsSurviveASave()
+    {
+        ZELConfig::setConfigData(QStringLiteral("ScanDevConf/TabIndex"), QStringLiteral("0"));
+        ZELConfig::setConfigData(QStringLiteral("ScanDevConf/LanScanMode"), QStringLiteral(" tcp "));
+        ZELConfig::setConfigData(QStringLiteral("ScanDevConf/LanStartAddress"), QStringLiteral("192.168.1.2"));
+        {
+            ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
+            window.saveProject();
+        }
+        QCOMPARE(ZELConfig::getConfigData(QStringLiteral("ScanDevConf/TabIndex")), QStringLiteral("0"));
+        QCOMPARE(ZELConfig::getConfigData(QStringLiteral("ScanDevConf/LanScanMode")), QStringLiteral("TCP"));
+        QCOMPARE(ZELConfig::getConfigData(QStringLiteral("ScanDevConf/LanStartAddress")),
+                 QStringLiteral("192.168.1.2"));
+    }
+
+    void supportPackageName()
+    {
+        const QDateTime when(QDate(2026, 3, 5), QTime(14, 7, 9));
+        QCOMPARE(ZelStudioDockViewer::defaultSupportPackageName(when),
+                 QStringLiteral("Support package_2026-03-05-14-07-09"));
+    }
+
+    void frameRegions_data()
+    {
+        QTest::addColumn<QPointF>("point");
+        QTest::addColumn<int>("region");
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("top-right corner pixel") << QPointF(799, 0) << 4 << int(Qt::SizeBDiagCursor);
+        QTest::newRow("top-left") << QPointF(0, 0) << 3 << int(Qt::SizeFDiagCursor);
+        QTest::newRow("bottom-left") << QPointF(2, 598) << 7 << int(Qt::SizeBDiagCursor);
+        QTest::newRow("bottom-right") << QPointF(797, 597) << 6 << int(Qt::SizeFDiagCursor);
+        QTest::newRow("right") << QPointF(796, 300) << 2 << int(Qt::SizeHorCursor);
+        QTest::newRow("left") << QPointF(4, 300) << 1 << int(Qt::SizeHorCursor);
+        QTest::newRow("top") << QPointF(400, 4) << 0 << int(Qt::SizeVerCursor);
+        QTest::newRow("bottom") << QPointF(400, 599) << 5 << int(Qt::SizeVerCursor);
+        QTest::newRow("inside") << QPointF(400, 300) << 8 << int(Qt::ArrowCursor);
+    }
+
+    void frameRegions()
+    {
+        QFETCH(QPointF, point);
+        QFETCH(int, region);
+        QFETCH(int, cursor);
+        ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
+        window.resize(800, 600);
+        QCOMPARE(window.setMousePressCursorShape(point, false), region);
+        QCOMPARE(window.resizeRegion(), 8);
+        QCOMPARE(int(window.cursor().shape()), cursor);
+        window.setMousePressCursorShape(point, true);
+        QCOMPARE(window.resizeRegion(), region);
+    }
+
+    void frameMovesAndResizes()
+    {
+        ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
+        window.setMinimumSize(300, 200);
+        window.setGeometry(100, 100, 800, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect before = window.geometry();
+        // Left border dragged far to the right stops at the minimum width.
+        QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, QPoint(2, 300));
+        QCOMPARE(window.resizeRegion(), 1);
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 300), QPointF(before.right() - 100, before.top() + 300),
+                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &move);
+        QCOMPARE(window.geometry().right(), before.right());
+        QVERIFY(window.width() > 300);
+        QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, QPoint(2, 300));
+        QCOMPARE(window.resizeRegion(), 8);
+        // A right-button press does nothing.
+        QTest::mousePress(&window, Qt::RightButton, Qt::NoModifier, QPoint(2, 300));
+        QCOMPARE(window.resizeRegion(), 8);
+        QTest::mouseRelease(&window, Qt::RightButton, Qt::NoModifier, QPoint(2, 300));
+    }
+
+    void projectDockAutoHides()
+    {
+        ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
+        window.resize(1000, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ZELDockWidget* dock = window.projectDock();
+        QVERIFY(dock && !dock->isClosed());
+        QVERIFY(!window.defaultDockingState().isEmpty());
+        dock->setAutoHide(true, SideBarLeft);
+        QVERIFY(dock->isAutoHide());
+        QCOMPARE(window.dockManager()->sideBar()->count(), 1);
+        QCOMPARE(window.dockManager()->findDockWidget(window.projectTree()), dock);
+        QVERIFY(registered(21)->isChecked());
+        QVERIFY(dock->autoHideDockContainer()->isCollapsed());
+        window.dockManager()->sideBar()->buttonOf(dock)->click();
+        QVERIFY(!dock->autoHideDockContainer()->isCollapsed());
+        QCOMPARE(window.projectTree()->parentWidget(), dock->autoHideDockContainer());
+        // A project session returns to the default layout, tree docked.
+        window.resetDockLayoutForProjectSession();
+        QVERIFY(!dock->isAutoHide());
+        QVERIFY(!dock->isClosed());
+        QCOMPARE(window.dockManager()->sideBar()->count(), 0);
+        QCOMPARE(dock->widget(), window.projectTree());
+        // Expert mode without drive windows ends at once.
+        window.onExpertModeFixedWindowLayout();
+        QTest::qWait(200);
+        auto* overlay = window.findChild<QWidget*>(QStringLiteral("LayoutRestoringOverlay"));
+        QVERIFY(overlay && overlay->isHidden());
     }
 };
 

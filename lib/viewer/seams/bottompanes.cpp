@@ -1,0 +1,120 @@
+#include "bottompanes.h"
+
+#include "zelprojecttreeviewer.h"
+
+#include <QDockWidget>
+#include <QHeaderView>
+
+namespace ZELStudio {
+
+SystemDockManagerViewer::SystemDockManagerViewer(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setWindowFlags(Qt::Widget);
+    setDockNestingEnabled(true);
+}
+
+void SystemDockManagerViewer::setPane(DockType type, QWidget* content, const QString& title)
+{
+    QDockWidget* dock = m_docks.value(type);
+    if (!dock) {
+        dock = new QDockWidget(title, this);
+        dock->setObjectName(QStringLiteral("SystemDock%1").arg(int(type)));
+        dock->setFeatures(QDockWidget::DockWidgetClosable);
+        addDockWidget(Qt::BottomDockWidgetArea, dock);
+        const auto docks = m_docks.values();
+        for (const QPointer<QDockWidget>& other : docks) {
+            if (other && other != dock) {
+                tabifyDockWidget(other, dock);
+                break;
+            }
+        }
+        m_docks.insert(type, dock);
+    }
+    dock->setWindowTitle(title);
+    dock->setWidget(content);
+}
+
+void SystemDockManagerViewer::setToggleView(int type, bool show)
+{
+    if (QDockWidget* dock = m_docks.value(type))
+        dock->setVisible(show);
+}
+
+void SystemDockManagerViewer::setDockRaise(int type)
+{
+    if (QDockWidget* dock = m_docks.value(type)) {
+        dock->show();
+        dock->raise();
+    }
+}
+
+bool SystemDockManagerViewer::isClosed(int type) const
+{
+    QDockWidget* dock = m_docks.value(type);
+    return !dock || dock->isHidden();
+}
+
+ZELCompileInfoViewer::ZELCompileInfoViewer(QWidget* parent)
+    : QPlainTextEdit(parent)
+{
+    setReadOnly(true);
+}
+
+int ZELCompileInfoViewer::compileProject()
+{
+    appendPlainText(tr("No compiler is available in this build."));
+    return -1;
+}
+
+int ZELCompileInfoViewer::getCompileErrorNum(const QString&) const
+{
+    return 0;
+}
+
+int ZELCompileInfoViewer::getCompileWarningNum(const QString&) const
+{
+    return 0;
+}
+
+void ZELCompileInfoViewer::printInfoSlots(const QString& text)
+{
+    appendPlainText(text);
+}
+
+void ZELCompileInfoViewer::clearInfoSlots()
+{
+    clear();
+}
+
+QuestionViewer::QuestionViewer(QWidget* parent)
+    : QTableWidget(0, 3, parent)
+{
+    setHorizontalHeaderLabels({tr("Device"), tr("Object"), tr("Description")});
+    horizontalHeader()->setStretchLastSection(true);
+}
+
+void QuestionViewer::clearAllMsg()
+{
+    setRowCount(0);
+}
+
+ZELSystemInfoViewer::ZELSystemInfoViewer(QWidget* parent)
+    : QPlainTextEdit(parent)
+{
+    setReadOnly(true);
+}
+
+CrossReferenceViewer::CrossReferenceViewer(ZELProjectTreeViewer*, QWidget* parent)
+    : QTableWidget(0, 3, parent)
+{
+    setHorizontalHeaderLabels({tr("Name"), tr("Object"), tr("Position")});
+    horizontalHeader()->setStretchLastSection(true);
+}
+
+SearchViewWidget::SearchViewWidget(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+} // namespace ZELStudio

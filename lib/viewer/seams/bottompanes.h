@@ -1,0 +1,115 @@
+#pragma once
+
+// STAND-INS of the lower panes (compile output, problem list, system
+// messages, search, cross reference) and of their manager, with the
+// operations the main window calls. The lower dock manager and the build
+// area replace them under the same names.
+
+#include <QMainWindow>
+#include <QMap>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTableWidget>
+#include <QWidget>
+
+#include "projecttreenodeinfo.h"
+
+class QDockWidget;
+
+namespace ZELStudio {
+
+class ZELProjectTreeViewer;
+
+// The five lower panes as dock widgets of a main window of their own.
+class SystemDockManagerViewer : public QMainWindow
+{
+    Q_OBJECT
+public:
+    enum DockType { CompileOutput = 0, ProblemList = 1, SystemMessages = 2, Search = 3, CrossReference = 4 };
+
+    explicit SystemDockManagerViewer(QWidget* parent = nullptr);
+
+    // Gives a pane its content (the main window makes the pane widgets).
+    void setPane(DockType type, QWidget* content, const QString& title);
+    void setToggleView(int type, bool show);
+    void setDockRaise(int type);
+    bool isClosed(int type) const;
+
+private:
+    QMap<int, QPointer<QDockWidget>> m_docks;
+};
+
+// Compile output: a list of messages. The build itself is a seam: no
+// compiler is wired yet, so compileProject() starts nothing.
+class ZELCompileInfoViewer : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    explicit ZELCompileInfoViewer(QWidget* parent = nullptr);
+
+    // -1: nothing started.
+    int compileProject();
+    int getCompileErrorNum(const QString& deviceName) const;
+    int getCompileWarningNum(const QString& deviceName) const;
+    void deleteDeviceForCompileQuestion(const QString&) {}
+    void renameDeviceForCompileQuestion(const QString&, const QString&) {}
+
+public slots:
+    void printInfoSlots(const QString& text);
+    void clearInfoSlots();
+
+signals:
+    void startCompile(bool isStart);
+    void compileFinishedSignals(bool result);
+    void handleCaptureOpt(int deviceNum);
+    void compileProcessInfo(const int& index, const int& count, const QString& text);
+};
+
+class QuestionViewer : public QTableWidget
+{
+    Q_OBJECT
+public:
+    explicit QuestionViewer(QWidget* parent = nullptr);
+    void clearAllMsg();
+};
+
+class ZELSystemInfoViewer : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    explicit ZELSystemInfoViewer(QWidget* parent = nullptr);
+    void clearMsg() { clear(); }
+
+public slots:
+    void printInfoSlots(const QString& text) { appendPlainText(text); }
+};
+
+class CrossReferenceViewer : public QTableWidget
+{
+    Q_OBJECT
+public:
+    CrossReferenceViewer(ZELProjectTreeViewer* tree, QWidget* parent = nullptr);
+    void clearAll() { setRowCount(0); }
+};
+
+class SearchViewWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SearchViewWidget(QWidget* parent = nullptr);
+    void setTreeManager(ZELProjectTreeViewer* tree) { m_tree = tree; }
+    int openedEditorCount() const { return m_opened; }
+
+public slots:
+    void closeProject() { m_opened = 0; }
+    void onShowProjectWidget(SProjectTreeNodeInfo&) { ++m_opened; }
+    void onCloseProjectWidget(SProjectTreeNodeInfo&) { m_opened = qMax(0, m_opened - 1); }
+    void onCurrentWidgetChanged(QWidget* widget) { m_current = widget; }
+
+private:
+    QPointer<ZELProjectTreeViewer> m_tree;
+    QPointer<QWidget> m_current;
+    int m_opened = 0;
+};
+
+} // namespace ZELStudio

@@ -1,0 +1,265 @@
+// Build, download and support package commands, and the help and tool
+// commands of the main window.
+
+#include "zelstudiodockviewer.h"
+
+#include "registry/menuactionmanager.h"
+#include "seams/bottompanes.h"
+#include "seams/statusbarwidgets.h"
+#include "seams/zelprojecttreeviewer.h"
+#include "shellprompts.h"
+
+#include "statemachine.h"
+#include "store/zelparsermanager.h"
+
+#include "base/qsingleton.h"
+#include "base/uploadpackagemanager.h"
+#include "base/versioninfomanager.h"
+#include "log/log.h"
+#include "paths/apppaths.h"
+
+#include <QApplication>
+#include <QStatusBar>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSettings>
+#include <QUrl>
+
+namespace ZELStudio {
+
+namespace {
+
+ZELDebugger::StateMachine* machine()
+{
+    return ZELDebugger::StateMachine::sm_pInstance;
+}
+
+bool canRun(ZELDebugger::StateMachine::MachineEvent event)
+{
+    return machine() && machine()->canMachineRun(event);
+}
+
+QElapsedTimer& buildTimer()
+{
+    static QElapsedTimer timer;
+    return timer;
+}
+
+} // namespace
+
+QString ZelStudioDockViewer::defaultSupportPackageName(const QDateTime& when)
+{
+    return tr("Support package") + QLatin1Char('_') + when.toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss"));
+}
+
+void ZelStudioDockViewer::compileProject()
+{
+    statusBar()->clearMessage();
+    buildTimer().restart();
+    if (!canRun(ZELDebugger::StateMachine::StartCompile))
+        return;
+    QSingleton<ZELParserManager>::getInstance()->setChangedFlag(false);
+    m_projectChanged = false;
+    setFocus(Qt::OtherFocusReason);
+    saveProject();
+    m_systemDockManager->setDockRaise(SystemDockManagerViewer::CompileOutput);
+    showHideBottomDock();
+    clearCompileMsg();
+    m_projectLoadProcess->show();
+    emit compileProcessInfo(0, 0, tr("Generating IEC61131-3 text code"));
+    m_projectTree->compileProject(false, false);
+    emit compileProcessInfo(0, 0, tr("Compiling IEC61131-3 text code"));
+    if (m_compileInfoViewer->compileProject() == -1)
+        m_projectLoadProcess->hide();
+    ZELLogger::writeLogInfo(quint64(buildTimer().elapsed()), QStringLiteral("compileProject"), 0);
+}
+
+void ZelStudioDockViewer::againCompileProject()
+{
+    compileProject();
+}
+
+void ZelStudioDockViewer::compileAllProject()
+{
+    statusBar()->clearMessage();
+    buildTimer().restart();
+    if (!canRun(ZELDebugger::StateMachine::StartCompile))
+        return;
+    QSingleton<ZELParserManager>::getInstance()->setChangedFlag(false);
+    m_projectChanged = false;
+    setFocus(Qt::OtherFocusReason);
+    saveProject();
+    m_systemDockManager->setDockRaise(SystemDockManagerViewer::CompileOutput);
+    showHideBottomDock();
+    clearCompileMsg();
+    m_projectTree->compileProject(true, false);
+    m_compileInfoViewer->compileProject();
+    ZELLogger::writeLogInfo(quint64(buildTimer().elapsed()), QStringLiteral("compileAllProject"), 0);
+}
+
+void ZelStudioDockViewer::startCompile(bool isStart)
+{
+    if (isStart) {
+        setEnabled(false);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (machine())
+            machine()->runMachine(ZELDebugger::StateMachine::StartCompile);
+        m_compileQuestionWidget->setQuestionNum(QStringLiteral("0"), QStringLiteral("0"));
+        return;
+    }
+    if (!canRun(ZELDebugger::StateMachine::CompileFinished))
+        return;
+    setEnabled(true);
+    QApplication::restoreOverrideCursor();
+    machine()->runMachine(ZELDebugger::StateMachine::CompileFinished);
+    updateCompileQuestionNumInfoSlots();
+}
+
+void ZelStudioDockViewer::compileFinishedSlots(bool)
+{
+    if (!m_commandLineMode.isEmpty()) {
+        finishCommandLine(0, QString());
+        return;
+    }
+    m_projectLoadProcess->hide();
+    emit m_projectTree->updateDiagnoseInfo();
+}
+
+void ZelStudioDockViewer::handleCaptureOptSlot(int)
+{
+    // The variable capture of a build belongs to the code generation,
+    // which is not part of this build: the end of the build follows at once.
+    QMetaObject::invokeMethod(this, "handleCaptureOptDownSlot", Qt::QueuedConnection);
+}
+
+void ZelStudioDockViewer::handleCaptureOptDownSlot()
+{
+    m_projectTree->compileOPCUA(true);
+    if (!m_commandLineMode.isEmpty()) {
+        finishCommandLine(0, QString());
+        return;
+    }
+    m_projectLoadProcess->hide();
+    emit m_projectTree->updateDiagnoseInfo();
+    startCompile(false);
+    m_compileInfoViewer->printInfoSlots(tr("Compilation completed"));
+}
+
+void ZelStudioDockViewer::updateCompileQuestionNumInfoSlots()
+{
+    if (!m_compileInfoViewer)
+        return;
+    const QString device = m_currentDebugDevice;
+    m_compileQuestionWidget->setQuestionNum(QString::number(m_compileInfoViewer->getCompileErrorNum(device)),
+                                            QString::number(m_compileInfoViewer->getCompileWarningNum(device)));
+}
+
+void ZelStudioDockViewer::clearCompileMsg()
+{
+    if (m_crossViewer)
+        m_crossViewer->clearAll();
+    if (m_questionViewer)
+        m_questionViewer->clearAllMsg();
+    if (m_compileInfoViewer)
+        m_compileInfoViewer->clearInfoSlots();
+    if (m_systemInfoViewer)
+        m_systemInfoViewer->clearMsg();
+    if (m_searchViewer)
+        m_searchViewer->closeProject();
+}
+
+void ZelStudioDockViewer::clearCurrentCompileFile()
+{
+    buildTimer().restart();
+    if (m_projectTree)
+        m_projectTree->clearCurrentCompileFile();
+    ZELLogger::writeLogInfo(quint64(buildTimer().elapsed()), QStringLiteral("clearCurrentCompileFile"), 0);
+}
+
+void ZelStudioDockViewer::clearAllCompileFile()
+{
+    buildTimer().restart();
+    if (m_projectTree)
+        m_projectTree->clearAllCompileFile();
+    ZELLogger::writeLogInfo(quint64(buildTimer().elapsed()), QStringLiteral("clearAllCompileFile"), 0);
+}
+
+void ZelStudioDockViewer::showProcessInfoWidget(bool visible)
+{
+    if (m_projectLoadProcess)
+        m_projectLoadProcess->setVisible(visible);
+}
+
+void ZelStudioDockViewer::downloadProject()
+{
+    if (!canRun(ZELDebugger::StateMachine::StartDownload))
+        return;
+    m_prompts->information(tr("Tips"), tr("The program download is not available in this version."));
+}
+
+void ZelStudioDockViewer::downloadPackage()
+{
+    m_prompts->information(tr("Tips"), tr("The firmware download is not available in this version."));
+}
+
+void ZelStudioDockViewer::exportBinFile()
+{
+    m_prompts->information(tr("Tips"), tr("Exporting the compiled image is not available in this version."));
+}
+
+void ZelStudioDockViewer::uploadPackage()
+{
+    QSet<QString> devices;
+    if (!m_prompts->chooseDevices(QSingleton<ZELParserManager>::getInstance()->getDevicesList(), devices))
+        return;
+    const QString path = m_prompts->askSaveFile(tr("Support package"),
+                                                defaultSupportPackageName(QDateTime::currentDateTime()),
+                                                QStringLiteral("*.zip"));
+    if (path.isEmpty())
+        return;
+    // The packer of the diagnostics area is not part of this build.
+    m_prompts->critical(tr("Error"), tr("Support Package Failed"));
+}
+
+void ZelStudioDockViewer::openOptionDialog()
+{
+    m_prompts->information(tr("Option"), tr("The system settings are not available in this version."));
+}
+
+void ZelStudioDockViewer::openHelpManual()
+{
+    const QDir help(AppPaths::programDir() + QStringLiteral("/help"));
+    const auto manuals = help.entryList({QStringLiteral("*.pdf"), QStringLiteral("*.chm"), QStringLiteral("*.html")},
+                                        QDir::Files, QDir::Name);
+    if (manuals.isEmpty()) {
+        m_prompts->information(tr("Operation manual"), tr("No operation manual is installed."));
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(help.filePath(manuals.first())));
+}
+
+void ZelStudioDockViewer::openWebSite()
+{
+    const QString config = AppPaths::findDataFile(QStringLiteral("config.ini"));
+    const QString site =
+        config.isEmpty() ? QString() : QSettings(config, QSettings::IniFormat).value(QStringLiteral("URL/WebSite")).toString();
+    const QUrl url(site, QUrl::StrictMode);
+    // Only web addresses are opened; anything else in the file is refused.
+    if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
+        m_prompts->information(tr("Official website link"), tr("No website address is configured."));
+        return;
+    }
+    QDesktopServices::openUrl(url);
+}
+
+void ZelStudioDockViewer::versionInfo()
+{
+    SoftwareInfo info;
+    VersionInfoManager::getSoftwareInfo(info);
+    m_prompts->information(tr("Version information"),
+                           QStringLiteral("%1 %2\n%3").arg(info.productName, info.productVersion, info.legalCopyright));
+}
+
+} // namespace ZELStudio

@@ -1,0 +1,372 @@
+// Dock layout of the main window: central area, side docks, the default
+// docking state of a project and the expert-mode grid.
+
+#include "zelstudiodockviewer.h"
+
+#include "docking/autohidesidebar.h"
+#include "docking/docklayouthelpers.h"
+#include "registry/menuactionmanager.h"
+#include "seams/bottompanes.h"
+#include "seams/catalogueviews.h"
+#include "seams/zelprojecttreeviewer.h"
+
+
+#include "base/qsingleton.h"
+
+#include <qtadvanceddocking/DockAreaTitleBar.h>
+#include <qtadvanceddocking/DockAreaWidget.h>
+#include <qtadvanceddocking/DockSplitter.h>
+#include <qtadvanceddocking/FloatingDockContainer.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace ZELStudio {
+
+void ZelStudioDockViewer::createContent()
+{
+    auto* central = new ZELDockWidget(tr("central"));
+    central->setObjectName(QStringLiteral("CentralDockWidget"));
+    auto* centralContent = new QWidget(this);
+    centralContent->setObjectName(QStringLiteral("CentralWidget"));
+    central->setWidget(centralContent);
+    central->setFeature(ads::CDockWidget::NoTab, true);
+    m_centralArea = m_dockManager->setCentralWidget(central);
+
+    m_projectDock = new ZELDockWidget(tr("Project"));
+    m_projectDock->setObjectName(QStringLiteral("ProjectDockWidget"));
+    m_projectDock->setWidget(m_projectTree);
+    connect(m_projectDock, &ads::CDockWidget::viewToggled, this, &ZelStudioDockViewer::projectDockChanged);
+
+    auto makeSideDock = [this](const QString& name, const QString& title, QWidget* content) {
+        auto* dock = new ZELDockWidget(title);
+        dock->setObjectName(name);
+        dock->setFeature(ads::CDockWidget::DockWidgetMovable, false);
+        dock->setFeature(ads::CDockWidget::DockWidgetFloatable, false);
+        dock->setFeature(ads::CDockWidget::CustomCloseHandling, true);
+        dock->setWidget(content);
+        dock->setCurrentItem(nullptr);
+        connect(dock, &ads::CDockWidget::viewToggled, this, &ZelStudioDockViewer::projectDockChanged);
+        connect(dock, &ads::CDockWidget::closeRequested, this, &ZelStudioDockViewer::libAndDeviceListDockClose);
+        return dock;
+    };
+    m_libDock = makeSideDock(QStringLiteral("LibManageDockWidget"), tr("Library management"), m_libManager);
+    m_deviceListDock = makeSideDock(QStringLiteral("DeviceListDockWidget"), tr("Device list"), m_deviceListViewer);
+
+    setDefaultDockPosition();
+    QPointer<ZelStudioDockViewer> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self)
+            self->captureDefaultDockingStateIfNeeded();
+    });
+}
+
+void ZelStudioDockViewer::setDefaultDockPosition()
+{
+    m_dockManager->addDockWidget(ads::LeftDockWidgetArea, m_projectDock);
+}
+
+void ZelStudioDockViewer::captureDefaultDockingStateIfNeeded()
+{
+    if (!m_dockManager || !m_defaultDockingState.isEmpty())
+        return;
+    const QRect r = m_dockManager->geometry();
+    if (r.right() - r.left() <= 198)
+        return;
+    applyProjectTreeDefaultDockWidth();
+    m_defaultDockingState = m_dockManager->saveState(0);
+}
+
+void ZelStudioDockViewer::applyProjectTreeDefaultDockWidth()
+{
+    if (!m_projectDock || !m_dockManager)
+        return;
+    ads::CDockAreaWidget* area = m_projectDock->dockAreaWidget();
+    if (!area)
+        return;
+    ads::CDockSplitter* splitter = DockLayout::findSplitterByOrientation(area, Qt::Horizontal);
+    if (!splitter)
+        return;
+    const int span = DockLayout::effectiveSplitterSpan(splitter, m_dockManager);
+    const QList<int> sizes = DockLayout::projectTreeSplit(splitter, area, span);
+    if (!sizes.isEmpty())
+        splitter->setSizes(sizes);
+}
+
+void ZelStudioDockViewer::refreshCentralArea()
+{
+    if (m_dockManager && m_dockManager->centralWidget())
+        m_centralArea = m_dockManager->centralWidget()->dockAreaWidget();
+}
+
+void ZelStudioDockViewer::resetDockLayoutForProjectSession()
+{
+    if (!m_dockManager)
+        return;
+    captureDefaultDockingStateIfNeeded();
+    if (m_defaultDockingState.isEmpty())
+        return;
+    m_fixedLayoutState.clear();
+    m_dockManager->setUpdatesEnabled(false);
+    const auto floating = m_dockManager->floatingWidgets();
+    for (ads::CFloatingDockContainer* container : floating)
+        container->close();
+    m_dockManager->restoreState(m_defaultDockingState, 0);
+    refreshCentralArea();
+    ensureProjectTreeNormalDock();
+    applyProjectTreeDefaultDockWidth();
+    m_dockManager->setUpdatesEnabled(true);
+    m_dockManager->update();
+}
+
+void ZelStudioDockViewer::ensureProjectTreeNormalDock()
+{
+    if (!m_dockManager || !m_projectDock)
+        return;
+    if (m_projectDock->isAutoHide())
+        m_projectDock->setAutoHide(false, SideBarNone);
+    if (m_projectDock->isClosed())
+        m_projectDock->toggleView(true);
+    if (m_projectDock->isFloating() || !m_projectDock->dockAreaWidget())
+        m_dockManager->addDockWidget(ads::LeftDockWidgetArea, m_projectDock);
+}
+
+void ZelStudioDockViewer::ensureProjectTreeAutoHideDock()
+{
+    if (!m_dockManager || !m_projectDock || !m_projectTree)
+        return;
+    if (m_projectDock->isClosed() && !m_projectDock->isAutoHide())
+        m_projectDock->toggleView(true);
+    if (!m_projectDock->isAutoHide()) {
+        if (m_projectDock->isFloating() || !m_projectDock->dockAreaWidget())
+            m_dockManager->addAutoHideDockWidget(SideBarLeft, m_projectDock);
+        else
+            m_projectDock->toggleAutoHide(SideBarLeft);
+    }
+    if (AutoHideContainer* container = m_projectDock->autoHideDockContainer()) {
+        container->setSize(255);
+        container->collapseView(true);
+    }
+}
+
+void ZelStudioDockViewer::onExpertModeFixedWindowLayout()
+{
+    if (m_restoringLayout || !m_dockManager || !m_centralArea)
+        return;
+    restoreFixedWindowLayout();
+}
+
+void ZelStudioDockViewer::restoreFixedWindowLayout()
+{
+    m_restoringLayout = true;
+    showLayoutRestoringOverlay();
+    m_dockManager->setUpdatesEnabled(false);
+
+    // The five drive commissioning windows; none exists before the drive
+    // function pages are part of the program.
+    QList<ads::CDockWidget*> layoutDocks;
+    for (int type = 0; type < 5; ++type) {
+        QTreeWidgetItem* item =
+            m_projectTree->findLayoutWindowTreeItem(ZELProjectTreeViewer::LayoutWindowType(type));
+        ads::CDockWidget* dock = nullptr;
+        if (item) {
+            const auto info = item->data(0, Qt::UserRole).value<ProjectTreeNodeInfo>();
+            if (info.widget) {
+                dock = m_dockManager->findDockWidget(info.widget);
+                if (!dock) {
+                    info.widget->setWhatsThis(info.deviceName);
+                    dock = qobject_cast<ads::CDockWidget*>(
+                        insertCentralDock(info.deviceName, info.name.section(QLatin1Char('('), 0, 0), info.widget, item));
+                }
+            }
+        }
+        layoutDocks.append(dock);
+    }
+    const auto all = m_dockManager->dockWidgetsMap();
+    for (ads::CDockWidget* dock : all) {
+        if (dock == m_dockManager->centralWidget() || dock == m_projectDock || layoutDocks.contains(dock))
+            continue;
+        if (!dock->isClosed() && !dock->isInFloatingContainer())
+            dock->toggleView(false);
+    }
+    if (m_fixedLayoutState.isEmpty() || !m_projectDock || m_projectDock->isAutoHide())
+        ensureProjectTreeAutoHideDock();
+
+    ads::CDockAreaWidget* centralArea = m_centralArea;
+    ads::CDockAreaWidget* leftArea = nullptr;
+    ads::CDockWidget* d0 = layoutDocks.at(0);
+    ads::CDockWidget* d1 = layoutDocks.at(1);
+    ads::CDockWidget* d2 = layoutDocks.at(2);
+    ads::CDockWidget* d3 = layoutDocks.at(3);
+    ads::CDockWidget* d4 = layoutDocks.at(4);
+    if (!d0 && !d1 && !d2 && !d3 && !d4) {
+        finishLayoutRestoreSession();
+        return;
+    }
+    for (ads::CDockWidget* dock : layoutDocks) {
+        if (dock && dock->isClosed())
+            dock->toggleView(true);
+    }
+    if (d1) {
+        if (d1->dockAreaWidget() != centralArea)
+            m_dockManager->addDockWidgetTabToArea(d1, centralArea);
+        d1->setAsCurrentTab();
+        if (d0)
+            leftArea = m_dockManager->addDockWidget(ads::LeftDockWidgetArea, d0, centralArea);
+        if (d2 && leftArea)
+            m_dockManager->addDockWidget(ads::BottomDockWidgetArea, d2, leftArea);
+        ads::CDockAreaWidget* bottom = nullptr;
+        if (d3) {
+            bottom = m_dockManager->addDockWidget(ads::BottomDockWidgetArea, d3, centralArea);
+            if (d4 && d4->dockAreaWidget() != bottom)
+                m_dockManager->addDockWidgetTabToArea(d4, bottom);
+            d3->setAsCurrentTab();
+        } else if (d4) {
+            m_dockManager->addDockWidget(ads::BottomDockWidgetArea, d4, centralArea);
+        }
+        m_fixedLayoutState = m_dockManager->saveState(0);
+    } else if (d0 && d0->dockAreaWidget() != centralArea) {
+        m_dockManager->addDockWidgetTabToArea(d0, centralArea);
+    }
+    if (!m_dockManagerFiltered) {
+        m_dockManager->installEventFilter(this);
+        m_dockManagerFiltered = true;
+    }
+    QPointer<ZelStudioDockViewer> self(this);
+    QTimer::singleShot(150, this, [self] {
+        if (self)
+            self->finishLayoutRestoreSession();
+    });
+}
+
+void ZelStudioDockViewer::finishLayoutRestoreSession()
+{
+    m_restoringLayout = false;
+    if (m_restoringOverlay)
+        m_restoringOverlay->hide();
+    if (m_dockManager) {
+        m_dockManager->setUpdatesEnabled(true);
+        m_dockManager->update();
+    }
+}
+
+void ZelStudioDockViewer::showLayoutRestoringOverlay()
+{
+    if (!m_dockManager)
+        return;
+    if (!m_restoringOverlay) {
+        auto* overlay = new QWidget(this);
+        overlay->setObjectName(QStringLiteral("LayoutRestoringOverlay"));
+        overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
+        overlay->setAutoFillBackground(true);
+        overlay->setStyleSheet(QStringLiteral("QWidget#LayoutRestoringOverlay { background-color: rgb(255, 255, 255); }"));
+        auto* layout = new QVBoxLayout(overlay);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addStretch();
+        auto* label = new QLabel(tr("Window layout in progress，please wait..."), overlay);
+        label->setAlignment(Qt::AlignCenter);
+        label->setStyleSheet(QStringLiteral("background: transparent; color: #333333; font-size: 14px;"));
+        layout->addWidget(label);
+        layout->addStretch();
+        m_restoringOverlay = overlay;
+    } else if (m_restoringOverlay->parentWidget() != this) {
+        m_restoringOverlay->setParent(this);
+    }
+    if (!m_dockManagerFiltered) {
+        m_dockManager->installEventFilter(this);
+        m_dockManagerFiltered = true;
+    }
+    m_restoringOverlay->setGeometry(QRect(m_dockManager->mapTo(this, QPoint(0, 0)), m_dockManager->size()));
+    m_restoringOverlay->raise();
+    m_restoringOverlay->show();
+    m_restoringOverlay->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool ZelStudioDockViewer::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == m_dockManager && e->type() == QEvent::Resize && m_restoringOverlay
+        && m_restoringOverlay->isVisible())
+        m_restoringOverlay->setGeometry(QRect(m_dockManager->mapTo(this, QPoint(0, 0)), m_dockManager->size()));
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void ZelStudioDockViewer::projectDockChanged(bool)
+{
+    if ((m_deviceListDock && m_deviceListDock->isClosed()) || (m_libDock && m_libDock->isClosed()))
+        m_sideDocksClosedByUser = false;
+    if (QAction* a = action(MenuActionManager::ProjectWindow)) {
+        // An auto-hidden project tree is still there, in its side bar.
+        a->setChecked(m_projectDock && (!m_projectDock->isClosed() || m_projectDock->isAutoHide()));
+    }
+    if (QAction* a = action(23))
+        a->setChecked(m_deviceListDock && !m_deviceListDock->isClosed());
+    if (QAction* a = action(22))
+        a->setChecked(m_libDock && !m_libDock->isClosed());
+    for (int type = 0; type < 5; ++type) {
+        if (QAction* a = action(24 + type))
+            a->setChecked(m_systemDockManager && !m_systemDockManager->isClosed(type));
+    }
+}
+
+void ZelStudioDockViewer::libAndDeviceListDockClose()
+{
+    m_sideDocksClosedByUser = true;
+    if (auto* dock = qobject_cast<ads::CDockWidget*>(sender()))
+        dock->closeDockWidget();
+}
+
+void ZelStudioDockViewer::dockWidgetRemovedSlot(ads::CDockWidget* dock)
+{
+    if (!dock)
+        return;
+    // The former content (an editor owned by the project tree) survives.
+    if (QWidget* content = dock->takeWidget()) {
+        content->hide();
+        content->setParent(this);
+    }
+    dock->setWidget(new QWidget());
+    dock->deleteLater();
+}
+
+void ZelStudioDockViewer::dockAreaCreatedSlot(ads::CDockAreaWidget* area)
+{
+    if (area)
+        connect(area, &ads::CDockAreaWidget::currentChanged, this, &ZelStudioDockViewer::currentDockChangedSlot);
+}
+
+void ZelStudioDockViewer::showProjectWnd(bool show)
+{
+    if (!m_projectDock)
+        return;
+    if (m_projectDock->isAutoHide()) {
+        if (!show)
+            m_projectDock->setAutoHide(false, SideBarNone);
+        else
+            return;
+    }
+    m_projectDock->toggleView(show);
+}
+
+void ZelStudioDockViewer::showHideBottomDock()
+{
+    if (!m_systemDockManager || !m_bottomDock)
+        return;
+    bool allClosed = true;
+    for (int type = 0; type < 5; ++type)
+        allClosed = allClosed && m_systemDockManager->isClosed(type);
+    if (allClosed && !m_bottomDock->isClosed()) {
+        m_bottomDock->toggleView(false);
+    } else if (m_bottomDock->isClosed()) {
+        m_bottomDock->toggleView(true);
+        if (m_bottomDock->dockAreaWidget())
+            m_bottomDock->dockAreaWidget()->titleBar()->hide();
+    }
+}
+
+} // namespace ZELStudio
