@@ -59,15 +59,6 @@ QString descriptionText(bool isModule, const QString& fileName, const QString& t
     return pattern.arg(fileName, type);
 }
 
-std::shared_ptr<Connector> makeConnector(const QString& moduleType, const QString& interfaceText, const QString& role)
-{
-    auto connector = std::make_shared<Connector>();
-    connector->moduleType = moduleType;
-    connector->connectorInterface = interfaceText;
-    connector->role = role;
-    return connector;
-}
-
 } // namespace
 
 bool ECTFileBuildHardwareConfiguration::buildLanguageStrings()
@@ -82,18 +73,6 @@ bool ECTFileBuildHardwareConfiguration::buildLanguageStrings()
     return true;
 }
 
-QString ECTFileBuildHardwareConfiguration::hexIdentityText(const QString& text)
-{
-    return stringToHex(text, 8).remove(QStringLiteral("0x"), Qt::CaseSensitive);
-}
-
-int ECTFileBuildHardwareConfiguration::revisionNumber(const QString& revisionText)
-{
-    bool ok = false;
-    const int number = stringToHex(revisionText, 8).toInt(&ok, 16);
-    return ok ? number : 0;
-}
-
 QString ECTFileBuildHardwareConfiguration::moduleInterface(const ESIParser::Device& module) const
 {
     const QString vendor = hexIdentityText(m_etherCATInfo ? m_etherCATInfo->vendor.id : QString());
@@ -104,25 +83,20 @@ QString ECTFileBuildHardwareConfiguration::moduleInterface(const ESIParser::Devi
 bool ECTFileBuildHardwareConfiguration::buildDevice()
 {
     Device& device = m_hardwareConfiguration->device;
-    const QString vendor = hexIdentityText(m_etherCATInfo->vendor.id);
     if (!m_isModule) {
-        device.identification.type = QString::number(50302);
-        const QString product = hexIdentityText(m_device.productCode);
-        const QString revision = hexIdentityText(m_device.revisionNo);
-        device.identification.version = QStringLiteral("1.%1.0.%2").arg(1).arg(revisionNumber(m_device.revisionNo));
-        device.identification.id = QStringLiteral("%1_%2_%3").arg(vendor, product, revision).toUpper();
+        setIdentification(50302, m_etherCATInfo->vendor.id, m_device.productCode, m_device.revisionNo);
     } else {
+        // A module has no revision of its own: its id ends in "0", its
+        // version in ".0".
         device.identification.type = QString::number(51802);
-        device.identification.id =
-            QStringLiteral("%1_%2_%3").arg(vendor, hexIdentityText(m_device.moduleIdent), QStringLiteral("0")).toUpper();
+        device.identification.id = QStringLiteral("%1_%2_%3")
+                                       .arg(hexIdentityText(m_etherCATInfo->vendor.id),
+                                            hexIdentityText(m_device.moduleIdent), QStringLiteral("0"))
+                                       .toUpper();
         device.identification.version = QStringLiteral("1.%1.0.%2").arg(1).arg(QStringLiteral("0"));
     }
-
-    device.info.name = m_device.type;
-    device.info.vendor = m_etherCATInfo->vendor.name;
-    device.info.description = descriptionText(m_isModule, m_etherCATInfo->fileName, m_device.type);
-    device.info.image = slavePicture();
-    device.info.additionalFiles.addFile(m_etherCATInfo->fileName);
+    setDeviceInfo(m_device.type, m_etherCATInfo->vendor.name,
+                  descriptionText(m_isModule, m_etherCATInfo->fileName, m_device.type), m_etherCATInfo->fileName);
 
     if (!m_isModule) {
         buildConnectorMaster();
@@ -172,27 +146,18 @@ void ECTFileBuildHardwareConfiguration::buildConnectorAxis()
             m_axisCount = std::max(0, channels);
     }
     if (m_axisCount == 0) {
-        // Each axis of a CiA 402 drive has its control and status words
-        // 0x800 above those of the previous one.
-        QSet<int> axes;
+        QVector<int> indexes;
         for (const ESIParser::Object& object : m_device.profile.dictionary.objects) {
             QString text = object.index;
             bool ok = false;
             const int index = text.replace(QLatin1String("16#"), QLatin1String("0x")).toInt(&ok, 16);
-            if (!ok)
-                continue;
-            for (int base : {0x6040, 0x6041}) {
-                if (index >= base && (index - base) % 0x800 == 0)
-                    axes.insert((index - base) / 0x800);
-            }
+            if (ok)
+                indexes.append(index);
         }
-        m_axisCount = axes.size();
+        m_axisCount = cia402AxisCount(indexes);
     }
     m_axisCount = std::min(m_axisCount, MaxAxisCount);
-    for (int i = 0; i < m_axisCount; ++i) {
-        m_hardwareConfiguration->device.addConnector(makeConnector(
-            QStringLiteral("51501"), QStringLiteral("Common.Ethercat.DSP402"), QStringLiteral("parent")));
-    }
+    addAxisConnectors(m_axisCount, QStringLiteral("Common.Ethercat.DSP402"));
 }
 
 void ECTFileBuildHardwareConfiguration::buildConnectorCoupler()

@@ -44,12 +44,6 @@ public:
     bool buildTypeNode() override;
     bool buildDeviceDescription() override;
 
-    // A vendor id, product code, revision or module ident in the form the
-    // description's id uses: stringToHex with its "0x" removed.
-    static QString hexIdentityText(const QString& text);
-    // The revision number of a description's version: the hexadecimal form
-    // read as a signed 32-bit number; 0 when it does not read.
-    static int revisionNumber(const QString& revisionText);
     // "Ethercat_<vendor>_Module_<class or ident>": the interface by which a
     // module meets the slaves of its file.
     QString moduleInterface(const ESIParser::Device& module) const;
@@ -67,8 +61,6 @@ public:
     void buildSlaveBaseConfigStruct();
     void buildModuleBaseConfigStruct();
     void buildPDOSETStruct(const QString& name);
-    void buildPDOMAPPINGSETStruct(const QString& name);
-    void buildSDOSETStruct();
 
     // ---- parameters ----
     void buildSlaveStationConfigParameter(std::shared_ptr<Connector> connector);

@@ -55,10 +55,7 @@ void ECTFileBuildHardwareConfiguration::buildPDOParameter(std::shared_ptr<Connec
     if (!structure)
         return;
     const QString name = uniqueName(pdo.name, m_pdoNameSet);
-    auto parameter = std::make_shared<Parameter>();
-    parameter->parameterId = nextParameterId();
-    parameter->type = QStringLiteral("local:") + setName;
-    parameter->name = setName + name;
+    const std::shared_ptr<Parameter> parameter = newSetParameter(setName, name);
 
     const QString mainIndex = QString::number(stringToDecimal(pdo.index));
     for (const std::shared_ptr<StructValueDesc>& value : structure->structValues) {
@@ -105,10 +102,7 @@ std::shared_ptr<Parameter> ECTFileBuildHardwareConfiguration::buildPDOMappingPar
     if (!structure)
         return nullptr;
     const QString name = uniqueName(entry.name, m_pdoMappingNameSet);
-    auto parameter = std::make_shared<Parameter>();
-    parameter->parameterId = nextParameterId();
-    parameter->type = QStringLiteral("local:") + mappingSetName;
-    parameter->name = mappingSetName + name;
+    const std::shared_ptr<Parameter> parameter = newSetParameter(mappingSetName, name);
 
     const qint64 index = stringToDecimal(entry.index);
     QString dataType = getDataTypeBindValue(entry.dataType);
@@ -214,10 +208,7 @@ void ECTFileBuildHardwareConfiguration::buildSDOParameter(std::shared_ptr<Connec
         if (dataType == QLatin1String("-1"))
             dataType = getDataTypeBindValue(QStringLiteral("LINT"));
 
-        auto parameter = std::make_shared<Parameter>();
-        parameter->parameterId = nextParameterId();
-        parameter->type = QStringLiteral("local:SDOSET");
-        parameter->name = QStringLiteral("SDOSET") + name;
+        const std::shared_ptr<Parameter> parameter = newSetParameter(QStringLiteral("SDOSET"), name);
         for (const std::shared_ptr<StructValueDesc>& value : structure->structValues) {
             QString text = value->defaultValue;
             if (value->identifier == QLatin1String("MainIndex"))

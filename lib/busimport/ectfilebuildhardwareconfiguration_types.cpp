@@ -208,33 +208,4 @@ void ECTFileBuildHardwareConfiguration::buildPDOSETStruct(const QString& name)
     buildStructExtendType(name, members);
 }
 
-void ECTFileBuildHardwareConfiguration::buildPDOMAPPINGSETStruct(const QString& name)
-{
-    const QString zero = QStringLiteral("0");
-    const Members members = {
-        member(QStringLiteral("MainIndex"), kWord, zero),
-        member(QStringLiteral("SubIndex"), kByte, zero),
-        member(QStringLiteral("DictLength"), kByte, zero),
-        member(QStringLiteral("PDOMainIndex"), kWord, zero),
-        member(QStringLiteral("ChannelName"), kString, QString()),
-        member(QStringLiteral("DataType"), QStringLiteral("local:DataTypeOption"), QStringLiteral("-1")),
-    };
-    buildStructExtendType(name, members);
-}
-
-void ECTFileBuildHardwareConfiguration::buildSDOSETStruct()
-{
-    const QString zero = QStringLiteral("0");
-    const Members members = {
-        member(QStringLiteral("MainIndex"), kWord, zero),
-        member(QStringLiteral("SubIndex"), kByte, zero),
-        member(QStringLiteral("DictLength"), kByte, zero),
-        member(QStringLiteral("SDOValue"), kDword, zero),
-        member(QStringLiteral("ChannelName"), kString, QString()),
-        member(QStringLiteral("DataType"), QStringLiteral("local:DataTypeOption"), QStringLiteral("-1")),
-        member(QStringLiteral("SDODeleteFlag"), kByte, QStringLiteral("1")),
-    };
-    buildStructExtendType(QStringLiteral("SDOSET"), members);
-}
-
 } // namespace ZELStudio

@@ -1,7 +1,6 @@
 #include "edsfilebuildhardwareconfiguration.h"
 
 #include "canopendevicemodel.h"
-#include "ectfilebuildhardwareconfiguration.h"
 
 #include <QSet>
 
@@ -42,15 +41,6 @@ const TransmissionType kTransmissionTypes[] = {
     {"AsynManufacturerSpecific", "254", "异步-生产商直指定(Type 254)", "Async-Manufacturer Specific(Type 254)"},
     {"AsynDeviceProfileSpecific", "255", "异步-设备配置文件指定(Type 255)", "Async-Device Profile Specific(Type 255)"},
 };
-
-std::shared_ptr<Connector> makeConnector(const QString& moduleType, const QString& interfaceText, const QString& role)
-{
-    auto connector = std::make_shared<Connector>();
-    connector->moduleType = moduleType;
-    connector->connectorInterface = interfaceText;
-    connector->role = role;
-    return connector;
-}
 
 } // namespace
 
@@ -212,35 +202,6 @@ void EDSFileBuildHardwareConfiguration::buildPDOSETStruct(const QString& name)
     buildStructExtendType(name, members);
 }
 
-void EDSFileBuildHardwareConfiguration::buildPDOMAPPINGSETStruct(const QString& name)
-{
-    const QString zero = QStringLiteral("0");
-    const Members members = {
-        member(QStringLiteral("MainIndex"), kWord, zero),
-        member(QStringLiteral("SubIndex"), kByte, zero),
-        member(QStringLiteral("DictLength"), kByte, zero),
-        member(QStringLiteral("PDOMainIndex"), kWord, zero),
-        member(QStringLiteral("ChannelName"), kString, QString()),
-        member(QStringLiteral("DataType"), QStringLiteral("local:DataTypeOption"), QStringLiteral("-1")),
-    };
-    buildStructExtendType(name, members);
-}
-
-void EDSFileBuildHardwareConfiguration::buildSDOSETStruct()
-{
-    const QString zero = QStringLiteral("0");
-    const Members members = {
-        member(QStringLiteral("MainIndex"), kWord, zero),
-        member(QStringLiteral("SubIndex"), kByte, zero),
-        member(QStringLiteral("DictLength"), kByte, zero),
-        member(QStringLiteral("SDOValue"), kDword, zero),
-        member(QStringLiteral("ChannelName"), kString, QString()),
-        member(QStringLiteral("DataType"), QStringLiteral("local:DataTypeOption"), QStringLiteral("-1")),
-        member(QStringLiteral("SDODeleteFlag"), kByte, QStringLiteral("1")),
-    };
-    buildStructExtendType(QStringLiteral("SDOSET"), members);
-}
-
 void EDSFileBuildHardwareConfiguration::buildModuleBaseInfoStruct()
 {
     buildStructExtendType(QStringLiteral("ModuleBaseInfoStruct"),
@@ -249,21 +210,9 @@ void EDSFileBuildHardwareConfiguration::buildModuleBaseInfoStruct()
 
 bool EDSFileBuildHardwareConfiguration::buildDevice()
 {
-    Device& device = m_hardwareConfiguration->device;
     const DeviceDescription& eds = *m_deviceDescription;
-    device.identification.type = QString::number(50405);
-    const QString vendor = ECTFileBuildHardwareConfiguration::hexIdentityText(eds.vendorNumber());
-    const QString revision = ECTFileBuildHardwareConfiguration::hexIdentityText(eds.revisionNumber());
-    device.identification.version =
-        QStringLiteral("1.%1.0.%2").arg(1).arg(ECTFileBuildHardwareConfiguration::revisionNumber(eds.revisionNumber()));
-    const QString product = ECTFileBuildHardwareConfiguration::hexIdentityText(eds.productNumber());
-    device.identification.id = QStringLiteral("%1_%2_%3").arg(vendor, product, revision).toUpper();
-
-    device.info.name = eds.productName();
-    device.info.vendor = eds.vendorName();
-    device.info.description = descriptionText(eds);
-    device.info.image = slavePicture();
-    device.info.additionalFiles.addFile(eds.fileName());
+    setIdentification(50405, eds.vendorNumber(), eds.productNumber(), eds.revisionNumber());
+    setDeviceInfo(eds.productName(), eds.vendorName(), descriptionText(eds), eds.fileName());
 
     buildConnectorMaster();
     buildConnectorSlave();
@@ -323,10 +272,7 @@ void EDSFileBuildHardwareConfiguration::buildPDOParameter(std::shared_ptr<Connec
         if (!structure)
             continue;
         const QString name = uniqueName(object->name(), m_pdoNameSet);
-        auto parameter = std::make_shared<Parameter>();
-        parameter->parameterId = nextParameterId();
-        parameter->type = QStringLiteral("local:") + setName;
-        parameter->name = setName + name;
+        const std::shared_ptr<Parameter> parameter = newSetParameter(setName, name);
 
         const quint16 index = quint16(i);
         for (const std::shared_ptr<StructValueDesc>& value : structure->structValues) {
@@ -393,10 +339,7 @@ void EDSFileBuildHardwareConfiguration::buildPDOMappingParameter(std::shared_ptr
             continue;
 
         const QString name = uniqueName(mappedSub->name(), m_pdoMappingNameSet);
-        auto parameter = std::make_shared<Parameter>();
-        parameter->parameterId = nextParameterId();
-        parameter->type = QStringLiteral("local:") + setName;
-        parameter->name = setName + name;
+        const std::shared_ptr<Parameter> parameter = newSetParameter(setName, name);
         QString dataType = getDataTypeBindValue(getDataTypeString(mappedSub->dataType()));
         if (dataType == QLatin1String("-1"))
             dataType = getDataTypeBindValue(getDefaultDataTypeBybitLen(bits));
@@ -432,20 +375,11 @@ void EDSFileBuildHardwareConfiguration::buildIOParameter(std::shared_ptr<Connect
 
 void EDSFileBuildHardwareConfiguration::buildConnectorAxis()
 {
-    QSet<int> axes;
-    const QMap<quint16, Index*> objects = m_deviceDescription->indexes();
-    for (auto it = objects.cbegin(); it != objects.cend(); ++it) {
-        const int index = it.key();
-        for (int base : {0x6040, 0x6041}) {
-            if (index >= base && (index - base) % 0x800 == 0)
-                axes.insert((index - base) / 0x800);
-        }
-    }
-    m_axisCount = std::min(int(axes.size()), MaxAxisCount);
-    for (int i = 0; i < m_axisCount; ++i) {
-        m_hardwareConfiguration->device.addConnector(
-            makeConnector(QStringLiteral("51501"), QStringLiteral("Common.CANopen.Axis"), QStringLiteral("parent")));
-    }
+    QVector<int> indexes;
+    for (quint16 index : m_deviceDescription->indexes().keys())
+        indexes.append(index);
+    m_axisCount = std::min(cia402AxisCount(indexes), MaxAxisCount);
+    addAxisConnectors(m_axisCount, QStringLiteral("Common.CANopen.Axis"));
 }
 
 QVariant EDSFileBuildHardwareConfiguration::getObjValue(quint16 index, quint8 subIndex) const

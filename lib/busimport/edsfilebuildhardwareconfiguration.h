@@ -42,8 +42,6 @@ public:
     void buildSlaveBaseConfigStruct();
     void buildSlaveStationConfigStruct();
     void buildPDOSETStruct(const QString& name);
-    void buildPDOMAPPINGSETStruct(const QString& name);
-    void buildSDOSETStruct();
     void buildModuleBaseInfoStruct();
 
     // ---- connectors and parameters ----

@@ -142,6 +142,103 @@ const QString& IBuildHardwareConfiguration::slavePicture()
     return picture;
 }
 
+QString IBuildHardwareConfiguration::hexIdentityText(const QString& text)
+{
+    return stringToHex(text, 8).remove(QStringLiteral("0x"), Qt::CaseSensitive);
+}
+
+int IBuildHardwareConfiguration::revisionNumber(const QString& revisionText)
+{
+    bool ok = false;
+    const int number = stringToHex(revisionText, 8).toInt(&ok, 16);
+    return ok ? number : 0;
+}
+
+void IBuildHardwareConfiguration::setIdentification(int typeCode, const QString& vendorId,
+                                                    const QString& productCode, const QString& revision)
+{
+    DeviceIdentification& identification = m_hardwareConfiguration->device.identification;
+    identification.type = QString::number(typeCode);
+    identification.version = QStringLiteral("1.%1.0.%2").arg(1).arg(revisionNumber(revision));
+    identification.id = QStringLiteral("%1_%2_%3")
+                            .arg(hexIdentityText(vendorId), hexIdentityText(productCode), hexIdentityText(revision))
+                            .toUpper();
+}
+
+void IBuildHardwareConfiguration::setDeviceInfo(const QString& name, const QString& vendor,
+                                                const QString& description, const QString& fileName)
+{
+    Device& device = m_hardwareConfiguration->device;
+    device.info.name = name;
+    device.info.vendor = vendor;
+    device.info.description = description;
+    device.info.image = slavePicture();
+    device.info.additionalFiles.addFile(fileName);
+}
+
+std::shared_ptr<Connector> IBuildHardwareConfiguration::makeConnector(const QString& moduleType,
+                                                                      const QString& interfaceText,
+                                                                      const QString& role)
+{
+    auto connector = std::make_shared<Connector>();
+    connector->moduleType = moduleType;
+    connector->connectorInterface = interfaceText;
+    connector->role = role;
+    return connector;
+}
+
+int IBuildHardwareConfiguration::cia402AxisCount(const QVector<int>& objectIndexes)
+{
+    QSet<int> axes;
+    for (int index : objectIndexes) {
+        for (int base : {0x6040, 0x6041}) {
+            if (index >= base && (index - base) % 0x800 == 0)
+                axes.insert((index - base) / 0x800);
+        }
+    }
+    return axes.size();
+}
+
+void IBuildHardwareConfiguration::addAxisConnectors(int count, const QString& interfaceText)
+{
+    for (int i = 0; i < count; ++i)
+        m_hardwareConfiguration->device.addConnector(
+            makeConnector(QStringLiteral("51501"), interfaceText, QStringLiteral("parent")));
+}
+
+void IBuildHardwareConfiguration::buildPDOMAPPINGSETStruct(const QString& name)
+{
+    const QString zero = QStringLiteral("0");
+    const QString word = QStringLiteral("std:WORD");
+    const QString byte = QStringLiteral("std:BYTE");
+    const QVector<std::shared_ptr<StructValueDesc>> members = {
+        member(QStringLiteral("MainIndex"), word, zero),
+        member(QStringLiteral("SubIndex"), byte, zero),
+        member(QStringLiteral("DictLength"), byte, zero),
+        member(QStringLiteral("PDOMainIndex"), word, zero),
+        member(QStringLiteral("ChannelName"), QStringLiteral("std:string"), QString()),
+        member(QStringLiteral("DataType"), QStringLiteral("local:DataTypeOption"), QStringLiteral("-1")),
+    };
+    buildStructExtendType(name, members);
+}
+
+void IBuildHardwareConfiguration::buildSDOSETStruct()
+{
+    const QString zero = QStringLiteral("0");
+    const QString word = QStringLiteral("std:WORD");
+    const QString byte = QStringLiteral("std:BYTE");
+    const QVector<std::shared_ptr<StructValueDesc>> members = {
+        member(QStringLiteral("MainIndex"), word, zero),
+        member(QStringLiteral("SubIndex"), byte, zero),
+        member(QStringLiteral("DictLength"), byte, zero),
+        member(QStringLiteral("SDOValue"), QStringLiteral("std:DWORD"), zero),
+        member(QStringLiteral("ChannelName"), QStringLiteral("std:string"), QString()),
+        member(QStringLiteral("DataType"), QStringLiteral("local:DataTypeOption"), QStringLiteral("-1")),
+        member(QStringLiteral("SDODeleteFlag"), byte, QStringLiteral("1")),
+    };
+    buildStructExtendType(QStringLiteral("SDOSET"), members);
+}
+
 void IBuildHardwareConfiguration::buildRangeExtendType(const QString& name, const QString& baseType,
                                                        const QPair<QString, QString>& range)
 {
@@ -231,6 +328,15 @@ std::shared_ptr<StructExtendType> IBuildHardwareConfiguration::structType(const 
 QString IBuildHardwareConfiguration::nextParameterId()
 {
     return QString::number(++m_parameterCount);
+}
+
+std::shared_ptr<Parameter> IBuildHardwareConfiguration::newSetParameter(const QString& setName, const QString& name)
+{
+    auto parameter = std::make_shared<Parameter>();
+    parameter->parameterId = nextParameterId();
+    parameter->type = QStringLiteral("local:") + setName;
+    parameter->name = setName + name;
+    return parameter;
 }
 
 QString IBuildHardwareConfiguration::uniqueName(const QString& name, QSet<QString>& used)

@@ -74,6 +74,17 @@ public:
     // The built-in picture of imported slaves: a 50 x 100 PNG as base64.
     static const QString& slavePicture();
 
+    // A vendor id, product code, revision or module ident in the form the
+    // description's id uses: stringToHex with its "0x" removed.
+    static QString hexIdentityText(const QString& text);
+    // The revision number of a description's version: the hexadecimal form
+    // read as a signed 32-bit number; 0 when it does not read.
+    static int revisionNumber(const QString& revisionText);
+
+    // ---- structures both fieldbuses describe alike ----
+    void buildPDOMAPPINGSETStruct(const QString& name);
+    void buildSDOSETStruct();
+
 protected:
     // ---- type builders: each adds to the current description's type node,
     // replacing a type of the same name ----
@@ -84,10 +95,31 @@ protected:
     void buildEnumExtendTypeForDataType();
     void buildStructExtendType(const QString& name, const QVector<std::shared_ptr<StructValueDesc>>& members);
 
+    // ---- device ----
+    // Type code, version "1.1.0.<revision number>" and id
+    // "VENDOR_PRODUCT_REVISION" (hexadecimal identity texts) of the current
+    // description.
+    void setIdentification(int typeCode, const QString& vendorId, const QString& productCode,
+                           const QString& revision);
+    // Name, vendor, description, the built-in picture and the source file
+    // of the current description.
+    void setDeviceInfo(const QString& name, const QString& vendor, const QString& description,
+                       const QString& fileName);
+    static std::shared_ptr<Connector> makeConnector(const QString& moduleType, const QString& interfaceText,
+                                                    const QString& role);
+    // The number of CiA 402 axes among the object indexes: each axis has its
+    // control and status words (0x6040, 0x6041) 0x800 above the previous one.
+    static int cia402AxisCount(const QVector<int>& objectIndexes);
+    // count connectors of an axis module (type code 51501) to the device.
+    void addAxisConnectors(int count, const QString& interfaceText);
+
     // The structure of that name, or null when it is missing or no structure.
     std::shared_ptr<StructExtendType> structType(const QString& name) const;
     // The next parameter id: the running number after adding 1.
     QString nextParameterId();
+    // A new parameter of the structure setName (type "local:<setName>",
+    // name setName + name) with the next parameter id.
+    std::shared_ptr<Parameter> newSetParameter(const QString& setName, const QString& name);
     // name itself when its upper case is not in `used`, else name_1, name_2
     // ... (the first free one); the upper case of the result joins `used`.
     static QString uniqueName(const QString& name, QSet<QString>& used);
