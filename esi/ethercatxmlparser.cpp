@@ -63,6 +63,20 @@ qint64 decimalOf(const QString& text)
     return ok ? value : 0;
 }
 
+// The Flags child of element, when there is one, into flags.
+void readFlags(const QDomElement& element, bool withCategory, Flags& flags)
+{
+    const QDomElement flagsElement = firstChild(element, QStringLiteral("Flags"));
+    if (flagsElement.isNull())
+        return;
+    Flags read;
+    read.access = firstChildText(flagsElement, QStringLiteral("Access"));
+    if (withCategory)
+        read.category = firstChildText(flagsElement, QStringLiteral("Category"));
+    read.pdoMapping = firstChildText(flagsElement, QStringLiteral("PdoMapping"));
+    flags = read;
+}
+
 } // namespace
 
 EtherCatXmlParser::EtherCatXmlParser()
@@ -278,25 +292,13 @@ void EtherCatXmlParser::parseSubItem(const QDomElement& element, DataType& dataT
 
 void EtherCatXmlParser::parseFlags(const QDomElement& element, DataTypeSubItem& subItem)
 {
-    const QDomElement flagsElement = firstChild(element, QStringLiteral("Flags"));
-    if (flagsElement.isNull())
-        return;
-    Flags flags;
-    flags.access = firstChildText(flagsElement, QStringLiteral("Access"));
-    flags.pdoMapping = firstChildText(flagsElement, QStringLiteral("PdoMapping"));
-    subItem.flags = flags;
+    // A data type's sub-item keeps access and PDO mapping only.
+    readFlags(element, false, subItem.flags);
 }
 
 void EtherCatXmlParser::parseFlags(const QDomElement& element, Object& object)
 {
-    const QDomElement flagsElement = firstChild(element, QStringLiteral("Flags"));
-    if (flagsElement.isNull())
-        return;
-    Flags flags;
-    flags.access = firstChildText(flagsElement, QStringLiteral("Access"));
-    flags.category = firstChildText(flagsElement, QStringLiteral("Category"));
-    flags.pdoMapping = firstChildText(flagsElement, QStringLiteral("PdoMapping"));
-    object.flags = flags;
+    readFlags(element, true, object.flags);
 }
 
 void EtherCatXmlParser::parseObject(const QDomElement& element, Dictionary& dictionary)
@@ -387,21 +389,21 @@ Pdo readPdo(const QDomElement& pdoElement)
 
 void EtherCatXmlParser::parseRxPdo(const QDomElement& element, Device& device)
 {
-    for (const QDomElement& pdoElement : everyBelow(element, QStringLiteral("RxPdo"))) {
-        Pdo pdo = readPdo(pdoElement);
-        parseExclude(pdoElement, pdo);
-        parseEntry(pdoElement, pdo);
-        device.rxPdos.append(pdo);
-    }
+    parsePdos(element, QStringLiteral("RxPdo"), device.rxPdos);
 }
 
 void EtherCatXmlParser::parseTxPdo(const QDomElement& element, Device& device)
 {
-    for (const QDomElement& pdoElement : everyBelow(element, QStringLiteral("TxPdo"))) {
+    parsePdos(element, QStringLiteral("TxPdo"), device.txPdos);
+}
+
+void EtherCatXmlParser::parsePdos(const QDomElement& element, const QString& tag, QList<Pdo>& pdos)
+{
+    for (const QDomElement& pdoElement : everyBelow(element, tag)) {
         Pdo pdo = readPdo(pdoElement);
         parseExclude(pdoElement, pdo);
         parseEntry(pdoElement, pdo);
-        device.txPdos.append(pdo);
+        pdos.append(pdo);
     }
 }
 

@@ -74,6 +74,7 @@ private:
     void parseSm(const QDomElement& element, Device& device);
     void parseRxPdo(const QDomElement& element, Device& device);
     void parseTxPdo(const QDomElement& element, Device& device);
+    void parsePdos(const QDomElement& element, const QString& tag, QList<Pdo>& pdos);
     void parseExclude(const QDomElement& element, Pdo& pdo);
     void parseEntry(const QDomElement& element, Pdo& pdo);
     void parseMailbox(const QDomElement& element, Device& device);
