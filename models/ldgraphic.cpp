@@ -133,29 +133,10 @@ std::shared_ptr<LDElement> copyLDElement(const std::shared_ptr<LDElement>& eleme
 }
 
 LDParagraph::LDParagraph(const LDParagraph& other)
-    : comment(other.comment)
+    : LocalIdElementMap(other, copyLDElement)
+    , comment(other.comment)
     , title(other.title)
 {
-    for (const auto& entry : other.elements) {
-        if (auto copy = copyLDElement(entry.second))
-            addElement(copy->localId, copy);
-    }
-}
-
-bool LDParagraph::addElement(unsigned long long localId, std::shared_ptr<LDElement> element)
-{
-    return elements.emplace(localId, std::move(element)).second;
-}
-
-std::shared_ptr<LDElement> LDParagraph::getElement(unsigned long long localId) const
-{
-    const auto found = elements.find(localId);
-    return found == elements.end() ? nullptr : found->second;
-}
-
-bool LDParagraph::deleteElement(unsigned long long localId)
-{
-    return elements.erase(localId) > 0;
 }
 
 LDGraphic::LDGraphic(const LDGraphic& other)
@@ -183,17 +164,12 @@ bool LDGraphic::deleteParagraph(const std::shared_ptr<LDParagraph>& paragraph)
 
 bool LDGraphic::deleteParagraph(int index)
 {
-    if (index < 0 || static_cast<size_t>(index) >= paragraphs.size())
-        return false;
-    paragraphs.erase(std::next(paragraphs.begin(), index));
-    return true;
+    return ModelContainer::removeAt(paragraphs, index);
 }
 
 std::shared_ptr<LDParagraph> LDGraphic::getParagraph(int index) const
 {
-    if (index < 0 || static_cast<size_t>(index) >= paragraphs.size())
-        return nullptr;
-    return *std::next(paragraphs.begin(), index);
+    return ModelContainer::at(paragraphs, index);
 }
 
 QDataStream& operator<<(QDataStream& s, const BlockInputVariable& p)

@@ -9,6 +9,7 @@
 // is the streamed tag, classKind() the class the object was made as. Use
 // ldElementCast<T>() to reach the derived class.
 
+#include "localidelementmap.h"
 #include "localidset.h"
 #include "taggedclass.h"
 
@@ -200,7 +201,7 @@ public:
 };
 
 // One network.
-class LDParagraph
+class LDParagraph : public LocalIdElementMap<LDElement>
 {
 public:
     LDParagraph() = default;
@@ -208,14 +209,8 @@ public:
     LDParagraph(const LDParagraph& other);
     LDParagraph& operator=(const LDParagraph& other) = default;
 
-    // False (and the held element stays) when the id is already present.
-    bool addElement(unsigned long long localId, std::shared_ptr<LDElement> element);
-    std::shared_ptr<LDElement> getElement(unsigned long long localId) const;
-    bool deleteElement(unsigned long long localId);
-
     CommentElement comment;
     TitleElement title;
-    std::map<unsigned long long, std::shared_ptr<LDElement>> elements;
 };
 
 // A body: the networks in order.

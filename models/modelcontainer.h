@@ -12,7 +12,8 @@
 //  - removeByName removes the first element whose name equals the given
 //    one without regard to letter case;
 //  - every helper returns true, also when nothing matched, because the
-//    callers treat "already gone" as done.
+//    callers treat "already gone" as done; only the positional lookups
+//    (at, removeAt) tell an index outside the container: null, false.
 
 #include <QString>
 
@@ -80,6 +81,25 @@ bool removeByName(Container& container, const QString& name, NameOf nameOf = Nam
     });
     if (found != container.end())
         container.erase(found);
+    return true;
+}
+
+// The element at position index; an empty value for an index outside.
+template <class Container>
+auto at(const Container& container, int index) -> typename Container::value_type
+{
+    if (index < 0 || static_cast<size_t>(index) >= container.size())
+        return {};
+    return *std::next(container.begin(), index);
+}
+
+// False when index is outside the container.
+template <class Container>
+bool removeAt(Container& container, int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= container.size())
+        return false;
+    container.erase(std::next(container.begin(), index));
     return true;
 }
 

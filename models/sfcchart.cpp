@@ -154,10 +154,7 @@ void ActionBlockElement::insertAction(int index, std::shared_ptr<ActionElement> 
 
 bool ActionBlockElement::deleteAction(int index)
 {
-    if (index < 0 || static_cast<size_t>(index) >= actions.size())
-        return false;
-    actions.erase(std::next(actions.begin(), index));
-    return true;
+    return ModelContainer::removeAt(actions, index);
 }
 
 void ActionBlockElement::removeLast()
@@ -168,9 +165,7 @@ void ActionBlockElement::removeLast()
 
 std::shared_ptr<ActionElement> ActionBlockElement::getAction(int index) const
 {
-    if (index < 0 || static_cast<size_t>(index) >= actions.size())
-        return nullptr;
-    return *std::next(actions.begin(), index);
+    return ModelContainer::at(actions, index);
 }
 
 std::shared_ptr<SFCElement> copySFCElement(const std::shared_ptr<SFCElement>& element)
@@ -186,27 +181,8 @@ std::shared_ptr<SFCElement> copySFCElement(const std::shared_ptr<SFCElement>& el
 }
 
 SFCElementMap::SFCElementMap(const SFCElementMap& other)
+    : LocalIdElementMap(other, copySFCElement)
 {
-    for (const auto& entry : other.elements) {
-        if (auto copy = copySFCElement(entry.second))
-            addElement(copy->localId, copy);
-    }
-}
-
-bool SFCElementMap::addElement(unsigned long long localId, std::shared_ptr<SFCElement> element)
-{
-    return elements.emplace(localId, std::move(element)).second;
-}
-
-std::shared_ptr<SFCElement> SFCElementMap::getElement(unsigned long long localId) const
-{
-    const auto found = elements.find(localId);
-    return found == elements.end() ? nullptr : found->second;
-}
-
-bool SFCElementMap::deleteElement(unsigned long long localId)
-{
-    return elements.erase(localId) > 0;
 }
 
 QDataStream& operator<<(QDataStream& s, const StepElement& e)

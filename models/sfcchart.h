@@ -8,6 +8,7 @@
 // `kind` is the streamed tag; sfcElementCast<T>() reaches a derived class
 // only when the object is one.
 
+#include "localidelementmap.h"
 #include "localidset.h"
 
 #include <QDataStream>
@@ -142,20 +143,13 @@ std::shared_ptr<T> sfcElementCast(const std::shared_ptr<SFCElement>& element)
 // element that a chart does not hold (an action, an unknown tag).
 std::shared_ptr<SFCElement> copySFCElement(const std::shared_ptr<SFCElement>& element);
 
-class SFCElementMap
+class SFCElementMap : public LocalIdElementMap<SFCElement>
 {
 public:
     SFCElementMap() = default;
     // Deep: every chart element is copied under its own local id.
     SFCElementMap(const SFCElementMap& other);
     SFCElementMap& operator=(const SFCElementMap& other) = default;
-
-    // False (and the held element stays) when the id is already present.
-    bool addElement(unsigned long long localId, std::shared_ptr<SFCElement> element);
-    std::shared_ptr<SFCElement> getElement(unsigned long long localId) const;
-    bool deleteElement(unsigned long long localId);
-
-    std::map<unsigned long long, std::shared_ptr<SFCElement>> elements;
 };
 
 // Each element reader keeps a kind that suits its class: the tag read when
