@@ -3,6 +3,7 @@
 // copy rules and their byte-exact stream forms (golden files in data/,
 // written by data/make_fixtures.py).
 
+#include "fixturedescriptions.h"
 #include "streamtesthelpers.h"
 
 #include "devicelibraryroots.h"
@@ -14,6 +15,7 @@
 using namespace ZELStudio;
 using ModelTest::bytesOf;
 using ModelTest::fixture;
+using ModelTest::fixtureDescription;
 using ModelTest::readInto;
 using ModelTest::StreamBuilder;
 
@@ -66,23 +68,10 @@ HostParameterSet sampleParameterSet()
     return set;
 }
 
-std::shared_ptr<HardwareConfiguration> describedDevice(const QString& name, const QString& type, const QString& id,
-                                                       const QString& version)
-{
-    auto c = std::make_shared<HardwareConfiguration>();
-    c->name = name;
-    c->device.identification = DeviceIdentification{type, id, version};
-    c->device.info.name = id;
-    c->device.info.vendor = "Velmora";
-    c->device.info.image = "IMG";
-    c->device.info.additionalFiles.addFile("slave.xml");
-    return c;
-}
-
 // The description of data/hardware_tree.bin.
 std::shared_ptr<HardwareConfiguration> sampleTree()
 {
-    auto root = describedDevice("PLC1", "50001", "ZPC", "1.2");
+    auto root = fixtureDescription("PLC1", "50001", "ZPC", "1.2");
     auto connector = std::make_shared<Connector>();
     connector->moduleType = "50001";
     connector->connectorInterface = "Common.Ethercat";
@@ -97,8 +86,8 @@ std::shared_ptr<HardwareConfiguration> sampleTree()
     root->devicePath = "/opt/velmora/devices/50001/ZPC/1.2";
     root->setEncrypt(true);
 
-    auto middle = describedDevice("Coupler2", "51802", "BK", "1.0");
-    middle->childConfigurations.push_back(describedDevice("Module3", "51802", "IO16", "1.0"));
+    auto middle = fixtureDescription("Coupler2", "51802", "BK", "1.0");
+    middle->childConfigurations.push_back(fixtureDescription("Module3", "51802", "IO16", "1.0"));
     root->childConfigurations.push_back(middle);
     return root;
 }

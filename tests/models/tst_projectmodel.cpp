@@ -2,6 +2,7 @@
 // modules and folders, user accounts, password verifiers and the PLC trace
 // settings; and the readers' behaviour on damaged project bodies.
 
+#include "fixturedescriptions.h"
 #include "streamtesthelpers.h"
 
 #include "devicelibraryroots.h"
@@ -16,6 +17,7 @@
 using namespace ZELStudio;
 using ModelTest::bytesOf;
 using ModelTest::fixture;
+using ModelTest::fixtureDescription;
 using ModelTest::readInto;
 using ModelTest::StreamBuilder;
 
@@ -40,19 +42,25 @@ std::shared_ptr<HardwareConfiguration> description(const QString& name)
     return d;
 }
 
-// A device with something of everything that a device streams.
-std::shared_ptr<Configuration> richDevice()
+// A device "PLC1" whose task "MainTask" calls PLC_PRG.
+std::shared_ptr<Configuration> deviceWithMainTask()
 {
     auto device = std::make_shared<Configuration>();
     device->name = "PLC1";
-    device->hardwareConfiguration = description("PLC1");
-
     auto task = std::make_shared<Task>();
     task->name = "MainTask";
     auto call = std::make_shared<PouInstance>();
     call->name = "PLC_PRG";
     task->addPouInstance(call);
     device->addTask(task);
+    return device;
+}
+
+// A device with something of everything that a device streams.
+std::shared_ptr<Configuration> richDevice()
+{
+    auto device = deviceWithMainTask();
+    device->hardwareConfiguration = description("PLC1");
 
     auto list = std::make_shared<GlobalVars>();
     list->name = "GVL";
@@ -114,32 +122,10 @@ std::shared_ptr<Configuration> richDevice()
     return device;
 }
 
-// A description as data/make_fixtures.py writes one with device().
-std::shared_ptr<HardwareConfiguration> fixtureDescription(const QString& name, const QString& type,
-                                                          const QString& id, const QString& version)
-{
-    auto d = std::make_shared<HardwareConfiguration>();
-    d->name = name;
-    d->device.identification = DeviceIdentification{type, id, version};
-    d->device.info.name = id;
-    d->device.info.vendor = "Velmora";
-    d->device.info.image = "IMG";
-    d->device.info.additionalFiles.addFile("slave.xml");
-    return d;
-}
-
 // The device of data/device_program.bin.
 std::shared_ptr<Configuration> fixtureDevice()
 {
-    auto device = std::make_shared<Configuration>();
-    device->name = "PLC1";
-
-    auto task = std::make_shared<Task>();
-    task->name = "MainTask";
-    auto call = std::make_shared<PouInstance>();
-    call->name = "PLC_PRG";
-    task->addPouInstance(call);
-    device->addTask(task);
+    auto device = deviceWithMainTask();
 
     auto gvl = std::make_shared<GlobalVars>();
     gvl->name = "GVL";
