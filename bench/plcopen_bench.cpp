@@ -109,8 +109,8 @@ std::shared_ptr<PLCOPENProject> makeProject(int pous)
     auto gvl = std::make_shared<GlobalVars>();
     gvl->name = QStringLiteral("GVL");
     for (int v = 0; v < 500; ++v)
-        gvl->addVariable(makeVariable(QStringLiteral("g%1").arg(v), QStringLiteral("DINT"), QStringLiteral("VAR_GLOBAL")),
-                         -1);
+        gvl->addVariable(
+            makeVariable(QStringLiteral("g%1").arg(v), QStringLiteral("DINT"), QStringLiteral("VAR_GLOBAL")), -1);
     device->addGlobalVar(gvl);
     for (int d = 0; d < 50; ++d) {
         auto type = std::make_shared<CustomDataTypeList>();

@@ -34,7 +34,7 @@ class OpcUaDebugSolution
 public:
     virtual ~OpcUaDebugSolution() = default;
     // Prepares the name look-ups; called once before an export.
-    virtual void buildFindMap() {}
+    virtual void buildFindMap() { }
     // False when the debug information does not hold that variable path.
     virtual bool getOneVarInfo(const QString& path, OpcUaVariableLocation& location) const = 0;
 };

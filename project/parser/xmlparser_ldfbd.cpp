@@ -15,8 +15,8 @@ using namespace XmlDom;
 
 namespace {
 
-std::atomic<unsigned long long> g_commentCounter{100000000ULL};
-std::atomic<unsigned long long> g_titleCounter{200000000ULL};
+std::atomic<unsigned long long> g_commentCounter {100000000ULL};
+std::atomic<unsigned long long> g_titleCounter {200000000ULL};
 
 using Renumber = std::function<unsigned long long(unsigned long long)>;
 
@@ -129,8 +129,8 @@ std::shared_ptr<LDElement> readBlock(const QDomElement& element, const Renumber&
     block->height = element.attribute(QStringLiteral("height"));
     block->position = readPosition(element);
 
-    const QDomNodeList inputs =
-        element.firstChildElement(QStringLiteral("inputVariables")).elementsByTagName(QStringLiteral("variable"));
+    const QDomNodeList inputs
+        = element.firstChildElement(QStringLiteral("inputVariables")).elementsByTagName(QStringLiteral("variable"));
     for (int i = 0; i < inputs.size(); ++i) {
         const QDomElement input = inputs.item(i).toElement();
         BlockInputVariable pin;
@@ -140,8 +140,8 @@ std::shared_ptr<LDElement> readBlock(const QDomElement& element, const Renumber&
         readConnections(input, pin.refLocalIds, renumber);
         block->inputVariables.push_back(pin);
     }
-    const QDomNodeList outputs =
-        element.firstChildElement(QStringLiteral("outputVariables")).elementsByTagName(QStringLiteral("variable"));
+    const QDomNodeList outputs
+        = element.firstChildElement(QStringLiteral("outputVariables")).elementsByTagName(QStringLiteral("variable"));
     for (int i = 0; i < outputs.size(); ++i) {
         const QDomElement output = outputs.item(i).toElement();
         BlockOutputVariable pin;
@@ -284,8 +284,7 @@ void XmlParser::saveLDInputVariablelement(QDomDocument& doc, QDomElement& parent
     element.setAttribute(QStringLiteral("localId"), idText(inputVariable->localId));
     setIfNotEmpty(element, "edge", inputVariable->edge);
     setIfNotEmpty(element, "negated", inputVariable->negated);
-    appendPosition(doc, element, QStringLiteral("position"), inputVariable->position.x(),
-                   inputVariable->position.y());
+    appendPosition(doc, element, QStringLiteral("position"), inputVariable->position.x(), inputVariable->position.y());
     append(doc, element, QStringLiteral("connectionPointOut"));
     appendText(doc, element, QStringLiteral("expression"), inputVariable->expression);
 }
@@ -510,8 +509,7 @@ void XmlParser::appendFbdNetworkByComment(const QDomElement& fbdElement, LDGraph
     }
 }
 
-void XmlParser::appendFbdNetworkRenumbered(const QDomElement& fbdElement, LDGraphic& graphic,
-                                           unsigned long long base)
+void XmlParser::appendFbdNetworkRenumbered(const QDomElement& fbdElement, LDGraphic& graphic, unsigned long long base)
 {
     RenumberMap map;
     unsigned long long counter = 0;

@@ -188,8 +188,8 @@ void saveNetworks(XmlParser& parser, QDomDocument& doc, QDomElement& parent,
             continue;
         const QString master = network->hardwareConfiguration ? network->hardwareConfiguration->name : QString();
         QDomElement configuration = append(doc, parent, QStringLiteral("configuration"));
-        configuration.setAttribute(QStringLiteral("name"), QStringLiteral("%1:%2_%3").arg(master, network->protocolName,
-                                                                                         network->role));
+        configuration.setAttribute(QStringLiteral("name"),
+                                   QStringLiteral("%1:%2_%3").arg(master, network->protocolName, network->role));
         QDomElement addData = append(doc, configuration, QStringLiteral("addData"));
         parser.saveMasterStation(doc, addData, network->hardwareConfiguration);
         parser.saveSlaveStation(doc, addData, network->slaveStations);
@@ -352,7 +352,8 @@ bool XmlParser::parseBusConfiguration(const QDomElement& configurationElement,
             continue;
         const QDomElement list = data.firstChildElement(QStringLiteral("configurations"));
         for (QDomElement child = list.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-            if (!tagIs(child, "configuration") || !isNetworkName(child.attribute(QStringLiteral("name")), *configuration))
+            if (!tagIs(child, "configuration")
+                || !isNetworkName(child.attribute(QStringLiteral("name")), *configuration))
                 continue;
             auto network = std::make_shared<NetWorkConfiguration>();
             parseMasterStation(child, network);

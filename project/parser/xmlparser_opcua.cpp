@@ -37,7 +37,8 @@ QString stringNodeId(const QString& identifier)
 
 QString numericNodeId(int namespaceIndex, int id)
 {
-    return namespaceIndex == 0 ? QStringLiteral("i=%1").arg(id) : QStringLiteral("ns=%1;i=%2").arg(namespaceIndex).arg(id);
+    return namespaceIndex == 0 ? QStringLiteral("i=%1").arg(id)
+                               : QStringLiteral("ns=%1;i=%2").arg(namespaceIndex).arg(id);
 }
 
 QString hexText(quint32 value)
@@ -114,8 +115,7 @@ QDomElement appendVariableHead(QDomDocument& doc, QDomElement& parent, const QSt
 }
 
 void appendExtensions(QDomDocument& doc, QDomElement& node, const QString& fullPath,
-                      const std::shared_ptr<OpcUaDebugSolution>& debugSolution, const QString& symbolName,
-                      bool withBit)
+                      const std::shared_ptr<OpcUaDebugSolution>& debugSolution, const QString& symbolName, bool withBit)
 {
     QDomElement extensions = append(doc, node, QStringLiteral("Extensions"));
     QDomElement extension = append(doc, extensions, QStringLiteral("Extension"));
@@ -129,8 +129,8 @@ void appendExtensions(QDomDocument& doc, QDomElement& node, const QString& fullP
     appendText(doc, extension, QStringLiteral("Address"), hexText(location.address));
 }
 
-QDomElement appendObject(QDomDocument& doc, QDomElement& nodeSet, const QString& identifier,
-                         const QString& browseName, const QString& parentAlias, const UAReferenceList& rows)
+QDomElement appendObject(QDomDocument& doc, QDomElement& nodeSet, const QString& identifier, const QString& browseName,
+                         const QString& parentAlias, const UAReferenceList& rows)
 {
     QDomElement object = append(doc, nodeSet, QStringLiteral("UAObject"));
     object.setAttribute(QStringLiteral("NodeId"), stringNodeId(identifier));
@@ -243,7 +243,8 @@ bool XmlParser::saveOPCUAAliases(QDomDocument& doc, QDomElement& nodeSet)
     QDomElement aliases = append(doc, nodeSet, QStringLiteral("Aliases"));
     for (const auto& space : ALIAS) {
         for (const auto& entry : space.second) {
-            QDomElement alias = appendText(doc, aliases, QStringLiteral("Alias"), numericNodeId(space.first, entry.first));
+            QDomElement alias
+                = appendText(doc, aliases, QStringLiteral("Alias"), numericNodeId(space.first, entry.first));
             alias.setAttribute(QStringLiteral("Alias"), QString::fromStdString(entry.second));
         }
     }
@@ -258,8 +259,8 @@ void XmlParser::saveOPCUABaseVar(QDomDocument& doc, QDomElement& parent,
     if (!variable)
         return;
     std::pair<int, int> typeNode;
-    const QString dataTypeAlias = getOPCUADataType(dataType, typeNode) ? getOPCUAAlias(typeNode.first, typeNode.second)
-                                                                       : QString();
+    const QString dataTypeAlias
+        = getOPCUADataType(dataType, typeNode) ? getOPCUAAlias(typeNode.first, typeNode.second) : QString();
     QDomElement node = appendVariableHead(doc, parent, parentName, accessLevel, *variable, dataTypeAlias, position);
     QDomElement value = append(doc, node, QStringLiteral("Value"));
     const auto valueType = UAXMAP.find(dataType);
@@ -295,8 +296,8 @@ void XmlParser::saveOPCUAEnumVar(QDomDocument& doc, QDomElement& parent, std::sh
     if (!configuration || !variable || !findEnumType(*configuration, variable->type, type))
         return;
 
-    QDomElement node =
-        appendVariableHead(doc, parent, parentName, accessLevel, *variable, stringNodeId(dataTypeNodeId), position);
+    QDomElement node
+        = appendVariableHead(doc, parent, parentName, accessLevel, *variable, stringNodeId(dataTypeNodeId), position);
 
     const QString typeKey = variable->type.toUpper();
     QString enumerator;
@@ -325,8 +326,7 @@ bool XmlParser::saveOPCUAVars(QDomDocument& doc, QDomElement& nodeSet, std::shar
                               std::shared_ptr<SymbolConfigStructure> symbols, EnumValueMap& enumValues,
                               std::shared_ptr<OpcUaDebugSolution> debugSolution,
                               const std::vector<std::shared_ptr<Variable>>& variables, const QString& keyPrefix,
-                              const QString& keySeparator, const QString& parentName,
-                              OPCUA_VARIABLE_POSITION position)
+                              const QString& keySeparator, const QString& parentName, OPCUA_VARIABLE_POSITION position)
 {
     bool chosen = false;
     for (const auto& variable : variables) {
@@ -447,14 +447,15 @@ bool XmlParser::saveOPCUA(const QString& path, std::shared_ptr<Configuration> co
     m_exportCounter = 1000;
 
     QDomDocument doc;
-    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
-                                                    QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    doc.appendChild(
+        doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
     QDomElement root = doc.createElement(QStringLiteral("UANodeSet"));
     root.setAttribute(QStringLiteral("LastModified"), QStringLiteral("2024-02-28T07:56:16.530Z"));
     root.setAttribute(QStringLiteral("xmlns:xsi"), QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"));
     root.setAttribute(QStringLiteral("xmlns"), kUaBase + QLatin1String("2011/03/UANodeSet.xsd"));
     root.setAttribute(QStringLiteral("xmlns:uax"), kUaBase + QLatin1String("2008/02/Types.xsd"));
-    root.setAttribute(QStringLiteral("xmlns:si"), QStringLiteral("http://www.siemens.com/OPCUA/2017/SimaticNodeSetExtensions"));
+    root.setAttribute(QStringLiteral("xmlns:si"),
+                      QStringLiteral("http://www.siemens.com/OPCUA/2017/SimaticNodeSetExtensions"));
     root.setAttribute(QStringLiteral("xmlns:xsd"), QStringLiteral("http://www.w3.org/2001/XMLSchema"));
 
     const QString ownNamespace = opcuaNamespaceUri();

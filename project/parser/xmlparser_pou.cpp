@@ -135,8 +135,8 @@ bool XmlParser::save(const QString& path, std::shared_ptr<CustomImportExportInfo
     }
 
     QDomDocument doc;
-    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
-                                                    QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    doc.appendChild(
+        doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
     QDomElement root = doc.createElement(QStringLiteral("ExportFile"));
     doc.appendChild(root);
     if (!exportInfo->customDataTypes.empty()) {
@@ -219,8 +219,7 @@ bool XmlParser::parsePou(const QDomElement& element, PouManage& pous)
     return true;
 }
 
-void XmlParser::readExtraList(const QDomElement& pouElement, ExtraPous& list, const char* listTag,
-                              const char* entryTag)
+void XmlParser::readExtraList(const QDomElement& pouElement, ExtraPous& list, const char* listTag, const char* entryTag)
 {
     const QDomElement listElement = pouElement.firstChildElement(QLatin1String(listTag));
     if (listElement.isNull() || !listElement.hasChildNodes())

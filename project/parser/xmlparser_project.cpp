@@ -88,8 +88,8 @@ bool XmlParser::save(const QString& path, std::shared_ptr<PLCOPENProject> projec
     if (!project)
         return false;
     QDomDocument doc;
-    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
-                                                    QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    doc.appendChild(
+        doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
     QDomElement root = doc.createElement(QStringLiteral("project"));
     doc.appendChild(root);
 
@@ -130,8 +130,8 @@ bool XmlParser::parseContentHeader(const QDomElement& root, std::shared_ptr<PLCO
 
 bool XmlParser::parseGlobalPou(const QDomElement& projectElement, std::shared_ptr<PLCOPENProject> project)
 {
-    const QDomElement pous =
-        projectElement.firstChildElement(QStringLiteral("types")).firstChildElement(QStringLiteral("pous"));
+    const QDomElement pous
+        = projectElement.firstChildElement(QStringLiteral("types")).firstChildElement(QStringLiteral("pous"));
     if (project && !pous.isNull() && pous.hasChildNodes())
         parsePou(pous, project->globalPous);
     return true;

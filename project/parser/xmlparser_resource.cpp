@@ -223,15 +223,15 @@ bool XmlParser::parseGlobalVar(const QDomElement& holder, std::shared_ptr<Config
     const QDomElement resource = holder.firstChildElement(QStringLiteral("resource"));
     if (!configuration || resource.isNull() || !resource.hasChildNodes())
         return false;
-    auto readVariable = [](XmlParser& parser, const QDomElement& element, const QString& attributes,
-                           GlobalVars& list) {
+    auto readVariable = [](XmlParser& parser, const QDomElement& element, const QString& attributes, GlobalVars& list) {
         auto variable = std::make_shared<Variable>();
         variable->variableClass = QStringLiteral("VAR_GLOBAL");
         variable->attributeText = attributes;
         if (parser.parseVariable(element, variable))
             list.addVariable(variable, -1);
     };
-    for (QDomElement element = resource.firstChildElement(); !element.isNull(); element = element.nextSiblingElement()) {
+    for (QDomElement element = resource.firstChildElement(); !element.isNull();
+         element = element.nextSiblingElement()) {
         if (!tagIs(element, "globalVars"))
             continue;
         auto list = std::make_shared<GlobalVars>();
@@ -408,15 +408,15 @@ bool XmlParser::parseFolder(const QDomElement& folderElement, std::shared_ptr<Fo
 
 bool XmlParser::parseFolder(const QDomElement& holder, std::shared_ptr<Configuration> configuration)
 {
-    const QDomElement addData =
-        holder.firstChildElement(QStringLiteral("resource")).firstChildElement(QStringLiteral("addData"));
+    const QDomElement addData
+        = holder.firstChildElement(QStringLiteral("resource")).firstChildElement(QStringLiteral("addData"));
     if (!configuration || addData.isNull() || !addData.hasChildNodes())
         return false;
     for (QDomElement data = addData.firstChildElement(); !data.isNull(); data = data.nextSiblingElement()) {
         if (!tagIs(data, "data"))
             continue;
-        const QDomElement object =
-            data.firstChildElement(QStringLiteral("ProjectStructure")).firstChildElement(QStringLiteral("Object"));
+        const QDomElement object
+            = data.firstChildElement(QStringLiteral("ProjectStructure")).firstChildElement(QStringLiteral("Object"));
         if (object.isNull())
             continue;
         for (QDomElement child = object.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {

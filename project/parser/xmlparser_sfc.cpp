@@ -234,18 +234,18 @@ bool XmlParser::parseSFCElement(const QDomElement& element, std::shared_ptr<SFCE
             action->duration = actionElement.attribute(QStringLiteral("duration"));
             action->indicator = actionElement.attribute(QStringLiteral("indicator"));
             action->position = readPosition(actionElement, "relPosition");
-            action->reference =
-                actionElement.firstChildElement(QStringLiteral("reference")).attribute(QStringLiteral("name"));
+            action->reference
+                = actionElement.firstChildElement(QStringLiteral("reference")).attribute(QStringLiteral("name"));
             block->insertAction(i, action);
         }
         result = block;
     } else if (tag == QLatin1String("selectionDivergence") || tag == QLatin1String("selectionConvergence")
                || tag == QLatin1String("simultaneousDivergence") || tag == QLatin1String("simultaneousConvergence")) {
         auto branch = std::make_shared<BranchElement>();
-        const qint32 kind = tag == QLatin1String("selectionDivergence")    ? SelectionDivergenceKind
-                          : tag == QLatin1String("selectionConvergence")   ? SelectionConvergenceKind
-                          : tag == QLatin1String("simultaneousDivergence") ? SimultaneousDivergenceKind
-                                                                           : SimultaneousConvergenceKind;
+        const qint32 kind = tag == QLatin1String("selectionDivergence") ? SelectionDivergenceKind
+            : tag == QLatin1String("selectionConvergence")              ? SelectionConvergenceKind
+            : tag == QLatin1String("simultaneousDivergence")            ? SimultaneousDivergenceKind
+                                                                        : SimultaneousConvergenceKind;
         readHeader(element, *branch, kind);
         branch->name = element.attribute(QStringLiteral("name"));
         readConnections(element, branch->refLocalIds);

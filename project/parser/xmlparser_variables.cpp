@@ -432,8 +432,8 @@ bool XmlParser::parsePouInterface(const QDomElement& pouElement, std::shared_ptr
 
 bool XmlParser::parseStructVariable(const QDomElement& dataType, std::shared_ptr<CustomDataTypeList> type)
 {
-    const QDomElement structElement =
-        dataType.firstChildElement(QStringLiteral("baseType")).firstChildElement(QStringLiteral("struct"));
+    const QDomElement structElement
+        = dataType.firstChildElement(QStringLiteral("baseType")).firstChildElement(QStringLiteral("struct"));
     if (structElement.isNull() || !type)
         return false;
     type->setCustomDataType(CustomStructType);
@@ -459,8 +459,8 @@ bool XmlParser::parseStructVariable(const QDomElement& dataType, std::shared_ptr
 
 bool XmlParser::parseEnumVariable(const QDomElement& dataType, std::shared_ptr<CustomDataTypeList> type)
 {
-    const QDomElement enumElement =
-        dataType.firstChildElement(QStringLiteral("baseType")).firstChildElement(QStringLiteral("enum"));
+    const QDomElement enumElement
+        = dataType.firstChildElement(QStringLiteral("baseType")).firstChildElement(QStringLiteral("enum"));
     if (enumElement.isNull() || !type)
         return false;
     type->setCustomDataType(CustomEnumType);
@@ -500,8 +500,8 @@ bool XmlParser::parseEnumVariable(const QDomElement& dataType, std::shared_ptr<C
 
 bool XmlParser::parseCustomDataType(const QDomElement& holder, std::shared_ptr<Configuration> configuration)
 {
-    const QDomElement addData =
-        holder.firstChildElement(QStringLiteral("resource")).firstChildElement(QStringLiteral("addData"));
+    const QDomElement addData
+        = holder.firstChildElement(QStringLiteral("resource")).firstChildElement(QStringLiteral("addData"));
     if (!configuration || addData.isNull() || !addData.hasChildNodes())
         return false;
     for (QDomElement data = addData.firstChildElement(); !data.isNull(); data = data.nextSiblingElement()) {

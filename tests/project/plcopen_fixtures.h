@@ -288,11 +288,13 @@ inline std::shared_ptr<Configuration> device(const QString& name)
     gvl->addVariable(variable(QStringLiteral("counter"), QStringLiteral("INT"), QStringLiteral("VAR_GLOBAL"),
                               QStringLiteral("5"), QStringLiteral("cycles")),
                      -1);
-    gvl->addVariable(arrayVariable(QStringLiteral("grid"), QStringLiteral("INT"), false,
-                                   {{QStringLiteral("0"), QStringLiteral("9")}, {QStringLiteral("1"), QStringLiteral("2")}},
-                                   QStringLiteral("VAR_GLOBAL")),
+    gvl->addVariable(
+        arrayVariable(QStringLiteral("grid"), QStringLiteral("INT"), false,
+                      {{QStringLiteral("0"), QStringLiteral("9")}, {QStringLiteral("1"), QStringLiteral("2")}},
+                      QStringLiteral("VAR_GLOBAL")),
+        -1);
+    gvl->addVariable(variable(QStringLiteral("ptr"), QStringLiteral("POINTER TO INT"), QStringLiteral("VAR_GLOBAL")),
                      -1);
-    gvl->addVariable(variable(QStringLiteral("ptr"), QStringLiteral("POINTER TO INT"), QStringLiteral("VAR_GLOBAL")), -1);
     gvl->addVariable(variable(QStringLiteral("stamp"), QStringLiteral("DT"), QStringLiteral("VAR_GLOBAL")), -1);
     gvl->addVariable(variable(QStringLiteral("label"), QStringLiteral("STRING(20)"), QStringLiteral("VAR_GLOBAL")), -1);
     auto table = variable(QStringLiteral("table"), QStringLiteral("POINTERTABLE"), QStringLiteral("VAR_GLOBAL"));
@@ -308,17 +310,16 @@ inline std::shared_ptr<Configuration> device(const QString& name)
     point->setCustomDataType(CustomStructType);
     point->addVariable(variable(QStringLiteral("x"), QStringLiteral("REAL"), QString(), QStringLiteral("1.5")), -1);
     point->addVariable(variable(QStringLiteral("when"), QStringLiteral("DATE_AND_TIME")), -1);
-    point->addVariable(variable(QStringLiteral("name"), QStringLiteral("STRING(20)"), QString(), QString(),
-                                QStringLiteral("label")),
-                       -1);
+    point->addVariable(
+        variable(QStringLiteral("name"), QStringLiteral("STRING(20)"), QString(), QString(), QStringLiteral("label")),
+        -1);
     point->addVariable(variable(QStringLiteral("next"), QStringLiteral("POINTER TO ST_Point")), -1);
     configuration->pouManage.addCustomDataTypeList(point);
     auto mode = std::make_shared<CustomDataTypeList>();
     mode->name = QStringLiteral("E_Mode");
     mode->setCustomDataType(CustomEnumType);
-    mode->addVariable(variable(QStringLiteral("Idle"), QString(), QString(), QStringLiteral("0"),
-                               QStringLiteral("waiting")),
-                      -1);
+    mode->addVariable(
+        variable(QStringLiteral("Idle"), QString(), QString(), QStringLiteral("0"), QStringLiteral("waiting")), -1);
     mode->addVariable(variable(QStringLiteral("Run"), QString(), QString(), QStringLiteral("1")), -1);
     configuration->pouManage.addCustomDataTypeList(mode);
 
@@ -328,7 +329,8 @@ inline std::shared_ptr<Configuration> device(const QString& name)
     program->addVariable(variable(QStringLiteral("a"), QStringLiteral("INT"), QStringLiteral("VAR_INPUT")), -1);
     program->addVariable(variable(QStringLiteral("b"), QStringLiteral("INT"), QStringLiteral("VAR")), -1);
     program->addVariable(variable(QStringLiteral("c"), QStringLiteral("INT"), QStringLiteral("VAR_INPUT")), -1);
-    auto constant = variable(QStringLiteral("k"), QStringLiteral("INT"), QStringLiteral("VAR_INPUT"), QStringLiteral("3"));
+    auto constant
+        = variable(QStringLiteral("k"), QStringLiteral("INT"), QStringLiteral("VAR_INPUT"), QStringLiteral("3"));
     constant->attributeText = QStringLiteral("CONSTANT");
     program->addVariable(constant, -1);
     auto mode1 = variable(QStringLiteral("mode"), QStringLiteral("E_Mode"), QStringLiteral("VAR"));

@@ -101,10 +101,10 @@ std::shared_ptr<PLCOPENProject> opcuaProject()
 
     auto symbols = std::make_shared<SymbolConfigStructure>();
     symbols->name = QStringLiteral("Symbols");
-    for (const QString name : {QStringLiteral("lamp"), QStringLiteral("counter"), QStringLiteral("count"),
-                               QStringLiteral("text"), QStringLiteral("wide"), QStringLiteral("label"),
-                               QStringLiteral("m1"), QStringLiteral("m2"), QStringLiteral("m3"), QStringLiteral("m4"),
-                               QStringLiteral("state")})
+    for (const QString name :
+         {QStringLiteral("lamp"), QStringLiteral("counter"), QStringLiteral("count"), QStringLiteral("text"),
+          QStringLiteral("wide"), QStringLiteral("label"), QStringLiteral("m1"), QStringLiteral("m2"),
+          QStringLiteral("m3"), QStringLiteral("m4"), QStringLiteral("state")})
         symbols->addSymbol(symbol(QStringLiteral("CONFIG.CONFIG__GVL__") + name));
     symbols->addSymbol(symbol(QStringLiteral("MainTask_inst1.a"), QStringLiteral("1")));
     d->symbolConfigurations.push_back(symbols);
@@ -160,9 +160,10 @@ void TestOpcuaExport::frameAndAliases()
     QStringList children;
     for (QDomElement c = root.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
         children << c.tagName();
-    QCOMPARE(children, QStringList({QStringLiteral("NamespaceUris"), QStringLiteral("Models"),
-                                    QStringLiteral("Aliases")}));
-    QCOMPARE(root.firstChildElement(QStringLiteral("NamespaceUris")).elementsByTagName(QStringLiteral("Uri")).size(), 3);
+    QCOMPARE(children,
+             QStringList({QStringLiteral("NamespaceUris"), QStringLiteral("Models"), QStringLiteral("Aliases")}));
+    QCOMPARE(root.firstChildElement(QStringLiteral("NamespaceUris")).elementsByTagName(QStringLiteral("Uri")).size(),
+             3);
     const QDomElement model = root.firstChildElement(QStringLiteral("Models")).firstChildElement();
     QCOMPARE(model.attribute(QStringLiteral("ModelUri")), XmlParser::opcuaNamespaceUri());
     QCOMPARE(model.elementsByTagName(QStringLiteral("RequiredModel")).size(), 3);
@@ -208,8 +209,9 @@ void TestOpcuaExport::variableNodes()
     const QDomNodeList objectNodes = doc.elementsByTagName(QStringLiteral("UAObject"));
     for (int i = 0; i < objectNodes.size(); ++i)
         objects << objectNodes.item(i).toElement().attribute(QStringLiteral("NodeId"));
-    QCOMPARE(objects, QStringList({QStringLiteral("ns=3;s=Application.GlobalVars.GVL"),
-                                   QStringLiteral("ns=3;s=Application.Programs.PLC_PRG(MainTask_inst1)")}));
+    QCOMPARE(objects,
+             QStringList({QStringLiteral("ns=3;s=Application.GlobalVars.GVL"),
+                          QStringLiteral("ns=3;s=Application.Programs.PLC_PRG(MainTask_inst1)")}));
 
     const QDomElement lamp = variableNode(doc, QStringLiteral("ns=3;s=Application.GlobalVars.GVL.lamp"));
     QVERIFY(!lamp.isNull());
@@ -264,8 +266,8 @@ void TestOpcuaExport::variableNodes()
     QCOMPARE(state.attribute(QStringLiteral("DataType")), QStringLiteral("ns=3;s=|DT_EN|MC_AxisState"));
     QCOMPARE(valueOf(state), QStringLiteral("uax:Int32=6"));
 
-    const QDomElement programVariable =
-        variableNode(doc, QStringLiteral("ns=3;s=Application.Programs.PLC_PRG(MainTask_inst1).a"));
+    const QDomElement programVariable
+        = variableNode(doc, QStringLiteral("ns=3;s=Application.Programs.PLC_PRG(MainTask_inst1).a"));
     QVERIFY(!programVariable.isNull());
     QCOMPARE(programVariable.attribute(QStringLiteral("UserAccessLevel")), QStringLiteral("1"));
 }
@@ -298,12 +300,14 @@ void TestOpcuaExport::functionBlockMemberReference()
                                  QStringLiteral("FB.FLAG"), true,
                                  static_cast<XmlParser::OPCUA_VARIABLE_POSITION>(position));
     const QDomElement node = root.firstChildElement();
-    QCOMPARE(node.firstChildElement(QStringLiteral("References")).firstChildElement().attribute(
-                 QStringLiteral("ReferenceType")),
+    QCOMPARE(node.firstChildElement(QStringLiteral("References"))
+                 .firstChildElement()
+                 .attribute(QStringLiteral("ReferenceType")),
              reference);
     // A member never gets a bit number.
-    QCOMPARE(childTags(node.firstChildElement(QStringLiteral("Extensions")).firstChildElement()),
-             QStringList({QStringLiteral("NodeId=P.fb.flag"), QStringLiteral("Area=1"), QStringLiteral("Address=0x2")}));
+    QCOMPARE(
+        childTags(node.firstChildElement(QStringLiteral("Extensions")).firstChildElement()),
+        QStringList({QStringLiteral("NodeId=P.fb.flag"), QStringLiteral("Area=1"), QStringLiteral("Address=0x2")}));
 }
 
 QTEST_GUILESS_MAIN(TestOpcuaExport)

@@ -136,16 +136,17 @@ void TestPlcopenBodies::ladderRoundTrip()
 
 void TestPlcopenBodies::ladderFromOtherTools()
 {
-    const auto pou = readPou(
-        "<pou name=\"L\" pouType=\"program\"><body><LD>"
-        "<contact localId=\"5\"><variable>lost</variable></contact>"
-        "<comment localId=\"1\"><content><xhtml>a</xhtml></content></comment>"
-        "<comment localId=\"2\"><content><xhtml>b</xhtml></content></comment>"
-        "<vendorElement localId=\"3\"><alternativeText><xhtml>x</xhtml></alternativeText><xhtml>y</xhtml></vendorElement>"
-        "<contact localId=\"abc\"><variable>first</variable></contact>"
-        "<contact localId=\"0\"><variable>second</variable></contact>"
-        "<outVariable localId=\"9\"/>"
-        "</LD></body></pou>");
+    const auto pou
+        = readPou("<pou name=\"L\" pouType=\"program\"><body><LD>"
+                  "<contact localId=\"5\"><variable>lost</variable></contact>"
+                  "<comment localId=\"1\"><content><xhtml>a</xhtml></content></comment>"
+                  "<comment localId=\"2\"><content><xhtml>b</xhtml></content></comment>"
+                  "<vendorElement "
+                  "localId=\"3\"><alternativeText><xhtml>x</xhtml></alternativeText><xhtml>y</xhtml></vendorElement>"
+                  "<contact localId=\"abc\"><variable>first</variable></contact>"
+                  "<contact localId=\"0\"><variable>second</variable></contact>"
+                  "<outVariable localId=\"9\"/>"
+                  "</LD></body></pou>");
     QVERIFY(pou);
     QCOMPARE(pou->language, qint32(LdLanguage));
     QCOMPARE(pou->ldBody.paragraphs.size(), size_t(2));
@@ -185,7 +186,8 @@ void TestPlcopenBodies::fbdRenumbering()
     // Another tool's body: networks by id ranges of 10000000000.
     const auto pou = readPou(
         "<pou name=\"R\" pouType=\"program\"><body><FBD>"
-        "<vendorElement localId=\"10000000000\"><alternativeText><xhtml>skipped</xhtml></alternativeText></vendorElement>"
+        "<vendorElement "
+        "localId=\"10000000000\"><alternativeText><xhtml>skipped</xhtml></alternativeText></vendorElement>"
         "<block localId=\"10000000005\" typeName=\"ADD\"><inputVariables><variable formalParameter=\"IN1\">"
         "<connectionPointIn><connection refLocalId=\"10000000007\"/></connectionPointIn></variable>"
         "</inputVariables><outputVariables><variable formalParameter=\"OUT\"/></outputVariables></block>"
@@ -213,8 +215,9 @@ void TestPlcopenBodies::fbdRenumbering()
     QCOMPARE(second->title.text, QStringLiteral("second title"));
 
     // At or below 9999999999 the body is read network by comment.
-    const auto small = readPou("<pou name=\"S\"><body><FBD><inVariable localId=\"9999999999\"><expression>a</expression>"
-                               "</inVariable></FBD></body></pou>");
+    const auto small
+        = readPou("<pou name=\"S\"><body><FBD><inVariable localId=\"9999999999\"><expression>a</expression>"
+                  "</inVariable></FBD></body></pou>");
     QVERIFY(small->fbdBody.paragraphs.empty());
 }
 
@@ -296,12 +299,13 @@ void TestPlcopenBodies::sfcRoundTrip()
     QVERIFY(text.contains(QStringLiteral("<selectionDivergence localId=\"8\">")));
 
     // Foreign extras: duration kept, duplicates dropped, names on every branch.
-    const auto foreign = readPou("<pou name=\"C\"><body><SFC>"
-                                 "<step localId=\"1\" name=\"A\"/><step localId=\"1\" name=\"B\"/>"
-                                 "<selectionConvergence localId=\"2\" name=\"m\"/>"
-                                 "<actionBlock localId=\"3\"><action localId=\"4\" duration=\"T#2s\"/></actionBlock>"
-                                 "<transition localId=\"5\"><condition><inline><ST>x</ST></inline></condition></transition>"
-                                 "<comment localId=\"6\"/></SFC></body></pou>");
+    const auto foreign
+        = readPou("<pou name=\"C\"><body><SFC>"
+                  "<step localId=\"1\" name=\"A\"/><step localId=\"1\" name=\"B\"/>"
+                  "<selectionConvergence localId=\"2\" name=\"m\"/>"
+                  "<actionBlock localId=\"3\"><action localId=\"4\" duration=\"T#2s\"/></actionBlock>"
+                  "<transition localId=\"5\"><condition><inline><ST>x</ST></inline></condition></transition>"
+                  "<comment localId=\"6\"/></SFC></body></pou>");
     QCOMPARE(foreign->sfcChart->elements.size(), size_t(4));
     QCOMPARE(sfcElementCast<StepElement>(foreign->sfcChart->getElement(1))->name, QStringLiteral("A"));
     QCOMPARE(sfcElementCast<BranchElement>(foreign->sfcChart->getElement(2))->name, QStringLiteral("m"));
@@ -316,9 +320,12 @@ void TestPlcopenBodies::languagesAndPouTypes_data()
     QTest::addColumn<qint32>("language");
     QTest::addColumn<QString>("pouType");
     QTest::addColumn<QString>("bodyTag");
-    QTest::newRow("program ST") << qint32(ProgramPou) << qint32(StLanguage) << "program" << "ST";
-    QTest::newRow("function block IL") << qint32(FunctionBlockPou) << qint32(IlLanguage) << "functionBlock" << "IL";
-    QTest::newRow("function CFC") << qint32(FunctionPou) << qint32(CfcLanguage) << "function" << "CFC";
+    QTest::newRow("program ST") << qint32(ProgramPou) << qint32(StLanguage) << "program"
+                                << "ST";
+    QTest::newRow("function block IL") << qint32(FunctionBlockPou) << qint32(IlLanguage) << "functionBlock"
+                                       << "IL";
+    QTest::newRow("function CFC") << qint32(FunctionPou) << qint32(CfcLanguage) << "function"
+                                  << "CFC";
     QTest::newRow("other type") << qint32(7) << qint32(StLanguage) << QString() << "ST";
     QTest::newRow("other language") << qint32(ProgramPou) << qint32(9) << "program" << QString();
 }

@@ -71,21 +71,28 @@ void TestPlcopenCounters::firstIdsAndContinuation()
                     + connection.attribute(QStringLiteral("formalParameter"), QStringLiteral("-"));
         }
     }
-    QCOMPARE(coilPins, QStringList({QStringLiteral("2=Q"), QStringLiteral("1=-"), QStringLiteral("20=-"),
-                                    QStringLiteral("11=Q")}));
+    QCOMPARE(
+        coilPins,
+        QStringList({QStringLiteral("2=Q"), QStringLiteral("1=-"), QStringLiteral("20=-"), QStringLiteral("11=Q")}));
     const QDomNodeList contacts = doc.elementsByTagName(QStringLiteral("contact"));
-    QVERIFY(!contacts.item(0).toElement().elementsByTagName(QStringLiteral("connection")).item(0).toElement().hasAttribute(
-        QStringLiteral("formalParameter")));
+    QVERIFY(!contacts.item(0)
+                 .toElement()
+                 .elementsByTagName(QStringLiteral("connection"))
+                 .item(0)
+                 .toElement()
+                 .hasAttribute(QStringLiteral("formalParameter")));
 
     // A second export in the same run continues the numbering.
     QVERIFY(parser.save(dir.filePath(QStringLiteral("b.export")), info));
     const QDomDocument again = readDocument(dir.filePath(QStringLiteral("b.export")));
-    QCOMPARE(again.elementsByTagName(QStringLiteral("vendorElement")).item(0).toElement().attribute(
-                 QStringLiteral("localId")),
+    QCOMPARE(again.elementsByTagName(QStringLiteral("vendorElement"))
+                 .item(0)
+                 .toElement()
+                 .attribute(QStringLiteral("localId")),
              QStringLiteral("200000003"));
-    QCOMPARE(again.elementsByTagName(QStringLiteral("comment")).item(0).toElement().attribute(
-                 QStringLiteral("localId")),
-             QStringLiteral("100000003"));
+    QCOMPARE(
+        again.elementsByTagName(QStringLiteral("comment")).item(0).toElement().attribute(QStringLiteral("localId")),
+        QStringLiteral("100000003"));
     QCOMPARE(XmlParser::nextTitleId(), 200000005ULL);
 }
 

@@ -72,7 +72,8 @@ void TestPlcopenProject::rootAndContentHeader_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("upper-case root") << QByteArray("<PROJECT><contentHeader name=\"a.b.c\"/></PROJECT>") << true
                                      << QStringLiteral("a");
-    QTest::newRow("mixed-case root") << QByteArray("<Project><x><contentHeader name=\"MyMachine.project\"/></x></Project>")
+    QTest::newRow("mixed-case root") << QByteArray(
+        "<Project><x><contentHeader name=\"MyMachine.project\"/></x></Project>")
                                      << true << QStringLiteral("MyMachine");
     QTest::newRow("no dot") << QByteArray("<project><contentHeader name=\"Line\"/></project>") << true
                             << QStringLiteral("Line");
@@ -165,10 +166,10 @@ void TestPlcopenProject::tasksKeepTheirIntervalsAndWatchdogDefaults()
     QCOMPARE(read.at(0)->pouInstances.at(0)->name, QStringLiteral("PLC_PRG"));
 
     // Foreign task settings: no watchdog, lower-case kind, no priority.
-    const QByteArray foreign =
-        "<project><contentHeader name=\"x\"/><instances><configurations><configuration name=\"D\"><resource>"
-        "<task name=\"T\"><addData><data><TaskSettings KindOfTask=\"event\" Interval=\"t#5ms\"/></data></addData>"
-        "</task></resource></configuration></configurations></instances></project>";
+    const QByteArray foreign
+        = "<project><contentHeader name=\"x\"/><instances><configurations><configuration name=\"D\"><resource>"
+          "<task name=\"T\"><addData><data><TaskSettings KindOfTask=\"event\" Interval=\"t#5ms\"/></data></addData>"
+          "</task></resource></configuration></configurations></instances></project>";
     const auto other = importFile(writeFile(dir.filePath(QStringLiteral("foreign.xml")), foreign));
     const auto task = other->configurations.configurations.at(0)->taskConfig.tasks.at(0);
     QCOMPARE(task->kind, qint32(IntervalTask));
@@ -280,9 +281,10 @@ void TestPlcopenProject::interfaceListsFollowScopeChanges()
     const QDomElement interface = program.firstChildElement(QStringLiteral("interface"));
     for (QDomElement e = interface.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
         lists << e.tagName() + (e.hasAttribute(QStringLiteral("constant")) ? QStringLiteral("+constant") : QString());
-    QCOMPARE(lists, QStringList({QStringLiteral("documentation"), QStringLiteral("inputVars"),
-                                 QStringLiteral("localVars"), QStringLiteral("inputVars"),
-                                 QStringLiteral("inputVars+constant"), QStringLiteral("localVars")}));
+    QCOMPARE(
+        lists,
+        QStringList({QStringLiteral("documentation"), QStringLiteral("inputVars"), QStringLiteral("localVars"),
+                     QStringLiteral("inputVars"), QStringLiteral("inputVars+constant"), QStringLiteral("localVars")}));
 
     const auto imported = importFile(path);
     const auto pou = imported->configurations.configurations.at(0)->pouManage.pous.at(0);
@@ -290,9 +292,9 @@ void TestPlcopenProject::interfaceListsFollowScopeChanges()
     QStringList scopes;
     for (const auto& v : pou->variables.variables)
         scopes << v->name + QLatin1Char(':') + v->variableClass + QLatin1Char(':') + v->attributeText;
-    QCOMPARE(scopes, QStringList({QStringLiteral("a:VAR_INPUT:"), QStringLiteral("b:VAR:"),
-                                  QStringLiteral("c:VAR_INPUT:"), QStringLiteral("k:VAR_INPUT:CONSTANT"),
-                                  QStringLiteral("mode:VAR:")}));
+    QCOMPARE(scopes,
+             QStringList({QStringLiteral("a:VAR_INPUT:"), QStringLiteral("b:VAR:"), QStringLiteral("c:VAR_INPUT:"),
+                          QStringLiteral("k:VAR_INPUT:CONSTANT"), QStringLiteral("mode:VAR:")}));
     const auto function = imported->configurations.configurations.at(0)->pouManage.pous.at(2);
     QCOMPARE(function->pouType, qint32(FunctionPou));
     QCOMPARE(function->returnType, QStringLiteral("INT"));
@@ -339,8 +341,9 @@ void TestPlcopenProject::globalVariableGroups()
     QStringList order;
     for (const auto& v : lists.at(0)->variables)
         order << v->name + QLatin1Char('/') + v->attributeText;
-    QCOMPARE(order, QStringList({QStringLiteral("v0/"), QStringLiteral("v3/"), QStringLiteral("v2/CONSTANT RETAIN"),
-                                 QStringLiteral("v1/RETAIN")}));
+    QCOMPARE(order,
+             QStringList({QStringLiteral("v0/"), QStringLiteral("v3/"), QStringLiteral("v2/CONSTANT RETAIN"),
+                          QStringLiteral("v1/RETAIN")}));
     QCOMPARE(lists.at(1)->variables.at(0)->attributeText, QStringLiteral("CONSTANT"));
 }
 
@@ -566,13 +569,20 @@ void TestPlcopenProject::stationPicturesByBareNameOnly_data()
 {
     QTest::addColumn<QString>("imageText");
     QTest::addColumn<QString>("expected"); // "png", "default" or "text"
-    QTest::newRow("bare name beside the file") << "pic.png" << "png";
-    QTest::newRow("name in a sub folder") << "sub/pic.png" << "text";
-    QTest::newRow("backslash path") << "sub\\pic.png" << "text";
-    QTest::newRow("parent folder") << "../pic.png" << "text";
-    QTest::newRow("absolute path") << "/etc/passwd" << "text";
-    QTest::newRow("too large") << "big.png" << "default";
-    QTest::newRow("no such file") << "none.png" << "text";
+    QTest::newRow("bare name beside the file") << "pic.png"
+                                               << "png";
+    QTest::newRow("name in a sub folder") << "sub/pic.png"
+                                          << "text";
+    QTest::newRow("backslash path") << "sub\\pic.png"
+                                    << "text";
+    QTest::newRow("parent folder") << "../pic.png"
+                                   << "text";
+    QTest::newRow("absolute path") << "/etc/passwd"
+                                   << "text";
+    QTest::newRow("too large") << "big.png"
+                               << "default";
+    QTest::newRow("no such file") << "none.png"
+                                  << "text";
 }
 
 void TestPlcopenProject::stationPicturesByBareNameOnly()
