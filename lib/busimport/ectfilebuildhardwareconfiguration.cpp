@@ -121,12 +121,7 @@ void ECTFileBuildHardwareConfiguration::buildConnectorSlave()
     auto connector =
         makeConnector(QStringLiteral("50302"), QStringLiteral("Common.Ethercat.Slave"), QStringLiteral("parent"));
     buildSlaveStationConfigParameter(connector);
-    buildListParameter(connector, QStringLiteral("RXPDOConfigParameter"), QStringLiteral("local:RXPDOConfigStruct"),
-                       QStringLiteral("0x7002"));
-    buildListParameter(connector, QStringLiteral("TXPDOConfigParameter"), QStringLiteral("local:TXPDOConfigStruct"),
-                       QStringLiteral("0x7003"));
-    buildListParameter(connector, QStringLiteral("SDOConfigParameter"), QStringLiteral("local:SDOConfigStruct"),
-                       QStringLiteral("0x7004"));
+    buildConfigListParameters(connector, QStringLiteral("0x7004"));
     buildObjDicParameter(connector);
     buildSDOParameter(connector);
     buildOnlineMonitorConfigParameter(connector);

@@ -231,12 +231,7 @@ void EDSFileBuildHardwareConfiguration::buildConnectorSlave()
     auto connector = makeConnector(m_hardwareConfiguration->device.identification.type,
                                    QStringLiteral("Common.CANopen.Slave"), QStringLiteral("parent"));
     buildSlaveStationConfigParameter(connector);
-    buildListParameter(connector, QStringLiteral("RXPDOConfigParameter"), QStringLiteral("local:RXPDOConfigStruct"),
-                       QStringLiteral("0x7002"));
-    buildListParameter(connector, QStringLiteral("TXPDOConfigParameter"), QStringLiteral("local:TXPDOConfigStruct"),
-                       QStringLiteral("0x7003"));
-    buildListParameter(connector, QStringLiteral("SDOConfigParameter"), QStringLiteral("local:SDOConfigStruct"),
-                       QStringLiteral("0x7024"));
+    buildConfigListParameters(connector, QStringLiteral("0x7024"));
     buildObjDicParameter(connector);
     m_hardwareConfiguration->device.addConnector(connector);
 }

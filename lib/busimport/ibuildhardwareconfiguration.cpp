@@ -430,6 +430,17 @@ void IBuildHardwareConfiguration::buildListParameter(std::shared_ptr<Connector> 
     connector->hostParameterSet.addParameter(parameter);
 }
 
+void IBuildHardwareConfiguration::buildConfigListParameters(std::shared_ptr<Connector> connector,
+                                                            const QString& sdoAddressOffset)
+{
+    buildListParameter(connector, QStringLiteral("RXPDOConfigParameter"), QStringLiteral("local:RXPDOConfigStruct"),
+                       QStringLiteral("0x7002"));
+    buildListParameter(connector, QStringLiteral("TXPDOConfigParameter"), QStringLiteral("local:TXPDOConfigStruct"),
+                       QStringLiteral("0x7003"));
+    buildListParameter(connector, QStringLiteral("SDOConfigParameter"), QStringLiteral("local:SDOConfigStruct"),
+                       sdoAddressOffset);
+}
+
 void IBuildHardwareConfiguration::buildIOParameters(std::shared_ptr<Connector> connector,
                                                     std::shared_ptr<Parameter> mapping,
                                                     const QString& transmitMappingType, bool gapsAllowed,

@@ -139,6 +139,10 @@ protected:
     // A parameter with only id, type, name and address offset.
     void buildListParameter(std::shared_ptr<Connector> connector, const QString& name, const QString& type,
                             const QString& addressOffset);
+    // The receive PDO (0x7002), transmit PDO (0x7003) and SDO configuration
+    // list parameters of a slave connector; the SDO list's address offset
+    // differs between the fieldbuses.
+    void buildConfigListParameters(std::shared_ptr<Connector> connector, const QString& sdoAddressOffset);
     // The process-data channels of one mapped object: one parameter, or for
     // a gap entry (main index 0, when gaps are allowed) one BOOL channel per
     // bit of its length, at most maxGapChannels. A mapping of the type
