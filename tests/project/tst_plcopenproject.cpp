@@ -5,8 +5,12 @@
 #include "plcopen_fixtures.h"
 
 #include <QImage>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace ZELStudio;
 using namespace PlcopenFixtures;
@@ -54,12 +58,15 @@ private slots:
     void interfaceListsFollowScopeChanges();
     void globalVariableGroups();
     void networkNamesAndHardwareTree();
+    void networkNameClassification_data();
+    void networkNameClassification();
     void partlyExportedDevices();
     void foldersAndLibraries();
     void usersAreReadNotWritten();
     void damagedFilesAreRefused();
     void failedOpenLeavesNothingStale();
     void unwritableTargetKeepsOldFile();
+    void fullDiskKeepsOldFile();
     void textThatXmlCannotHoldIsDropped();
     void stationPicturesByBareNameOnly_data();
     void stationPicturesByBareNameOnly();
@@ -400,6 +407,46 @@ void TestPlcopenProject::networkNamesAndHardwareTree()
     QVERIFY(text.contains(QStringLiteral("Drive_1")));
 }
 
+void TestPlcopenProject::networkNameClassification_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected"); // "bus:master/protocol/role", "module:name" or "none"
+    QTest::newRow("bus") << "PLC_1:ethercat_Master" << "bus:PLC_1/ethercat/Master";
+    QTest::newRow("protocol in other case") << "M:EtherCAT_Master" << "bus:M/EtherCAT/Master";
+    QTest::newRow("role cut at underscore") << "M:canopen_Manager_2" << "bus:M/canopen/Manager";
+    QTest::newRow("no underscore") << "M:rs485" << "bus:M//";
+    QTest::newRow("bare bus word") << "ethercat" << "none";
+    QTest::newRow("colon in master name") << "A:B:ethercat_Master" << "module:A:B:ethercat_Master";
+    QTest::newRow("plain module") << "Expansion_1" << "module:Expansion_1";
+}
+
+void TestPlcopenProject::networkNameClassification()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    const QByteArray xml = "<project><contentHeader name=\"p\"/><instances><configurations>"
+                           "<configuration name=\"D\"><resource/><addData><data name=\"configurations\">"
+                           "<configurations><configuration name=\""
+        + name.toUtf8()
+        + "\"><addData><data name=\"Device\"><Device><DeviceType><DeviceIdentification><Type>7</Type>"
+          "</DeviceIdentification></DeviceType></Device></data></addData></configuration></configurations>"
+          "</data></addData></configuration></configurations></instances></project>";
+    QTemporaryDir dir;
+    bool ok = false;
+    const auto imported = importFile(writeFile(dir.filePath(QStringLiteral("n.xml")), xml), &ok);
+    QVERIFY(ok);
+    const auto device = imported->configurations.configurations.at(0);
+    QString result = QStringLiteral("none");
+    if (!device->netWorkConfigurations.empty()) {
+        const auto bus = device->netWorkConfigurations.at(0);
+        result = QStringLiteral("bus:%1/%2/%3").arg(bus->hardwareConfiguration->name, bus->protocolName, bus->role);
+        QCOMPARE(bus->hardwareConfiguration->device.identification.type, QStringLiteral("7"));
+    } else if (!device->childConfigurations.empty()) {
+        result = QStringLiteral("module:") + device->childConfigurations.at(0)->hardwareConfiguration->name;
+    }
+    QCOMPARE(result, expected);
+}
+
 void TestPlcopenProject::partlyExportedDevices()
 {
     auto p = project();
@@ -547,6 +594,26 @@ void TestPlcopenProject::unwritableTargetKeepsOldFile()
     QVERIFY(!parser.save(path, std::shared_ptr<PLCOPENProject>()));
     QCOMPARE(readText(path), QStringLiteral("old"));
     QVERIFY(!parser.save(dir.filePath(QStringLiteral("no/such/folder/x.xml")), project()));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+void TestPlcopenProject::fullDiskKeepsOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("keep.xml"));
+    writeFile(path, "old");
+    // A file size limit stands in for a full disk: the write comes up short.
+    struct rlimit previous;
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = previous;
+    small.rlim_cur = 4096;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved = XmlParser().save(path, project());
+    setrlimit(RLIMIT_FSIZE, &previous);
+    signal(SIGXFSZ, oldHandler);
+    QVERIFY(!saved);
+    QCOMPARE(readText(path), QStringLiteral("old"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
