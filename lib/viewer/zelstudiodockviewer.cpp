@@ -434,6 +434,11 @@ bool ZelStudioDockViewer::event(QEvent* e)
         m_titleBar->setGeometry(0, 0, width(), 34);
         m_titleBar->raise();
     }
+    if (e->type() == QEvent::WindowStateChange && m_titleBar && (windowState() & Qt::WindowMaximized)) {
+        // A frameless window is maximised by its title bar (a window
+        // manager may not do it at all): take the available screen area.
+        m_titleBar->setMax();
+    }
     if (e->type() == QEvent::WindowActivate && m_titleBar && isVisible()) {
         if (m_titleBar->isMaxStatus())
             m_titleBar->setNormal();

@@ -32,6 +32,15 @@ MenuActionManager* registry()
     return QSingleton<MenuActionManager>::getInstance();
 }
 
+// The theme's icon; none when the picture is not installed, so that tool
+// bar buttons show their text instead of an empty face.
+QIcon menuIcon(const char* path)
+{
+    const QString resource = QString::fromLatin1(path);
+    return QFile::exists(ZELConfig::iconPathForStyle(resource, ZELConfig::getUIStyleType())) ? ZELConfig::getIcon(resource)
+                                                                                          : QIcon();
+}
+
 } // namespace
 
 void ZelStudioDockViewer::createMenuBar()
@@ -39,12 +48,13 @@ void ZelStudioDockViewer::createMenuBar()
     auto* bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("MainWindowsMenuBar"));
     bar->setFixedHeight(68);
-    // The frameless title bar covers the upper 34 pixels.
-    bar->setContentsMargins(0, 34, 0, 0);
+    // The frameless title bar covers the upper 34 pixels; the menu titles
+    // sit below it.
+    bar->setStyleSheet(QStringLiteral("QMenuBar#MainWindowsMenuBar{padding-top:34px;}"));
     setMenuBar(bar);
     MenuActionManager* actions = registry();
     auto add = [&](QMenu* menu, const char* icon, const QString& text, int id, void (ZelStudioDockViewer::*slot)()) {
-        QAction* a = icon ? menu->addAction(ZELConfig::getIcon(QString::fromLatin1(icon)), text, this, slot)
+        QAction* a = icon ? menu->addAction(menuIcon(icon), text, this, slot)
                           : menu->addAction(text, this, slot);
         actions->insertAction(MenuActionManager::MenuAction(id), a);
         return a;

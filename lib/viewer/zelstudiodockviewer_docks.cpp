@@ -59,6 +59,17 @@ void ZelStudioDockViewer::createContent()
     m_deviceListDock = makeSideDock(QStringLiteral("DeviceListDockWidget"), tr("Device list"), m_deviceListViewer);
 
     setDefaultDockPosition();
+
+    // Until the lower dock manager places the lower panes itself, they sit
+    // in one dock below the editors.
+    m_bottomDock = new ZELDockWidget(tr("Output"));
+    m_bottomDock->setObjectName(QStringLiteral("SystemDockWidget"));
+    m_bottomDock->setWidget(m_systemDockManager, ads::CDockWidget::ForceNoScrollArea);
+    m_bottomDock->setFeature(ads::CDockWidget::DockWidgetFloatable, false);
+    if (ads::CDockAreaWidget* bottom =
+            m_dockManager->addDockWidget(ads::BottomDockWidgetArea, m_bottomDock, m_centralArea))
+        bottom->titleBar()->hide();
+
     QPointer<ZelStudioDockViewer> self(this);
     QTimer::singleShot(0, this, [self] {
         if (self)

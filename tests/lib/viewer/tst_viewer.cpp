@@ -439,6 +439,48 @@ private slots:
         QVERIFY(!registered(2)->isEnabled());
     }
 
+    void windowWithProjectShowsTreeEditorAreaAndStatusBar()
+    {
+        // VELMORA_SHOT_DIR keeps the project and the picture for a look.
+        const QString keep = qEnvironmentVariable("VELMORA_SHOT_DIR");
+        const QString base = keep.isEmpty() ? m_work.filePath(QStringLiteral("shot")) : keep;
+        const QString path = makeProject(base + QStringLiteral("/plant"), QStringLiteral("plant"));
+        QVERIFY(!path.isEmpty());
+        ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
+        window.setPrompts(std::make_shared<ScriptedPrompts>());
+        window.resize(1200, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.openProject(path));
+        auto* editor = new QLabel(QStringLiteral("PLC_PRG"));
+        editor->setAlignment(Qt::AlignCenter);
+        SProjectTreeNodeInfo info;
+        info.name = QStringLiteral("PLC_PRG(PRG)");
+        info.deviceName = QStringLiteral("device");
+        info.widget = editor;
+        window.showProjectItem(info);
+        QTest::qWait(50);
+        const QImage shot = window.grab().toImage();
+        if (!keep.isEmpty())
+            shot.save(keep + QStringLiteral("/mainwindow.png"));
+        const QRect all = window.rect();
+        for (QWidget* part : {static_cast<QWidget*>(window.projectTree()), static_cast<QWidget*>(editor),
+                              static_cast<QWidget*>(window.statusBar())}) {
+            QVERIFY(part->isVisible());
+            const QRect inWindow(part->mapTo(&window, QPoint(0, 0)), part->size());
+            QVERIFY2(all.contains(inWindow) && inWindow.width() > 50 && inWindow.height() > 10,
+                     qPrintable(part->metaObject()->className()));
+        }
+        QCOMPARE(window.projectTree()->topLevelItemCount(), 1);
+        QCOMPARE(window.projectTree()->topLevelItem(0)->text(0), QStringLiteral("plant"));
+        // The editor lies beside the tree, the status bar below both.
+        const int treeRight = window.projectTree()->mapTo(&window, QPoint(window.projectTree()->width(), 0)).x();
+        QVERIFY(editor->mapTo(&window, QPoint(0, 0)).x() >= treeRight);
+        QVERIFY(window.statusBar()->mapTo(&window, QPoint(0, 0)).y() >= editor->mapTo(&window, QPoint(0, editor->height())).y());
+        window.setPrompts(std::make_shared<HeadlessShellPrompts>());
+        window.closeProject();
+    }
+
     void scanSettingsSurviveASave()
     {
         ZELConfig::setConfigData(QStringLiteral("ScanDevConf/TabIndex"), QStringLiteral("0"));
