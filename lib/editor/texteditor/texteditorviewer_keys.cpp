@@ -52,6 +52,9 @@ QString selectedPlainText(const QTextCursor& cursor)
 // blocks they came from.
 struct TouchedLines
 {
+    int selStart = 0;
+    int selEnd = 0;
+    bool atStart = false; // the cursor stands at the selection's start
     QTextBlock first;
     QTextBlock last;
     QStringList lines; // every line of the document
@@ -59,11 +62,14 @@ struct TouchedLines
     int lastNumber = 0;
 };
 
-TouchedLines touchedLines(QTextDocument* document, int selStart, int selEnd)
+TouchedLines touchedLines(QTextDocument* document, const QTextCursor& cursor)
 {
     TouchedLines touched;
-    touched.first = document->findBlock(selStart);
-    touched.last = document->findBlock(selEnd);
+    touched.atStart = cursor.hasSelection() && cursor.position() == cursor.selectionStart();
+    touched.selStart = cursor.selectionStart();
+    touched.selEnd = cursor.selectionEnd();
+    touched.first = document->findBlock(touched.selStart);
+    touched.last = document->findBlock(touched.selEnd);
     touched.lines = document->toPlainText().remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
     touched.firstNumber = touched.first.blockNumber();
     touched.lastNumber = touched.last.blockNumber();
@@ -367,10 +373,7 @@ void TextEditorViewer::deleteLine()
 void TextEditorViewer::addStrInEachLineOfSelection(const QRegularExpression& re, const QString& s)
 {
     QTextCursor cursor = textCursor();
-    const bool atStart = cursor.hasSelection() && cursor.position() == cursor.selectionStart();
-    const int selStart = cursor.selectionStart();
-    const int selEnd = cursor.selectionEnd();
-    TouchedLines touched = touchedLines(document(), selStart, selEnd);
+    TouchedLines touched = touchedLines(document(), cursor);
     QStringList& lines = touched.lines;
     for (int i = touched.firstNumber; i <= touched.lastNumber && i < lines.size(); ++i) {
         const QRegularExpressionMatch m = re.match(lines.at(i));
@@ -379,17 +382,14 @@ void TextEditorViewer::addStrInEachLineOfSelection(const QRegularExpression& re,
     }
     writeBack(document(), touched);
     const int count = touched.lastNumber - touched.firstNumber + 1;
-    selectKeepingEnd(cursor, selStart + s.size(), selEnd + count * s.size(), atStart);
+    selectKeepingEnd(cursor, touched.selStart + s.size(), touched.selEnd + count * s.size(), touched.atStart);
     setTextCursor(cursor);
 }
 
 bool TextEditorViewer::removeStrInEachLineOfSelection(const QRegularExpression& re, bool force)
 {
     QTextCursor cursor = textCursor();
-    const bool atStart = cursor.hasSelection() && cursor.position() == cursor.selectionStart();
-    const int selStart = cursor.selectionStart();
-    const int selEnd = cursor.selectionEnd();
-    TouchedLines touched = touchedLines(document(), selStart, selEnd);
+    TouchedLines touched = touchedLines(document(), cursor);
     QStringList& lines = touched.lines;
     const int firstNumber = touched.firstNumber;
     const int lastNumber = touched.lastNumber;
@@ -416,9 +416,9 @@ bool TextEditorViewer::removeStrInEachLineOfSelection(const QRegularExpression& 
         removedTotal += captured.size();
     }
     writeBack(document(), touched);
-    const int newStart = qMax(selStart - removedFirst, firstPosition);
-    const int newEnd = qMax(selEnd - removedTotal, lastPosition - removedBeforeLast);
-    selectKeepingEnd(cursor, newStart, qMax(newStart, newEnd), atStart);
+    const int newStart = qMax(touched.selStart - removedFirst, firstPosition);
+    const int newEnd = qMax(touched.selEnd - removedTotal, lastPosition - removedBeforeLast);
+    selectKeepingEnd(cursor, newStart, qMax(newStart, newEnd), touched.atStart);
     setTextCursor(cursor);
     return true;
 }
