@@ -18,6 +18,7 @@ class QUndoGroup;
 namespace ZELStudio {
 
 class Configuration;
+class ExchangeDialogs;
 class HardwareConfiguration;
 class PLCOPENProject;
 class ProjectDialogs;
@@ -45,6 +46,19 @@ public:
                                      const QMap<QString, std::shared_ptr<HardwareConfiguration>>& devices);
     static bool needLogin(const std::shared_ptr<PLCOPENProject>& project);
     bool openDeviceDescription(std::shared_ptr<Configuration> device);
+
+    // Exchange commands (defined in exchange/zelstudiomanager_exchange.cpp).
+    // Without dialogs set, the widget dialogs are used.
+    void setExchangeDialogs(std::shared_ptr<ExchangeDialogs> dialogs);
+    // Imports a PLCopen XML file as a new project in a directory; the open
+    // project stays as it was (store, path and lock) when that fails.
+    bool importPLCOpen(std::shared_ptr<PLCOPENProject>& project);
+    // Command-line form: messages go to stderr and the log, not to a box.
+    bool importPLCOpen(const QString& xmlPath, const QString& prjPath, std::shared_ptr<PLCOPENProject>& project);
+    bool exportPLCOpen();
+    // Command-line form: writes <path>/<project name>.xml; no message.
+    bool exportPLCOpen(const QString& path);
+    bool exportOPCUA();
     QString getProjectPath() const;
     QString getProjectDirectoryPath() const;
 
@@ -59,11 +73,14 @@ public:
 private:
     enum OpenResult { Opened, StoreFailed, LoginRefused };
     OpenResult openProjectAt(std::shared_ptr<PLCOPENProject>& project, const QString& path);
+    ExchangeDialogs& exchangeDialogs();
+    bool importInto(const QString& xmlPath, const QString& directory, std::shared_ptr<PLCOPENProject>& project);
 
     std::shared_ptr<ProjectDialogs> m_dialogs;
     // Export directories of the exchange commands.
     QString m_exportXmlDirectory;
     QString m_exportOpcUaDirectory;
+    std::shared_ptr<ExchangeDialogs> m_exchangeDialogs;
 };
 
 } // namespace ZELStudio

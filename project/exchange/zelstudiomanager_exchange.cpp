@@ -1,0 +1,215 @@
+// The exchange commands of the project commands object: PLCopen XML import
+// as a new project, PLCopen XML export of the project or of the objects
+// chosen in the export dialog, and the OPC UA node set export.
+
+#include "lifecycle/zelstudiomanager.h"
+
+#include "exchange/exchangedialogs.h"
+#include "exchange/stderrmessagesink.h"
+#include "facade/zelprojectmanager.h"
+#include "log.h"
+#include "plcopenproject.h"
+#include "qsingleton.h"
+#include "store/messagesink.h"
+#include "store/projectlock.h"
+#include "store/projectpathrules.h"
+#include "store/zelparsermanager.h"
+#include "zelconfig.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+namespace ZELStudio {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("ZELStudioManager", text);
+}
+
+void fail(const char* text)
+{
+    ProjectMessages::critical(QString(), tr(text));
+}
+
+ZELProjectManager* facade()
+{
+    return QSingleton<ZELProjectManager>::getInstance();
+}
+
+ZELParserManager* store()
+{
+    return QSingleton<ZELParserManager>::getInstance();
+}
+
+const QString kOpenProjectPath = QStringLiteral("openProject/path");
+
+bool ensureDirectory(const QString& directory)
+{
+    return QFileInfo(directory).isDir() || QDir().mkpath(directory);
+}
+
+// The project file name is built from the project's name: a name that is
+// no plain file name would put the file elsewhere.
+QString exportFileFor(const QString& directory, const std::shared_ptr<PLCOPENProject>& project)
+{
+    return directory + QLatin1Char('/') + project->contentHeader.name + QStringLiteral(".xml");
+}
+
+} // namespace
+
+void ZELStudioManager::setExchangeDialogs(std::shared_ptr<ExchangeDialogs> dialogs)
+{
+    m_exchangeDialogs = std::move(dialogs);
+}
+
+ExchangeDialogs& ZELStudioManager::exchangeDialogs()
+{
+    if (!m_exchangeDialogs)
+        m_exchangeDialogs = std::make_shared<WidgetExchangeDialogs>();
+    return *m_exchangeDialogs;
+}
+
+bool ZELStudioManager::importInto(const QString& xmlPath, const QString& directory,
+                                  std::shared_ptr<PLCOPENProject>& project)
+{
+    const std::shared_ptr<PLCOPENProject> previous = store()->getProjectNode();
+    const QString previousPath = store()->getProjectPath();
+    const QString previousDirectory = store()->getProjectDirectoryPath();
+
+    // The store reads the file into a model of its own; a file that does
+    // not read leaves the open project as it was.
+    std::shared_ptr<PLCOPENProject> imported;
+    if (!facade()->open(xmlPath, imported)) {
+        fail("PLCOPEN import failed");
+        return false;
+    }
+    if (!facade()->saveAsProject(directory)) {
+        // The imported model must not stay under the old project's path:
+        // the next save would write it over that project.
+        store()->setProjectInfo(previous, previousPath, previousDirectory);
+        fail("Failed to save the project");
+        return false;
+    }
+    // The imported project is the open one now: it holds the lock, the
+    // project it replaces is released.
+    ProjectLock lock;
+    if (lock.acquire(store()->getProjectPath())) {
+        ProjectLock released = store()->takeLock();
+        released.release();
+        store()->adoptLock(std::move(lock));
+    }
+    project = imported;
+    return true;
+}
+
+bool ZELStudioManager::importPLCOpen(std::shared_ptr<PLCOPENProject>& project)
+{
+    ExchangeDialogs& dialogs = exchangeDialogs();
+    const QString start = ZELConfig::getConfigData(kOpenProjectPath);
+    const QString xmlPath = dialogs.askImportFile(start);
+    if (xmlPath.isEmpty())
+        return false;
+    const QString target = dialogs.askImportTarget(start);
+    if (target.isEmpty())
+        return false;
+    QString message;
+    if (!ProjectPathRules::check(target, &message)) {
+        ProjectMessages::critical(QString(), ProjectPathRules::translated(message));
+        return false;
+    }
+
+    QElapsedTimer timer;
+    timer.start();
+    if (!ensureDirectory(target)) {
+        fail("Project path creation failed");
+        return false;
+    }
+    const bool imported = importInto(xmlPath, target, project);
+    if (imported)
+        ZELConfig::setConfigData(kOpenProjectPath, target);
+    ZELLogger::writeLogInfo(quint64(timer.elapsed()), QStringLiteral("importPLCOpen(%1)").arg(target), 0);
+    return imported;
+}
+
+bool ZELStudioManager::importPLCOpen(const QString& xmlPath, const QString& prjPath,
+                                     std::shared_ptr<PLCOPENProject>& project)
+{
+    if (xmlPath.isEmpty() || prjPath.isEmpty())
+        return false;
+    // The window is hidden on the command line: messages go to stderr and
+    // the log, never into a modal box nobody can see.
+    std::unique_ptr<ScopedMessageSink> headless;
+    if (std::dynamic_pointer_cast<MessageBoxSink>(ProjectMessages::sink()))
+        headless = std::make_unique<ScopedMessageSink>(std::make_shared<StderrMessageSink>());
+    if (!ensureDirectory(prjPath)) {
+        fail("Project path creation failed");
+        return false;
+    }
+    return importInto(xmlPath, prjPath, project);
+}
+
+bool ZELStudioManager::exportPLCOpen()
+{
+    const std::shared_ptr<PLCOPENProject> project = store()->getProjectNode();
+    if (!project)
+        return false;
+    if (project->bEncrypted()) {
+        fail("Exporting of encrypted projects is not allowed.");
+        return false;
+    }
+    ExchangeDialogs& dialogs = exchangeDialogs();
+    if (!dialogs.askExportSelection(project))
+        return false;
+
+    QElapsedTimer timer;
+    timer.start();
+    m_exportXmlDirectory = ZELConfig::getConfigData(kOpenProjectPath);
+    const QString file = dialogs.askExportFile(exportFileFor(m_exportXmlDirectory, project));
+    if (file.isEmpty())
+        return false;
+    m_exportXmlDirectory = QFileInfo(file).absolutePath();
+    ZELConfig::setConfigData(kOpenProjectPath, m_exportXmlDirectory);
+
+    const bool written = facade()->save(file);
+    if (!written)
+        fail("PLCOPEN export failed");
+    ZELLogger::writeLogInfo(quint64(timer.elapsed()), QStringLiteral("exportPLCOpen(%1)").arg(file), 0);
+    return written;
+}
+
+bool ZELStudioManager::exportPLCOpen(const QString& path)
+{
+    const std::shared_ptr<PLCOPENProject> project = store()->getProjectNode();
+    if (!project || path.isEmpty() || project->bEncrypted())
+        return false;
+    if (!isSafeDeviceFolderName(project->contentHeader.name)) {
+        ZELLogger::writeLogInfo(2, QStringLiteral("exportPLCOpen: the project name \"%1\" is no file name")
+                                       .arg(project->contentHeader.name),
+                                false);
+        return false;
+    }
+    return facade()->save(exportFileFor(path, project));
+}
+
+bool ZELStudioManager::exportOPCUA()
+{
+    if (!store()->getProjectNode())
+        return false;
+    m_exportOpcUaDirectory = ZELConfig::getConfigData(kOpenProjectPath);
+    const QString file = exchangeDialogs().askOpcUaFile(m_exportOpcUaDirectory);
+    if (file.isEmpty())
+        return false;
+    m_exportOpcUaDirectory = QFileInfo(file).absolutePath();
+    ZELConfig::setConfigData(kOpenProjectPath, m_exportOpcUaDirectory);
+    if (!facade()->saveOPCUA(file)) {
+        fail("PLCOPEN export failed");
+        return false;
+    }
+    return true;
+}
+
+} // namespace ZELStudio

@@ -1,0 +1,391 @@
+// The exchange commands of the project commands object: PLCopen XML import
+// as a new project (with dialogs and from the command line), PLCopen XML
+// export of the project, and the OPC UA export, with the user's answers
+// given by scripted dialogs.
+
+#include "configuration.h"
+#include "exchange/exchangedialogs.h"
+#include "lifecycle/projectdialogs.h"
+#include "lifecycle/zelstudiomanager.h"
+#include "passwordverifier.h"
+#include "plcopenproject.h"
+#include "pou.h"
+#include "qsingleton.h"
+#include "store/messagesink.h"
+#include "store/projectlock.h"
+#include "store/zelparsermanager.h"
+#include "zelconfig.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace ZELStudio;
+
+namespace {
+
+ZELParserManager* store()
+{
+    return QSingleton<ZELParserManager>::getInstance();
+}
+
+bool isLocked(const QString& projectFile)
+{
+    ProjectLock probe;
+    return !probe.acquire(projectFile);
+}
+
+class ScriptedExchange : public ExchangeDialogs
+{
+public:
+    QString importFile;
+    QString importTarget;
+    bool acceptSelection = true;
+    QString exportFile;
+    QString opcUaFile;
+    QStringList asked;
+    QString proposedExport;
+    QString importStart;
+
+    QString askImportFile(const QString& start) override
+    {
+        asked << "importFile";
+        importStart = start;
+        return importFile;
+    }
+    QString askImportTarget(const QString&) override
+    {
+        asked << "importTarget";
+        return importTarget;
+    }
+    bool askExportSelection(std::shared_ptr<PLCOPENProject>) override
+    {
+        asked << "selection";
+        return acceptSelection;
+    }
+    QString askExportFile(const QString& proposed) override
+    {
+        asked << "exportFile";
+        proposedExport = proposed;
+        return exportFile;
+    }
+    QString askOpcUaFile(const QString&) override
+    {
+        asked << "opcUaFile";
+        return opcUaFile;
+    }
+};
+
+class SaveAsProbe : public ProjectDialogs
+{
+public:
+    QString startDirectory;
+    bool askNewProject(QString&, QString&, QVector<std::shared_ptr<HardwareConfiguration>>&) override { return false; }
+    bool askLogin(std::shared_ptr<PLCOPENProject>) override { return false; }
+    QString askProjectFile() override { return QString(); }
+    QString askSaveAsDirectory(const QString& start) override
+    {
+        startDirectory = start;
+        return QString();
+    }
+    bool manageAccounts(std::shared_ptr<PLCOPENProject>, QTreeWidgetItem*) override { return false; }
+};
+
+} // namespace
+
+class TestProjectExchange : public QObject
+{
+    Q_OBJECT
+
+    std::shared_ptr<HeadlessMessageSink> m_messages = std::make_shared<HeadlessMessageSink>();
+    std::shared_ptr<ScriptedExchange> m_dialogs;
+    std::unique_ptr<QTemporaryDir> m_root;
+
+    // A locked project "Line" with one device holding one POU.
+    QString openProject(const QString& folder = QStringLiteral("Line"))
+    {
+        const QString directory = m_root->filePath(folder);
+        QDir().mkpath(directory);
+        if (!store()->newProject(directory, QStringLiteral("Line")))
+            return QString();
+        auto device = std::make_shared<Configuration>();
+        device->name = QStringLiteral("PLC1");
+        auto pou = std::make_shared<Pou>();
+        pou->name = QStringLiteral("Main");
+        device->addPou(pou);
+        store()->addDevice(device);
+        store()->saveProject();
+        return store()->getProjectPath();
+    }
+
+    // Writes the open project as PLCopen XML and returns the file.
+    QString exportedXml()
+    {
+        ZELStudioManager manager;
+        const QString folder = m_root->filePath("xml");
+        QDir().mkpath(folder);
+        return manager.exportPLCOpen(folder) ? folder + QStringLiteral("/Line.xml") : QString();
+    }
+
+    std::unique_ptr<ZELStudioManager> manager()
+    {
+        auto result = std::make_unique<ZELStudioManager>();
+        result->setExchangeDialogs(m_dialogs);
+        return result;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        ProjectMessages::setSink(m_messages);
+        PasswordVerifier::setIterations(1000);
+    }
+
+    void init()
+    {
+        m_root = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_root->isValid());
+        m_dialogs = std::make_shared<ScriptedExchange>();
+        m_messages->clear();
+        ZELConfig::setConfigData(QStringLiteral("openProject/path"), m_root->path());
+    }
+
+    void cleanup()
+    {
+        ProjectMessages::setSink(m_messages);
+        store()->closeOpenedFile();
+        store()->setProjectInfo(nullptr, QString(), QString());
+    }
+
+    void exportOfPasswordProjectIsRefused()
+    {
+        QVERIFY(!openProject().isEmpty());
+        QVERIFY(store()->createPassword(QStringLiteral("secret")));
+        auto commands = manager();
+        QVERIFY(!commands->exportPLCOpen());
+        QCOMPARE(m_messages->messages(), QStringList({"|Exporting of encrypted projects is not allowed."}));
+        QVERIFY(m_dialogs->asked.isEmpty());
+
+        m_messages->clear();
+        const QString folder = m_root->filePath("out");
+        QDir().mkpath(folder);
+        QVERIFY(!commands->exportPLCOpen(folder));
+        QVERIFY(m_messages->messages().isEmpty());
+        QVERIFY(QDir(folder).isEmpty());
+    }
+
+    void commandLineExport_data()
+    {
+        QTest::addColumn<bool>("withProject");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("writes <name>.xml") << true << "out" << true;
+        QTest::newRow("empty folder") << true << "" << false;
+        QTest::newRow("no project") << false << "out" << false;
+    }
+    void commandLineExport()
+    {
+        QFETCH(bool, withProject);
+        QFETCH(QString, folder);
+        QFETCH(bool, written);
+        if (withProject)
+            QVERIFY(!openProject().isEmpty());
+        const QString path = folder.isEmpty() ? QString() : m_root->filePath(folder);
+        if (!path.isEmpty())
+            QDir().mkpath(path);
+        QCOMPARE(manager()->exportPLCOpen(path), written);
+        QCOMPARE(QFile::exists(m_root->filePath("out/Line.xml")), written);
+        QVERIFY(m_messages->messages().isEmpty());
+        QVERIFY(m_dialogs->asked.isEmpty());
+    }
+
+    void commandLineImportWithEmptyPathLeavesStore_data()
+    {
+        QTest::addColumn<bool>("emptyXml");
+        QTest::newRow("empty xml path") << true;
+        QTest::newRow("empty target") << false;
+    }
+    void commandLineImportWithEmptyPathLeavesStore()
+    {
+        QFETCH(bool, emptyXml);
+        const QString path = openProject();
+        const auto before = store()->getProjectNode();
+        const QString xml = exportedXml();
+        QVERIFY(!xml.isEmpty());
+        std::shared_ptr<PLCOPENProject> project;
+        const QString target = m_root->filePath("imported");
+        QVERIFY(!manager()->importPLCOpen(emptyXml ? QString() : xml, emptyXml ? target : QString(), project));
+        QVERIFY(!project);
+        QCOMPARE(store()->getProjectNode(), before);
+        QCOMPARE(store()->getProjectPath(), path);
+        QVERIFY(!QFileInfo::exists(target));
+        QVERIFY(m_messages->messages().isEmpty());
+    }
+
+    void commandLineImportMakesANewLockedProject()
+    {
+        const QString oldPath = openProject();
+        const QString xml = exportedXml();
+        QVERIFY(!xml.isEmpty());
+        std::shared_ptr<PLCOPENProject> project;
+        const QString target = m_root->filePath("deep/imported");
+        QVERIFY(manager()->importPLCOpen(xml, target, project));
+        QVERIFY(project);
+        QCOMPARE(store()->getProjectNode(), project);
+        QCOMPARE(store()->getProjectPath(), target + QStringLiteral("/project.prj"));
+        QVERIFY(QFile::exists(store()->getProjectPath()));
+        QCOMPARE(store()->getDevicesList(), QStringList({"PLC1"}));
+        QVERIFY(store()->getPou(QStringLiteral("PLC1"), QStringLiteral("Main")));
+        QVERIFY(store()->heldLockPath().startsWith(target));
+        QVERIFY(!isLocked(oldPath));
+        QVERIFY(m_messages->messages().isEmpty());
+    }
+
+    // A file that does not read, or a project that cannot be saved, leaves
+    // the open project in the store, under its own path and lock.
+    void failedImportKeepsTheOpenProject_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not PLCopen XML") << "badXml" << "|PLCOPEN import failed";
+        QTest::newRow("missing file") << "missing" << "|PLCOPEN import failed";
+        QTest::newRow("target held by another instance") << "locked" << "|Failed to save the project";
+        QTest::newRow("target not creatable") << "file" << "|Project path creation failed";
+    }
+    void failedImportKeepsTheOpenProject()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, message);
+        const QString oldPath = openProject();
+        const auto before = store()->getProjectNode();
+        QString xml = exportedXml();
+        QVERIFY(!xml.isEmpty());
+        const QString target = m_root->filePath("imported");
+        ProjectLock other;
+        if (failure == "badXml") {
+            xml = m_root->filePath("bad.xml");
+            QFile bad(xml);
+            QVERIFY(bad.open(QIODevice::WriteOnly));
+            bad.write("<project><broken");
+        } else if (failure == "missing") {
+            xml = m_root->filePath("none.xml");
+        } else if (failure == "locked") {
+            QDir().mkpath(target);
+            QFile::copy(oldPath, target + "/project.prj");
+            QVERIFY(other.acquire(target + "/project.prj"));
+        } else if (failure == "file") {
+            QFile blocker(target);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        std::shared_ptr<PLCOPENProject> project;
+        QVERIFY(!manager()->importPLCOpen(xml, target, project));
+        QVERIFY(!project);
+        QCOMPARE(m_messages->messages(), QStringList({message}));
+        QCOMPARE(store()->getProjectNode(), before);
+        QCOMPARE(store()->getProjectPath(), oldPath);
+        QCOMPARE(store()->getProjectDirectoryPath(), QFileInfo(oldPath).path());
+        QVERIFY(store()->heldLockPath().startsWith(QFileInfo(oldPath).path()));
+        // The next save writes the open project where it belongs.
+        QVERIFY(store()->saveProject());
+        QCOMPARE(store()->getProjectNode(), before);
+    }
+
+    void commandLineImportNeverOpensABox()
+    {
+        ProjectMessages::setSink(nullptr); // the message-box default
+        const QString xml = m_root->filePath("none.xml");
+        bool boxSeen = false;
+        QTimer watchdog;
+        connect(&watchdog, &QTimer::timeout, this, [&boxSeen] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                boxSeen = true;
+                box->close();
+            }
+        });
+        watchdog.start(20);
+        std::shared_ptr<PLCOPENProject> project;
+        QVERIFY(!manager()->importPLCOpen(xml, m_root->filePath("imported"), project));
+        QVERIFY(!boxSeen);
+        QVERIFY(std::dynamic_pointer_cast<MessageBoxSink>(ProjectMessages::sink()));
+    }
+
+    void interactiveImport()
+    {
+        const QString oldPath = openProject();
+        const QString xml = exportedXml();
+        auto commands = manager();
+        std::shared_ptr<PLCOPENProject> project;
+
+        QVERIFY(!commands->importPLCOpen(project)); // no file chosen
+        QCOMPARE(m_dialogs->asked, QStringList({"importFile"}));
+        QCOMPARE(m_dialogs->importStart, m_root->path());
+
+        m_dialogs->importFile = xml;
+        QVERIFY(!commands->importPLCOpen(project)); // no target chosen
+        m_dialogs->importTarget = m_root->filePath("bad#name");
+        QVERIFY(!commands->importPLCOpen(project));
+        QCOMPARE(m_messages->texts(), QStringList({"Project path contains illegal characters"}));
+        QVERIFY(!QFileInfo::exists(m_root->filePath("bad#name")));
+        QCOMPARE(store()->getProjectPath(), oldPath);
+
+        m_messages->clear();
+        m_dialogs->importTarget = m_root->filePath("Imported");
+        QVERIFY(commands->importPLCOpen(project));
+        QCOMPARE(store()->getProjectNode(), project);
+        QCOMPARE(ZELConfig::getConfigData("openProject/path"), m_root->filePath("Imported"));
+        QVERIFY(m_messages->messages().isEmpty());
+    }
+
+    void interactiveExport()
+    {
+        openProject();
+        auto commands = manager();
+        m_dialogs->acceptSelection = false;
+        QVERIFY(!commands->exportPLCOpen());
+        QCOMPARE(m_dialogs->asked, QStringList({"selection"}));
+
+        m_dialogs->acceptSelection = true;
+        QVERIFY(!commands->exportPLCOpen()); // no file chosen
+        QCOMPARE(m_dialogs->proposedExport, m_root->path() + "/Line.xml");
+
+        const QString folder = m_root->filePath("exports");
+        QDir().mkpath(folder);
+        m_dialogs->exportFile = folder + "/chosen.xml";
+        QVERIFY(commands->exportPLCOpen());
+        QVERIFY(QFile::exists(m_dialogs->exportFile));
+        QCOMPARE(ZELConfig::getConfigData("openProject/path"), folder);
+
+        // The next save-as starts in the parent of the export folder.
+        auto probe = std::make_shared<SaveAsProbe>();
+        ZELStudioManager lifeCycle(probe);
+        QVERIFY(!lifeCycle.saveAsProject());
+        QCOMPARE(QDir(probe->startDirectory), QDir(m_root->path()));
+
+        // A writer failure is reported.
+        m_dialogs->exportFile = m_root->filePath("missing/folder/x.xml");
+        QVERIFY(!commands->exportPLCOpen());
+        QCOMPARE(m_messages->messages(), QStringList({"|PLCOPEN export failed"}));
+    }
+
+    void opcUaExport()
+    {
+        auto commands = manager();
+        QVERIFY(!commands->exportOPCUA()); // no project
+        QVERIFY(m_dialogs->asked.isEmpty());
+        openProject();
+        QVERIFY(!commands->exportOPCUA()); // no file chosen
+        QCOMPARE(m_dialogs->asked, QStringList({"opcUaFile"}));
+        m_dialogs->opcUaFile = m_root->filePath("missing/folder/nodes.xml");
+        QVERIFY(!commands->exportOPCUA());
+        QCOMPARE(m_messages->messages(), QStringList({"|PLCOPEN export failed"}));
+        QCOMPARE(ZELConfig::getConfigData("openProject/path"), m_root->filePath("missing/folder"));
+    }
+};
+
+QTEST_MAIN(TestProjectExchange)
+#include "tst_projectexchange.moc"
