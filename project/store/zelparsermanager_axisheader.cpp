@@ -7,13 +7,13 @@
 #include "store/zelparsermanager.h"
 
 #include "dataTypeConversion.h"
+#include "directAddress.h"
 #include "devicefactory.h"
 #include "log.h"
 
 #include <QDir>
 #include <QSet>
 
-#include <limits>
 
 namespace ZELStudio {
 
@@ -54,26 +54,6 @@ QVector<MappingOption> englishOptions(const std::shared_ptr<HardwareConfiguratio
         options.append({ZELParserManager::optionNumber(option->value), label});
     }
     return options;
-}
-
-// The byte offset of an IEC direct address (%QW10 -> 20, %SMW4 -> 8); 0
-// for anything that is no %I, %Q, %M or %SM address. Read here rather than
-// through directAddress.h, whose object file cannot yet be linked beside
-// the models' IEC tables (both define the size-letter tables).
-int byteOffsetOf(const QString& address)
-{
-    const bool system = address.startsWith(QLatin1String("%SM"), Qt::CaseInsensitive);
-    if (!system && !address.startsWith(QLatin1String("%Q"), Qt::CaseInsensitive)
-        && !address.startsWith(QLatin1String("%I"), Qt::CaseInsensitive)
-        && !address.startsWith(QLatin1String("%M"), Qt::CaseInsensitive))
-        return 0;
-    const QString rest = address.mid(system ? 3 : 2);
-    bool ok = false;
-    const qint64 number = rest.mid(1).toInt(&ok);
-    if (!ok)
-        return 0;
-    const qint64 offset = getDataTypeByteSizeByStringDescribe(rest.left(1)) * number;
-    return offset >= 0 && offset <= std::numeric_limits<int>::max() ? int(offset) : 0;
 }
 
 // A C identifier: every character outside [A-Za-z0-9_] becomes "_".
@@ -131,7 +111,7 @@ bool ZELParserManager::generateAxisMappingFileByMC(const QString& directory, con
                     continue;
                 value = QStringLiteral("SYS_MEM_GET_BY_ID(%1,%2,%3,&result)")
                             .arg(QLatin1String(area))
-                            .arg(byteOffsetOf(getParameterValue(mapping, QStringLiteral("Address"))))
+                            .arg(getStartAddress(getParameterValue(mapping, QStringLiteral("Address"))))
                             .arg(getDataTypeByteSize(QStringLiteral("std:")
                                                      + getParameterValue(mapping, QStringLiteral("DataType"))));
                 break;

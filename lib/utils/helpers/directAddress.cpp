@@ -1,24 +1,13 @@
 #include "directAddress.h"
 
 #include "dataTypeConversion.h"
+#include "iectables.h"
 
 #include <QStringList>
 
 #include <limits>
 
 namespace ZELStudio {
-
-const QMap<QChar, int> CHARTOLEN = {
-    {QLatin1Char('X'), 1}, {QLatin1Char('B'), 1}, {QLatin1Char('W'), 2},
-    {QLatin1Char('D'), 4}, {QLatin1Char('L'), 8},
-};
-
-const QMap<QChar, int> CHARTOVARFLAG = {
-    {QLatin1Char('I'), 1},
-    {QLatin1Char('Q'), 2},
-    {QLatin1Char('M'), 3},
-    {QLatin1Char('S'), 4},
-};
 
 namespace {
 
@@ -41,11 +30,18 @@ bool explainAddressIQM(const QString& address, const QString& typeName, Variable
     QChar sizeChar;
     if (hasSizeChar)
         sizeChar = digitAtSize ? QLatin1Char('X') : s.at(p);
-    const int byteSize = hasSizeChar ? CHARTOLEN.value(sizeChar, 0) : 0;
+    int byteSize = 0;
+    if (hasSizeChar) {
+        const auto size = CHARTOLEN.find(sizeChar.toLatin1());
+        byteSize = size != CHARTOLEN.end() ? size->second : 0;
+    }
 
     VariableInfo result = info;
-    if (!s.isEmpty() && CHARTOVARFLAG.contains(s.at(0)))
-        result.areaCode = CHARTOVARFLAG.value(s.at(0));
+    if (!s.isEmpty() && s.at(0).unicode() <= 255) {
+        const auto area = CHARTOVARFLAG.find(s.at(0).toLatin1());
+        if (area != CHARTOVARFLAG.end())
+            result.areaCode = int(area->second);
+    }
 
     const QString numberPart = digitAtSize ? s.mid(p) : s.mid(system ? 3 : 2);
     const QStringList pieces = numberPart.split(QLatin1Char('.'), Qt::KeepEmptyParts);

@@ -2,8 +2,6 @@
 
 #include "variableInfo.h"
 
-#include <QChar>
-#include <QMap>
 #include <QString>
 
 // IEC 61131-3 direct addresses such as %IX0.3, %MW10 or %SMB5: area, optional
@@ -11,10 +9,8 @@
 // bit number.
 namespace ZELStudio {
 
-// Size letter -> byte size (X and B 1, W 2, D 4, L 8).
-extern const QMap<QChar, int> CHARTOLEN;
-// Area letter -> area code (I 1, Q 2, M 3, S(M) 4).
-extern const QMap<QChar, int> CHARTOVARFLAG;
+// The size letters (CHARTOLEN) and area letters (CHARTOVARFLAG) are the
+// model's IEC tables (iectables.h).
 
 // Fills the area code, byte offset and, for BOOL bit addresses, bit number and
 // mask of info. An address whose bit number is not 0 to 7, or whose offset
