@@ -331,6 +331,7 @@ private:
     void finishLayoutRestoreSession();
     void showLayoutRestoringOverlay();
     void refreshCentralArea();
+    void applyCenterGridSplitterRatios();
 
     // History helpers.
     BackForwardInfo entryFor(QWidget* widget) const;
@@ -412,6 +413,11 @@ private:
     QByteArray m_defaultDockingState;
     QByteArray m_fixedLayoutState;
     bool m_dockManagerFiltered = false;
+    bool m_gridBuilt = false;
+    QPointer<ads::CDockAreaWidget> m_gridLeft;
+    QPointer<ads::CDockAreaWidget> m_gridCentral;
+    QPointer<ads::CDockAreaWidget> m_gridLeftBottom;
+    QPointer<ads::CDockAreaWidget> m_gridBottom;
     QPointer<QWidget> m_restoringOverlay;
     DeviceDescriptionSync m_deviceSync;
     std::shared_ptr<ShellPrompts> m_prompts;

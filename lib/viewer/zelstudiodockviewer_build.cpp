@@ -3,6 +3,7 @@
 
 #include "zelstudiodockviewer.h"
 
+#include "commands/supportpackagewriter.h"
 #include "registry/menuactionmanager.h"
 #include "seams/bottompanes.h"
 #include "seams/statusbarwidgets.h"
@@ -219,8 +220,14 @@ void ZelStudioDockViewer::uploadPackage()
                                                 QStringLiteral("*.zip"));
     if (path.isEmpty())
         return;
-    // The packer of the diagnostics area is not part of this build.
-    m_prompts->critical(tr("Error"), tr("Support Package Failed"));
+    UploadPackageManager* packages = QSingleton<UploadPackageManager>::getInstance();
+    QString error;
+    if (!SupportPackageWriter::write(path, packages->getSoftwareLogPath(), packages->getDumpLogPath(),
+                                     QSingleton<ZELParserManager>::getInstance()->getProjectDirectoryPath(), devices,
+                                     &error)) {
+        ZELLogger::writeLogInfo(2, QStringLiteral("Support package: %1").arg(error), false);
+        m_prompts->critical(tr("Error"), tr("Support Package Failed"));
+    }
 }
 
 void ZelStudioDockViewer::openOptionDialog()

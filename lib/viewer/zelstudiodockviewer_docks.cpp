@@ -122,6 +122,8 @@ void ZelStudioDockViewer::resetDockLayoutForProjectSession()
     captureDefaultDockingStateIfNeeded();
     if (m_defaultDockingState.isEmpty())
         return;
+    m_gridBuilt = false;
+    m_gridLeft = m_gridCentral = m_gridLeftBottom = m_gridBottom = nullptr;
     m_fixedLayoutState.clear();
     m_dockManager->setUpdatesEnabled(false);
     const auto floating = m_dockManager->floatingWidgets();
@@ -223,36 +225,74 @@ void ZelStudioDockViewer::restoreFixedWindowLayout()
         if (dock && dock->isClosed())
             dock->toggleView(true);
     }
+    m_gridLeft = nullptr;
+    m_gridLeftBottom = nullptr;
+    m_gridBottom = nullptr;
+    m_gridCentral = centralArea;
     if (d1) {
         if (d1->dockAreaWidget() != centralArea)
             m_dockManager->addDockWidgetTabToArea(d1, centralArea);
         d1->setAsCurrentTab();
         if (d0)
             leftArea = m_dockManager->addDockWidget(ads::LeftDockWidgetArea, d0, centralArea);
+        m_gridLeft = leftArea;
         if (d2 && leftArea)
-            m_dockManager->addDockWidget(ads::BottomDockWidgetArea, d2, leftArea);
-        ads::CDockAreaWidget* bottom = nullptr;
+            m_gridLeftBottom = m_dockManager->addDockWidget(ads::BottomDockWidgetArea, d2, leftArea);
         if (d3) {
-            bottom = m_dockManager->addDockWidget(ads::BottomDockWidgetArea, d3, centralArea);
-            if (d4 && d4->dockAreaWidget() != bottom)
-                m_dockManager->addDockWidgetTabToArea(d4, bottom);
+            m_gridBottom = m_dockManager->addDockWidget(ads::BottomDockWidgetArea, d3, centralArea);
+            if (d4 && d4->dockAreaWidget() != m_gridBottom)
+                m_dockManager->addDockWidgetTabToArea(d4, m_gridBottom);
             d3->setAsCurrentTab();
         } else if (d4) {
-            m_dockManager->addDockWidget(ads::BottomDockWidgetArea, d4, centralArea);
+            m_gridBottom = m_dockManager->addDockWidget(ads::BottomDockWidgetArea, d4, centralArea);
         }
+        m_gridBuilt = true;
         m_fixedLayoutState = m_dockManager->saveState(0);
-    } else if (d0 && d0->dockAreaWidget() != centralArea) {
-        m_dockManager->addDockWidgetTabToArea(d0, centralArea);
+    } else {
+        if (d0 && d0->dockAreaWidget() != centralArea)
+            m_dockManager->addDockWidgetTabToArea(d0, centralArea);
+        if (d3 && d4)
+            d3->setAsCurrentTab();
+        m_gridBuilt = false;
     }
     if (!m_dockManagerFiltered) {
         m_dockManager->installEventFilter(this);
         m_dockManagerFiltered = true;
     }
+    // Two passes: the docking library settles its geometry first.
     QPointer<ZelStudioDockViewer> self(this);
-    QTimer::singleShot(150, this, [self] {
-        if (self)
-            self->finishLayoutRestoreSession();
+    QTimer::singleShot(0, this, [self] {
+        if (self && self->m_gridBuilt)
+            self->applyCenterGridSplitterRatios();
     });
+    QTimer::singleShot(150, this, [self] {
+        if (!self)
+            return;
+        if (self->m_gridBuilt)
+            self->applyCenterGridSplitterRatios();
+        self->finishLayoutRestoreSession();
+    });
+}
+
+void ZelStudioDockViewer::applyCenterGridSplitterRatios()
+{
+    if (!m_dockManager)
+        return;
+    // Left column (script over terminal) 30 %, right column 70 %; in each
+    // column the upper window 55 %, the lower 45 %.
+    ads::CDockAreaWidget* anchor = m_gridBottom ? m_gridBottom.data() : m_gridCentral.data();
+    if (!anchor)
+        anchor = m_gridLeftBottom;
+    if (!anchor)
+        return;
+    DockLayout::lockDockSplitterStretch(DockLayout::findSplitterByOrientation(anchor, Qt::Horizontal), 30, 70,
+                                        m_dockManager);
+    if (m_gridLeftBottom)
+        DockLayout::lockDockSplitterStretch(DockLayout::findSplitterByOrientation(m_gridLeftBottom, Qt::Vertical), 55,
+                                            45, m_dockManager);
+    if (m_gridBottom)
+        DockLayout::lockDockSplitterStretch(DockLayout::findSplitterByOrientation(m_gridBottom, Qt::Vertical), 55, 45,
+                                            m_dockManager);
 }
 
 void ZelStudioDockViewer::finishLayoutRestoreSession()

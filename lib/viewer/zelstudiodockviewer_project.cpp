@@ -4,6 +4,7 @@
 
 #include "zelstudiodockviewer.h"
 
+#include "commands/abandonedimport.h"
 #include "commands/projectexchange.h"
 #include "registry/menuactionmanager.h"
 #include "seams/bottompanes.h"
@@ -12,7 +13,6 @@
 #include "shellprompts.h"
 
 #include "configuration.h"
-#include "fileHelpers.h"
 #include "hardwareconfiguration.h"
 #include "plcopenproject.h"
 #include "statemachine.h"
@@ -170,10 +170,12 @@ bool ZelStudioDockViewer::describeProject(std::shared_ptr<PLCOPENProject> projec
 {
     auto abandon = [&] {
         if (deleteFolderOnCancel) {
-            // Only the folder the import made goes; it is the new project's.
             const QString folder = store()->getProjectDirectoryPath();
-            if (!folder.isEmpty() && folder != previousFolder)
-                DeleteDir(folder);
+            if (!folder.isEmpty() && folder != previousFolder) {
+                ProjectLock imported = store()->takeLock();
+                imported.release();
+                removeAbandonedImport(folder);
+            }
         }
         restorePrevious(previous, previousPath, previousFolder);
         return false;
