@@ -156,7 +156,10 @@ ZelStudioDockViewer::ZelStudioDockViewer(QWidget* parent, QString projectPath, Q
 ZelStudioDockViewer::~ZelStudioDockViewer()
 {
     disconnect(m_dockManager, nullptr, this, nullptr);
+    // The store and the undo manager outlive the window.
     QSingleton<ZELUndoManager>::getInstance()->setMainDockViwer(nullptr);
+    if (QSingleton<ZELParserManager>::getInstance()->getCrossViewer() == m_crossViewer)
+        QSingleton<ZELParserManager>::getInstance()->setCrossViewer(nullptr);
     delete m_networkTree;
     delete m_hardwareCatalog;
     writeConfigToIni();
@@ -243,7 +246,7 @@ void ZelStudioDockViewer::createPanes()
     m_compileToolBar = new QToolBar(m_systemDockManager);
     m_compileToolBar->setWindowTitle(QStringLiteral("compileToolBar"));
     m_compileToolBar->setIconSize(QSize(20, 20));
-    QAction* clear = m_compileToolBar->addAction(ZELConfig::getIcon(QStringLiteral(":/resource/images/MenuBar/clear.png")),
+    QAction* clear = m_compileToolBar->addAction(themeIcon(QStringLiteral(":/resource/images/MenuBar/clear.png")),
                                                  tr("Clear"), this, &ZelStudioDockViewer::clearCompileMsg);
     QSingleton<MenuActionManager>::getInstance()->insertAction(MenuActionManager::ClearCompileOutput, clear);
     m_compileContainer = new QWidget(m_systemDockManager);

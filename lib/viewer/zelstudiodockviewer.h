@@ -174,6 +174,10 @@ public:
     static bool parseValidDevices(const QString& folder, QMap<QString, std::shared_ptr<HardwareConfiguration>>& devices,
                                   const QString& category);
 
+    // The theme's icon; none when the picture is not installed, so that
+    // tool bar buttons show their text instead of an empty face.
+    static QIcon themeIcon(const QString& resource);
+
     // Support package name for a moment.
     static QString defaultSupportPackageName(const QDateTime& when);
 

@@ -32,16 +32,19 @@ MenuActionManager* registry()
     return QSingleton<MenuActionManager>::getInstance();
 }
 
-// The theme's icon; none when the picture is not installed, so that tool
-// bar buttons show their text instead of an empty face.
 QIcon menuIcon(const char* path)
 {
-    const QString resource = QString::fromLatin1(path);
-    return QFile::exists(ZELConfig::iconPathForStyle(resource, ZELConfig::getUIStyleType())) ? ZELConfig::getIcon(resource)
-                                                                                          : QIcon();
+    return ZelStudioDockViewer::themeIcon(QString::fromLatin1(path));
 }
 
 } // namespace
+
+QIcon ZelStudioDockViewer::themeIcon(const QString& resource)
+{
+    return QFile::exists(ZELConfig::iconPathForStyle(resource, ZELConfig::getUIStyleType()))
+               ? ZELConfig::getIcon(resource)
+               : QIcon();
+}
 
 void ZelStudioDockViewer::createMenuBar()
 {

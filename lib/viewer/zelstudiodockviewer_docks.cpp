@@ -90,6 +90,15 @@ void ZelStudioDockViewer::captureDefaultDockingStateIfNeeded()
     if (r.right() - r.left() <= 198)
         return;
     applyProjectTreeDefaultDockWidth();
+    // The lower panes take a third of the height below the editors.
+    if (m_bottomDock && m_bottomDock->dockAreaWidget()) {
+        if (ads::CDockSplitter* splitter =
+                DockLayout::findSplitterByOrientation(m_bottomDock->dockAreaWidget(), Qt::Vertical)) {
+            const int span = DockLayout::effectiveSplitterSpan(splitter, m_dockManager);
+            if (span > 0)
+                splitter->setSizes({span - span / 3, span / 3});
+        }
+    }
     m_defaultDockingState = m_dockManager->saveState(0);
 }
 

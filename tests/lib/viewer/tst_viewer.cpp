@@ -11,6 +11,7 @@
 #include "zelstudiodockviewer.h"
 
 #include "store/zelparsermanager.h"
+#include "undo/zelundomanager.h"
 #include "widgetTitleBar.h"
 
 #include "base/globalsignalmanager.h"
@@ -419,8 +420,13 @@ private slots:
         QVERIFY(window.showSaveTips());
         QCOMPARE(prompts->saveQuestions, 0);
 
-        window.setSaveMenuEnable();
+        // An edit reaches the window through the undo manager.
+        QSingleton<ZELUndoManager>::getInstance()->setOnSaveActionEnable(true);
+        QVERIFY(registered(3)->isEnabled());
         QVERIFY(window.isProjectChanged());
+        QVERIFY(window.titleBar()->titleText().startsWith(QStringLiteral("project.prj*")));
+        bool storedChange = false;
+        QVERIFY(QSingleton<ZELParserManager>::getInstance()->getChangedFlag(storedChange) && storedChange);
         prompts->saveAnswer = ShellPrompts::Cancel;
         window.closeProject();
         QCOMPARE(prompts->saveQuestions, 1);
@@ -479,6 +485,28 @@ private slots:
         QVERIFY(window.statusBar()->mapTo(&window, QPoint(0, 0)).y() >= editor->mapTo(&window, QPoint(0, editor->height())).y());
         window.setPrompts(std::make_shared<HeadlessShellPrompts>());
         window.closeProject();
+    }
+
+    void recentItems()
+    {
+        // A list file with a count of 0 gives a disabled menu.
+        QByteArray empty;
+        QDataStream(&empty, QIODevice::WriteOnly) << qint32(0);
+        QFile file(AppPaths::userDataFile(QStringLiteral("recentlist.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(empty) == 4);
+        file.close();
+        ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
+        QVERIFY(!window.recentProjectsMenu()->isEnabled());
+        auto prompts = std::make_shared<ScriptedPrompts>();
+        window.setPrompts(prompts);
+        const QString gone = m_work.filePath(QStringLiteral("gone/project.prj"));
+        window.insertRecentListMenu(gone);
+        QVERIFY(window.recentProjectsMenu()->isEnabled());
+        window.recentProjectsMenu()->actions().first()->trigger();
+        QCOMPARE(prompts->criticals, QStringList{QStringLiteral("|Project does not exist")});
+        QVERIFY(window.recentProjects().paths().isEmpty());
+        QVERIFY(!window.recentProjectsMenu()->isEnabled());
+        QCOMPARE(RecentProjectList::readFile(AppPaths::userDataFile(QStringLiteral("recentlist.txt"))).size(), 0);
     }
 
     void scanSettingsSurviveASave()
