@@ -21,6 +21,7 @@
 #include <QMenu>
 
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace ZELCONFIG {
@@ -34,7 +35,10 @@ constexpr int ConfigToolActionId = 40;
 template <typename Tree>
 ConfigToolMainWindow* openConfigTool(Tree* tree, std::shared_ptr<ZELStudio::HardwareConfiguration> standard)
 {
-    auto* window = new ConfigToolMainWindow(tree, std::move(standard), nullptr, busMasterSourceFor(tree));
+    ZELStudio::ZELProjectTreeViewer* projectTree = nullptr;
+    if constexpr (std::is_same<Tree, ZELStudio::ZELProjectTreeViewer>::value)
+        projectTree = tree;
+    auto* window = new ConfigToolMainWindow(projectTree, std::move(standard), nullptr, busMasterSourceFor(tree));
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     return window;

@@ -49,6 +49,10 @@ void DeviceConfigurationViewer::buildPages()
             if (section && !section->name.isEmpty() && !m_pageNames.contains(section->name))
                 m_pageNames.append(section->name);
         }
+        for (const auto& parameter : connector->hostParameterSet.parameters) {
+            if (parameter && !parameter->name.isEmpty() && !m_pageNames.contains(parameter->name))
+                m_pageNames.append(parameter->name);
+        }
     }
     m_pageList->addItems(m_pageNames);
 }

@@ -2,8 +2,9 @@
 
 // STAND-IN of the device configuration framework's page container, until
 // that area lands under the same name: it lists the pages of one device
-// configuration (one per parameter section of its connectors, in order)
-// and reports the page the user picks. Only what the description tool
+// configuration (one per parameter section of its connectors, in order,
+// and the parameters outside any section) and reports the page the user
+// picks. Only what the description tool
 // needs of it is here.
 
 #include <QString>

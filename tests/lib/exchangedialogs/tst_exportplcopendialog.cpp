@@ -8,6 +8,7 @@
 #include "storefixture.h"
 
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -279,6 +280,26 @@ private slots:
         QVERIFY(!store()->getPou("PLC1", "Main")->exportFlag);
         // The list folder kind is 1.
         QVERIFY(!store()->getFolderInfo("PLC1", GlobalVarFolder, {"Io"})->exportFlag);
+    }
+
+    // The writer leaves out what the dialog did not choose.
+    void writerFollowsTheChoice()
+    {
+        store()->getProjectNode()->contentHeader.name = QStringLiteral("Line");
+        ExportPLCOpenDialog dialog(store()->getProjectNode());
+        QTreeWidgetItem* plc = dialog.tree()->topLevelItem(0);
+        plc->setCheckState(0, Qt::Checked);
+        find(plc, "Motor")->setCheckState(0, Qt::Unchecked);
+        dialog.on_pushButtonOK_clicked();
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Line.xml");
+        QVERIFY(store()->save(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray xml = file.readAll();
+        QVERIFY(xml.contains("name=\"Main\""));
+        QVERIFY(!xml.contains("name=\"Motor\""));
+        QVERIFY(!xml.contains("name=\"PLC2\""));
     }
 
     void emptyProject()

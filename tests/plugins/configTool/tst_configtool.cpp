@@ -3,6 +3,7 @@
 // with its XML view, and the export of the derived description.
 
 #include "busmastersource.h"
+#include "configtoollauncher.h"
 #include "configtoolmainwindow.h"
 #include "deviceconfigurationviewer.h"
 #include "displaywidget.h"
@@ -11,6 +12,8 @@
 #include "namedragformat.h"
 #include "sectioncodeeditor.h"
 
+#include "devicelibraryroots.h"
+#include "devicelistmanager.h"
 #include "hardwareconfiguration.h"
 #include "parser/xmlparser.h"
 #include "store/messagesink.h"
@@ -18,6 +21,8 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -147,6 +152,28 @@ void pressOn(QTreeWidget* tree, const QPoint& pos, Qt::MouseButton button)
     QTest::mousePress(tree->viewport(), button, Qt::NoModifier, pos);
     QTest::mouseRelease(tree->viewport(), button, Qt::NoModifier, pos);
 }
+
+// What the launcher needs of the main window's registry and project tree.
+struct FakeRegistry
+{
+    QMap<int, QAction*> actions;
+    void registerAction(int id, QAction* action) { actions.insert(id, action); }
+};
+
+struct TreeWithMasters
+{
+    std::shared_ptr<HardwareConfiguration> master;
+    QStringList asked;
+    std::shared_ptr<HardwareConfiguration> getBusMasterConfiguration(const QString& bus, const QString& name)
+    {
+        asked << bus + "/" + name;
+        return master;
+    }
+};
+
+struct TreeWithoutMasters
+{
+};
 
 } // namespace
 
@@ -471,6 +498,8 @@ private slots:
         DragNodeStruct missing{second, *masterNamed("x", dir.filePath("nowhere"))};
         display.showProjectItem(missing);
         QVERIFY(display.codeView()->toPlainText().isEmpty());
+        delete second; // its node would own it
+        QCOMPARE(display.count(), 1);
     }
 
     void loadCodePaths()
@@ -510,6 +539,85 @@ private slots:
         QVERIFY(!window->isVisible());
         delete window; // pages shown in the display go with their nodes
         QVERIFY(guard.isNull());
+    }
+
+    void launcherRegistersAndOpensTheTool()
+    {
+        FakeRegistry registry;
+        QWidget owner;
+        QMenu menu;
+        TreeWithMasters tree;
+        tree.master = masterNamed("Modbus_RTU_Master");
+        auto standard = plcWithBuses({"RS232"});
+        QAction* action = registerConfigToolAction(
+            registry, &owner, [&tree] { return &tree; }, [standard] { return standard; }, &menu);
+        QCOMPARE(registry.actions.value(ConfigToolActionId), action);
+        QCOMPARE(menu.actions(), QList<QAction*>{action});
+
+        const auto before = QApplication::topLevelWidgets().size();
+        action->trigger();
+        ConfigToolMainWindow* window = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* tool = qobject_cast<ConfigToolMainWindow*>(w))
+                window = tool;
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QVERIFY(!window->parent());
+        QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
+        QVERIFY(QApplication::topLevelWidgets().size() > before);
+        // The tree's own bus masters are used.
+        window->dropTree()->addNode("RS232");
+        QCOMPARE(tree.asked, QStringList({"rs232/Master"}));
+        QVERIFY(DropTreeWidget::nodeData(window->dropTree()->topLevelItem(0)).page);
+        QPointer<ConfigToolMainWindow> guard(window);
+        window->close();
+        QTRY_VERIFY(guard.isNull());
+
+        // A tree without the look-up falls back to the catalogue.
+        TreeWithoutMasters bare;
+        QVERIFY(std::dynamic_pointer_cast<CatalogueBusMasterSource>(busMasterSourceFor(&bare)));
+        QVERIFY(std::dynamic_pointer_cast<TreeBusMasterSource<TreeWithMasters>>(busMasterSourceFor(&tree)));
+    }
+
+    // The installed catalogue as the source: a page per master, and the
+    // XML view reads the master's own description at its absolute folder.
+    void catalogueMastersEndToEnd()
+    {
+        ZELStudio::DeviceLibraryRoots::setRoots({QStringLiteral(VELMORA_SOURCE_DIR "/catalogue/devices")});
+        ZELStudio::DeviceListManager catalogue;
+        auto masters = std::make_shared<CatalogueBusMasterSource>(&catalogue);
+        QVERIFY(!masters->getBusMasterConfiguration("rs232", "Master"));
+        const auto rs485 = masters->getBusMasterConfiguration("RS485", "Master");
+        QVERIFY(rs485);
+        QCOMPARE(rs485->device.info.name, QStringLiteral("Modbus_RTU_Master"));
+        QCOMPARE(masters->getBusMasterConfiguration("ethernet", "master")->device.info.name,
+                 QStringLiteral("ModbusTCP_Master"));
+
+        ConfigToolMainWindow window(nullptr, plcWithBuses({"RS485"}), nullptr, masters);
+        QTreeWidgetItem* node = window.dropTree()->addNode("RS485");
+        QTreeWidgetItem* bare = window.dropTree()->addNode("RS232"); // no master installed: text only
+        QVERIFY(!bare->data(0, Qt::UserRole).isValid());
+        window.dropTree()->setCurrentItem(node);
+        const QString xml = window.display()->codeView()->toPlainText();
+        QVERIFY(QFileInfo(rs485->devicePath).isAbsolute());
+        QVERIFY(xml.contains("Modbus_RTU_Master"));
+        auto* page = qobject_cast<ZELStudio::DeviceConfigurationViewer*>(DropTreeWidget::nodeData(node).page);
+        QVERIFY(page && !page->pageNames().isEmpty());
+        QVERIFY(page->pickPage(page->pageNames().first()));
+        QCOMPARE(window.display()->codeView()->textCursor().selectedText().toLower(),
+                 page->pageNames().first().toLower());
+        ZELStudio::DeviceLibraryRoots::resetRoots();
+    }
+
+    void busMasterKeysIgnoreCase()
+    {
+        MapBusMasterSource masters;
+        auto master = masterNamed("M");
+        masters.insert("RS485", "Master", master);
+        masters.insert("rs232", "master", nullptr);
+        QCOMPARE(masters.getBusMasterConfiguration("rs485", "MASTER"), master);
+        QVERIFY(!masters.getBusMasterConfiguration("rs232", "master"));
+        QVERIFY(!masters.getBusMasterConfiguration("ethernet", "master"));
     }
 
 private:
