@@ -40,13 +40,15 @@ class RecordingPalette : public DragTreeWidget
 public:
     RecordingPalette() : DragTreeWidget(nullptr) {}
     QStringList draggedNames;
+    QList<QByteArray> payloads;
     QPoint hotSpot;
     QSize pixmapSize;
 
 protected:
     void runDrag(QMimeData* data, const QPixmap& pixmap, const QPoint& spot) override
     {
-        draggedNames << NameDragFormat::decode(data->data(NameDragFormat::mimeFormat()));
+        payloads << data->data(QStringLiteral("Data/name"));
+        draggedNames << NameDragFormat::decode(payloads.last());
         hotSpot = spot;
         pixmapSize = pixmap.size();
         delete data;
@@ -262,6 +264,8 @@ private slots:
         pressOn(&palette, pos, Qt::MouseButton(button));
 
         QCOMPARE(palette.draggedNames, dragged);
+        if (dragged == QStringList{"RS232"})
+            QCOMPARE(palette.payloads.first(), QByteArray::fromHex("0000000a00520053003200330032"));
         if (!dragged.isEmpty()) {
             QCOMPARE(palette.hotSpot, QPoint(palette.pixmapSize.width() / 2, palette.pixmapSize.height() / 2));
             QVERIFY(!palette.pixmapSize.isEmpty());
