@@ -372,6 +372,24 @@ private slots:
         QCOMPARE(m_messages->messages(), QStringList({"|PLCOPEN export failed"}));
     }
 
+    // The widget dialogs ask the installed selection dialog; without one the
+    // objects are exported as flagged.
+    void exportSelectionHook()
+    {
+        openProject();
+        WidgetExchangeDialogs widgets;
+        ExportSelection::setChooser(nullptr);
+        QVERIFY(widgets.askExportSelection(store()->getProjectNode()));
+        std::shared_ptr<PLCOPENProject> seen;
+        ExportSelection::setChooser([&seen](std::shared_ptr<PLCOPENProject> project) {
+            seen = project;
+            return false;
+        });
+        QVERIFY(!widgets.askExportSelection(store()->getProjectNode()));
+        QCOMPARE(seen, store()->getProjectNode());
+        ExportSelection::setChooser(nullptr);
+    }
+
     void opcUaExport()
     {
         auto commands = manager();
