@@ -111,7 +111,8 @@ void HeadlessShellPrompts::report(const QString& title, const QString& text)
 void HeadlessShellPrompts::critical(const QString& title, const QString& text)
 {
     report(title, text);
-    ZELLogger::writeLogInfo(2, text, false);
+    // Warning level: the log does not echo it to stderr a second time.
+    ZELLogger::writeLogInfo(1, text, false);
 }
 
 void HeadlessShellPrompts::information(const QString& title, const QString& text)

@@ -360,7 +360,8 @@ void ZelStudioDockViewer::finishCommandLine(int exitCode, const QString& message
     if (!message.isEmpty()) {
         std::fprintf(stderr, "%s\n", qUtf8Printable(message));
         std::fflush(stderr);
-        ZELLogger::writeLogInfo(exitCode == 0 ? 0 : 2, message, false);
+        // Warning level: the log does not echo it to stderr a second time.
+        ZELLogger::writeLogInfo(exitCode == 0 ? 0 : 1, message, false);
     }
     // The event loop is not running yet: end it as soon as it starts.
     QTimer::singleShot(0, this, [exitCode] { QCoreApplication::exit(exitCode); });

@@ -341,6 +341,8 @@ private:
     BackForwardInfo entryFor(QWidget* widget) const;
     void showWidget(const BackForwardInfo& entry);
     void showHistoryPosition(const BackForwardInfo& entry);
+    static void initPos(BackForwardInfo& entry);
+    static void setFocusMark(QWidget* editor, bool focused);
 
     // Frame helpers.
     bool startSystemFrameGesture(int region);
@@ -428,6 +430,7 @@ private:
     bool m_commandLineDone = false;
     int m_commandLineExitCode = 0;
     bool m_historyConnected = false;
+    QPointer<QWidget> m_focusedEditor; // the editor view with the debug focus mark
 };
 
 } // namespace ZELStudio

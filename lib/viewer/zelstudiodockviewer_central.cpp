@@ -138,6 +138,46 @@ void ZelStudioDockViewer::focusedDockWidgetChangedSlot(ads::CDockWidget* old, ad
                 currentDockChanged(guarded);
         });
     }
+    // The focus mark of the POU editors, while a project is open offline.
+    const bool offline = ZELDebugger::StateMachine::sm_pInstance
+        && ZELDebugger::StateMachine::sm_pInstance->getCurrentState() == ZELDebugger::StateMachine::ProjectOpen;
+    if (!offline)
+        return;
+    auto contentOf = [](ads::CDockWidget* dock) -> QWidget* {
+        auto* ours = qobject_cast<ZELDockWidget*>(dock);
+        return ours ? ours->content() : (dock ? dock->widget() : nullptr);
+    };
+    QWidget* nowContent = contentOf(now);
+    if (nowContent && nowContent->inherits("ZELEditor::BaseViewer")) {
+        setFocusMark(m_focusedEditor, false);
+        setFocusMark(nowContent, true);
+        m_focusedEditor = nowContent;
+    }
+    QWidget* oldContent = contentOf(old);
+    if (old && hasDeviceBrackets(old->objectName()) && oldContent && oldContent->inherits("ZELEditor::BaseViewer")
+        && nowContent && nowContent->inherits("ZELEditor::BaseViewer"))
+        setFocusMark(oldContent, false);
+}
+
+void ZelStudioDockViewer::setFocusMark(QWidget* editor, bool focused)
+{
+    if (editor && editor->metaObject()->indexOfMethod("setFocusFlag(bool)") >= 0)
+        QMetaObject::invokeMethod(editor, "setFocusFlag", Q_ARG(bool, focused));
+}
+
+void ZelStudioDockViewer::initPos(BackForwardInfo& entry)
+{
+    // Editors tell their line or row through getCodeCurrentPos(); a global
+    // variable list counts rows, every other editor lines.
+    QWidget* w = entry.widget.data();
+    if (!w || w->metaObject()->indexOfMethod("getCodeCurrentPos()") < 0)
+        return;
+    int position = -1;
+    QMetaObject::invokeMethod(w, "getCodeCurrentPos", Q_RETURN_ARG(int, position));
+    if (position == -1)
+        return;
+    entry.type = w->inherits("ZELEditor::GlobalVarView") ? BackVar : BackCode;
+    entry.position = position;
 }
 
 void ZelStudioDockViewer::currentDockChangedSlot(int)
@@ -180,6 +220,7 @@ void ZelStudioDockViewer::centralWidgetChange(QWidget* widget)
         || widget == m_lastCentralWidget)
         return;
     BackForwardInfo entry = entryFor(widget);
+    initPos(entry);
     if (m_history.backList().isEmpty() || m_history.backList().last().widget != widget)
         m_history.append(entry);
     m_lastCentralWidget = widget;

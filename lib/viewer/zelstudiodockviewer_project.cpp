@@ -127,6 +127,7 @@ void ZelStudioDockViewer::newProject()
     QSingleton<MenuActionManager>::getInstance()->setOperationBehavior(MenuActionManager::OpenProjectBehavior);
     insertRecentListMenu(store()->getProjectPath());
     connectHistory(true);
+    m_focusedEditor = nullptr;
     runMachine(ZELDebugger::StateMachine::OpenProject);
     ZELLogger::writeLogInfo(quint64(timer.elapsed()), QStringLiteral("newProject(%1)").arg(store()->getProjectPath()), 0);
 }
@@ -246,6 +247,7 @@ bool ZelStudioDockViewer::openProject(const QString& path)
     m_projectTree->compileOPCUA(true);
 
     connectHistory(true);
+    m_focusedEditor = nullptr;
     ZELLogger::writeLogInfo(quint64(timer.elapsed()), QStringLiteral("openProject(%1)").arg(path), 0);
     emit m_projectTree->showProcessInfo(false);
     m_loading = false;
@@ -357,6 +359,7 @@ void ZelStudioDockViewer::importPLCOpen()
     QSingleton<MenuActionManager>::getInstance()->setOperationBehavior(MenuActionManager::OpenProjectBehavior);
     insertRecentListMenu(store()->getProjectPath());
     connectHistory(true);
+    m_focusedEditor = nullptr;
     runMachine(ZELDebugger::StateMachine::OpenProject);
     bool changed = false;
     if (store()->getChangedFlag(changed))

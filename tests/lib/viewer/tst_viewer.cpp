@@ -10,6 +10,7 @@
 #include "shellprompts.h"
 #include "zelstudiodockviewer.h"
 
+#include "statemachine.h"
 #include "store/zelparsermanager.h"
 #include "undo/zelundomanager.h"
 #include "widgetTitleBar.h"
@@ -30,6 +31,22 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
+
+// An editor view as the POU editors present themselves to the window.
+namespace ZELEditor {
+class BaseViewer : public QWidget
+{
+    Q_OBJECT
+public:
+    bool focusMark = false;
+    int line = -1;
+    int located = -1;
+public slots:
+    void setFocusFlag(bool focused) { focusMark = focused; }
+    int getCodeCurrentPos() { return line; }
+    void locateOnHistoryPosCode(int position) { located = position; }
+};
+} // namespace ZELEditor
 
 using namespace ZELStudio;
 
@@ -347,6 +364,36 @@ private slots:
         QVERIFY(registered(20)->isEnabled());
         window.forwardWidget();
         QCOMPARE(window.history().backList().last().widget.data(), editors.at(61));
+    }
+
+    void editorFocusMarkAndHistoryPositions()
+    {
+        ZELDebugger::StateMachine* machine = ZELDebugger::StateMachine::sm_pInstance;
+        QVERIFY(machine);
+        machine->runMachine(ZELDebugger::StateMachine::OpenProject);
+        QCOMPARE(int(machine->getCurrentState()), int(ZELDebugger::StateMachine::ProjectOpen));
+        ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
+        auto* first = new ZELEditor::BaseViewer;
+        auto* second = new ZELEditor::BaseViewer;
+        first->line = 12;
+        auto* dockA = qobject_cast<ads::CDockWidget*>(window.insertCentralDock("dev", "A", first));
+        auto* dockB = qobject_cast<ads::CDockWidget*>(window.insertCentralDock("dev", "B", second));
+        window.focusedDockWidgetChangedSlot(nullptr, dockA);
+        QVERIFY(first->focusMark);
+        window.focusedDockWidgetChangedSlot(dockA, dockB);
+        QVERIFY(!first->focusMark);
+        QVERIFY(second->focusMark);
+
+        window.setDockRaise(dockA);
+        window.centralWidgetChange(first);
+        window.setDockRaise(dockB);
+        window.centralWidgetChange(second);
+        QCOMPARE(int(window.history().backList().first().type), int(BackCode));
+        QCOMPARE(window.history().backList().first().position, 12);
+        QCOMPARE(int(window.history().backList().last().type), int(BackNone));
+        window.backWidget();
+        QCOMPARE(first->located, 12);
+        machine->runMachine(ZELDebugger::StateMachine::CloseProject);
     }
 
     void historyLineShifts()
