@@ -632,6 +632,22 @@ private slots:
         QTest::mouseRelease(&window, Qt::RightButton, Qt::NoModifier, QPoint(2, 300));
     }
 
+    void titleBarCloseDropsFloatingDocksFirst()
+    {
+        ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
+        window.setPrompts(std::make_shared<ScriptedPrompts>());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* editor = new QWidget;
+        auto* dock = qobject_cast<ads::CDockWidget*>(window.insertCentralDock("dev", "Floating", editor));
+        QVERIFY(dock);
+        dock->setFloating();
+        QVERIFY(dock->isFloating());
+        emit window.titleBar()->send_close();
+        QVERIFY(!window.dockManager()->findDockWidget(editor));
+        QVERIFY(!window.isVisible());
+    }
+
     void projectDockAutoHides()
     {
         ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
