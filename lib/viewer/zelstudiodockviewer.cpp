@@ -444,9 +444,11 @@ bool ZelStudioDockViewer::event(QEvent* e)
         m_titleBar->setMax();
     }
     if (e->type() == QEvent::WindowActivate && m_titleBar && isVisible()) {
-        if (m_titleBar->isMaxStatus())
-            m_titleBar->setNormal();
-        else
+        // A maximised window takes the available area of its (possibly new)
+        // screen again. A normal one stays as it is: the title bar's stored
+        // normal geometry does not follow moves and resizes made by the
+        // window's own borders, so re-applying it would undo them.
+        if (!m_titleBar->isMaxStatus())
             m_titleBar->setMax();
     }
     return QMainWindow::event(e);

@@ -626,6 +626,11 @@ private slots:
         QVERIFY(window.width() > 300);
         QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, QPoint(2, 300));
         QCOMPARE(window.resizeRegion(), 8);
+        // Activation keeps the size the borders gave.
+        const QRect resized = window.geometry();
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&window, &activate);
+        QCOMPARE(window.geometry(), resized);
         // A right-button press does nothing.
         QTest::mousePress(&window, Qt::RightButton, Qt::NoModifier, QPoint(2, 300));
         QCOMPARE(window.resizeRegion(), 8);
