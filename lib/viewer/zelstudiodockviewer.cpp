@@ -417,8 +417,12 @@ void ZelStudioDockViewer::runCommandLineMode(const QString& projectPath, const Q
 
 void ZelStudioDockViewer::trackScreens()
 {
-    if (QWindow* handle = windowHandle())
-        connect(handle, &QWindow::screenChanged, this, &ZelStudioDockViewer::onScreenChange);
+    // The native window exists only once the window is shown; showEvent
+    // connects it then.
+    if (QWindow* handle = windowHandle()) {
+        connect(handle, &QWindow::screenChanged, this, &ZelStudioDockViewer::onScreenChange, Qt::UniqueConnection);
+        m_screenTracked = true;
+    }
     if (QScreen* current = screen())
         m_devicePixelRatio = current->devicePixelRatio();
     const auto screens = QGuiApplication::screens();
@@ -467,6 +471,15 @@ void ZelStudioDockViewer::closeEvent(QCloseEvent* e)
 void ZelStudioDockViewer::showEvent(QShowEvent* e)
 {
     QMainWindow::showEvent(e);
+    if (!m_screenTracked) {
+        if (QWindow* handle = windowHandle()) {
+            connect(handle, &QWindow::screenChanged, this, &ZelStudioDockViewer::onScreenChange,
+                    Qt::UniqueConnection);
+            m_screenTracked = true;
+            if (handle->screen())
+                m_devicePixelRatio = handle->screen()->devicePixelRatio();
+        }
+    }
     captureDefaultDockingStateIfNeeded();
 }
 

@@ -410,6 +410,7 @@ private:
     QString m_currentDeviceName;
     QString m_currentDebugDevice;
     double m_devicePixelRatio = 0.0;
+    bool m_screenTracked = false;
     ControlButtonWidget* m_controlButtons = nullptr;
     QLabel* m_onlineStateLabel = nullptr;
     QList<DeviceParameterMonitorViewer*> m_monitorBars;
