@@ -369,8 +369,12 @@ void ZelStudioDockViewer::handleUpdateHistory(QWidget* widget, const QSet<int>& 
 
 void ZelStudioDockViewer::dockKeyPressEvent(QKeyEvent* e)
 {
-    if (!ZELConfig::DoKeyPressEvent(e))
-        QWidget::keyPressEvent(e);
+    // Taken keys are accepted so that they do not travel on to the window,
+    // which would dispatch them a second time.
+    if (ZELConfig::DoKeyPressEvent(e))
+        e->accept();
+    else
+        e->ignore();
 }
 
 void ZelStudioDockViewer::projectTreeItemDelete(SProjectTreeNodeInfo& info)

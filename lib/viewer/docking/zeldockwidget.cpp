@@ -59,8 +59,11 @@ void ZELDockWidget::toggleAutoHide(SideBarLocation location)
 
 void ZELDockWidget::keyPressEvent(QKeyEvent* event)
 {
+    // A receiver that takes the key accepts the event; otherwise it goes
+    // on as usual (and up to the parents).
+    event->ignore();
     emit dockWidgetKeyPressEvent(event);
-    if (!event->isAccepted())
+    if (event->isAccepted())
         return;
     ads::CDockWidget::keyPressEvent(event);
 }

@@ -219,6 +219,26 @@ private slots:
         QCOMPARE(QSingleton<MenuActionManager>::getInstance()->getAction(shortcut[0]), nullptr);
     }
 
+    void keyInAnEditorDockTriggersOnce()
+    {
+        ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* editor = new QWidget;
+        editor->setFocusPolicy(Qt::StrongFocus);
+        window.setDockRaise(qobject_cast<ads::CDockWidget*>(window.insertCentralDock("dev", "Keys", editor)));
+        QAction action(QStringLiteral("Jump"));
+        action.setShortcut(QKeySequence(Qt::SHIFT + Qt::Key_F12));
+        QSingleton<MenuActionManager>::getInstance()->insertAction(MenuActionManager::MenuAction(44), &action);
+        QSignalSpy spy(&action, &QAction::triggered);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F12, Qt::ShiftModifier);
+        QCoreApplication::sendEvent(editor, &press);
+        QCOMPARE(spy.count(), 1);
+        QKeyEvent other(QEvent::KeyPress, Qt::Key_F11, Qt::ShiftModifier);
+        QCoreApplication::sendEvent(editor, &other);
+        QCOMPARE(spy.count(), 1);
+    }
+
     void commandLineModes_data()
     {
         QTest::addColumn<QString>("mode");
