@@ -211,7 +211,9 @@ void ZelStudioDockViewer::restoreFixedWindowLayout()
     }
     const auto all = m_dockManager->dockWidgetsMap();
     for (ads::CDockWidget* dock : all) {
-        if (dock == m_dockManager->centralWidget() || dock == m_projectDock || layoutDocks.contains(dock))
+        // The lower panes are not part of the layout (their manager places them).
+        if (dock == m_dockManager->centralWidget() || dock == m_projectDock || dock == m_bottomDock
+            || layoutDocks.contains(dock))
             continue;
         if (!dock->isClosed() && !dock->isInFloatingContainer())
             dock->toggleView(false);

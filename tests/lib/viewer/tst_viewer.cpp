@@ -702,6 +702,8 @@ private slots:
         QTest::qWait(200);
         auto* overlay = window.findChild<QWidget*>(QStringLiteral("LayoutRestoringOverlay"));
         QVERIFY(overlay && overlay->isHidden());
+        QVERIFY(dock->isAutoHide());
+        QVERIFY(!window.dockManager()->findDockWidget(window.systemDockManager())->isClosed());
     }
 };
 
