@@ -1,0 +1,118 @@
+#include "onlineframes.h"
+
+namespace ZELStudio {
+namespace OnlineFrames {
+
+using TarselMonitor::DeviceBase;
+
+Frame debugGroupRequest(const QByteArray& payload)
+{
+    Frame frame;
+    frame.udapCommand = kDebugGroup;
+    frame.commandCode = kDebugGroup;
+    frame.serviceCode = payload.isEmpty() ? 0 : uint8_t(payload.at(0));
+    frame.protocolType = DeviceBase::PROTOCOL_AUTO;
+    frame.data = payload;
+    frame.dataLength = payload.size();
+    return frame;
+}
+
+Frame loginRequest()
+{
+    return debugGroupRequest(QByteArray(1, char(kLogin)) + QByteArray(20, '\0'));
+}
+
+Frame linkStateRequest()
+{
+    return debugGroupRequest(QByteArray(1, char(kLinkState)));
+}
+
+Frame bootModeRequest()
+{
+    return debugGroupRequest(QByteArray(1, char(kBootMode)));
+}
+
+Frame checkValueRequest(quint16 checkType)
+{
+    Frame frame = debugGroupRequest(QByteArray(1, char(checkType & 0xFF)));
+    frame.udapCommand = uint8_t(checkType >> 8);
+    frame.commandCode = uint8_t(checkType >> 8);
+    return frame;
+}
+
+Frame opcuaCheckRequest()
+{
+    return debugGroupRequest(QByteArray(1, char(kOpcuaCheck)) + QByteArray(1, char(kOpcuaCheckKind)));
+}
+
+Frame textRequest(const QByteArray& command, uint8_t subCommand)
+{
+    Frame frame;
+    frame.udapCommand = kTextGroup;
+    frame.commandCode = DeviceBase::TEXT_COMMAND;
+    frame.serviceCode = subCommand;
+    frame.protocolType = DeviceBase::MODBUS_ASCII;
+    frame.data = command.endsWith("\r\n") ? command : command + "\r\n";
+    frame.dataLength = frame.data.size();
+    return frame;
+}
+
+Frame modbusReadRequest(int address, int count, const DeviceBase::DeviceBaseInfo& link)
+{
+    Frame frame;
+    QByteArray payload;
+    payload.append(char((address >> 8) & 0xFF));
+    payload.append(char(address & 0xFF));
+    payload.append(char((count >> 8) & 0xFF));
+    payload.append(char(count & 0xFF));
+    frame.commandCode = 3;
+    frame.protocolType = DeviceBase::PROTOCOL_AUTO;
+    frame.data = payload;
+    frame.dataLength = payload.size();
+    if (link.protocolType == DeviceBase::MODBUS_TCP) {
+        frame.tcpUnitId = 0;
+        frame.tcpFunction = 3;
+    } else if (link.protocolType == DeviceBase::MODBUS_RTU) {
+        frame.rtuAddress = uint8_t(link.slaveAddress);
+        frame.rtuFunction = 3;
+    }
+    frame.rtuFunction = 3;
+    return frame;
+}
+
+bool isReplyTo(const Frame& reply, uint8_t group, uint8_t subCommand)
+{
+    return reply.udapCommand == group && !reply.data.isEmpty() && uint8_t(reply.data.at(0)) == subCommand;
+}
+
+bool isTextReply(const Frame& reply)
+{
+    return reply.udapCommand == kTextGroup;
+}
+
+bool isModbusReadReply(const Frame& reply)
+{
+    return reply.udapCommand != kTextGroup && reply.udapCommand != kDebugGroup
+           && (reply.rtuFunction == 3 || reply.tcpFunction == 3 || reply.commandCode == 3);
+}
+
+int payloadByte(const Frame& reply, int index)
+{
+    if (index < 0 || index >= reply.data.size())
+        return -1;
+    return uint8_t(reply.data.at(index));
+}
+
+bool modbusReadData(const Frame& reply, QByteArray& data)
+{
+    if (reply.data.isEmpty())
+        return false;
+    const int count = uint8_t(reply.data.at(0));
+    if (reply.data.size() != count + 1)
+        return false;
+    data = reply.data.mid(1);
+    return true;
+}
+
+} // namespace OnlineFrames
+} // namespace ZELStudio
