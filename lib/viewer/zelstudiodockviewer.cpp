@@ -4,6 +4,9 @@
 #include "seams/bottompanes.h"
 #include "seams/catalogueviews.h"
 #include "seams/statusbarwidgets.h"
+
+#include "devicelinkerstatuswidget.h"
+#include "deviceparametermonitorviewer.h"
 #include "seams/zelprojecttreeviewer.h"
 #include "headlessprojectdialogs.h"
 #include "shellprompts.h"

@@ -5,6 +5,9 @@
 #include "registry/menuactionmanager.h"
 #include "registry/shortcutkeysmanager.h"
 #include "seams/statusbarwidgets.h"
+
+#include "devicelinkerstatuswidget.h"
+#include "deviceparametermonitorviewer.h"
 #include "shellprompts.h"
 
 #include "statemachine.h"
@@ -290,11 +293,21 @@ void ZelStudioDockViewer::createStatusBar()
     m_statusBar->addPermanentWidget(m_forceValueLight, 0);
     m_statusBar->addPermanentWidget(m_statusLight, 0);
     m_statusBar->addPermanentWidget(m_faultLight, 0);
+    // The link and live-value widgets talk to the debug device only; until
+    // the debugger chooses one (m_currentDebugDevice) they stay idle.
+    auto debugDevice = [this] { return m_currentDebugDevice; };
     m_linkStatus = new DeviceLinkerStatusWidget(this);
+    m_linkStatus->setDeviceNameProvider(debugDevice);
+    m_linkStatus->setNewProjectAction([this] { newProject(); });
     connect(m_linkStatus, &DeviceLinkerStatusWidget::onlineStateChanged, this, &ZelStudioDockViewer::onLineStateChanged);
     m_linkStatus->hide();
     for (int kind : {18, 11, 15, 12, 14, 13}) {
         auto* monitor = new DeviceParameterMonitorViewer(kind, this);
+        monitor->setDeviceNameProvider(debugDevice);
+        monitor->setActionTrigger([this](int id) {
+            if (QAction* a = action(id))
+                a->trigger();
+        });
         m_monitorBars.append(monitor);
         m_statusBar->addPermanentWidget(monitor, 0);
     }

@@ -9,6 +9,9 @@
 #include "registry/menuactionmanager.h"
 #include "seams/bottompanes.h"
 #include "seams/statusbarwidgets.h"
+
+#include "devicelinkerstatuswidget.h"
+#include "deviceparametermonitorviewer.h"
 #include "seams/zelprojecttreeviewer.h"
 #include "shellprompts.h"
 

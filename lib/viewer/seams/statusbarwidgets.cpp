@@ -92,25 +92,6 @@ ProgramDownLoadStatus::ProgramDownLoadStatus(QWidget* parent)
 {
 }
 
-DeviceLinkerStatusWidget::DeviceLinkerStatusWidget(QWidget* parent)
-    : QLabel(parent)
-{
-    updateState();
-}
-
-void DeviceLinkerStatusWidget::updateState()
-{
-    setText(tr("Offline"));
-}
-
-DeviceParameterMonitorViewer::DeviceParameterMonitorViewer(int kind, QWidget* parent)
-    : QLabel(parent)
-    , m_kind(kind)
-{
-    // Live values show only while a drive is online; none is, yet.
-    hide();
-}
-
 ControlButtonWidget::ControlButtonWidget(QWidget* parent)
     : QWidget(parent)
 {

@@ -1,9 +1,10 @@
 #pragma once
 
 // STAND-INS of the status bar indicators (lights, load progress, compile
-// counts, CPU load, download status, link status, live drive values, drive
-// status buttons): each with the operations the main window calls. Their
-// own areas replace them under the same names.
+// counts, CPU load, download status, drive status buttons): each with the
+// operations the main window calls. Their own areas replace them under the
+// same names. (The link status and the live drive values are the online
+// area's own widgets.)
 
 #include <QLabel>
 #include <QWidget>
@@ -67,31 +68,6 @@ class ProgramDownLoadStatus : public QLabel
     Q_OBJECT
 public:
     explicit ProgramDownLoadStatus(QWidget* parent = nullptr);
-};
-
-class DeviceLinkerStatusWidget : public QLabel
-{
-    Q_OBJECT
-public:
-    explicit DeviceLinkerStatusWidget(QWidget* parent = nullptr);
-
-public slots:
-    void updateState();
-    void updateHeartState(bool) {}
-
-signals:
-    void onlineStateChanged(bool online);
-};
-
-class DeviceParameterMonitorViewer : public QLabel
-{
-    Q_OBJECT
-public:
-    DeviceParameterMonitorViewer(int kind, QWidget* parent = nullptr);
-    int kind() const { return m_kind; }
-
-private:
-    int m_kind;
 };
 
 class ControlButtonWidget : public QWidget
