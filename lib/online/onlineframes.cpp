@@ -69,14 +69,45 @@ Frame modbusReadRequest(int address, int count, const DeviceBase::DeviceBaseInfo
     frame.protocolType = DeviceBase::PROTOCOL_AUTO;
     frame.data = payload;
     frame.dataLength = payload.size();
-    if (link.protocolType == DeviceBase::MODBUS_TCP) {
-        frame.tcpUnitId = 0;
-        frame.tcpFunction = 3;
-    } else if (link.protocolType == DeviceBase::MODBUS_RTU) {
-        frame.rtuAddress = uint8_t(link.slaveAddress);
-        frame.rtuFunction = 3;
-    }
+    // The link picks the framing: both function fields are filled, so the
+    // request is complete whichever it picks.
+    frame.tcpFunction = 3;
     frame.rtuFunction = 3;
+    if (link.protocolType == DeviceBase::MODBUS_TCP)
+        frame.tcpUnitId = 0;
+    frame.rtuAddress = uint8_t(link.slaveAddress);
+    return frame;
+}
+
+Frame modbusWriteRequest(int address, const QByteArray& payload, const DeviceBase::DeviceBaseInfo& link)
+{
+    QByteArray values = payload;
+    if (values.size() % 2)
+        values.prepend('\0');
+    if (values.isEmpty())
+        values = QByteArray(2, '\0');
+    QByteArray data;
+    data.append(char((address >> 8) & 0xFF));
+    data.append(char(address & 0xFF));
+    uint8_t function = 6;
+    if (values.size() == 2) {
+        data.append(values);
+    } else {
+        function = 16;
+        const int count = values.size() / 2;
+        data.append(char((count >> 8) & 0xFF));
+        data.append(char(count & 0xFF));
+        data.append(char(values.size()));
+        data.append(values);
+    }
+    Frame frame;
+    frame.commandCode = function;
+    frame.tcpFunction = function;
+    frame.rtuFunction = function;
+    frame.rtuAddress = uint8_t(link.slaveAddress);
+    frame.protocolType = DeviceBase::PROTOCOL_AUTO;
+    frame.data = data;
+    frame.dataLength = data.size();
     return frame;
 }
 

@@ -44,6 +44,10 @@ Frame textRequest(const QByteArray& command, uint8_t subCommand = 0);
 // Modbus function 3 read of count registers, fitted to the device's link.
 Frame modbusReadRequest(int address, int count,
                         const TarselMonitor::DeviceBase::DeviceBaseInfo& link);
+// Modbus write of payload (whole registers, most significant byte first)
+// at address: function 6 for one register, 16 for more.
+Frame modbusWriteRequest(int address, const QByteArray& payload,
+                         const TarselMonitor::DeviceBase::DeviceBaseInfo& link);
 
 // Whether the reply answers the pair (group, first payload byte). Replies
 // without payload never match.
