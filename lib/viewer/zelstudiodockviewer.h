@@ -283,6 +283,8 @@ public slots:
     void openHelpManual();
     void openWebSite();
     void versionInfo();
+    // The device description tool, a top-level window that lives by itself.
+    void openConfigTool();
     void driveCommandUnavailable();
     void autoConnectDeviceTriggeredAction(bool checked);
 

@@ -10,6 +10,7 @@
 #include "deviceparametermonitorviewer.h"
 #include "shellprompts.h"
 
+#include "configtoollauncher.h"
 #include "statemachine.h"
 #include "store/zelparsermanager.h"
 
@@ -149,6 +150,9 @@ void ZelStudioDockViewer::createMenuBar()
     add(tool, ":/resource/images/MenuBar/option.png", tr("Option"), 64, &ZelStudioDockViewer::openOptionDialog);
     add(tool, ":/resource/images/downloadicon.png", tr("Firmware download"), 68, &ZelStudioDockViewer::downloadPackage);
     add(tool, nullptr, tr("Support package"), 70, &ZelStudioDockViewer::uploadPackage);
+    // The device description tool (its own library provides the launcher).
+    ZELCONFIG::registerConfigToolAction(
+        *actions, this, [this] { return m_projectTree; }, [this] { return getStandardHConfiguration(); }, tool);
     // Build commands without a control of their own yet.
     tool->addSeparator();
     tool->addAction(tr("Build"), this, &ZelStudioDockViewer::compileProject);

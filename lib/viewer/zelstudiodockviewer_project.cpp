@@ -15,6 +15,7 @@
 #include "seams/zelprojecttreeviewer.h"
 #include "shellprompts.h"
 
+#include "configtoollauncher.h"
 #include "configuration.h"
 #include "hardwareconfiguration.h"
 #include "plcopenproject.h"
@@ -543,6 +544,11 @@ bool ZelStudioDockViewer::checkHardwareConfigurationValid(const QString& name,
     invokeIfPresent(m_libManager, "addLibInfo");
     store()->saveProject();
     return true;
+}
+
+void ZelStudioDockViewer::openConfigTool()
+{
+    ZELCONFIG::openConfigTool(m_projectTree, getStandardHConfiguration());
 }
 
 std::shared_ptr<HardwareConfiguration> ZelStudioDockViewer::getStandardHConfiguration() const

@@ -158,6 +158,24 @@ private slots:
         QVERIFY(inEdit);
     }
 
+    void descriptionToolOpensFromTheToolMenu()
+    {
+        ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
+        QAction* tool = registered(40);
+        QVERIFY(tool);
+        tool->trigger();
+        QWidget* opened = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->inherits("ZELCONFIG::ConfigToolMainWindow"))
+                opened = w;
+        }
+        QVERIFY(opened && opened->isVisible());
+        QPointer<QWidget> guard(opened);
+        opened->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!guard);
+    }
+
     void barsAndViewSwitches()
     {
         ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
