@@ -272,7 +272,7 @@ void ZelStudioDockViewer::createToolBar()
     onLineStateChanged(false);
     m_helpToolBar->addWidget(m_onlineStateLabel);
     if (!m_controlButtons)
-        m_controlButtons = new ControlButtonWidget(nullptr);
+        m_controlButtons = new ControlButtonWidget(nullptr); // not placed and never shown
 }
 
 void ZelStudioDockViewer::createStatusBar()

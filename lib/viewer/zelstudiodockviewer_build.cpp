@@ -107,7 +107,7 @@ void ZelStudioDockViewer::startCompile(bool isStart)
         QApplication::setOverrideCursor(Qt::WaitCursor);
         if (machine())
             machine()->runMachine(ZELDebugger::StateMachine::StartCompile);
-        m_compileQuestionWidget->setQuestionNum(QStringLiteral("0"), QStringLiteral("0"));
+        m_compileQuestionWidget->updateCompileQuestionNumInfo(QStringLiteral("0"), QStringLiteral("0"));
         return;
     }
     if (!canRun(ZELDebugger::StateMachine::CompileFinished))
@@ -153,7 +153,7 @@ void ZelStudioDockViewer::updateCompileQuestionNumInfoSlots()
     if (!m_compileInfoViewer)
         return;
     const QString device = m_currentDebugDevice;
-    m_compileQuestionWidget->setQuestionNum(QString::number(m_compileInfoViewer->getCompileErrorNum(device)),
+    m_compileQuestionWidget->updateCompileQuestionNumInfo(QString::number(m_compileInfoViewer->getCompileErrorNum(device)),
                                             QString::number(m_compileInfoViewer->getCompileWarningNum(device)));
 }
 

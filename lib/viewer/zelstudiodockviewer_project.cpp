@@ -464,7 +464,7 @@ void ZelStudioDockViewer::initProject(std::shared_ptr<PLCOPENProject> project)
     m_projectTree->initProjectTree(project);
     m_titleBar->addProjectNameToTitle(store()->getProjectPath());
     if (m_compileQuestionWidget)
-        m_compileQuestionWidget->setQuestionNum(QStringLiteral("0"), QStringLiteral("0"));
+        m_compileQuestionWidget->updateCompileQuestionNumInfo(QStringLiteral("0"), QStringLiteral("0"));
     if (m_linkStatus)
         m_linkStatus->setVisible(project && !project->configurations.configurations.empty());
     autoConnectDeviceTriggeredAction(true);

@@ -7,6 +7,7 @@
 
 namespace ZELStudio {
 
+#ifndef VELMORA_ONLINE_STATUSLIGHTWIDGET
 StatusLightWidget::StatusLightWidget(const QString& caption, QWidget* parent)
     : QWidget(parent)
 {
@@ -30,7 +31,9 @@ void StatusLightWidget::updateLightColor(unsigned char color)
     const QString value = HaldenUIManager::instance()->getColorValue(key);
     m_light->setStyleSheet(QStringLiteral("QLabel{border-radius:6px;background-color:%1;}").arg(value));
 }
+#endif
 
+#ifndef VELMORA_ONLINE_PROJECTLOADPROCESSWIDGET
 ProjectLoadProcessWidget::ProjectLoadProcessWidget(QWidget* parent)
     : QWidget(parent)
 {
@@ -50,7 +53,9 @@ void ProjectLoadProcessWidget::processInfo(const int& index, const int& count, c
     m_label->setText(text);
     setVisible(index + 1 != count);
 }
+#endif
 
+#ifndef VELMORA_ONLINE_COMPILEQUESTIONTIPSWIDGET
 CompileQuestionTipsWidget::CompileQuestionTipsWidget(QWidget* parent)
     : QWidget(parent)
 {
@@ -66,7 +71,7 @@ CompileQuestionTipsWidget::CompileQuestionTipsWidget(QWidget* parent)
     layout->addWidget(m_warnings);
 }
 
-void CompileQuestionTipsWidget::setQuestionNum(const QString& errors, const QString& warnings)
+void CompileQuestionTipsWidget::updateCompileQuestionNumInfo(const QString& errors, const QString& warnings)
 {
     m_errors->setText(errors);
     m_warnings->setText(warnings);
@@ -81,20 +86,27 @@ QString CompileQuestionTipsWidget::warningText() const
 {
     return m_warnings->text();
 }
+#endif
 
+#ifndef VELMORA_ONLINE_CPUUSERATEWIDGET
 CpuUseRateWidget::CpuUseRateWidget(QWidget* parent)
     : QLabel(parent)
 {
 }
+#endif
 
+#ifndef VELMORA_ONLINE_PROGRAMDOWNLOADSTATUS
 ProgramDownLoadStatus::ProgramDownLoadStatus(QWidget* parent)
     : QLabel(parent)
 {
 }
+#endif
 
+#ifndef VELMORA_ONLINE_CONTROLBUTTONWIDGET
 ControlButtonWidget::ControlButtonWidget(QWidget* parent)
     : QWidget(parent)
 {
 }
+#endif
 
 } // namespace ZELStudio

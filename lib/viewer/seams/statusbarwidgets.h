@@ -3,16 +3,36 @@
 // STAND-INS of the status bar indicators (lights, load progress, compile
 // counts, CPU load, download status, drive status buttons): each with the
 // operations the main window calls. Their own areas replace them under the
-// same names. (The link status and the live drive values are the online
-// area's own widgets.)
+// same names. Each one gives way to the online area's own class as soon as
+// that is built (VELMORA_ONLINE_<CLASS>, set by this folder's CMakeLists).
 
 #include <QLabel>
 #include <QWidget>
+
+#ifdef VELMORA_ONLINE_STATUSLIGHTWIDGET
+#include "statuslightwidget.h"
+#endif
+#ifdef VELMORA_ONLINE_PROJECTLOADPROCESSWIDGET
+#include "projectloadprocesswidget.h"
+#endif
+#ifdef VELMORA_ONLINE_COMPILEQUESTIONTIPSWIDGET
+#include "compilequestiontipswidget.h"
+#endif
+#ifdef VELMORA_ONLINE_CPUUSERATEWIDGET
+#include "cpuuseratewidget.h"
+#endif
+#ifdef VELMORA_ONLINE_PROGRAMDOWNLOADSTATUS
+#include "programdownloadstatus.h"
+#endif
+#ifdef VELMORA_ONLINE_CONTROLBUTTONWIDGET
+#include "controlbuttonwidget.h"
+#endif
 
 class QProgressBar;
 
 namespace ZELStudio {
 
+#ifndef VELMORA_ONLINE_STATUSLIGHTWIDGET
 class StatusLightWidget : public QWidget
 {
     Q_OBJECT
@@ -27,7 +47,9 @@ private:
     QLabel* m_light = nullptr;
     int m_color = -1;
 };
+#endif
 
+#ifndef VELMORA_ONLINE_PROJECTLOADPROCESSWIDGET
 class ProjectLoadProcessWidget : public QWidget
 {
     Q_OBJECT
@@ -41,13 +63,15 @@ private:
     QProgressBar* m_bar = nullptr;
     QLabel* m_label = nullptr;
 };
+#endif
 
+#ifndef VELMORA_ONLINE_COMPILEQUESTIONTIPSWIDGET
 class CompileQuestionTipsWidget : public QWidget
 {
     Q_OBJECT
 public:
     explicit CompileQuestionTipsWidget(QWidget* parent = nullptr);
-    void setQuestionNum(const QString& errors, const QString& warnings);
+    void updateCompileQuestionNumInfo(const QString& errors, const QString& warnings);
     QString errorText() const;
     QString warningText() const;
 
@@ -55,26 +79,33 @@ private:
     QLabel* m_errors = nullptr;
     QLabel* m_warnings = nullptr;
 };
+#endif
 
+#ifndef VELMORA_ONLINE_CPUUSERATEWIDGET
 class CpuUseRateWidget : public QLabel
 {
     Q_OBJECT
 public:
     explicit CpuUseRateWidget(QWidget* parent = nullptr);
 };
+#endif
 
+#ifndef VELMORA_ONLINE_PROGRAMDOWNLOADSTATUS
 class ProgramDownLoadStatus : public QLabel
 {
     Q_OBJECT
 public:
     explicit ProgramDownLoadStatus(QWidget* parent = nullptr);
 };
+#endif
 
+#ifndef VELMORA_ONLINE_CONTROLBUTTONWIDGET
 class ControlButtonWidget : public QWidget
 {
     Q_OBJECT
 public:
     explicit ControlButtonWidget(QWidget* parent = nullptr);
 };
+#endif
 
 } // namespace ZELStudio

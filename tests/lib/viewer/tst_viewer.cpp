@@ -517,6 +517,11 @@ private slots:
         QCOMPARE(prompts->saveQuestions, 1);
         QVERIFY(window.projectTree()->getProjectItem());
         QCOMPARE(QSingleton<ZELParserManager>::getInstance()->getProjectPath(), path);
+        // Closing the window with Cancel keeps it open.
+        window.show();
+        QVERIFY(!window.close());
+        QVERIFY(window.isVisible());
+        QCOMPARE(prompts->saveQuestions, 2);
         // The restart question: Cancel abandons the restart too.
         QSignalSpy restart(&window, &ZelStudioDockViewer::endShowSaveTipsSignal);
         window.showSaveTipsSlot(1, 0);
