@@ -3,7 +3,9 @@
 #include "onlinetestsupport.h"
 
 #include "commcontroller.h"
+#include "compilequestiontipswidget.h"
 #include "controlbuttonwidget.h"
+#include "cpuuseratewidget.h"
 #include "systemsettingsdialog.h"
 #include "zelconfig.h"
 
@@ -51,6 +53,10 @@ private slots:
     void faultBubblesOfAFrequencyConverter();
     void pollSpeedFollowsTheDevice();
     void foldButtonTogglesTheDock();
+
+    void compileResultPicture_data();
+    void compileResultPicture();
+    void cpuLoadRestylesOnlyOnALevelChange();
 
 private:
     QTemporaryDir m_dataHome;
@@ -259,6 +265,46 @@ void TestOnlineWidgets::foldButtonTogglesTheDock()
     QCOMPARE(dock.size(), 2);
     QCOMPARE(dock.at(0).at(0).toBool(), false);
     QCOMPARE(dock.at(1).at(0).toBool(), true);
+}
+
+void TestOnlineWidgets::compileResultPicture_data()
+{
+    QTest::addColumn<QString>("errors");
+    QTest::addColumn<QString>("warnings");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("errors") << "2" << "5" << ":/resource/images/critical.png";
+    QTest::newRow("warnings") << "0" << "3" << ":/resource/images/warning.png";
+    QTest::newRow("clean") << "0" << "0" << ":/resource/images/success.png";
+    QTest::newRow("empty errors") << "" << "1" << ":/resource/images/warning.png";
+}
+
+void TestOnlineWidgets::compileResultPicture()
+{
+    QFETCH(QString, errors);
+    QFETCH(QString, warnings);
+    QFETCH(QString, picture);
+    CompileQuestionTipsWidget widget;
+    widget.updateCompileQuestionNumInfo(errors, warnings);
+    QCOMPARE(widget.errorText(), errors);
+    QCOMPARE(widget.warningText(), warnings);
+    QCOMPARE(widget.resultPicturePath(), picture);
+}
+
+void TestOnlineWidgets::cpuLoadRestylesOnlyOnALevelChange()
+{
+    CpuUseRateWidget widget;
+    const QList<int> levels{0, 0, 2, 1, 1, 0};
+    QList<int> restyled;
+    QString style = widget.valueStyle();
+    for (int i = 0; i < levels.size(); ++i) {
+        widget.updateCpuUseRate(uchar(levels.at(i)), QStringLiteral("%1.00%").arg(i));
+        QCOMPARE(widget.valueText(), QStringLiteral(" %1.00% ").arg(i));
+        if (widget.valueStyle() != style)
+            restyled << i;
+        style = widget.valueStyle();
+    }
+    QCOMPARE(restyled, (QList<int>{2, 3, 5}));
+    QVERIFY(style.contains(QLatin1String("color:black")));
 }
 
 QTEST_MAIN(TestOnlineWidgets)
