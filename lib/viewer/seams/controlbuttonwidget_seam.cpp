@@ -1,0 +1,10 @@
+#include "controlbuttonwidget_seam.h"
+
+namespace ZELStudio {
+
+ControlButtonWidget::ControlButtonWidget(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+} // namespace ZELStudio

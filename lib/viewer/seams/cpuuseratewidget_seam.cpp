@@ -1,0 +1,10 @@
+#include "cpuuseratewidget_seam.h"
+
+namespace ZELStudio {
+
+CpuUseRateWidget::CpuUseRateWidget(QWidget* parent)
+    : QLabel(parent)
+{
+}
+
+} // namespace ZELStudio

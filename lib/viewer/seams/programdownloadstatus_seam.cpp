@@ -1,0 +1,10 @@
+#include "programdownloadstatus_seam.h"
+
+namespace ZELStudio {
+
+ProgramDownLoadStatus::ProgramDownLoadStatus(QWidget* parent)
+    : QLabel(parent)
+{
+}
+
+} // namespace ZELStudio
