@@ -1,0 +1,132 @@
+#include "onlineinstallation.h"
+
+#include "drivecommands.h"
+#include "log.h"
+#include "onlinedebugcommands.h"
+#include "statemachine.h"
+#include "systemsettingsdialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace ZELStudio {
+
+using ZELDebugger::StateMachine;
+
+OnlineInstallation::OnlineInstallation(const WindowSide& side) : QObject(side.window), m_side(side)
+{
+    m_drive = new DriveCommands(side.window, this);
+    m_drive->setDeviceNameProvider(side.debugDevice);
+    m_debug = new OnlineDebugCommands(this);
+
+    const struct {
+        int id;
+        void (DriveCommands::*slot)();
+    } commands[] = {
+        {80, &DriveCommands::emergencyStopTriggerAction},  {81, &DriveCommands::cancelEmergencyStopTriggerAction},
+        {82, &DriveCommands::softwareResetTriggerAction},  {83, &DriveCommands::enabledTriggerAction},
+        {84, &DriveCommands::disbledTriggerAction},        {85, &DriveCommands::restoreFactoryTriggerAction},
+        {86, &DriveCommands::saveToDriveTriggerAction},    {87, &DriveCommands::driveConfigTriggerAction},
+        {88, &DriveCommands::saveToPCTriggerAction},       {89, &DriveCommands::restoreFileTriggerAction},
+        {90, &DriveCommands::faultClearTriggerAction},
+    };
+    for (const auto& command : commands) {
+        QAction* a = side.action ? side.action(command.id) : nullptr;
+        if (!a)
+            continue;
+        // The window's placeholder ("no drive is connected") gives way.
+        if (side.window)
+            disconnect(a, &QAction::triggered, side.window, nullptr);
+        connect(a, &QAction::triggered, m_drive, command.slot);
+    }
+
+    connect(m_debug, &OnlineDebugCommands::windowLocked, this, [this](bool locked) {
+        if (m_side.window)
+            m_side.window->setEnabled(!locked);
+        if (locked)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else if (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+    });
+    m_showError = [this](const QString& title, const QString& text) {
+        QMessageBox::critical(m_side.window, title, text);
+    };
+    connect(m_debug, &OnlineDebugCommands::errorMessage, this, [this](const QString& title, const QString& text) {
+        if (m_showError)
+            m_showError(title, text);
+    });
+    connect(m_debug, &OnlineDebugCommands::systemInfo, this, [this](const QString& text) {
+        if (m_side.systemInfo)
+            m_side.systemInfo(text);
+    });
+
+    m_confirm = [this](const QString& question) {
+        const QString title = m_side.window ? m_side.window->windowTitle() : QString();
+        return QMessageBox::information(nullptr, title, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+               == QMessageBox::Yes;
+    };
+
+    if (side.debugMenu)
+        side.debugMenu->addSeparator();
+    auto device = [this] { return m_side.debugDevice ? m_side.debugDevice() : QString(); };
+    addEntry("actionLogin", tr("Login"), [this, device] {
+        m_debug->setDeviceName(device());
+        m_debug->enterDebugMode();
+    });
+    addEntry("actionLogout", tr("Logout"), [this, device] {
+        m_debug->setDeviceName(device());
+        m_debug->leaveDebugMode(true);
+    });
+    addEntry("actionRun", tr("Run"), [this] { m_debug->handleProgramControl(tr("Run")); });
+    addEntry("actionStop", tr("Stop"), [this] { m_debug->handleProgramControl(tr("Stop")); });
+    addEntry("actionColdReset", tr("Cold reset"),
+             [this] { reset("COLD_RESET", tr("Do you want to perform a cold reset"), 1); });
+    addEntry("actionHotReset", tr("Hot reset"),
+             [this] { reset("HOT_RESET", tr("Do you want to perform a hot reset"), 2); });
+    addEntry("actionInitValueReset", tr("Initial value reset"),
+             [this] { reset("INITVALUE_RESET", tr("Do you want to perform initial value reset"), 3); });
+}
+
+void OnlineInstallation::addEntry(const char* objectName, const QString& text, std::function<void()> run)
+{
+    auto* a = new QAction(text, this);
+    a->setObjectName(QLatin1String(objectName));
+    connect(a, &QAction::triggered, this, [run] { run(); });
+    if (m_side.debugMenu)
+        m_side.debugMenu->addAction(a);
+}
+
+QAction* OnlineInstallation::entry(const QString& objectName) const
+{
+    return findChild<QAction*>(objectName);
+}
+
+void OnlineInstallation::reset(const char* logText, const QString& question, int mode)
+{
+    ZELLogger::writeLogInfo(0, QLatin1String(logText), false);
+    if (!m_confirm || !m_confirm(question))
+        return;
+    if (StateMachine::sm_pInstance->getCurrentState() != StateMachine::Online)
+        return;
+    emit deviceResetRequested(mode);
+}
+
+void runSystemSettingsDialog(QWidget* window, const std::function<void()>& beforeRestart)
+{
+    SystemSettingsDialog dialog;
+    QObject::connect(&dialog, &SystemSettingsDialog::showSaveTipsSignal, &dialog,
+                     [&dialog, &beforeRestart](int language, int theme) {
+                         if (beforeRestart)
+                             beforeRestart();
+                         dialog.endShowSaveTipsSlot(language, theme);
+                     });
+    Q_UNUSED(window)
+    dialog.setFocus();
+    dialog.raise();
+    dialog.exec();
+}
+
+} // namespace ZELStudio

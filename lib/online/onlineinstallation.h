@@ -1,0 +1,77 @@
+#pragma once
+
+// Puts the online commands into a main window: the Debug menu's drive
+// commands (ids 80-90) go to DriveCommands; login, logout, run, stop and
+// the three resets get Debug menu entries of their own (no registry id
+// names them); the window is locked while a login runs. The window owns
+// the returned object (it is a child of the window).
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace ZELStudio {
+
+class DriveCommands;
+class OnlineDebugCommands;
+class ProgramConsistencyChecker;
+
+class OnlineInstallation : public QObject
+{
+    Q_OBJECT
+public:
+    struct WindowSide {
+        QWidget* window = nullptr;
+        QMenu* debugMenu = nullptr;
+        // The registered action of a menu id, or null.
+        std::function<QAction*(int id)> action;
+        // The device chosen for online debugging.
+        std::function<QString()> debugDevice;
+        // A line for the system information pane.
+        std::function<void(const QString&)> systemInfo;
+    };
+
+    explicit OnlineInstallation(const WindowSide& side);
+
+    DriveCommands* driveCommands() const { return m_drive; }
+    OnlineDebugCommands* debugCommands() const { return m_debug; }
+    // The Debug menu entries without a registry id, by object name:
+    // "actionLogin", "actionLogout", "actionRun", "actionStop",
+    // "actionColdReset", "actionHotReset", "actionInitValueReset".
+    QAction* entry(const QString& objectName) const;
+
+    // Resets ask first; answered Yes they are handed to the debugger.
+    void setResetConfirm(std::function<bool(const QString& question)> confirm) { m_confirm = std::move(confirm); }
+    // Login failures (default: a critical box over the window).
+    void setErrorPresenter(std::function<void(const QString& title, const QString& text)> show)
+    {
+        m_showError = std::move(show);
+    }
+
+signals:
+    // Cold 1, hot 2, initial values 3: for the debugger.
+    void deviceResetRequested(int mode);
+
+private:
+    void addEntry(const char* objectName, const QString& text, std::function<void()> run);
+    void reset(const char* logText, const QString& question, int mode);
+
+    WindowSide m_side;
+    DriveCommands* m_drive = nullptr;
+    OnlineDebugCommands* m_debug = nullptr;
+    std::function<bool(const QString&)> m_confirm;
+    std::function<void(const QString&, const QString&)> m_showError;
+};
+
+// Runs the options dialog modally over the window. beforeRestart deals
+// with the open project before the new settings are stored and the program
+// restarts.
+void runSystemSettingsDialog(QWidget* window, const std::function<void()>& beforeRestart);
+
+} // namespace ZELStudio

@@ -1,0 +1,142 @@
+// The online commands put into a window: drive command ids reach the drive
+// commands instead of the window's placeholder, the Debug menu gets the
+// login and program entries, and a login that cannot be sent unlocks the
+// window again.
+
+#include "onlinetestsupport.h"
+
+#include "commcontroller.h"
+#include "drivecommands.h"
+#include "onlineinstallation.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+using namespace DbgTest;
+using namespace ZELStudio;
+
+class Window : public QMainWindow
+{
+    Q_OBJECT
+public:
+    Window()
+    {
+        debug = menuBar()->addMenu(QStringLiteral("Debug"));
+        for (int id = 80; id <= 90; ++id) {
+            auto* a = debug->addAction(QString::number(id));
+            connect(a, &QAction::triggered, this, &Window::placeholder);
+            actions.insert(id, a);
+        }
+    }
+    QMenu* debug = nullptr;
+    QMap<int, QAction*> actions;
+    int placeholders = 0;
+
+public slots:
+    void placeholder() { ++placeholders; }
+};
+
+class TestOnlineInstallation : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanupTestCase() { ZELDebugger::CommController::sm_pInstance->clearAllThread(); }
+    void driveIdsReachTheDriveCommands();
+    void menuEntriesAndLoginLock();
+    void resetsAskAndNeedOnline_data();
+    void resetsAskAndNeedOnline();
+};
+
+namespace {
+OnlineInstallation::WindowSide sideOf(Window& window, QStringList* info = nullptr)
+{
+    OnlineInstallation::WindowSide side;
+    side.window = &window;
+    side.debugMenu = window.debug;
+    side.action = [&window](int id) { return window.actions.value(id); };
+    side.debugDevice = [] { return QStringLiteral("no-such-device"); };
+    side.systemInfo = [info](const QString& text) {
+        if (info)
+            *info << text;
+    };
+    return side;
+}
+} // namespace
+
+void TestOnlineInstallation::driveIdsReachTheDriveCommands()
+{
+    goOffline();
+    Window window;
+    auto* online = new OnlineInstallation(sideOf(window));
+    QStringList errors;
+    DriveCommands::Prompts prompts;
+    prompts.error = [&errors](const QString& text) { errors << text; };
+    online->driveCommands()->setPrompts(prompts);
+    window.actions.value(80)->trigger();
+    window.actions.value(90)->trigger();
+    QCOMPARE(window.placeholders, 0);
+    QCOMPARE(errors, (QStringList{"Device not connected", "Device not connected"}));
+}
+
+void TestOnlineInstallation::menuEntriesAndLoginLock()
+{
+    goOffline();
+    Window window;
+    QStringList info;
+    auto* online = new OnlineInstallation(sideOf(window, &info));
+    QStringList shown;
+    online->setErrorPresenter([&shown](const QString&, const QString& text) { shown << text; });
+    for (const char* name : {"actionLogin", "actionLogout", "actionRun", "actionStop", "actionColdReset",
+                             "actionHotReset", "actionInitValueReset"}) {
+        QAction* entry = online->entry(QLatin1String(name));
+        QVERIFY2(entry, name);
+        QVERIFY(window.debug->actions().contains(entry));
+    }
+    // Nothing is bound to the device: the login fails at once and the
+    // window does not stay locked.
+    online->entry(QStringLiteral("actionLogin"))->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(window.isEnabled(), 5000);
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(info, QStringList{"Login failed!"});
+}
+
+void TestOnlineInstallation::resetsAskAndNeedOnline_data()
+{
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("online yes") << true << true << 1;
+    QTest::newRow("online no") << true << false << 0;
+    QTest::newRow("offline yes") << false << true << 0;
+}
+
+void TestOnlineInstallation::resetsAskAndNeedOnline()
+{
+    QFETCH(bool, online);
+    QFETCH(bool, answer);
+    QFETCH(int, requests);
+    online ? goOnline() : goOffline();
+    Window window;
+    auto* installation = new OnlineInstallation(sideOf(window));
+    QStringList questions;
+    installation->setResetConfirm([&questions, answer](const QString& question) {
+        questions << question;
+        return answer;
+    });
+    QList<int> modes;
+    connect(installation, &OnlineInstallation::deviceResetRequested, this, [&modes](int mode) { modes << mode; });
+    installation->entry(QStringLiteral("actionHotReset"))->trigger();
+    QCOMPARE(questions, QStringList{"Do you want to perform a hot reset"});
+    QCOMPARE(modes.size(), requests);
+    if (requests)
+        QCOMPARE(modes.first(), 2);
+    goOffline();
+}
+
+QTEST_MAIN(TestOnlineInstallation)
+#include "tst_onlineinstallation.moc"
