@@ -7,6 +7,8 @@
 
 #include "devicelinkerstatuswidget.h"
 #include "deviceparametermonitorviewer.h"
+#include "builtinstructmanager.h"
+#include "exportplcopendialog.h"
 #include "seams/zelprojecttreeviewer.h"
 #include "headlessprojectdialogs.h"
 #include "shellprompts.h"
@@ -63,6 +65,16 @@ ZelStudioDockViewer::ZelStudioDockViewer(QWidget* parent, QString projectPath, Q
     // A command-line run is hidden: nothing in it may wait for an answer.
     if (!mode.isEmpty() && !projectPath.isEmpty())
         setPrompts(std::make_shared<HeadlessShellPrompts>());
+
+    // Once per start: the built-in data types, and (for the shown window
+    // only) the selection dialog of the PLCopen export.
+    static bool builtInTypesLoaded = false;
+    if (!builtInTypesLoaded) {
+        BuiltInStructManager::setBuiltInStruct();
+        builtInTypesLoaded = true;
+    }
+    if (mode.isEmpty())
+        ExportPLCOpenDialog::install();
 
     // 3-4: dock manager.
     ads::CDockManager::setConfigFlag(ads::CDockManager::FocusHighlighting, true);
@@ -358,6 +370,10 @@ void ZelStudioDockViewer::makeConnections()
 
 void ZelStudioDockViewer::finishCommandLine(int exitCode, const QString& message)
 {
+    // The first decision stands (a late end-of-build report cannot turn a
+    // failure into a success).
+    if (m_commandLineDone)
+        return;
     m_commandLineDone = true;
     m_commandLineExitCode = exitCode;
     if (!message.isEmpty()) {

@@ -44,6 +44,7 @@ class CrossReferenceViewer;
 class DeviceHardwareCatalogViewer;
 class DeviceLinkerStatusWidget;
 class DeviceParameterMonitorViewer;
+class OnlineInstallation;
 class HardwareConfiguration;
 class PLCOPENProject;
 class ProgramDownLoadStatus;
@@ -91,6 +92,7 @@ public:
 
     QString projectPath() const { return m_projectPath; }
     QString mode() const { return m_commandLineMode; }
+    OnlineInstallation* onlineCommands() const { return m_online; }
     QString outputPath() const { return m_outputPath; }
     // Set when a command-line run has decided how the process ends; the
     // start-up then neither shows the window nor waits for anything else.
@@ -411,6 +413,8 @@ private:
     bool m_loading = false;
     QString m_currentDeviceName;
     QString m_currentDebugDevice;
+    // Login, program control, resets and the drive commands of the Debug menu.
+    OnlineInstallation* m_online = nullptr;
     double m_devicePixelRatio = 0.0;
     bool m_screenTracked = false;
     ControlButtonWidget* m_controlButtons = nullptr;

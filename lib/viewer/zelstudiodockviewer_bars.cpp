@@ -1,6 +1,9 @@
 // Menu bar, recent projects, tool bars and status bar of the main window.
 
 #include "zelstudiodockviewer.h"
+#include "onlineinstallation.h"
+#include "seams/zelprojecttreeviewer.h"
+#include "seams/bottompanes.h"
 
 #include "registry/menuactionmanager.h"
 #include "registry/shortcutkeysmanager.h"
@@ -168,6 +171,18 @@ void ZelStudioDockViewer::createMenuBar()
     help->addSeparator();
     add(help, ":/resource/images/MenuBar/version_msg.png", tr("Version information"), 74,
         &ZelStudioDockViewer::versionInfo);
+
+    // The drive commands (80-90) and the online entries of the Debug menu.
+    OnlineInstallation::WindowSide side;
+    side.window = this;
+    side.debugMenu = m_debugMenu;
+    side.action = [this](int id) { return action(id); };
+    side.debugDevice = [this] { return m_currentDebugDevice; };
+    side.systemInfo = [this](const QString& text) {
+        if (m_systemInfoViewer)
+            m_systemInfoViewer->printInfoSlots(text);
+    };
+    m_online = new OnlineInstallation(side);
 }
 
 void ZelStudioDockViewer::updateShortcutKeys()

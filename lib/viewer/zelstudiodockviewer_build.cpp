@@ -2,6 +2,7 @@
 // commands of the main window.
 
 #include "zelstudiodockviewer.h"
+#include "systemsettingsdialog.h"
 
 #include "commands/supportpackagewriter.h"
 #include "registry/menuactionmanager.h"
@@ -118,10 +119,12 @@ void ZelStudioDockViewer::startCompile(bool isStart)
     updateCompileQuestionNumInfoSlots();
 }
 
-void ZelStudioDockViewer::compileFinishedSlots(bool)
+void ZelStudioDockViewer::compileFinishedSlots(bool result)
 {
     if (!m_commandLineMode.isEmpty()) {
-        finishCommandLine(0, QString());
+        // A failed build must not end a command-line run with success.
+        finishCommandLine(result ? 0 : kCommandLineFailure,
+                          result ? QString() : QStringLiteral("compileMode: the build failed"));
         return;
     }
     m_projectLoadProcess->hide();
@@ -232,7 +235,12 @@ void ZelStudioDockViewer::uploadPackage()
 
 void ZelStudioDockViewer::openOptionDialog()
 {
-    m_prompts->information(tr("Option"), tr("The system settings are not available in this version."));
+    SystemSettingsDialog dialog;
+    connect(&dialog, &SystemSettingsDialog::showSaveTipsSignal, this, &ZelStudioDockViewer::showSaveTipsSlot);
+    connect(this, &ZelStudioDockViewer::endShowSaveTipsSignal, &dialog, &SystemSettingsDialog::endShowSaveTipsSlot);
+    dialog.setFocus();
+    dialog.raise();
+    dialog.exec();
 }
 
 void ZelStudioDockViewer::openHelpManual()
