@@ -316,6 +316,9 @@ private slots:
             ZelStudioDockViewer window(nullptr, path, QStringLiteral("compileMode"), QString());
             QVERIFY(window.hasCommandLineResult());
             QCOMPARE(window.commandLineExitCode(), -1);
+            // A late end-of-build report does not turn the failure into success.
+            window.compileFinishedSlots(true);
+            QCOMPARE(window.commandLineExitCode(), -1);
         }
         QSingleton<ZELParserManager>::getInstance()->closeOpenedFile();
         QSingleton<ZELParserManager>::getInstance()->clearProject();
