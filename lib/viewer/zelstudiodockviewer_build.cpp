@@ -3,6 +3,7 @@
 
 #include "zelstudiodockviewer.h"
 #include "systemsettingsdialog.h"
+#include "versiondialog.h"
 
 #include "commands/supportpackagewriter.h"
 #include "registry/menuactionmanager.h"
@@ -271,10 +272,8 @@ void ZelStudioDockViewer::openWebSite()
 
 void ZelStudioDockViewer::versionInfo()
 {
-    SoftwareInfo info;
-    VersionInfoManager::getSoftwareInfo(info);
-    m_prompts->information(tr("Version information"),
-                           QStringLiteral("%1 %2\n%3").arg(info.productName, info.productVersion, info.legalCopyright));
+    VersionDialog dialog(this);
+    dialog.exec();
 }
 
 } // namespace ZELStudio
