@@ -610,6 +610,42 @@
 <context>
     <name>ZELParserManager</name>
     <message>
+        <source>File open failed</source>
+        <translation>File open failed</translation>
+    </message>
+    <message>
+        <source>The project file is damaged</source>
+        <translation>The project file is damaged</translation>
+    </message>
+    <message>
+        <source>File write failed</source>
+        <translation>File write failed</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>Axis</translation>
+    </message>
+    <message>
+        <source>home signal</source>
+        <translation>home signal</translation>
+    </message>
+    <message>
+        <source>positive limit signal</source>
+        <translation>positive limit signal</translation>
+    </message>
+    <message>
+        <source>negative limit signal</source>
+        <translation>negative limit signal</translation>
+    </message>
+    <message>
+        <source>Interrupt task signal</source>
+        <translation>Interrupt task signal</translation>
+    </message>
+    <message>
         <source>Station number &quot;%1&quot; of device &quot;%2&quot; is out of range (0 to 255)</source>
         <translation>Station number &quot;%1&quot; of device &quot;%2&quot; is out of range (0 to 255)</translation>
     </message>
@@ -1263,6 +1299,22 @@ effect after restarting this application.</translation>
 <context>
     <name>ZELStudio::ZelStudioDockViewer</name>
     <message>
+        <source>The file has been modified. Do you want to save the modification?</source>
+        <translation>The file has been modified. Do you want to save the modification?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
         <source>Tool</source>
         <translation>Tool</translation>
     </message>
@@ -1621,6 +1673,10 @@ effect after restarting this application.</translation>
 </context>
 <context>
     <name>ZELStudioManager</name>
+    <message>
+        <source>Select project file</source>
+        <translation>Select project file</translation>
+    </message>
     <message>
         <source>Import PLCOPEN</source>
         <translation>Import PLCOPEN</translation>

@@ -610,6 +610,42 @@
 <context>
     <name>ZELParserManager</name>
     <message>
+        <source>File open failed</source>
+        <translation>文件打开失败</translation>
+    </message>
+    <message>
+        <source>The project file is damaged</source>
+        <translation>工程文件已损坏</translation>
+    </message>
+    <message>
+        <source>File write failed</source>
+        <translation>文件写入失败</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>轴</translation>
+    </message>
+    <message>
+        <source>home signal</source>
+        <translation>原点信号</translation>
+    </message>
+    <message>
+        <source>positive limit signal</source>
+        <translation>正限位信号</translation>
+    </message>
+    <message>
+        <source>negative limit signal</source>
+        <translation>负限位信号</translation>
+    </message>
+    <message>
+        <source>Interrupt task signal</source>
+        <translation>中断任务信号</translation>
+    </message>
+    <message>
         <source>Station number &quot;%1&quot; of device &quot;%2&quot; is out of range (0 to 255)</source>
         <translation>设备“%2”的站号“%1”超出范围（0 到 255）</translation>
     </message>
@@ -1261,6 +1297,22 @@ effect after restarting this application.</source>
 <context>
     <name>ZELStudio::ZelStudioDockViewer</name>
     <message>
+        <source>The file has been modified. Do you want to save the modification?</source>
+        <translation>文件已修改，是否保存？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
         <source>Tool</source>
         <translation>工具</translation>
     </message>
@@ -1619,6 +1671,10 @@ effect after restarting this application.</source>
 </context>
 <context>
     <name>ZELStudioManager</name>
+    <message>
+        <source>Select project file</source>
+        <translation>选择工程文件</translation>
+    </message>
     <message>
         <source>Import PLCOPEN</source>
         <translation>导入 PLCopen</translation>

@@ -263,6 +263,12 @@ def icons(p):
     I["ProjectTree/ethernet.png"] = [(ink, ("poly", [(4, 5), (20, 5), (20, 16), (16, 16), (16, 19), (8, 19), (8, 16), (4, 16)])),
                                      (paper, ("rect", 7, 8, 10, 5, 0.5))] + \
         [(ink, ("line", 1.2, [(a, 8), (a, 10.5)])) for a in (9, 11, 13, 15)]
+    # frameless window title bar buttons (minimise, maximise, restore, close)
+    I["titleBar/min.png"] = [(ink, ("line", 1.6, [(6, 12), (18, 12)]))]
+    I["titleBar/max.png"] = [(ink, ("frame", 6, 6, 12, 12, 1, 1.6))]
+    I["titleBar/normal.png"] = [(ink, ("line", 1.6, [(9, 6.8), (17.2, 6.8), (17.2, 15)])),
+                                (ink, ("frame", 6, 9.2, 9, 9, 1, 1.6))]
+    I["titleBar/close.png"] = [(ink, s) for s in cross(12, 12, 5.5, 1.6)]
     return I
 
 
