@@ -1,5 +1,7 @@
 #include "widgetTitleBar.h"
 
+#include "base/zelconfig.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QGraphicsDropShadowEffect>
@@ -61,6 +63,11 @@ void WidgetTitleBar::initBotton()
     m_maxButton = makeButton("MaxBtn");
     m_restoreButton = makeButton("RestoreBtn");
     m_closeButton = makeButton("CloseBtn");
+    // The icons follow the UI style (the black style has its own set).
+    m_minButton->setIcon(ZELConfig::getIcon(QStringLiteral(":/resource/images/titleBar/min.png")));
+    m_maxButton->setIcon(ZELConfig::getIcon(QStringLiteral(":/resource/images/titleBar/max.png")));
+    m_restoreButton->setIcon(ZELConfig::getIcon(QStringLiteral(":/resource/images/titleBar/normal.png")));
+    m_closeButton->setIcon(ZELConfig::getIcon(QStringLiteral(":/resource/images/titleBar/close.png")));
 
     m_titleLabel = new QLabel(this);
     m_titleLabel->setObjectName(QStringLiteral("SoftName"));
@@ -180,7 +187,6 @@ void WidgetTitleBar::setMax()
 {
     if (m_maxButton) {
         m_maxButton->hide();
-        m_maxButton->setIcon(QIcon(QStringLiteral("style/icons/normal.png")));
     }
     if (m_restoreButton)
         m_restoreButton->show();
