@@ -292,6 +292,7 @@ void ZelStudioDockViewer::createPanes()
     m_searchViewer->setObjectName(QStringLiteral("SearchViewer"));
     m_searchViewer->setMinimumHeight(50);
     m_searchViewer->setTreeManager(m_projectTree);
+    m_searchViewer->setDeviceNameProvider([this] { return m_currentDebugDevice; });
 
     m_systemDockManager->setPane(SystemDockManagerViewer::CompileOutput, m_compileContainer, tr("Compile output"));
     m_systemDockManager->setPane(SystemDockManagerViewer::ProblemList, m_questionViewer, tr("Problems"));

@@ -112,9 +112,4 @@ CrossReferenceViewer::CrossReferenceViewer(ZELProjectTreeViewer*, QWidget* paren
     horizontalHeader()->setStretchLastSection(true);
 }
 
-SearchViewWidget::SearchViewWidget(QWidget* parent)
-    : QWidget(parent)
-{
-}
-
 } // namespace ZELStudio

@@ -13,6 +13,8 @@
 #include <QWidget>
 
 #include "projecttreenodeinfo.h"
+// The search pane is the online area's (find and replace over the project).
+#include "searchviewwidget.h"
 
 class QDockWidget;
 
@@ -92,24 +94,5 @@ public:
     void clearAll() { setRowCount(0); }
 };
 
-class SearchViewWidget : public QWidget
-{
-    Q_OBJECT
-public:
-    explicit SearchViewWidget(QWidget* parent = nullptr);
-    void setTreeManager(ZELProjectTreeViewer* tree) { m_tree = tree; }
-    int openedEditorCount() const { return m_opened; }
-
-public slots:
-    void closeProject() { m_opened = 0; }
-    void onShowProjectWidget(SProjectTreeNodeInfo&) { ++m_opened; }
-    void onCloseProjectWidget(SProjectTreeNodeInfo&) { m_opened = qMax(0, m_opened - 1); }
-    void onCurrentWidgetChanged(QWidget* widget) { m_current = widget; }
-
-private:
-    QPointer<ZELProjectTreeViewer> m_tree;
-    QPointer<QWidget> m_current;
-    int m_opened = 0;
-};
 
 } // namespace ZELStudio
