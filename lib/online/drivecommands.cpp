@@ -1,5 +1,6 @@
 #include "drivecommands.h"
 
+#include "devicemanager.h"
 #include "extendtypes.h"
 #include "globalsignalmanager.h"
 #include "log.h"
@@ -442,6 +443,49 @@ void DriveCommands::faultClearTriggerAction()
         return;
     }
     emit QSingleton<GlobalSignalManager>::getInstance()->clearFaultSignal(device());
+}
+
+bool DriveCommands::autoConnectDeviceTriggeredAction(bool checked)
+{
+    GlobalSignalManager* bus = QSingleton<GlobalSignalManager>::getInstance();
+    if (bus->getAutoConnectDevice() == checked)
+        return checked;
+    const QString name = device();
+    if (name.isEmpty()) {
+        if (m_prompts.warning)
+            m_prompts.warning(tr("No device selected"));
+        return bus->getAutoConnectDevice();
+    }
+    if (checked) {
+        bus->setAutoConnectDevice(true);
+        emit heartbeatPaused(false);
+        return true;
+    }
+    QString refusal;
+    if (bus->getOscStartState())
+        refusal = tr("The oscilloscope is running and cannot be used");
+    else if (bus->getMechanicalAnalysisStartState())
+        refusal = tr("The mechanical analysis is running and cannot be used");
+    else if (bus->getAutoTuneStartState())
+        refusal = tr("The auto tune is running and cannot be used");
+    else if (bus->getPointMotionStartState())
+        refusal = tr("The point motion is running and cannot be used");
+    if (!refusal.isEmpty()) {
+        if (m_prompts.warning)
+            m_prompts.warning(refusal);
+        return true;
+    }
+    bus->setAutoConnectDevice(false);
+    if (auto* controller = ZELDebugger::CommController::sm_pInstance)
+        emit controller->isStartScanDevice(true);
+    logoutToClearCommand(name);
+    if (isOnline())
+        StateMachine::sm_pInstance->runMachine(StateMachine::LeaveOnline);
+    if (auto manager = TarselMonitor::DeviceManager::getInstance(name)) {
+        manager->closeInstanceLink(DeviceBase::COMMAND_UDAP);
+        manager->closeInstanceLink(DeviceBase::COMMAND_MODBUS);
+    }
+    return false;
 }
 
 void DriveCommands::saveToPCTriggerAction()

@@ -84,11 +84,18 @@ public slots:
     void saveToPCTriggerAction();
     void restoreFileTriggerAction();
     void faultClearTriggerAction();
+    // Switches the automatic connection; returns the state it ends in.
+    // Switching off is refused while a device activity runs (the warning
+    // says which); switching off leaves online and closes the links.
+    bool autoConnectDeviceTriggeredAction(bool checked);
 
 signals:
     // The software reset took the drive offline; the window stops the
     // oscilloscope and pauses the polls around it.
     void driveRestarting(const QString& device);
+    // The link heartbeat is to run (false) or stop (true), as the link
+    // status widget's updateHeartState.
+    void heartbeatPaused(bool paused);
 
 private:
     QString device() const;

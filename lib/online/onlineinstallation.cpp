@@ -63,6 +63,22 @@ OnlineInstallation::OnlineInstallation(const WindowSide& side) : QObject(side.wi
             m_side.systemInfo(text);
     });
 
+    auto behaviour = [this](int value) {
+        if (m_side.operationBehavior)
+            m_side.operationBehavior(value);
+    };
+    connect(m_debug, &OnlineDebugCommands::loggedIn, this, [this, behaviour] {
+        behaviour(3);
+        if (m_side.onlineChanged)
+            m_side.onlineChanged(true);
+    });
+    connect(m_debug, &OnlineDebugCommands::leftOnline, this, [this, behaviour] {
+        behaviour(4);
+        if (m_side.onlineChanged)
+            m_side.onlineChanged(false);
+    });
+    connect(m_debug, &OnlineDebugCommands::programControlRequested, this, [behaviour] { behaviour(8); });
+
     m_confirm = [this](const QString& question) {
         const QString title = m_side.window ? m_side.window->windowTitle() : QString();
         return QMessageBox::information(nullptr, title, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)

@@ -35,6 +35,11 @@ public:
         std::function<QString()> debugDevice;
         // A line for the system information pane.
         std::function<void(const QString&)> systemInfo;
+        // The registry's enable rules of an event (3 log-in, 4 log-out,
+        // 8 log-in with the commands disabled).
+        std::function<void(int behaviour)> operationBehavior;
+        // Entered (true) or left (false) the online state by a login.
+        std::function<void(bool online)> onlineChanged;
     };
 
     explicit OnlineInstallation(const WindowSide& side);

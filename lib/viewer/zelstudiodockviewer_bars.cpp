@@ -2,6 +2,7 @@
 
 #include "zelstudiodockviewer.h"
 #include "onlineinstallation.h"
+#include "drivecommands.h"
 #include "seams/zelprojecttreeviewer.h"
 #include "seams/bottompanes.h"
 
@@ -182,7 +183,20 @@ void ZelStudioDockViewer::createMenuBar()
         if (m_systemInfoViewer)
             m_systemInfoViewer->printInfoSlots(text);
     };
+    side.operationBehavior = [](int behaviour) {
+        QSingleton<MenuActionManager>::getInstance()->setOperationBehavior(behaviour);
+    };
+    side.onlineChanged = [this](bool online) {
+        if (m_downloadStatus)
+            m_downloadStatus->setVisible(online);
+        if (!online)
+            showStateLight(false);
+    };
     m_online = new OnlineInstallation(side);
+    connect(m_online->driveCommands(), &DriveCommands::heartbeatPaused, this, [this](bool paused) {
+        if (m_linkStatus)
+            m_linkStatus->updateHeartState(paused);
+    });
 }
 
 void ZelStudioDockViewer::updateShortcutKeys()
@@ -406,9 +420,18 @@ void ZelStudioDockViewer::releaseOnlineResource()
 
 void ZelStudioDockViewer::autoConnectDeviceTriggeredAction(bool checked)
 {
-    QSingleton<GlobalSignalManager>::getInstance()->setAutoConnectDevice(checked);
-    if (QAction* a = action(MenuActionManager::AutoConnectDevice))
-        a->setChecked(checked);
+    // From the menu the drive commands decide (a running device activity
+    // refuses the switch-off); the window itself switches it on silently
+    // when a project is installed.
+    bool state = checked;
+    if (m_online && qobject_cast<QAction*>(sender()))
+        state = m_online->driveCommands()->autoConnectDeviceTriggeredAction(checked);
+    else
+        QSingleton<GlobalSignalManager>::getInstance()->setAutoConnectDevice(checked);
+    if (QAction* a = action(MenuActionManager::AutoConnectDevice)) {
+        const QSignalBlocker blocker(a);
+        a->setChecked(state);
+    }
 }
 
 void ZelStudioDockViewer::driveCommandUnavailable()

@@ -7,6 +7,8 @@
 #include "commcontroller.h"
 #include "drivecommands.h"
 #include "extendtypes.h"
+#include "globalsignalmanager.h"
+#include "qsingleton.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -96,6 +98,8 @@ private slots:
     void parameterExportFileFormat();
     void importOfCommentsOnlyIsRefused();
     void importAsksOnceWithYesToAll();
+    void autoConnectSwitchOff_data();
+    void autoConnectSwitchOff();
 };
 
 void TestOnlineDrive::init()
@@ -330,6 +334,45 @@ void TestOnlineDrive::importAsksOnceWithYesToAll()
     QCOMPARE(drive.log.questions.size(), 1);
     QCOMPARE(drive.commands->sentLineCount(), 9);
     QCOMPARE(drive.sim.device().lastTextLine(), QByteArray("P9 90"));
+}
+
+void TestOnlineDrive::autoConnectSwitchOff_data()
+{
+    QTest::addColumn<int>("running");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("oscilloscope") << 0 << "The oscilloscope is running and cannot be used";
+    QTest::newRow("analysis") << 1 << "The mechanical analysis is running and cannot be used";
+    QTest::newRow("auto tune") << 2 << "The auto tune is running and cannot be used";
+    QTest::newRow("point motion") << 3 << "The point motion is running and cannot be used";
+    QTest::newRow("nothing runs") << -1 << "";
+}
+
+void TestOnlineDrive::autoConnectSwitchOff()
+{
+    QFETCH(int, running);
+    QFETCH(QString, warning);
+    GlobalSignalManager* bus = QSingleton<GlobalSignalManager>::getInstance();
+    bus->init();
+    bus->setAutoConnectDevice(true);
+    bus->setOscStartState(running == 0);
+    bus->setMechanicalAnalysisStartState(running == 1);
+    bus->setAutoTuneStartState(running == 2);
+    bus->setPointMotionStartState(running == 3);
+    goOnline();
+    PromptLog log;
+    DriveCommands commands(nullptr);
+    commands.setPrompts(log.prompts());
+    commands.setDeviceNameProvider([] { return QStringLiteral("servo-x"); });
+    const bool state = commands.autoConnectDeviceTriggeredAction(false);
+    QCOMPARE(state, !warning.isEmpty());
+    QCOMPARE(log.warnings, warning.isEmpty() ? QStringList() : QStringList{warning});
+    QCOMPARE(bus->getAutoConnectDevice(), !warning.isEmpty());
+    // Switching off leaves online; a refusal keeps it.
+    QCOMPARE(ZELDebugger::StateMachine::sm_pInstance->getCurrentState() == ZELDebugger::StateMachine::Online,
+             !warning.isEmpty());
+    bus->init();
+    if (ZELDebugger::CommController::sm_pInstance)
+        emit ZELDebugger::CommController::sm_pInstance->isStartScanDevice(false);
 }
 
 QTEST_MAIN(TestOnlineDrive)
