@@ -390,14 +390,29 @@ void ZelStudioDockViewer::onLineStateChanged(bool online)
 
 void ZelStudioDockViewer::switchDebugDeviceSlot(const QString& deviceName)
 {
-    // The drive commands apply to a drive chosen for debugging; without one
-    // the Debug menu and its tool bar are hidden.
-    const bool visible = !deviceName.isEmpty();
-    if (m_debugMenu)
-        m_debugMenu->menuAction()->setVisible(visible);
-    if (m_debugToolBar)
-        m_debugToolBar->setVisible(visible && (!m_firstToolBar || m_firstToolBar->isVisible()));
+    // The menus and bars change: the captured fixed layout no longer fits.
     m_fixedLayoutState.clear();
+    ZELParserManager* store = QSingleton<ZELParserManager>::getInstance();
+    const QString category = deviceName.isEmpty() ? QString() : store->getDeviceCategoryInfo(deviceName);
+    const bool family = !deviceName.isEmpty() && store->isRX7TLCDeviceCategory(deviceName);
+    const bool shown = !deviceName.isEmpty() && !category.isEmpty();
+    QAction* toolBarAction = action(29);
+    const bool barsShown = !toolBarAction || !toolBarAction->isCheckable() || toolBarAction->isChecked();
+    if (m_debugToolBar)
+        m_debugToolBar->setVisible(shown && barsShown);
+    if (m_debugMenu)
+        m_debugMenu->menuAction()->setVisible(shown);
+    auto apply = [this](std::initializer_list<int> ids, bool value) {
+        for (int id : ids) {
+            if (QAction* a = action(id)) {
+                a->setEnabled(value);
+                a->setVisible(value);
+            }
+        }
+    };
+    apply({80, 81}, shown && !family);
+    apply({82, 90}, shown);
+    apply({83, 84, 85, 86, 87, 88, 89, 92}, shown && family);
 }
 
 void ZelStudioDockViewer::showStateLight(bool show)

@@ -2,6 +2,11 @@
 // command ids answered by the drive commands, and the options dialog.
 
 #include "drivecommands.h"
+#include "extendtypes.h"
+#include "hardwareconfiguration.h"
+#include "registry/menuactionmanager.h"
+#include "store/zelparsermanager.h"
+#include "base/qsingleton.h"
 #include "onlineinstallation.h"
 #include "statemachine.h"
 #include "systemsettingsdialog.h"
@@ -51,6 +56,59 @@ private slots:
         QVERIFY(emergency);
         emergency->trigger();
         QCOMPARE(errors, QStringList{"Device not connected"});
+    }
+
+    void debugMenuFollowsTheDriveFamily_data()
+    {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<bool>("menu");
+        QTest::addColumn<bool>("emergency");
+        QTest::addColumn<bool>("enable");
+        QTest::addColumn<bool>("reset");
+        QTest::newRow("text-command family") << "RX7T-LC" << true << false << true << true;
+        QTest::newRow("other drive") << "SV660" << true << true << false << true;
+        QTest::newRow("no category") << "" << false << false << false << false;
+    }
+
+    void debugMenuFollowsTheDriveFamily()
+    {
+        QFETCH(QString, category);
+        QFETCH(bool, menu);
+        QFETCH(bool, emergency);
+        QFETCH(bool, enable);
+        QFETCH(bool, reset);
+        static int counter = 0;
+        const QString device = QStringLiteral("drive-%1").arg(++counter);
+        auto description = std::make_shared<HardwareConfiguration>();
+        description->name = device;
+        auto config = std::make_shared<StructExtendType>();
+        config->name = QStringLiteral("FunctionConfigStruct");
+        auto item = std::make_shared<StructValueDesc>();
+        item->identifier = QStringLiteral("DeviceCategory");
+        item->defaultValue = category;
+        config->structValues.append(item);
+        description->typeNode.addBaseExtendType(config);
+        QSingleton<ZELParserManager>::getInstance()->addMainConfiguration(description);
+
+        ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
+        QMetaObject::invokeMethod(&window, "switchDebugDeviceSlot", Q_ARG(QString, device));
+        auto* registry = QSingleton<MenuActionManager>::getInstance();
+        auto visible = [registry](int id) {
+            QAction* a = registry->getAction(MenuActionManager::MenuAction(id));
+            return a && a->isVisible() && a->isEnabled();
+        };
+        QMenu* debugMenu = nullptr;
+        for (QMenu* m : window.findChildren<QMenu*>())
+            if (m->title() == QLatin1String("Debug"))
+                debugMenu = m;
+        QVERIFY(debugMenu);
+        QCOMPARE(debugMenu->menuAction()->isVisible(), menu);
+        QCOMPARE(visible(80), emergency);
+        QCOMPARE(visible(81), emergency);
+        QCOMPARE(visible(83), enable);
+        QCOMPARE(visible(89), enable);
+        QCOMPARE(visible(82), reset);
+        QCOMPARE(visible(90), reset);
     }
 
     void optionsDialogOpensAndCancels()
