@@ -273,7 +273,56 @@ void DeviceLinkerStatusWidget::sendDeviceModeCommand()
         DeviceFunctionBase::setDeviceBootMode(mode == 1);
 }
 
-bool DeviceLinkerStatusWidget::defaultModelCheck(const QString& device, QString& message) const
+bool DeviceLinkerStatusWidget::readDeviceSerialNumber(const QString& device)
+{
+    DeviceBase::ErrorType error = DeviceBase::ERR_OK;
+    DeviceBase::CommandBaseFrame reply;
+    QString model;
+    QString serial;
+    if (store()->isRX7TLCDeviceCategory(device)) {
+        groupAndSendSync(device, OnlineFrames::textRequest("INFO"), error, reply, ZELDebugger::AppendPrece, false, true);
+        if (error != DeviceBase::ERR_OK) {
+            ZELLogger::writeLogInfo(2, QStringLiteral("获取设备基本信息失败，错误码[%1]").arg(int(error)), false);
+            return false;
+        }
+        QByteArray raw = reply.data;
+        const int nul = raw.indexOf('\0');
+        if (nul >= 0)
+            raw.truncate(nul);
+        const QStringList lines = QString::fromLocal8Bit(raw).split(QStringLiteral("\r\n"));
+        for (const QString& line : lines) {
+            const QStringList parts = line.split(QLatin1Char(':'));
+            if (parts.size() < 2)
+                continue;
+            const QString key = parts.at(0).trimmed();
+            if (key.compare(QLatin1String("Drive model number"), Qt::CaseInsensitive) == 0)
+                model = parts.at(1).trimmed();
+            else if (key.compare(QLatin1String("Product S/N"), Qt::CaseInsensitive) == 0)
+                serial = parts.at(1).trimmed();
+        }
+    } else {
+        groupAndSendSync(device, OnlineFrames::debugGroupRequest(QByteArray(1, '\x01')), error, reply,
+                         ZELDebugger::AppendPrece, false, true);
+        if (error != DeviceBase::ERR_OK) {
+            ZELLogger::writeLogInfo(2, QStringLiteral("获取设备基本信息失败，错误码[%1]").arg(int(error)), false);
+            return false;
+        }
+        const QByteArray serialArea = reply.data.size() > 57 ? reply.data.mid(26, 32) : QByteArray(32, '\0');
+        const QByteArray modelArea = reply.data.size() > 25 ? reply.data.mid(6, 20) : QByteArray(20, '\0');
+        auto description = store()->getMainConfiguration(device);
+        if (description && description->deviceCategory.compare(QLatin1String("servo"), Qt::CaseInsensitive) == 0) {
+            serial = QString::fromLocal8Bit(serialArea.left(serialArea.indexOf('\0') < 0 ? 32 : serialArea.indexOf('\0')));
+            model = QString::fromLocal8Bit(modelArea.left(modelArea.indexOf('\0') < 0 ? 20 : modelArea.indexOf('\0')));
+        } else {
+            serial = QString::fromLatin1(serialArea.mid(5, 12).toHex().toUpper());
+        }
+    }
+    store()->modifyDeviceSerialNumber(device, serial);
+    store()->modifyDeviceModel(device, model);
+    return true;
+}
+
+bool DeviceLinkerStatusWidget::defaultModelCheck(const QString& device, QString& message)
 {
     auto description = store()->getMainConfiguration(device);
     const QString tail = QStringLiteral("\n") + tr("Click 'Yes' to navigate to the new project.");
@@ -284,6 +333,7 @@ bool DeviceLinkerStatusWidget::defaultModelCheck(const QString& device, QString&
                   + tail;
         return false;
     }
+    readDeviceSerialNumber(device);
     const QString model = store()->getDeviceModel(device).trimmed();
     const QString serial = store()->getDeviceSerialNumber(device).trimmed();
     const QString mapped =

@@ -47,6 +47,10 @@ public:
     void setNewProjectAction(std::function<void()> action) { m_newProject = std::move(action); }
 
     QString getDeviceConnInfoString(const QString& deviceName) const;
+    // Reads the online device's model and serial number into the project
+    // device (INFO on a text-command drive, the identity request
+    // otherwise); nothing is recorded when the device does not answer.
+    bool readDeviceSerialNumber(const QString& device);
     bool checkLinkDevice();
     void sendDeviceModeCommand();
     bool sendLinkStateCommand();
@@ -82,7 +86,7 @@ private:
     void setStatusColour(const char* themeKey);
     void hideBox();
     void rearm();
-    bool defaultModelCheck(const QString& device, QString& message) const;
+    bool defaultModelCheck(const QString& device, QString& message);
 
     QLabel* m_labelDevice = nullptr;
     QLabel* m_labelStatus = nullptr;

@@ -1,7 +1,9 @@
 // Login, link heartbeat and program consistency checks against the
 // simulated device over loopback TCP.
 
-#include "dbgtestsupport.h"
+#include "onlinetestsupport.h"
+
+#include "store/zelparsermanager.h"
 
 #include "commandinfo.h"
 #include "commcontroller.h"
@@ -104,6 +106,8 @@ private slots:
     void deadDeviceKeepsOneRequestInFlight();
     void autoConnectOffStopsTheHeartbeat();
     void bootModeAndModelCheckAtOnlineEntry();
+    void identityIsRecordedInTheProject_data();
+    void identityIsRecordedInTheProject();
 
     void checkRequestsAndComparison();
     void configurationMismatchSkipsTheProgramCheck();
@@ -441,6 +445,42 @@ void TestOnlineLink::bootModeAndModelCheckAtOnlineEntry()
     QVERIFY(!online.isEmpty());
     QCOMPARE(online.last().at(0).toBool(), false);
     widget.mismatchBox()->hide();
+}
+
+void TestOnlineLink::identityIsRecordedInTheProject_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("protocol");
+    QTest::newRow("text-command drive") << "RX7T-LC" << int(DeviceBase::MODBUS_ASCII);
+    QTest::newRow("servo identity") << "servo" << int(DeviceBase::UDAP_TCP);
+}
+
+void TestOnlineLink::identityIsRecordedInTheProject()
+{
+    QFETCH(QString, family);
+    QFETCH(int, protocol);
+    DeviceSim::DeviceSimulator sim;
+    const QString device = uniqueName("drive");
+    OnlineTest::addDrive(device, family, {});
+    bindLanDevice(device, sim.host(), sim.startUdapTcp(), sim.startLan(), DeviceBase::PROTOCOLTYPE(protocol));
+    DeviceSim::Identity identity;
+    identity.modelName = "RX-200";
+    identity.serialNumber = "SN-77";
+    sim.device().setIdentity(identity);
+    goOnline();
+    DeviceLinkerStatusWidget widget;
+    QVERIFY(widget.readDeviceSerialNumber(device));
+    auto* projectStore = QSingleton<ZELParserManager>::getInstance();
+    QCOMPARE(projectStore->getDeviceModel(device), QStringLiteral("RX-200"));
+    QCOMPARE(projectStore->getDeviceSerialNumber(device), QStringLiteral("SN-77"));
+    // A silent device records nothing.
+    sim.device().injectFault(DeviceSim::Fault::Silence, -1);
+    identity.modelName = "OTHER";
+    sim.device().setIdentity(identity);
+    QVERIFY(!widget.readDeviceSerialNumber(device));
+    QCOMPARE(projectStore->getDeviceModel(device), QStringLiteral("RX-200"));
+    sim.device().clearFaults();
+    goOffline();
 }
 
 namespace {
