@@ -4,7 +4,6 @@
 #include "log.h"
 #include "onlinedebugcommands.h"
 #include "statemachine.h"
-#include "systemsettingsdialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -130,19 +129,53 @@ void OnlineInstallation::reset(const char* logText, const QString& question, int
     emit deviceResetRequested(mode);
 }
 
-void runSystemSettingsDialog(QWidget* window, const std::function<void()>& beforeRestart)
+namespace {
+bool online()
 {
-    SystemSettingsDialog dialog;
-    QObject::connect(&dialog, &SystemSettingsDialog::showSaveTipsSignal, &dialog,
-                     [&dialog, &beforeRestart](int language, int theme) {
-                         if (beforeRestart)
-                             beforeRestart();
-                         dialog.endShowSaveTipsSlot(language, theme);
-                     });
-    Q_UNUSED(window)
-    dialog.setFocus();
-    dialog.raise();
-    dialog.exec();
+    return StateMachine::sm_pInstance && StateMachine::sm_pInstance->getCurrentState() == StateMachine::Online;
+}
+constexpr int kGreen = 0;
+constexpr int kYellow = 1;
+constexpr int kRed = 2;
+} // namespace
+
+void OnlineInstallation::handleDeviceState(unsigned char state)
+{
+    if (!online())
+        return;
+    int colour = -1;
+    int behaviour = 8;   // log-in with the program commands disabled
+    switch (state) {
+    case 0: colour = kGreen; behaviour = 5; break;
+    case 1: colour = kRed; behaviour = 6; break;
+    case 2: colour = kRed; behaviour = 7; break;
+    default: break;
+    }
+    if (m_side.light)
+        m_side.light(0, true, colour);
+    if (m_side.operationBehavior)
+        m_side.operationBehavior(behaviour);
+}
+
+void OnlineInstallation::handleFaultState(unsigned char state)
+{
+    if (!online())
+        return;
+    const int colour = state == 0 ? kGreen : state == 1 ? kRed : state == 2 ? kYellow : -1;
+    if (m_side.light)
+        m_side.light(1, true, colour);
+}
+
+void OnlineInstallation::handleCpuUseRate(unsigned char state, const QString& cpuUseRate)
+{
+    if (online() && m_side.cpuLoad)
+        m_side.cpuLoad(state, cpuUseRate);
+}
+
+void OnlineInstallation::showForceValueTipSlot(bool show)
+{
+    if (m_side.light)
+        m_side.light(2, show && online(), -1);
 }
 
 } // namespace ZELStudio

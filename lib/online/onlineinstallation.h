@@ -40,6 +40,11 @@ public:
         std::function<void(int behaviour)> operationBehavior;
         // Entered (true) or left (false) the online state by a login.
         std::function<void(bool online)> onlineChanged;
+        // A status light (0 program state, 1 fault, 2 forced values):
+        // shown or hidden, colour 0 green, 1 yellow, 2 red, -1 unchanged.
+        std::function<void(int light, bool visible, int colour)> light;
+        // The CPU load widget (level and text).
+        std::function<void(unsigned char level, const QString& text)> cpuLoad;
     };
 
     explicit OnlineInstallation(const WindowSide& side);
@@ -59,6 +64,15 @@ public:
         m_showError = std::move(show);
     }
 
+public slots:
+    // The debugger's reports while online: program state (0 running,
+    // 1 stopped, 2 paused), fault state (0 none, 1 fault, 2 warning), CPU
+    // load and whether values are forced.
+    void handleDeviceState(unsigned char state);
+    void handleFaultState(unsigned char state);
+    void handleCpuUseRate(unsigned char state, const QString& cpuUseRate);
+    void showForceValueTipSlot(bool show);
+
 signals:
     // Cold 1, hot 2, initial values 3: for the debugger.
     void deviceResetRequested(int mode);
@@ -73,10 +87,5 @@ private:
     std::function<bool(const QString&)> m_confirm;
     std::function<void(const QString&, const QString&)> m_showError;
 };
-
-// Runs the options dialog modally over the window. beforeRestart deals
-// with the open project before the new settings are stored and the program
-// restarts.
-void runSystemSettingsDialog(QWidget* window, const std::function<void()>& beforeRestart);
 
 } // namespace ZELStudio

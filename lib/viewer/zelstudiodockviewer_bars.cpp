@@ -192,6 +192,21 @@ void ZelStudioDockViewer::createMenuBar()
         if (!online)
             showStateLight(false);
     };
+    side.light = [this](int light, bool visible, int colour) {
+        StatusLightWidget* lights[] = {m_statusLight, m_faultLight, m_forceValueLight};
+        StatusLightWidget* target = light >= 0 && light < 3 ? lights[light] : nullptr;
+        if (!target)
+            return;
+        target->setVisible(visible);
+        if (colour >= 0)
+            target->updateLightColor(uchar(colour));
+    };
+    side.cpuLoad = [this](unsigned char level, const QString& text) {
+        if (!m_cpuUseRate)
+            return;
+        m_cpuUseRate->updateCpuUseRate(level, text);
+        m_cpuUseRate->show();
+    };
     m_online = new OnlineInstallation(side);
     connect(m_online->driveCommands(), &DriveCommands::heartbeatPaused, this, [this](bool paused) {
         if (m_linkStatus)

@@ -49,6 +49,8 @@ private slots:
     void menuEntriesAndLoginLock();
     void resetsAskAndNeedOnline_data();
     void resetsAskAndNeedOnline();
+    void deviceReportsDriveLightsAndRules_data();
+    void deviceReportsDriveLightsAndRules();
 };
 
 namespace {
@@ -136,6 +138,46 @@ void TestOnlineInstallation::resetsAskAndNeedOnline()
     if (requests)
         QCOMPARE(modes.first(), 2);
     goOffline();
+}
+
+void TestOnlineInstallation::deviceReportsDriveLightsAndRules_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("colour");
+    QTest::addColumn<int>("behaviour");
+    QTest::newRow("running") << 0 << 0 << 5;
+    QTest::newRow("stopped") << 1 << 2 << 6;
+    QTest::newRow("paused") << 2 << 2 << 7;
+    QTest::newRow("other") << 9 << -1 << 8;
+}
+
+void TestOnlineInstallation::deviceReportsDriveLightsAndRules()
+{
+    QFETCH(int, state);
+    QFETCH(int, colour);
+    QFETCH(int, behaviour);
+    Window window;
+    OnlineInstallation::WindowSide side = sideOf(window);
+    QList<QList<int>> lights;
+    QList<int> behaviours;
+    side.light = [&lights](int light, bool visible, int c) { lights << QList<int>{light, int(visible), c}; };
+    side.operationBehavior = [&behaviours](int b) { behaviours << b; };
+    auto* online = new OnlineInstallation(side);
+    goOffline();
+    online->handleDeviceState(uchar(state));
+    QVERIFY(lights.isEmpty());
+    goOnline();
+    online->handleDeviceState(uchar(state));
+    QCOMPARE(lights, (QList<QList<int>>{{0, 1, colour}}));
+    QCOMPARE(behaviours, QList<int>{behaviour});
+    lights.clear();
+    online->handleFaultState(2);
+    online->showForceValueTipSlot(true);
+    QCOMPARE(lights, (QList<QList<int>>{{1, 1, 1}, {2, 1, -1}}));
+    goOffline();
+    lights.clear();
+    online->showForceValueTipSlot(true);
+    QCOMPARE(lights, (QList<QList<int>>{{2, 0, -1}}));
 }
 
 QTEST_MAIN(TestOnlineInstallation)
