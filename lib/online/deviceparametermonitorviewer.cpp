@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QTextCodec>
 
@@ -427,8 +428,80 @@ void DeviceParameterMonitorViewer::onServoStateActionSelected(bool enable)
         m_trigger(enable ? 83 : 84);
 }
 
+bool DeviceParameterMonitorViewer::exchange(const QString& line, QString& value, QString& error)
+{
+    DeviceBase::ErrorType code = DeviceBase::ERR_OK;
+    DeviceBase::CommandBaseFrame reply;
+    groupAndSendSync(m_device, OnlineFrames::textRequest(line.toLatin1()), code, reply, ZELDebugger::PrependPrece,
+                     false, true);
+    if (code != DeviceBase::ERR_OK) {
+        error = tr("Communication error %1").arg(int(code));
+        return false;
+    }
+    QByteArray raw = reply.data;
+    const int nul = raw.indexOf('\0');
+    if (nul >= 0)
+        raw.truncate(nul);
+    const QStringList lines = QString::fromLatin1(raw).split(QStringLiteral("\r\n"));
+    value = lines.value(1).split(QLatin1Char('[')).value(0).trimmed();
+    return true;
+}
+
+void DeviceParameterMonitorViewer::onServoSourceModeSelected(int mode)
+{
+    if (isOnline())
+        applyServoSourceMode(mode);
+}
+
+void DeviceParameterMonitorViewer::applyServoSourceMode(int mode)
+{
+    const QString commMode = getASCIICommand().remove(QStringLiteral("\r\n"));
+    const QString opMode = getASCIICommand(17).remove(QStringLiteral("\r\n"));
+    auto fail = [this](const QString& error) {
+        if (m_showError)
+            m_showError(error);
+        else
+            QMessageBox::critical(this, tr("Error"), error);
+    };
+    QString value, error;
+    if (!exchange(QStringLiteral("%1\r\n").arg(commMode), value, error)) {
+        fail(error);
+        return;
+    }
+    const int current = value.toInt();
+    QString ignored;
+    if (mode == 100) {
+        if (current == 0 && !exchange(QStringLiteral("%1 1\r\n").arg(commMode), ignored, error))
+            fail(error);
+        return;
+    }
+    if (current == 1 && !exchange(QStringLiteral("%1 0\r\n").arg(commMode), ignored, error)) {
+        fail(error);
+        return;
+    }
+    if (!exchange(QStringLiteral("%1\r\n").arg(opMode), value, error)) {
+        fail(error);
+        return;
+    }
+    if (value.toInt() != mode && !exchange(QStringLiteral("%1 %2\r\n").arg(opMode).arg(mode), ignored, error))
+        fail(error);
+}
+
 void DeviceParameterMonitorViewer::mousePressEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::LeftButton && m_kind == 18 && isTextDrive()) {
+        QMenu menu;
+        menu.addAction(tr("Serial current"))->setData(2);
+        menu.addAction(tr("Serial speed"))->setData(0);
+        menu.addAction(tr("Serial position"))->setData(8);
+        menu.addSeparator();
+        menu.addAction(tr("Fieldbus"))->setData(100);
+        const QPoint top = mapToGlobal(QPoint(0, 0));
+        if (QAction* chosen = menu.exec(QPoint(QCursor::pos().x(), top.y() - menu.sizeHint().height())))
+            onServoSourceModeSelected(chosen->data().toInt());
+        event->accept();
+        return;
+    }
     if (event->button() == Qt::LeftButton && m_kind == 11 && isTextDrive()) {
         QMenu menu;
         menu.addAction(tr("Driver enabled"))->setData(true);

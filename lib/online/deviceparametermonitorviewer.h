@@ -44,6 +44,11 @@ public:
     void setDeviceNameProvider(std::function<QString()> provider) { m_deviceProvider = std::move(provider); }
     // Activates a Debug command by id (83 enable, 84 disable).
     void setActionTrigger(std::function<void(int)> trigger) { m_trigger = std::move(trigger); }
+    // Error texts of the command-source change (default: a critical box).
+    void setErrorPresenter(std::function<void(const QString&)> show) { m_showError = std::move(show); }
+    // Switches a text-command drive's command source: 100 fieldbus, else the
+    // serial operation mode (0 speed, 2 current, 8 position).
+    void applyServoSourceMode(int mode);
 
     QString titleText() const { return m_labelTip->text(); }
     QString valueText() const { return m_labelInfo->text(); }
@@ -65,6 +70,7 @@ public slots:
     void timerOut();
     void disableTimer(bool disable);
     void onServoStateActionSelected(bool enable);
+    void onServoSourceModeSelected(int mode);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -90,6 +96,8 @@ private:
     void showIfOnline();
     void setInfoBackground(const char* themeKey);
     void rearm();
+    // One synchronous text line; value = the answer's value part.
+    bool exchange(const QString& line, QString& value, QString& error);
 
     QLabel* m_labelTip = nullptr;
     QLabel* m_labelInfo = nullptr;
@@ -104,6 +112,7 @@ private:
     qint64 m_inFlightSince = 0;
     std::function<QString()> m_deviceProvider;
     std::function<void(int)> m_trigger;
+    std::function<void(const QString&)> m_showError;
 };
 
 } // namespace ZELStudio

@@ -9,7 +9,10 @@
 #include "onlineframes.h"
 
 #include <QSignalSpy>
+#include <QMutex>
 #include <QTest>
+
+#include <memory>
 
 using namespace DbgTest;
 using namespace ZELStudio;
@@ -61,6 +64,8 @@ private slots:
     void modbusPollOfTheDrive();
     void textPollOfTheDrive();
     void hiddenAndQuietWhenOffline();
+    void commandSourceChange_data();
+    void commandSourceChange();
 };
 
 void TestOnlineMonitor::init()
@@ -234,6 +239,64 @@ void TestOnlineMonitor::hiddenAndQuietWhenOffline()
     goOffline();
     QVERIFY(viewer.isHidden());
     QVERIFY(!viewer.isPolling());
+}
+
+void TestOnlineMonitor::commandSourceChange_data()
+{
+    QTest::addColumn<int>("commode");
+    QTest::addColumn<int>("opmode");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("writes");
+    QTest::newRow("to fieldbus") << 0 << 0 << 100 << QStringList{"COMMODE 1"};
+    QTest::newRow("already fieldbus") << 1 << 0 << 100 << QStringList{};
+    QTest::newRow("fieldbus to serial position") << 1 << 0 << 8 << QStringList{"COMMODE 0", "OPMODE 8"};
+    QTest::newRow("already serial speed") << 0 << 0 << 0 << QStringList{};
+}
+
+void TestOnlineMonitor::commandSourceChange()
+{
+    QFETCH(int, commode);
+    QFETCH(int, opmode);
+    QFETCH(int, mode);
+    QFETCH(QStringList, writes);
+    DeviceSim::DeviceSimulator sim;
+    const QString device = uniqueName("lc");
+    OnlineTest::addDrive(device, QStringLiteral("RX7T-LC"), {});
+    bindLanDevice(device, sim.host(), sim.startUdapTcp(), sim.startLan(), DeviceBase::MODBUS_ASCII);
+    struct State {
+        QMutex mutex;
+        QStringList written;
+        int commode = 0;
+        int opmode = 0;
+    };
+    auto state = std::make_shared<State>();
+    state->commode = commode;
+    state->opmode = opmode;
+    auto handler = [state](int State::*field) {
+        return [state, field](const QByteArray& line) {
+            QMutexLocker lock(&state->mutex);
+            const QList<QByteArray> parts = line.split(' ');
+            if (parts.size() > 1) {
+                state->written << QString::fromLatin1(line);
+                (*state).*field = parts.at(1).toInt();
+                return QByteArray("ok");
+            }
+            return QByteArray::number((*state).*field);
+        };
+    };
+    sim.device().setTextCommand("COMMODE", handler(&State::commode));
+    sim.device().setTextCommand("OPMODE", handler(&State::opmode));
+    goOnline();
+    DeviceParameterMonitorViewer viewer(18);
+    viewer.setDeviceNameProvider([device] { return device; });
+    viewer.onlineState();
+    viewer.disableTimer(true);
+    QStringList errors;
+    viewer.setErrorPresenter([&errors](const QString& text) { errors << text; });
+    viewer.applyServoSourceMode(mode);
+    QVERIFY(errors.isEmpty());
+    QMutexLocker lock(&state->mutex);
+    QCOMPARE(state->written, writes);
 }
 
 QTEST_MAIN(TestOnlineMonitor)
