@@ -1,7 +1,13 @@
 #include "onlineinstallation.h"
 
+#include "commcontroller.h"
+#include "customLoadingDialog.h"
+#include "devicefunctionbase.h"
+#include "devicemanager.h"
 #include "drivecommands.h"
+#include "globalsignalmanager.h"
 #include "log.h"
+#include "qsingleton.h"
 #include "onlinedebugcommands.h"
 #include "statemachine.h"
 
@@ -62,6 +68,10 @@ OnlineInstallation::OnlineInstallation(const WindowSide& side) : QObject(side.wi
             m_side.systemInfo(text);
     });
 
+    connect(m_debug, &OnlineDebugCommands::stopDeviceActivities, this, [this](const QString& device) {
+        if (m_side.stopActivities)
+            m_side.stopActivities(device);
+    });
     auto behaviour = [this](int value) {
         if (m_side.operationBehavior)
             m_side.operationBehavior(value);
@@ -138,6 +148,63 @@ constexpr int kGreen = 0;
 constexpr int kYellow = 1;
 constexpr int kRed = 2;
 } // namespace
+
+QWidget* OnlineInstallation::loadingDialog() const
+{
+    return m_loading;
+}
+
+void OnlineInstallation::onShowHideLoadingDialog(bool show)
+{
+    if (!show || DeviceFunctionBase::getDeviceBootMode()) {
+        if (m_loading)
+            m_loading->hide();
+        return;
+    }
+    if (!m_loading) {
+        auto* dialog = new CustomLoadingDialog(m_side.window);
+        dialog->setTips(tr("Device reconnection detected，loading data，please wait") + QStringLiteral("..."));
+        dialog->setTimeoutCloseTime(5000);
+        dialog->setModal(false);
+        m_loading = dialog;
+    }
+    if (m_side.window)
+        m_loading->setGeometry(m_side.window->geometry());
+    m_loading->show();
+}
+
+void OnlineInstallation::releaseOnlineResource()
+{
+    const QString device = m_side.debugDevice ? m_side.debugDevice() : QString();
+    if (device.isEmpty())
+        return;
+    if (auto* controller = ZELDebugger::CommController::sm_pInstance)
+        emit controller->isStartScanDevice(true);
+    if (online()) {
+        if (m_side.stopActivities)
+            m_side.stopActivities(device);
+        // The pages clear these when they have stopped; the project goes
+        // now, so nothing may refuse the switch-off.
+        QSingleton<GlobalSignalManager>::getInstance()->setOscStartState(false);
+        QSingleton<GlobalSignalManager>::getInstance()->setMechanicalAnalysisStartState(false);
+        QSingleton<GlobalSignalManager>::getInstance()->setAutoTuneStartState(false);
+        QSingleton<GlobalSignalManager>::getInstance()->setPointMotionStartState(false);
+        m_drive->autoConnectDeviceTriggeredAction(false);
+        // Give the device time to let go, only where someone sees it.
+        if (m_side.window && m_side.window->isVisible()) {
+            CustomLoadingDialog dialog(m_side.window);
+            dialog.setTips(tr("Device detected as connected，releasing resources，please wait") + QStringLiteral("..."));
+            dialog.setTimeoutCloseTime(3000);
+            dialog.setGeometry(m_side.window->geometry());
+            dialog.exec();
+        }
+        return;
+    }
+    if (auto manager = TarselMonitor::DeviceManager::getInstance(device)) {
+        manager->closeInstanceLink(TarselMonitor::DeviceBase::COMMAND_UDAP);
+        manager->closeInstanceLink(TarselMonitor::DeviceBase::COMMAND_MODBUS);
+    }
+}
 
 void OnlineInstallation::handleDeviceState(unsigned char state)
 {

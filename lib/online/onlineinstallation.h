@@ -26,6 +26,8 @@ class OnlineInstallation : public QObject
 {
     Q_OBJECT
 public:
+    QWidget* loadingDialog() const;
+
     struct WindowSide {
         QWidget* window = nullptr;
         QMenu* debugMenu = nullptr;
@@ -45,6 +47,9 @@ public:
         std::function<void(int light, bool visible, int colour)> light;
         // The CPU load widget (level and text).
         std::function<void(unsigned char level, const QString& text)> cpuLoad;
+        // Stops what runs on the device (oscilloscope, mechanical analysis,
+        // auto tuning, point motion) before a logout or a project change.
+        std::function<void(const QString& device)> stopActivities;
     };
 
     explicit OnlineInstallation(const WindowSide& side);
@@ -72,6 +77,12 @@ public slots:
     void handleFaultState(unsigned char state);
     void handleCpuUseRate(unsigned char state, const QString& cpuUseRate);
     void showForceValueTipSlot(bool show);
+    // The non-modal "reconnection" busy overlay over the window (closes
+    // itself after 5 s; never while the device is in its boot loader).
+    void onShowHideLoadingDialog(bool show);
+    // Before another project is installed or the project closes: pauses the
+    // polls, switches auto connect off (leaving online) or closes the links.
+    void releaseOnlineResource();
 
 signals:
     // Cold 1, hot 2, initial values 3: for the debugger.
@@ -86,6 +97,7 @@ private:
     OnlineDebugCommands* m_debug = nullptr;
     std::function<bool(const QString&)> m_confirm;
     std::function<void(const QString&, const QString&)> m_showError;
+    QPointer<QWidget> m_loading;
 };
 
 } // namespace ZELStudio

@@ -401,6 +401,10 @@ void ZelStudioDockViewer::onLineStateChanged(bool online)
     m_onlineStateLabel->setStyleSheet(
         QStringLiteral("QLabel{border-image:url(%1) 2 2 2 2 stretch stretch;}").arg(image));
     m_onlineStateLabel->setToolTip(online ? tr("Device online") : tr("Device offline"));
+    if (!online)
+        showStateLight(false);
+    if (m_online)
+        m_online->onShowHideLoadingDialog(online);
 }
 
 void ZelStudioDockViewer::switchDebugDeviceSlot(const QString& deviceName)
@@ -443,7 +447,8 @@ void ZelStudioDockViewer::showStateLight(bool show)
 
 void ZelStudioDockViewer::releaseOnlineResource()
 {
-    // Nothing is online yet: only the indicators go back to offline.
+    if (m_online)
+        m_online->releaseOnlineResource();
     showStateLight(false);
     onLineStateChanged(false);
 }

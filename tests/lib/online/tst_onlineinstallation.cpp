@@ -6,7 +6,10 @@
 #include "onlinetestsupport.h"
 
 #include "commcontroller.h"
+#include "devicefunctionbase.h"
 #include "drivecommands.h"
+#include "globalsignalmanager.h"
+#include "qsingleton.h"
 #include "onlineinstallation.h"
 
 #include <QAction>
@@ -51,6 +54,8 @@ private slots:
     void resetsAskAndNeedOnline();
     void deviceReportsDriveLightsAndRules_data();
     void deviceReportsDriveLightsAndRules();
+    void reconnectionOverlay();
+    void releasingLeavesOnlineAndAutoConnect();
 };
 
 namespace {
@@ -178,6 +183,42 @@ void TestOnlineInstallation::deviceReportsDriveLightsAndRules()
     lights.clear();
     online->showForceValueTipSlot(true);
     QCOMPARE(lights, (QList<QList<int>>{{2, 0, -1}}));
+}
+
+void TestOnlineInstallation::reconnectionOverlay()
+{
+    Window window;
+    auto* online = new OnlineInstallation(sideOf(window));
+    online->onShowHideLoadingDialog(true);
+    QVERIFY(online->loadingDialog());
+    QVERIFY(online->loadingDialog()->isVisible());
+    online->onShowHideLoadingDialog(false);
+    QVERIFY(!online->loadingDialog()->isVisible());
+    // Never over a device in its boot loader.
+    DeviceFunctionBase::setDeviceBootMode(true);
+    online->onShowHideLoadingDialog(true);
+    QVERIFY(!online->loadingDialog()->isVisible());
+    DeviceFunctionBase::setDeviceBootMode(false);
+}
+
+void TestOnlineInstallation::releasingLeavesOnlineAndAutoConnect()
+{
+    GlobalSignalManager* bus = QSingleton<GlobalSignalManager>::getInstance();
+    bus->init();
+    bus->setOscStartState(true);
+    goOnline();
+    Window window;
+    OnlineInstallation::WindowSide side = sideOf(window);
+    QStringList stopped;
+    side.stopActivities = [&stopped](const QString& device) { stopped << device; };
+    auto* online = new OnlineInstallation(side);
+    online->releaseOnlineResource();
+    QCOMPARE(stopped, QStringList{"no-such-device"});
+    QVERIFY(!bus->getAutoConnectDevice());
+    QCOMPARE(int(ZELDebugger::StateMachine::sm_pInstance->getCurrentState()),
+             int(ZELDebugger::StateMachine::ProjectOpen));
+    bus->init();
+    emit ZELDebugger::CommController::sm_pInstance->isStartScanDevice(false);
 }
 
 QTEST_MAIN(TestOnlineInstallation)
