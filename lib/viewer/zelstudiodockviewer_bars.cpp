@@ -436,13 +436,17 @@ void ZelStudioDockViewer::switchDebugDeviceSlot(const QString& deviceName)
 
 void ZelStudioDockViewer::showStateLight(bool show)
 {
+    // Only hiding: each light and live value shows itself when its first
+    // report arrives.
+    if (show)
+        return;
     for (QWidget* w : {static_cast<QWidget*>(m_statusLight), static_cast<QWidget*>(m_faultLight),
                        static_cast<QWidget*>(m_forceValueLight), static_cast<QWidget*>(m_cpuUseRate)}) {
         if (w)
-            w->setVisible(show);
+            w->hide();
     }
     for (DeviceParameterMonitorViewer* monitor : m_monitorBars)
-        monitor->setVisible(show);
+        monitor->hide();
 }
 
 void ZelStudioDockViewer::releaseOnlineResource()
