@@ -189,8 +189,17 @@ void ZelStudioDockViewer::createMenuBar()
     side.onlineChanged = [this](bool online) {
         if (m_downloadStatus)
             m_downloadStatus->setVisible(online);
-        if (!online)
+        if (online) {
+            // Online navigation writes no history.
+            for (int id : {19, 20})
+                if (QAction* a = action(id))
+                    a->setEnabled(false);
+            if (m_debugToolBar)
+                m_debugToolBar->show();
+        } else {
+            changeActionState();
             showStateLight(false);
+        }
     };
     side.light = [this](int light, bool visible, int colour) {
         StatusLightWidget* lights[] = {m_statusLight, m_faultLight, m_forceValueLight};
