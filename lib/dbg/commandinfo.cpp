@@ -23,6 +23,9 @@ bool isPassedWhileOffline(const DeviceBase::CommandBaseFrame& frame)
     case 0x4001:
     case 0x4040:
     case 0x4044:
+    // The login request is what takes the link online; it is sent while the
+    // state machine is still busy logging in, so it must pass the gate.
+    case 0x4030:
         return true;
     default:
         return false;

@@ -48,7 +48,8 @@ inline quint16 requestCode(const TarselMonitor::DeviceBase::CommandBaseFrame& fr
 }
 
 // Requests that a command thread still sends while the link is not online:
-// link probes, boot-loader entry and query, and every bulk download.
+// link probes, the login request, boot-loader entry and query, and every
+// bulk download.
 bool isPassedWhileOffline(const TarselMonitor::DeviceBase::CommandBaseFrame& frame);
 
 // Read retry count a text command needs (its first line decides), or 0 when

@@ -155,7 +155,8 @@ void TestDbgRecords::offlinePassList_data()
     QTest::newRow("boot entry 40/40") << 0x40 << 0x40 << true;
     QTest::newRow("boot query 40/44") << 0x40 << 0x44 << true;
     QTest::newRow("download 51/any") << 0x51 << 0x7E << true;
-    QTest::newRow("40/31") << 0x40 << 0x31 << false;
+    QTest::newRow("login 40/30") << 0x40 << 0x30 << true;
+    QTest::newRow("logout 40/31") << 0x40 << 0x31 << false;
     QTest::newRow("modbus read") << 0x03 << 0x00 << false;
     QTest::newRow("upload 50") << 0x50 << 0xA0 << false;
 }

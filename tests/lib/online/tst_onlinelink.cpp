@@ -234,10 +234,10 @@ void TestOnlineLink::downloadLoginIsRepeated()
     QTRY_COMPARE_WITH_TIMEOUT(boxes.size(), 1, 60000);
     QCOMPARE(taken.size(), 4);
     QCOMPARE(commands.loginRetries(), 3);
-    const QString expected = ZELDebugger::isPassedWhileOffline(OnlineFrames::loginRequest())
-                                 ? QStringLiteral("Login timeout!")
-                                 : QStringLiteral("Device disconnect!");
-    QCOMPARE(boxes.first().at(1).toString(), expected);
+    // After an unanswered request the library asks whether the device's
+    // address is on a linked network; a loopback address is not, so the
+    // silent device reads as disconnected rather than as a time-out.
+    QCOMPARE(boxes.first().at(1).toString(), QStringLiteral("Device disconnect!"));
     QCOMPARE(locks.size(), 2);
     QCOMPARE(int(machine()->getCurrentState()), int(StateMachine::ProjectOpen));
 }
