@@ -9,6 +9,7 @@
 
 #include "groupunpackbase.h"
 #include "lifecycle/zelstudiomanager.h"
+#include "scandevconfiginfo.h"
 
 #include <QByteArray>
 #include <QList>
@@ -385,15 +386,7 @@ private:
     QString m_commandLineMode;
     QString m_projectPath;
     QString m_outputPath;
-    struct ScanConfig
-    {
-        unsigned tabIndex = 2;
-        int lanScanMode = 1;
-        QString uartStartAddress;
-        QString uartEndAddress;
-        QString lanStartAddress;
-        QString lanEndAddress;
-    } m_scanConfig;
+    TarselMonitor::ScanDevConfigInfo m_scanConfig;
     QPointer<ads::CDockAreaWidget> m_centralArea;
     StatusLightWidget* m_statusLight = nullptr;
     StatusLightWidget* m_faultLight = nullptr;

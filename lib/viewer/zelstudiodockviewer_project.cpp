@@ -472,32 +472,17 @@ void ZelStudioDockViewer::initProject(std::shared_ptr<PLCOPENProject> project)
 
 void ZelStudioDockViewer::readScanConfig()
 {
-    const QString tab = ZELConfig::getConfigData(QStringLiteral("ScanDevConf/TabIndex"));
-    if (tab.isEmpty())
+    // Without a stored page the scan dialog keeps the page it shows (2).
+    if (ZELConfig::getConfigData(QStringLiteral("ScanDevConf/TabIndex")).isEmpty()) {
+        m_scanConfig.tabIndex = 2;
         return;
-    m_scanConfig.tabIndex = tab.toUInt();
-    m_scanConfig.uartStartAddress = ZELConfig::getConfigData(QStringLiteral("ScanDevConf/UartStartAddress"));
-    m_scanConfig.uartEndAddress = ZELConfig::getConfigData(QStringLiteral("ScanDevConf/UartEndAddress"));
-    m_scanConfig.lanStartAddress = ZELConfig::getConfigData(QStringLiteral("ScanDevConf/LanStartAddress"));
-    m_scanConfig.lanEndAddress = ZELConfig::getConfigData(QStringLiteral("ScanDevConf/LanEndAddress"));
-    const QString mode = ZELConfig::getConfigData(QStringLiteral("ScanDevConf/LanScanMode")).trimmed().toUpper();
-    if (mode == QLatin1String("UDP"))
-        m_scanConfig.lanScanMode = 1;
-    else if (mode == QLatin1String("TCP"))
-        m_scanConfig.lanScanMode = 0;
+    }
+    m_scanConfig = TarselMonitor::ScanDevConfigInfo::load();
 }
 
 void ZelStudioDockViewer::writeConfigToIni() const
 {
-    ZELConfig::setConfigData(QStringLiteral("ScanDevConf/TabIndex"), QString::number(m_scanConfig.tabIndex));
-    ZELConfig::setConfigData(QStringLiteral("ScanDevConf/UartStartAddress"), m_scanConfig.uartStartAddress);
-    ZELConfig::setConfigData(QStringLiteral("ScanDevConf/UartEndAddress"), m_scanConfig.uartEndAddress);
-    ZELConfig::setConfigData(QStringLiteral("ScanDevConf/LanStartAddress"), m_scanConfig.lanStartAddress);
-    ZELConfig::setConfigData(QStringLiteral("ScanDevConf/LanEndAddress"), m_scanConfig.lanEndAddress);
-    if (m_scanConfig.lanScanMode == 1)
-        ZELConfig::setConfigData(QStringLiteral("ScanDevConf/LanScanMode"), QStringLiteral("UDP"));
-    else if (m_scanConfig.lanScanMode == 0)
-        ZELConfig::setConfigData(QStringLiteral("ScanDevConf/LanScanMode"), QStringLiteral("TCP"));
+    m_scanConfig.save();
 }
 
 // ---- description synchronisation ----
