@@ -3,6 +3,7 @@
 // chosen in the export dialog, and the OPC UA node set export.
 
 #include "lifecycle/zelstudiomanager.h"
+#include "lifecycle/zelstudiomanagercommon.h"
 
 #include "exchange/exchangedialogs.h"
 #include "exchange/stderrmessagesink.h"
@@ -25,25 +26,10 @@ namespace ZELStudio {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ZELStudioManager", text);
-}
-
-void fail(const char* text)
-{
-    ProjectMessages::critical(QString(), tr(text));
-}
-
-ZELProjectManager* facade()
-{
-    return QSingleton<ZELProjectManager>::getInstance();
-}
-
-ZELParserManager* store()
-{
-    return QSingleton<ZELParserManager>::getInstance();
-}
+using studiomanager::facade;
+using studiomanager::fail;
+using studiomanager::store;
+using studiomanager::tr;
 
 const QString kOpenProjectPath = QStringLiteral("openProject/path");
 

@@ -1,4 +1,5 @@
 #include "lifecycle/zelstudiomanager.h"
+#include "lifecycle/zelstudiomanagercommon.h"
 
 #include "configuration.h"
 #include "facade/zelprojectmanager.h"
@@ -19,25 +20,10 @@ namespace ZELStudio {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ZELStudioManager", text);
-}
-
-void fail(const char* text)
-{
-    ProjectMessages::critical(QString(), tr(text));
-}
-
-ZELProjectManager* facade()
-{
-    return QSingleton<ZELProjectManager>::getInstance();
-}
-
-ZELParserManager* store()
-{
-    return QSingleton<ZELParserManager>::getInstance();
-}
+using studiomanager::facade;
+using studiomanager::fail;
+using studiomanager::store;
+using studiomanager::tr;
 
 ZELUndoManager* undo()
 {
