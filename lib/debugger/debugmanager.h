@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <string>
+
 namespace ZELDebugger {
 class DebugModule;
 }
@@ -22,8 +24,15 @@ public:
     // The debugger module, owned by the manager; never null.
     ZELDebugger::DebugModule* getDebugModule() const;
 
+    // The project device chosen for online debugging (UTF-8), empty when
+    // none. Setting a different name tells the debug module, whose
+    // switchDebugDeviceSignal the main window follows.
+    void setCurDeviceName(const std::string& name);
+    std::string getCurDeviceName() const;
+
 private:
     ZELDebugger::DebugModule* m_debugModule;
+    std::string m_curDeviceName;
 };
 
 } // namespace ZELStudio

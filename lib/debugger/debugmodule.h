@@ -16,6 +16,9 @@ public:
 signals:
     // Fired on every tick of the variable-polling timer.
     void updateVarInfo();
+
+    // The device chosen for online debugging changed.
+    void switchDebugDeviceSignal(const QString& deviceName);
 };
 
 } // namespace ZELDebugger
