@@ -129,7 +129,9 @@ void ZELLogger::writeLogInfo(quint64 elapsedMs, const QString& text, int onlySlo
     const int level = levelForElapsed(elapsedMs, onlySlow);
     if (level < 0)
         return;
-    const QString line = QStringLiteral("%1, executed:%2ms").arg(text).arg(elapsedMs);
+    // One multi-argument substitution: a chained arg() would also replace
+    // markers such as "%1" inside the caller's text.
+    const QString line = QStringLiteral("%1, executed:%2ms").arg(text, QString::number(elapsedMs));
     writeConditionLogInfo(level, line, true, false);
 }
 

@@ -105,6 +105,16 @@ private slots:
         }
     }
 
+    void timingLineKeepsPercentMarkersOfTheText()
+    {
+        const QString prefix = nextTag();
+        const QString tag = prefix + QStringLiteral(" load 100%1 done %2");
+        ZELLogger::writeLogInfo(quint64(350), tag, 0);
+        const QStringList lines = infoLines().filter(prefix);
+        QVERIFY(!lines.isEmpty());
+        QVERIFY2(lines.first().endsWith(tag + QStringLiteral(", executed:350ms")), qPrintable(lines.first()));
+    }
+
     void levels_data()
     {
         QTest::addColumn<int>("level");
