@@ -15,6 +15,9 @@ function(velmora_add_library target)
   cmake_parse_arguments(ARG "SHARED" "" "SOURCES;LIBS;INCLUDE_DIRS" ${ARGN})
   if(ARG_SHARED)
     add_library(${target} SHARED ${ARG_SOURCES})
+    # Shared libraries sit beside the program, found through its $ORIGIN
+    # RPATH, so the installed tree starts as the build tree does.
+    install(TARGETS ${target} LIBRARY DESTINATION .)
   else()
     add_library(${target} STATIC ${ARG_SOURCES})
   endif()

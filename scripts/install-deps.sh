@@ -10,7 +10,7 @@ packages=(
   libqt-advanced-docking-system-dev libqcustomplot-dev libqcodeeditor-dev
   libfftw3-dev libgoogle-glog-dev libdwarf-dev libelf-dev libelfin-dev
   libquazip5-dev libssl-dev
-  xvfb fonts-wqy-microhei
+  xvfb xauth fonts-wqy-microhei
   iproute2 socat
 )
 
