@@ -8,7 +8,6 @@ build="$root/build-test"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON -DVELMORA_BUILD_TESTS=ON -DVELMORA_BUILD_BENCH=ON
 cmake --build "$build" -j "$(nproc)"
 cd "$build"
-# Device tests wait on real sockets and pseudo-terminals; on a loaded machine
-# a wait can run out once, so a failed test gets one more run before it
-# counts as failed.
-ctest --output-on-failure -j "$(nproc)" --repeat until-pass:2 "$@"
+# Everything a test needs was installed above: a missing program fails.
+export VELMORA_REQUIRE_TOOLS=1
+ctest --output-on-failure -j "$(nproc)" "$@"

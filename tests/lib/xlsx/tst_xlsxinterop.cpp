@@ -1,5 +1,7 @@
 #include "xlsxdocument.h"
 
+#include "missingtool.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -171,7 +173,7 @@ void TestXlsxInterop::writeSample(const QString &file)
 void TestXlsxInterop::ourWorkbookOpensInOpenpyxl()
 {
     if (m_python.isEmpty())
-        QSKIP("python3-openpyxl is not installed");
+        VELMORA_SKIP_MISSING_TOOL("python3-openpyxl is not installed");
     const QString file = m_dir.filePath("ours.xlsx");
     writeSample(file);
     const QJsonObject dump = runPython(DumpScript, {file});
@@ -206,7 +208,7 @@ void TestXlsxInterop::ourWorkbookOpensInOpenpyxl()
 void TestXlsxInterop::openpyxlWorkbookReadsBack()
 {
     if (m_python.isEmpty())
-        QSKIP("python3-openpyxl is not installed");
+        VELMORA_SKIP_MISSING_TOOL("python3-openpyxl is not installed");
     const QString file = m_dir.filePath("theirs.xlsx");
     const QJsonObject made = runPython(MakeScript, {file});
     QVERIFY(!made.isEmpty());
@@ -252,7 +254,7 @@ void TestXlsxInterop::openpyxlWorkbookReadsBack()
 void TestXlsxInterop::libreOfficeReadsOurWorkbook()
 {
     if (m_office.isEmpty())
-        QSKIP("LibreOffice is not installed");
+        VELMORA_SKIP_MISSING_TOOL("LibreOffice is not installed");
     const QString file = m_dir.filePath("forcsv.xlsx");
     writeSample(file);
     const QString outDir = m_dir.filePath("csv");
@@ -270,7 +272,7 @@ void TestXlsxInterop::libreOfficeReadsOurWorkbook()
 void TestXlsxInterop::libreOfficeWorkbookReadsBack()
 {
     if (m_office.isEmpty())
-        QSKIP("LibreOffice is not installed");
+        VELMORA_SKIP_MISSING_TOOL("LibreOffice is not installed");
     // A workbook as LibreOffice writes it, made from ours.
     const QString file = m_dir.filePath("source.xlsx");
     writeSample(file);
