@@ -13,6 +13,8 @@
 
 #include <vector>
 
+#include "quietperiod.h"
+
 using namespace ZELStudio;
 
 // The start-up: language argument, translators, command line, window
@@ -39,6 +41,14 @@ class TestStartup : public QObject
 
     static constexpr int kWindowEndsLoop = -12345;
 
+    static QStringList readLines(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
     struct ProbeRun
     {
         int exitCode = -100;
@@ -63,22 +73,11 @@ class TestStartup : public QObject
         if (!probe.waitForFinished(60000))
             probe.kill();
         run.exitCode = probe.exitStatus() == QProcess::NormalExit ? probe.exitCode() : -200;
-        QElapsedTimer timer;
-        timer.start();
         // A restarted copy runs detached; wait for its line.
-        do {
-            QFile file(log);
-            if (file.open(QIODevice::ReadOnly))
-                run.starts = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-            if (run.starts.size() >= expectedStarts)
-                break;
-            QTest::qWait(100);
-        } while (timer.elapsed() < 30000);
+        (void)QTest::qWaitFor([&] { return readLines(log).size() >= expectedStarts; }, 30000);
         if (expectedStarts > 1)
-            QTest::qWait(1000);  // would a second restart follow?
-        QFile file(log);
-        if (file.open(QIODevice::ReadOnly))
-            run.starts = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            quietPeriod(1000);  // would a second restart follow?
+        run.starts = readLines(log);
         return run;
     }
 
@@ -204,20 +203,9 @@ private slots:
         const QString argsFile = m_dataHome.path() + QStringLiteral("/restart-%1.txt").arg(QTest::currentDataTag());
         qputenv("VELMORA_TEST_ARGS_FILE", argsFile.toLocal8Bit());
         QTEST(ProgramStartup::finish(loopExit, nullptr, QStringLiteral(ARGS_RECORDER)), "processExit");
-        QStringList lines;
-        QElapsedTimer timer;
-        timer.start();
-        do {
-            QFile file(argsFile);
-            if (file.open(QIODevice::ReadOnly))
-                lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-            if (lines.size() >= restarts && restarts == 0)
-                break;
-            if (lines.size() >= restarts)
-                break;
-            QTest::qWait(50);
-        } while (timer.elapsed() < 10000);
-        QTest::qWait(200);
+        QTRY_COMPARE_WITH_TIMEOUT(readLines(argsFile).size(), restarts, 10000);
+        quietPeriod(200);  // and no further restart
+        const QStringList lines = readLines(argsFile);
         QCOMPARE(lines.size(), restarts);
         for (const QString& line : lines)
             QCOMPARE(line, QStringLiteral("0"));  // no arguments

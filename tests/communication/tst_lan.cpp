@@ -18,6 +18,8 @@
 
 #include <cstring>
 
+#include "quietperiod.h"
+
 using namespace TarselMonitor;
 using namespace TestSupport;
 using DeviceSim::DeviceSimulator;
@@ -492,7 +494,7 @@ void LanTest::broadcastScan()
     QVERIFY(scanner->scanOnlineDevices(scan, false));
     QVERIFY(scanner->isScanning());   // until stopped
     QTRY_COMPARE(found.size(), 1);
-    QTest::qWait(100);
+    quietPeriod(100);
     QCOMPARE(found.size(), 1);   // the junk datagrams were not reported
     const auto devices = found.at(0).at(0).value<QList<DeviceBase::DeviceBaseInfo>>();
     QCOMPARE(devices.size(), 1);
@@ -544,7 +546,7 @@ void LanTest::scopeOverUdp()
     QVERIFY(stranger.sendScopeDatagram("127.0.0.1", port, DeviceSimulator::scopeFrame(9, "ZZZZ")));
     QList<DeviceBase::ScopeBaseFrame> frames;
     QTRY_VERIFY(m->readUdpScopeData(frames) || frames.size() >= 3);
-    QTest::qWait(50);
+    quietPeriod(50);  // the stranger's datagram would be here by now
     m->readUdpScopeData(frames);
     QCOMPARE(frames.size(), 3);
     QCOMPARE(frames.at(0).frameIndex, int16_t(1));

@@ -49,13 +49,10 @@ bool setUpSegment()
             return false;
     }
     // Wait until the pair reports carrier.
-    for (int i = 0; i < 100; ++i) {
+    return QTest::qWaitFor([] {
         const QNetworkInterface iface = QNetworkInterface::interfaceFromName(QStringLiteral("nvt0"));
-        if (iface.isValid() && (iface.flags() & QNetworkInterface::IsRunning))
-            return true;
-        QThread::msleep(20);
-    }
-    return false;
+        return iface.isValid() && (iface.flags() & QNetworkInterface::IsRunning);
+    }, 2000);
 }
 
 } // namespace

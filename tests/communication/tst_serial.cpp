@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "quietperiod.h"
+
 using namespace TarselMonitor;
 using namespace TestSupport;
 using DeviceSim::DeviceSimulator;
@@ -173,7 +175,7 @@ void SerialTest::requestTooLongSendsNothing()
     auto big = modbusRequest(0x44, QByteArray(509, '\x01'));   // 509 + 4 > 512
     DeviceBase::CommandBaseFrame reply;
     QCOMPARE(m->commandWriteAndRead(big, reply), 17);
-    QTest::qWait(100);
+    quietPeriod(100);
     QCOMPARE(sim->device().totalRequests(), 0);
     auto fits = modbusRequest(0x44, QByteArray(508, '\x01'));
     QCOMPARE(m->commandWrite(fits, true), 0);

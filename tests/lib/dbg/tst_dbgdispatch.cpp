@@ -16,6 +16,8 @@
 
 #include <thread>
 
+#include "quietperiod.h"
+
 using namespace DbgTest;
 using namespace ZELDebugger;
 using TarselMonitor::DeviceManager;
@@ -55,18 +57,13 @@ CommandInfo recordFor(GroupUnpackBase* caller, const QString& device, int callTy
 
 bool waitIdle(int ms = 15000)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        bool idle = true;
-        for (CommThread* thread : controller()->allThreads())
-            idle = idle && thread->isIdle();
-        QCoreApplication::processEvents();
-        if (idle)
-            return true;
-        QThread::msleep(5);
-    }
-    return false;
+    return QTest::qWaitFor([] {
+        for (CommThread* thread : controller()->allThreads()) {
+            if (!thread->isIdle())
+                return false;
+        }
+        return true;
+    }, ms);
 }
 
 } // namespace
@@ -416,7 +413,7 @@ void TestDbgDispatch::clearOperationsByDevice()
     else
         QVERIFY(caller.clearAllCommandByDevice(a));
     QVERIFY(waitIdle());
-    QTest::qWait(50);
+    quietPeriod(50);  // a withdrawn request would reach the device now
     QCOMPARE(logA->snapshot(), QList<int>{0x10});
     // Logging out one device leaves the other device on the link alone.
     QCOMPARE(caller.hasReply(forB), logout);
@@ -644,7 +641,7 @@ void TestDbgDispatch::syncTakenButUnansweredTimesOutAndLateReplyIsPurged()
 
     // The library's own failure arrives later; it must not be kept.
     QTRY_VERIFY_WITH_TIMEOUT(back.size() >= 1, 15000);
-    QTest::qWait(50);
+    quietPeriod(50);
     QCOMPARE(caller->syncReplyEntryCount(), 0);
     QCOMPARE(caller->deleteCommandEntryCount(), 0);
     disconnect(controller(), &CommController::commThreadSend, this, nullptr);
@@ -750,7 +747,7 @@ void TestDbgDispatch::replyForDestroyedCallerIsDropped()
     for (int i = 0; i < 16; ++i)
         later << new RecordingCaller;
     QVERIFY(waitIdle());
-    QTest::qWait(100);
+    quietPeriod(100);  // time for a stale reply to be misdelivered
     for (RecordingCaller* caller : later) {
         QVERIFY(!caller->hasReply(takenId));
         QVERIFY(!caller->hasReply(queuedId));
@@ -881,11 +878,8 @@ void TestDbgDispatch::linkClosingRules()
     auto sendAndWait = [&](const DeviceBase::CommandBaseFrame& frame, CommandPriority priority,
                            bool close) -> int {
         const qint64 id = caller.groupAndSend(device, frame, priority, close, true);
-        QElapsedTimer timer;
-        timer.start();
-        while (!caller.hasReply(id) && timer.elapsed() < 10000)
-            QTest::qWait(5);
-        QTest::qWait(50);
+        (void)QTest::qWaitFor([&] { return caller.hasReply(id); }, 10000);
+        quietPeriod(50);  // a link that should stay open would close now
         return caller.hasReply(id) ? int(caller.replyOf(id).error) : -1;
     };
 

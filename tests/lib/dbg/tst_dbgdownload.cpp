@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include "quietperiod.h"
+
 using namespace DbgTest;
 using namespace ZELDebugger;
 using TarselMonitor::DeviceManager;
@@ -245,7 +247,7 @@ void TestDbgDownload::badFilesQueueNothing()
     QString why;
     QVERIFY(!page.downloadFile(info, false, &why));
     QVERIFY(!why.isEmpty());
-    QTest::qWait(200);
+    quietPeriod(200);
     QVERIFY(takenDownloads(taken).isEmpty());
     QCOMPARE(sim.device().totalRequests(), 0);
 }

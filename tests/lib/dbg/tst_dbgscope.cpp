@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QThread>
 
+#include "quietperiod.h"
+
 using namespace DbgTest;
 using namespace ZELDebugger;
 using TarselMonitor::DeviceManager;
@@ -210,7 +212,7 @@ void TestDbgScope::switchOffIsBoundedAndQueuedRequestsAreServed()
     RecordingCaller page;
     QVERIFY(page.startScopeThread(device, 1, QStringLiteral("1")));
     const qint64 id = page.groupAndSend(device, udapRequest(0x41, 0x07), AppendPrece, false, true);
-    QTest::qWait(300);
+    quietPeriod(300);
     QVERIFY(!page.hasReply(id));  // no gap offered, nothing sent
 
     QElapsedTimer timer;
@@ -248,7 +250,7 @@ void TestDbgScope::syncRequestNeverTakenTimesOutAfterTenSeconds()
     QVERIFY(page.stopScopeThread(device, 5, QStringLiteral("0")));
     // Taken after its caller gave up: the late reply is dropped, not kept.
     QTRY_VERIFY(log->snapshot().contains(0x33));
-    QTest::qWait(100);
+    quietPeriod(100);
     QCOMPARE(page.syncReplyEntryCount(), 0);
 }
 
@@ -347,7 +349,7 @@ void TestDbgScope::udpScopeFramesReachTheScopeCaller()
         QTest::qWait(50);
     }
     QTRY_VERIFY(page.frames.size() >= 3);
-    QTest::qWait(100);
+    quietPeriod(100);  // let repeated datagrams still on the way land
     const int count = page.frames.size();
     QCOMPARE(count % 3, 0);
     for (int i = 0; i < count; ++i) {
@@ -380,11 +382,11 @@ void TestDbgScope::udpScopeDropsOtherHosts()
         QTest::qWait(50);
     }
     QVERIFY(!page.frames.isEmpty());
-    QTest::qWait(100);
+    quietPeriod(100);  // let repeated datagrams still on the way land
     const int fromDevice = page.frames.size();
     for (int i = 0; i < 5; ++i)
         QVERIFY(stranger.sendScopeDatagram(QStringLiteral("127.0.0.1"), port, datagram));
-    QTest::qWait(300);
+    quietPeriod(300);
     QCOMPARE(page.frames.size(), fromDevice);
     QVERIFY(page.stopUdpScopeThread(device));
 }

@@ -129,10 +129,9 @@ void TestChannelManager::plcSimulatorScrolls()
     rig.manager.addLibChannel(channels, &source);
     rig.manager.setShowTime(0.1);
     QVERIFY(source.start());
-    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.plot->graph(0)->data()->size() >= 10, 5000);
     source.stop();
     const QSharedPointer<QCPGraphDataContainer> data = rig.plot->graph(0)->data();
-    QVERIFY(data->size() >= 10);
     const double last = (data->constEnd() - 1)->key;
     QCOMPARE(rig.plot->xAxis->range().upper, last);
     QVERIFY(qFuzzyCompare(rig.plot->xAxis->range().size(), 0.1));

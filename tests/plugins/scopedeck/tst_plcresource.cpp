@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "quietperiod.h"
+
 using namespace TarselMonitor;
 
 namespace {
@@ -120,11 +122,15 @@ void TestPlcResource::simulatorSawtooth()
     source.setChannelMap(withExtra);
     source.setSimulator(true);
     QSignalSpy arrived(&source, &Resource::dataArrived);
+    QElapsedTimer clock;
+    clock.start();
     QVERIFY(source.start());
-    QTest::qWait(250);
+    QTRY_VERIFY_WITH_TIMEOUT(arrived.count() >= 10, 5000);
     QVERIFY(source.stop());
+    const qint64 ranMs = clock.elapsed();
     const int ticks = arrived.count();
-    QVERIFY2(ticks >= 10 && ticks <= 30, qPrintable(QString::number(ticks)));
+    // A 10 ms timer: never more ticks than its periods in the time it ran.
+    QVERIFY2(ticks <= ranMs / 10 + 1, qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(ranMs)));
     const SampleBufferMap buffers = source.getContainerValue();
     QCOMPARE(buffers.size(), 2);
     const QVector<double> values = buffers.value(1)->second;
@@ -137,17 +143,20 @@ void TestPlcResource::simulatorSawtooth()
     }
     for (double v : values)
         QVERIFY(v >= 0 && v <= 20);
-    QVERIFY(times.last() <= 1.0);
+    QVERIFY(times.last() <= ranMs / 1000.0 + 0.01);
     QVERIFY(times.first() >= 0);
     // Stopped: no more ticks.
-    QTest::qWait(50);
+    quietPeriod(50);
     QCOMPARE(arrived.count(), ticks);
     // A second start does not double the ticks.
+    clock.restart();
     QVERIFY(source.start());
     QVERIFY(source.start());
-    QTest::qWait(100);
+    QTRY_VERIFY_WITH_TIMEOUT(arrived.count() - ticks >= 5, 5000);
     source.stop();
-    QVERIFY(arrived.count() - ticks <= 12);
+    const qint64 againMs = clock.elapsed();
+    QVERIFY2(arrived.count() - ticks <= againMs / 10 + 1,
+             qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(arrived.count() - ticks).arg(againMs)));
 }
 
 void TestPlcResource::followsDebuggerOnlyOnline()
@@ -193,7 +202,7 @@ void TestPlcResource::triggerScopeStartsNothing()
         QSignalSpy arrived(&source, &Resource::dataArrived);
         QVERIFY(source.start());
         emit ZELStudio::QSingleton<ZELStudio::DebugManager>::getInstance()->getDebugModule()->updateVarInfo();
-        QTest::qWait(40);
+        quietPeriod(40);
         QCOMPARE(arrived.count(), 0);
         QVERIFY(source.stop());
     }
@@ -229,3 +238,5 @@ void TestPlcResource::boolReadAsByte()
 
 QTEST_MAIN(TestPlcResource)
 #include "tst_plcresource.moc"
+
+#include <QElapsedTimer>

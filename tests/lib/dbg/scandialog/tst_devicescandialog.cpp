@@ -44,6 +44,8 @@
 
 #include <cstring>
 
+#include "quietperiod.h"
+
 using namespace TarselMonitor;
 using ZELStudio::DeviceConnectInfo;
 using ZELStudio::HardwareConfiguration;
@@ -933,7 +935,7 @@ void DeviceScanDialogTest::emptyScanWarnsUnlessStopped()
         QVERIFY(!dialog->form()->groupBoxAddress->isEnabled());
         dialog->waitStopScanDevice(10000);
         QVERIFY(!dialog->isScanning());
-        QTest::qWait(100);
+        quietPeriod(100);
         QVERIFY(boxes->boxes.isEmpty());
         waitIdle(*dialog);
     }
@@ -945,11 +947,11 @@ void DeviceScanDialogTest::everyShowScansOnce()
     dialog->show();
     QTRY_COMPARE_WITH_TIMEOUT(dialog->scansEnded, 1, 5000);
     dialog->hide();
-    QTest::qWait(700);
+    quietPeriod(700);
     QCOMPARE(dialog->scansEnded, 1);   // hidden: no further scan
     dialog->show();
     QTRY_COMPARE_WITH_TIMEOUT(dialog->scansEnded, 2, 5000);
-    QTest::qWait(700);
+    quietPeriod(700);
     QCOMPARE(dialog->scansEnded, 2);
     QCOMPARE(boxes->boxes.size(), 2);   // each empty scan warned once
 }
@@ -1011,7 +1013,7 @@ void DeviceScanDialogTest::destroyedDuringScan()
     dialog.reset();
     QVERIFY(ZELDebugger::CommController::sm_pInstance->scanCaller() != gone);
     QTRY_VERIFY_WITH_TIMEOUT(!ZELDebugger::CommController::sm_pInstance->scanThread()->isRunning(), 20000);
-    QTest::qWait(50);   // late notices reach nobody
+    quietPeriod(50);   // late notices reach nobody
 }
 
 QTEST_MAIN(DeviceScanDialogTest)

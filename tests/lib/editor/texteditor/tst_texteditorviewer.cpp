@@ -20,6 +20,8 @@
 #include <QTextBlock>
 #include <QtTest>
 
+#include "quietperiod.h"
+
 using namespace ZELEditor;
 
 namespace {
@@ -292,7 +294,7 @@ private slots:
         QTest::keyClick(&view, Qt::Key_Return);
         QTest::keyClick(&view, '(');
         QCOMPARE(view.toPlainText(), QStringLiteral("{\n(}"));
-        QTest::qWait(700);
+        quietPeriod(700);
         QCOMPARE(spy.count(), 0);
     }
 
@@ -357,7 +359,7 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(spy.count(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 2000);
-        QTest::qWait(700);
+        quietPeriod(700);
         QCOMPARE(spy.count(), 1);
         // A format-only change is no edit.
         QTextCursor cursor(editor.document());
@@ -365,7 +367,7 @@ private slots:
         QTextCharFormat bold;
         bold.setFontWeight(QFont::Bold);
         cursor.mergeCharFormat(bold);
-        QTest::qWait(700);
+        quietPeriod(700);
         QCOMPARE(spy.count(), 1);
     }
 

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "quietperiod.h"
+
 using ZELStudio::CustomLoadingDialog;
 
 class TestNoticeWidgets : public QObject
@@ -85,7 +87,7 @@ void TestNoticeWidgets::busyDialogWithoutTimeoutStays()
     CustomLoadingDialog dialog;
     dialog.setTimeoutCloseTime(0);
     dialog.show();
-    QTest::qWait(150);
+    quietPeriod(150);  // a zero time-out never closes it
     QVERIFY(dialog.isVisible());
     dialog.hide();
     QVERIFY(!dialog.isVisible());
