@@ -24,6 +24,8 @@
 #include <atomic>
 #include <memory>
 
+#include "quietperiod.h"
+
 using namespace DbgTest;
 using namespace ZELStudio;
 using ZELDebugger::StateMachine;
@@ -379,12 +381,16 @@ void TestOnlineLink::deadDeviceKeepsOneRequestInFlight()
     int outstanding = 0;
     int most = 0;
     int sent = 0;
+    QElapsedTimer clock;
+    clock.start();
+    QList<qint64> sendTimes;
     auto* controller = ZELDebugger::CommController::sm_pInstance;
     QMetaObject::Connection a = connect(controller, &ZELDebugger::CommController::commThreadSend, this,
                                         [&](const ZELDebugger::CommandInfo& info) {
                                             if (info.deviceName != device)
                                                 return;
                                             ++sent;
+                                            sendTimes << clock.elapsed();
                                             most = qMax(most, ++outstanding);
                                         });
     QMetaObject::Connection b = connect(controller, &ZELDebugger::CommController::commThreadBack, this,
@@ -393,15 +399,19 @@ void TestOnlineLink::deadDeviceKeepsOneRequestInFlight()
                                                 --outstanding;
                                         });
     widget.updateState();
-    // Many heartbeat periods while the device stays silent: each request
-    // waits for its time-out before the next one is queued.
-    QTest::qWait(4000);
+    // Several heartbeats while the device stays silent: each request waits
+    // for its time-out before the next one is queued, so they never pile up
+    // and never come faster than the heartbeat.
+    QTRY_VERIFY_WITH_TIMEOUT(sent >= 3, 30000);
     disconnect(a);
     disconnect(b);
     widget.updateHeartState(true);
-    QVERIFY(sent >= 1);
     QCOMPARE(most, 1);
-    QVERIFY2(sent < 8, qPrintable(QString::number(sent)));
+    for (int i = 1; i < sendTimes.size(); ++i) {
+        const qint64 gap = sendTimes.at(i) - sendTimes.at(i - 1);
+        // A coarse timer may fire up to 5 % early.
+        QVERIFY2(gap >= DeviceLinkerStatusWidget::kHeartbeatMs * 95 / 100, qPrintable(QString::number(gap)));
+    }
 }
 
 void TestOnlineLink::autoConnectOffStopsTheHeartbeat()
@@ -416,7 +426,7 @@ void TestOnlineLink::autoConnectOffStopsTheHeartbeat()
     widget.setDeviceNameProvider([device] { return device; });
     widget.updateState();
     QTRY_VERIFY_WITH_TIMEOUT(!widget.isHeartbeatRunning(), 2000);
-    QTest::qWait(700);
+    quietPeriod(700);  // longer than a heartbeat
     QCOMPARE(link->count.load(), 0);
     QCOMPARE(int(machine()->getCurrentState()), int(StateMachine::ProjectOpen));
 }
