@@ -57,6 +57,17 @@ Frame textRequest(const QByteArray& command, uint8_t subCommand)
     return frame;
 }
 
+namespace {
+
+// Behind a Modbus TCP gateway every unit id is another drive, so reads and
+// writes of one drive both carry its station number.
+uint8_t stationUnit(const DeviceBase::DeviceBaseInfo& link)
+{
+    return uint8_t(link.slaveAddress);
+}
+
+} // namespace
+
 Frame modbusReadRequest(int address, int count, const DeviceBase::DeviceBaseInfo& link)
 {
     Frame frame;
@@ -73,9 +84,8 @@ Frame modbusReadRequest(int address, int count, const DeviceBase::DeviceBaseInfo
     // request is complete whichever it picks.
     frame.tcpFunction = 3;
     frame.rtuFunction = 3;
-    if (link.protocolType == DeviceBase::MODBUS_TCP)
-        frame.tcpUnitId = 0;
     frame.rtuAddress = uint8_t(link.slaveAddress);
+    frame.tcpUnitId = stationUnit(link);
     return frame;
 }
 
@@ -105,6 +115,7 @@ Frame modbusWriteRequest(int address, const QByteArray& payload, const DeviceBas
     frame.tcpFunction = function;
     frame.rtuFunction = function;
     frame.rtuAddress = uint8_t(link.slaveAddress);
+    frame.tcpUnitId = stationUnit(link);
     frame.protocolType = DeviceBase::PROTOCOL_AUTO;
     frame.data = data;
     frame.dataLength = data.size();

@@ -5,12 +5,14 @@
 #include "onlinetestsupport.h"
 
 #include "commcontroller.h"
+#include "devicemanager.h"
 #include "drivecommands.h"
 #include "extendtypes.h"
 #include "globalsignalmanager.h"
 #include "qsingleton.h"
 
 #include <QFile>
+#include <QMutex>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -87,6 +89,7 @@ private slots:
     void parameterFileLines();
 
     void modbusWriteReachesTheRegisters();
+    void modbusTcpUsesTheStationAsUnit();
     void textWriteSendsTheDefault();
     void transfersNeedOnlineAndAMember_data();
     void transfersNeedOnlineAndAMember();
@@ -172,6 +175,45 @@ void TestOnlineDrive::modbusWriteReachesTheRegisters()
     QCOMPARE(sim.device().registerValue(0x2001), uint16_t(0x0102));
     QVERIFY2(commands.sendCommWriteCommand(device, QStringLiteral("SaveToDrive"), error), qPrintable(error));
     QCOMPARE(sim.device().registerValue(100), uint16_t(7));
+}
+
+void TestOnlineDrive::modbusTcpUsesTheStationAsUnit()
+{
+    // Behind a gateway each unit id is another drive: reads and writes of
+    // one drive must both carry its station number.
+    DeviceSim::DeviceSimulator sim;
+    const QString device = uniqueName("servo");
+    OnlineTest::addDrive(device, QStringLiteral("servo"), {},
+                         {{"DriveConfig", "0x2000", "258", "4"}, {"ServoOnStatus", "0x10", "", ""}});
+    bindLanDevice(device, sim.host(), sim.startUdapTcp(), sim.startLan(), DeviceBase::MODBUS_TCP);
+    DeviceBase::DeviceBaseInfo info = TarselMonitor::DeviceManager::getInstance(device)->getDeviceInfo();
+    info.slaveAddress = 7;
+    QVERIFY(TarselMonitor::DeviceManager::bindDevice(device, info));
+    QList<QPair<int, int>> seen;   // function, unit
+    QMutex seenMutex;
+    sim.device().setModbusHandler(3, [&](const DeviceSim::ModbusFrame& request) {
+        QMutexLocker lock(&seenMutex);
+        seen << qMakePair(int(request.function), int(request.unit));
+        DeviceSim::ModbusReply reply;
+        const int count = (uint8_t(request.data.at(2)) << 8) | uint8_t(request.data.at(3));
+        reply.data = QByteArray(1, char(count * 2)) + QByteArray(count * 2, '\0');
+        return reply;
+    });
+    sim.device().setModbusHandler(16, [&](const DeviceSim::ModbusFrame& request) {
+        QMutexLocker lock(&seenMutex);
+        seen << qMakePair(int(request.function), int(request.unit));
+        DeviceSim::ModbusReply reply;
+        reply.data = request.data.left(4);
+        return reply;
+    });
+    goOnline();
+    DriveCommands commands(nullptr);
+    QString error;
+    QVERIFY2(commands.sendCommWriteCommand(device, QStringLiteral("DriveConfig"), error), qPrintable(error));
+    QString value;
+    QVERIFY2(commands.sendCommReadCommand(device, QStringLiteral("ServoOnStatus"), value, error), qPrintable(error));
+    QMutexLocker lock(&seenMutex);
+    QCOMPARE(seen, (QList<QPair<int, int>>{{16, 7}, {3, 7}}));
 }
 
 void TestOnlineDrive::textWriteSendsTheDefault()
