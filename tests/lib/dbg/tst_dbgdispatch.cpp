@@ -761,7 +761,10 @@ void TestDbgDispatch::destructionWaitsForSyncRequestOfAnotherThread()
 {
     DeviceSim::DeviceSimulator sim;
     auto log = std::make_shared<EchoLog>();
-    log->delayMs = 300;
+    // Slow enough to delete the caller while the reply is on its way, yet
+    // well inside the link's read window (three reads of 100 ms): at 300 ms
+    // the read could run out and the request fail.
+    log->delayMs = 150;
     installEchoHandler(sim.device(), log);
     const QString device = uniqueName("dtor");
     bindLanDevice(device, sim.host(), sim.startUdapTcp());

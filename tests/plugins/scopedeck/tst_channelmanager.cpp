@@ -132,8 +132,9 @@ void TestChannelManager::plcSimulatorScrolls()
     QTRY_VERIFY_WITH_TIMEOUT(rig.plot->graph(0)->data()->size() >= 10, 5000);
     source.stop();
     const QSharedPointer<QCPGraphDataContainer> data = rig.plot->graph(0)->data();
-    const double last = (data->constEnd() - 1)->key;
-    QCOMPARE(rig.plot->xAxis->range().upper, last);
+    // The window follows the newest sample with the next refresh.
+    auto lastKey = [&data] { return (data->constEnd() - 1)->key; };
+    QTRY_COMPARE_WITH_TIMEOUT(rig.plot->xAxis->range().upper, lastKey(), 5000);
     QVERIFY(qFuzzyCompare(rig.plot->xAxis->range().size(), 0.1));
     double peak = 0;
     for (const QCPGraphData& point : *data)
