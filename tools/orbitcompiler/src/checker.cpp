@@ -1411,9 +1411,9 @@ Type *Checker::checkLiteral(Expr *e, Type *expected)
             m_diag.error(e->range, msg::ConstantTooLarge.code, msg::ConstantTooLarge.text, {"'...'", "STRING"});
             return nullptr;
         }
-        e->type = elementary(Elem::STRING);
+        e->type = elementary(e->literalType == "WSTRING" ? Elem::WSTRING : Elem::STRING);
         // A literal that fits the string it is given to needs no shortening.
-        if (expected && expected->is(Category::String) && expected->elem == Elem::STRING &&
+        if (expected && expected->is(Category::String) && expected->elem == e->type->elem &&
             e->text.size() <= static_cast<std::size_t>(expected->maxLength))
             e->type = expected;
         return e->type;

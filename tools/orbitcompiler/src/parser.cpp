@@ -1299,6 +1299,8 @@ Expr *Parser::parseLiteral(const Token &t)
     case Tok::WString:
         e->kind = Expr::StringLit;
         e->text = t.text;
+        if (t.kind == Tok::WString)
+            e->literalType = "WSTRING";
         break;
     default:
         failSyntax(t);
