@@ -1380,12 +1380,13 @@ Type *Checker::checkLiteral(Expr *e, Type *expected)
         if (e->typedLiteral)
             return e->type;
         const bool neg = e->op == "-";
-        if (e->intValue > static_cast<unsigned long long>(LLONG_MAX) && (neg || e->intValue > ULLONG_MAX)) {
-            m_diag.error(e->range, msg::ConstantTooLarge.code, msg::ConstantTooLarge.text, {e->text, "LINT"});
+        // The smallest LINT is the only value whose magnitude is no LINT.
+        if (neg && !integerFits(Elem::LINT, true, e->intValue)) {
+            m_diag.error(e->range, msg::ConstantTooLarge.code, msg::ConstantTooLarge.text, {"-" + e->text, "LINT"});
             return nullptr;
         }
-        e->constant = e->intValue <= static_cast<unsigned long long>(LLONG_MAX);
-        e->constValue = neg ? -static_cast<long long>(e->intValue) : static_cast<long long>(e->intValue);
+        e->constant = e->intValue <= static_cast<unsigned long long>(LLONG_MAX) || neg;
+        e->constValue = neg ? static_cast<long long>(0ULL - e->intValue) : static_cast<long long>(e->intValue);
         if (e->intValue <= 2147483647ULL || (neg && e->intValue <= 2147483648ULL))
             e->type = elementary(Elem::DINT);
         else if (e->intValue <= static_cast<unsigned long long>(LLONG_MAX) || neg)
