@@ -165,6 +165,9 @@ private slots:
         QTest::newRow("STRING with WSTRING")
             << QByteArray("PROGRAM MAIN\nVAR\n    S : STRING;\n    W : WSTRING;\nEND_VAR\n    S := CONCAT(S, W);\nEND_PROGRAM\n")
             << coded("error: C0072: Operator '%s' is not possible on type '%s'.", {"6", "20", "6", "20", "CONCAT", "WSTRING"});
+        QTest::newRow("input constant out of range")
+            << QByteArray("PROGRAM MAIN\nVAR\n    C : CTU;\nEND_VAR\n    C(CU := TRUE, PV := 40000);\nEND_PROGRAM\n")
+            << coded("error: C0001: Constant '%s' too large for type '%s'.", {"5", "25", "5", "29", "40000", "INT"});
         QTest::newRow("in-out of another width")
             << QByteArray("FUNCTION F : INT\nVAR_IN_OUT IO : DINT; END_VAR\n    F := 0;\nEND_FUNCTION\n"
                           "PROGRAM MAIN\nVAR\n    A : INT;\nEND_VAR\n    A := F(IO := A);\nEND_PROGRAM\n")

@@ -1877,8 +1877,8 @@ Type *Checker::checkFunctionCall(Expr *e, Pou *callee)
             if (t && p->type && !assignable(p->type, t, a.value))
                 m_diag.error(a.value->range, "C0429", "Data type incompatibility for value passed in position %s when invoking %s '%s'.",
                              {std::to_string(position), "function", callee->name});
-            else if (p->kind == VarKind::InOut)
-                checkInOutType(p, t, a.value);
+            else if (t)
+                checkArgument(p, t, a.value);
             if (p->kind == VarKind::InOut && !checkWritable(a.value))
                 return callee->returnType;
             continue;
@@ -1912,8 +1912,8 @@ Type *Checker::checkFunctionCall(Expr *e, Pou *callee)
         if (t && (*it)->type && !assignable((*it)->type, t, a.value))
             m_diag.error(a.value->range, "C0426", "Data type incompatibility between parameter '%s' and value being passed, when invoking %s '%s'.",
                          {a.name, "function", callee->name});
-        else if ((*it)->kind == VarKind::InOut)
-            checkInOutType(*it, t, a.value);
+        else if (t)
+            checkArgument(*it, t, a.value);
         if ((*it)->kind == VarKind::InOut)
             checkWritable(a.value);
     }
@@ -1923,12 +1923,17 @@ Type *Checker::checkFunctionCall(Expr *e, Pou *callee)
     return callee->returnType;
 }
 
-// An in-out parameter works on the caller's variable through a pointer, so
-// the variable must have exactly the parameter's layout and length.
-void Checker::checkInOutType(VarDecl *parameter, Type *passed, Expr *value)
+// An input takes a constant only when it is a value of the input's type. An
+// in-out parameter works on the caller's variable through a pointer, so the
+// variable must have exactly the parameter's layout and length.
+void Checker::checkArgument(VarDecl *parameter, Type *passed, Expr *value)
 {
     Type *p = parameter->type;
-    if (!p || !passed || p == passed)
+    if (parameter->kind != VarKind::InOut) {
+        checkConstantRange(p, value);
+        return;
+    }
+    if (!p || p == passed)
         return;
     bool same = false;
     if (p->isElementary() && passed->isElementary())
@@ -1985,8 +1990,8 @@ Type *Checker::checkInstanceCall(Expr *e, Type *fbType)
         if (t && p->type && !assignable(p->type, t, a.value))
             m_diag.error(a.value->range, "C0426", "Data type incompatibility between parameter '%s' and value being passed, when invoking %s '%s'.",
                          {a.name, "function block", fb->name});
-        else if (p->kind == VarKind::InOut)
-            checkInOutType(p, t, a.value);
+        else if (t)
+            checkArgument(p, t, a.value);
         if (p->kind == VarKind::InOut) {
             if (a.value->kind != Expr::Name && a.value->kind != Expr::Member && a.value->kind != Expr::Index) {
                 m_diag.error(a.value->range, msg::InOutNeedsVariable.code, msg::InOutNeedsVariable.text, {a.name, fb->name});

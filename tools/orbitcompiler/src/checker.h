@@ -77,7 +77,7 @@ private:
     Type *checkStandardCall(Expr *e);
     Type *checkLiteral(Expr *e, Type *expected);
     void checkInitializer(Type *type, Expr *init);
-    void checkInOutType(VarDecl *parameter, Type *passed, Expr *value);
+    void checkArgument(VarDecl *parameter, Type *passed, Expr *value);
     void splitEnEno(Expr *e, const char *kind, const std::string &name);
 
     bool assignable(Type *to, Type *from, Expr *fromExpr) const;
