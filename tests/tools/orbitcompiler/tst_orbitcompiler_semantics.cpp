@@ -217,9 +217,12 @@ private slots:
             "    W4 := \"abcdef\";\n"
             "    GVL.N[4] := LEN(W4);\n"
             "    GVL.N[5] := FIND(W4, \"cd\");\n"
-            "    GVL.T[9] := CONCAT('ab', 'cd', 'ef');\n";
+            "    GVL.T[9] := CONCAT('ab', 'cd', 'ef');\n"
+            "    GVL.A[0] := UDINT#4000000000 + DINT#-1;\n"
+            "    GVL.A[1] := UINT#65535 * INT#-1;\n"
+            "    GVL.A[2] := MIN(USINT#200, SINT#-100, 7);\n";
         QByteArray project = programWithGlobals({"W : WORD", "I : INT", "Y : BYTE", "O : DINT", "M : SINT", "L : LWORD",
-                                                 "U : ULINT", "N : ARRAY[0..5] OF INT", "T : ARRAY[0..9] OF STRING"},
+                                                 "U : ULINT", "A : ARRAY[0..2] OF LINT", "N : ARRAY[0..5] OF INT", "T : ARRAY[0..9] OF STRING"},
                                                 locals, body);
         project.prepend("FUNCTION SHORT : STRING[3]\nVAR_INPUT IN : STRING; END_VAR\n    SHORT := IN;\nEND_FUNCTION\n");
         MotionProgram program;
@@ -265,6 +268,16 @@ private slots:
         QCOMPARE(integer(4), 4);
         QCOMPARE(integer(5), 3);
         QCOMPARE(string(9), QString("abcdef"));
+        // Mixed signedness computed in a type that holds both operands.
+        const unsigned char *a = program.global("A");
+        auto wide = [&](int k) {
+            qint64 v = 0;
+            std::memcpy(&v, a + 8 * k, 8);
+            return v;
+        };
+        QCOMPARE(wide(0), qint64(3999999999));
+        QCOMPARE(wide(1), qint64(-65535));
+        QCOMPARE(wide(2), qint64(-100));
     }
 };
 
