@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLibrary>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -213,6 +214,78 @@ inline QMap<QString, qulonglong> readOffsets(const QString &path)
             out.insert(parts[0], parts[1].toULongLong());
     }
     return out;
+}
+
+// A project built for the x86-64 motion controller as the build pipeline
+// builds it (compiler, Makefile, make) and loaded as the simulated PLC loads
+// it, to run cycles and read the variable zone.
+class MotionProgram {
+public:
+    // Builds project.st in root; returns what failed, or an empty string.
+    QString build(const QString &root, const QByteArray &project)
+    {
+        const QString gcc = QStandardPaths::findExecutable("gcc");
+        const QString make = QStandardPaths::findExecutable("make");
+        if (gcc.isEmpty() || make.isEmpty())
+            return QStringLiteral("gcc or make is not installed");
+        const QString tools = root + "/tools", work = root + "/build", lib = root + "/lib";
+        QDir().mkpath(tools);
+        QDir().mkpath(work);
+        if (!QFile::exists(tools + "/x86_64-unknown-linux-gnu-gcc") && !QFile::link(gcc, tools + "/x86_64-unknown-linux-gnu-gcc"))
+            return QStringLiteral("cannot link the tool chain");
+        if (!writeText(root + "/project.st", project))
+            return QStringLiteral("cannot write the project");
+        const Run c = runProgram(compilerPath("51202"), {"-g", "-m", "-I", lib, "-T", work, root + "/project.st"});
+        if (c.exitCode != 0)
+            return QString::fromUtf8("compile failed: " + c.out);
+        if (!writeText(work + "/Makefile", makefile("51202", work, tools, lib)))
+            return QStringLiteral("cannot write the Makefile");
+        const Run m = runProgram(make, {"-s", "-f", work + "/Makefile"}, root, 120000);
+        if (m.exitCode != 0)
+            return QString::fromUtf8("make failed: " + m.out + m.err);
+        m_offsets = readOffsets(work + "/varoffset.txt");
+        m_lib.setFileName(work + "/plc_app.so");
+        if (!m_lib.load())
+            return m_lib.errorString();
+        m_init = reinterpret_cast<int (*)()>(m_lib.resolve("plc_init"));
+        m_cycle = reinterpret_cast<int (*)(int, long long)>(m_lib.resolve("plc_cycle"));
+        m_zone = reinterpret_cast<unsigned char *(*)()>(m_lib.resolve("plc_zone"));
+        if (!m_init || !m_cycle || !m_zone)
+            return QStringLiteral("the program lacks its entry points");
+        return QString();
+    }
+    int init() { return m_init(); }
+    int cycle(long long nowNs) { return m_cycle(0, nowNs); }
+    // The storage of a global of the namespace GVL, or null.
+    const unsigned char *global(const QString &name) const
+    {
+        const QString key = "CONFIG__GVL__" + name;
+        return m_offsets.contains(key) ? m_zone() + m_offsets.value(key) : nullptr;
+    }
+    ~MotionProgram() { m_lib.unload(); }
+
+private:
+    QLibrary m_lib;
+    QMap<QString, qulonglong> m_offsets;
+    int (*m_init)() = nullptr;
+    int (*m_cycle)(int, long long) = nullptr;
+    unsigned char *(*m_zone)() = nullptr;
+};
+
+// A project of one program MAIN run by a cyclic task, with the given
+// globals of the namespace GVL ("NAME : TYPE" each) and body.
+inline QByteArray programWithGlobals(const QStringList &globals, const QByteArray &locals, const QByteArray &body)
+{
+    QByteArray externals, declarations;
+    for (const QString &g : globals) {
+        externals += "    GVL." + g.toUtf8() + ";\n";
+        declarations += "    " + g.toUtf8() + ";\n";
+    }
+    return "PROGRAM MAIN\nVAR_EXTERNAL\n" + externals + "END_VAR\nVAR\n" + locals + "END_VAR\n" + body +
+           "END_PROGRAM\nCONFIGURATION config\nNAMESPACE GVL\nVAR_GLOBAL\n" + declarations +
+           "END_VAR\nEND_NAMESPACE\nNAMESPACE _TASKOBJ\nVAR_GLOBAL\n    Main : PLCTaskItem;\nEND_VAR\nEND_NAMESPACE\n"
+           "RESOURCE resource1 ON PLC\nTASK Main(INTERVAL := t#10ms,PRIORITY := 1);\nPROGRAM Main_inst1 WITH Main : MAIN;\n"
+           "END_RESOURCE\nEND_CONFIGURATION\n";
 }
 
 } // namespace orbittest

@@ -137,6 +137,45 @@ private slots:
         QTest::newRow("implements")
             << QByteArray("FUNCTION_BLOCK A IMPLEMENTS I\nEND_FUNCTION_BLOCK\n")
             << coded("error: C0419: unknown syntax error.", {"1", "18", "1", "27"});
+        QTest::newRow("typed literal out of range")
+            << QByteArray("PROGRAM MAIN\nVAR\n    A : SINT;\nEND_VAR\n    A := SINT#16#80;\nEND_PROGRAM\n")
+            << coded("error: C0001: Constant '%s' too large for type '%s'.", {"5", "10", "5", "19", "SINT#16#80", "SINT"});
+        QTest::newRow("typed literal with a foreign digit")
+            << QByteArray("PROGRAM MAIN\nVAR\n    A : INT;\nEND_VAR\n    A := INT#3#12;\nEND_PROGRAM\n")
+            << coded("error: C0403: '%s' is not a valid value.", {"5", "10", "5", "17", "INT#3#12"});
+        QTest::newRow("REAL literal out of range")
+            << QByteArray("PROGRAM MAIN\nVAR\n    A : REAL;\nEND_VAR\n    A := REAL#1E39;\nEND_PROGRAM\n")
+            << coded("error: C0001: Constant '%s' too large for type '%s'.", {"5", "10", "5", "18", "REAL#1E39", "REAL"});
+        QTest::newRow("initial value out of range")
+            << QByteArray("PROGRAM MAIN\nVAR\n    X : INT := 40000;\nEND_VAR\nEND_PROGRAM\n")
+            << coded("error: C0001: Constant '%s' too large for type '%s'.", {"3", "16", "3", "20", "40000", "INT"});
+        QTest::newRow("constant expression out of range")
+            << QByteArray("PROGRAM MAIN\nVAR\n    X : INT := 20000 * 2;\nEND_VAR\nEND_PROGRAM\n")
+            << coded("error: C0001: Constant '%s' too large for type '%s'.", {"3", "16", "3", "24", "40000", "INT"});
+        QTest::newRow("negative constant to unsigned")
+            << QByteArray("PROGRAM MAIN\nVAR\n    X : USINT;\nEND_VAR\n    X := -1;\nEND_PROGRAM\n")
+            << coded("error: C0001: Constant '%s' too large for type '%s'.", {"5", "10", "5", "11", "-1", "USINT"});
+        QTest::newRow("signed with ULINT")
+            << QByteArray("PROGRAM MAIN\nVAR\n    X : ULINT;\n    B : BOOL;\nEND_VAR\n    B := X > DINT#-1;\nEND_PROGRAM\n")
+            << coded("error: C0195: Implicit conversion from a signed type '%s' to an unsigned type '%s' : possible change of sign.",
+                     {"6", "10", "6", "20", "DINT", "ULINT"});
+        QTest::newRow("string position zero")
+            << QByteArray("PROGRAM MAIN\nVAR\n    S : STRING;\nEND_VAR\n    S := MID(S, 2, 0);\nEND_PROGRAM\n")
+            << coded("error: C0403: '%s' is not a valid value.", {"5", "20", "5", "20", "0"});
+        QTest::newRow("STRING with WSTRING")
+            << QByteArray("PROGRAM MAIN\nVAR\n    S : STRING;\n    W : WSTRING;\nEND_VAR\n    S := CONCAT(S, W);\nEND_PROGRAM\n")
+            << coded("error: C0072: Operator '%s' is not possible on type '%s'.", {"6", "20", "6", "20", "CONCAT", "WSTRING"});
+        QTest::newRow("input constant out of range")
+            << QByteArray("PROGRAM MAIN\nVAR\n    C : CTU;\nEND_VAR\n    C(CU := TRUE, PV := 40000);\nEND_PROGRAM\n")
+            << coded("error: C0001: Constant '%s' too large for type '%s'.", {"5", "25", "5", "29", "40000", "INT"});
+        QTest::newRow("in-out of another width")
+            << QByteArray("FUNCTION F : INT\nVAR_IN_OUT IO : DINT; END_VAR\n    F := 0;\nEND_FUNCTION\n"
+                          "PROGRAM MAIN\nVAR\n    A : INT;\nEND_VAR\n    A := F(IO := A);\nEND_PROGRAM\n")
+            << coded("error: C0201: Type '%s' is not equal to type '%s' of the VAR_IN_OUT '%s'.", {"9", "18", "9", "18", "INT", "DINT", "IO"});
+        QTest::newRow("in-out of another length")
+            << QByteArray("FUNCTION_BLOCK FB\nVAR_IN_OUT IO : STRING; END_VAR\nEND_FUNCTION_BLOCK\n"
+                          "PROGRAM MAIN\nVAR\n    I : FB; S : STRING[5];\nEND_VAR\n    I(IO := S);\nEND_PROGRAM\n")
+            << coded("error: C0201: Type '%s' is not equal to type '%s' of the VAR_IN_OUT '%s'.", {"8", "13", "8", "13", "STRING[5]", "STRING", "IO"});
         QTest::newRow("malformed address")
             << QByteArray("PROGRAM MAIN\nVAR\n    X AT %QX0.9 : BOOL;\nEND_VAR\nEND_PROGRAM\n")
             << coded("error: C0221: Direct address '%s' malformed.", {"3", "5", "3", "5", "%QX0.9"});
@@ -151,6 +190,26 @@ private slots:
         QCOMPARE(r.exitCode, 1);
         QCOMPARE(r.out, expected + "1 error(s) found. Bailing out!\r\n");
         QVERIFY2(!QFile::exists(dir + "/POUS.c"), "a failed compile must not leave a POUS.c");
+    }
+
+    // Values at the ends of their types' ranges, in every literal form.
+    void acceptedValues_data()
+    {
+        QTest::addColumn<QByteArray>("declarations");
+        QTest::newRow("INT bounds") << QByteArray("X : INT := 32767; Y : INT := -32768; Z : INT := INT#-32768;");
+        QTest::newRow("LINT bounds") << QByteArray("X : LINT := -9223372036854775808; Y : LINT := LINT#9223372036854775807;");
+        QTest::newRow("unsigned bounds") << QByteArray("X : UDINT := 4294967295; Y : ULINT := ULINT#16#FFFF_FFFF_FFFF_FFFF;");
+        QTest::newRow("bit strings") << QByteArray("X : WORD := WORD#16#8000; Y : BYTE := BYTE#2#1010_1010; Z : DWORD := 8#37777777777;");
+        QTest::newRow("BOOL") << QByteArray("X : BOOL := BOOL#1; Y : BOOL := BOOL#FALSE;");
+        QTest::newRow("REAL") << QByteArray("X : REAL := REAL#-1.5E3; Y : LREAL := LREAL#1_000.5;");
+        QTest::newRow("string lengths") << QByteArray("S : STRING[126] := 'x'; T : STRING(1); W : WSTRING[3] := \"abc\";");
+    }
+
+    void acceptedValues()
+    {
+        QFETCH(QByteArray, declarations);
+        const Run r = compileText("PROGRAM MAIN\nVAR\n    " + declarations + "\nEND_VAR\nEND_PROGRAM\n");
+        QVERIFY2(r.exitCode == 0, r.out.constData());
     }
 
     void options_data()

@@ -61,6 +61,7 @@ struct Expr {
     long long timeSeconds = 0;    // time literals: whole seconds and nanoseconds
     long long timeNanos = 0;
     std::string literalType;      // explicit TYPE# prefix
+    bool typedLiteral = false;    // a TYPE#value literal: its type is fixed, not taken from context
 
     // Name, Member (member in `text`), Index, Deref, Unary, Binary (operator in `op`)
     std::string op;

@@ -5,9 +5,12 @@
 #include "messages.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 
 namespace orbit {
 
@@ -41,7 +44,9 @@ const std::vector<StandardFunction> &standardFunctions()
         {"ROL", {"IN", "N"}, nullptr, 0, 2}, {"ROR", {"IN", "N"}, nullptr, 0, 2},
         {"LEN", {"IN"}, nullptr, 0, 1}, {"LEFT", {"IN", "L"}, nullptr, 0, 2},
         {"RIGHT", {"IN", "L"}, nullptr, 0, 2}, {"MID", {"IN", "L", "P"}, nullptr, 0, 3},
-        {"CONCAT", {}, "IN", 1, 2}, {"TRUNC", {"IN"}, nullptr, 0, 1}, {"REF", {"IN"}, nullptr, 0, 1},
+        {"CONCAT", {}, "IN", 1, 2}, {"FIND", {"IN1", "IN2"}, nullptr, 0, 2},
+        {"INSERT", {"IN1", "IN2", "P"}, nullptr, 0, 3}, {"DELETE", {"IN", "L", "P"}, nullptr, 0, 3},
+        {"REPLACE", {"IN1", "IN2", "L", "P"}, nullptr, 0, 4}, {"TRUNC", {"IN"}, nullptr, 0, 1}, {"REF", {"IN"}, nullptr, 0, 1},
         {"ADR", {"IN"}, nullptr, 0, 1}, {"__CURRENT_TIME", {}, nullptr, 0, 0},
     };
     return list;
@@ -61,6 +66,53 @@ bool splitConversion(const std::string &name, Elem &from, Elem &to)
     if (p == std::string::npos)
         return false;
     return elemByName(name.substr(0, p), from) && elemByName(name.substr(p + 4), to);
+}
+
+enum class Digits { Valid, Invalid, TooLarge };
+
+// The value of the text after TYPE# of an integer literal: a signed decimal
+// number, or 2#, 8# or 16# and digits of that base without a sign, with
+// single underscores between digits; TRUE and FALSE for BOOL.
+Digits typedIntegerValue(const std::string &text, bool &negative, unsigned long long &magnitude)
+{
+    std::string t = text;
+    negative = false;
+    magnitude = 0;
+    const bool sign = !t.empty() && (t[0] == '-' || t[0] == '+');
+    if (sign) {
+        negative = t[0] == '-';
+        t = t.substr(1);
+    }
+    if (t == "TRUE" || t == "FALSE") {
+        magnitude = t == "TRUE";
+        return sign ? Digits::Invalid : Digits::Valid;
+    }
+    unsigned long long base = 10;
+    const std::size_t hash = t.find('#');
+    if (hash != std::string::npos) {
+        const std::string b = t.substr(0, hash);
+        if (sign || (b != "2" && b != "8" && b != "16"))
+            return Digits::Invalid;
+        base = std::stoull(b);
+        t = t.substr(hash + 1);
+    }
+    if (t.empty() || t.front() == '_' || t.back() == '_' || t.find("__") != std::string::npos)
+        return Digits::Invalid;
+    bool tooLarge = false;
+    for (char c : t) {
+        if (c == '_')
+            continue;
+        const unsigned long long d = std::isdigit(static_cast<unsigned char>(c)) ? static_cast<unsigned long long>(c - '0')
+                                     : std::isalpha(static_cast<unsigned char>(c))
+                                         ? static_cast<unsigned long long>(std::toupper(static_cast<unsigned char>(c)) - 'A' + 10)
+                                         : 99;
+        if (d >= base)
+            return Digits::Invalid;
+        if (magnitude > (ULLONG_MAX - d) / base)
+            tooLarge = true;
+        magnitude = magnitude * base + d;
+    }
+    return tooLarge ? Digits::TooLarge : Digits::Valid;
 }
 
 const char *pouKindWord(const Pou *p)
@@ -225,7 +277,9 @@ void Checker::completeNamedType(TypeDecl *d)
 
 Type *Checker::arrayOf(Type *element, const std::vector<std::pair<long long, long long>> &dims)
 {
-    const std::string key = cnames::arrayTypedef(element->cName, dims);
+    const std::string cName = cnames::arrayTypedef(element->cName, dims);
+    // Strings of different lengths share the C type, not the IEC one.
+    const std::string key = element->maxLength ? cName + "#" + std::to_string(element->maxLength) : cName;
     auto it = m_arrays.find(key);
     if (it != m_arrays.end())
         return it->second;
@@ -233,9 +287,20 @@ Type *Checker::arrayOf(Type *element, const std::vector<std::pair<long long, lon
     t->kind = Type::Array;
     t->element = element;
     t->dims = dims;
-    t->cName = key;
+    t->cName = cName;
     t->order = m_typeOrder++;
     m_arrays[key] = t;
+    return t;
+}
+
+Type *Checker::stringOf(Elem e, int maxLength)
+{
+    Type *&t = m_strings[{e, maxLength}];
+    if (!t) {
+        t = m_program.make<Type>();
+        *t = *elementary(e);
+        t->maxLength = maxLength;
+    }
     return t;
 }
 
@@ -264,13 +329,17 @@ Type *Checker::resolveSpec(TypeSpec *spec, const std::string &owner)
             return resolveSpec(spec->element, owner);
         Elem e;
         if (elemByName(spec->name, e)) {
+            if (elemInfo(e).category != Category::String)
+                return elementary(e);
+            long long size = kDefaultStringLength;
             if (!spec->dims.empty() && spec->dims.front().first) {
-                long long size = 0;
-                if (!constantInteger(spec->dims.front().first, size) || size < 1 || size > 126)
+                if (!constantInteger(spec->dims.front().first, size) || size < 1 || size > kMaxStringLength) {
                     m_diag.error(spec->range, msg::InvalidSize.code, msg::InvalidSize.text,
                                  {size > 0 ? std::to_string(size) : spec->name});
+                    size = kDefaultStringLength;
+                }
             }
-            return elementary(e);
+            return stringOf(e, static_cast<int>(size));
         }
         auto td = m_typeDecls.find(spec->name);
         if (td != m_typeDecls.end()) {
@@ -791,31 +860,13 @@ bool Checker::constantInteger(Expr *e, long long &value)
         return true;
     case Expr::TypedLit: {
         Elem el;
-        if (!elemByName(e->literalType, el) || e->baseNumber == -1)
+        bool neg = false;
+        unsigned long long magnitude = 0;
+        if (!elemByName(e->literalType, el) || e->baseNumber == -1 ||
+            typedIntegerValue(upper(e->text), neg, magnitude) != Digits::Valid ||
+            magnitude > static_cast<unsigned long long>(LLONG_MAX))
             return false;
-        std::string t = e->text;
-        bool neg = !t.empty() && t[0] == '-';
-        if (!t.empty() && (t[0] == '-' || t[0] == '+'))
-            t = t.substr(1);
-        int base = 10;
-        std::size_t hash = t.find('#');
-        if (hash != std::string::npos) {
-            try { base = std::stoi(t.substr(0, hash)); } catch (...) { return false; }
-            t = t.substr(hash + 1);
-        }
-        t.erase(std::remove(t.begin(), t.end(), '_'), t.end());
-        if (t == "TRUE") { value = 1; return true; }
-        if (t == "FALSE") { value = 0; return true; }
-        try {
-            std::size_t used = 0;
-            value = std::stoll(t, &used, base);
-            if (used != t.size())
-                return false;
-        } catch (...) {
-            return false;
-        }
-        if (neg)
-            value = -value;
+        value = neg ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude);
         return true;
     }
     case Expr::Unary: {
@@ -928,6 +979,8 @@ void Checker::checkInitializer(Type *type, Expr *init)
     Type *t = checkExpr(init, type);
     if (t && !assignable(type, t, init))
         cannotConvert(init->range, t, type);
+    else if (t)
+        checkConstantRange(type, init);
 }
 
 // ---- bodies -------------------------------------------------------------------------
@@ -1143,6 +1196,8 @@ void Checker::checkAssign(Expr *target, Expr *value, const SourceRange &at)
     Type *from = checkExpr(value, to);
     if (from && !assignable(to, from, value))
         cannotConvert(value->range, from, to);
+    else if (from)
+        checkConstantRange(to, value);
     (void)at;
 }
 
@@ -1153,12 +1208,121 @@ void Checker::cannotConvert(const SourceRange &at, Type *from, Type *to)
 
 bool Checker::isLiteral(const Expr *e) const
 {
-    return e->kind == Expr::IntLit || e->kind == Expr::RealLit;
+    // A literal without a type prefix takes its type from the other operand.
+    return (e->kind == Expr::IntLit || e->kind == Expr::RealLit) && !e->typedLiteral;
+}
+
+Type *Checker::checkTypedLiteral(Expr *e, Elem el)
+{
+    Type *t = elementary(el);
+    const ElemInfo &info = elemInfo(el);
+    auto invalid = [&]() -> Type * {
+        m_diag.error(e->range, msg::InvalidValue.code, msg::InvalidValue.text, {e->literalType + "#" + e->text});
+        return nullptr;
+    };
+    auto tooLarge = [&]() -> Type * {
+        m_diag.error(e->range, msg::ConstantTooLarge.code, msg::ConstantTooLarge.text, {e->literalType + "#" + e->text, info.name});
+        return nullptr;
+    };
+    if (t->is(Category::Real)) {
+        std::string text = e->text;
+        if (text.find('#') != std::string::npos || text.find("__") != std::string::npos)
+            return invalid();
+        text.erase(std::remove(text.begin(), text.end(), '_'), text.end());
+        try {
+            std::size_t used = 0;
+            e->realValue = std::stod(text, &used);
+            if (used != text.size())
+                return invalid();
+        } catch (const std::out_of_range &) {
+            return tooLarge();
+        } catch (...) {
+            return invalid();
+        }
+        if (!std::isfinite(e->realValue) || (el == Elem::REAL && std::fabs(e->realValue) > FLT_MAX))
+            return tooLarge();
+        e->kind = Expr::RealLit;
+    } else {
+        if (!t->isInteger() && !t->is(Category::Bool))
+            return invalid();
+        const std::string upperText = upper(e->text);
+        if ((upperText == "TRUE" || upperText == "FALSE") && !t->is(Category::Bool))
+            return invalid();
+        bool negative = false;
+        unsigned long long magnitude = 0;
+        const Digits d = typedIntegerValue(upperText, negative, magnitude);
+        if (d == Digits::Invalid)
+            return invalid();
+        if (d == Digits::TooLarge || !integerFits(el, negative, magnitude))
+            return tooLarge();
+        negative = negative && magnitude;
+        e->kind = Expr::IntLit;
+        e->intValue = magnitude;
+        e->op = negative ? "-" : "";
+        e->constant = magnitude <= static_cast<unsigned long long>(LLONG_MAX) || negative;
+        e->constValue = negative ? static_cast<long long>(0ULL - magnitude) : static_cast<long long>(magnitude);
+    }
+    e->typedLiteral = true;
+    e->type = t;
+    return t;
+}
+
+bool Checker::literalFits(const Expr *e, Type *t) const
+{
+    if (!t || !t->isElementary())
+        return false;
+    if (t->is(Category::Real))
+        return e->kind == Expr::IntLit || e->kind == Expr::RealLit;
+    if (e->kind != Expr::IntLit || !(t->isInteger() || t->is(Category::Bool)))
+        return false;
+    return integerFits(t->elem, e->op == "-", e->intValue);
+}
+
+Type *Checker::commonNumericType(Type *a, Type *b) const
+{
+    if (a == b || !a->isNumeric() || !b->isNumeric())
+        return a;
+    if (a->is(Category::Real) || b->is(Category::Real))
+        return widerReal(a, b);
+    Elem common;
+    if (!commonInteger(a->elem, b->elem, common))
+        return nullptr;
+    return common == a->elem ? a : common == b->elem ? b : elementary(common);
+}
+
+void Checker::signChange(const SourceRange &at, Type *a, Type *b)
+{
+    Type *s = a->is(Category::Signed) ? a : b;
+    m_diag.error(at, msg::SignChange.code, msg::SignChange.text, {s->displayName(), (s == a ? b : a)->displayName()});
+}
+
+// The value of an integer constant must be one of its type's values.
+void Checker::checkConstantRange(Type *type, Expr *value)
+{
+    if (!type || !value || !type->isInteger() || value->typedLiteral)
+        return;
+    bool negative = false;
+    unsigned long long magnitude = 0;
+    if (value->kind == Expr::IntLit) {
+        negative = value->op == "-";
+        magnitude = value->intValue;
+    } else {
+        long long v = 0;
+        if (value->kind != Expr::Binary && value->kind != Expr::Unary)
+            return;
+        if (!constantInteger(value, v))
+            return;
+        negative = v < 0;
+        magnitude = negative ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    }
+    if (!integerFits(type->elem, negative, magnitude))
+        m_diag.error(value->range, msg::ConstantTooLarge.code, msg::ConstantTooLarge.text,
+                     {(negative && magnitude ? "-" : "") + std::to_string(magnitude), type->displayName()});
 }
 
 void Checker::adoptLiteralType(Expr *e, Type *t)
 {
-    if (!t || !t->isElementary())
+    if (!t || !t->isElementary() || !isLiteral(e))
         return;
     if (e->kind == Expr::IntLit && (t->isNumeric() || t->is(Category::Bool)))
         e->type = t;
@@ -1190,42 +1354,52 @@ bool Checker::assignable(Type *to, Type *from, Expr *fromExpr) const
     return false;
 }
 
-Type *Checker::commonNumeric(Expr *a, Expr *b)
+Type *Checker::commonNumeric(Expr *a, Expr *b, const SourceRange &at)
 {
     Type *ta = a->type, *tb = b->type;
-    if (isLiteral(a) && !isLiteral(b) && tb && tb->isNumeric() && !(a->kind == Expr::RealLit && tb->isInteger())) {
+    // A literal takes the other operand's type when its value is one of
+    // that type's values; otherwise it keeps the type of its value.
+    if (isLiteral(a) && !isLiteral(b) && literalFits(a, tb)) {
         a->type = tb;
         return tb;
     }
-    if (isLiteral(b) && !isLiteral(a) && ta && ta->isNumeric() && !(b->kind == Expr::RealLit && ta->isInteger())) {
+    if (isLiteral(b) && !isLiteral(a) && literalFits(b, ta)) {
         b->type = ta;
         return ta;
     }
-    return widerNumeric(ta, tb);
+    Type *t = commonNumericType(ta, tb);
+    if (!t)
+        signChange(at, ta, tb);
+    return t;
 }
 
 Type *Checker::checkLiteral(Expr *e, Type *expected)
 {
     switch (e->kind) {
     case Expr::IntLit: {
+        if (e->typedLiteral)
+            return e->type;
         const bool neg = e->op == "-";
-        if (e->intValue > static_cast<unsigned long long>(LLONG_MAX) && (neg || e->intValue > ULLONG_MAX)) {
-            m_diag.error(e->range, msg::ConstantTooLarge.code, msg::ConstantTooLarge.text, {e->text, "LINT"});
+        // The smallest LINT is the only value whose magnitude is no LINT.
+        if (neg && !integerFits(Elem::LINT, true, e->intValue)) {
+            m_diag.error(e->range, msg::ConstantTooLarge.code, msg::ConstantTooLarge.text, {"-" + e->text, "LINT"});
             return nullptr;
         }
-        e->constant = e->intValue <= static_cast<unsigned long long>(LLONG_MAX);
-        e->constValue = neg ? -static_cast<long long>(e->intValue) : static_cast<long long>(e->intValue);
+        e->constant = e->intValue <= static_cast<unsigned long long>(LLONG_MAX) || neg;
+        e->constValue = neg ? static_cast<long long>(0ULL - e->intValue) : static_cast<long long>(e->intValue);
         if (e->intValue <= 2147483647ULL || (neg && e->intValue <= 2147483648ULL))
             e->type = elementary(Elem::DINT);
         else if (e->intValue <= static_cast<unsigned long long>(LLONG_MAX) || neg)
             e->type = elementary(Elem::LINT);
         else
             e->type = elementary(Elem::ULINT);
-        if (expected && expected->isElementary() && (expected->isNumeric() || expected->is(Category::Bool)))
+        if (expected && (expected->is(Category::Bool) || literalFits(e, expected)))
             e->type = expected;
         return e->type;
     }
     case Expr::RealLit:
+        if (e->typedLiteral)
+            return e->type;
         e->type = expected && expected->is(Category::Real) ? expected : elementary(Elem::LREAL);
         return e->type;
     case Expr::BoolLit:
@@ -1238,7 +1412,11 @@ Type *Checker::checkLiteral(Expr *e, Type *expected)
             m_diag.error(e->range, msg::ConstantTooLarge.code, msg::ConstantTooLarge.text, {"'...'", "STRING"});
             return nullptr;
         }
-        e->type = elementary(Elem::STRING);
+        e->type = elementary(e->literalType == "WSTRING" ? Elem::WSTRING : Elem::STRING);
+        // A literal that fits the string it is given to needs no shortening.
+        if (expected && expected->is(Category::String) && expected->elem == e->type->elem &&
+            e->text.size() <= static_cast<std::size_t>(expected->maxLength))
+            e->type = expected;
         return e->type;
     case Expr::TimeLit: {
         Elem el = Elem::TIME;
@@ -1265,50 +1443,7 @@ Type *Checker::checkLiteral(Expr *e, Type *expected)
                 e->type = t;
                 return t;
             }
-            if (t->is(Category::Real)) {
-                try {
-                    std::size_t used = 0;
-                    std::string text = e->text;
-                    text.erase(std::remove(text.begin(), text.end(), '_'), text.end());
-                    e->realValue = std::stod(text, &used);
-                    if (used != text.size())
-                        throw 1;
-                } catch (...) {
-                    m_diag.error(e->range, msg::InvalidValue.code, msg::InvalidValue.text, {e->literalType + "#" + e->text});
-                    return nullptr;
-                }
-                e->kind = Expr::RealLit;
-                e->type = t;
-                return t;
-            }
-            long long v = 0;
-            if (!(t->isInteger() || t->is(Category::Bool)) || !constantInteger(e, v)) {
-                m_diag.error(e->range, msg::InvalidValue.code, msg::InvalidValue.text, {e->literalType + "#" + e->text});
-                return nullptr;
-            }
-            const ElemInfo &info = elemInfo(el);
-            const bool isSigned = info.category == Category::Signed;
-            const int bits = info.category == Category::Bool ? 1 : info.size * 8;
-            bool fits = true;
-            if (bits < 64) {
-                if (isSigned)
-                    fits = v >= -(1LL << (bits - 1)) && v < (1LL << (bits - 1));
-                else
-                    fits = v >= 0 && v < (1LL << bits);
-            } else if (!isSigned) {
-                fits = v >= 0;
-            }
-            if (!fits) {
-                m_diag.error(e->range, msg::ConstantTooLarge.code, msg::ConstantTooLarge.text, {e->text, info.name});
-                return nullptr;
-            }
-            e->kind = Expr::IntLit;
-            e->intValue = static_cast<unsigned long long>(v < 0 ? -v : v);
-            e->op = v < 0 ? "-" : "";
-            e->constant = true;
-            e->constValue = v;
-            e->type = t;
-            return t;
+            return checkTypedLiteral(e, el);
         }
         auto named = m_named.find(e->literalType);
         if (named != m_named.end() && named->second->kind == Type::Enum) {
@@ -1554,15 +1689,15 @@ Type *Checker::checkBinary(Expr *e)
             return notPossible(a->is(Category::Bool) ? b : a);
         if (a->is(Category::Bool))
             return a;
-        return commonNumeric(e->base, e->rhs);
+        return commonNumeric(e->base, e->rhs, e->range);
     }
     if (op == "=" || op == "<>" || op == "<" || op == ">" || op == "<=" || op == ">=") {
         bool ok = false;
         if (a->isElementary() && b->isElementary()) {
             const Category ca = elemInfo(a->elem).category, cb = elemInfo(b->elem).category;
             ok = ca == cb || ((a->isNumeric() || ca == Category::Bool) && (b->isNumeric() || cb == Category::Bool));
-            if (ok && a->isNumeric() && b->isNumeric())
-                commonNumeric(e->base, e->rhs);
+            if (ok && a->isNumeric() && b->isNumeric() && !commonNumeric(e->base, e->rhs, e->range))
+                return nullptr;
         } else if (a->kind == Type::Enum && a == b) {
             ok = true;
         } else if (a->kind == Type::Ref && b->kind == Type::Ref) {
@@ -1589,7 +1724,7 @@ Type *Checker::checkBinary(Expr *e)
         }
         if (op == "**")
             return a->is(Category::Real) ? a : elementary(Elem::LREAL);
-        return commonNumeric(e->base, e->rhs);
+        return commonNumeric(e->base, e->rhs, e->range);
     }
     const Category ca = a->isElementary() ? elemInfo(a->elem).category : Category::String;
     const Category cb = b->isElementary() ? elemInfo(b->elem).category : Category::String;
@@ -1742,6 +1877,8 @@ Type *Checker::checkFunctionCall(Expr *e, Pou *callee)
             if (t && p->type && !assignable(p->type, t, a.value))
                 m_diag.error(a.value->range, "C0429", "Data type incompatibility for value passed in position %s when invoking %s '%s'.",
                              {std::to_string(position), "function", callee->name});
+            else if (t)
+                checkArgument(p, t, a.value);
             if (p->kind == VarKind::InOut && !checkWritable(a.value))
                 return callee->returnType;
             continue;
@@ -1775,6 +1912,8 @@ Type *Checker::checkFunctionCall(Expr *e, Pou *callee)
         if (t && (*it)->type && !assignable((*it)->type, t, a.value))
             m_diag.error(a.value->range, "C0426", "Data type incompatibility between parameter '%s' and value being passed, when invoking %s '%s'.",
                          {a.name, "function", callee->name});
+        else if (t)
+            checkArgument(*it, t, a.value);
         if ((*it)->kind == VarKind::InOut)
             checkWritable(a.value);
     }
@@ -1782,6 +1921,30 @@ Type *Checker::checkFunctionCall(Expr *e, Pou *callee)
         if (!e->inputs[k] && inputs[k]->kind == VarKind::InOut)
             m_diag.error(e->range, msg::InOutMissing.code, msg::InOutMissing.text, {inputs[k]->name, callee->name});
     return callee->returnType;
+}
+
+// An input takes a constant only when it is a value of the input's type. An
+// in-out parameter works on the caller's variable through a pointer, so the
+// variable must have exactly the parameter's layout and length.
+void Checker::checkArgument(VarDecl *parameter, Type *passed, Expr *value)
+{
+    Type *p = parameter->type;
+    if (parameter->kind != VarKind::InOut) {
+        checkConstantRange(p, value);
+        return;
+    }
+    if (!p || p == passed)
+        return;
+    bool same = false;
+    if (p->isElementary() && passed->isElementary())
+        same = p->elem == passed->elem && p->maxLength == passed->maxLength;
+    else if (p->kind == Type::Array && passed->kind == Type::Array)
+        same = assignable(p, passed, nullptr);
+    else if (p->kind == Type::Ref && passed->kind == Type::Ref)
+        same = p->element == passed->element;
+    if (!same)
+        m_diag.error(value->range, msg::InOutTypeMismatch.code, msg::InOutTypeMismatch.text,
+                     {passed->displayName(), p->displayName(), parameter->name});
 }
 
 Type *Checker::checkInstanceCall(Expr *e, Type *fbType)
@@ -1827,6 +1990,8 @@ Type *Checker::checkInstanceCall(Expr *e, Type *fbType)
         if (t && p->type && !assignable(p->type, t, a.value))
             m_diag.error(a.value->range, "C0426", "Data type incompatibility between parameter '%s' and value being passed, when invoking %s '%s'.",
                          {a.name, "function block", fb->name});
+        else if (t)
+            checkArgument(p, t, a.value);
         if (p->kind == VarKind::InOut) {
             if (a.value->kind != Expr::Name && a.value->kind != Expr::Member && a.value->kind != Expr::Index) {
                 m_diag.error(a.value->range, msg::InOutNeedsVariable.code, msg::InOutNeedsVariable.text, {a.name, fb->name});
@@ -1915,18 +2080,31 @@ Type *Checker::checkStandardCall(Expr *e)
         return nullptr;
     };
     auto common = [&](std::size_t first) -> Type * {
-        Type *t = types[first];
-        for (std::size_t k = first + 1; k < inputs.size(); ++k) {
-            if (t->isNumeric() && types[k]->isNumeric()) {
-                t = commonNumeric(inputs[first], inputs[k]);
-                types[first] = inputs[first]->type;
-                types[k] = inputs[k]->type;
+        // The operands other than untyped literals decide the type; such a
+        // literal follows it when its value is one of the type's values.
+        Type *t = nullptr;
+        auto merge = [&](std::size_t k) {
+            if (!t) {
+                t = types[k];
+            } else if (t->isNumeric() && types[k]->isNumeric()) {
+                Type *c = commonNumericType(t, types[k]);
+                if (!c) {
+                    signChange(inputs[k]->range, t, types[k]);
+                    return false;
+                }
+                t = c;
             } else if (!assignable(t, types[k], inputs[k]) && !assignable(types[k], t, inputs[first])) {
                 cannotConvert(inputs[k]->range, types[k], t);
-                return nullptr;
+                return false;
             }
-        }
-        // Literals take the common type.
+            return true;
+        };
+        for (std::size_t k = first; k < inputs.size(); ++k)
+            if (!isLiteral(inputs[k]) && !merge(k))
+                return nullptr;
+        for (std::size_t k = first; k < inputs.size(); ++k)
+            if (isLiteral(inputs[k]) && !(t && literalFits(inputs[k], t)) && !merge(k))
+                return nullptr;
         for (std::size_t k = first; k < inputs.size(); ++k)
             adoptLiteralType(inputs[k], t);
         return t;
@@ -2029,25 +2207,13 @@ Type *Checker::checkStandardCall(Expr *e)
             return bad(types[0]);
         return types[0];
     }
-    if (name == "LEN") {
-        if (!types[0]->is(Category::String))
-            return bad(types[0]);
-        return elementary(Elem::INT);
-    }
-    if (name == "LEFT" || name == "RIGHT" || name == "MID") {
-        if (!types[0]->is(Category::String))
-            return bad(types[0]);
-        for (std::size_t k = 1; k < types.size(); ++k)
-            if (!types[k]->isInteger())
-                return bad(types[k]);
-        return elementary(Elem::STRING);
-    }
-    if (name == "CONCAT") {
-        for (Type *t : types)
-            if (!t->is(Category::String))
-                return bad(t);
-        return elementary(Elem::STRING);
-    }
+    // The string functions: S a string of the first operand's kind, I an integer.
+    static const std::map<std::string, const char *> stringShapes = {
+        {"LEN", "S"}, {"LEFT", "SI"}, {"RIGHT", "SI"}, {"MID", "SII"}, {"CONCAT", "S"}, {"FIND", "SS"},
+        {"INSERT", "SSI"}, {"DELETE", "SII"}, {"REPLACE", "SSII"}};
+    auto shape = stringShapes.find(name);
+    if (shape != stringShapes.end())
+        return checkStringCall(e, types, shape->second);
     if (name == "TRUNC") {
         if (!types[0]->is(Category::Real))
             return bad(types[0]);
@@ -2069,6 +2235,32 @@ Type *Checker::checkStandardCall(Expr *e)
         return refTo(types[0]);
     }
     return bad(types[0]);
+}
+
+Type *Checker::checkStringCall(Expr *e, const std::vector<Type *> &types, const char *shape)
+{
+    const std::string &name = e->builtin;
+    const std::size_t fixed = std::char_traits<char>::length(shape);
+    const Elem kind = types[0]->isElementary() ? types[0]->elem : Elem::STRING;
+    for (std::size_t k = 0; k < types.size(); ++k) {
+        // CONCAT takes any number of strings.
+        const char want = k < fixed ? shape[k] : 'S';
+        const bool ok = want == 'S' ? types[k]->is(Category::String) && types[k]->elem == kind : types[k]->isInteger();
+        if (!ok) {
+            m_diag.error(e->inputs[k]->range, msg::OperatorNotPossible.code, msg::OperatorNotPossible.text,
+                         {name, types[k]->displayName()});
+            return nullptr;
+        }
+        // A constant length or position must be one the function can use.
+        long long v = 0;
+        if (want == 'I' && constantInteger(e->inputs[k], v) && (v < 0 || (v == 0 && (name == "MID" || name == "DELETE" || name == "REPLACE") && k + 1 == fixed))) {
+            m_diag.error(e->inputs[k]->range, msg::InvalidValue.code, msg::InvalidValue.text, {std::to_string(v)});
+            return nullptr;
+        }
+    }
+    if (name == "LEN" || name == "FIND")
+        return elementary(Elem::INT);
+    return elementary(kind);
 }
 
 // A POU that calls itself, directly or through others, would run the PLC's
@@ -2109,6 +2301,7 @@ void Checker::orderTypes()
     // Depth-first over value containment; pointers need no order.
     std::set<Type *> done;
     std::set<Type *> active;
+    std::set<std::string> arrayNames; // arrays of strings of different lengths share one C type
     std::vector<Type *> all;
     for (auto &kv : m_named)
         all.push_back(kv.second);
@@ -2143,7 +2336,7 @@ void Checker::orderTypes()
                     visit(m->type, m->range);
         }
         active.erase(t);
-        if (done.insert(t).second)
+        if (done.insert(t).second && (t->kind != Type::Array || arrayNames.insert(t->cName).second))
             m_ordered.push_back(t);
     };
     for (Type *t : all)

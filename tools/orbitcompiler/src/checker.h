@@ -26,6 +26,9 @@ public:
     // User and prelude POUs in output order (callees before callers for FBs).
     const std::vector<Pou *> &orderedPous() const { return m_orderedPous; }
     Type *elementary(Elem e) const { return m_elem[static_cast<int>(e)]; }
+    // The type two numeric operands are computed in, or null when a signed
+    // and an unsigned one have no common type that keeps every value.
+    Type *commonNumericType(Type *a, Type *b) const;
 
     static constexpr long long kAreaSizeI = 8192;
     static constexpr long long kAreaSizeQ = 8192;
@@ -38,6 +41,7 @@ private:
     Type *resolveSpec(TypeSpec *spec, const std::string &ownerName);
     Type *arrayOf(Type *element, const std::vector<std::pair<long long, long long>> &dims);
     Type *refTo(Type *target);
+    Type *stringOf(Elem e, int maxLength);
     void completeNamedType(TypeDecl *decl);
     void declarePous();
     void resolveVars(Pou *pou);
@@ -73,10 +77,16 @@ private:
     Type *checkStandardCall(Expr *e);
     Type *checkLiteral(Expr *e, Type *expected);
     void checkInitializer(Type *type, Expr *init);
+    void checkArgument(VarDecl *parameter, Type *passed, Expr *value);
     void splitEnEno(Expr *e, const char *kind, const std::string &name);
 
     bool assignable(Type *to, Type *from, Expr *fromExpr) const;
-    Type *commonNumeric(Expr *a, Expr *b);
+    Type *commonNumeric(Expr *a, Expr *b, const SourceRange &at);
+    void signChange(const SourceRange &at, Type *a, Type *b);
+    bool literalFits(const Expr *e, Type *t) const;
+    void checkConstantRange(Type *type, Expr *value);
+    Type *checkTypedLiteral(Expr *e, Elem el);
+    Type *checkStringCall(Expr *e, const std::vector<Type *> &types, const char *shape);
     bool isLiteral(const Expr *e) const;
     static std::string shownName(const Expr *e);
     void adoptLiteralType(Expr *e, Type *t);
@@ -90,6 +100,7 @@ private:
     std::map<std::string, TypeDecl *> m_typeDecls;
     std::map<std::string, Type *> m_arrays;
     std::map<Type *, Type *> m_refs;
+    std::map<std::pair<Elem, int>, Type *> m_strings;
     std::map<std::string, Pou *> m_pous;
     std::map<std::string, std::vector<Type *>> m_enumLabels;
     std::map<std::string, std::map<std::string, VarDecl *>> m_globals; // namespace -> name -> var

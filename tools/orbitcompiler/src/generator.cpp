@@ -331,6 +331,9 @@ static inline IEC_STRING __str_concat(IEC_STRING a, IEC_STRING b) { int i; for (
 static inline IEC_STRING __str_mid(IEC_STRING a, long long l, long long p) { IEC_STRING r = __str_lit("", 0); long long i; if (p < 1 || l < 0) return r; for (i = 0; i < l && p - 1 + i < a.len; i++) r.body[r.len++] = a.body[p - 1 + i]; return r; }
 static inline IEC_STRING __str_left(IEC_STRING a, long long l) { return __str_mid(a, l, 1); }
 static inline IEC_STRING __str_right(IEC_STRING a, long long l) { if (l < 0) l = 0; if (l > a.len) l = a.len; return __str_mid(a, l, a.len - l + 1); }
+static inline IEC_STRING __str_trunc(IEC_STRING a, int n) { int i; if (a.len <= n) return a; for (i = n; i < a.len; i++) a.body[i] = 0; a.len = (unsigned char)n; return a; }
+static inline IEC_INT __str_find(IEC_STRING a, IEC_STRING b) { int i, j; if (b.len == 0) return 0; for (i = 0; i + b.len <= a.len; i++) { for (j = 0; j < b.len && a.body[i + j] == b.body[j]; j++) ; if (j == b.len) return (IEC_INT)(i + 1); } return 0; }
+static inline IEC_STRING __str_replace(IEC_STRING a, IEC_STRING b, long long l, long long p) { IEC_STRING r = __str_lit("", 0); long long i; if (p < 1 || p > (long long)a.len + 1) return a; if (l < 0) l = 0; if (l > a.len - (p - 1)) l = a.len - (p - 1); for (i = 0; i < p - 1; i++) r.body[r.len++] = a.body[i]; for (i = 0; i < b.len && r.len < 126; i++) r.body[r.len++] = b.body[i]; for (i = p - 1 + l; i < a.len && r.len < 126; i++) r.body[r.len++] = a.body[i]; return r; }
 static inline IEC_STRING __str_from_ull(unsigned long long v, int negative) { char buf[24]; int n = 0, i; IEC_STRING r = __str_lit("", 0); do { buf[n++] = (char)('0' + v % 10); v /= 10; } while (v); if (negative) r.body[r.len++] = '-'; for (i = n - 1; i >= 0; i--) r.body[r.len++] = (unsigned char)buf[i]; return r; }
 static inline IEC_STRING __str_from_ll(long long v) { return v < 0 ? __str_from_ull(0ULL - (unsigned long long)v, 1) : __str_from_ull((unsigned long long)v, 0); }
 static inline long long __str_to_ll(IEC_STRING s) { long long v = 0; int i = 0, neg = 0; while (i < s.len && s.body[i] == ' ') i++; if (i < s.len && (s.body[i] == '-' || s.body[i] == '+')) neg = s.body[i++] == '-'; for (; i < s.len && s.body[i] >= '0' && s.body[i] <= '9'; i++) v = (long long)((unsigned long long)v * 10ULL + (unsigned long long)(s.body[i] - '0')); return neg ? (long long)(0ULL - (unsigned long long)v) : v; }
@@ -390,7 +393,8 @@ Type *Generator::wider(Type *a, Type *b) const
         return a;
     if (!a->isNumeric() || !b->isNumeric())
         return a;
-    return widerNumeric(a, b);
+    Type *w = m_checker.commonNumericType(a, b);
+    return w ? w : a;
 }
 
 // ---- values -------------------------------------------------------------------------
@@ -424,6 +428,9 @@ std::string Generator::convert(const std::string &c, Type *from, Type *to) const
     if (!to->isElementary() || !from->isElementary())
         return c;
     const Category ct = elemInfo(to->elem).category, cf = elemInfo(from->elem).category;
+    if (ct == Category::String && cf == Category::String && to->maxLength && to->maxLength < kMaxStringLength &&
+        (!from->maxLength || from->maxLength > to->maxLength))
+        return "__str_trunc(" + c + ", " + std::to_string(to->maxLength) + ")";
     if (ct == cf && !to->isNumeric() && ct != Category::Bool)
         return c;
     if (ct == Category::Bool)
@@ -932,6 +939,14 @@ std::string Generator::standardCall(Expr *e)
         value = "__str_right(" + in[0] + ", (long long)(" + in[1] + "))";
     } else if (n == "MID") {
         value = "__str_mid(" + in[0] + ", (long long)(" + in[1] + "), (long long)(" + in[2] + "))";
+    } else if (n == "FIND") {
+        value = "__str_find(" + in[0] + ", " + in[1] + ")";
+    } else if (n == "INSERT") {
+        value = "__str_replace(" + in[0] + ", " + in[1] + ", 0, (long long)(" + in[2] + ") + 1)";
+    } else if (n == "DELETE") {
+        value = "__str_replace(" + in[0] + ", __str_lit(\"\", 0), (long long)(" + in[1] + "), (long long)(" + in[2] + "))";
+    } else if (n == "REPLACE") {
+        value = "__str_replace(" + in[0] + ", " + in[1] + ", (long long)(" + in[2] + "), (long long)(" + in[3] + "))";
     } else if (n == "CONCAT") {
         value = in[0];
         for (std::size_t k = 1; k < in.size(); ++k)

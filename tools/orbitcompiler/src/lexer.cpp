@@ -2,6 +2,7 @@
 
 #include "messages.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace orbit {
@@ -279,7 +280,10 @@ std::vector<Token> Lexer::tokenize()
                     value += get();
                 for (;;) {
                     char v = peek();
-                    if (isIdentChar(v) || v == '.' || v == ':' ||
+                    // TYPE#base#digits: the base is a decimal number before a second '#'.
+                    const bool baseMark = v == '#' && !value.empty() &&
+                                          std::all_of(value.begin(), value.end(), [](char d) { return isDigit(d); });
+                    if (isIdentChar(v) || v == '.' || v == ':' || baseMark ||
                         (v == '-' && isDatePrefix(prefix)) ||
                         ((v == '+' || v == '-') && (value.size() && (value.back() == 'E' || value.back() == 'e')) &&
                          prefix.find("REAL") != std::string::npos)) {

@@ -45,6 +45,8 @@ constexpr Message DuplicateLocal{"C0142", "A local variable named '%s' is alread
 constexpr Message NotConstantBorder{"C0161", "Border '%s' of array is no constant value."};
 constexpr Message FunctionNotInstance{"C0177", "'%s' is of type 'FUNCTION' and cannot be instantiated."};
 constexpr Message SemicolonExpected{"C0189", "';' expected instead of '%s'."};
+constexpr Message SignChange{"C0195", "Implicit conversion from a signed type '%s' to an unsigned type '%s' : possible change of sign."};
+constexpr Message InOutTypeMismatch{"C0201", "Type '%s' is not equal to type '%s' of the VAR_IN_OUT '%s'."};
 constexpr Message ModNotReal{"C0208", "'MOD' is not defined for 'REAL'."};
 constexpr Message CaseDuplicate{"C0216", "Case label duplicate."};
 constexpr Message CaseLabelConstant{"C0218", "Case label requires a literal or symbolic integer constant."};

@@ -434,7 +434,7 @@ TypeSpec *Parser::parseTypeSpec()
         const bool round = isSymbol("(");
         next();
         Expr *size = parseExpression();
-        (void)size; // the length is fixed by the run time; the size is accepted and checked
+        // The checks give the string type its length.
         spec->dims.emplace_back(size, nullptr);
         expectSymbol(round ? ")" : "]");
         return spec;
@@ -1299,6 +1299,8 @@ Expr *Parser::parseLiteral(const Token &t)
     case Tok::WString:
         e->kind = Expr::StringLit;
         e->text = t.text;
+        if (t.kind == Tok::WString)
+            e->literalType = "WSTRING";
         break;
     default:
         failSyntax(t);

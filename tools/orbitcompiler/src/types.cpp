@@ -70,7 +70,10 @@ bool Type::isAnyBit() const
 std::string Type::displayName() const
 {
     switch (kind) {
-    case Elementary: return elemInfo(elem).name;
+    case Elementary:
+        if (maxLength && maxLength != kDefaultStringLength)
+            return std::string(elemInfo(elem).name) + "[" + std::to_string(maxLength) + "]";
+        return elemInfo(elem).name;
     case Array: {
         std::string s = "ARRAY[";
         for (std::size_t i = 0; i < dims.size(); ++i) {
@@ -93,21 +96,49 @@ long long Type::elementCount() const
     return n;
 }
 
-Type *widerNumeric(Type *a, Type *b)
+Type *widerReal(Type *a, Type *b)
 {
-    if (a->is(Category::Real) || b->is(Category::Real)) {
-        if (a->is(Category::Real) && b->is(Category::Real))
-            return elemInfo(a->elem).rank >= elemInfo(b->elem).rank ? a : b;
-        return a->is(Category::Real) ? a : b;
+    if (a->is(Category::Real) && b->is(Category::Real))
+        return elemInfo(a->elem).rank >= elemInfo(b->elem).rank ? a : b;
+    return a->is(Category::Real) ? a : b;
+}
+
+bool commonInteger(Elem a, Elem b, Elem &out)
+{
+    const ElemInfo &ia = elemInfo(a), &ib = elemInfo(b);
+    const bool sa = ia.category == Category::Signed, sb = ib.category == Category::Signed;
+    if (sa == sb) {
+        out = ib.size > ia.size ? b : a;
+        return true;
     }
-    const ElemInfo &ia = elemInfo(a->elem), &ib = elemInfo(b->elem);
-    if (ia.size != ib.size)
-        return ia.size > ib.size ? a : b;
-    if (ia.category == Category::Signed)
-        return a;
-    if (ib.category == Category::Signed)
-        return b;
-    return a;
+    const ElemInfo &s = sa ? ia : ib, &u = sa ? ib : ia;
+    if (s.size > u.size) {
+        out = s.elem;
+        return true;
+    }
+    switch (u.size) {
+    case 1: out = Elem::INT; return true;
+    case 2: out = Elem::DINT; return true;
+    case 4: out = Elem::LINT; return true;
+    default: return false;
+    }
+}
+
+bool integerFits(Elem e, bool negative, unsigned long long magnitude)
+{
+    const ElemInfo &info = elemInfo(e);
+    if (negative && magnitude == 0)
+        negative = false;
+    if (info.category == Category::Bool)
+        return !negative && magnitude <= 1;
+    const int bits = info.size * 8;
+    if (info.category == Category::Signed) {
+        const unsigned long long limit = 1ULL << (bits - 1); // |min|; max is limit - 1
+        return negative ? magnitude <= limit : magnitude < limit;
+    }
+    if (negative)
+        return false;
+    return bits >= 64 || magnitude < (1ULL << bits);
 }
 
 } // namespace orbit

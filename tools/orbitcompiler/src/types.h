@@ -36,6 +36,7 @@ struct Type {
     std::vector<std::pair<long long, long long>> dims; // Array
     Type *element = nullptr;                        // Array element, Ref target
     Pou *pou = nullptr;                             // FunctionBlock, Program
+    int maxLength = 0;                              // STRING/WSTRING: characters a value holds
     Expr *defaultInit = nullptr;                    // TYPE x : ... := init
     bool prelude = false;
     int order = 0;                                  // declaration order, for stable output
@@ -49,8 +50,25 @@ struct Type {
     long long elementCount() const;
 };
 
-// The wider of two numeric types: a real beats an integer (of two reals the
-// higher rank), then the larger size, then the signed one; a on a tie.
-Type *widerNumeric(Type *a, Type *b);
+// Characters of a STRING or WSTRING declared without a length.
+constexpr int kDefaultStringLength = 80;
+// The most characters the run time's string value holds.
+constexpr int kMaxStringLength = 126;
+
+// The wider of two real types, or the real one of a real and an integer;
+// a on a tie.
+Type *widerReal(Type *a, Type *b);
+
+// The type both integer operands (signed, unsigned or bit strings) convert
+// to without losing a value. Of the same signedness the larger one wins (a
+// on a tie). A signed and an unsigned one meet in the signed one when it is
+// larger, otherwise in the signed type twice as large as the unsigned one;
+// with an unsigned operand of 64 bits there is no such type and the function
+// returns false. Bit strings count as unsigned.
+bool commonInteger(Elem a, Elem b, Elem &out);
+
+// Whether the integer -magnitude (negative) or +magnitude is a value of the
+// integer, bit string or BOOL type e.
+bool integerFits(Elem e, bool negative, unsigned long long magnitude);
 
 } // namespace orbit
