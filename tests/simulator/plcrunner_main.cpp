@@ -438,7 +438,7 @@ int main(int argc, char** argv)
     fenceIn(channel, std::atol(argv[5]), std::atol(argv[6]));
     // Own (empty) network namespace: the program reaches no network.
     const bool ownNetwork = unshare(CLONE_NEWUSER | CLONE_NEWNET) == 0;
-    // A runner started by hand from a shell must not stop on a terminal read.
+    // A closed channel ends the runner through its failed send, not SIGPIPE.
     signal(SIGPIPE, SIG_IGN);
 
     void* handle = dlopen(image, RTLD_NOW | RTLD_LOCAL);

@@ -423,10 +423,12 @@ void TestDeviceSimPlc::breakpointStopsTheCycleAndStepMovesOn()
     const QByteArray step = bytes({0x05, 0, 2}) + le32(quint32(thenLine)) + le32(quint32(elseLine));
     QByteArray reply = b.ask(0x61, step);
     QCOMPARE(reply.size(), 5);
-    quint32 reached = le32At(reply, 1);
-    if (reached == 0)
-        reached = le32At(b.ask(0x61, bytes({0x04})), 1);
-    QCOMPARE(reached, quint32(elseLine));   // the input is FALSE: the ELSE branch
+    // The reply names the line when the program got there in time, else
+    // the break position does; the input is FALSE: the ELSE branch.
+    if (le32At(reply, 1) != 0)
+        QCOMPARE(le32At(reply, 1), quint32(elseLine));
+    else
+        QTRY_COMPARE_WITH_TIMEOUT(le32At(b.ask(0x61, bytes({0x04})), 1), quint32(elseLine), 3000);
     QCOMPARE(b.state(), 2);
 
     // Out of range lines are refused, the others deleted.
