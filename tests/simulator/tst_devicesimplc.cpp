@@ -146,13 +146,17 @@ BuiltProgram buildProgram(const QString& folder)
 
 // A device bound to a simulator with a PLC model, and a caller to talk to it.
 struct Bench {
-    explicit Bench(PlcModel model)
+    // serial: on a pseudo-terminal instead of loopback TCP.
+    explicit Bench(PlcModel model, bool serial = false)
     {
         device = uniqueName(model == PlcModel::Plc ? "plc" : "motion");
         plc = SimPlc::install(sim.device(), model);
         addToProject(projectDevice(device, model == PlcModel::Plc ? QStringLiteral("PLC") : QStringLiteral("Motion Control"),
-                                   {{"CommunicationType", "1"}}));
-        bindLanDevice(device, sim.host(), sim.startUdapTcp());
+                                   {{"CommunicationType", serial ? "0" : "1"}}));
+        if (serial)
+            bindSerialDevice(device, uniqueName("COM"), sim.openSerial(), 115200, 1);
+        else
+            bindLanDevice(device, sim.host(), sim.startUdapTcp());
     }
 
     // One request of a debug command group: the error and the reply payload.
@@ -228,6 +232,7 @@ private slots:
     void forcedInputHoldsEveryCycle();
     void plcMemoryWritesAndForces();
     void plcInformation();
+    void serialLineCarriesTheSameCommands();
     void endlessCycleIsKilled();
     void runnerIsFencedAndEndsWithTheSimulator();
     void malformedRequestsAreRefused_data();
@@ -542,6 +547,20 @@ void TestDeviceSimPlc::plcInformation()
     QCOMPARE(b.state(), 0);
     QCOMPARE(b.ask(0x40, bytes({0x35})), bytes({0x35, 0, 0, 0, 0}));
     QCOMPARE(b.state(), 1);
+}
+
+void TestDeviceSimPlc::serialLineCarriesTheSameCommands()
+{
+    Bench b(PlcModel::Plc, true);
+    QCOMPARE(b.ask(0x40, bytes({0x30}) + QByteArray(20, '\0')), bytes({0x30, 0}));
+    QCOMPARE(b.ask(0x65, bytes({0x06, 1, 1}) + le32(2) + le32(2) + bytes({0x34, 0x12, 0xFF, 0xFF})), bytes({0x06, 0}));
+    QCOMPARE(b.ask(0x65, bytes({0x02, 1, 1}) + le32(2) + le32(2)), bytes({0x02, 1, 1}) + le32(2) + le32(2) + bytes({0x34, 0x12}));
+    QCOMPARE(b.sim.device().requestCount(DeviceSim::Transport::Serial), 3);
+    // Broken CRCs on the line fail the request, then requests go through again.
+    b.sim.device().injectFault(DeviceSim::Fault::BadCrc, -1);
+    QVERIFY(b.send(0x40, bytes({0x36})) != DeviceBase::ERR_OK);
+    b.sim.device().clearFaults();
+    QCOMPARE(b.ask(0x40, bytes({0x36})), bytes({0x36, 1}));
 }
 
 void TestDeviceSimPlc::endlessCycleIsKilled()
