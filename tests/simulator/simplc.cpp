@@ -172,35 +172,29 @@ bool SimPlc::loggedIn() const
     return logged;
 }
 
-int SimPlc::runState()
+SimPlc::RunStatus SimPlc::status()
 {
     QMutexLocker lock(&mutex);
-    int state = 1, line = 0;
-    quint64 count = 0;
-    if (kind == PlcModel::Plc)
-        return localState;
-    return runnerStatus(state, line, count) ? state : 1;
+    RunStatus st;
+    if (kind == PlcModel::Plc) {
+        st.state = localState;
+        return st;
+    }
+    QByteArray answer;
+    if (!runnerCall(QByteArray(1, char(Runner::OpStatus)), answer) || answer.size() != 18
+        || answer.at(0) != char(Runner::RunnerOk))
+        return st;
+    st.state = uint8_t(answer.at(1));
+    st.line = int(le32(answer, 2));
+    std::memcpy(&st.cycles, answer.constData() + 6, 8);
+    return st;
 }
 
-int SimPlc::breakPosition()
-{
-    QMutexLocker lock(&mutex);
-    int state = 1, line = 0;
-    quint64 count = 0;
-    if (kind == PlcModel::Plc || !runnerStatus(state, line, count))
-        return 0;
-    return line;
-}
+int SimPlc::runState() { return status().state; }
 
-quint64 SimPlc::cycles()
-{
-    QMutexLocker lock(&mutex);
-    int state = 1, line = 0;
-    quint64 count = 0;
-    if (kind == PlcModel::Plc || !runnerStatus(state, line, count))
-        return 0;
-    return count;
-}
+int SimPlc::breakPosition() { return status().line; }
+
+quint64 SimPlc::cycles() { return status().cycles; }
 
 QByteArray SimPlc::program() const
 {
@@ -368,18 +362,6 @@ bool SimPlc::runnerCall(const QByteArray& message, QByteArray& answer)
         return true;
     noteRunnerEnd();
     return false;
-}
-
-bool SimPlc::runnerStatus(int& state, int& line, quint64& cycleCount)
-{
-    QByteArray answer;
-    if (!runnerCall(QByteArray(1, char(Runner::OpStatus)), answer) || answer.size() != 18
-        || answer.at(0) != char(Runner::RunnerOk))
-        return false;
-    state = uint8_t(answer.at(1));
-    line = int(le32(answer, 2));
-    std::memcpy(&cycleCount, answer.constData() + 6, 8);
-    return true;
 }
 
 void SimPlc::noteRunnerEnd()
@@ -592,12 +574,11 @@ UdapReply SimPlc::breakpoints(const UdapFrame& request)
         waited.start();
         uint32_t reached = 0;
         while (waited.elapsed() < 200 && runner.isRunning()) {
-            int state = 1, line = 0;
-            quint64 n = 0;
-            if (runnerStatus(state, line, n) && state == 2) {
+            const RunStatus st = status();
+            if (st.state == 2) {
                 for (int i = 0; i < count; ++i)
-                    if (at32(p, 3 + 4 * i) == uint32_t(line))
-                        reached = uint32_t(line);
+                    if (at32(p, 3 + 4 * i) == uint32_t(st.line))
+                        reached = uint32_t(st.line);
                 break;
             }
             QThread::msleep(2);

@@ -135,7 +135,12 @@ private:
     void applyLocalForces();
     bool pushForces();
     bool runnerCall(const QByteArray& message, QByteArray& reply);
-    bool runnerStatus(int& state, int& line, quint64& cycleCount);
+    struct RunStatus {
+        int state = 1;        // stopped, also without a program
+        int line = 0;
+        quint64 cycles = 0;
+    };
+    RunStatus status();
     void noteRunnerEnd();
     bool startProgram(const QByteArray& image, uint8_t mode);
 

@@ -235,6 +235,7 @@ private slots:
     void serialLineCarriesTheSameCommands();
     void endlessCycleIsKilled();
     void runnerIsFencedAndEndsWithTheSimulator();
+    void imageThatCannotRunIsReported();
     void malformedRequestsAreRefused_data();
     void malformedRequestsAreRefused();
     void injectedFaults();
@@ -638,6 +639,23 @@ void TestDeviceSimPlc::runnerIsFencedAndEndsWithTheSimulator()
     // The simulator is gone: so is the runner, reaped, and its folder.
     QVERIFY(::kill(pid_t(second), 0) != 0);
     QVERIFY(!QFile::exists(secondFolder));
+}
+
+void TestDeviceSimPlc::imageThatCannotRunIsReported()
+{
+    Bench b(PlcModel::MotionControl);
+    const QString path = tmp.filePath(QStringLiteral("not_a_library.so"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(3000, 'x'));
+    file.close();
+    QCOMPARE(b.download(path, 1), 0);   // received intact
+    QVERIFY(b.plc->runnerProcessId() < 0);
+    QVERIFY2(b.plc->events().last().contains(QLatin1String("program not started")),
+             qPrintable(b.plc->events().join('\n')));
+    QCOMPARE(b.state(), 1);
+    QCOMPARE(b.ask(0x40, bytes({0x34})), bytes({0x34, 1, 0, 0, 0}));
+    QCOMPARE(b.send(0x65, bytes({0x02, 1, 3}) + le32(0) + le32(4)), DeviceBase::ERR_DEVICE_STATUS_3);
 }
 
 void TestDeviceSimPlc::malformedRequestsAreRefused_data()
