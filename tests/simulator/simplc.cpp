@@ -46,6 +46,10 @@ QByteArray fullMask(int size) { return QByteArray(size, char(0xFF)); }
 std::shared_ptr<SimPlc> SimPlc::install(SimDevice& device, PlcModel model)
 {
     std::shared_ptr<SimPlc> plc(new SimPlc(device, model));
+    // The identity's device type: 2 PLC, 3 motion controller.
+    Identity id = device.identity();
+    id.deviceType = model == PlcModel::Plc ? 2 : 3;
+    device.setIdentity(id);
     plc->installHandlers(plc);
     device.attachModel(plc);
     return plc;

@@ -540,6 +540,7 @@ void TestDeviceSimPlc::plcInformation()
     QCOMPARE(b.ask(0x40, bytes({0x25})), bytes({0x25, 0, 0, 0, 0}));
 
     const QByteArray identity = b.ask(0x40, bytes({0x01}));
+    QCOMPARE(int(identity.at(1)), 2);   // device type PLC
     QCOMPARE(identity.mid(6, 9), QByteArray("PLC-50001"));
     QCOMPARE(identity.mid(26, 32), QByteArray("SER-42") + QByteArray(26, '\0'));
 
