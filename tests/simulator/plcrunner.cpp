@@ -44,6 +44,7 @@ bool PlcRunner::start(const QByteArray& image, const RunnerLimits& limits, const
         return false;
     }
     folder = std::make_unique<QTemporaryDir>();
+    folderUsed = folder->path();
     const QString imagePath = folder->filePath(QStringLiteral("plc_app.so"));
     QFile file(imagePath);
     if (!folder->isValid() || !file.open(QIODevice::WriteOnly) || file.write(image) != image.size()) {
@@ -102,22 +103,27 @@ bool PlcRunner::start(const QByteArray& image, const RunnerLimits& limits, const
     if (!receive(hello, 10000) || hello.isEmpty()) {
         error = QStringLiteral("the runner did not start") + (ended.isEmpty() ? QString() : ": " + ended);
         reap(true);
+        folder.reset();
         return false;
     }
     if (uint8_t(hello.at(0)) != Runner::RunnerOk || hello.size() != 6) {
         error = QString::fromUtf8(hello.mid(1));
         reap(true);
         ended = error;
+        folder.reset();
         return false;
     }
     std::memcpy(&zone, hello.constData() + 1, 4);
     isolated = hello.at(5) != 0;
+    // The program is loaded: its folder goes now, so that nothing is left
+    // behind even when the simulator itself is killed.
+    folder.reset();
     return true;
 }
 
 QString PlcRunner::folderPath() const
 {
-    return folder ? folder->path() : QString();
+    return folderUsed;
 }
 
 void PlcRunner::stop()

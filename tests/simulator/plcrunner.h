@@ -2,7 +2,8 @@
 #define DEVICESIM_PLCRUNNER_H
 
 // The simulator's side of a runner process (velmora-plcrunner): starts it on
-// one received program in a temporary folder of its own, exchanges the
+// one received program in a temporary folder of its own (removed once the
+// program is loaded), exchanges the
 // messages of plcrunnerprotocol.h with it, and kills and reaps it when asked,
 // when it stops answering, or when it is destroyed.
 
@@ -48,6 +49,8 @@ public:
     // How the last runner ended ("" while it runs or when stopped on purpose).
     QString exitText() const { return ended; }
     long processId() const { return pid; }
+    // The temporary folder the last runner started in; it is removed as
+    // soon as the runner has loaded the program (or failed to).
     QString folderPath() const;
 
 private:
@@ -61,6 +64,7 @@ private:
     int timeoutMs = 3000;
     QString ended;
     std::unique_ptr<QTemporaryDir> folder;
+    QString folderUsed;
 };
 
 } // namespace DeviceSim

@@ -12,6 +12,7 @@
 #include "qsingleton.h"
 #include "simplc.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -235,6 +236,7 @@ private slots:
     void serialLineCarriesTheSameCommands();
     void endlessCycleIsKilled();
     void runnerIsFencedAndEndsWithTheSimulator();
+    void runnerDiesWithAKilledSimulator();
     void imageThatCannotRunIsReported();
     void malformedRequestsAreRefused_data();
     void malformedRequestsAreRefused();
@@ -610,7 +612,11 @@ void TestDeviceSimPlc::runnerIsFencedAndEndsWithTheSimulator()
         pid = b.plc->runnerProcessId();
         folder = b.plc->runnerFolder();
         QVERIFY(pid > 0);
-        QVERIFY(QFile::exists(folder + "/plc_app.so"));
+        // Its folder is gone once the program is loaded; the program runs on.
+        QVERIFY(!folder.isEmpty());
+        QVERIFY(!QFile::exists(folder));
+        QCOMPARE(b.ask(0x40, bytes({0x34})), bytes({0x34, 0, 0, 0, 0}));
+        QTRY_VERIFY_WITH_TIMEOUT(b.plc->cycles() > 2, 5000);
 
         // Only its channel and three descriptors of /dev/null.
         const QString fdDir = QStringLiteral("/proc/%1/fd").arg(pid);
@@ -634,12 +640,80 @@ void TestDeviceSimPlc::runnerIsFencedAndEndsWithTheSimulator()
         second = b.plc->runnerProcessId();
         secondFolder = b.plc->runnerFolder();
         QVERIFY(second > 0 && second != pid);
-        QVERIFY(::kill(pid_t(pid), 0) != 0);
-        QVERIFY(!QFile::exists(folder));
+        QVERIFY(secondFolder != folder);
+        QVERIFY(::kill(pid_t(pid), 0) != 0);   // killed and reaped
     }
-    // The simulator is gone: so is the runner, reaped, and its folder.
+    // The simulator is gone: so is the runner, reaped.
     QVERIFY(::kill(pid_t(second), 0) != 0);
     QVERIFY(!QFile::exists(secondFolder));
+}
+
+namespace {
+
+// Whether a process exists and is no zombie.
+bool processLives(long pid)
+{
+    const QByteArray stat = readAll(QStringLiteral("/proc/%1/stat").arg(pid));
+    const int close = stat.lastIndexOf(')');
+    return close > 0 && stat.size() > close + 2 && stat.at(close + 2) != 'Z';
+}
+
+// The children of a process, from /proc.
+QList<long> childrenOf(long parent)
+{
+    QList<long> children;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const long pid = entry.toLong(&number);
+        if (!number)
+            continue;
+        const QByteArray stat = readAll(QStringLiteral("/proc/%1/stat").arg(pid));
+        const int close = stat.lastIndexOf(')');
+        const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+        if (close > 0 && fields.size() > 1 && fields.at(1).toLong() == parent)
+            children << pid;
+    }
+    return children;
+}
+
+} // namespace
+
+void TestDeviceSimPlc::runnerDiesWithAKilledSimulator()
+{
+    if (!needProgram())
+        QSKIP("the program could not be built");
+    // The simulator started by hand, killed without a chance to clean up.
+    QProcess simulator;
+    simulator.start(QCoreApplication::applicationDirPath() + "/velmora-devicesim",
+                    {"--plc", "51202", "--udap-tcp", "0", "--lan", "0"});
+    QVERIFY(simulator.waitForStarted(10000));
+    QByteArray out;
+    QTRY_VERIFY_WITH_TIMEOUT((out += simulator.readAllStandardOutput()).contains("text port"), 10000);
+    const int at = out.indexOf("UDAP TCP port: ");
+    QVERIFY(at >= 0);
+    const quint16 port = quint16(out.mid(at + 15, out.indexOf('\n', at) - at - 15).trimmed().toUInt());
+    QVERIFY(port > 0);
+
+    RecordingCaller page;
+    const QString device = uniqueName("killed");
+    addToProject(projectDevice(device, QStringLiteral("Motion Control"), {{"CommunicationType", "1"}}));
+    bindLanDevice(device, QStringLiteral("127.0.0.1"), port);
+    TarselMonitor::DownloadInfoStruct info;
+    info.deviceName = device;
+    info.filePath = program.path;
+    info.programType = TarselMonitor::ProgramUserCode;
+    info.resetMode = 1;
+    QVERIFY(page.downloadFile(info, false));
+    QTRY_COMPARE_WITH_TIMEOUT(page.data.size(), 1, 30000);
+    QCOMPARE(int(page.data.first().error), 0);
+    QList<long> runners;
+    QTRY_VERIFY_WITH_TIMEOUT(!(runners = childrenOf(long(simulator.processId()))).isEmpty(), 5000);
+    QCOMPARE(runners.size(), 1);
+    QVERIFY(processLives(runners.first()));
+
+    simulator.kill();
+    QVERIFY(simulator.waitForFinished(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(!processLives(runners.first()), 5000);
 }
 
 void TestDeviceSimPlc::imageThatCannotRunIsReported()
