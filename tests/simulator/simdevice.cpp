@@ -286,18 +286,21 @@ std::optional<UdapFrame> SimDevice::handleUdap(const UdapFrame& request, Transpo
     } else {
         r.status = 2;   // unknown command
     }
-    {
-        QMutexLocker lock(&mutex);
-        RequestRecord record;
-        record.transport = transport;
-        record.command = request.command;
-        record.payload = request.payload;
-        record.status = r.status;
-        record.silent = r.silent;
-        requests.append(record);
-        if (requests.size() > 4096)
-            requests.removeFirst();
+    QMutexLocker lock(&mutex);
+    if (!r.silent && statusOverrideCount != 0) {
+        r.status = statusOverride;
+        if (statusOverrideCount > 0)
+            --statusOverrideCount;
     }
+    RequestRecord record;
+    record.transport = transport;
+    record.command = request.command;
+    record.payload = request.payload;
+    record.status = r.status;
+    record.silent = r.silent;
+    requests.append(record);
+    if (requests.size() > 4096)
+        requests.removeFirst();
     if (r.silent)
         return std::nullopt;
     UdapFrame reply;
@@ -307,12 +310,6 @@ std::optional<UdapFrame> SimDevice::handleUdap(const UdapFrame& request, Transpo
     reply.param2 = request.param2;
     reply.status = r.status;
     reply.payload = r.payload;
-    QMutexLocker lock(&mutex);
-    if (statusOverrideCount != 0) {
-        reply.status = statusOverride;
-        if (statusOverrideCount > 0)
-            --statusOverrideCount;
-    }
     return reply;
 }
 
