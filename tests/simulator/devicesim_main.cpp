@@ -3,12 +3,13 @@
 //
 //   velmora-devicesim [--host 127.0.0.1] [--udap-tcp 503] [--lan 502]
 //                     [--udp PORT] [--broadcast 3333] [--serial] [--type 1]
-//                     [--address 1] [--baud RATE]
+//                     [--address 1] [--baud RATE] [--plc 50001|51202]
 //
 // It prints the ports it listens on and the pseudo-terminal path of the
 // serial line, then runs until interrupted.
 
 #include "devicesimulator.h"
+#include "simplc.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -29,7 +30,10 @@ int main(int argc, char** argv)
     const QCommandLineOption type(QStringLiteral("type"), "Device type (0 converter, 1 servo, 2 PLC, 3 motion).", "type", "1");
     const QCommandLineOption address(QStringLiteral("address"), "Serial station address.", "address", "1");
     const QCommandLineOption baud(QStringLiteral("baud"), "Answer serial requests only at this rate.", "rate", "0");
-    parser.addOptions({host, udapTcp, lan, udp, broadcast, serial, type, address, baud});
+    const QCommandLineOption plc(QStringLiteral("plc"),
+                                 "Answer as a PLC: 50001 (\"PLC\") or 51202 (\"Motion Control\", runs downloaded programs).",
+                                 "type");
+    parser.addOptions({host, udapTcp, lan, udp, broadcast, serial, type, address, baud, plc});
     parser.process(app);
 
     const QString hostText = parser.value(host);
@@ -43,6 +47,15 @@ int main(int argc, char** argv)
     sim.device().setIdentity(id);
     sim.device().setStationAddress(uint8_t(parser.value(address).toUInt()));
     sim.device().setRequiredBaudRate(parser.value(baud).toUInt());
+    if (parser.isSet(plc)) {
+        const QString model = parser.value(plc);
+        if (model != QLatin1String("50001") && model != QLatin1String("51202")) {
+            QTextStream(stderr) << "--plc takes 50001 or 51202\n";
+            return 2;
+        }
+        DeviceSim::SimPlc::install(sim.device(), model == QLatin1String("50001") ? DeviceSim::PlcModel::Plc
+                                                                                 : DeviceSim::PlcModel::MotionControl);
+    }
 
     QTextStream out(stdout);
     out << "UDAP TCP port: " << sim.startUdapTcp(quint16(parser.value(udapTcp).toUInt())) << "\n";

@@ -195,6 +195,30 @@ DownloadRecord SimDevice::lastDownload() const
     return download;
 }
 
+void SimDevice::setDownloadCheck(DownloadCheck check)
+{
+    QMutexLocker lock(&mutex);
+    downloadCheck = std::move(check);
+}
+
+void SimDevice::attachModel(std::shared_ptr<void> model)
+{
+    QMutexLocker lock(&mutex);
+    models.append(std::move(model));
+}
+
+QList<RequestRecord> SimDevice::requestLog() const
+{
+    QMutexLocker lock(&mutex);
+    return requests;
+}
+
+void SimDevice::clearRequestLog()
+{
+    QMutexLocker lock(&mutex);
+    requests.clear();
+}
+
 int SimDevice::requestCount(Transport transport) const
 {
     QMutexLocker lock(&mutex);
@@ -262,6 +286,21 @@ std::optional<UdapFrame> SimDevice::handleUdap(const UdapFrame& request, Transpo
     } else {
         r.status = 2;   // unknown command
     }
+    QMutexLocker lock(&mutex);
+    if (!r.silent && statusOverrideCount != 0) {
+        r.status = statusOverride;
+        if (statusOverrideCount > 0)
+            --statusOverrideCount;
+    }
+    RequestRecord record;
+    record.transport = transport;
+    record.command = request.command;
+    record.payload = request.payload;
+    record.status = r.status;
+    record.silent = r.silent;
+    requests.append(record);
+    if (requests.size() > 4096)
+        requests.removeFirst();
     if (r.silent)
         return std::nullopt;
     UdapFrame reply;
@@ -271,12 +310,6 @@ std::optional<UdapFrame> SimDevice::handleUdap(const UdapFrame& request, Transpo
     reply.param2 = request.param2;
     reply.status = r.status;
     reply.payload = r.payload;
-    QMutexLocker lock(&mutex);
-    if (statusOverrideCount != 0) {
-        reply.status = statusOverride;
-        if (statusOverrideCount > 0)
-            --statusOverrideCount;
-    }
     return reply;
 }
 
@@ -392,11 +425,19 @@ UdapReply SimDevice::downloadStep(const UdapFrame& request)
     }
     if (sub == 0xAA && p.size() >= 17 && p.mid(1, 16) == downloadToken) {
         ++download.endFrames;
+        const bool first = !download.finished;
         download.finished = true;
         r.payload.append(char(0xAA));
         r.payload.append(downloadToken);
+        const DownloadCheck check = downloadCheck;
+        const DownloadRecord received = download;
         lock.unlock();
-        r.payload.append(takeFault(Fault::EndNotConfirmed) ? char(2) : char(0));
+        // The check may load the program, so it runs without the lock; an
+        // end frame sent again gets the same verdict.
+        if (first)
+            downloadVerdict = check ? check(received) : 0;
+        const bool unconfirmed = takeFault(Fault::EndNotConfirmed);
+        r.payload.append(unconfirmed ? char(2) : char(downloadVerdict));
         return r;
     }
     r.status = 3;

@@ -14,11 +14,13 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QMap>
 #include <QMutex>
 #include <QVector>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace DeviceSim {
@@ -73,6 +75,16 @@ struct DownloadRecord {
     int endFrames = 0;            // end frames received
 };
 
+// One request as the device received it, with the UDAP status it answered
+// (silent: no reply was sent by the device model).
+struct RequestRecord {
+    Transport transport = Transport::UdapTcp;
+    uint8_t command = 0;
+    QByteArray payload;
+    uint8_t status = 0;
+    bool silent = false;
+};
+
 // What the device announces when the PC uploads a file from it.
 struct UploadFile {
     QByteArray name = "trace.bin";
@@ -90,6 +102,9 @@ public:
     using ModbusHandler = std::function<ModbusReply(const ModbusFrame& request)>;
     // Returns the reply lines between the echo and the prompt.
     using TextHandler = std::function<QByteArray(const QByteArray& line)>;
+    // Judges a finished download; returns byte 17 of the end reply (0 kept,
+    // 1 checksum failure).
+    using DownloadCheck = std::function<uint8_t(const DownloadRecord& download)>;
 
     SimDevice();
 
@@ -131,6 +146,13 @@ public:
     // ---- Bulk transfer -----------------------------------------------------------
     void setUploadFile(const UploadFile& file);
     DownloadRecord lastDownload() const;
+    // Called once per download when its first end frame arrives.
+    void setDownloadCheck(DownloadCheck check);
+
+    // ---- Device models ---------------------------------------------------------------
+    // Keeps a model (e.g. SimPlc) alive as long as the device: its handlers
+    // hold it weakly, and it ends (its runner with it) when the simulator does.
+    void attachModel(std::shared_ptr<void> model);
 
     // ---- Observation ----------------------------------------------------------------
     int requestCount(Transport transport) const;
@@ -138,6 +160,9 @@ public:
     uint8_t lastUdapAddress() const;     // sequence number of the last UDAP TCP request
     QByteArray lastTextLine() const;
     void resetCounters();
+    // The UDAP requests received (the latest 4096), oldest first.
+    QList<RequestRecord> requestLog() const;
+    void clearRequestLog();
 
     // ---- Request handling (called by the transports) ---------------------------------
     std::optional<UdapFrame> handleUdap(const UdapFrame& request, Transport transport);
@@ -176,6 +201,10 @@ private:
     int uploadNotReadyLeft = 0;
     DownloadRecord download;
     QByteArray downloadToken;
+    DownloadCheck downloadCheck;
+    uint8_t downloadVerdict = 0;
+    QList<RequestRecord> requests;
+    QList<std::shared_ptr<void>> models;
     QHash<int, int> counters;
     uint8_t lastAddress = 0;
     QByteArray lastLine;
