@@ -129,12 +129,16 @@ void TestChannelManager::plcSimulatorScrolls()
     rig.manager.addLibChannel(channels, &source);
     rig.manager.setShowTime(0.1);
     QVERIFY(source.start());
-    QTRY_VERIFY_WITH_TIMEOUT(rig.plot->graph(0)->data()->size() >= 10, 5000);
+    // Run until the samples span more than the 0.1 s window, so it scrolls.
+    auto span = [&rig] {
+        const QSharedPointer<QCPGraphDataContainer> d = rig.plot->graph(0)->data();
+        return d->size() < 10 ? 0.0 : (d->constEnd() - 1)->key - d->constBegin()->key;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(span() > 0.1, 5000);
     source.stop();
     const QSharedPointer<QCPGraphDataContainer> data = rig.plot->graph(0)->data();
-    // The window follows the newest sample with the next refresh.
-    auto lastKey = [&data] { return (data->constEnd() - 1)->key; };
-    QTRY_COMPARE_WITH_TIMEOUT(rig.plot->xAxis->range().upper, lastKey(), 5000);
+    const double last = (data->constEnd() - 1)->key;
+    QCOMPARE(rig.plot->xAxis->range().upper, last);
     QVERIFY(qFuzzyCompare(rig.plot->xAxis->range().size(), 0.1));
     double peak = 0;
     for (const QCPGraphData& point : *data)
