@@ -25,6 +25,8 @@
 
 #include <csignal>
 
+#include "missingtool.h"
+
 using namespace DbgTest;
 using DeviceSim::PlcFault;
 using DeviceSim::PlcModel;
@@ -278,7 +280,7 @@ bool TestDeviceSimPlc::needProgram()
 void TestDeviceSimPlc::downloadKeepsOnlyMatchingImages()
 {
     if (!needProgram())
-        QSKIP("the program could not be built");
+        VELMORA_SKIP_MISSING_TOOL("the program could not be built");
     Bench b(PlcModel::MotionControl);
     const QByteArray image = readAll(program.path);
     QCOMPARE(b.download(program.path, 2), 0);
@@ -320,7 +322,7 @@ void TestDeviceSimPlc::downloadKeepsOnlyMatchingImages()
 void TestDeviceSimPlc::loginAndRunStates()
 {
     if (!needProgram())
-        QSKIP("the program could not be built");
+        VELMORA_SKIP_MISSING_TOOL("the program could not be built");
     Bench b(PlcModel::MotionControl);
     QCOMPARE(b.download(program.path, 0), 0);
 
@@ -353,7 +355,7 @@ void TestDeviceSimPlc::loginAndRunStates()
 void TestDeviceSimPlc::stoppedPlcLogsTheLinkOut()
 {
     if (!needProgram())
-        QSKIP("the program could not be built");
+        VELMORA_SKIP_MISSING_TOOL("the program could not be built");
     Bench b(PlcModel::MotionControl);
     QCOMPARE(b.download(program.path, 1), 0);
     QTRY_COMPARE_WITH_TIMEOUT(b.state(), 0, 3000);
@@ -379,7 +381,7 @@ void TestDeviceSimPlc::stoppedPlcLogsTheLinkOut()
 void TestDeviceSimPlc::counterRisesStopsAndResets()
 {
     if (!needProgram())
-        QSKIP("the program could not be built");
+        VELMORA_SKIP_MISSING_TOOL("the program could not be built");
     Bench b(PlcModel::MotionControl);
     QCOMPARE(b.download(program.path, 0), 0);
     const quint32 n = program.offset("CONFIG__GVL__N");
@@ -406,7 +408,7 @@ void TestDeviceSimPlc::counterRisesStopsAndResets()
 void TestDeviceSimPlc::breakpointStopsTheCycleAndStepMovesOn()
 {
     if (!needProgram())
-        QSKIP("the program could not be built");
+        VELMORA_SKIP_MISSING_TOOL("the program could not be built");
     Bench b(PlcModel::MotionControl);
     QCOMPARE(b.download(program.path, 1), 0);
     const int ifLine = program.cLine(1);
@@ -450,7 +452,7 @@ void TestDeviceSimPlc::breakpointStopsTheCycleAndStepMovesOn()
 void TestDeviceSimPlc::forcedInputHoldsEveryCycle()
 {
     if (!needProgram())
-        QSKIP("the program could not be built");
+        VELMORA_SKIP_MISSING_TOOL("the program could not be built");
     Bench b(PlcModel::MotionControl);
     QCOMPARE(b.download(program.path, 1), 0);
     const quint32 hits = program.offset("CONFIG__GVL__HITS"), misses = program.offset("CONFIG__GVL__MISSES");
@@ -570,7 +572,7 @@ void TestDeviceSimPlc::serialLineCarriesTheSameCommands()
 void TestDeviceSimPlc::endlessCycleIsKilled()
 {
     if (!needProgram())
-        QSKIP("the program could not be built");
+        VELMORA_SKIP_MISSING_TOOL("the program could not be built");
     Bench b(PlcModel::MotionControl);
     DeviceSim::RunnerLimits limits;
     limits.cycleLimitMs = 300;
@@ -603,7 +605,7 @@ void TestDeviceSimPlc::endlessCycleIsKilled()
 void TestDeviceSimPlc::runnerIsFencedAndEndsWithTheSimulator()
 {
     if (!needProgram())
-        QSKIP("the program could not be built");
+        VELMORA_SKIP_MISSING_TOOL("the program could not be built");
     long pid = -1, second = -1;
     QString folder, secondFolder;
     {
@@ -681,7 +683,7 @@ QList<long> childrenOf(long parent)
 void TestDeviceSimPlc::runnerDiesWithAKilledSimulator()
 {
     if (!needProgram())
-        QSKIP("the program could not be built");
+        VELMORA_SKIP_MISSING_TOOL("the program could not be built");
     // The simulator started by hand, killed without a chance to clean up.
     QProcess simulator;
     simulator.start(QCoreApplication::applicationDirPath() + "/velmora-devicesim",

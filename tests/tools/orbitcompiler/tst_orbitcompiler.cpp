@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QtTest>
 
+#include "missingtool.h"
+
 using namespace orbittest;
 
 namespace {
@@ -341,7 +343,7 @@ private slots:
             QVERIFY2(c.contains(name), name);
         const QString compiler = QStandardPaths::findExecutable(cc);
         if (compiler.isEmpty())
-            QSKIP("the target's C compiler is not installed");
+            VELMORA_SKIP_MISSING_TOOL("the target's C compiler is not installed");
         for (const char *unit : {"POUS.c", "resource1.c"}) {
             Run check = runProgram(compiler, QStringList(flags) << "-fsyntax-only" << "-w" << work + "/" + unit);
             QVERIFY2(check.exitCode == 0, check.err.left(2000).constData());
@@ -394,7 +396,7 @@ private slots:
         const QString gcc = QStandardPaths::findExecutable("gcc");
         const QString readelf = QStandardPaths::findExecutable("readelf");
         if (gcc.isEmpty() || readelf.isEmpty())
-            QSKIP("gcc or readelf is not installed");
+            VELMORA_SKIP_MISSING_TOOL("gcc or readelf is not installed");
         Run cc = runProgram(gcc, {"-c", "-gdwarf-4", "-w", dir + "/POUS.c", "-o", dir + "/POUS.o"});
         QCOMPARE(cc.exitCode, 0);
         Run lines = runProgram(readelf, {"--debug-dump=decodedline", dir + "/POUS.o"});
@@ -484,7 +486,7 @@ private slots:
         QVERIFY(c.contains("__str_lit(\"\\042); system(\\042rm -rf /\\042); /* */ \\077\\077/ \\134\", 35)"));
         const QString gcc = QStandardPaths::findExecutable("gcc");
         if (gcc.isEmpty())
-            QSKIP("gcc is not installed");
+            VELMORA_SKIP_MISSING_TOOL("gcc is not installed");
         Run cc = runProgram(gcc, {"-fsyntax-only", "-Werror=implicit-function-declaration", dir + "/POUS.c"});
         QCOMPARE(cc.exitCode, 0);
     }
@@ -554,7 +556,7 @@ private slots:
         QCOMPARE(compileText(readAll(sample("names")), &dir, "50001").exitCode, 0);
         const QString gcc = QStandardPaths::findExecutable("gcc");
         if (gcc.isEmpty())
-            QSKIP("gcc is not installed");
+            VELMORA_SKIP_MISSING_TOOL("gcc is not installed");
         Run without = runProgram(gcc, {"-E", "-P", dir + "/resource1.c"});
         QCOMPARE(without.exitCode, 0);
         QVERIFY(without.out.contains("{ \"Main\", 1, 10000000LL, 1, -1, 0, 0, __plc_task_run__MAIN }"));

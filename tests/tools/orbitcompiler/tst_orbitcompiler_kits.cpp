@@ -10,6 +10,8 @@
 
 #include <cstring>
 
+#include "missingtool.h"
+
 using namespace orbittest;
 
 namespace {
@@ -139,7 +141,7 @@ private slots:
         const QString gcc = QStandardPaths::findExecutable("gcc");
         const QString make = QStandardPaths::findExecutable("make");
         if (gcc.isEmpty() || make.isEmpty() || m_readelf.isEmpty())
-            QSKIP("gcc, make or readelf is not installed");
+            VELMORA_SKIP_MISSING_TOOL("gcc, make or readelf is not installed");
         QVERIFY(QFile::exists(kitPath() + "/ubuntu/libplcrt.a"));
 
         // The tool chain under the name the build files use.
@@ -263,7 +265,7 @@ private slots:
         const QString gcc = QStandardPaths::findExecutable("gcc");
         const QString make = QStandardPaths::findExecutable("make");
         if (gcc.isEmpty() || make.isEmpty() || m_readelf.isEmpty())
-            QSKIP("gcc, make or readelf is not installed");
+            VELMORA_SKIP_MISSING_TOOL("gcc, make or readelf is not installed");
         const QString tools = m_tmp.path() + "/chart-tools";
         QDir().mkpath(tools);
         QVERIFY(QFile::link(gcc, tools + "/x86_64-unknown-linux-gnu-gcc"));
@@ -322,9 +324,9 @@ private slots:
         const QString armGcc = QStandardPaths::findExecutable("arm-none-eabi-gcc");
         const QString make = QStandardPaths::findExecutable("make");
         if (armGcc.isEmpty() || make.isEmpty() || m_readelf.isEmpty())
-            QSKIP("the arm-none-eabi tool chain or make is not installed");
+            VELMORA_SKIP_MISSING_TOOL("the arm-none-eabi tool chain or make is not installed");
         if (!QFile::exists(kitPath() + "/gcc/libapp/libplcrt.a"))
-            QSKIP("the microcontroller kit was not built (no tool chain at configure time)");
+            VELMORA_SKIP_MISSING_TOOL("the microcontroller kit was not built (no tool chain at configure time)");
         const QString work = m_tmp.path() + "/plc/build";
         const QString lib = m_tmp.path() + "/plc/tmp/compiler/lib";
         QDir().mkpath(work);
@@ -383,9 +385,9 @@ private slots:
     {
         const QString armGcc = QStandardPaths::findExecutable("arm-linux-gnueabihf-gcc");
         if (armGcc.isEmpty() || m_readelf.isEmpty())
-            QSKIP("the arm-linux-gnueabihf tool chain is not installed");
+            VELMORA_SKIP_MISSING_TOOL("the arm-linux-gnueabihf tool chain is not installed");
         if (!QFile::exists(kitPath() + "/arm/libplcrt.a"))
-            QSKIP("the ARM Linux kit was not built");
+            VELMORA_SKIP_MISSING_TOOL("the ARM Linux kit was not built");
         const QString work = m_tmp.path() + "/arm/build";
         const QString lib = m_tmp.path() + "/arm/lib";
         QDir().mkpath(work);

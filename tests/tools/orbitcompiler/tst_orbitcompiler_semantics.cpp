@@ -8,6 +8,8 @@
 
 #include <cstring>
 
+#include "missingtool.h"
+
 using namespace orbittest;
 
 namespace {
@@ -117,7 +119,7 @@ private slots:
         MotionProgram program;
         const QString failure = program.build(newDir(), programWithGlobals({results}, locals, body));
         if (failure.startsWith("gcc or make"))
-            QSKIP("gcc or make is not installed");
+            VELMORA_SKIP_MISSING_TOOL("gcc or make is not installed");
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QCOMPARE(program.init(), 0);
         QCOMPARE(program.cycle(10000000LL), 0);
@@ -228,7 +230,7 @@ private slots:
         MotionProgram program;
         const QString failure = program.build(newDir(), project);
         if (failure.startsWith("gcc or make"))
-            QSKIP("gcc or make is not installed");
+            VELMORA_SKIP_MISSING_TOOL("gcc or make is not installed");
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QCOMPARE(program.init(), 0);
         QCOMPARE(program.cycle(10000000LL), 0);
