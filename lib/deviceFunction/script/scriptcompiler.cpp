@@ -20,8 +20,9 @@ const QString& oneCharOperators()
     return list;
 }
 
-// The comparison of a condition: the first of these that occurs anywhere.
-QString comparisonOf(const QString& condition)
+} // namespace
+
+QString ScriptExecutor::comparisonOf(const QString& condition)
 {
     static const QStringList order{QStringLiteral(">="), QStringLiteral("<="), QStringLiteral("=="),
                                    QStringLiteral("!="), QStringLiteral(">"),  QStringLiteral("<")};
@@ -32,14 +33,14 @@ QString comparisonOf(const QString& condition)
     return QString();
 }
 
-bool isNumber(const QString& text)
+bool ScriptExecutor::readNumber(const QString& text, double* value)
 {
     bool ok = false;
-    text.toDouble(&ok);
+    const double number = text.toDouble(&ok);
+    if (ok && value)
+        *value = number;
     return ok;
 }
-
-} // namespace
 
 void ScriptExecutor::loadScript(const QString& script)
 {
@@ -156,7 +157,7 @@ QList<Token> ScriptExecutor::advancedTokenize(const QString& line, int index) co
             token.type = CommandType::Variable;
         } else if (word.startsWith(QLatin1Char(':'))) {
             token.type = CommandType::Label;
-        } else if (!isNumber(word) && !twoCharOperators().contains(word)
+        } else if (!readNumber(word) && !twoCharOperators().contains(word)
                    && !(word.size() == 1 && oneCharOperators().contains(word))) {
             token.type = CommandType::DriveCommand;
         }
@@ -342,7 +343,7 @@ bool ScriptExecutor::isValidOperand(const QString& word)
 {
     if (word.isEmpty())
         return false;
-    if (isNumber(word))
+    if (readNumber(word))
         return true;
     if (word.startsWith(QLatin1Char('$')) && word.size() > 1) {
         for (int i = 1; i < word.size(); ++i) {

@@ -192,9 +192,8 @@ void ScriptExecutor::executeIf(const QList<Token>& tokens)
     QString label;
     if (n > 4) {
         const QString fifth = tokens.at(4).value;
-        bool number = false;
-        fifth.toDouble(&number);
-        if (!fifth.isEmpty() && !fifth.startsWith(QLatin1Char('#')) && !operators.contains(fifth) && !number)
+        if (!fifth.isEmpty() && !fifth.startsWith(QLatin1Char('#')) && !operators.contains(fifth)
+            && !readNumber(fifth))
             label = fifth;
     }
     const QString condition = label.isEmpty() ? valuesFrom(tokens, 1) : valuesFrom(tokens, 1, 3);
@@ -207,19 +206,27 @@ void ScriptExecutor::executeIf(const QList<Token>& tokens)
     }
 }
 
-void ScriptExecutor::skipToEndIf()
+int ScriptExecutor::findBlockEnd(const QString& open, const QString& close) const
 {
     int depth = 1;
     for (int i = m_currentLine + 1; i < m_lines.size(); ++i) {
         const QString line = m_lines.at(i).trimmed();
-        if (line.startsWith(QLatin1String("#if"), Qt::CaseInsensitive))
+        if (line.startsWith(open, Qt::CaseInsensitive))
             ++depth;
-        else if (line.startsWith(QLatin1String("#end_if"), Qt::CaseInsensitive))
+        else if (line.startsWith(close, Qt::CaseInsensitive))
             --depth;
-        if (depth == 0) {
-            m_currentLine = i;
-            return;
-        }
+        if (depth == 0)
+            return i;
+    }
+    return -1;
+}
+
+void ScriptExecutor::skipToEndIf()
+{
+    const int end = findBlockEnd(QStringLiteral("#if"), QStringLiteral("#end_if"));
+    if (end >= 0) {
+        m_currentLine = end;
+        return;
     }
     emit outputError(QStringLiteral("Matching #end_if not found"), -1);
     stopOnError();
@@ -269,18 +276,11 @@ void ScriptExecutor::executeEndWhile()
 
 void ScriptExecutor::skipToEndWhile()
 {
-    int depth = 1;
-    for (int i = m_currentLine + 1; i < m_lines.size(); ++i) {
-        const QString line = m_lines.at(i).trimmed();
-        if (line.startsWith(QLatin1String("#while"), Qt::CaseInsensitive))
-            ++depth;
-        else if (line.startsWith(QLatin1String("#end_while"), Qt::CaseInsensitive))
-            --depth;
-        if (depth == 0) {
-            m_currentLine = i;
-            trace(QStringLiteral("Skip loop level %1, jump to line: %2").arg(m_loops.size()).arg(i));
-            return;
-        }
+    const int end = findBlockEnd(QStringLiteral("#while"), QStringLiteral("#end_while"));
+    if (end >= 0) {
+        m_currentLine = end;
+        trace(QStringLiteral("Skip loop level %1, jump to line: %2").arg(m_loops.size()).arg(end));
+        return;
     }
     emit outputError(QStringLiteral("Matching #end_while not found (current loop level: %1)").arg(m_loops.size()),
                      -1);

@@ -140,6 +140,12 @@ private:
     // Sends one text to the drive; the reply lines.
     QStringList sendToDrive(const QString& command);
 
+    // Index of the line that closes the block opened at the current line
+    // (nested blocks counted); -1 when there is none.
+    int findBlockEnd(const QString& open, const QString& close) const;
+    // The comparison of a condition: the first of >=, <=, ==, !=, >, < in it.
+    static QString comparisonOf(const QString& condition);
+    static bool readNumber(const QString& text, double* value = nullptr);
     static QString valuesFrom(const QList<Token>& tokens, int first, int last = -1);
     static void trace(const QString& text);
 

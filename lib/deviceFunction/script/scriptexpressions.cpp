@@ -14,31 +14,11 @@ namespace {
 
 const QString kVarComSeparator = QStringLiteral("#&#");
 
-bool toNumber(const QString& text, double* value = nullptr)
-{
-    bool ok = false;
-    const double number = text.toDouble(&ok);
-    if (ok && value)
-        *value = number;
-    return ok;
-}
-
 // The evaluator has no unary minus: a negative value enters an expression
 // as a product.
 QString negativeWrapper(double magnitude)
 {
     return QStringLiteral("((0 - 1) * %1)").arg(QString::number(magnitude, 'g', 6));
-}
-
-QString comparisonOf(const QString& condition)
-{
-    static const QStringList order{QStringLiteral(">="), QStringLiteral("<="), QStringLiteral("=="),
-                                   QStringLiteral("!="), QStringLiteral(">"),  QStringLiteral("<")};
-    for (const QString& op : order) {
-        if (condition.contains(op))
-            return op;
-    }
-    return QString();
 }
 
 // The leading minus signs of a word; empty for a word of minus signs only.
@@ -66,7 +46,7 @@ QString ScriptExecutor::getVariable(const QString& name) const
 QString ScriptExecutor::formatNumber(const QString& text)
 {
     double x = 0;
-    if (text.isEmpty() || !toNumber(text, &x))
+    if (text.isEmpty() || !readNumber(text, &x))
         return text;
     const double r = std::round(x);
     if (std::fabs(x - r) < 1e-10)
@@ -93,7 +73,7 @@ QString ScriptExecutor::expandVariables(const QString& text, bool wrapNegative) 
             continue;
         QString replacement = known->value;
         double number = 0;
-        if (wrapNegative && toNumber(replacement, &number) && number < 0)
+        if (wrapNegative && readNumber(replacement, &number) && number < 0)
             replacement = negativeWrapper(-number);
         result += text.midRef(done, match.capturedStart() - done);
         result += replacement;
@@ -164,16 +144,16 @@ QString ScriptExecutor::expandVarCom(const QString& text, bool wrapNegative)
                 continue;
             }
             QString part = prefix + value;
-            if (toNumber(value)) {
+            if (readNumber(value)) {
                 // Two minus signs cancel. The wrapper takes the value the
                 // part stands for, so '-PFB' of a negative value is positive.
                 part.remove(QStringLiteral("--"));
                 double number = 0;
-                if (wrapNegative && toNumber(part, &number) && number < 0)
+                if (wrapNegative && readNumber(part, &number) && number < 0)
                     part = negativeWrapper(-number);
             }
             parts[i] = part;
-        } else if (toNumber(word)) {
+        } else if (readNumber(word)) {
             parts[i] = QString(prefix + word).remove(QStringLiteral("--"));
         }
     }
@@ -188,16 +168,16 @@ double ScriptExecutor::evaluateExpressionSimple(const QString& expression)
     if (expanded.isEmpty())
         return 0;
     double value = 0;
-    if (toNumber(expanded, &value))
+    if (readNumber(expanded, &value))
         return value;
     if (expanded.startsWith(QLatin1Char('$'))) {
-        toNumber(getVariable(expanded), &value);
+        readNumber(getVariable(expanded), &value);
         return value;
     }
     QHash<QString, double> numbers;
     for (const ScriptVariable& variable : qAsConst(m_variables)) {
         double number = 0;
-        if (toNumber(variable.value, &number))
+        if (readNumber(variable.value, &number))
             numbers.insert(variable.name, number);
     }
     try {
@@ -217,7 +197,7 @@ bool ScriptExecutor::evaluateCondition(const QString& condition)
     if (op.isEmpty()) {
         const QString value = expandVariables(condition, false);
         double number = 0;
-        if (toNumber(value, &number))
+        if (readNumber(value, &number))
             return number != 0;
         return !value.isEmpty();
     }
@@ -232,7 +212,7 @@ bool ScriptExecutor::evaluateCondition(const QString& condition)
     const QString left = expandVariables(parts.at(0).trimmed(), false);
     const QString right = expandVariables(parts.at(1).trimmed(), false);
     double l = 0, r = 0;
-    if (toNumber(left, &l) && toNumber(right, &r)) {
+    if (readNumber(left, &l) && readNumber(right, &r)) {
         const double tolerance = 1e-10 * std::max(std::fabs(l), std::fabs(r));
         if (op == QLatin1String(">"))
             return l > r;
@@ -279,7 +259,7 @@ void ScriptExecutor::executeRound(const QList<Token>& tokens)
         return;
     const QString name = tokens.at(1).value;
     double value = 0;
-    if (!toNumber(getVariable(name), &value))
+    if (!readNumber(getVariable(name), &value))
         return;
     setVariable(name, QString::number(value, 'f', std::min(digits, 100)));
 }

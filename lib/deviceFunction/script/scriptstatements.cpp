@@ -77,11 +77,10 @@ void ScriptExecutor::executeAssign(const QList<Token>& tokens)
     QString value;
     const QString third = tokens.at(2).value;
     if (n == 3 && third.startsWith(QLatin1Char('-'))) {
-        bool ok = false;
-        double result = third.toDouble(&ok);
-        if (!ok) {
-            const double magnitude = expandVariables(third.mid(1), false).toDouble(&ok);
-            if (ok) {
+        double result = 0;
+        if (!readNumber(third, &result)) {
+            double magnitude = 0;
+            if (readNumber(expandVariables(third.mid(1), false), &magnitude)) {
                 result = -magnitude;
             } else {
                 const QString expanded = expandVarCom(parseVarCom(right), false);

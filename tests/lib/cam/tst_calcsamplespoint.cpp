@@ -4,11 +4,13 @@
 #include "calcsamplespoint.h"
 #include "log/log.h"
 
-#include <QDirIterator>
+#include "../../support/logtext.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace ZELStudio;
+using VelmoraTest::logText;
 
 namespace {
 
@@ -34,18 +36,6 @@ std::shared_ptr<CamDataStructure> camOf(const QString& compileType, const QStrin
     for (const QStringList& r : rows)
         cam->addCamForm(row(r.value(0), r.value(1), r.value(2), r.value(3), r.value(4, "6")));
     return cam;
-}
-
-QString logText(const QString& folder)
-{
-    QString all;
-    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        if (file.open(QIODevice::ReadOnly))
-            all += QString::fromUtf8(file.readAll());
-    }
-    return all;
 }
 
 } // namespace

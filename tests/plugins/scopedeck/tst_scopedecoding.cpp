@@ -8,11 +8,13 @@
 
 #include "log/log.h"
 
-#include <QDirIterator>
+#include "../../support/logtext.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace TarselMonitor;
+using VelmoraTest::logText;
 
 namespace {
 
@@ -66,18 +68,6 @@ ZELStudio::VariableInfo var(int typeCode, quint32 byteLen)
     v.typeCode = typeCode;
     v.byteLen = byteLen;
     return v;
-}
-
-QString logText(const QString& folder)
-{
-    QString all;
-    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        if (file.open(QIODevice::ReadOnly))
-            all += QString::fromUtf8(file.readAll());
-    }
-    return all;
 }
 
 } // namespace
