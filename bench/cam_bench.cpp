@@ -5,7 +5,7 @@
 //  2. the format "2" initial value of a cam of 32,767 elements beside
 //     joining the same doubles with QString::number;
 //  3. the CPU a script uses while it waits in '#delay' (near 0: the wait
-//     sleeps between its 1 ms checks).
+//     sleeps until its end unless a stop wakes it).
 
 #include "calcsamplespoint.h"
 #include "cammath.h"

@@ -22,8 +22,7 @@ ScriptExecutor::ScriptExecutor(QObject* parent) : QThread(parent)
 
 ScriptExecutor::~ScriptExecutor()
 {
-    m_stop = true;
-    m_paused = false;
+    requestStop();
     emit executionStopped();
     // The thread may be blocked in a request that only this (the GUI)
     // thread would answer. Dropping the posted call releases it with an
@@ -67,11 +66,29 @@ void ScriptExecutor::resumeExecution()
     emit executionResumed();
 }
 
+void ScriptExecutor::requestStop()
+{
+    {
+        QMutexLocker lock(&m_wakeMutex);
+        m_stop = true;
+        m_paused = false;
+    }
+    m_wake.wakeAll();
+}
+
 void ScriptExecutor::stopExecution()
 {
-    m_stop = true;
-    m_paused = false;
+    requestStop();
     emit executionStopped();
+}
+
+void ScriptExecutor::setPlotDoneFlag(bool done)
+{
+    {
+        QMutexLocker lock(&m_wakeMutex);
+        m_plotDone = done;
+    }
+    m_wake.wakeAll();
 }
 
 void ScriptExecutor::stopOnError()

@@ -14,8 +14,10 @@
 
 #include <QList>
 #include <QMap>
+#include <QMutex>
 #include <QStringList>
 #include <QThread>
+#include <QWaitCondition>
 
 #include <atomic>
 
@@ -77,7 +79,7 @@ public:
     void resumeExecution();
     void stopExecution();
     bool isPaused() const { return m_paused; }
-    void setPlotDoneFlag(bool done) { m_plotDone = done; }
+    void setPlotDoneFlag(bool done);
     int currentLine() const { return m_currentLine; }
 
 public slots:
@@ -122,6 +124,8 @@ private:
     int findLabelDynamically(const QString& name) const;
     bool labelExists(const QString& name) const;
     void stopOnError();
+    // Sets the stop flag and wakes a waiting statement.
+    void requestStop();
 
     // Statements.
     void executeDelay(const QString& argument);
@@ -164,6 +168,9 @@ private:
     std::atomic_bool m_plotDone{false};
     std::atomic_bool m_running{false};
     std::atomic_bool m_requestPending{false};
+    // Delays and plot waits sleep here; stop and plot done wake them.
+    QMutex m_wakeMutex;
+    QWaitCondition m_wake;
 };
 
 } // namespace ZELStudio

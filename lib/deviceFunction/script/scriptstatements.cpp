@@ -45,12 +45,19 @@ void ScriptExecutor::executeDelay(const QString& argument)
 {
     const qint64 delay = argument.isEmpty() ? m_defaultDelay : delayMilliseconds(argument);
     trace(QStringLiteral("Execute delay: %1 ms").arg(delay));
-    // Sleeping between the checks keeps a long delay off the CPU; a stop
-    // ends it within a millisecond, a pause does not.
+    // The wait sleeps until its end unless a stop wakes it (a pause does
+    // not), so a long delay costs no CPU and still ends at once on Stop.
     QElapsedTimer clock;
     clock.start();
-    while (!m_stop && clock.elapsed() < delay)
-        QThread::msleep(1);
+    {
+        QMutexLocker lock(&m_wakeMutex);
+        while (!m_stop) {
+            const qint64 left = delay - clock.elapsed();
+            if (left <= 0)
+                break;
+            m_wake.wait(&m_wakeMutex, static_cast<unsigned long>(left));
+        }
+    }
     trace(QStringLiteral("elapsed: %1 ms").arg(clock.elapsed()));
 }
 
@@ -154,14 +161,15 @@ void ScriptExecutor::executeRecord(const QList<Token>& tokens)
 
 void ScriptExecutor::waitForPlot(int checkMilliseconds)
 {
+    QMutexLocker lock(&m_wakeMutex);
     while (!m_plotDone && !m_stop)
-        QThread::msleep(checkMilliseconds);
+        m_wake.wait(&m_wakeMutex, static_cast<unsigned long>(checkMilliseconds));
 }
 
 void ScriptExecutor::executePlot()
 {
     trace(QStringLiteral("Execute #plot command"));
-    m_plotDone = false;
+    setPlotDoneFlag(false);
     m_requestPending = true;
     emit plotRequested();
     m_requestPending = false;
@@ -171,7 +179,7 @@ void ScriptExecutor::executePlot()
 void ScriptExecutor::executePlotContinuous()
 {
     trace(QStringLiteral("Execute #plotc command"));
-    m_plotDone = false;
+    setPlotDoneFlag(false);
     emit plotContinuousRequested();
     waitForPlot(1);
 }

@@ -220,6 +220,30 @@ private slots:
         QCOMPARE(bridge.messages, QStringList{"next"});
     }
 
+    // '#plot' waits for the recording to end; without an end it waits until Stop.
+    void plotWaitsForItsRecording()
+    {
+        ScriptTestBridge bridge;
+        int requests = 0;
+        connect(bridge.executor, &ScriptExecutor::plotRequested, &bridge,
+                [&] {
+                    ++requests;
+                    if (requests == 1)
+                        QTimer::singleShot(100, &bridge, [&] { bridge.executor->setPlotDoneFlag(true); });
+                },
+                Qt::BlockingQueuedConnection);
+        bridge.executor->loadScript(QStringLiteral("#plot\n#print recorded\n#plotc\n#print never"));
+        bridge.executor->startExecution();
+        QTRY_COMPARE_WITH_TIMEOUT(bridge.messages, QStringList{"recorded"}, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(traces().contains("Execute #plotc command"), 5000);
+        QTest::qWait(100);
+        QVERIFY(!bridge.ended);
+        bridge.executor->stopExecution();
+        QTRY_VERIFY_WITH_TIMEOUT(bridge.ended, 5000);
+        QCOMPARE(bridge.messages, QStringList{"recorded"});
+        QCOMPARE(requests, 1);
+    }
+
     void startTwiceDoesNothing()
     {
         ScriptTestBridge bridge;
