@@ -54,7 +54,7 @@ double decodingMultiple(double seconds)
     for (int id = 1; id <= kChannels; ++id) {
         ZELStudio::OSCChannelInfo one;
         one.dataType = QStringLiteral("INT32");
-        one.divisor = 1000;
+        one.scale = 1000;
         info.insert(id, one);
     }
     decoder.setLCChannelInfo(info);

@@ -10,9 +10,10 @@
 //   2 two-dimensional: ARRAY[0..N-1,0..1] OF LREAL.
 // Static functions only; every text is empty for a null cam.
 //
-// The sampled formats (1 and 2) need the cam's fifth-degree sampling, which
-// this build does not carry yet: their initial value is empty and the log
-// says so ("Cam Interface Error"), as for a failed calculation.
+// A sampled format whose cam cannot be sampled has an empty initial value;
+// the log names the cam and the code ("Cam Interface Error(name : %1,
+// errorID : %2)") and the overload with an error text tells the build why,
+// so that a PLC never gets a cam of zeros.
 
 #include "camstructure.h"
 
@@ -26,6 +27,17 @@ namespace ZELStudio {
 class CalcSamplesPoint
 {
 public:
+    // The most elements an array format may have: the element count of
+    // MC_Cam_Ref is an INT.
+    static constexpr int kMaxArrayElements = 32767;
+
+    // Codes beyond those of the sampling modules.
+    enum SampleError {
+        NoCam = -1,           // no cam, or too few points
+        TooManySamples = 6,   // more samples than kMaxArrayElements
+        MasterBeyondEnd = 7,  // array formats: the master end lies past the last point
+    };
+
     // The number in fixed notation without trailing fraction zeros
     // ("1.500" -> "1.5", "2.0" -> "2"); empty for an empty or invalid text.
     static QString doubleValueRemoveZero(const QString& text);
@@ -38,7 +50,23 @@ public:
     static int getCamTableDataItemCount(const std::shared_ptr<CamDataStructure>& cam);
 
     static QString getCamTableDataType(const std::shared_ptr<CamDataStructure>& cam);
+    // Fifth-degree sampling: samples 5 x N (master, position, velocity,
+    // acceleration, jerk), limits 4 per segment. -1 without a cam or with
+    // fewer than 2 points, 6 for N above kMaxArrayElements (outputs then
+    // untouched), else the code of the sampling module (0, 1 decreasing
+    // master positions, 5 N below 2).
+    static int CalcCamSamplesPoint(const std::shared_ptr<CamDataStructure>& cam, int N, std::vector<double>& samples,
+                                   std::vector<double>& limits);
+    // Mode 0: third-degree spline of the rows' y values, samples 2 x N,
+    // limits sized but not computed; -1 without a cam or for a row count
+    // outside 2..720. Any other mode: the fifth-degree sampling.
+    static int CalcCamSamplesPoint(const std::shared_ptr<CamDataStructure>& cam, int N, std::vector<double>& samples,
+                                   std::vector<double>& limits, int mode);
+
     static QString getCamTableDataValue(const std::shared_ptr<CamDataStructure>& cam);
+    // As above; error gets a message naming the cam when a sampled format
+    // cannot be computed (and is emptied otherwise).
+    static QString getCamTableDataValue(const std::shared_ptr<CamDataStructure>& cam, QString& error);
     static QString getSegmentTypeDataType(const std::shared_ptr<CamDataStructure>& cam);
     static QString getSegmentTypeDataValue(const std::shared_ptr<CamDataStructure>& cam);
     static QString getTappetDataType(const std::shared_ptr<CamDataStructure>& cam);

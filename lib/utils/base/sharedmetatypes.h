@@ -48,9 +48,10 @@ struct OSCChannelInfo
 {
     QString name;
     QString dataType = QStringLiteral("INT16");
-    int byteWidth = 2;
+    int byteLength = 2;    // bytes of one sample: 2, 4 or 8
     bool isSigned = true;
-    double divisor = 1.0;  // raw value / divisor = engineering value
+    double scale = 1.0;    // raw value / scale = shown value
+    int decimals = 3;      // digits after the point of a scaled value
 };
 
 // The oscilloscope set-up a drive script hands to the trace view.

@@ -8,11 +8,13 @@
 
 #include "log/log.h"
 
-#include <QDirIterator>
+#include "../../support/logtext.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace TarselMonitor;
+using VelmoraTest::logText;
 
 namespace {
 
@@ -66,18 +68,6 @@ ZELStudio::VariableInfo var(int typeCode, quint32 byteLen)
     v.typeCode = typeCode;
     v.byteLen = byteLen;
     return v;
-}
-
-QString logText(const QString& folder)
-{
-    QString all;
-    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        if (file.open(QIODevice::ReadOnly))
-            all += QString::fromUtf8(file.readAll());
-    }
-    return all;
 }
 
 } // namespace
@@ -134,7 +124,7 @@ void TestScopeDecoding::servoSlots()
 {
     Rig rig({"INT16", "INT32", "UINT8"});
     ScopeDataProcess decoder(DeviceBase::MODEL_SERVO, rig.plot);
-    // The drive's own channel info: no scaling (divisor 1), three decimals.
+    // The drive's own channel info: no scaling (scale 1), three decimals.
     QMap<int, ZELStudio::OSCChannelInfo> info;
     for (int id = 1; id <= 3; ++id)
         info.insert(id, ZELStudio::OSCChannelInfo());
@@ -169,7 +159,7 @@ void TestScopeDecoding::servoInvalidFrameGivesZeros()
 
 void TestScopeDecoding::servoScaling_data()
 {
-    QTest::addColumn<double>("divisor");
+    QTest::addColumn<double>("scale");
     QTest::addColumn<double>("result");
     QTest::newRow("factor 1000, 3 decimals") << 1000.0 << 12.345;
     QTest::newRow("factor 0") << 0.0 << 12345.0;
@@ -177,11 +167,11 @@ void TestScopeDecoding::servoScaling_data()
 
 void TestScopeDecoding::servoScaling()
 {
-    QFETCH(double, divisor);
+    QFETCH(double, scale);
     QFETCH(double, result);
     ScopeDataProcess decoder(DeviceBase::MODEL_SERVO, {});
     ZELStudio::OSCChannelInfo info;
-    info.divisor = divisor;
+    info.scale = scale;
     decoder.setLCChannelInfo({{1, info}});
     QCOMPARE(decoder.scopeDataConversion(0, 12345), result);
     QCOMPARE(decoder.scopeDataConversion(1, 12345), 12345.0); // no such position

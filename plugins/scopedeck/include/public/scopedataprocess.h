@@ -107,8 +107,6 @@ private:
     QMap<int, double> m_taskFirstTick;
     QSharedPointer<QbrCustomPlot> m_plot;
     QMap<int, ZELStudio::OSCChannelInfo> m_oscChannelInfo;
-    // Decimal places kept per channel number; device-reported channels keep 3.
-    QMap<int, int> m_oscChannelDecimals;
     QList<QList<QVector<double>>> m_pauseDataList;
     bool m_loggedNoSlot = false;
 };

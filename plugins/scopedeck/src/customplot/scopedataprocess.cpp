@@ -100,7 +100,6 @@ void ScopeDataProcess::setFrequency(unsigned int frequency)
 void ScopeDataProcess::setLCChannelInfo(const QMap<int, ZELStudio::OSCChannelInfo>& info)
 {
     m_oscChannelInfo = info;
-    m_oscChannelDecimals.clear();
 }
 
 void ScopeDataProcess::logOnce(bool* flag, const QString& text)
@@ -136,19 +135,17 @@ void ScopeDataProcess::setChannalInfo(const ChannelMap& channels, const SampleBu
 void ScopeDataProcess::fillChannelInfo(ChannelMap& channels)
 {
     m_oscChannelInfo.clear();
-    m_oscChannelDecimals.clear();
     for (auto it = channels.constBegin(); it != channels.constEnd(); ++it) {
         if (!it.value())
             continue;
         ZELStudio::OSCChannelInfo info;
         info.name = it.value()->szParamName();
         info.dataType = it.value()->DataType();
-        info.byteWidth = 2;
+        info.byteLength = 2;
         info.isSigned = true;
-        const int decimals = it.value()->ChParam().servo.decimalPoint;
-        info.divisor = std::pow(10.0, decimals);
+        info.decimals = it.value()->ChParam().servo.decimalPoint;
+        info.scale = std::pow(10.0, info.decimals);
         m_oscChannelInfo.insert(it.key(), info);
-        m_oscChannelDecimals.insert(it.key(), decimals);
     }
 }
 
@@ -270,10 +267,9 @@ double ScopeDataProcess::scopeDataConversion(int position, double raw) const
         return raw;
     auto it = m_oscChannelInfo.constBegin();
     std::advance(it, position);
-    if (it->divisor == 0)
+    if (it->scale == 0)
         return raw;
-    const int decimals = m_oscChannelDecimals.value(it.key(), 3);
-    return QString::number(raw / it->divisor, 'f', std::max(0, decimals)).toDouble();
+    return QString::number(raw / it->scale, 'f', std::max(0, it->decimals)).toDouble();
 }
 
 double ScopeDataProcess::getPLCVarValue(ZELStudio::VariableInfo info, bool& ok) const

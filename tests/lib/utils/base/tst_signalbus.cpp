@@ -87,7 +87,9 @@ private slots:
             emit bus->sendParameterTableInfoSignal(QStringLiteral("Drive1"), {QStringLiteral("Name")}, {row});
             OSCChannelInfo channel;
             channel.name = QStringLiteral("speed");
-            channel.byteWidth = 4;
+            channel.byteLength = 4;
+            channel.scale = 8947.8;
+            channel.decimals = 2;
             emit bus->sendOSCChannelInfoSignal(QStringLiteral("Drive1"), {{3, channel}});
             OscParameterConfig config;
             config.channels = QStringList{QStringLiteral("a"), QStringLiteral("b")};
@@ -101,8 +103,10 @@ private slots:
         QCOMPARE(gotDevice, QStringLiteral("Drive1"));
         QCOMPARE(gotRows.size(), 1);
         QCOMPARE(gotRows.first().extraFields.value(QStringLiteral("k")), QStringLiteral("v"));
-        QCOMPARE(gotChannels.value(3).byteWidth, 4);
+        QCOMPARE(gotChannels.value(3).byteLength, 4);
         QCOMPARE(gotChannels.value(3).dataType, QStringLiteral("INT16"));
+        QCOMPARE(gotChannels.value(3).scale, 8947.8);
+        QCOMPARE(gotChannels.value(3).decimals, 2);
         QCOMPARE(gotConfig.channels.size(), 2);
         QVERIFY(QMetaType::type("QVector<ZELStudio::SParameterTableInfo>") != QMetaType::UnknownType);
         QVERIFY(QMetaType::type("ZELStudio::OscParameterConfig") != QMetaType::UnknownType);
