@@ -182,7 +182,8 @@ private slots:
         QCOMPARE(dialog.deviceCount(), 1);
         dialog.clickUpgradeButton();
         QCOMPARE(device->device.identification.version, QStringLiteral("2.0.A"));
-        QCOMPARE(device->device.info.serialNumber, QStringLiteral("SN-7"));
+        // The identity texts are the new description's until the device is read again.
+        QCOMPARE(device->device.info.serialNumber, installed.slave->device.info.serialNumber);
         QCOMPARE(device->devicePath, QStringLiteral("/lib/SlaveX"));
     }
 
