@@ -50,7 +50,9 @@ void TestProgressDialog::form()
     QCOMPARE(progress->value(), 0);
     QCOMPARE(progress->maximumWidth(), 300);
     QCOMPARE(progress->minimumHeight(), 20);
-    QVERIFY(dialog.findChild<QToolButton*>(QStringLiteral("tbtClose")));
+    auto* close = dialog.findChild<QToolButton*>(QStringLiteral("tbtClose"));
+    QVERIFY(close);
+    QVERIFY(!close->icon().availableSizes().isEmpty());
 }
 
 void TestProgressDialog::progressValue_data()
