@@ -487,7 +487,9 @@ bool UploadPackageManager::zipFolder(const QString& folderPath, const QString& z
     {
         QuaZip zip(partial);
         if (zip.open(QuaZip::mdCreate)) {
+            m_writingPath = QFileInfo(partial).absoluteFilePath();
             ok = zipFolder(&zip, folderPath, true, QString());
+            m_writingPath.clear();
             zip.close();
             ok = ok && zip.getZipError() == UNZ_OK;
         }
@@ -517,6 +519,8 @@ bool UploadPackageManager::zipFolder(QuaZip* writer, const QString& folder, bool
                 return false;
             continue;
         }
+        if (entry.absoluteFilePath() == m_writingPath)
+            continue;
         const QDate modified = entry.lastModified().date();
         if (firstFile) {
             reference = modified;

@@ -117,6 +117,9 @@ private:
 
     QString m_rootPath;
     QSet<QString> m_deviceFolders;
+    // The zip being written, never packed into itself (a target inside the
+    // package tree).
+    QString m_writingPath;
     mutable QMutex m_sourceMutex;
     std::shared_ptr<PackageDeviceSource> m_source;
 };

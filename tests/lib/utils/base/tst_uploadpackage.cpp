@@ -316,6 +316,18 @@ private slots:
         QVERIFY(!m_manager->zipFolder(nullptr, m_root, true, QString()));
     }
 
+    void packageInsideTheTreeIsNotPackedIntoItself()
+    {
+        QVERIFY(m_manager->generateSoftwareInfo());
+        const QString zip = m_root + QStringLiteral("/inside.zip");
+        QVERIFY(m_manager->packageFiles(zip, {}));
+        QCOMPARE(zipEntries(zip), QStringList{QStringLiteral("SoftwareInfo/SoftwareInfo.txt")});
+        // Packed again, the earlier package is a file of the tree like any other.
+        QVERIFY(m_manager->packageFiles(zip, {}));
+        QCOMPARE(zipEntries(zip), (QStringList{QStringLiteral("SoftwareInfo/SoftwareInfo.txt"),
+                                               QStringLiteral("inside.zip")}));
+    }
+
     void replacesAnEarlierPackage()
     {
         const QString zip = m_out.filePath(QStringLiteral("again.zip"));
