@@ -5,10 +5,13 @@
 
 #include "paths/apppaths.h"
 #include "base/crashhandler.h"
+#include "base/qsingleton.h"
 #include "base/sharedmetatypes.h"
+#include "base/uploadpackagemanager.h"
 #include "base/versioninfomanager.h"
 #include "base/zelconfig.h"
 #include "log/log.h"
+#include "store/packagedevicesource.h"
 #include "zelstudiodockviewer.h"
 
 #include <QApplication>
@@ -76,6 +79,9 @@ int ProgramStartup::run(int& argc, char** argv, const std::function<void(const S
     QApplication::setStyle(new NoFocusProxyStyle);
 
     CrashHandler::install();
+    // Device folders of the support package are named after what the
+    // project's devices reported.
+    QSingleton<UploadPackageManager>::getInstance()->setDeviceSource(std::make_shared<ProjectPackageDeviceSource>());
     ZELLogger::initLogger(argv[0]);
     ZELLogger::installQtMessageHandler();
 

@@ -5,7 +5,6 @@
 #include "systemsettingsdialog.h"
 #include "versiondialog.h"
 
-#include "commands/supportpackagewriter.h"
 #include "registry/menuactionmanager.h"
 #include "seams/bottompanes.h"
 #include "seams/statusbarwidgets.h"
@@ -224,12 +223,8 @@ void ZelStudioDockViewer::uploadPackage()
                                                 QStringLiteral("*.zip"));
     if (path.isEmpty())
         return;
-    UploadPackageManager* packages = QSingleton<UploadPackageManager>::getInstance();
-    QString error;
-    if (!SupportPackageWriter::write(path, packages->getSoftwareLogPath(), packages->getDumpLogPath(),
-                                     QSingleton<ZELParserManager>::getInstance()->getProjectDirectoryPath(), devices,
-                                     &error)) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("Support package: %1").arg(error), false);
+    if (!QSingleton<UploadPackageManager>::getInstance()->packageFiles(path, devices)) {
+        ZELLogger::writeLogInfo(2, QStringLiteral("Support package %1 could not be written").arg(path), false);
         m_prompts->critical(tr("Error"), tr("Support Package Failed"));
     }
 }

@@ -208,7 +208,10 @@ bool ZelStudioDockViewer::describeProject(std::shared_ptr<PLCOPENProject> projec
         store()->addLibraryInfos();
         invokeIfPresent(m_libManager, "addLibInfo");
     }
-    store()->saveProject();
+    // The upgrade dropped what the new descriptions lack: the file is only
+    // replaced once a copy of the previous one is kept.
+    if (CheckProjectConfigurationDialog::backupProjectFile(store()->getProjectPath()))
+        store()->saveProject();
     return true;
 }
 

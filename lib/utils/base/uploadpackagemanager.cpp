@@ -2,10 +2,23 @@
 
 #include "apppaths.h"
 #include "signalsafetext.h"
+#include "versioninfomanager.h"
+
+#include <quazip5/quazip.h>
+#include <quazip5/quazipfile.h>
+#include <quazip5/quazipnewinfo.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTemporaryFile>
+#include <QTextStream>
+
+#include <cstdio>
 
 #include <cerrno>
 #include <csignal>
@@ -155,6 +168,20 @@ UploadPackageManager::UploadPackageManager()
 {
 }
 
+UploadPackageManager::~UploadPackageManager() = default;
+
+void UploadPackageManager::setDeviceSource(std::shared_ptr<PackageDeviceSource> source)
+{
+    QMutexLocker lock(&m_sourceMutex);
+    m_source = std::move(source);
+}
+
+std::shared_ptr<PackageDeviceSource> UploadPackageManager::deviceSource() const
+{
+    QMutexLocker lock(&m_sourceMutex);
+    return m_source;
+}
+
 QString UploadPackageManager::getRootPath() const
 {
     return m_rootPath;
@@ -266,6 +293,246 @@ bool UploadPackageManager::writeDumpFile(const ExceptionPointers* info)
     if (ok)
         copyText(g_dump.lastPath, sizeof(g_dump.lastPath), path);
     return ok;
+}
+
+// ------------------------------------------------------------ package tree
+
+namespace {
+
+const int kKeepDays = 6;
+
+QString softwareVersion()
+{
+    SoftwareInfo info;
+    VersionInfoManager::getSoftwareInfo(info);
+    return info.productVersion;
+}
+
+QString safeName(const QString& text)
+{
+    static const QRegularExpression unsafe(QStringLiteral("[^a-zA-Z0-9_]"));
+    static const QRegularExpression runs(QStringLiteral("_+"));
+    QString name = text;
+    name.replace(unsafe, QStringLiteral("_"));
+    name.replace(runs, QStringLiteral("_"));
+    return name;
+}
+
+bool ensureFolder(const QString& path)
+{
+    return QFileInfo(path).isDir() || QDir().mkpath(path);
+}
+
+void writeText(QIODevice& file, const QString& text)
+{
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    if (!text.isEmpty())
+        stream << text << '\n';
+    stream.flush();
+}
+
+// Copies one file of the tree into the zip. A file that cannot be read is
+// left out (true); a failed zip write is false.
+bool addFileToZip(QuaZip& zip, const QString& source, const QString& entryName)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return true;
+    QuaZipFile out(&zip);
+    if (!out.open(QIODevice::WriteOnly, QuaZipNewInfo(entryName, source)))
+        return false;
+    char buffer[64 * 1024];
+    qint64 read = 0;
+    bool written = true;
+    while (written && (read = in.read(buffer, sizeof buffer)) > 0)
+        written = out.write(buffer, read) == read;
+    out.close();
+    // A read error half-way leaves a truncated entry, which the zip cannot
+    // take back; the package as a whole is then reported as failed.
+    return written && read == 0 && out.getZipError() == UNZ_OK;
+}
+
+} // namespace
+
+QString UploadPackageManager::deviceFolderName(const QString& serialNumber, const QString& model)
+{
+    QString name = safeName(serialNumber);
+    if (!model.isEmpty())
+        name += QLatin1Char('_') + safeName(model);
+    return name;
+}
+
+QString UploadPackageManager::categoryFolder(int category)
+{
+    switch (category) {
+    case FaultList: return QStringLiteral("FaultList");
+    case DeviceLog: return QStringLiteral("DeviceLog");
+    case DiagnosisInfo: return QStringLiteral("DiagnosisInfo");
+    case DeviceInfo: return QStringLiteral("DeviceInfo");
+    case SoftwareLog: return QStringLiteral("SoftwareLog");
+    case DumpLog: return QStringLiteral("DumpLog");
+    default: return QString();
+    }
+}
+
+QString UploadPackageManager::deviceFolderOf(const QString& deviceName) const
+{
+    const std::shared_ptr<PackageDeviceSource> source = deviceSource();
+    if (!source)
+        return QString();
+    return deviceFolderName(source->serialNumber(deviceName), source->deviceModel(deviceName));
+}
+
+bool UploadPackageManager::writeFile(const QString& deviceName, int category, const QString& text, bool append)
+{
+    const QString folderName = categoryFolder(category);
+    if (folderName.isEmpty())
+        return false;
+    QString folder;
+    if (category <= DeviceInfo) {
+        const QString device = deviceFolderOf(deviceName);
+        if (device.isEmpty())
+            return false;
+        folder = m_rootPath + QLatin1Char('/') + device + QLatin1Char('/') + folderName;
+    } else {
+        folder = m_rootPath + QStringLiteral("/SoftwareInfo/") + folderName;
+    }
+    if (!ensureFolder(folder))
+        return false;
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString path = category == DumpLog
+        ? folder + QLatin1Char('/') + now.toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")) + QStringLiteral(".dmp")
+        : folder + QLatin1Char('/') + now.date().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".txt");
+
+    if (append) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+            return false;
+        writeText(file, text);
+        file.close();
+        return file.error() == QFileDevice::NoError;
+    }
+    // A replacing write goes through a temporary file, so a failure keeps
+    // the day's earlier text.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    writeText(file, text);
+    return file.commit();
+}
+
+bool UploadPackageManager::generateDeviceInfo(const QString& deviceName)
+{
+    const std::shared_ptr<PackageDeviceSource> source = deviceSource();
+    QString text;
+    if (!source || !source->deviceInfoText(deviceName, text))
+        return false;
+    writeFile(deviceName, DeviceInfo, text, false);
+    return true;
+}
+
+bool UploadPackageManager::generateSoftwareInfo()
+{
+    const QString folder = m_rootPath + QStringLiteral("/SoftwareInfo");
+    if (!ensureFolder(folder))
+        return false;
+    QSaveFile file(folder + QStringLiteral("/SoftwareInfo.txt"));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    writeText(file, QStringLiteral("[Software information]\nversion=%1\n\n").arg(softwareVersion()));
+    return file.commit();
+}
+
+bool UploadPackageManager::packageFiles(const QString& zipPath, const QSet<QString>& deviceNames)
+{
+    if (zipPath.isEmpty())
+        return false;
+    generateSoftwareInfo();
+    m_deviceFolders.clear();
+    m_deviceFolders.insert(QStringLiteral("SOFTWAREINFO"));
+    const std::shared_ptr<PackageDeviceSource> source = deviceSource();
+    for (const QString& device : deviceNames) {
+        // Only a device the project holds gets a folder into the package.
+        if (!generateDeviceInfo(device) || !source)
+            continue;
+        const QString serial = source->serialNumber(device);
+        if (!serial.isEmpty())
+            m_deviceFolders.insert(deviceFolderName(serial, source->deviceModel(device)).toUpper());
+    }
+    const QDir root(m_rootPath);
+    if (!root.exists() || root.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        return false;
+    return zipFolder(m_rootPath, zipPath);
+}
+
+bool UploadPackageManager::zipFolder(const QString& folderPath, const QString& zipPath)
+{
+    if (!QFileInfo(folderPath).isDir() || zipPath.isEmpty())
+        return false;
+    const QFileInfo target(zipPath);
+    // The zip is written beside its target under a unique name and moved
+    // into place only when complete: a failure leaves no half package and
+    // keeps an earlier file of that name.
+    QString partial;
+    {
+        QTemporaryFile reserve(target.absolutePath() + QLatin1Char('/') + target.fileName()
+                               + QStringLiteral(".XXXXXX.part"));
+        reserve.setAutoRemove(false);
+        if (!reserve.open())
+            return false;
+        partial = reserve.fileName();
+    }
+    bool ok = false;
+    {
+        QuaZip zip(partial);
+        if (zip.open(QuaZip::mdCreate)) {
+            m_writingPath = QFileInfo(partial).absoluteFilePath();
+            ok = zipFolder(&zip, folderPath, true, QString());
+            m_writingPath.clear();
+            zip.close();
+            ok = ok && zip.getZipError() == UNZ_OK;
+        }
+    }
+    ok = ok && std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target.absoluteFilePath()).constData()) == 0;
+    if (!ok)
+        QFile::remove(partial);
+    return ok;
+}
+
+bool UploadPackageManager::zipFolder(QuaZip* writer, const QString& folder, bool isTop, const QString& prefix)
+{
+    if (!writer || !writer->isOpen() || !QFileInfo(folder).isDir())
+        return false;
+    const QDir dir(folder);
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks,
+                          QDir::Time);
+    QDate reference;
+    bool firstFile = true;
+    for (const QFileInfo& entry : entries) {
+        const QString name = entry.fileName();
+        if (entry.isDir()) {
+            if (isTop && !m_deviceFolders.contains(name.toUpper()))
+                continue;
+            if (!zipFolder(writer, entry.absoluteFilePath(), false, prefix + name + QLatin1Char('/')))
+                return false;
+            continue;
+        }
+        if (entry.absoluteFilePath() == m_writingPath)
+            continue;
+        const QDate modified = entry.lastModified().date();
+        if (firstFile) {
+            reference = modified;
+            firstFile = false;
+        } else if (modified.daysTo(reference) > kKeepDays) {
+            // Listed newest first: everything after this one is older still.
+            break;
+        }
+        if (!addFileToZip(*writer, entry.absoluteFilePath(), prefix + name))
+            return false;
+    }
+    return true;
 }
 
 } // namespace ZELStudio

@@ -27,6 +27,14 @@ std::shared_ptr<HardwareConfiguration> findInGroups(const DescriptionGroups& gro
     return nullptr;
 }
 
+bool sameVersion(const std::shared_ptr<HardwareConfiguration>& installed,
+                 const std::shared_ptr<HardwareConfiguration>& device)
+{
+    return installed->device.identification.version.compare(device->device.identification.version,
+                                                             Qt::CaseInsensitive)
+        == 0;
+}
+
 } // namespace
 
 DeviceDescriptionSync::DeviceDescriptionSync(ZELNetworkConfigurationTreeViewer* network,
@@ -94,7 +102,13 @@ void DeviceDescriptionSync::syncDevice(const std::shared_ptr<HardwareConfigurati
     const std::shared_ptr<HardwareConfiguration> installed = findInstalled(device, kind, parentName);
     if (!installed)
         return;
-    refreshFromInstalled(installed, device);
+    // A device of another version keeps its own parameters for the upgrade,
+    // which carries them over; refreshing them here would lose the user's
+    // own tables before the upgrade is even offered.
+    if (sameVersion(installed, device))
+        refreshFromInstalled(installed, device);
+    else
+        device->typeNode = TypeNode(installed->typeNode);
     syncNode(installed, device, changes);
 }
 
@@ -114,8 +128,7 @@ void DeviceDescriptionSync::syncNode(const std::shared_ptr<HardwareConfiguration
     if (!installed || !device)
         return;
     device->devicePath = installed->devicePath;
-    if (installed->device.identification.version.compare(device->device.identification.version, Qt::CaseInsensitive)
-        != 0)
+    if (!sameVersion(installed, device))
         changes[installed].append(device);
 }
 

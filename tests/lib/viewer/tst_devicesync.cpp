@@ -1,6 +1,7 @@
 // Bringing a project's device descriptions into line with the installed
 // ones, and the upgrade offer when an open finds other versions.
 
+#include "checkprojectconfigurationdialog.h"
 #include "devicesync/devicedescriptionsync.h"
 #include "seams/catalogueviews.h"
 #include "seams/zelprojecttreeviewer.h"
@@ -78,6 +79,7 @@ public:
     int offers = 0;
     int offeredDevices = 0;
     bool accept = true;
+    bool upgrade = false; // run the real upgrade on acceptance
 
 protected:
     bool runUpgradeDialog(DescriptionChanges& changes) override
@@ -85,6 +87,8 @@ protected:
         ++offers;
         for (const auto& list : changes)
             offeredDevices += list.size();
+        if (accept && upgrade)
+            CheckProjectConfigurationDialog(changes).clickUpgradeButton();
         return accept;
     }
 };
@@ -182,8 +186,65 @@ private slots:
         QCOMPARE(dialog.deviceCount(), 1);
         dialog.clickUpgradeButton();
         QCOMPARE(device->device.identification.version, QStringLiteral("2.0.A"));
-        QCOMPARE(device->device.info.serialNumber, QStringLiteral("SN-7"));
+        // The identity texts are the new description's until the device is read again.
+        QCOMPARE(device->device.info.serialNumber, installed.slave->device.info.serialNumber);
         QCOMPARE(device->devicePath, QStringLiteral("/lib/SlaveX"));
+    }
+
+    void openingUpgradesWithTheProjectsOwnTables()
+    {
+        ZELParserManager* store = QSingleton<ZELParserManager>::getInstance();
+        const QString folder = m_work.filePath(QStringLiteral("tables"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(store->newProject(folder, QStringLiteral("tables")));
+        store->getProjectNode()->configurations.clearConfiguration();
+        auto device = plantDevice(QStringLiteral("1.0"), QStringLiteral("2.0.A"));
+        auto own = std::make_shared<Connector>();
+        own->moduleType = QStringLiteral("50302");
+        auto speed = std::make_shared<Parameter>();
+        speed->name = QStringLiteral("Speed");
+        speed->addParameterValueElement(ParameterValueElement(QStringLiteral("V"), QString(), QStringLiteral("10")));
+        auto pdo = std::make_shared<Parameter>();
+        pdo->name = QStringLiteral("RxPDO");
+        pdo->type = QStringLiteral("LOCAL:RXPDOSET");
+        own->hostParameterSet.addParameter(speed);
+        own->hostParameterSet.addParameter(pdo);
+        device->netWorkConfigurations.front()->slaveStations.front()->device.addConnector(own);
+        QVERIFY(store->getProjectNode()->addDevice(device));
+        QVERIFY(store->saveProject());
+        const QString path = store->getProjectPath();
+        store->closeOpenedFile();
+        store->clearProject();
+
+        Installed installed;
+        auto installedOwn = std::make_shared<Connector>();
+        installedOwn->moduleType = QStringLiteral("50302");
+        auto newSpeed = std::make_shared<Parameter>();
+        newSpeed->name = QStringLiteral("Speed");
+        newSpeed->addParameterValueElement(ParameterValueElement(QStringLiteral("V"), QString(), QStringLiteral("0")));
+        installedOwn->hostParameterSet.addParameter(newSpeed);
+        installed.slave->device.addConnector(installedOwn);
+
+        CountingWindow window;
+        window.upgrade = true;
+        window.setPrompts(std::make_shared<HeadlessShellPrompts>());
+        installed.install(window.networkTree());
+        window.setValidDevices({{QStringLiteral("PLC-A"), description(QStringLiteral("PLC-A"), QStringLiteral("0.1"))}});
+        QVERIFY(window.openProject(path));
+        QCOMPARE(window.offeredDevices, 1);
+
+        const auto slave = store->getDevice(QStringLiteral("PLC_1"))->netWorkConfigurations.front()->slaveStations.front();
+        QCOMPARE(slave->device.identification.version, QStringLiteral("2.0.A"));
+        QStringList names;
+        for (const auto& parameter : store->getParameters(slave))
+            names << parameter->name;
+        // The user's PDO table survives the upgrade, the speed keeps its value.
+        QCOMPARE(names, (QStringList{QStringLiteral("Speed"), QStringLiteral("RxPDO")}));
+        QCOMPARE(store->getParameters(slave).front()->valueElements.front().value, QStringLiteral("10"));
+        // The file as it was before the upgraded project was saved over it.
+        QCOMPARE(QDir(folder).entryList({QStringLiteral("*.bak")}, QDir::Files).size(), 1);
+        store->closeOpenedFile();
+        store->clearProject();
     }
 
     void incompatibleMainDeviceAbandonsTheOpen()

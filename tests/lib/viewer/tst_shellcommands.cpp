@@ -1,9 +1,16 @@
-// Helpers behind the shell's commands: the support package, the clean-up of
+// The shell's commands and their helpers: the support package, the clean-up of
 // an abandoned import, and the project tree's default width.
 
 #include "commands/abandonedimport.h"
-#include "commands/supportpackagewriter.h"
+#include "base/qsingleton.h"
+#include "base/uploadpackagemanager.h"
+#include "configuration.h"
 #include "docking/docklayouthelpers.h"
+#include "plcopenproject.h"
+#include "shellprompts.h"
+#include "store/packagedevicesource.h"
+#include "store/zelparsermanager.h"
+#include "zelstudiodockviewer.h"
 
 #include <qtadvanceddocking/DockSplitter.h>
 
@@ -25,6 +32,32 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// Chooses the devices and the file of a support package and records the
+// window's messages.
+class PackagePrompts : public ShellPrompts
+{
+public:
+    QSet<QString> chosen;
+    QString savePath;
+    QStringList offered;
+    QStringList criticals;
+
+    Answer askSaveChanges() override { return Cancel; }
+    void critical(const QString& title, const QString& text) override { criticals << title + '|' + text; }
+    void information(const QString&, const QString&) override {}
+    bool askYesNo(const QString&, const QString&) override { return false; }
+    QString askOpenFile(const QString&, const QString&, const QString&) override { return QString(); }
+    QString askSaveFile(const QString&, const QString&, const QString&) override { return savePath; }
+    QString chooseDevice(const QStringList&, const QString&, const QString&) override { return QString(); }
+    bool chooseDevices(const QStringList& devices, QSet<QString>& picked) override
+    {
+        offered = devices;
+        picked = chosen;
+        return true;
+    }
+    bool interactive() const override { return true; }
+};
+
 } // namespace
 
 class TestShellCommands : public QObject
@@ -34,40 +67,51 @@ class TestShellCommands : public QObject
     QTemporaryDir m_dir;
 
 private slots:
-    void supportPackageHoldsLogsDumpsAndChosenDevices()
+    void initTestCase()
     {
-        const QString logs = m_dir.filePath(QStringLiteral("logs"));
-        const QString dumps = m_dir.filePath(QStringLiteral("dumps"));
-        const QString project = m_dir.filePath(QStringLiteral("project"));
-        QVERIFY(writeFile(logs + QStringLiteral("/a.log"), "log"));
-        QVERIFY(writeFile(logs + QStringLiteral("/old/b.log"), "older"));
-        QVERIFY(writeFile(dumps + QStringLiteral("/v1.dmp"), "dump"));
-        QVERIFY(writeFile(project + QStringLiteral("/project.prj"), "prj"));
-        QVERIFY(writeFile(project + QStringLiteral("/PLC_1/build/project.st"), "code"));
-        QVERIFY(writeFile(project + QStringLiteral("/Drive/x.txt"), "not chosen"));
-        QVERIFY(writeFile(m_dir.filePath(QStringLiteral("secret.txt")), "outside"));
-        const QString zipPath = m_dir.filePath(QStringLiteral("package.zip"));
-        QString error;
-        QVERIFY2(SupportPackageWriter::write(zipPath, logs, dumps, project,
-                                             {QStringLiteral("PLC_1"), QStringLiteral(".."), QStringLiteral("Missing")},
-                                             &error),
-                 qPrintable(error));
-        QuaZip zip(zipPath);
+        QVERIFY(m_dir.isValid());
+        // The package tree lives in the per-user data directory.
+        qputenv("XDG_DATA_HOME", m_dir.filePath(QStringLiteral("data")).toUtf8());
+        QSingleton<UploadPackageManager>::getInstance()->setDeviceSource(
+            std::make_shared<ProjectPackageDeviceSource>());
+    }
+
+    void supportPackageHoldsTheChosenDevices()
+    {
+        ZELParserManager* store = QSingleton<ZELParserManager>::getInstance();
+        store->setProjectInfo(std::make_shared<PLCOPENProject>(), QString(), QString());
+        for (const QString& name : {QStringLiteral("PLC1"), QStringLiteral("PLC2")}) {
+            auto device = std::make_shared<Configuration>();
+            device->name = name;
+            QVERIFY(store->addDevice(device));
+        }
+        QVERIFY(store->modifyDeviceSerialNumber(QStringLiteral("PLC1"), QStringLiteral("1234")));
+        QVERIFY(store->modifyDeviceModel(QStringLiteral("PLC1"), QStringLiteral("AB 12/D")));
+        QVERIFY(store->modifyDeviceSerialNumber(QStringLiteral("PLC2"), QStringLiteral("77")));
+
+        ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
+        auto prompts = std::make_shared<PackagePrompts>();
+        window.setPrompts(prompts);
+        prompts->chosen = {QStringLiteral("PLC1")};
+        prompts->savePath = m_dir.filePath(QStringLiteral("package.zip"));
+        window.uploadPackage();
+        QCOMPARE(prompts->offered, (QStringList{QStringLiteral("PLC1"), QStringLiteral("PLC2")}));
+        QCOMPARE(prompts->criticals, QStringList());
+        QuaZip zip(prompts->savePath);
         QVERIFY(zip.open(QuaZip::mdUnzip));
         QStringList names = zip.getFileNameList();
         names.sort();
-        QCOMPARE(names, (QStringList{QStringLiteral("DumpLog/v1.dmp"), QStringLiteral("Project/PLC_1/build/project.st"),
-                                     QStringLiteral("Project/project.prj"), QStringLiteral("SoftwareLog/a.log"),
-                                     QStringLiteral("SoftwareLog/old/b.log")}));
-        QVERIFY(!QFile::exists(zipPath + QStringLiteral(".part")));
-    }
+        QCOMPARE(names, (QStringList{QStringLiteral("1234_AB_12_D/DeviceInfo/")
+                                         + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
+                                         + QStringLiteral(".txt"),
+                                     QStringLiteral("SoftwareInfo/SoftwareInfo.txt")}));
 
-    void supportPackageThatCannotBeWrittenLeavesNothing()
-    {
-        const QString zipPath = m_dir.filePath(QStringLiteral("no/such/folder/package.zip"));
-        QVERIFY(!SupportPackageWriter::write(zipPath, QString(), QString(), QString(), {}));
-        QVERIFY(!QFile::exists(zipPath));
-        QVERIFY(!QFile::exists(zipPath + QStringLiteral(".part")));
+        // A package that cannot be written is reported.
+        prompts->savePath = m_dir.filePath(QStringLiteral("no/such/folder/package.zip"));
+        window.uploadPackage();
+        QCOMPARE(prompts->criticals, QStringList{QStringLiteral("Error|Support Package Failed")});
+        QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("no"))));
+        store->clearProject();
     }
 
     void abandonedImportRemovesOnlyWhatItMade()
