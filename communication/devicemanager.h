@@ -204,6 +204,9 @@ private:
     int readBulkReply(const CommandBaseFrame& sent, CommandBaseFrame& reply, const COMMANDTYPE& type,
                       const PROTOCOLTYPE& protocol);
     void closeRegisteredSerialPort(const std::string& portName);
+    // Closes the port's shared link unless another registered device
+    // (other than `leaving`) still uses it.
+    static void releaseSerialPort(const std::string& portName, const DeviceManager* leaving);
     // Writers of the device record; getDeviceInfo() reads it without the
     // library mutex, so changes go through this lock.
     template <typename Change>
@@ -216,7 +219,11 @@ private:
     QString name;
     DeviceBaseInfo device;
     mutable QReadWriteLock deviceLock;
-    std::unique_ptr<UartLinker> uartLinker;
+    // A registered device's serial link is the one link of its port, shared
+    // with every other device registered on that port (an RS-485 line with
+    // several stations); the scan manager keeps a link of its own.
+    std::shared_ptr<UartLinker> uartLinker;
+    bool uartEncryption = false;   // this device's cipher choice on a shared link
     QSharedPointer<LanLinker> lanLinker;      // may be lent by a registered manager during a range scan
     QSharedPointer<LanLinker> ownLanLinker;
     QUdpSocket* scanSocket = nullptr;

@@ -9,6 +9,9 @@
 #include <QMutex>
 #include <QReadWriteLock>
 
+#include <memory>
+#include <string>
+
 namespace TarselMonitor {
 namespace detail {
 
@@ -21,6 +24,13 @@ struct Registry {
     QMap<QString, DeviceManager::Ptr> managers;
 };
 Registry& registry();
+
+// The one serial link of a port (names compared without case), made on first
+// use and kept while some device holds it.
+std::shared_ptr<UartLinker> sharedUartLink(const std::string& portName);
+
+// The same port, whatever the case of its name ("COM7", "com7").
+bool samePort(const std::string& a, const std::string& b);
 
 // Little-endian fields of the frames, whatever the host helpers' mode.
 inline uint32_t readLe32(const char* p)

@@ -30,6 +30,26 @@ Registry& registry()
     return *r;
 }
 
+bool samePort(const std::string& a, const std::string& b)
+{
+    return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) == 0;
+}
+
+std::shared_ptr<UartLinker> sharedUartLink(const std::string& portName)
+{
+    static QMutex poolMutex;
+    static auto* pool = new QMap<QString, std::weak_ptr<UartLinker>>;   // outlives every manager
+    const QString key = QString::fromStdString(portName).toLower();
+    QMutexLocker lock(&poolMutex);
+    std::shared_ptr<UartLinker> link = pool->value(key).lock();
+    if (!link) {
+        link = std::make_shared<UartLinker>();
+        link->setPortName(portName);
+        pool->insert(key, link);
+    }
+    return link;
+}
+
 } // namespace detail
 
 namespace {
@@ -44,7 +64,7 @@ using detail::libraryMutex;
 using detail::registry;
 
 DeviceManager::DeviceManager(const QString& n)
-    : name(n), uartLinker(std::make_unique<UartLinker>()), ownLanLinker(QSharedPointer<LanLinker>::create())
+    : name(n), uartLinker(std::make_shared<UartLinker>()), ownLanLinker(QSharedPointer<LanLinker>::create())
 {
     DeviceBase::registerMetaTypes();
     DeviceBase marker;   // sets the host byte-order flag of the helpers
@@ -94,15 +114,31 @@ bool DeviceManager::bindDevice(const QString& n, const DeviceBaseInfo& info)
         return true;
     }
     if (info.linkType == DeviceBase::LINK_UART) {
-        UartLinker* link = manager->getUartLinkInstance();
-        if (link) {
-            link->close(DeviceBase::COMMAND_UDAP);
-            link->setDevice(info);
-        }
+        // New settings take effect on the next open; a port this device
+        // leaves is closed only when no other device uses it.
+        const DeviceBaseInfo before = manager->getDeviceInfo();
+        if (before.linkType == DeviceBase::LINK_UART)
+            releaseSerialPort(before.portName, manager.data());
         manager->changeDevice([&](DeviceBaseInfo& d) { d = info; });
         return true;
     }
     return true;
+}
+
+void DeviceManager::releaseSerialPort(const std::string& portName, const DeviceManager* leaving)
+{
+    {
+        detail::Registry& r = registry();
+        QReadLocker lock(&r.lock);
+        for (const Ptr& m : r.managers) {
+            if (m.data() == leaving)
+                continue;
+            const DeviceBaseInfo d = m->getDeviceInfo();
+            if (d.linkType == DeviceBase::LINK_UART && detail::samePort(d.portName, portName))
+                return;
+        }
+    }
+    detail::sharedUartLink(portName)->close(DeviceBase::COMMAND_UDAP);
 }
 
 bool DeviceManager::unBindDevice(const QString& n)
@@ -112,13 +148,9 @@ bool DeviceManager::unBindDevice(const QString& n)
     if (!manager)
         return true;
     switch (manager->device.linkType) {
-    case DeviceBase::LINK_UART: {
-        UartLinker* link = manager->getUartLinkInstance();
-        if (!link)
-            return false;
-        link->close(DeviceBase::COMMAND_UDAP);
+    case DeviceBase::LINK_UART:
+        releaseSerialPort(manager->device.portName, manager.data());
         break;
-    }
     case DeviceBase::LINK_LAN:
         manager->lanLinker->closeAll();
         break;
@@ -228,6 +260,7 @@ int DeviceManager::setReadCommandMaxRetryCount(int count)
 bool DeviceManager::enableEncryption(const QString& n, const bool& on)
 {
     return withRegistered(n, [&](DeviceManager& m) {
+        m.uartEncryption = on;
         m.uartLinker->enableEncryption(on);
         m.lanLinker->enableEncryption(on);
     });
@@ -315,8 +348,17 @@ bool DeviceManager::isLinked(const DeviceBaseInfo& info)
 
 UartLinker* DeviceManager::getUartLinkInstance()
 {
-    if (!uartLinker)
-        uartLinker = std::make_unique<UartLinker>();
+    if (this != getScanInstance())
+        uartLinker = detail::sharedUartLink(device.portName);
+    else if (!uartLinker)
+        uartLinker = std::make_shared<UartLinker>();
+    // On a shared link each request runs with its own device's choices.
+    if (uartLinker->isEncryptionOn() != uartEncryption)
+        uartLinker->enableEncryption(uartEncryption);
+    // Another device of the port may have opened it with other line
+    // settings; a streaming link keeps its scope rate.
+    if (uartLinker->hasHandle() && !uartLinker->inScopeMode() && !uartLinker->lineMatches(device))
+        uartLinker->close(DeviceBase::COMMAND_UDAP);
     uartLinker->setDevice(device);
     if (!uartLinker->hasHandle() && !uartLinker->isOpen(DeviceBase::MODBUS_RTU)) {
         if (!uartLinker->open(device, device.protocolType))

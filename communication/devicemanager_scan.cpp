@@ -46,20 +46,9 @@ bool DeviceManager::scanOnlineDevices(const DeviceBase::ScanBaseStruct& scan, co
 
 void DeviceManager::closeRegisteredSerialPort(const std::string& portName)
 {
-    Ptr owner;
-    {
-        detail::Registry& r = detail::registry();
-        QReadLocker lock(&r.lock);
-        const QString wanted = QString::fromStdString(portName);
-        for (const Ptr& m : r.managers) {
-            if (QString::fromStdString(m->getDeviceInfo().portName).compare(wanted, Qt::CaseInsensitive) == 0) {
-                owner = m;
-                break;
-            }
-        }
-    }
-    if (owner)
-        owner->closeInstanceLink(DeviceBase::COMMAND_UDAP);
+    // Every registered device of the port uses its one shared link.
+    QMutexLocker lock(&detail::libraryMutex());
+    detail::sharedUartLink(portName)->close(DeviceBase::COMMAND_UDAP);
 }
 
 bool DeviceManager::scanUartDevices(const DeviceBase::ScanUartInfo& info, const PROTOCOLTYPE& protocol,

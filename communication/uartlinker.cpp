@@ -149,6 +149,12 @@ bool UartLinker::applyLineSettings(unsigned rate, bool parityCheck)
     return true;
 }
 
+bool UartLinker::lineMatches(const DeviceBase::DeviceBaseInfo& info) const
+{
+    return baudRate == info.baudRate && stopBits == uint8_t(info.stopBits) && dataBits == uint8_t(info.dataBits)
+        && parity == uint8_t(info.parity);
+}
+
 void UartLinker::setDevice(const DeviceBase::DeviceBaseInfo& info)
 {
     device = info;

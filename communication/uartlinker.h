@@ -54,6 +54,8 @@ public:
                                 unsigned writeConstantMs);
 
     bool hasHandle() const { return fd >= 0; }
+    // True when the open line runs with the device's rate and frame format.
+    bool lineMatches(const DeviceBase::DeviceBaseInfo& info) const;
     const std::string& getPortName() const { return portName; }
     unsigned getBaudRate() const { return baudRate; }
     unsigned getReadInterval() const { return readInterval; }

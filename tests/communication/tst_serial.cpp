@@ -38,6 +38,7 @@ private slots:
     void cipherOnBothEnds();
     void downloadOverSerial();
     void portHeldElsewhere();
+    void stationsShareOnePort();
     void scopeModeRates_data();
     void scopeModeRates();
     void scanAddresses();
@@ -270,6 +271,45 @@ void SerialTest::portHeldElsewhere()
     missing.linkType = DeviceBase::LINK_UART;
     missing.portName = "COM9";
     QCOMPARE(bindAs("drive2", missing)->commandWriteAndRead(request, reply), 1);
+}
+
+void SerialTest::stationsShareOnePort()
+{
+    // An RS-485 line with drives at stations 1 and 2: one link serves both,
+    // each request carries its own device's address.
+    DeviceSim::SimDevice second;
+    second.setStationAddress(2);
+    answerWithEcho(second, "-two");
+    sim->addSerialStation(second);
+    auto a = bind("drive");
+    DeviceBase::DeviceBaseInfo infoB = a->getDeviceInfo();
+    infoB.slaveAddress = 2;
+    auto b = bindAs("drive2", infoB);
+    for (int i = 0; i < 100; ++i) {
+        const bool toA = i % 2 == 0;
+        const QByteArray payload(1, char(i));
+        auto request = udapRequest(kEchoCommand, payload);
+        DeviceBase::CommandBaseFrame reply;
+        QCOMPARE((toA ? a : b)->commandWriteAndRead(request, reply), 0);
+        QCOMPARE(reply.data, payload + (toA ? QByteArray("-echo") : QByteArray("-two")));
+    }
+    QList<uint8_t> expected;
+    for (int i = 0; i < 100; ++i)
+        expected << uint8_t(i % 2 == 0 ? 1 : 2);
+    QCOMPARE(sim->serialAddressLog(), expected);
+
+    // The second device leaving keeps the line open for the first.
+    QVERIFY(DeviceManager::unBindDevice("drive2"));
+    auto request = udapRequest(kEchoCommand, "x");
+    DeviceBase::CommandBaseFrame reply;
+    QCOMPARE(a->commandWriteAndRead(request, reply), 0);
+    // The last one leaving closes the port: another program can have it.
+    QVERIFY(DeviceManager::unBindDevice("drive"));
+    UartLinker other;
+    DeviceBase::DeviceBaseInfo info;
+    info.portName = "COM7";
+    info.baudRate = 115200;
+    QVERIFY(other.open(info, DeviceBase::UDAP_UART));
 }
 
 void SerialTest::scopeModeRates_data()

@@ -112,6 +112,10 @@ public:
         return path;
     }
 
+    // Other stations of the serial line, and the addresses heard on it.
+    QList<SimDevice*> otherStations;
+    QList<uint8_t> addressLog;
+
     void closeSerial()
     {
         delete notifier;
@@ -307,11 +311,14 @@ private:
             Scan r = takeSerialUdap(plain, udap, used);
             QByteArray reply;
             bool answered = false;
+            SimDevice* station = nullptr;
             if (r == Scan::Frame) {
                 serialRaw.remove(0, used);
-                if (udap.address != dev.stationAddress() || (required && terminalBaudRate(slave) != required))
+                addressLog << udap.address;
+                station = stationAt(udap.address);
+                if (!station || (required && terminalBaudRate(slave) != required))
                     continue;
-                if (auto f = dev.handleUdap(udap, Transport::Serial)) {
+                if (auto f = station->handleUdap(udap, Transport::Serial)) {
                     reply = encodeSerialUdap(*f);
                     answered = true;
                 }
@@ -326,30 +333,44 @@ private:
                     continue;
                 }
                 serialRaw.remove(0, used);
-                if (modbus.unit != dev.stationAddress() || (required && terminalBaudRate(slave) != required))
+                addressLog << modbus.unit;
+                station = stationAt(modbus.unit);
+                if (!station || (required && terminalBaudRate(slave) != required))
                     continue;
-                if (auto f = dev.handleModbus(modbus, Transport::Serial)) {
+                if (auto f = station->handleModbus(modbus, Transport::Serial)) {
                     reply = encodeModbusRtu(*f);
                     answered = true;
                 }
             }
             if (answered)
-                sendSerial(reply);
+                sendSerial(*station, reply);
         }
     }
 
-    void sendSerial(QByteArray reply)
+    // The station of the line with this address, the simulator's own first.
+    SimDevice* stationAt(uint8_t address)
     {
-        if (dev.takeFault(Fault::Silence))
+        if (address == dev.stationAddress())
+            return &dev;
+        for (SimDevice* other : otherStations) {
+            if (address == other->stationAddress())
+                return other;
+        }
+        return nullptr;
+    }
+
+    void sendSerial(SimDevice& from, QByteArray reply)
+    {
+        if (from.takeFault(Fault::Silence))
             return;
-        if (dev.takeFault(Fault::ShortReply)) {
+        if (from.takeFault(Fault::ShortReply)) {
             reply = reply.left(3);
             appendCrc(reply);
         }
-        if (dev.takeFault(Fault::BadCrc))
+        if (from.takeFault(Fault::BadCrc))
             reply[reply.size() - 1] = char(reply.at(reply.size() - 1) ^ 0x5A);
         reply = outgoing(reply);
-        if (dev.takeFault(Fault::StrayByte))
+        if (from.takeFault(Fault::StrayByte))
             reply.prepend('\0');
         const int step = pacing ? 16 : reply.size();
         for (int off = 0; off < reply.size(); off += step) {
@@ -439,6 +460,18 @@ QString DeviceSimulator::openSerial()
     QString path;
     call([&] { path = engine->openSerial(); });
     return path;
+}
+
+void DeviceSimulator::addSerialStation(SimDevice& station)
+{
+    call([&] { engine->otherStations << &station; });
+}
+
+QList<uint8_t> DeviceSimulator::serialAddressLog() const
+{
+    QList<uint8_t> log;
+    call([&] { log = engine->addressLog; });
+    return log;
 }
 
 void DeviceSimulator::closeSerial()

@@ -45,6 +45,13 @@ public:
     // Opens a pseudo-terminal; the library opens the returned path.
     QString openSerial();
     void closeSerial();
+    // Another station on the same serial line (an RS-485 bus): requests
+    // addressed to its station address are answered by it. The station must
+    // outlive the simulator's serial line.
+    void addSerialStation(SimDevice& station);
+    // Station addresses of the serial requests in arrival order, with the
+    // ones no station answered.
+    QList<uint8_t> serialAddressLog() const;
     // Paces serial replies at the given line rate (0: as fast as possible).
     void setSerialPacing(unsigned baud);
     // The broadcast responder first sends datagrams that are no identity replies.

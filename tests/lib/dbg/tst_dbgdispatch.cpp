@@ -700,30 +700,39 @@ void TestDbgDispatch::twoLanDevicesOnOneAddressUseTheirOwnManagers()
 
 void TestDbgDispatch::twoSerialDevicesOnOnePortUseTheirOwnStations()
 {
+    // Two drives on one RS-485 line: both stay reachable while online, and
+    // each request reaches its own station.
     DeviceSim::DeviceSimulator sim;
-    auto log = std::make_shared<EchoLog>();
-    installEchoHandler(sim.device(), log);
+    auto logTwo = std::make_shared<EchoLog>();
+    installEchoHandler(sim.device(), logTwo);
     sim.device().setStationAddress(2);
+    DeviceSim::SimDevice stationOne;
+    stationOne.setStationAddress(1);
+    auto logOne = std::make_shared<EchoLog>();
+    installEchoHandler(stationOne, logOne);
     const QString path = sim.openSerial();
     QVERIFY(!path.isEmpty());
+    sim.addSerialStation(stationOne);
     const QString station1 = uniqueName("rs485-1");
     const QString station2 = uniqueName("rs485-2");
     bindSerialDevice(station1, QStringLiteral("COM52"), path, 115200, 1);
     bindSerialDevice(station2, QStringLiteral("COM52"), path, 115200, 2);
 
     RecordingCaller caller;
-    log->delayMs = 200;
+    logTwo->delayMs = 200;
     QVERIFY(caller.groupAndSend(station2, udapRequest(0x41, 0x10), AppendPrece, false, true) >= 0);
-    QTRY_VERIFY(log->snapshot().contains(0x10));
-    log->delayMs = 0;
+    QTRY_VERIFY(logTwo->snapshot().contains(0x10));
+    logTwo->delayMs = 0;
     const qint64 toOne = caller.groupAndSend(station1, udapRequest(0x41, 0x11), AppendPrece, false, true);
     const qint64 toTwo = caller.groupAndSend(station2, udapRequest(0x41, 0x12), AppendPrece, false, true);
     QTRY_VERIFY_WITH_TIMEOUT(caller.hasReply(toOne) && caller.hasReply(toTwo), 15000);
-    // Station 1 does not exist on this line: its request must not be
-    // answered by station 2.
-    QVERIFY(caller.replyOf(toOne).error != DeviceBase::ERR_OK);
+    QCOMPARE(int(caller.replyOf(toOne).error), 0);
     QCOMPARE(int(caller.replyOf(toTwo).error), 0);
-    QCOMPARE(log->snapshot(), (QList<int>{0x10, 0x12}));
+    // Each station echoes its own request.
+    QCOMPARE(caller.replyOf(toOne).reply.data, QByteArray(1, '\x11'));
+    QCOMPARE(caller.replyOf(toTwo).reply.data, QByteArray(1, '\x12'));
+    QCOMPARE(logOne->snapshot(), QList<int>{0x11});
+    QCOMPARE(logTwo->snapshot(), (QList<int>{0x10, 0x12}));
 }
 
 void TestDbgDispatch::replyForDestroyedCallerIsDropped()
