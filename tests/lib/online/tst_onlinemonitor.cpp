@@ -279,7 +279,7 @@ void TestOnlineMonitor::commandSourceChange()
             if (parts.size() > 1) {
                 state->written << QString::fromLatin1(line);
                 (*state).*field = parts.at(1).toInt();
-                return QByteArray("ok");
+                return QByteArray();   // acknowledged: nothing between echo and prompt
             }
             return QByteArray::number((*state).*field);
         };
