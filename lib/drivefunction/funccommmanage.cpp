@@ -2,11 +2,13 @@
 
 #include "communicationErrorText.h"
 #include "dataTypeConversion.h"
+#include "devicefunctionbase.h"
 #include "log.h"
 
 #include <QtMath>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace ZELStudio {
@@ -34,6 +36,20 @@ uint be16Value(const QByteArray& bytes)
 bool isStringType(const QString& type)
 {
     return type.compare(QLatin1String("std:string"), Qt::CaseInsensitive) == 0;
+}
+
+// 4 for single, 8 for double precision type names, else 0.
+int floatTypeWidth(const QString& type)
+{
+    for (const char* name : {"FLOAT", "std:REAL", "REAL"}) {
+        if (type.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return 4;
+    }
+    for (const char* name : {"DOUBLE", "std:LREAL", "LREAL"}) {
+        if (type.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return 8;
+    }
+    return 0;
 }
 
 int decimalsOf(const QString& text)
@@ -290,6 +306,11 @@ QString FuncCommManage::valueTextFromBytes(const QByteArray& hostOrder, const QS
     const QByteArray bytes = hostOrder.left(byteSize);
     bool ok = false;
     QVariant value = byteArrayToValue(bytes, dataType, ok);
+    if (!ok) {
+        // The fixed-width names of the drive descriptions ("UINT16", "FLOAT").
+        value = DeviceFunctionBase::getValueFromBytes(dataType, bytes, false);
+        ok = value.isValid();
+    }
     if (!ok)
         value = byteArrayToValue(bytes, byteSize, ok);
     if (!ok)
@@ -373,7 +394,23 @@ bool FuncCommManage::packBytes(const ParameterItemInfo& item, const QString& val
     bool ok = false;
     bool negative = false;
     quint64 bits = 0;
-    if (decimals <= 0) {
+    const int floatWidth = floatTypeWidth(item.dataType);
+    if (floatWidth == size) {
+        // Floating-point members go as their IEEE bits, not as an integer.
+        const double d = text.toDouble(&ok);
+        if (!ok) {
+            m_errorMessage = QObject::tr("Value [%1] is not a number").arg(value);
+            return false;
+        }
+        if (size == 4) {
+            const float f = float(d);
+            quint32 raw;
+            std::memcpy(&raw, &f, sizeof raw);
+            bits = raw;
+        } else {
+            std::memcpy(&bits, &d, sizeof bits);
+        }
+    } else if (decimals <= 0) {
         if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
             bits = text.mid(2).toULongLong(&ok, 16);
         } else {
@@ -400,7 +437,7 @@ bool FuncCommManage::packBytes(const ParameterItemInfo& item, const QString& val
         m_errorMessage = QObject::tr("Value [%1] is not a number").arg(value);
         return false;
     }
-    if (size < 8) {
+    if (size < 8 && floatWidth != size) {
         const int width = size * 8;
         const quint64 unsignedMax = (quint64(1) << width) - 1;
         const qint64 signedMin = -(qint64(1) << (width - 1));

@@ -1,0 +1,7 @@
+#include <QTest>
+class TestPlaceholder : public QObject
+{
+    Q_OBJECT
+};
+QTEST_MAIN(TestPlaceholder)
+#include "tst_drivefunctionreader.moc"
