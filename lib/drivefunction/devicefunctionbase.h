@@ -218,6 +218,9 @@ protected:
 private:
     // The "ParameterFunctionStruct" member of the device's description.
     CustomDataDesc functionMember(const QString& member) const;
+    bool functionRegister(const QString& member, uint& address) const;
+    void insertFilteredItems(std::shared_ptr<Parameter> parameter, const QSet<QString>* identifiers, bool clear);
+    bool transferParameters(const QString& section, const QSet<QString>& identifiers, QString& error, bool upload);
     qint64 readFunctionRegisters(const QString& member, int count);
     bool writeFunctionRegister(const QString& member, int state);
     bool switchJog(const QString& member, bool enable);

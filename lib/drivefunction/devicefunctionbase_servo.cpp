@@ -18,14 +18,6 @@ namespace ZELStudio {
 
 namespace {
 
-QByteArray be16(uint value)
-{
-    QByteArray out;
-    out.append(char((value >> 8) & 0xFF));
-    out.append(char(value & 0xFF));
-    return out;
-}
-
 constexpr int kSwitchPauseMs = 100;
 
 } // namespace
@@ -37,17 +29,23 @@ CustomDataDesc DeviceFunctionBase::functionMember(const QString& member) const
                                            QStringLiteral("ParameterFunctionStruct"), member);
 }
 
+bool DeviceFunctionBase::functionRegister(const QString& member, uint& address) const
+{
+    // The function members' addresses are hexadecimal with or without "0x".
+    const QString text = functionMember(member).modbusAddress.trimmed();
+    bool ok = false;
+    address = text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? text.mid(2).toUInt(&ok, 16)
+                                                                         : text.toUInt(&ok, 16);
+    return !text.isEmpty() && ok && address <= 0xFFFF && m_funcCommManage;
+}
+
 qint64 DeviceFunctionBase::readFunctionRegisters(const QString& member, int count)
 {
-    const QString address = functionMember(member).modbusAddress.trimmed();
-    bool ok = false;
-    const uint start = address.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)
-                           ? address.mid(2).toUInt(&ok, 16)
-                           : address.toUInt(&ok, 16);
-    if (address.isEmpty() || !ok || start > 0xFFFF || !m_funcCommManage)
+    uint start = 0;
+    if (!functionRegister(member, start))
         return -1;
     QByteArray reply;
-    if (!m_funcCommManage->uploadParameter(m_deviceName, start, be16(uint(count)), reply, m_axisIndex))
+    if (!m_funcCommManage->uploadParameter(m_deviceName, start, FuncCommManage::registerBytes(uint(count)), reply, m_axisIndex))
         return -1;
     quint64 value = 0;
     for (int i = 0; i < reply.size() && i < 8; ++i)
@@ -57,14 +55,10 @@ qint64 DeviceFunctionBase::readFunctionRegisters(const QString& member, int coun
 
 bool DeviceFunctionBase::writeFunctionRegister(const QString& member, int state)
 {
-    const QString address = functionMember(member).modbusAddress.trimmed();
-    bool ok = false;
-    const uint start = address.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)
-                           ? address.mid(2).toUInt(&ok, 16)
-                           : address.toUInt(&ok, 16);
-    if (address.isEmpty() || !ok || start > 0xFFFF || !m_funcCommManage)
+    uint start = 0;
+    if (!functionRegister(member, start))
         return false;
-    return m_funcCommManage->downloadParameter(m_deviceName, start, be16(uint(state) & 0xFFFF), m_axisIndex);
+    return m_funcCommManage->downloadParameter(m_deviceName, start, FuncCommManage::registerBytes(uint(state) & 0xFFFF), m_axisIndex);
 }
 
 bool DeviceFunctionBase::switchJog(const QString& member, bool enable)
@@ -88,13 +82,11 @@ int DeviceFunctionBase::getServoOnStatus()
             return -1;
         return value.toInt();
     }
-    bool ok = false;
-    const uint start = address.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? address.mid(2).toUInt(&ok, 16)
-                                                                                     : address.toUInt(&ok, 16);
-    if (!ok || start > 0xFFFF)
+    uint start = 0;
+    if (!functionRegister(QStringLiteral("ServoOnStatus"), start))
         return -1;
     QByteArray reply;
-    if (m_funcCommManage->readHoldRegisters(m_deviceName, be16(start), be16(1), reply, m_axisIndex) != 0
+    if (m_funcCommManage->readHoldRegisters(m_deviceName, FuncCommManage::registerBytes(start), FuncCommManage::registerBytes(1), reply, m_axisIndex) != 0
         || reply.size() < 2)
         return -1;
     return int((uint(uchar(reply.at(0))) << 8) | uchar(reply.at(1)));

@@ -55,7 +55,8 @@ void DeviceFunctionBase::insertCommParameter(std::shared_ptr<Parameter> paramete
                                                                                   parameter->type});
 }
 
-void DeviceFunctionBase::insertCommParameterItems(std::shared_ptr<Parameter> parameter, bool clear)
+void DeviceFunctionBase::insertFilteredItems(std::shared_ptr<Parameter> parameter, const QSet<QString>* identifiers,
+                                             bool clear)
 {
     if (clear)
         clearCommParameterItem();
@@ -66,37 +67,33 @@ void DeviceFunctionBase::insertCommParameterItems(std::shared_ptr<Parameter> par
         return;
     }
     for (const auto& element : parameter->valueElements) {
-        if (itemIsCanDownload(parameter, element.identifier))
+        // The set holds upper-case identifiers and is looked up exactly.
+        if (itemIsCanDownload(parameter, element.identifier)
+            && (!identifiers || identifiers->contains(element.identifier.toUpper())))
             insertCommParameterItem(parameter, element.identifier);
     }
 }
 
+void DeviceFunctionBase::insertCommParameterItems(std::shared_ptr<Parameter> parameter, bool clear)
+{
+    insertFilteredItems(parameter, nullptr, clear);
+}
+
 void DeviceFunctionBase::insertCommParameterItems(const QString& section, bool clear)
 {
-    insertCommParameterItems(getParameter(section), clear);
+    insertFilteredItems(getParameter(section), nullptr, clear);
 }
 
 void DeviceFunctionBase::insertCommParameterItems(std::shared_ptr<Parameter> parameter,
                                                   const QSet<QString>& identifiers, bool clear)
 {
-    if (clear)
-        clearCommParameterItem();
-    if (!parameter || parameter->attributes.download.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
-        return;
-    if (parameter->valueElements.empty()) {
-        insertCommParameter(parameter);
-        return;
-    }
-    for (const auto& element : parameter->valueElements) {
-        if (itemIsCanDownload(parameter, element.identifier) && identifiers.contains(element.identifier.toUpper()))
-            insertCommParameterItem(parameter, element.identifier);
-    }
+    insertFilteredItems(parameter, &identifiers, clear);
 }
 
 void DeviceFunctionBase::insertCommParameterItems(const QString& section, const QSet<QString>& identifiers,
                                                   bool clear)
 {
-    insertCommParameterItems(getParameter(section), identifiers, clear);
+    insertFilteredItems(getParameter(section), &identifiers, clear);
 }
 
 bool DeviceFunctionBase::itemIsCanDownload(std::shared_ptr<Parameter> parameter, const QString& identifier) const
@@ -158,8 +155,8 @@ bool DeviceFunctionBase::uploadData(std::shared_ptr<Parameter> parameter, QByteA
     return m_funcCommManage->uploadData(parameter, m_commParameterItems, m_deviceName, raw, m_axisIndex);
 }
 
-bool DeviceFunctionBase::downloadParameters(const QString& section, const QSet<QString>& identifiers,
-                                            QString& error)
+bool DeviceFunctionBase::transferParameters(const QString& section, const QSet<QString>& identifiers,
+                                            QString& error, bool upload)
 {
     error.clear();
     if (!isOnline()) {
@@ -167,24 +164,21 @@ bool DeviceFunctionBase::downloadParameters(const QString& section, const QSet<Q
         return false;
     }
     insertCommParameterItems(section, identifiers, true);
-    if (downloadData(section))
+    if (upload ? uploadData(section) : downloadData(section))
         return true;
     error = m_funcCommManage ? m_funcCommManage->getErrorMessage() : QString();
     return false;
 }
 
+bool DeviceFunctionBase::downloadParameters(const QString& section, const QSet<QString>& identifiers,
+                                            QString& error)
+{
+    return transferParameters(section, identifiers, error, false);
+}
+
 bool DeviceFunctionBase::uploadParameters(const QString& section, const QSet<QString>& identifiers, QString& error)
 {
-    error.clear();
-    if (!isOnline()) {
-        error = QObject::tr("Device not connected");
-        return false;
-    }
-    insertCommParameterItems(section, identifiers, true);
-    if (uploadData(section))
-        return true;
-    error = m_funcCommManage ? m_funcCommManage->getErrorMessage() : QString();
-    return false;
+    return transferParameters(section, identifiers, error, true);
 }
 
 bool DeviceFunctionBase::sendModbusASCIIData(const QString& text, QString& reply)

@@ -33,6 +33,14 @@ bool optionNumber(const QString& text, qint64& number)
     return ok;
 }
 
+// The cached text with d decimals when it is a number and d > 0.
+QString withDecimals(const QString& text, int d)
+{
+    bool ok = false;
+    const double number = text.toDouble(&ok);
+    return d > 0 && ok ? QString::number(number, 'f', d) : text;
+}
+
 double roundTo(double value, int decimals)
 {
     return QString::number(value, 'f', decimals).toDouble();
@@ -167,12 +175,7 @@ void DeviceFunctionBase::setLineEditValue(QLineEdit* edit, const QString& sectio
         const double scale = std::pow(10.0, d);
         input->setValueRange(double(range.first.toLongLong()) / scale, double(range.second.toLongLong()) / scale);
     }
-    QString text = getParameterValue(section, identifier);
-    bool ok = false;
-    const double number = text.toDouble(&ok);
-    if (d > 0 && ok)
-        text = QString::number(number, 'f', d);
-    input->setText(text);
+    input->setText(withDecimals(getParameterValue(section, identifier), d));
     input->setValidValue(input->text());
 }
 
@@ -180,18 +183,13 @@ void DeviceFunctionBase::syncLineEditFromCache(QLineEdit* edit, const QString& s
 {
     if (!edit)
         return;
-    QString text = getParameterValue(section, identifier);
+    const QString text = getParameterValue(section, identifier);
     auto* input = qobject_cast<InputLineEdit*>(edit);
     if (!input) {
         edit->setText(text);
         return;
     }
-    const int d = input->getDecimalPoint();
-    bool ok = false;
-    const double number = text.toDouble(&ok);
-    if (d > 0 && ok)
-        text = QString::number(number, 'f', d);
-    input->setText(text);
+    input->setText(withDecimals(text, input->getDecimalPoint()));
     input->setValidValue(input->text());
 }
 

@@ -18,20 +18,15 @@ using TarselMonitor::ParameterItemInfo;
 
 namespace {
 
-QByteArray be16(uint value)
-{
-    QByteArray out;
-    out.append(char((value >> 8) & 0xFF));
-    out.append(char(value & 0xFF));
-    return out;
-}
-
 uint be16Value(const QByteArray& bytes)
 {
     if (bytes.size() < 2)
         return 0;
     return (uint(uchar(bytes.at(0))) << 8) | uchar(bytes.at(1));
 }
+
+const char* const kReadFailureLog = "modbus读取失败，错误码[%1]，地址[%2]，原因[%3]";
+const char* const kWriteFailureLog = "modbus写入失败，错误码[%1]，地址[%2]，原因[%3]";
 
 bool isStringType(const QString& type)
 {
@@ -85,6 +80,14 @@ bool FuncCommManage::parseAddressText(const QString& text, uint& address)
     return true;
 }
 
+QByteArray FuncCommManage::registerBytes(uint value)
+{
+    QByteArray out;
+    out.append(char((value >> 8) & 0xFF));
+    out.append(char(value & 0xFF));
+    return out;
+}
+
 QByteArray FuncCommManage::reverseRegisterByteArray(const QByteArray& data)
 {
     return reverseModbusRegisterByteArray(data);
@@ -113,8 +116,9 @@ void FuncCommManage::setAddressError(const QByteArray& address, const QString& r
                               QStringLiteral("0x") + QString::fromLatin1(address.toHex()), reason);
 }
 
-int FuncCommManage::sendRegisterRequest(const QString& device, uchar function, const QByteArray& payload,
-                                        int station, int forcedStation, Frame& reply)
+int FuncCommManage::sendRegisterRequest(const QString& device, uchar function, const QByteArray& address,
+                                        const QByteArray& rest, int station, int forcedStation,
+                                        const char* failureLog, Frame& reply)
 {
     const DeviceBase::DeviceBaseInfo info = getDeviceInfo(device);
     Frame request;
@@ -126,10 +130,17 @@ int FuncCommManage::sendRegisterRequest(const QString& device, uchar function, c
         request.rtuFunction = function;
         request.rtuAddress = uchar(forcedStation >= 0 ? forcedStation : info.slaveAddress);
     }
-    request.data = payload;
-    request.dataLength = payload.size();
+    request.data = address + rest;
+    request.dataLength = request.data.size();
     DeviceBase::ErrorType error = DeviceBase::ERR_OK;
     groupAndSendSync(device, request, error, reply, ZELDebugger::CommandPriority(1), false, true);
+    if (error != DeviceBase::ERR_OK) {
+        const QString reason = getErrorMessage(info.protocolType, error, reply);
+        if (failureLog)
+            ZELLogger::writeLogInfo(
+                2, QString::fromUtf8(failureLog).arg(int(error)).arg(be16Value(address)).arg(reason), false);
+        setAddressError(address, reason);
+    }
     return int(error);
 }
 
@@ -138,18 +149,9 @@ int FuncCommManage::readHoldRegisters(const QString& device, const QByteArray& a
 {
     m_errorMessage.clear();
     Frame reply;
-    const int error = sendRegisterRequest(device, 3, address + count, station, -1, reply);
-    if (error != DeviceBase::ERR_OK) {
-        const QString reason = getErrorMessage(getDeviceInfo(device).protocolType, error, reply);
-        ZELLogger::writeLogInfo(2,
-                                QStringLiteral("modbus读取失败，错误码[%1]，地址[%2]，原因[%3]")
-                                    .arg(error)
-                                    .arg(be16Value(address))
-                                    .arg(reason),
-                                false);
-        setAddressError(address, reason);
+    const int error = sendRegisterRequest(device, 3, address, count, station, -1, kReadFailureLog, reply);
+    if (error != DeviceBase::ERR_OK)
         return error;
-    }
     const QByteArray& payload = reply.data;
     if (payload.isEmpty() || uchar(payload.at(0)) != payload.size() - 1) {
         setAddressError(address, communicationErrorTypeToStringMesssage(DeviceBase::ERR_REPLY_LENGTH));
@@ -164,20 +166,10 @@ int FuncCommManage::writeSingleHoldRegister(const QString& device, const QByteAr
 {
     m_errorMessage.clear();
     Frame frame;
-    const int error = sendRegisterRequest(device, 6, address + value, station, -1, frame);
-    if (error != DeviceBase::ERR_OK) {
-        const QString reason = getErrorMessage(getDeviceInfo(device).protocolType, error, frame);
-        ZELLogger::writeLogInfo(2,
-                                QStringLiteral("modbus写入失败，错误码[%1]，地址[%2]，原因[%3]")
-                                    .arg(error)
-                                    .arg(be16Value(address))
-                                    .arg(reason),
-                                false);
-        setAddressError(address, reason);
-        return error;
-    }
-    reply = frame.data;
-    return DeviceBase::ERR_OK;
+    const int error = sendRegisterRequest(device, 6, address, value, station, -1, kWriteFailureLog, frame);
+    if (error == DeviceBase::ERR_OK)
+        reply = frame.data;
+    return error;
 }
 
 int FuncCommManage::writeSingleHoldRegister(const QString& device, const QByteArray& address,
@@ -185,10 +177,7 @@ int FuncCommManage::writeSingleHoldRegister(const QString& device, const QByteAr
 {
     m_errorMessage.clear();
     Frame frame;
-    const int error = sendRegisterRequest(device, 6, address + value, axis, int(uchar(axis + 1)), frame);
-    if (error != DeviceBase::ERR_OK)
-        setAddressError(address, getErrorMessage(getDeviceInfo(device).protocolType, error, frame));
-    return error;
+    return sendRegisterRequest(device, 6, address, value, axis, int(uchar(axis + 1)), nullptr, frame);
 }
 
 int FuncCommManage::writeMultipleHoldRegister(const QString& device, const QByteArray& address,
@@ -201,21 +190,11 @@ int FuncCommManage::writeMultipleHoldRegister(const QString& device, const QByte
         return 4;
     }
     Frame frame;
-    const QByteArray payload = address + count + QByteArray(1, char(data.size())) + data;
-    const int error = sendRegisterRequest(device, 16, payload, station, -1, frame);
-    if (error != DeviceBase::ERR_OK) {
-        const QString reason = getErrorMessage(getDeviceInfo(device).protocolType, error, frame);
-        ZELLogger::writeLogInfo(2,
-                                QStringLiteral("modbus写入失败，错误码[%1]，地址[%2]，原因[%3]")
-                                    .arg(error)
-                                    .arg(be16Value(address))
-                                    .arg(reason),
-                                false);
-        setAddressError(address, reason);
-        return error;
-    }
-    reply = frame.data;
-    return DeviceBase::ERR_OK;
+    const int error = sendRegisterRequest(device, 16, address, count + QByteArray(1, char(data.size())) + data,
+                                          station, -1, kWriteFailureLog, frame);
+    if (error == DeviceBase::ERR_OK)
+        reply = frame.data;
+    return error;
 }
 
 bool FuncCommManage::downloadDataByModbusProtocol(const QString& device, char functionCode,
@@ -260,7 +239,7 @@ bool FuncCommManage::downloadDataByModbusProtocol(const QString& device, char fu
 bool FuncCommManage::uploadParameter(const QString& device, uint address, const QByteArray& count,
                                      QByteArray& data, const uchar& station)
 {
-    const int error = readHoldRegisters(device, be16(address), count, data, station);
+    const int error = readHoldRegisters(device, registerBytes(address), count, data, station);
     if (error != DeviceBase::ERR_OK)
         ZELLogger::writeLogInfo(2,
                                 QStringLiteral("参数上载失败，错误码[%1]，地址[%2]，原因[%3]")
@@ -278,9 +257,9 @@ bool FuncCommManage::downloadParameter(const QString& device, uint address, cons
     int error = DeviceBase::ERR_OK;
     QByteArray reply;
     if (data.size() < 3) {
-        error = writeSingleHoldRegister(device, be16(address), data, reply, station);
+        error = writeSingleHoldRegister(device, registerBytes(address), data, reply, station);
     } else {
-        error = writeMultipleHoldRegister(device, be16(address), be16(uint(data.size() / 2)),
+        error = writeMultipleHoldRegister(device, registerBytes(address), registerBytes(uint(data.size() / 2)),
                                           reverseRegisterByteArray(data), reply, station);
     }
     if (error != DeviceBase::ERR_OK)
@@ -332,7 +311,7 @@ bool FuncCommManage::uploadSingleData(const QString& device, const QString& addr
         return false;
     }
     QByteArray bytes;
-    if (!uploadParameter(device, start, be16(uint((byteSize + 1) / 2)), bytes, station))
+    if (!uploadParameter(device, start, registerBytes(uint((byteSize + 1) / 2)), bytes, station))
         return false;
     EndianSwap(bytes.data(), bytes.size());
     value = valueTextFromBytes(bytes, dataType, byteSize, decimalPoint);
@@ -363,7 +342,7 @@ bool FuncCommManage::downloadSingleData(const QString& device, const QString& ad
 bool FuncCommManage::downloadOscChannelParameter(const QString& device, int address, int value,
                                                  const uchar& axis)
 {
-    const int error = writeSingleHoldRegister(device, be16(uint(address) & 0xFFFF), be16(uint(value) & 0xFFFF), axis);
+    const int error = writeSingleHoldRegister(device, registerBytes(uint(address) & 0xFFFF), registerBytes(uint(value) & 0xFFFF), axis);
     if (error != DeviceBase::ERR_OK)
         ZELLogger::writeLogInfo(2,
                                 QStringLiteral("参数下载失败，错误码[%1]，地址[%2]，原因[%3]")
@@ -500,17 +479,24 @@ bool FuncCommManage::packSingleData(const Items& items, const QString& identifie
 
 // ---- section transfers ----
 
+FuncCommManage::Layout FuncCommManage::layoutOf(const Parameter& section, const QString& device)
+{
+    m_errorMessage.clear();
+    if (!section.addressOffset.trimmed().isEmpty())
+        return Layout::Block;
+    return getDeviceInfo(device).protocolType == DeviceBase::MODBUS_ASCII ? Layout::Text : Layout::Registers;
+}
+
 bool FuncCommManage::uploadData(std::shared_ptr<Parameter> section, const Items& items, const QString& device,
                                 const uchar& station)
 {
     if (!section)
         return true;
-    m_errorMessage.clear();
-    if (!section->addressOffset.trimmed().isEmpty())
-        return uploadConsecutiveAddressData(section, items, device);
-    if (getDeviceInfo(device).protocolType == DeviceBase::MODBUS_ASCII)
-        return uploadDiscontinuousAddressDataByModbusASCII(section, items, device);
-    return uploadDiscontinuousAddressData(section, items, device, station);
+    switch (layoutOf(*section, device)) {
+    case Layout::Block: return uploadConsecutiveAddressData(section, items, device);
+    case Layout::Text: return uploadDiscontinuousAddressDataByModbusASCII(section, items, device);
+    default: return uploadDiscontinuousAddressData(section, items, device, station);
+    }
 }
 
 bool FuncCommManage::uploadData(std::shared_ptr<Parameter> section, const Items& items, const QString& device,
@@ -518,12 +504,11 @@ bool FuncCommManage::uploadData(std::shared_ptr<Parameter> section, const Items&
 {
     if (!section)
         return true;
-    m_errorMessage.clear();
-    if (!section->addressOffset.trimmed().isEmpty())
-        return uploadConsecutiveAddressData(section, items, device);
-    if (getDeviceInfo(device).protocolType == DeviceBase::MODBUS_ASCII)
-        return uploadDiscontinuousAddressDataByModbusASCII(section, items, device, raw);
-    return uploadDiscontinuousAddressData(section, items, device, raw, station);
+    switch (layoutOf(*section, device)) {
+    case Layout::Block: return uploadConsecutiveAddressData(section, items, device);
+    case Layout::Text: return uploadDiscontinuousAddressDataByModbusASCII(section, items, device, raw);
+    default: return uploadDiscontinuousAddressData(section, items, device, raw, station);
+    }
 }
 
 bool FuncCommManage::downloadData(std::shared_ptr<Parameter> section, const Items& items, const QString& device,
@@ -531,12 +516,27 @@ bool FuncCommManage::downloadData(std::shared_ptr<Parameter> section, const Item
 {
     if (!section)
         return true;
-    m_errorMessage.clear();
-    if (!section->addressOffset.trimmed().isEmpty())
-        return downloadConsecutiveAddressData(section, items, device);
-    if (getDeviceInfo(device).protocolType == DeviceBase::MODBUS_ASCII)
-        return downloadDiscontinuousAddressDataByModbusASCII(section, items, device);
-    return downloadDiscontinuousAddressData(section, items, device, station);
+    switch (layoutOf(*section, device)) {
+    case Layout::Block: return downloadConsecutiveAddressData(section, items, device);
+    case Layout::Text: return downloadDiscontinuousAddressDataByModbusASCII(section, items, device);
+    default: return downloadDiscontinuousAddressData(section, items, device, station);
+    }
+}
+
+const TarselMonitor::ParameterItemInfo* FuncCommManage::addressedItem(const Items& items, const QString& identifier)
+{
+    const auto it = items.constFind(identifier);
+    if (it == items.constEnd() || it->address.isEmpty())
+        return nullptr;
+    return &it.value();
+}
+
+bool FuncCommManage::itemRegister(const ParameterItemInfo& item, uint& address)
+{
+    if (parseAddressText(item.address, address))
+        return true;
+    m_errorMessage = QObject::tr("Invalid register address [%1]").arg(item.address);
+    return false;
 }
 
 namespace {
@@ -564,8 +564,8 @@ bool FuncCommManage::writeBlock(const QString& device, uint start, const QByteAr
         const QByteArray chunk = wire.mid(offset, 2 * kMaxWriteRegisters);
         const uint address = start + uint(offset / 2);
         const int error = chunk.size() == 2
-                              ? writeSingleHoldRegister(device, be16(address), chunk, reply, 0)
-                              : writeMultipleHoldRegister(device, be16(address), be16(uint(chunk.size() / 2)),
+                              ? writeSingleHoldRegister(device, registerBytes(address), chunk, reply, 0)
+                              : writeMultipleHoldRegister(device, registerBytes(address), registerBytes(uint(chunk.size() / 2)),
                                                           chunk, reply, 0);
         if (error != DeviceBase::ERR_OK)
             return false;
@@ -579,7 +579,7 @@ bool FuncCommManage::readBlock(const QString& device, uint start, int registers,
     for (int done = 0; done < registers; done += kMaxReadRegisters) {
         const int count = qMin(kMaxReadRegisters, registers - done);
         QByteArray data;
-        if (readHoldRegisters(device, be16(start + uint(done)), be16(uint(count)), data, 0) != DeviceBase::ERR_OK)
+        if (readHoldRegisters(device, registerBytes(start + uint(done)), registerBytes(uint(count)), data, 0) != DeviceBase::ERR_OK)
             return false;
         wire.append(data);
     }
@@ -613,7 +613,7 @@ bool FuncCommManage::downloadConsecutiveAddressData(std::shared_ptr<Parameter> s
     if (buffer.size() == 1)
         buffer.prepend('\0');
     if (buffer.size() % 2 != 0) {
-        setAddressError(be16(start), communicationErrorTypeToStringMesssage(4));
+        setAddressError(registerBytes(start), communicationErrorTypeToStringMesssage(4));
         return false;
     }
     if (buffer.size() <= 2 * kMaxWriteRegisters)
@@ -643,7 +643,7 @@ bool FuncCommManage::uploadConsecutiveAddressData(std::shared_ptr<Parameter> sec
     if (total == 0)
         return true;
     if (total > 1 && total % 2 != 0) {
-        setAddressError(be16(start), communicationErrorTypeToStringMesssage(4));
+        setAddressError(registerBytes(start), communicationErrorTypeToStringMesssage(4));
         return false;
     }
     QByteArray wire;
@@ -672,16 +672,14 @@ bool FuncCommManage::uploadDiscontinuousAddressData(std::shared_ptr<Parameter> s
     if (!section)
         return true;
     for (auto& element : section->valueElements) {
-        const auto it = items.constFind(element.identifier);
-        if (it == items.constEnd() || it->address.isEmpty())
-            continue;
+        const ParameterItemInfo* it = addressedItem(items, element.identifier);
         uint address = 0;
-        if (!parseAddressText(it->address, address)) {
-            m_errorMessage = QObject::tr("Invalid register address [%1]").arg(it->address);
+        if (!it)
+            continue;
+        if (!itemRegister(*it, address))
             return false;
-        }
         QByteArray bytes;
-        if (!uploadParameter(device, address, be16(uint((it->byteSize + 1) / 2)), bytes, station))
+        if (!uploadParameter(device, address, registerBytes(uint((it->byteSize + 1) / 2)), bytes, station))
             return false;
         EndianSwap(bytes.data(), bytes.size());
         element.value = valueTextFromBytes(bytes, it->dataType, it->byteSize, decimalsOf(it->decimalPoint));
@@ -695,15 +693,13 @@ bool FuncCommManage::uploadDiscontinuousAddressData(std::shared_ptr<Parameter> s
     if (!section)
         return true;
     for (const auto& element : section->valueElements) {
-        const auto it = items.constFind(element.identifier);
-        if (it == items.constEnd() || it->address.isEmpty())
-            continue;
+        const ParameterItemInfo* it = addressedItem(items, element.identifier);
         uint address = 0;
-        if (!parseAddressText(it->address, address)) {
-            m_errorMessage = QObject::tr("Invalid register address [%1]").arg(it->address);
+        if (!it)
+            continue;
+        if (!itemRegister(*it, address))
             return false;
-        }
-        if (!uploadParameter(device, address, be16(uint((it->byteSize + 1) / 2)), raw, station))
+        if (!uploadParameter(device, address, registerBytes(uint((it->byteSize + 1) / 2)), raw, station))
             return false;
     }
     return true;
@@ -715,14 +711,12 @@ bool FuncCommManage::downloadDiscontinuousAddressData(std::shared_ptr<Parameter>
     if (!section)
         return true;
     for (const auto& element : section->valueElements) {
-        const auto it = items.constFind(element.identifier);
-        if (it == items.constEnd() || it->address.isEmpty())
-            continue;
+        const ParameterItemInfo* it = addressedItem(items, element.identifier);
         uint address = 0;
-        if (!parseAddressText(it->address, address)) {
-            m_errorMessage = QObject::tr("Invalid register address [%1]").arg(it->address);
+        if (!it)
+            continue;
+        if (!itemRegister(*it, address))
             return false;
-        }
         QByteArray bytes;
         int total = 0;
         if (!packSingleData(items, element.identifier, element.value, bytes, total))

@@ -73,6 +73,8 @@ public:
     bool packSingleData(const Items& items, const QString& identifier, const QString& value, QByteArray& out,
                         int& total);
     static QByteArray reverseRegisterByteArray(const QByteArray& data);
+    // A 16-bit address, count or value as it goes on the wire (high byte first).
+    static QByteArray registerBytes(uint value);
 
     // ---- section transfers ----
     bool uploadData(std::shared_ptr<Parameter> section, const Items& items, const QString& device,
@@ -126,8 +128,17 @@ public:
                                       int decimalPoint);
 
 private:
-    int sendRegisterRequest(const QString& device, uchar function, const QByteArray& payload, int station,
-                            int forcedStation, Frame& reply);
+    enum class Layout { Block, Text, Registers };
+    // Empties the error text and picks the section's transfer layout.
+    Layout layoutOf(const Parameter& section, const QString& device);
+    // The item of an identifier when it has an address, else null.
+    static const TarselMonitor::ParameterItemInfo* addressedItem(const Items& items, const QString& identifier);
+    // The item's register; false, with the error text, for an unreadable address.
+    bool itemRegister(const TarselMonitor::ParameterItemInfo& item, uint& address);
+    // Sends one register request (address first in its data); a failure
+    // sets the error text and, with failureLog, writes a log line.
+    int sendRegisterRequest(const QString& device, uchar function, const QByteArray& address, const QByteArray& rest,
+                            int station, int forcedStation, const char* failureLog, Frame& reply);
     void setAddressError(const QByteArray& address, const QString& reason);
     bool failText(const QString& command, const QString& reply, const QString& reason);
     bool packBytes(const TarselMonitor::ParameterItemInfo& item, const QString& value, QByteArray& out);

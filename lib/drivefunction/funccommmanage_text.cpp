@@ -163,8 +163,8 @@ bool FuncCommManage::uploadDiscontinuousAddressDataByModbusASCII(std::shared_ptr
     if (!section)
         return true;
     for (auto& element : section->valueElements) {
-        const auto it = items.constFind(element.identifier);
-        if (it == items.constEnd() || it->address.isEmpty())
+        const TarselMonitor::ParameterItemInfo* it = addressedItem(items, element.identifier);
+        if (!it)
             continue;
         const QString command = it->address + QStringLiteral("\r\n");
         m_errorMessage.clear();
@@ -188,8 +188,8 @@ bool FuncCommManage::uploadDiscontinuousAddressDataByModbusASCII(std::shared_ptr
     if (!section)
         return true;
     for (const auto& element : section->valueElements) {
-        const auto it = items.constFind(element.identifier);
-        if (it == items.constEnd() || it->address.isEmpty())
+        const TarselMonitor::ParameterItemInfo* it = addressedItem(items, element.identifier);
+        if (!it)
             continue;
         if (!sendModbusASCIIData(device, it->address + QStringLiteral("\r\n"), raw))
             return false;
@@ -203,8 +203,8 @@ bool FuncCommManage::downloadDiscontinuousAddressDataByModbusASCII(std::shared_p
     if (!section)
         return true;
     for (const auto& element : section->valueElements) {
-        const auto it = items.constFind(element.identifier);
-        if (it == items.constEnd() || it->address.isEmpty())
+        const TarselMonitor::ParameterItemInfo* it = addressedItem(items, element.identifier);
+        if (!it)
             continue;
         if (!downloadModbusASCIIData(device, it->address + QLatin1Char(' ') + element.value + QStringLiteral("\r\n")))
             return false;

@@ -16,17 +16,13 @@ struct SimStationRegisters::State {
     static uint32_t key(uint8_t unit, uint16_t address) { return (uint32_t(unit) << 16) | address; }
 };
 
-namespace {
-
-ModbusReply exceptionReply(uint8_t function, uint8_t code)
+ModbusReply SimStationRegisters::exceptionReply(uint8_t function, uint8_t code)
 {
     ModbusReply r;
     r.function = uint8_t(function | 0x80);
     r.data = QByteArray(1, char(code));
     return r;
 }
-
-} // namespace
 
 SimStationRegisters::SimStationRegisters(SimDevice& device) : state(std::make_shared<State>())
 {

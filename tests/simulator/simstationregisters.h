@@ -37,6 +37,9 @@ public:
 
     explicit SimStationRegisters(SimDevice& device);
 
+    // An exception reply (function | 0x80, one code byte).
+    static ModbusReply exceptionReply(uint8_t function, uint8_t code);
+
     void setRegister(uint8_t unit, uint16_t address, uint16_t value);
     void setRegisters(uint8_t unit, uint16_t start, const QVector<uint16_t>& values);
     uint16_t registerValue(uint8_t unit, uint16_t address) const;

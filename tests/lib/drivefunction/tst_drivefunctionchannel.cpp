@@ -23,14 +23,6 @@ using TarselMonitor::DeviceBase;
 
 namespace {
 
-ModbusReply exceptionOf(uint8_t function, uint8_t code)
-{
-    ModbusReply r;
-    r.function = uint8_t(function | 0x80);
-    r.data = QByteArray(1, char(code));
-    return r;
-}
-
 // A simulated drive bound to a new project device.
 struct Bench {
     DeviceSim::DeviceSimulator sim;
@@ -151,7 +143,7 @@ void TestDriveFunctionChannel::rtuExceptionNamesTheAddressError()
     QVERIFY(bench.overSerial("VT-SERVO", 5, 0));
     bench.registers->setInterceptor([](const ModbusFrame& request) -> std::optional<ModbusReply> {
         if (request.function == 3)
-            return exceptionOf(3, 2);
+            return SimStationRegisters::exceptionReply(3, 2);
         return std::nullopt;
     });
     QByteArray data;
@@ -175,7 +167,7 @@ void TestDriveFunctionChannel::tcpUsesTheAxisAsUnit()
 
     bench.registers->setInterceptor([](const ModbusFrame& request) -> std::optional<ModbusReply> {
         if (request.function == 3)
-            return exceptionOf(3, 2);
+            return SimStationRegisters::exceptionReply(3, 2);
         return std::nullopt;
     });
     QVERIFY(!bench.function->uploadParameters("ServoParam", {"SPEED"}, error));
@@ -433,7 +425,7 @@ void TestDriveFunctionChannel::failedFirstJogWriteStops()
     QVERIFY(bench.overTcp("VT-SERVO", 0));
     bench.registers->setInterceptor([](const ModbusFrame& request) -> std::optional<ModbusReply> {
         if (request.function == 6)
-            return exceptionOf(6, 4);
+            return SimStationRegisters::exceptionReply(6, 4);
         return std::nullopt;
     });
     QVERIFY(!bench.function->setPositionJogEnable(true));
