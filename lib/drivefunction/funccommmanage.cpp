@@ -136,7 +136,9 @@ int FuncCommManage::sendRegisterRequest(const QString& device, uchar function, c
     groupAndSendSync(device, request, error, reply, ZELDebugger::CommandPriority(1), false, true);
     if (error != DeviceBase::ERR_OK) {
         const QString reason = getErrorMessage(info.protocolType, error, reply);
-        if (failureLog)
+        // A read reply of the wrong length is reported without a log line,
+        // as when the byte count is checked here.
+        if (failureLog && !(function == 3 && error == DeviceBase::ERR_REPLY_LENGTH))
             ZELLogger::writeLogInfo(
                 2, QString::fromUtf8(failureLog).arg(int(error)).arg(be16Value(address)).arg(reason), false);
         setAddressError(address, reason);

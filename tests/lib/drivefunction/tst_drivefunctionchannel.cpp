@@ -84,6 +84,7 @@ private slots:
     void consecutiveBlockRoundTrip();
     void consecutiveBlockRefusesAMissingItem();
     void longBlockIsSplit();
+    void loneByteIsWidenedToARegister();
     void textProtocolSection();
     void textCommandOverModbusTcp();
     void jogSwitches_data();
@@ -327,6 +328,25 @@ void TestDriveFunctionChannel::longBlockIsSplit()
     QCOMPARE(reads.at(1).count, 5);
     for (int i = 0; i < 130; ++i)
         QCOMPARE(block->valueElements[size_t(i)].value, QString::number(i));
+}
+
+void TestDriveFunctionChannel::loneByteIsWidenedToARegister()
+{
+    Bench bench;
+    QVERIFY(bench.overTcp("VT-SERVO", 0));
+    auto section = std::make_shared<Parameter>();
+    section->name = "Bytes";
+    section->addParameterValueElement(ParameterValueElement("B", "B", "7"));
+    QMap<QString, TarselMonitor::ParameterItemInfo> items;
+    items.insert("B", TarselMonitor::ParameterItemInfo{1, "0x2100", "0", "std:BYTE"});
+    FuncCommManage& channel = bench.channel();
+    QVERIFY(channel.downloadData(section, items, bench.device, 0));
+    const auto writes = requestsOf(*bench.registers, 6);
+    QCOMPARE(writes.size(), 1);
+    QCOMPARE(writes.at(0).data.toHex(), QByteArray("21000007"));
+    section->valueElements[0].value = "x";
+    QVERIFY(channel.uploadData(section, items, bench.device, 0));
+    QCOMPARE(section->valueElements[0].value, QStringLiteral("7"));
 }
 
 void TestDriveFunctionChannel::textProtocolSection()
