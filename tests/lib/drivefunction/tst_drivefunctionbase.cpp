@@ -35,6 +35,8 @@ private slots:
     void scaledMemberGetsScaledRange();
     void comboBoxMatchesOptionsByNumber();
     void plainLineEditIsLeftAloneBySetButSyncedBySync();
+    void descriptionAndTreeNode();
+    void addressToolTipsOnlyOnTextDrives();
     void packing_data();
     void packing();
     void textReplies_data();
@@ -207,6 +209,50 @@ void TestDriveFunctionBase::plainLineEditIsLeftAloneBySetButSyncedBySync()
     QCOMPARE(edit.text(), QStringLiteral("before"));
     function.syncLineEditFromCache(&edit, "ServoParam", "Speed");
     QCOMPARE(edit.text(), QStringLiteral("100"));
+}
+
+void TestDriveFunctionBase::descriptionAndTreeNode()
+{
+    QString device;
+    auto hw = addServo("VT-SERVO", device);
+    TestDriveFunction function(hw, device);
+    QCOMPARE(function.getTreeNodeShowText(), QStringLiteral("VT Servo"));
+    QCOMPARE(function.getDeviceVersion(), QStringLiteral("1.0"));
+    QCOMPARE(function.getTreeNodeIcon(), QStringLiteral(":/resource/images/ProjectTree/project_node.png"));
+    function.setHardwareConfiguration(nullptr, true);   // kept
+    QCOMPARE(function.getHardwareConfiguration(), hw);
+    QCOMPARE(function.getStructParameterByIdentifier("BlockStruct").size(), 3);
+    QCOMPARE(function.getComponentParameterByIdentifier("BlockStruct", "second").modbusAddress,
+             QStringLiteral("0x3001"));
+    QVERIFY(function.getComponentParameterByIdentifier("BlockStruct", "fourth").identifier.isEmpty());
+    QCOMPARE(function.getParameterAddressText("ServoParam", "Torque"), QStringLiteral("0x2020"));
+    QVERIFY(function.getParameterAddressText("ServoParam", "Note").isEmpty());
+    QCOMPARE(function.getDataBaseType("local:TorqueRange").toLower(), QStringLiteral("std:int"));
+    QVERIFY(!function.modifyParameterValue("ServoParam", "Missing", "1"));
+    QVERIFY(!function.modifyParameterValue("Missing", "Speed", "1"));
+}
+
+void TestDriveFunctionBase::addressToolTipsOnlyOnTextDrives()
+{
+    QString device;
+    auto hw = addServo("VT-SERVO", device);
+    TestDriveFunction registers(hw, device);
+    QLineEdit plain;
+    plain.setToolTip("before");
+    registers.applyAddressToolTips({{&plain, "ServoParam", "Speed"}, {nullptr, "ServoParam", "Speed"}});
+    QCOMPARE(plain.toolTip(), QStringLiteral("before"));
+
+    QString lcDevice;
+    auto lc = addServo("VT-SERVO-LC", lcDevice);
+    TestDriveFunction text(lc, lcDevice);
+    QVERIFY(text.isRX7TLCDevice());
+    QLineEdit speed;
+    QLineEdit note;
+    text.applyAddressToolTips({{&speed, "ServoParam", "Speed"}, {&note, "ServoParam", "Note"}});
+    QCOMPARE(speed.toolTip(), QStringLiteral("P1"));
+    QVERIFY(speed.testAttribute(Qt::WA_AlwaysShowToolTips));
+    QVERIFY(note.toolTip().isEmpty());
+    QVERIFY(!note.testAttribute(Qt::WA_AlwaysShowToolTips));
 }
 
 void TestDriveFunctionBase::packing_data()
