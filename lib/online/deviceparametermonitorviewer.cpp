@@ -101,6 +101,9 @@ DeviceParameterMonitorViewer::~DeviceParameterMonitorViewer()
 {
     m_timer.stop();
     waitCommandQuit();
+    // The channel waits for its own request while the viewer is still whole.
+    delete m_channel;
+    m_channel = nullptr;
 }
 
 void DeviceParameterMonitorViewer::initView()
