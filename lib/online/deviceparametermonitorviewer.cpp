@@ -3,6 +3,7 @@
 #include "commcontroller.h"
 #include "dataTypeConversion.h"
 #include "devicefunctionbase.h"
+#include "funccommmanage.h"
 #include "globalsignalmanager.h"
 #include "haldenuimanager.h"
 #include "log.h"
@@ -55,7 +56,7 @@ DeviceParameterMonitorViewer::KindInfo DeviceParameterMonitorViewer::kindInfo(in
 }
 
 DeviceParameterMonitorViewer::DeviceParameterMonitorViewer(int kind, QWidget* parent)
-    : QWidget(parent), m_kind(kind)
+    : QWidget(parent), m_kind(kind), m_channel(new FuncCommManage(this))
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("DeviceParameterMonitorViewer"));
@@ -100,6 +101,9 @@ DeviceParameterMonitorViewer::~DeviceParameterMonitorViewer()
 {
     m_timer.stop();
     waitCommandQuit();
+    // The channel waits for its own request while the viewer is still whole.
+    delete m_channel;
+    m_channel = nullptr;
 }
 
 void DeviceParameterMonitorViewer::initView()
@@ -428,25 +432,6 @@ void DeviceParameterMonitorViewer::onServoStateActionSelected(bool enable)
         m_trigger(enable ? 83 : 84);
 }
 
-bool DeviceParameterMonitorViewer::exchange(const QString& line, QString& value, QString& error)
-{
-    DeviceBase::ErrorType code = DeviceBase::ERR_OK;
-    DeviceBase::CommandBaseFrame reply;
-    groupAndSendSync(m_device, OnlineFrames::textRequest(line.toLatin1()), code, reply, ZELDebugger::PrependPrece,
-                     false, true);
-    if (code != DeviceBase::ERR_OK) {
-        error = tr("Communication error %1").arg(int(code));
-        return false;
-    }
-    QByteArray raw = reply.data;
-    const int nul = raw.indexOf('\0');
-    if (nul >= 0)
-        raw.truncate(nul);
-    const QStringList lines = QString::fromLatin1(raw).split(QStringLiteral("\r\n"));
-    value = lines.value(1).split(QLatin1Char('[')).value(0).trimmed();
-    return true;
-}
-
 void DeviceParameterMonitorViewer::onServoSourceModeSelected(int mode)
 {
     if (isOnline())
@@ -463,28 +448,35 @@ void DeviceParameterMonitorViewer::applyServoSourceMode(int mode)
         else
             QMessageBox::critical(this, tr("Error"), error);
     };
-    QString value, error;
-    if (!exchange(QStringLiteral("%1\r\n").arg(commMode), value, error)) {
-        fail(error);
+    // Reads and writes go through the drive function channel, which checks
+    // the echo and the prompt and refuses control characters in the line.
+    QString value, unit;
+    auto read = [&](const QString& word) {
+        return m_channel->uploadModbusASCIIData(m_device, word + QStringLiteral("\r\n"), value, unit, QString());
+    };
+    auto write = [&](const QString& word, int number) {
+        return m_channel->downloadModbusASCIIData(m_device, QStringLiteral("%1 %2\r\n").arg(word).arg(number));
+    };
+    if (!read(commMode)) {
+        fail(m_channel->getErrorMessage());
         return;
     }
     const int current = value.toInt();
-    QString ignored;
     if (mode == 100) {
-        if (current == 0 && !exchange(QStringLiteral("%1 1\r\n").arg(commMode), ignored, error))
-            fail(error);
+        if (current == 0 && !write(commMode, 1))
+            fail(m_channel->getErrorMessage());
         return;
     }
-    if (current == 1 && !exchange(QStringLiteral("%1 0\r\n").arg(commMode), ignored, error)) {
-        fail(error);
+    if (current == 1 && !write(commMode, 0)) {
+        fail(m_channel->getErrorMessage());
         return;
     }
-    if (!exchange(QStringLiteral("%1\r\n").arg(opMode), value, error)) {
-        fail(error);
+    if (!read(opMode)) {
+        fail(m_channel->getErrorMessage());
         return;
     }
-    if (value.toInt() != mode && !exchange(QStringLiteral("%1 %2\r\n").arg(opMode).arg(mode), ignored, error))
-        fail(error);
+    if (value.toInt() != mode && !write(opMode, mode))
+        fail(m_channel->getErrorMessage());
 }
 
 void DeviceParameterMonitorViewer::mousePressEvent(QMouseEvent* event)

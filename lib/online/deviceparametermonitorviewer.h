@@ -20,6 +20,8 @@
 
 namespace ZELStudio {
 
+class FuncCommManage;
+
 class DeviceParameterMonitorViewer : public QWidget, public ZELDebugger::GroupUnpackBase
 {
     Q_OBJECT
@@ -96,8 +98,6 @@ private:
     void showIfOnline();
     void setInfoBackground(const char* themeKey);
     void rearm();
-    // One synchronous text line; value = the answer's value part.
-    bool exchange(const QString& line, QString& value, QString& error);
 
     QLabel* m_labelTip = nullptr;
     QLabel* m_labelInfo = nullptr;
@@ -113,6 +113,7 @@ private:
     std::function<QString()> m_deviceProvider;
     std::function<void(int)> m_trigger;
     std::function<void(const QString&)> m_showError;
+    FuncCommManage* m_channel = nullptr;   // child: the synchronous text channel
 };
 
 } // namespace ZELStudio

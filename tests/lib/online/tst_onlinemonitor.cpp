@@ -66,6 +66,7 @@ private slots:
     void hiddenAndQuietWhenOffline();
     void commandSourceChange_data();
     void commandSourceChange();
+    void refusedCommandSourceChangeIsReported();
 };
 
 void TestOnlineMonitor::init()
@@ -279,7 +280,7 @@ void TestOnlineMonitor::commandSourceChange()
             if (parts.size() > 1) {
                 state->written << QString::fromLatin1(line);
                 (*state).*field = parts.at(1).toInt();
-                return QByteArray("ok");
+                return QByteArray();   // acknowledged: nothing between echo and prompt
             }
             return QByteArray::number((*state).*field);
         };
@@ -297,6 +298,27 @@ void TestOnlineMonitor::commandSourceChange()
     QVERIFY(errors.isEmpty());
     QMutexLocker lock(&state->mutex);
     QCOMPARE(state->written, writes);
+}
+
+void TestOnlineMonitor::refusedCommandSourceChangeIsReported()
+{
+    DeviceSim::DeviceSimulator sim;
+    const QString device = uniqueName("lc");
+    OnlineTest::addDrive(device, QStringLiteral("RX7T-LC"), {});
+    bindLanDevice(device, sim.host(), sim.startUdapTcp(), sim.startLan(), DeviceBase::MODBUS_ASCII);
+    // The drive answers the write with a message line: it did not switch.
+    sim.device().setTextCommand("COMMODE", [](const QByteArray& line) {
+        return line.contains(' ') ? QByteArray("Not allowed while enabled") : QByteArray("0");
+    });
+    goOnline();
+    DeviceParameterMonitorViewer viewer(18);
+    viewer.setDeviceNameProvider([device] { return device; });
+    viewer.onlineState();
+    viewer.disableTimer(true);
+    QStringList errors;
+    viewer.setErrorPresenter([&errors](const QString& text) { errors << text; });
+    viewer.applyServoSourceMode(100);
+    QCOMPARE(errors, QStringList{"Send failed: COMMODE 1\r\nReason:  Not allowed while enabled"});
 }
 
 QTEST_MAIN(TestOnlineMonitor)

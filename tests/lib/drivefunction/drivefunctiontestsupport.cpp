@@ -1,0 +1,82 @@
+#include "drivefunctiontestsupport.h"
+
+#include "debugmanager.h"
+#include "parser/xmlparser.h"
+#include "qsingleton.h"
+
+#include <QFileInfo>
+
+namespace DriveTest {
+
+using namespace ZELStudio;
+
+std::shared_ptr<HardwareConfiguration> loadServo(const QString& model)
+{
+    const QString path = QStringLiteral(VELMORA_TEST_DATA_DIR "/devices/Servo/") + model + QStringLiteral("/1.0/device.xml");
+    XmlParser parser;
+    auto description = std::make_shared<HardwareConfiguration>();
+    if (!parser.open(path) || !parser.parse(description))
+        return nullptr;
+    description->devicePath = QFileInfo(path).path();
+    return description;
+}
+
+QString uniqueName(const char* stem)
+{
+    static int counter = 0;
+    return QStringLiteral("%1-%2").arg(QLatin1String(stem)).arg(++counter);
+}
+
+std::shared_ptr<HardwareConfiguration> addServo(const QString& model, QString& deviceName, quint8 axisIndex)
+{
+    auto description = loadServo(model);
+    if (!description)
+        return nullptr;
+    deviceName = uniqueName("servo");
+    description->name = deviceName;
+    description->axisIndex = axisIndex;
+    DbgTest::addToProject(description);
+    QSingleton<DebugManager>::getInstance()->setCurDeviceName(deviceName.toStdString());
+    return description;
+}
+
+void fillStationFromSection(DeviceSim::SimStationRegisters& station, uint8_t unit, DeviceFunctionBase& function,
+                            const QString& section)
+{
+    function.insertCommParameterItems(section, true);
+    const auto parameter = function.getParameter(section);
+    FuncCommManage packer;
+    for (const auto& element : parameter->valueElements) {
+        const auto items = function.commParameterItems();
+        const auto it = items.constFind(element.identifier);
+        if (it == items.constEnd())
+            continue;
+        QByteArray bytes;
+        int total = 0;
+        if (!packer.packSingleData(items, element.identifier, element.value, bytes, total))
+            continue;
+        if (bytes.size() == 1)
+            bytes.prepend('\0');
+        const QByteArray wire = FuncCommManage::reverseRegisterByteArray(bytes);
+        QVector<uint16_t> values;
+        for (int i = 0; i + 1 < wire.size(); i += 2)
+            values.append(uint16_t((uint8_t(wire.at(i)) << 8) | uint8_t(wire.at(i + 1))));
+        uint address = 0;
+        FuncCommManage::parseAddressText(it->address, address);
+        station.setRegisters(unit, uint16_t(address), values);
+    }
+    function.clearCommParameterItem();
+}
+
+QList<DeviceSim::SimStationRegisters::Request> requestsOf(const DeviceSim::SimStationRegisters& station,
+                                                          uint8_t function)
+{
+    QList<DeviceSim::SimStationRegisters::Request> out;
+    for (const auto& request : station.requests()) {
+        if (request.function == function)
+            out.append(request);
+    }
+    return out;
+}
+
+} // namespace DriveTest

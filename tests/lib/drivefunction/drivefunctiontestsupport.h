@@ -1,0 +1,48 @@
+#pragma once
+
+// The fixture servos of the drive function tests, read with the program's
+// own description reader, put into the project store under a device name
+// and made the debugger's device; and a plain drive function over them.
+
+#include "dbgtestsupport.h"
+#include "devicefunctionbase.h"
+#include "funccommmanage.h"
+#include "simstationregisters.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace DriveTest {
+
+// "VT-SERVO" (registers) or "VT-SERVO-LC" (text commands).
+std::shared_ptr<ZELStudio::HardwareConfiguration> loadServo(const QString& model);
+
+// Loads the model under a new unique device name, adds it to the project
+// and makes it the debugger's current device.
+std::shared_ptr<ZELStudio::HardwareConfiguration> addServo(const QString& model, QString& deviceName,
+                                                           quint8 axisIndex = 0);
+
+QString uniqueName(const char* stem);
+
+class TestDriveFunction : public ZELStudio::DeviceFunctionBase
+{
+public:
+    TestDriveFunction(std::shared_ptr<ZELStudio::HardwareConfiguration> hw, const QString& deviceName)
+        : DeviceFunctionBase(hw)
+    {
+        setDeviceName(deviceName);
+        setAxisIndex();
+    }
+};
+
+// Fills the station's registers with the section's cached values, as the
+// drive would hold them after a download of the whole section.
+void fillStationFromSection(DeviceSim::SimStationRegisters& station, uint8_t unit,
+                            ZELStudio::DeviceFunctionBase& function, const QString& section);
+
+// Requests of one function code in the log.
+QList<DeviceSim::SimStationRegisters::Request> requestsOf(const DeviceSim::SimStationRegisters& station,
+                                                          uint8_t function);
+
+} // namespace DriveTest
