@@ -15,6 +15,18 @@ using TarselMonitor::DeviceManager;
 
 namespace {
 
+// The answer to a request that never went out: the request's addressing and
+// command, so callers that route replies by their frame (group and command
+// echo, station, function) see whose refusal it is, and no payload beyond a
+// UDAP request's command echo.
+DeviceBase::CommandBaseFrame refusalFrame(const CommandInfo& request)
+{
+    DeviceBase::CommandBaseFrame frame = request.frame;
+    frame.data = request.commandType == DeviceBase::COMMAND_UDAP ? request.frame.data.left(1) : QByteArray();
+    frame.dataLength = frame.data.size();
+    return frame;
+}
+
 // Prece requests whose failure means the link itself is in doubt.
 bool closesLinkOnPreceFailure(const DeviceBase::CommandBaseFrame& frame)
 {
@@ -325,6 +337,7 @@ bool CommThread::driveOnlineState(const CommandInfo& request, CommandInfo& reply
     if (request.needReply) {
         emit dispatcher()->commThreadSend(request);
         reply.error = DeviceBase::ERR_NOT_CONNECTED;
+        reply.frame = refusalFrame(request);
         emit dispatcher()->commThreadBack(reply);
     }
     return false;

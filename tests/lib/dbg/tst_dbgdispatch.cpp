@@ -85,6 +85,7 @@ private slots:
     void offlinePassListAndRefusals();
     void offlineDeletesQueuedSyncRequests();
     void clearByCallerRemovesOnlyItsEntries();
+    void refusalWhileOfflineNamesTheRequest();
     void clearOperationsByDevice_data();
     void clearOperationsByDevice();
     void requestWithoutCallerIsServed();
@@ -349,6 +350,42 @@ void TestDbgDispatch::offlineDeletesQueuedSyncRequests()
     QCOMPARE(int(caller.replyOf(async).error), int(DeviceBase::ERR_NOT_CONNECTED));
     QCOMPARE(log->snapshot(), QList<int>{0x10});
     Q_UNUSED(id1);
+}
+
+void TestDbgDispatch::refusalWhileOfflineNamesTheRequest()
+{
+    // Callers that route replies by their frame must see whose refusal it is.
+    DeviceSim::DeviceSimulator sim;
+    auto log = std::make_shared<EchoLog>();
+    installEchoHandler(sim.device(), log);
+    const QString device = uniqueName("refused");
+    bindLanDevice(device, sim.host(), sim.startUdapTcp());
+    goOffline();
+    RecordingCaller caller;
+    const qint64 udap = caller.groupAndSend(device, udapRequest(0x41, 0x23, QByteArray("\x07\x08", 2)), AppendPrece,
+                                            false, true);
+    DeviceBase::CommandBaseFrame modbus;
+    modbus.commandCode = 3;
+    modbus.rtuFunction = 3;
+    modbus.tcpFunction = 3;
+    modbus.rtuAddress = 5;
+    modbus.tcpUnitId = 5;
+    modbus.data = QByteArray("\x00\x10\x00\x02", 4);
+    modbus.dataLength = modbus.data.size();
+    const qint64 registers = caller.groupAndSend(device, modbus, AppendPrece, false, true);
+    QTRY_VERIFY_WITH_TIMEOUT(caller.hasReply(udap) && caller.hasReply(registers), 10000);
+
+    const auto& first = caller.replyOf(udap);
+    QCOMPARE(int(first.error), int(DeviceBase::ERR_NOT_CONNECTED));
+    QCOMPARE(int(first.reply.udapCommand), 0x41);
+    QCOMPARE(first.reply.data, QByteArray(1, '\x23'));  // the command echo alone
+    const auto& second = caller.replyOf(registers);
+    QCOMPARE(int(second.error), int(DeviceBase::ERR_NOT_CONNECTED));
+    QCOMPARE(int(second.reply.commandCode), 3);
+    QCOMPARE(int(second.reply.rtuAddress), 5);
+    QCOMPARE(int(second.reply.tcpUnitId), 5);
+    QVERIFY(second.reply.data.isEmpty());
+    QVERIFY(log->snapshot().isEmpty());
 }
 
 void TestDbgDispatch::clearByCallerRemovesOnlyItsEntries()
