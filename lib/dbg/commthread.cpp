@@ -461,8 +461,9 @@ void CommThread::run()
     m_isRun.store(false);
 }
 
-void CommThread::removeMatching(const std::function<bool(const CommandInfo&)>& match)
+void CommThread::removeMatching(const std::function<bool(const CommandInfo&)>& match, bool tellAsyncCallers)
 {
+    QList<CommandInfo> withdrawn;
     auto walk = [&](const std::shared_ptr<CommandList>& list, QMutex& mutex) {
         QMutexLocker locker(&mutex);
         for (auto it = list->begin(); it != list->end();) {
@@ -472,11 +473,24 @@ void CommThread::removeMatching(const std::function<bool(const CommandInfo&)>& m
             }
             if (it->callType == 0)
                 emit dispatcher()->commThreadDeleteCommand(*it);
+            else if (tellAsyncCallers && it->needReply)
+                withdrawn << *it;
             it = list->erase(it);
         }
     };
     walk(m_listPreceRun, m_preceMutex);
     walk(m_listBehindRun, m_behindMutex);
+    // A poller waits for its reply before it asks again: a request taken
+    // away unanswered must come back as failed, or the poller stops for
+    // good. Delivered later, never from inside the clear, so a caller that
+    // asks again at once does not re-enter the lists it was taken from.
+    for (const CommandInfo& request : withdrawn) {
+        CommandInfo notice = request;
+        notice.error = DeviceBase::ERR_NOT_CONNECTED;
+        notice.frame = refusalFrame(request);
+        QMetaObject::invokeMethod(dispatcher(), [notice] { emit dispatcher()->commThreadDeleteCommand(notice); },
+                                  Qt::QueuedConnection);
+    }
 }
 
 void CommThread::clearCommand()
@@ -491,7 +505,8 @@ void CommThread::clearCommand(int callType)
 
 void CommThread::clearCommand(GroupUnpackBase* caller)
 {
-    removeMatching([caller](const CommandInfo& info) { return info.caller == caller; });
+    // The caller withdraws its own requests: it knows they will not come.
+    removeMatching([caller](const CommandInfo& info) { return info.caller == caller; }, false);
 }
 
 void CommThread::clearCommand(const QString& deviceName, DeviceBase::COMMANDTYPE commandType)

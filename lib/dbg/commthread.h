@@ -119,7 +119,10 @@ private:
     void serveRequest(const CommandInfo& request, bool fromPrece);
     bool takeNext(CommandInfo& request, bool& fromPrece);
     bool serveOneInGap();
-    void removeMatching(const std::function<bool(const CommandInfo&)>& match);
+    // Removes the matching queued requests. Synchronous callers are told
+    // through commThreadDeleteCommand; asynchronous ones that wait for a
+    // reply get a failure reply, unless tellAsyncCallers is false.
+    void removeMatching(const std::function<bool(const CommandInfo&)>& match, bool tellAsyncCallers = true);
     TarselMonitor::DeviceManager::Ptr managerFor(const QString& deviceName) const;
     TarselMonitor::DeviceManager::Ptr currentManager() const;
     void stopAcquisitionForRestart();

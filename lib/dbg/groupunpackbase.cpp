@@ -481,8 +481,18 @@ void GroupUnpackBase::unpackToCallOther(const CommandInfo& info)
     syncReplyMap.insert(info.id, info);
 }
 
+void GroupUnpackBase::commandWithdrawn(qint64 id, const DeviceBase::CommandBaseFrame& request)
+{
+    handleData(DeviceBase::ERR_NOT_CONNECTED, id, request);
+}
+
 void GroupUnpackBase::deleteCommandCallCallOther(const CommandInfo& info)
 {
+    if (info.callType == 1) {
+        if (info.needReply && !quitting.load())
+            commandWithdrawn(info.id, info.frame);
+        return;
+    }
     QWriteLocker locker(&syncReplyLock);
     if (syncReplyMap.contains(info.id))
         return;

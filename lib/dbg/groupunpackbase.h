@@ -39,6 +39,12 @@ public:
 
     virtual void handleData(TarselMonitor::DeviceBase::ErrorType error, qint64 id,
                             const TarselMonitor::DeviceBase::CommandBaseFrame& reply) = 0;
+    // An asynchronous request that the dispatch took off its queue unsent
+    // (queue cleared, device unbound, logout). By default it comes to
+    // handleData as failed (not connected) with the request's addressing and
+    // command, so a poller that waits for its reply asks again; a caller
+    // that reads a failure as a lost link overrides this.
+    virtual void commandWithdrawn(qint64 id, const TarselMonitor::DeviceBase::CommandBaseFrame& request);
     virtual void deviceDiscovery(const QList<TarselMonitor::DeviceBase::DeviceBaseInfo>& deviceInfos);
     virtual void scanDeviceDone();
     virtual void scanProgressUart(const TarselMonitor::DeviceBase::ScanProgressUart& progress);

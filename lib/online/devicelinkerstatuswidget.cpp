@@ -197,6 +197,13 @@ bool DeviceLinkerStatusWidget::sendLinkStateCommand()
     return true;
 }
 
+void DeviceLinkerStatusWidget::commandWithdrawn(qint64 id, const DeviceBase::CommandBaseFrame&)
+{
+    if (id >= 0 && id == m_inFlight)
+        m_inFlight = -1;
+    rearm();
+}
+
 void DeviceLinkerStatusWidget::handleData(DeviceBase::ErrorType error, qint64 id,
                                           const DeviceBase::CommandBaseFrame& reply)
 {

@@ -66,6 +66,9 @@ public:
 
     void handleData(TarselMonitor::DeviceBase::ErrorType error, qint64 id,
                     const TarselMonitor::DeviceBase::CommandBaseFrame& reply) override;
+    // A heartbeat taken off the queue unsent says nothing about the link:
+    // the next beat goes out as usual.
+    void commandWithdrawn(qint64 id, const TarselMonitor::DeviceBase::CommandBaseFrame& request) override;
 
 public slots:
     void updateState();

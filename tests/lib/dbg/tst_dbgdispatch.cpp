@@ -442,18 +442,25 @@ void TestDbgDispatch::clearOperationsByDevice()
     QVERIFY(caller.groupAndSend(a, udapRequest(0x41, 0x10), AppendPrece, false, true) >= 0);
     QTRY_VERIFY(logA->snapshot().contains(0x10));
     logA->delayMs = 0;
-    caller.groupAndSend(a, udapRequest(0x41, 0x11), AppendPrece, false, true);
-    caller.groupAndSend(a, udapRequest(0x41, 0x12), AppendBehind, false, true);
+    const qint64 queuedFirst = caller.groupAndSend(a, udapRequest(0x41, 0x11), AppendPrece, false, true);
+    const qint64 queuedBehind = caller.groupAndSend(a, udapRequest(0x41, 0x12), AppendBehind, false, true);
     const qint64 forB = caller.groupAndSend(b, udapRequest(0x41, 0x13), AppendBehind, false, true);
     if (logout)
         QVERIFY(caller.logoutToClearCommand(a));
     else
         QVERIFY(caller.clearAllCommandByDevice(a));
     QVERIFY(waitIdle());
+    // Withdrawn requests never reach the device, and their caller hears of
+    // it, so a poller can ask again.
+    QTRY_VERIFY_WITH_TIMEOUT(caller.hasReply(queuedFirst) && caller.hasReply(queuedBehind) && caller.hasReply(forB),
+                             10000);
     quietPeriod(50);  // a withdrawn request would reach the device now
     QCOMPARE(logA->snapshot(), QList<int>{0x10});
-    // Logging out one device leaves the other device on the link alone.
-    QCOMPARE(caller.hasReply(forB), logout);
+    QCOMPARE(int(caller.replyOf(queuedFirst).error), int(DeviceBase::ERR_NOT_CONNECTED));
+    QCOMPARE(int(caller.replyOf(queuedBehind).error), int(DeviceBase::ERR_NOT_CONNECTED));
+    // Logging out one device leaves the other device on the link alone;
+    // clearing the link withdraws its request too.
+    QCOMPARE(int(caller.replyOf(forB).error), logout ? 0 : int(DeviceBase::ERR_NOT_CONNECTED));
     QCOMPARE(logB->snapshot().isEmpty(), !logout);
 }
 

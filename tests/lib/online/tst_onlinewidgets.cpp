@@ -15,6 +15,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <atomic>
 
 using namespace DbgTest;
 using namespace ZELStudio;
@@ -52,6 +55,7 @@ private slots:
     void descriptionKeys();
     void faultBubblesOfAFrequencyConverter();
     void pollSpeedFollowsTheDevice();
+    void withdrawnPollIsAskedAgain();
     void foldButtonTogglesTheDock();
 
     void compileResultPicture_data();
@@ -254,6 +258,47 @@ void TestOnlineWidgets::pollSpeedFollowsTheDevice()
     QCOMPARE(strip.pollInterval(), ControlButtonWidget::kSilentIntervalMs);
     strip.stopHeartCommand();
     QVERIFY(!strip.isPolling());
+}
+
+void TestOnlineWidgets::withdrawnPollIsAskedAgain()
+{
+    // The strip waits for its reply before it polls again: when the queue of
+    // its device is cleared under it, it must hear so and poll on.
+    DeviceSim::DeviceSimulator sim;
+    const QString device = uniqueName("drive");
+    bindLanDevice(device, sim.host(), sim.startUdapTcp(), sim.startLan(), DeviceBase::MODBUS_TCP);
+    std::atomic<int> reads{0};
+    sim.device().setModbusHandler(3, [&reads](const DeviceSim::ModbusFrame&) {
+        ++reads;
+        QThread::msleep(300);  // keeps the link busy while the strip's poll waits
+        DeviceSim::ModbusReply reply;
+        reply.data = QByteArray("\x02\x00\x00", 3);
+        return reply;
+    });
+    goOnline();
+    ControlButtonWidget ahead;   // another poller of the device, served first
+    ahead.setDeviceNameProvider([device] { return device; });
+    ahead.startHeartCommand();
+    ControlButtonWidget strip;
+    strip.setDeviceNameProvider([device] { return device; });
+    strip.startHeartCommand();
+    int stripSends = 0;
+    auto* controller = ZELDebugger::CommController::sm_pInstance;
+    const QMetaObject::Connection sends = connect(controller, &ZELDebugger::CommController::commThreadSend, this,
+                                                  [&](const ZELDebugger::CommandInfo& info) {
+                                                      if (info.caller == &strip)
+                                                          ++stripSends;
+                                                  });
+    QMetaObject::invokeMethod(&ahead, "updateStatusCodeValue");
+    QTRY_COMPARE_WITH_TIMEOUT(reads.load(), 1, 10000);
+    QMetaObject::invokeMethod(&strip, "updateStatusCodeValue");   // queued behind the first
+    QVERIFY(ahead.clearAllCommandByDevice(device));
+    // The withdrawn poll comes back as failed, so the next tick polls again.
+    QTRY_VERIFY_WITH_TIMEOUT((QMetaObject::invokeMethod(&strip, "updateStatusCodeValue"), stripSends >= 1), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(reads.load(), 2, 10000);
+    disconnect(sends);
+    strip.stopHeartCommand();
+    ahead.stopHeartCommand();
 }
 
 void TestOnlineWidgets::foldButtonTogglesTheDock()
