@@ -11,6 +11,7 @@
 // target file atomically.
 
 #include "parser/customimportexportinfo.h"
+#include "parser/importreport.h"
 #include "parser/iparser.h"
 #include "parser/opcuadebugsource.h"
 
@@ -72,6 +73,10 @@ public:
     // "line L, column C: message" of the last open whose content did not
     // parse; empty otherwise.
     QString lastLoadError() const { return m_loadError; }
+    // What the last project import could not carry into the project
+    // (ImportReport::text); empty when nothing was lost.
+    QString importReport() const override { return m_report.text(); }
+    const ImportReport& importReportDetails() const { return m_report; }
 
     // Base64 of the PNG file at path, re-encoded; empty when the file
     // cannot be read or is not a PNG picture.
@@ -161,6 +166,8 @@ public:
     bool parseDevice(const QDomElement& root, std::shared_ptr<PLCOPENProject> project);
     bool parseProjectAdddata(const QDomElement& root, std::shared_ptr<PLCOPENProject> project);
     bool parseUser(const QDomElement& root, std::shared_ptr<PLCOPENProject> project);
+    // "types/dataTypes" of a standard file, into every device it defines.
+    void parseProjectDataTypes(const QDomElement& root, std::shared_ptr<PLCOPENProject> project);
     bool parseAccessObject(const QDomElement& userElement, std::shared_ptr<User> user);
 
     // ---- resource: tasks, global variable lists, libraries, folders ----
@@ -177,9 +184,16 @@ public:
     static std::shared_ptr<FolderInfo> getFirstExportFolderInfo(std::shared_ptr<FolderInfo> folder);
     // Each given the element holding the "resource".
     bool parseGlobalVar(const QDomElement& holder, std::shared_ptr<Configuration> configuration);
+    // The "globalVars" children of a resource or configuration element.
+    void readGlobalVarLists(const QDomElement& container, std::shared_ptr<Configuration> configuration);
     bool parseTask(const QDomElement& holder, std::shared_ptr<Configuration> configuration);
     bool parsePouInstance(const QDomElement& taskElement, std::shared_ptr<Task> task);
     bool parseTaskWatchDog(const QDomElement& taskSettings, std::shared_ptr<Task> task);
+    // A task without the program's own settings: cyclic from "interval"
+    // (IEC literal or XSD duration), event from "single".
+    void readStandardTaskKind(const QDomElement& taskElement, std::shared_ptr<Task> task);
+    // Programs instantiated directly in the resource, without a task.
+    void reportResourcePrograms(const QDomElement& holder);
     bool parseFolder(const QDomElement& holder, std::shared_ptr<Configuration> configuration);
     bool parseFolder(const QDomElement& folderElement, std::shared_ptr<FolderInfo> folder);
     bool parseLibraryInfo(const QDomElement& resource, std::shared_ptr<Configuration> configuration);
@@ -235,6 +249,8 @@ public:
     bool parseProgramLD(const QDomElement& ldElement, std::shared_ptr<Pou> pou);
     bool parseExtraLD(const QDomElement& ldElement, std::shared_ptr<ExtraPou> extraPou);
     bool parseLDElement(const QDomElement& element, std::shared_ptr<LDParagraph> network);
+    // The network the element belongs to, opened when needed.
+    std::shared_ptr<LDParagraph> currentNetwork(LDGraphic& graphic, const QDomElement& element);
     // FBD networks of POU bodies numbered from 10000000000 per network by
     // other tools; of action and transition bodies from 100000000.
     static constexpr unsigned long long PouNetworkBase = 10000000000ULL;
@@ -350,6 +366,7 @@ private:
     std::shared_ptr<QDomDocument> m_document;
     QString m_directory;
     QString m_loadError;
+    ImportReport m_report;
     int m_exportCounter = 1000;
     // Set while a project document is read: station pictures are then
     // looked up by bare file name only.

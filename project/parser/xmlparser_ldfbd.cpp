@@ -85,12 +85,18 @@ void readConnections(const QDomElement& element, LocalIdSet& ids, const Renumber
         ids.insert(renumber(toULongLong(connections.item(i).toElement().attribute(QStringLiteral("refLocalId")))));
 }
 
-// The text of the last "xhtml" at any depth below element.
+// The text of the last "xhtml" at any depth below element; without one,
+// the formatted text in the XHTML namespace form of other tools.
 bool lastXhtmlText(const QDomElement& element, QString& text)
 {
     const QDomNodeList texts = element.elementsByTagName(QStringLiteral("xhtml"));
-    if (texts.isEmpty())
-        return false;
+    if (texts.isEmpty()) {
+        bool found = false;
+        const QString standard = formattedText(element, &found);
+        if (found)
+            text = standard;
+        return found;
+    }
     text = texts.item(texts.size() - 1).toElement().text();
     return true;
 }
@@ -225,7 +231,7 @@ void XmlParser::saveLDParagraphComment(QDomDocument& doc, QDomElement& parent, s
     element.setAttribute(QStringLiteral("height"), QString::number(comment.height));
     appendPosition(doc, element, QStringLiteral("position"), comment.position.x(), comment.position.y());
     QDomElement content = append(doc, element, QStringLiteral("content"));
-    appendText(doc, content, QStringLiteral("xhtml"), comment.text);
+    appendXhtml(doc, content, comment.text);
 }
 
 void XmlParser::saveLDParagraphTitle(QDomDocument& doc, QDomElement& parent, std::shared_ptr<LDParagraph> network)
@@ -238,7 +244,7 @@ void XmlParser::saveLDParagraphTitle(QDomDocument& doc, QDomElement& parent, std
     element.setAttribute(QStringLiteral("localId"), idText(nextTitleId()));
     appendPosition(doc, element, QStringLiteral("position"), title.position.x(), title.position.y());
     QDomElement alternative = append(doc, element, QStringLiteral("alternativeText"));
-    appendText(doc, alternative, QStringLiteral("xhtml"), title.text);
+    appendXhtml(doc, alternative, title.text);
     QDomElement addData = append(doc, element, QStringLiteral("addData"));
     QDomElement data = append(doc, addData, QStringLiteral("data"));
     data.setAttribute(QStringLiteral("name"), extensionUri(QStringLiteral("fbdelementtype")));
@@ -328,6 +334,7 @@ void XmlParser::saveLDBlockElement(QDomDocument& doc, QDomElement& parent, std::
         setIfNotEmpty(variable, "negated", pin.negated);
         appendConnectionsIn(doc, variable, pin.refLocalIds, &elements);
     }
+    append(doc, element, QStringLiteral("inOutVariables"));
     QDomElement outputs = append(doc, element, QStringLiteral("outputVariables"));
     for (const BlockOutputVariable& pin : block->outputVariables) {
         QDomElement variable = append(doc, outputs, QStringLiteral("variable"));
@@ -338,7 +345,6 @@ void XmlParser::saveLDBlockElement(QDomDocument& doc, QDomElement& parent, std::
         if (!pin.expression.isEmpty())
             appendText(doc, out, QStringLiteral("expression"), pin.expression);
     }
-    append(doc, element, QStringLiteral("inOutVariables"));
 
     QDomElement addData = append(doc, element, QStringLiteral("addData"));
     QDomElement callType = append(doc, addData, QStringLiteral("data"));
@@ -422,8 +428,22 @@ bool XmlParser::parseLDElement(const QDomElement& element, std::shared_ptr<LDPar
         if (!element.firstChildElement(QStringLiteral("position")).isNull())
             network->title.position = readPosition(element);
         lastXhtmlText(element, network->title.text);
+    } else if (tag != QLatin1String("leftPowerRail") && tag != QLatin1String("rightPowerRail")) {
+        // Rails are implied by the networks; anything else (an output
+        // variable in a ladder network included) is lost here.
+        m_report.countElement(tag, element);
     }
     return true;
+}
+
+std::shared_ptr<LDParagraph> XmlParser::currentNetwork(LDGraphic& graphic, const QDomElement& element)
+{
+    // A network starts at each comment; elements before the first one
+    // (bodies of other tools often have no comment at all) open a first
+    // network without comment.
+    if (element.tagName() == QLatin1String("comment") || graphic.paragraphs.empty())
+        graphic.addParagraph(std::make_shared<LDParagraph>());
+    return graphic.paragraphs.back();
 }
 
 void XmlParser::readLdBody(const QDomElement& ldElement, LDGraphic& graphic)
@@ -432,11 +452,7 @@ void XmlParser::readLdBody(const QDomElement& ldElement, LDGraphic& graphic)
         const QString tag = child.tagName();
         if (tag == QLatin1String("leftPowerRail") || tag == QLatin1String("rightPowerRail"))
             continue;
-        if (tag == QLatin1String("comment"))
-            graphic.addParagraph(std::make_shared<LDParagraph>());
-        if (graphic.paragraphs.empty())
-            continue;
-        parseLDElement(child, graphic.paragraphs.back());
+        parseLDElement(child, currentNetwork(graphic, child));
     }
 }
 
@@ -500,13 +516,8 @@ void XmlParser::changeRefID(RenumberMap& map, unsigned long long& id, unsigned l
 
 void XmlParser::appendFbdNetworkByComment(const QDomElement& fbdElement, LDGraphic& graphic)
 {
-    for (QDomElement child = fbdElement.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        if (child.tagName() == QLatin1String("comment"))
-            graphic.addParagraph(std::make_shared<LDParagraph>());
-        if (graphic.paragraphs.empty())
-            continue;
-        parseFBDElement(child, graphic.paragraphs.back());
-    }
+    for (QDomElement child = fbdElement.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        parseFBDElement(child, currentNetwork(graphic, child));
 }
 
 void XmlParser::appendFbdNetworkRenumbered(const QDomElement& fbdElement, LDGraphic& graphic, unsigned long long base)

@@ -15,7 +15,7 @@ namespace {
 QDomElement appendStBody(QDomDocument& doc, QDomElement& body, const QString& text)
 {
     QDomElement st = append(doc, body, QStringLiteral("ST"));
-    appendText(doc, st, QStringLiteral("xhtml"), unixLines(text));
+    appendXhtml(doc, st, unixLines(text));
     return st;
 }
 
@@ -62,9 +62,13 @@ bool XmlParser::savePouProgram(QDomDocument& doc, QDomElement& pouElement, std::
     case LdLanguage:
         saveLDBody(doc, body, pou->ldBody);
         break;
-    case IlLanguage:
-        append(doc, body, QStringLiteral("IL"));
+    case IlLanguage: {
+        // IL text shares the POU's text body; formatted text is required
+        // also when it is empty.
+        QDomElement il = append(doc, body, QStringLiteral("IL"));
+        appendXhtml(doc, il, unixLines(pou->stBody));
         break;
+    }
     case FbdLanguage:
         saveFBDBody(doc, body, pou->fbdBody);
         break;
@@ -196,6 +200,7 @@ bool XmlParser::parsePou(const QDomElement& pouElement, std::shared_ptr<Pou> pou
         parseProgramLD(language, pou);
     } else if (tag == QLatin1String("IL")) {
         pou->language = IlLanguage;
+        parseProgramST(language, pou->stBody);
     } else if (tag == QLatin1String("FBD")) {
         pou->language = FbdLanguage;
         parseProgramFBD(language, pou);

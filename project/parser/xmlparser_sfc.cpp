@@ -107,7 +107,10 @@ void XmlParser::saveSFCActionBlockElement(QDomDocument& doc, QDomElement& parent
         if (!action)
             continue;
         QDomElement actionElement = appendChartElement(doc, element, QStringLiteral("action"), *action);
-        actionElement.setAttribute(QStringLiteral("qualifier"), action->qualifier);
+        // An empty qualifier is no valid value; readers take a missing
+        // one as empty, and other tools as "N".
+        if (!action->qualifier.isEmpty())
+            actionElement.setAttribute(QStringLiteral("qualifier"), action->qualifier);
         actionElement.setAttribute(QStringLiteral("indicator"), action->indicator);
         appendPosition(doc, actionElement, QStringLiteral("relPosition"), action->position.x(), action->position.y());
         QDomElement reference = append(doc, actionElement, QStringLiteral("reference"));
@@ -214,6 +217,11 @@ bool XmlParser::parseSFCElement(const QDomElement& element, std::shared_ptr<SFCE
         const QDomElement condition = element.firstChildElement(QStringLiteral("condition"));
         if (!condition.isNull())
             readConnections(condition, transition->inVariables);
+        // The chart holds a condition only as connected variables.
+        if (!condition.firstChildElement(QStringLiteral("inline")).isNull())
+            m_report.countElement(QStringLiteral("inline transition condition"), condition);
+        if (!condition.firstChildElement(QStringLiteral("reference")).isNull())
+            m_report.countElement(QStringLiteral("transition condition reference"), condition);
         result = transition;
     } else if (tag == QLatin1String("inVariable")) {
         auto variable = std::make_shared<InVariableElement>();
@@ -259,6 +267,8 @@ bool XmlParser::parseSFCElement(const QDomElement& element, std::shared_ptr<SFCE
     }
     if (result)
         chart->addElement(result->localId, result);
+    else
+        m_report.countElement(tag, element);
     return true;
 }
 
