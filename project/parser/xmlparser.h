@@ -29,6 +29,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -367,6 +368,11 @@ private:
     QString m_directory;
     QString m_loadError;
     ImportReport m_report;
+    // Set while a project document (the standard form) is written: its own
+    // comment and title numbering, from the counters' first values, so that
+    // the same project gives the same document however often it is
+    // exported.
+    std::optional<std::pair<unsigned long long, unsigned long long>> m_documentIds;
     int m_exportCounter = 1000;
     // Set while a project document is read: station pictures are then
     // looked up by bare file name only.

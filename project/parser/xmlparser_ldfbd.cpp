@@ -226,7 +226,7 @@ void XmlParser::saveLDParagraphComment(QDomDocument& doc, QDomElement& parent, s
     CommentElement& comment = network->comment;
     comment.text = unixLines(comment.text);
     QDomElement element = append(doc, parent, QStringLiteral("comment"));
-    element.setAttribute(QStringLiteral("localId"), idText(nextCommentId()));
+    element.setAttribute(QStringLiteral("localId"), idText(m_documentIds ? ++m_documentIds->first : nextCommentId()));
     element.setAttribute(QStringLiteral("width"), QString::number(comment.width));
     element.setAttribute(QStringLiteral("height"), QString::number(comment.height));
     appendPosition(doc, element, QStringLiteral("position"), comment.position.x(), comment.position.y());
@@ -241,7 +241,7 @@ void XmlParser::saveLDParagraphTitle(QDomDocument& doc, QDomElement& parent, std
     TitleElement& title = network->title;
     title.text = unixLines(title.text);
     QDomElement element = append(doc, parent, QStringLiteral("vendorElement"));
-    element.setAttribute(QStringLiteral("localId"), idText(nextTitleId()));
+    element.setAttribute(QStringLiteral("localId"), idText(m_documentIds ? ++m_documentIds->second : nextTitleId()));
     appendPosition(doc, element, QStringLiteral("position"), title.position.x(), title.position.y());
     QDomElement alternative = append(doc, element, QStringLiteral("alternativeText"));
     appendXhtml(doc, alternative, title.text);
@@ -257,8 +257,10 @@ void XmlParser::saveLDContactElement(QDomDocument& doc, QDomElement& parent, std
     if (!contact)
         return;
     QDomElement element = append(doc, parent, QStringLiteral("contact"));
-    element.setAttribute(QStringLiteral("edge"), contact->edge);
-    element.setAttribute(QStringLiteral("negated"), contact->negated);
+    // An empty modifier is no valid value; it is left out and reads back
+    // empty.
+    setIfNotEmpty(element, "edge", contact->edge);
+    setIfNotEmpty(element, "negated", contact->negated);
     element.setAttribute(QStringLiteral("localId"), idText(contact->localId));
     appendPosition(doc, element, QStringLiteral("position"), contact->position.x(), contact->position.y());
     appendConnectionsIn(doc, element, contact->refLocalIds, nullptr);
@@ -272,8 +274,8 @@ void XmlParser::saveLDCoilElement(QDomDocument& doc, QDomElement& parent, std::s
     if (!coil)
         return;
     QDomElement element = append(doc, parent, QStringLiteral("coil"));
-    element.setAttribute(QStringLiteral("storage"), coil->storage);
-    element.setAttribute(QStringLiteral("negated"), coil->negated);
+    setIfNotEmpty(element, "storage", coil->storage);
+    setIfNotEmpty(element, "negated", coil->negated);
     element.setAttribute(QStringLiteral("localId"), idText(coil->localId));
     appendPosition(doc, element, QStringLiteral("position"), coil->position.x(), coil->position.y());
     appendConnectionsIn(doc, element, coil->refLocalIds, &elements);

@@ -12,6 +12,19 @@ using namespace XmlDom;
 
 namespace {
 
+// A CFC body as written since the schema is followed: FBD in the body,
+// the language named in the body's extension data.
+bool isCfcBody(const QDomElement& body)
+{
+    const QDomElement addData = body.firstChildElement(QStringLiteral("addData"));
+    for (QDomElement data = addData.firstChildElement(QStringLiteral("data")); !data.isNull();
+         data = data.nextSiblingElement(QStringLiteral("data"))) {
+        if (!data.firstChildElement(QStringLiteral("CFC")).isNull())
+            return true;
+    }
+    return false;
+}
+
 QDomElement appendStBody(QDomDocument& doc, QDomElement& body, const QString& text)
 {
     QDomElement st = append(doc, body, QStringLiteral("ST"));
@@ -75,9 +88,22 @@ bool XmlParser::savePouProgram(QDomDocument& doc, QDomElement& pouElement, std::
     case SfcLanguage:
         saveSFCBody(doc, body, pou->sfcChart);
         break;
-    case CfcLanguage:
-        append(doc, body, QStringLiteral("CFC"));
+    case CfcLanguage: {
+        if (!m_documentIds) {
+            // The export file keeps its own form.
+            append(doc, body, QStringLiteral("CFC"));
+            break;
+        }
+        // The standard body has no CFC: an empty FBD for other tools, the
+        // language itself in extension data.
+        append(doc, body, QStringLiteral("FBD"));
+        QDomElement addData = append(doc, body, QStringLiteral("addData"));
+        QDomElement data = append(doc, addData, QStringLiteral("data"));
+        data.setAttribute(QStringLiteral("name"), extensionUri(QStringLiteral("cfc")));
+        data.setAttribute(QStringLiteral("handleUnknown"), QStringLiteral("implementation"));
+        append(doc, data, QStringLiteral("CFC"));
         break;
+    }
     default:
         break;
     }
@@ -210,6 +236,8 @@ bool XmlParser::parsePou(const QDomElement& pouElement, std::shared_ptr<Pou> pou
     } else if (tag == QLatin1String("CFC")) {
         pou->language = CfcLanguage;
     }
+    if (isCfcBody(body))
+        pou->language = CfcLanguage;
     return true;
 }
 

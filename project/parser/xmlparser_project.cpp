@@ -110,6 +110,7 @@ bool XmlParser::save(const QString& path, std::shared_ptr<PLCOPENProject> projec
         scaling.setAttribute(QStringLiteral("y"), QStringLiteral("1"));
     }
 
+    m_documentIds.emplace(100000000ULL, 200000000ULL);
     QDomElement types = append(doc, root, QStringLiteral("types"));
     append(doc, types, QStringLiteral("dataTypes"));
     QDomElement pous = append(doc, types, QStringLiteral("pous"));
@@ -120,6 +121,7 @@ bool XmlParser::save(const QString& path, std::shared_ptr<PLCOPENProject> projec
     QDomElement addData = doc.createElement(QStringLiteral("addData"));
     saveDevice(doc, configurations, addData, project);
     root.appendChild(addData);
+    m_documentIds.reset();
 
     return saveDocument(path, doc);
 }
