@@ -275,6 +275,11 @@ public:
     void saveSFCJumpElement(QDomDocument& doc, QDomElement& parent, std::shared_ptr<JumpStepElement> jump);
     bool parseProgramSFC(const QDomElement& sfcElement, std::shared_ptr<Pou> pou);
     bool parseSFCElement(const QDomElement& element, std::shared_ptr<SFCElementMap> chart);
+    // The condition variable made of a transition's inline ST condition,
+    // numbered from this base plus the transition's id.
+    static constexpr unsigned long long InlineConditionIdBase = 1000000000000ULL;
+    void readInlineCondition(const QDomElement& inlineCondition, TransitionElement& transition,
+                             std::shared_ptr<SFCElementMap> chart);
 
     // ---- networks, buses and stations ----
     bool saveMasterConfiguration(QDomDocument& doc, QDomElement& parent, std::shared_ptr<Configuration> configuration);

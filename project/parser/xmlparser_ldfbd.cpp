@@ -8,6 +8,8 @@
 
 #include <atomic>
 #include <functional>
+#include <iterator>
+#include <set>
 
 namespace ZELStudio {
 
@@ -450,11 +452,40 @@ std::shared_ptr<LDParagraph> XmlParser::currentNetwork(LDGraphic& graphic, const
 
 void XmlParser::readLdBody(const QDomElement& ldElement, LDGraphic& graphic)
 {
+    const size_t firstNew = graphic.paragraphs.size();
+    std::set<unsigned long long> rails;
     for (QDomElement child = ldElement.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         const QString tag = child.tagName();
-        if (tag == QLatin1String("leftPowerRail") || tag == QLatin1String("rightPowerRail"))
+        if (tag == QLatin1String("leftPowerRail")) {
+            rails.insert(readLocalId(child));
+            continue;
+        }
+        if (tag == QLatin1String("rightPowerRail"))
             continue;
         parseLDElement(child, currentNetwork(graphic, child));
+    }
+    // The networks' left rail has id 0; other tools number it like any
+    // element, and what hangs on it must hang on the rail here too.
+    rails.erase(0);
+    if (rails.empty())
+        return;
+    auto toRail = [&rails](LocalIdSet& ids) {
+        LocalIdSet mapped;
+        for (const unsigned long long id : ids)
+            mapped.insert(rails.count(id) ? 0 : id);
+        ids = mapped;
+    };
+    for (auto network = std::next(graphic.paragraphs.begin(), long(firstNew)); network != graphic.paragraphs.end();
+         ++network) {
+        for (auto& entry : (*network)->elements) {
+            if (auto contact = ldElementCast<ContactElement>(entry.second))
+                toRail(contact->refLocalIds);
+            else if (auto coil = ldElementCast<CoilElement>(entry.second))
+                toRail(coil->refLocalIds);
+            else if (auto block = ldElementCast<BlockElement>(entry.second))
+                for (auto& pin : block->inputVariables)
+                    toRail(pin.refLocalIds);
+        }
     }
 }
 

@@ -287,7 +287,10 @@ void XmlParser::readGlobalVarLists(const QDomElement& resource, std::shared_ptr<
         if (!tagIs(element, "globalVars"))
             continue;
         auto list = std::make_shared<GlobalVars>();
-        list->name = element.attribute(QStringLiteral("name"));
+        // A list of another tool may have no name: it is named after the
+        // resource or configuration that holds it.
+        list->name = element.hasAttribute(QStringLiteral("name")) ? element.attribute(QStringLiteral("name"))
+                                                                   : resource.attribute(QStringLiteral("name"));
         const QDomElement mixed = firstDescendant(element, QStringLiteral("MixedAttrsVarList"));
         if (!mixed.isNull()) {
             const QDomNodeList groups = mixed.elementsByTagName(QStringLiteral("globalVars"));

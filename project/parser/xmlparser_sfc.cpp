@@ -195,6 +195,28 @@ void XmlParser::saveSFCBody(QDomDocument& doc, QDomElement& body, std::shared_pt
     }
 }
 
+void XmlParser::readInlineCondition(const QDomElement& inlineCondition, TransitionElement& transition,
+                                    std::shared_ptr<SFCElementMap> chart)
+{
+    const QDomElement st = inlineCondition.firstChildElement(QStringLiteral("ST"));
+    bool found = false;
+    QString text = formattedText(st, &found).trimmed();
+    if (st.isNull() || !found) {
+        m_report.countElement(QStringLiteral("inline transition condition"), inlineCondition);
+        return;
+    }
+    if (text.endsWith(QLatin1Char(';')))
+        text = text.left(text.size() - 1).trimmed();
+    auto variable = std::make_shared<InVariableElement>();
+    variable->kind = InVariableKind;
+    // Far above the ids of files, one per transition.
+    variable->localId = InlineConditionIdBase + transition.localId;
+    variable->position = transition.position;
+    variable->expression = text;
+    transition.inVariables.insert(variable->localId);
+    chart->addElement(variable->localId, variable);
+}
+
 bool XmlParser::parseSFCElement(const QDomElement& element, std::shared_ptr<SFCElementMap> chart)
 {
     if (!chart)
@@ -217,9 +239,12 @@ bool XmlParser::parseSFCElement(const QDomElement& element, std::shared_ptr<SFCE
         const QDomElement condition = element.firstChildElement(QStringLiteral("condition"));
         if (!condition.isNull())
             readConnections(condition, transition->inVariables);
-        // The chart holds a condition only as connected variables.
-        if (!condition.firstChildElement(QStringLiteral("inline")).isNull())
-            m_report.countElement(QStringLiteral("inline transition condition"), condition);
+        // The chart holds a condition only as connected variables: an
+        // inline ST condition becomes a condition variable of its own; a
+        // reference to a named transition has no place.
+        const QDomElement inlineCondition = condition.firstChildElement(QStringLiteral("inline"));
+        if (!inlineCondition.isNull())
+            readInlineCondition(inlineCondition, *transition, chart);
         if (!condition.firstChildElement(QStringLiteral("reference")).isNull())
             m_report.countElement(QStringLiteral("transition condition reference"), condition);
         result = transition;
