@@ -275,6 +275,9 @@ void XmlParser::readExtraList(const QDomElement& pouElement, ExtraPous& list, co
             } else if (tag == QLatin1String("FBD")) {
                 entry->language = FbdLanguage;
                 parseExtraFBD(language, entry);
+            } else if (!language.isNull()) {
+                // Actions and transitions hold ST, LD or FBD only.
+                m_report.countElement(QStringLiteral("%1 body %2").arg(QLatin1String(entryTag), tag), language);
             }
         }
         list.addVariable(entry);

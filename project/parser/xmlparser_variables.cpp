@@ -397,8 +397,12 @@ bool XmlParser::parseLocalVarList(const QDomElement& interfaceElement, std::shar
     };
     for (QDomElement list = interfaceElement.firstChildElement(); !list.isNull(); list = list.nextSiblingElement()) {
         const auto scope = listToScope.find(list.tagName());
-        if (scope == listToScope.end())
+        if (scope == listToScope.end()) {
+            // Access paths have no place in a POU here.
+            if (list.tagName() == QLatin1String("accessVars"))
+                m_report.countElement(list.tagName(), list);
             continue;
+        }
         const QString attributes = attributeTextOf(list);
         const QDomNodeList variables = list.elementsByTagName(QStringLiteral("variable"));
         for (int i = 0; i < variables.size(); ++i) {
