@@ -252,6 +252,7 @@ public:
     bool parseLDElement(const QDomElement& element, std::shared_ptr<LDParagraph> network);
     // The network the element belongs to, opened when needed.
     std::shared_ptr<LDParagraph> currentNetwork(LDGraphic& graphic, const QDomElement& element);
+    void reportInOutPins(const QDomElement& block);
     // FBD networks of POU bodies numbered from 10000000000 per network by
     // other tools; of action and transition bodies from 100000000.
     static constexpr unsigned long long PouNetworkBase = 10000000000ULL;

@@ -419,6 +419,7 @@ bool XmlParser::parseLDElement(const QDomElement& element, std::shared_ptr<LDPar
     } else if (tag == QLatin1String("coil")) {
         addToNetwork(*network, readCoil(element));
     } else if (tag == QLatin1String("block")) {
+        reportInOutPins(element);
         addToNetwork(*network, readBlock(element, sameId));
     } else if (tag == QLatin1String("inVariable")) {
         addToNetwork(*network, readInVariable(element, sameId));
@@ -438,6 +439,15 @@ bool XmlParser::parseLDElement(const QDomElement& element, std::shared_ptr<LDPar
         m_report.countElement(tag, element);
     }
     return true;
+}
+
+void XmlParser::reportInOutPins(const QDomElement& block)
+{
+    // A block holds input and output pins only.
+    const QDomElement inOuts = block.firstChildElement(QStringLiteral("inOutVariables"));
+    for (QDomElement pin = inOuts.firstChildElement(QStringLiteral("variable")); !pin.isNull();
+         pin = pin.nextSiblingElement(QStringLiteral("variable")))
+        m_report.countElement(QStringLiteral("block inOut pin"), pin);
 }
 
 std::shared_ptr<LDParagraph> XmlParser::currentNetwork(LDGraphic& graphic, const QDomElement& element)
@@ -528,8 +538,10 @@ bool XmlParser::parseFBDElement(const QDomElement& element, std::shared_ptr<LDPa
         addToNetwork(*network, readOutVariable(element, renumber));
     else if (tag == QLatin1String("inVariable"))
         addToNetwork(*network, readInVariable(element, renumber));
-    else if (tag == QLatin1String("block"))
+    else if (tag == QLatin1String("block")) {
+        reportInOutPins(element);
         addToNetwork(*network, readBlock(element, renumber));
+    }
     else
         return parseLDElement(element, network);
     return true;

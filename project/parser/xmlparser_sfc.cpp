@@ -269,6 +269,10 @@ bool XmlParser::parseSFCElement(const QDomElement& element, std::shared_ptr<SFCE
             action->position = readPosition(actionElement, "relPosition");
             action->reference
                 = actionElement.firstChildElement(QStringLiteral("reference")).attribute(QStringLiteral("name"));
+            // An action holds a reference to a named action, no body.
+            const QDomElement inlineAction = actionElement.firstChildElement(QStringLiteral("inline"));
+            if (!inlineAction.isNull())
+                m_report.countElement(QStringLiteral("inline action"), inlineAction);
             block->insertAction(i, action);
         }
         result = block;

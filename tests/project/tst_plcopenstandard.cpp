@@ -432,9 +432,14 @@ void TestPlcopenStandard::unsupportedElementsAreReported()
     QVERIFY(wired);
     // What the model holds is read.
     QCOMPARE(wired->fbdBody.paragraphs.size(), size_t(1));
-    QCOMPARE(wired->fbdBody.paragraphs.front()->elements.size(), size_t(2));
+    QCOMPARE(wired->fbdBody.paragraphs.front()->elements.size(), size_t(3));
+    const auto chartPou = findPou(project->globalPous, QStringLiteral("Chart"));
+    QVERIFY(chartPou);
+    QCOMPARE(chartPou->sfcChart->elements.size(), size_t(3));
     const QString report = parser.importReport();
-    QVERIFY2(report.contains(QStringLiteral("connector: 2, continuation: 2, jump: 1, label: 1")), qPrintable(report));
+    QVERIFY2(report.contains(QStringLiteral("connector: 2, continuation: 2, jump: 1, label: 1, block inOut pin: 1, "
+                                            "inline action: 1, transition condition reference: 1, macroStep: 1")),
+             qPrintable(report));
     QVERIFY2(report.contains(QStringLiteral("connector: first at line %1").arg(lineOf(path, QStringLiteral("<connector")))),
              qPrintable(report));
     QVERIFY2(report.contains(

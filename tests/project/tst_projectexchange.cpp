@@ -255,7 +255,7 @@ private slots:
         const QString xml = QStringLiteral(VELMORA_TEST_DATA_DIR "/plcopen/connectors.xml");
         QVERIFY(manager()->importPLCOpen(xml, m_root->filePath("standard"), project));
         QVERIFY(project);
-        QCOMPARE(project->globalPous.pous.size(), size_t(1));
+        QCOMPARE(project->globalPous.pous.size(), size_t(2));
         QCOMPARE(m_messages->texts().size(), 1);
         QVERIFY2(m_messages->texts().at(0).contains(QStringLiteral("connector: 2, continuation: 2")),
                  qPrintable(m_messages->texts().at(0)));
