@@ -280,13 +280,19 @@ int main(int argc, char** argv)
         }
     }
     std::vector<double> standardMs;
+    std::vector<double> standardReadMs;
     std::vector<double> standardLintMs;
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
         XmlParser parser;
         auto imported = std::make_shared<PLCOPENProject>();
-        if (!parser.open(standardPath) || !parser.parse(imported) || !parser.importReport().isEmpty()) {
+        if (!parser.open(standardPath)) {
+            std::fprintf(stderr, "standard document not readable\n");
+            return 1;
+        }
+        standardReadMs.push_back(timer.nsecsElapsed() / 1e6);
+        if (!parser.parse(imported) || !parser.importReport().isEmpty()) {
             std::fprintf(stderr, "standard import failed or lost data\n");
             return 1;
         }
@@ -295,7 +301,7 @@ int main(int argc, char** argv)
             standardLintMs.push_back(lintMilliseconds(xmllint, standardPath));
     }
     std::printf("Standard TC6 document: %.2f MB\n", QFileInfo(standardPath).size() / (1024.0 * 1024.0));
-    std::printf("  import          %9.1f ms\n", median(standardMs));
+    std::printf("  import          %9.1f ms (document %.1f ms)\n", median(standardMs), median(standardReadMs));
     if (!standardLintMs.empty()) {
         const double lint = median(standardLintMs);
         std::printf("  xmllint --noout %9.1f ms\n", lint);
