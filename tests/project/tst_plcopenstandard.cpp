@@ -168,6 +168,13 @@ void TestPlcopenStandard::formattedTextEverywhere()
     QCOMPARE(copy->language, qint32(IlLanguage));
     QCOMPARE(copy->stBody, QStringLiteral("LD a\nST b"));
 
+    const auto commented = findPou(project->globalPous, QStringLiteral("Commented"));
+    QVERIFY(commented);
+    QCOMPARE(commented->fbdBody.paragraphs.size(), size_t(1));
+    QCOMPARE(commented->fbdBody.paragraphs.front()->comment.text, QStringLiteral("adds one"));
+    QCOMPARE(commented->fbdBody.paragraphs.front()->comment.width, 200);
+    QCOMPARE(commented->fbdBody.paragraphs.front()->elements.size(), size_t(1));
+
     // The IL text and the condition go out again in the standard form.
     const QString path = exportPath(QStringLiteral("formatted_text.xml"));
     QVERIFY(XmlParser().save(path, project));
