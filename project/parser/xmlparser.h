@@ -74,8 +74,8 @@ public:
     // "line L, column C: message" of the last open whose content did not
     // parse; empty otherwise.
     QString lastLoadError() const { return m_loadError; }
-    // What the last project import could not carry into the project
-    // (ImportReport::text); empty when nothing was lost.
+    // What the last project or export-file import could not carry into
+    // the model (ImportReport::text); empty when nothing was lost.
     QString importReport() const override { return m_report.text(); }
     const ImportReport& importReportDetails() const { return m_report; }
 

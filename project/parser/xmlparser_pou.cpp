@@ -322,6 +322,7 @@ bool XmlParser::parse(std::shared_ptr<CustomImportExportInfo> exportInfo)
     const QDomElement root = m_document->documentElement();
     if (root.isNull() || root.tagName().compare(QLatin1String("ExportFile"), Qt::CaseInsensitive) != 0)
         return false;
+    m_report.clear();
     parsePous(root, exportInfo);
     parseCustomDataTypes(root, exportInfo);
     return !exportInfo->isEmpty();
