@@ -32,6 +32,20 @@ inline void appendPosition(QDomDocument& doc, QDomElement& parent, const QString
     position.setAttribute(QStringLiteral("y"), QString::number(y));
 }
 
+// The first element at any depth below element (document order) with that
+// tag. Stops at the first match: a node list would walk the whole subtree.
+inline QDomElement firstDescendant(const QDomElement& element, const QString& tag)
+{
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (child.tagName() == tag)
+            return child;
+        const QDomElement below = firstDescendant(child, tag);
+        if (!below.isNull())
+            return below;
+    }
+    return QDomElement();
+}
+
 // The namespaces of a standard project file and of its formatted text.
 inline const QString& tc6Namespace()
 {
@@ -92,7 +106,7 @@ inline QDomElement firstXhtmlNamespaceDescendant(const QDomElement& element)
 // isNull() of neither tells found = false.
 inline QString formattedText(const QDomElement& element, bool* found = nullptr)
 {
-    QDomElement text = element.elementsByTagName(QStringLiteral("xhtml")).item(0).toElement();
+    QDomElement text = firstDescendant(element, QStringLiteral("xhtml"));
     if (text.isNull())
         text = firstXhtmlNamespaceDescendant(element);
     if (found)
@@ -103,11 +117,6 @@ inline QString formattedText(const QDomElement& element, bool* found = nullptr)
 inline bool tagIs(const QDomElement& element, const char* tag)
 {
     return element.tagName().compare(QLatin1String(tag), Qt::CaseInsensitive) == 0;
-}
-
-inline QDomElement firstDescendant(const QDomElement& element, const QString& tag)
-{
-    return element.elementsByTagName(tag).item(0).toElement();
 }
 
 // The text of the first descendant with that tag; isNull() tells whether
