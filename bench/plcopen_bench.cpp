@@ -186,6 +186,7 @@ QByteArray standardDocument(double megabytes)
     return text.toUtf8();
 }
 
+// The time of `xmllint --noout` over the file; negative when it refuses it.
 double lintMilliseconds(const QString& xmllint, const QString& path)
 {
     QElapsedTimer timer;
@@ -245,15 +246,12 @@ int main(int argc, char** argv)
         importMs.push_back(timer.nsecsElapsed() / 1e6);
 
         if (!xmllint.isEmpty()) {
-            timer.restart();
-            QProcess lint;
-            lint.start(xmllint, {QStringLiteral("--noout"), path});
-            lint.waitForFinished(-1);
-            lintMs.push_back(timer.nsecsElapsed() / 1e6);
-            if (lint.exitCode() != 0) {
+            const double lint = lintMilliseconds(xmllint, path);
+            if (lint < 0) {
                 std::fprintf(stderr, "xmllint refused the export\n");
                 return 1;
             }
+            lintMs.push_back(lint);
         }
     }
 
@@ -297,8 +295,14 @@ int main(int argc, char** argv)
             return 1;
         }
         standardMs.push_back(timer.nsecsElapsed() / 1e6);
-        if (!xmllint.isEmpty())
-            standardLintMs.push_back(lintMilliseconds(xmllint, standardPath));
+        if (!xmllint.isEmpty()) {
+            const double lint = lintMilliseconds(xmllint, standardPath);
+            if (lint < 0) {
+                std::fprintf(stderr, "xmllint refused the standard document\n");
+                return 1;
+            }
+            standardLintMs.push_back(lint);
+        }
     }
     std::printf("Standard TC6 document: %.2f MB\n", QFileInfo(standardPath).size() / (1024.0 * 1024.0));
     std::printf("  import          %9.1f ms (document %.1f ms)\n", median(standardMs), median(standardReadMs));
