@@ -5,12 +5,15 @@
 //
 // The project has one controller with tasks, global variable lists, data
 // types and POUs in ST, LD and FBD; POUs are added until the exported
-// document reaches the asked size.
+// document reaches the asked size. A second file of the same size in the
+// form other tools write (XHTML in its namespace, bodies without network
+// comments, standard task attributes) is imported beside xmllint as well.
 
 #include "parser/xmlparser.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -125,6 +128,75 @@ std::shared_ptr<PLCOPENProject> makeProject(int pous)
     return project;
 }
 
+// A standard TC6 document of about the given size, as another tool would
+// write it.
+QByteArray standardDocument(double megabytes)
+{
+    QString pous;
+    QString text;
+    const QString head = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<project xmlns=\"http://www.plcopen.org/xml/tc6_0201\" xmlns:xhtml=\"http://www.w3.org/1999/xhtml\">\n"
+        "  <fileHeader companyName=\"Bench\" productName=\"Bench\" productVersion=\"1\" "
+        "creationDateTime=\"2026-01-01T00:00:00\"/>\n"
+        "  <contentHeader name=\"Standard\"><coordinateInfo><fbd><scaling x=\"0\" y=\"0\"/></fbd>"
+        "<ld><scaling x=\"0\" y=\"0\"/></ld><sfc><scaling x=\"0\" y=\"0\"/></sfc></coordinateInfo>"
+        "</contentHeader>\n  <types><dataTypes/><pous>\n");
+    const QString tail = QStringLiteral(
+        "  </pous></types>\n  <instances><configurations><configuration name=\"Cell\"><resource name=\"Cpu\">"
+        "<task name=\"Main\" priority=\"1\" interval=\"T#10ms\"><pouInstance name=\"i\" typeName=\"P0\"/>"
+        "</task></resource></configuration></configurations></instances>\n</project>\n");
+    const qint64 target = qint64(megabytes * 1024 * 1024);
+    for (int p = 0; head.size() + pous.size() + tail.size() < target; ++p) {
+        QString vars;
+        for (int v = 0; v < 10; ++v)
+            vars += QStringLiteral("<variable name=\"v%1\"><type><INT/></type><documentation>"
+                                   "<xhtml:p>value %1</xhtml:p></documentation></variable>\n")
+                        .arg(v);
+        QString body;
+        if (p % 2 == 0) {
+            body = QStringLiteral("<ST><xhtml:p><![CDATA[%1]]></xhtml:p></ST>")
+                       .arg(QStringLiteral("v1 := v2 + v3;\nv4 := v5 * 2;\n").repeated(5));
+        } else {
+            body = QStringLiteral("<FBD>");
+            for (int n = 0; n < 4; ++n) {
+                const int id = n * 10;
+                body += QStringLiteral(
+                            "<inVariable localId=\"%1\"><position x=\"0\" y=\"0\"/><connectionPointOut/>"
+                            "<expression>v1</expression></inVariable>"
+                            "<block localId=\"%2\" typeName=\"ADD\"><position x=\"0\" y=\"0\"/><inputVariables>"
+                            "<variable formalParameter=\"IN1\"><connectionPointIn><connection refLocalId=\"%1\"/>"
+                            "</connectionPointIn></variable></inputVariables><inOutVariables/><outputVariables>"
+                            "<variable formalParameter=\"OUT\"><connectionPointOut/></variable></outputVariables>"
+                            "</block><outVariable localId=\"%3\"><position x=\"0\" y=\"0\"/><connectionPointIn>"
+                            "<connection refLocalId=\"%2\"/></connectionPointIn><expression>v2</expression>"
+                            "</outVariable>\n")
+                            .arg(id + 1)
+                            .arg(id + 2)
+                            .arg(id + 3);
+            }
+            body += QStringLiteral("</FBD>");
+        }
+        pous += QStringLiteral("<pou name=\"P%1\" pouType=\"program\"><interface><localVars>\n%2</localVars>"
+                               "</interface><body>%3</body></pou>\n")
+                    .arg(p)
+                    .arg(vars, body);
+    }
+    text = head + pous + tail;
+    return text.toUtf8();
+}
+
+// The time of `xmllint --noout` over the file; negative when it refuses it.
+double lintMilliseconds(const QString& xmllint, const QString& path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QProcess lint;
+    lint.start(xmllint, {QStringLiteral("--noout"), path});
+    lint.waitForFinished(-1);
+    return lint.exitCode() == 0 ? timer.nsecsElapsed() / 1e6 : -1.0;
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -174,15 +246,12 @@ int main(int argc, char** argv)
         importMs.push_back(timer.nsecsElapsed() / 1e6);
 
         if (!xmllint.isEmpty()) {
-            timer.restart();
-            QProcess lint;
-            lint.start(xmllint, {QStringLiteral("--noout"), path});
-            lint.waitForFinished(-1);
-            lintMs.push_back(timer.nsecsElapsed() / 1e6);
-            if (lint.exitCode() != 0) {
+            const double lint = lintMilliseconds(xmllint, path);
+            if (lint < 0) {
                 std::fprintf(stderr, "xmllint refused the export\n");
                 return 1;
             }
+            lintMs.push_back(lint);
         }
     }
 
@@ -197,6 +266,50 @@ int main(int argc, char** argv)
                     median(importMs) / lint);
     } else {
         std::printf("  xmllint not found: no comparison\n");
+    }
+
+    // The form of other tools.
+    const QString standardPath = dir.filePath(QStringLiteral("standard.xml"));
+    {
+        QFile file(standardPath);
+        if (!file.open(QIODevice::WriteOnly) || file.write(standardDocument(megabytes)) < 0) {
+            std::fprintf(stderr, "cannot write the standard document\n");
+            return 1;
+        }
+    }
+    std::vector<double> standardMs;
+    std::vector<double> standardReadMs;
+    std::vector<double> standardLintMs;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        XmlParser parser;
+        auto imported = std::make_shared<PLCOPENProject>();
+        if (!parser.open(standardPath)) {
+            std::fprintf(stderr, "standard document not readable\n");
+            return 1;
+        }
+        standardReadMs.push_back(timer.nsecsElapsed() / 1e6);
+        if (!parser.parse(imported) || !parser.importReport().isEmpty()) {
+            std::fprintf(stderr, "standard import failed or lost data\n");
+            return 1;
+        }
+        standardMs.push_back(timer.nsecsElapsed() / 1e6);
+        if (!xmllint.isEmpty()) {
+            const double lint = lintMilliseconds(xmllint, standardPath);
+            if (lint < 0) {
+                std::fprintf(stderr, "xmllint refused the standard document\n");
+                return 1;
+            }
+            standardLintMs.push_back(lint);
+        }
+    }
+    std::printf("Standard TC6 document: %.2f MB\n", QFileInfo(standardPath).size() / (1024.0 * 1024.0));
+    std::printf("  import          %9.1f ms (document %.1f ms)\n", median(standardMs), median(standardReadMs));
+    if (!standardLintMs.empty()) {
+        const double lint = median(standardLintMs);
+        std::printf("  xmllint --noout %9.1f ms\n", lint);
+        std::printf("  import / xmllint  x%.1f\n", median(standardMs) / lint);
     }
     return 0;
 }

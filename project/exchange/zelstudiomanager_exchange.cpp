@@ -73,6 +73,8 @@ bool ZELStudioManager::importInto(const QString& xmlPath, const QString& directo
         fail("PLCOPEN import failed");
         return false;
     }
+    // What the project cannot hold is listed once; the import goes on.
+    const QString report = store()->lastImportReport();
     if (!facade()->saveAsProject(directory)) {
         // The imported model must not stay under the old project's path:
         // the next save would write it over that project.
@@ -89,6 +91,8 @@ bool ZELStudioManager::importInto(const QString& xmlPath, const QString& directo
         store()->adoptLock(std::move(lock));
     }
     project = imported;
+    if (!report.isEmpty())
+        ProjectMessages::critical(tr("PLCopen XML import"), report);
     return true;
 }
 

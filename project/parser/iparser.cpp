@@ -4,4 +4,9 @@ namespace ZELStudio {
 
 IParser::~IParser() = default;
 
+QString IParser::importReport() const
+{
+    return QString();
+}
+
 } // namespace ZELStudio

@@ -39,6 +39,10 @@ public:
     virtual bool saveOPCUA(const QString& path, std::shared_ptr<PLCOPENProject> project) = 0;
     virtual bool saveOPCUA(const QString& path, std::shared_ptr<Configuration> configuration,
                            std::shared_ptr<SymbolConfigStructure> symbols) = 0;
+
+    // What the last project import could not carry into the project, as a
+    // text to show the user; empty when nothing was lost.
+    virtual QString importReport() const;
 };
 
 } // namespace ZELStudio

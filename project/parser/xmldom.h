@@ -32,14 +32,91 @@ inline void appendPosition(QDomDocument& doc, QDomElement& parent, const QString
     position.setAttribute(QStringLiteral("y"), QString::number(y));
 }
 
+// The first element at any depth below element (document order) with that
+// tag. Stops at the first match: a node list would walk the whole subtree.
+inline QDomElement firstDescendant(const QDomElement& element, const QString& tag)
+{
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (child.tagName() == tag)
+            return child;
+        const QDomElement below = firstDescendant(child, tag);
+        if (!below.isNull())
+            return below;
+    }
+    return QDomElement();
+}
+
+// The namespaces of a standard project file and of its formatted text.
+inline const QString& tc6Namespace()
+{
+    static const QString uri = QStringLiteral("http://www.plcopen.org/xml/tc6_0201");
+    return uri;
+}
+
+inline const QString& xhtmlNamespace()
+{
+    static const QString uri = QStringLiteral("http://www.w3.org/1999/xhtml");
+    return uri;
+}
+
+// Formatted text as this program writes it: one "xhtml" element that
+// declares the XHTML namespace (a schema requires formatted text to be
+// XHTML; readers that look for the "xhtml" tag find it as before).
+inline QDomElement appendXhtml(QDomDocument& doc, QDomElement& parent, const QString& text)
+{
+    QDomElement element = appendText(doc, parent, QStringLiteral("xhtml"), text);
+    element.setAttribute(QStringLiteral("xmlns"), xhtmlNamespace());
+    return element;
+}
+
+// The namespace URI an element's (possibly prefixed) tag stands in, from
+// the declarations of the element and its ancestors; the document is read
+// without namespace processing.
+inline QString namespaceOf(const QDomElement& element)
+{
+    const QString tag = element.tagName();
+    const int colon = tag.indexOf(QLatin1Char(':'));
+    const QString attribute
+        = colon < 0 ? QStringLiteral("xmlns") : QStringLiteral("xmlns:") + tag.left(colon);
+    for (QDomNode node = element; node.isElement(); node = node.parentNode()) {
+        const QDomElement e = node.toElement();
+        if (e.hasAttribute(attribute))
+            return e.attribute(attribute);
+    }
+    return QString();
+}
+
+// The first element at any depth below element (document order) in the
+// XHTML namespace, such as <xhtml:p xmlns:xhtml="..."> or <div xmlns="...">.
+inline QDomElement firstXhtmlNamespaceDescendant(const QDomElement& element)
+{
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (namespaceOf(child) == xhtmlNamespace())
+            return child;
+        const QDomElement below = firstXhtmlNamespaceDescendant(child);
+        if (!below.isNull())
+            return below;
+    }
+    return QDomElement();
+}
+
+// The formatted text below element: the text of the first "xhtml" element
+// at any depth, as this program writes it; when there is none, the text
+// of the first element in the XHTML namespace, as other tools write it.
+// isNull() of neither tells found = false.
+inline QString formattedText(const QDomElement& element, bool* found = nullptr)
+{
+    QDomElement text = firstDescendant(element, QStringLiteral("xhtml"));
+    if (text.isNull())
+        text = firstXhtmlNamespaceDescendant(element);
+    if (found)
+        *found = !text.isNull();
+    return text.isNull() ? QString() : text.text();
+}
+
 inline bool tagIs(const QDomElement& element, const char* tag)
 {
     return element.tagName().compare(QLatin1String(tag), Qt::CaseInsensitive) == 0;
-}
-
-inline QDomElement firstDescendant(const QDomElement& element, const QString& tag)
-{
-    return element.elementsByTagName(tag).item(0).toElement();
 }
 
 // The text of the first descendant with that tag; isNull() tells whether

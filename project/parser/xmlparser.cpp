@@ -1,5 +1,7 @@
 #include "parser/xmlparser.h"
 
+#include "parser/domserializer.h"
+
 #include "log.h"
 #include "store/atomicfilewriter.h"
 
@@ -121,11 +123,7 @@ bool XmlParser::saveDocument(const QString& path, const QDomDocument& doc)
     // The whole text is made in memory first; the file is then replaced in
     // one step with every write checked, so a full disk or a failing
     // medium can never leave a truncated document behind.
-    QString text;
-    {
-        QTextStream stream(&text);
-        doc.save(stream, 4, QDomNode::EncodingFromDocument);
-    }
+    const QString text = DomSerializer::toText(doc, 4);
     QString error;
     if (!AtomicFileWriter::write(path, withoutInvalidXmlCharacters(text).toUtf8(), &error)) {
         ZELLogger::writeLogInfo(2, QStringLiteral("写入文件失败 %1: %2").arg(path, error), false);

@@ -11,6 +11,7 @@
 // target file atomically.
 
 #include "parser/customimportexportinfo.h"
+#include "parser/importreport.h"
 #include "parser/iparser.h"
 #include "parser/opcuadebugsource.h"
 
@@ -28,6 +29,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -72,6 +74,10 @@ public:
     // "line L, column C: message" of the last open whose content did not
     // parse; empty otherwise.
     QString lastLoadError() const { return m_loadError; }
+    // What the last project or export-file import could not carry into
+    // the model (ImportReport::text); empty when nothing was lost.
+    QString importReport() const override { return m_report.text(); }
+    const ImportReport& importReportDetails() const { return m_report; }
 
     // Base64 of the PNG file at path, re-encoded; empty when the file
     // cannot be read or is not a PNG picture.
@@ -161,6 +167,8 @@ public:
     bool parseDevice(const QDomElement& root, std::shared_ptr<PLCOPENProject> project);
     bool parseProjectAdddata(const QDomElement& root, std::shared_ptr<PLCOPENProject> project);
     bool parseUser(const QDomElement& root, std::shared_ptr<PLCOPENProject> project);
+    // "types/dataTypes" of a standard file, into every device it defines.
+    void parseProjectDataTypes(const QDomElement& root, std::shared_ptr<PLCOPENProject> project);
     bool parseAccessObject(const QDomElement& userElement, std::shared_ptr<User> user);
 
     // ---- resource: tasks, global variable lists, libraries, folders ----
@@ -177,9 +185,16 @@ public:
     static std::shared_ptr<FolderInfo> getFirstExportFolderInfo(std::shared_ptr<FolderInfo> folder);
     // Each given the element holding the "resource".
     bool parseGlobalVar(const QDomElement& holder, std::shared_ptr<Configuration> configuration);
+    // The "globalVars" children of a resource or configuration element.
+    void readGlobalVarLists(const QDomElement& container, std::shared_ptr<Configuration> configuration);
     bool parseTask(const QDomElement& holder, std::shared_ptr<Configuration> configuration);
     bool parsePouInstance(const QDomElement& taskElement, std::shared_ptr<Task> task);
     bool parseTaskWatchDog(const QDomElement& taskSettings, std::shared_ptr<Task> task);
+    // A task without the program's own settings: cyclic from "interval"
+    // (IEC literal or XSD duration), event from "single".
+    void readStandardTaskKind(const QDomElement& taskElement, std::shared_ptr<Task> task);
+    // Programs instantiated directly in the resource, without a task.
+    void reportResourcePrograms(const QDomElement& holder);
     bool parseFolder(const QDomElement& holder, std::shared_ptr<Configuration> configuration);
     bool parseFolder(const QDomElement& folderElement, std::shared_ptr<FolderInfo> folder);
     bool parseLibraryInfo(const QDomElement& resource, std::shared_ptr<Configuration> configuration);
@@ -235,6 +250,9 @@ public:
     bool parseProgramLD(const QDomElement& ldElement, std::shared_ptr<Pou> pou);
     bool parseExtraLD(const QDomElement& ldElement, std::shared_ptr<ExtraPou> extraPou);
     bool parseLDElement(const QDomElement& element, std::shared_ptr<LDParagraph> network);
+    // The network the element belongs to, opened when needed.
+    std::shared_ptr<LDParagraph> currentNetwork(LDGraphic& graphic, const QDomElement& element);
+    void reportInOutPins(const QDomElement& block);
     // FBD networks of POU bodies numbered from 10000000000 per network by
     // other tools; of action and transition bodies from 100000000.
     static constexpr unsigned long long PouNetworkBase = 10000000000ULL;
@@ -258,6 +276,11 @@ public:
     void saveSFCJumpElement(QDomDocument& doc, QDomElement& parent, std::shared_ptr<JumpStepElement> jump);
     bool parseProgramSFC(const QDomElement& sfcElement, std::shared_ptr<Pou> pou);
     bool parseSFCElement(const QDomElement& element, std::shared_ptr<SFCElementMap> chart);
+    // The condition variable made of a transition's inline ST condition,
+    // numbered from this base plus the transition's id.
+    static constexpr unsigned long long InlineConditionIdBase = 1000000000000ULL;
+    void readInlineCondition(const QDomElement& inlineCondition, TransitionElement& transition,
+                             std::shared_ptr<SFCElementMap> chart);
 
     // ---- networks, buses and stations ----
     bool saveMasterConfiguration(QDomDocument& doc, QDomElement& parent, std::shared_ptr<Configuration> configuration);
@@ -350,6 +373,12 @@ private:
     std::shared_ptr<QDomDocument> m_document;
     QString m_directory;
     QString m_loadError;
+    ImportReport m_report;
+    // Set while a project document (the standard form) is written: its own
+    // comment and title numbering, from the counters' first values, so that
+    // the same project gives the same document however often it is
+    // exported.
+    std::optional<std::pair<unsigned long long, unsigned long long>> m_documentIds;
     int m_exportCounter = 1000;
     // Set while a project document is read: station pictures are then
     // looked up by bare file name only.

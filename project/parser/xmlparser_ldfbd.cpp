@@ -8,6 +8,8 @@
 
 #include <atomic>
 #include <functional>
+#include <iterator>
+#include <set>
 
 namespace ZELStudio {
 
@@ -85,12 +87,18 @@ void readConnections(const QDomElement& element, LocalIdSet& ids, const Renumber
         ids.insert(renumber(toULongLong(connections.item(i).toElement().attribute(QStringLiteral("refLocalId")))));
 }
 
-// The text of the last "xhtml" at any depth below element.
+// The text of the last "xhtml" at any depth below element; without one,
+// the formatted text in the XHTML namespace form of other tools.
 bool lastXhtmlText(const QDomElement& element, QString& text)
 {
     const QDomNodeList texts = element.elementsByTagName(QStringLiteral("xhtml"));
-    if (texts.isEmpty())
-        return false;
+    if (texts.isEmpty()) {
+        bool found = false;
+        const QString standard = formattedText(element, &found);
+        if (found)
+            text = standard;
+        return found;
+    }
     text = texts.item(texts.size() - 1).toElement().text();
     return true;
 }
@@ -220,12 +228,12 @@ void XmlParser::saveLDParagraphComment(QDomDocument& doc, QDomElement& parent, s
     CommentElement& comment = network->comment;
     comment.text = unixLines(comment.text);
     QDomElement element = append(doc, parent, QStringLiteral("comment"));
-    element.setAttribute(QStringLiteral("localId"), idText(nextCommentId()));
+    element.setAttribute(QStringLiteral("localId"), idText(m_documentIds ? ++m_documentIds->first : nextCommentId()));
     element.setAttribute(QStringLiteral("width"), QString::number(comment.width));
     element.setAttribute(QStringLiteral("height"), QString::number(comment.height));
     appendPosition(doc, element, QStringLiteral("position"), comment.position.x(), comment.position.y());
     QDomElement content = append(doc, element, QStringLiteral("content"));
-    appendText(doc, content, QStringLiteral("xhtml"), comment.text);
+    appendXhtml(doc, content, comment.text);
 }
 
 void XmlParser::saveLDParagraphTitle(QDomDocument& doc, QDomElement& parent, std::shared_ptr<LDParagraph> network)
@@ -235,10 +243,10 @@ void XmlParser::saveLDParagraphTitle(QDomDocument& doc, QDomElement& parent, std
     TitleElement& title = network->title;
     title.text = unixLines(title.text);
     QDomElement element = append(doc, parent, QStringLiteral("vendorElement"));
-    element.setAttribute(QStringLiteral("localId"), idText(nextTitleId()));
+    element.setAttribute(QStringLiteral("localId"), idText(m_documentIds ? ++m_documentIds->second : nextTitleId()));
     appendPosition(doc, element, QStringLiteral("position"), title.position.x(), title.position.y());
     QDomElement alternative = append(doc, element, QStringLiteral("alternativeText"));
-    appendText(doc, alternative, QStringLiteral("xhtml"), title.text);
+    appendXhtml(doc, alternative, title.text);
     QDomElement addData = append(doc, element, QStringLiteral("addData"));
     QDomElement data = append(doc, addData, QStringLiteral("data"));
     data.setAttribute(QStringLiteral("name"), extensionUri(QStringLiteral("fbdelementtype")));
@@ -251,8 +259,10 @@ void XmlParser::saveLDContactElement(QDomDocument& doc, QDomElement& parent, std
     if (!contact)
         return;
     QDomElement element = append(doc, parent, QStringLiteral("contact"));
-    element.setAttribute(QStringLiteral("edge"), contact->edge);
-    element.setAttribute(QStringLiteral("negated"), contact->negated);
+    // An empty modifier is no valid value; it is left out and reads back
+    // empty.
+    setIfNotEmpty(element, "edge", contact->edge);
+    setIfNotEmpty(element, "negated", contact->negated);
     element.setAttribute(QStringLiteral("localId"), idText(contact->localId));
     appendPosition(doc, element, QStringLiteral("position"), contact->position.x(), contact->position.y());
     appendConnectionsIn(doc, element, contact->refLocalIds, nullptr);
@@ -266,8 +276,8 @@ void XmlParser::saveLDCoilElement(QDomDocument& doc, QDomElement& parent, std::s
     if (!coil)
         return;
     QDomElement element = append(doc, parent, QStringLiteral("coil"));
-    element.setAttribute(QStringLiteral("storage"), coil->storage);
-    element.setAttribute(QStringLiteral("negated"), coil->negated);
+    setIfNotEmpty(element, "storage", coil->storage);
+    setIfNotEmpty(element, "negated", coil->negated);
     element.setAttribute(QStringLiteral("localId"), idText(coil->localId));
     appendPosition(doc, element, QStringLiteral("position"), coil->position.x(), coil->position.y());
     appendConnectionsIn(doc, element, coil->refLocalIds, &elements);
@@ -328,6 +338,7 @@ void XmlParser::saveLDBlockElement(QDomDocument& doc, QDomElement& parent, std::
         setIfNotEmpty(variable, "negated", pin.negated);
         appendConnectionsIn(doc, variable, pin.refLocalIds, &elements);
     }
+    append(doc, element, QStringLiteral("inOutVariables"));
     QDomElement outputs = append(doc, element, QStringLiteral("outputVariables"));
     for (const BlockOutputVariable& pin : block->outputVariables) {
         QDomElement variable = append(doc, outputs, QStringLiteral("variable"));
@@ -338,7 +349,6 @@ void XmlParser::saveLDBlockElement(QDomDocument& doc, QDomElement& parent, std::
         if (!pin.expression.isEmpty())
             appendText(doc, out, QStringLiteral("expression"), pin.expression);
     }
-    append(doc, element, QStringLiteral("inOutVariables"));
 
     QDomElement addData = append(doc, element, QStringLiteral("addData"));
     QDomElement callType = append(doc, addData, QStringLiteral("data"));
@@ -409,6 +419,7 @@ bool XmlParser::parseLDElement(const QDomElement& element, std::shared_ptr<LDPar
     } else if (tag == QLatin1String("coil")) {
         addToNetwork(*network, readCoil(element));
     } else if (tag == QLatin1String("block")) {
+        reportInOutPins(element);
         addToNetwork(*network, readBlock(element, sameId));
     } else if (tag == QLatin1String("inVariable")) {
         addToNetwork(*network, readInVariable(element, sameId));
@@ -422,21 +433,69 @@ bool XmlParser::parseLDElement(const QDomElement& element, std::shared_ptr<LDPar
         if (!element.firstChildElement(QStringLiteral("position")).isNull())
             network->title.position = readPosition(element);
         lastXhtmlText(element, network->title.text);
+    } else if (tag != QLatin1String("leftPowerRail") && tag != QLatin1String("rightPowerRail")) {
+        // Rails are implied by the networks; anything else (an output
+        // variable in a ladder network included) is lost here.
+        m_report.countElement(tag, element);
     }
     return true;
 }
 
+void XmlParser::reportInOutPins(const QDomElement& block)
+{
+    // A block holds input and output pins only.
+    const QDomElement inOuts = block.firstChildElement(QStringLiteral("inOutVariables"));
+    for (QDomElement pin = inOuts.firstChildElement(QStringLiteral("variable")); !pin.isNull();
+         pin = pin.nextSiblingElement(QStringLiteral("variable")))
+        m_report.countElement(QStringLiteral("block inOut pin"), pin);
+}
+
+std::shared_ptr<LDParagraph> XmlParser::currentNetwork(LDGraphic& graphic, const QDomElement& element)
+{
+    // A network starts at each comment; elements before the first one
+    // (bodies of other tools often have no comment at all) open a first
+    // network without comment.
+    if (element.tagName() == QLatin1String("comment") || graphic.paragraphs.empty())
+        graphic.addParagraph(std::make_shared<LDParagraph>());
+    return graphic.paragraphs.back();
+}
+
 void XmlParser::readLdBody(const QDomElement& ldElement, LDGraphic& graphic)
 {
+    const size_t firstNew = graphic.paragraphs.size();
+    std::set<unsigned long long> rails;
     for (QDomElement child = ldElement.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         const QString tag = child.tagName();
-        if (tag == QLatin1String("leftPowerRail") || tag == QLatin1String("rightPowerRail"))
+        if (tag == QLatin1String("leftPowerRail")) {
+            rails.insert(readLocalId(child));
             continue;
-        if (tag == QLatin1String("comment"))
-            graphic.addParagraph(std::make_shared<LDParagraph>());
-        if (graphic.paragraphs.empty())
+        }
+        if (tag == QLatin1String("rightPowerRail"))
             continue;
-        parseLDElement(child, graphic.paragraphs.back());
+        parseLDElement(child, currentNetwork(graphic, child));
+    }
+    // The networks' left rail has id 0; other tools number it like any
+    // element, and what hangs on it must hang on the rail here too.
+    rails.erase(0);
+    if (rails.empty())
+        return;
+    auto toRail = [&rails](LocalIdSet& ids) {
+        LocalIdSet mapped;
+        for (const unsigned long long id : ids)
+            mapped.insert(rails.count(id) ? 0 : id);
+        ids = mapped;
+    };
+    for (auto network = std::next(graphic.paragraphs.begin(), long(firstNew)); network != graphic.paragraphs.end();
+         ++network) {
+        for (auto& entry : (*network)->elements) {
+            if (auto contact = ldElementCast<ContactElement>(entry.second))
+                toRail(contact->refLocalIds);
+            else if (auto coil = ldElementCast<CoilElement>(entry.second))
+                toRail(coil->refLocalIds);
+            else if (auto block = ldElementCast<BlockElement>(entry.second))
+                for (auto& pin : block->inputVariables)
+                    toRail(pin.refLocalIds);
+        }
     }
 }
 
@@ -479,8 +538,10 @@ bool XmlParser::parseFBDElement(const QDomElement& element, std::shared_ptr<LDPa
         addToNetwork(*network, readOutVariable(element, renumber));
     else if (tag == QLatin1String("inVariable"))
         addToNetwork(*network, readInVariable(element, renumber));
-    else if (tag == QLatin1String("block"))
+    else if (tag == QLatin1String("block")) {
+        reportInOutPins(element);
         addToNetwork(*network, readBlock(element, renumber));
+    }
     else
         return parseLDElement(element, network);
     return true;
@@ -500,13 +561,8 @@ void XmlParser::changeRefID(RenumberMap& map, unsigned long long& id, unsigned l
 
 void XmlParser::appendFbdNetworkByComment(const QDomElement& fbdElement, LDGraphic& graphic)
 {
-    for (QDomElement child = fbdElement.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        if (child.tagName() == QLatin1String("comment"))
-            graphic.addParagraph(std::make_shared<LDParagraph>());
-        if (graphic.paragraphs.empty())
-            continue;
-        parseFBDElement(child, graphic.paragraphs.back());
-    }
+    for (QDomElement child = fbdElement.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        parseFBDElement(child, currentNetwork(graphic, child));
 }
 
 void XmlParser::appendFbdNetworkRenumbered(const QDomElement& fbdElement, LDGraphic& graphic, unsigned long long base)

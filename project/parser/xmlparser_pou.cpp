@@ -12,10 +12,23 @@ using namespace XmlDom;
 
 namespace {
 
+// A CFC body as written since the schema is followed: FBD in the body,
+// the language named in the body's extension data.
+bool isCfcBody(const QDomElement& body)
+{
+    const QDomElement addData = body.firstChildElement(QStringLiteral("addData"));
+    for (QDomElement data = addData.firstChildElement(QStringLiteral("data")); !data.isNull();
+         data = data.nextSiblingElement(QStringLiteral("data"))) {
+        if (!data.firstChildElement(QStringLiteral("CFC")).isNull())
+            return true;
+    }
+    return false;
+}
+
 QDomElement appendStBody(QDomDocument& doc, QDomElement& body, const QString& text)
 {
     QDomElement st = append(doc, body, QStringLiteral("ST"));
-    appendText(doc, st, QStringLiteral("xhtml"), unixLines(text));
+    appendXhtml(doc, st, unixLines(text));
     return st;
 }
 
@@ -62,18 +75,35 @@ bool XmlParser::savePouProgram(QDomDocument& doc, QDomElement& pouElement, std::
     case LdLanguage:
         saveLDBody(doc, body, pou->ldBody);
         break;
-    case IlLanguage:
-        append(doc, body, QStringLiteral("IL"));
+    case IlLanguage: {
+        // IL text shares the POU's text body; formatted text is required
+        // also when it is empty.
+        QDomElement il = append(doc, body, QStringLiteral("IL"));
+        appendXhtml(doc, il, unixLines(pou->stBody));
         break;
+    }
     case FbdLanguage:
         saveFBDBody(doc, body, pou->fbdBody);
         break;
     case SfcLanguage:
         saveSFCBody(doc, body, pou->sfcChart);
         break;
-    case CfcLanguage:
-        append(doc, body, QStringLiteral("CFC"));
+    case CfcLanguage: {
+        if (!m_documentIds) {
+            // The export file keeps its own form.
+            append(doc, body, QStringLiteral("CFC"));
+            break;
+        }
+        // The standard body has no CFC: an empty FBD for other tools, the
+        // language itself in extension data.
+        append(doc, body, QStringLiteral("FBD"));
+        QDomElement addData = append(doc, body, QStringLiteral("addData"));
+        QDomElement data = append(doc, addData, QStringLiteral("data"));
+        data.setAttribute(QStringLiteral("name"), extensionUri(QStringLiteral("cfc")));
+        data.setAttribute(QStringLiteral("handleUnknown"), QStringLiteral("implementation"));
+        append(doc, data, QStringLiteral("CFC"));
         break;
+    }
     default:
         break;
     }
@@ -196,6 +226,7 @@ bool XmlParser::parsePou(const QDomElement& pouElement, std::shared_ptr<Pou> pou
         parseProgramLD(language, pou);
     } else if (tag == QLatin1String("IL")) {
         pou->language = IlLanguage;
+        parseProgramST(language, pou->stBody);
     } else if (tag == QLatin1String("FBD")) {
         pou->language = FbdLanguage;
         parseProgramFBD(language, pou);
@@ -205,6 +236,8 @@ bool XmlParser::parsePou(const QDomElement& pouElement, std::shared_ptr<Pou> pou
     } else if (tag == QLatin1String("CFC")) {
         pou->language = CfcLanguage;
     }
+    if (isCfcBody(body))
+        pou->language = CfcLanguage;
     return true;
 }
 
@@ -242,6 +275,9 @@ void XmlParser::readExtraList(const QDomElement& pouElement, ExtraPous& list, co
             } else if (tag == QLatin1String("FBD")) {
                 entry->language = FbdLanguage;
                 parseExtraFBD(language, entry);
+            } else if (!language.isNull()) {
+                // Actions and transitions hold ST, LD or FBD only.
+                m_report.countElement(QStringLiteral("%1 body %2").arg(QLatin1String(entryTag), tag), language);
             }
         }
         list.addVariable(entry);
@@ -286,6 +322,7 @@ bool XmlParser::parse(std::shared_ptr<CustomImportExportInfo> exportInfo)
     const QDomElement root = m_document->documentElement();
     if (root.isNull() || root.tagName().compare(QLatin1String("ExportFile"), Qt::CaseInsensitive) != 0)
         return false;
+    m_report.clear();
     parsePous(root, exportInfo);
     parseCustomDataTypes(root, exportInfo);
     return !exportInfo->isEmpty();

@@ -91,6 +91,7 @@ bool XmlParser::save(const QString& path, std::shared_ptr<PLCOPENProject> projec
     doc.appendChild(
         doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
     QDomElement root = doc.createElement(QStringLiteral("project"));
+    root.setAttribute(QStringLiteral("xmlns"), tc6Namespace());
     doc.appendChild(root);
 
     QDomElement fileHeader = append(doc, root, QStringLiteral("fileHeader"));
@@ -100,7 +101,16 @@ bool XmlParser::save(const QString& path, std::shared_ptr<PLCOPENProject> projec
     fileHeader.setAttribute(QStringLiteral("creationDateTime"), project->fileHeader.creationDateTime);
     QDomElement contentHeader = append(doc, root, QStringLiteral("contentHeader"));
     contentHeader.setAttribute(QStringLiteral("name"), project->contentHeader.name);
+    // Required by the schema; graphical positions are written unscaled.
+    QDomElement coordinateInfo = append(doc, contentHeader, QStringLiteral("coordinateInfo"));
+    for (const char* language : {"fbd", "ld", "sfc"}) {
+        QDomElement element = append(doc, coordinateInfo, QLatin1String(language));
+        QDomElement scaling = append(doc, element, QStringLiteral("scaling"));
+        scaling.setAttribute(QStringLiteral("x"), QStringLiteral("1"));
+        scaling.setAttribute(QStringLiteral("y"), QStringLiteral("1"));
+    }
 
+    m_documentIds.emplace(100000000ULL, 200000000ULL);
     QDomElement types = append(doc, root, QStringLiteral("types"));
     append(doc, types, QStringLiteral("dataTypes"));
     QDomElement pous = append(doc, types, QStringLiteral("pous"));
@@ -111,6 +121,7 @@ bool XmlParser::save(const QString& path, std::shared_ptr<PLCOPENProject> projec
     QDomElement addData = doc.createElement(QStringLiteral("addData"));
     saveDevice(doc, configurations, addData, project);
     root.appendChild(addData);
+    m_documentIds.reset();
 
     return saveDocument(path, doc);
 }
@@ -145,6 +156,7 @@ void XmlParser::readDeviceContent(const QDomElement& holder, std::shared_ptr<Con
     if (whole)
         parseFolder(holder, configuration);
     parseTask(holder, configuration);
+    reportResourcePrograms(holder);
     parseNetWorkConfiguration(holder, configuration);
     parseLibraryInfo(holder.firstChildElement(QStringLiteral("resource")), configuration);
 }
@@ -159,6 +171,13 @@ bool XmlParser::parseDevice(const QDomElement& root, std::shared_ptr<PLCOPENProj
         auto configuration = std::make_shared<Configuration>();
         configuration->name = element.attribute(QStringLiteral("name"));
         readDeviceContent(element, configuration, true);
+        // Lists of a standard file outside the first resource: those of the
+        // configuration itself and of any further resource.
+        readGlobalVarLists(element, configuration);
+        for (QDomElement resource = element.firstChildElement(QStringLiteral("resource")).nextSiblingElement(
+                 QStringLiteral("resource"));
+             !resource.isNull(); resource = resource.nextSiblingElement(QStringLiteral("resource")))
+            readGlobalVarLists(resource, configuration);
         project->addDevice(configuration);
     }
     return true;
@@ -177,6 +196,44 @@ bool XmlParser::parseProjectAdddata(const QDomElement& root, std::shared_ptr<PLC
         project->addDevice(configuration);
     }
     return true;
+}
+
+void XmlParser::parseProjectDataTypes(const QDomElement& root, std::shared_ptr<PLCOPENProject> project)
+{
+    const QDomElement dataTypes
+        = root.firstChildElement(QStringLiteral("types")).firstChildElement(QStringLiteral("dataTypes"));
+    QStringList unplaced;
+    for (QDomElement dataType = dataTypes.firstChildElement(QStringLiteral("dataType")); !dataType.isNull();
+         dataType = dataType.nextSiblingElement(QStringLiteral("dataType"))) {
+        const QString name = dataType.attribute(QStringLiteral("name"));
+        const QDomElement base = dataType.firstChildElement(QStringLiteral("baseType")).firstChildElement();
+        const QString kind = base.tagName();
+        if (kind != QLatin1String("struct") && kind != QLatin1String("enum")) {
+            // Arrays, subranges and aliases have no place in the model.
+            m_report.countElement(QStringLiteral("dataType (%1)").arg(kind.isEmpty() ? QStringLiteral("?") : kind),
+                                  dataType);
+            continue;
+        }
+        // The model keeps data types per device: each device gets its own.
+        bool placed = false;
+        for (const auto& configuration : project->configurations.configurations) {
+            if (!configuration)
+                continue;
+            auto type = std::make_shared<CustomDataTypeList>();
+            type->name = name;
+            const bool read = kind == QLatin1String("struct") ? parseStructVariable(dataType, type)
+                                                                : parseEnumVariable(dataType, type);
+            if (read) {
+                configuration->pouManage.addCustomDataTypeList(type);
+                placed = true;
+            }
+        }
+        if (!placed)
+            unplaced << name;
+    }
+    if (!unplaced.isEmpty())
+        m_report.addNote(QStringLiteral("Data types not imported, the file defines no device to hold them: %1")
+                             .arg(unplaced.join(QLatin1String(", "))));
 }
 
 bool XmlParser::parseAccessObject(const QDomElement& userElement, std::shared_ptr<User> user)
@@ -217,11 +274,13 @@ bool XmlParser::parse(std::shared_ptr<PLCOPENProject> project)
         return false;
     if (!parseContentHeader(root, project))
         return false;
+    m_report.clear();
     m_bareImageNamesOnly = true;
     parseGlobalPou(root, project);
     parseDevice(root, project);
     parseUser(root, project);
     parseProjectAdddata(root, project);
+    parseProjectDataTypes(root, project);
     m_bareImageNamesOnly = false;
     return true;
 }

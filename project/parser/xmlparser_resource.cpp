@@ -2,6 +2,7 @@
 // program calls and settings, global variable lists, and the resource's
 // extension data (data types, POUs, library references, folder structure).
 
+#include "parser/iecduration.h"
 #include "parser/xmldom.h"
 #include "parser/xmlparser.h"
 
@@ -64,9 +65,13 @@ bool XmlParser::saveTask(QDomDocument& doc, QDomElement& resource, std::shared_p
         taskElement.setAttribute(QStringLiteral("priority"), task->priority);
         QString kind;
         if (task->kind == IntervalTask) {
-            // The same for every cyclic task; its own interval travels in
-            // the task settings.
-            taskElement.setAttribute(QStringLiteral("interval"), QStringLiteral("PT0.02S"));
+            // Other tools read the period from here; this program reads it
+            // from the task settings. A text that is no time literal (a
+            // variable name) goes as it is.
+            qint64 nanoseconds = 0;
+            taskElement.setAttribute(QStringLiteral("interval"), IecDuration::parseIec(task->interval, nanoseconds)
+                                                                     ? IecDuration::toXsd(nanoseconds)
+                                                                     : task->interval);
             kind = QStringLiteral("Cyclic");
         } else if (task->kind == EventTask) {
             taskElement.setAttribute(QStringLiteral("single"), task->event);
@@ -101,8 +106,10 @@ bool XmlParser::savePouInstance(QDomDocument& doc, QDomElement& taskElement, std
             continue;
         QDomElement element = append(doc, taskElement, QStringLiteral("pouInstance"));
         element.setAttribute(QStringLiteral("name"), instance->name);
+        // The instance is named after the program it calls.
+        element.setAttribute(QStringLiteral("typeName"), instance->name);
         QDomElement documentation = append(doc, element, QStringLiteral("documentation"));
-        appendText(doc, documentation, QStringLiteral("xhtml"), instance->documentation);
+        appendXhtml(doc, documentation, instance->documentation);
     }
     return true;
 }
@@ -137,13 +144,48 @@ bool XmlParser::parsePouInstance(const QDomElement& taskElement, std::shared_ptr
     for (int i = 0; i < instances.size(); ++i) {
         const QDomElement element = instances.item(i).toElement();
         auto instance = std::make_shared<PouInstance>();
-        instance->name = element.attribute(QStringLiteral("name"));
+        // A task calls a program; other tools name the instance apart from
+        // the program it instantiates.
+        const QString typeName = element.attribute(QStringLiteral("typeName"));
+        instance->name = typeName.isEmpty() ? element.attribute(QStringLiteral("name")) : typeName;
         const QDomElement documentation = element.firstChildElement(QStringLiteral("documentation"));
         if (!documentation.isNull())
-            instance->documentation = firstDescendantText(documentation, QStringLiteral("xhtml"));
+            instance->documentation = formattedText(documentation);
         task->addPouInstance(instance);
     }
     return true;
+}
+
+void XmlParser::readStandardTaskKind(const QDomElement& taskElement, std::shared_ptr<Task> task)
+{
+    if (taskElement.hasAttribute(QStringLiteral("single"))) {
+        task->kind = EventTask;
+        task->event = taskElement.attribute(QStringLiteral("single"));
+        return;
+    }
+    if (!taskElement.hasAttribute(QStringLiteral("interval")))
+        return;
+    const QString interval = taskElement.attribute(QStringLiteral("interval")).trimmed();
+    qint64 nanoseconds = 0;
+    task->kind = IntervalTask;
+    if (IecDuration::parseIec(interval, nanoseconds)) {
+        task->interval = interval;
+    } else if (IecDuration::parseXsd(interval, nanoseconds)) {
+        task->interval = IecDuration::toIec(nanoseconds);
+    } else {
+        m_report.addNote(QStringLiteral("task %1: interval \"%2\" (line %3) is no duration; the task keeps %4")
+                             .arg(task->name, interval)
+                             .arg(taskElement.lineNumber())
+                             .arg(task->interval));
+    }
+}
+
+void XmlParser::reportResourcePrograms(const QDomElement& holder)
+{
+    const QDomElement resource = holder.firstChildElement(QStringLiteral("resource"));
+    for (QDomElement child = resource.firstChildElement(QStringLiteral("pouInstance")); !child.isNull();
+         child = child.nextSiblingElement(QStringLiteral("pouInstance")))
+        m_report.countElement(QStringLiteral("pouInstance without task"), child);
 }
 
 bool XmlParser::parseTask(const QDomElement& holder, std::shared_ptr<Configuration> configuration)
@@ -157,6 +199,8 @@ bool XmlParser::parseTask(const QDomElement& holder, std::shared_ptr<Configurati
         task->name = element.attribute(QStringLiteral("name"));
         task->priority = element.attribute(QStringLiteral("priority"));
         const QDomNodeList settingsList = element.elementsByTagName(QStringLiteral("TaskSettings"));
+        if (settingsList.isEmpty())
+            readStandardTaskKind(element, task);
         for (int s = 0; s < settingsList.size(); ++s) {
             const QDomElement settings = settingsList.item(s).toElement();
             const QString kind = settings.attribute(QStringLiteral("KindOfTask"));
@@ -200,11 +244,13 @@ bool XmlParser::saveGlobalVarList(QDomDocument& doc, QDomElement& resource,
             saveVariable(doc, listElement, variable);
             groups[variable->attributeText].push_back(variable);
         }
-        QDomElement addData = append(doc, listElement, QStringLiteral("addData"));
-        QDomElement data = appendExtensionData(doc, addData, "objectid", "discard");
         if (groups.size() == 1) {
             setListFlags(listElement, groups.begin()->first);
         } else if (groups.size() > 1) {
+            // Extension data must hold one element: written only when there
+            // is something to hold.
+            QDomElement addData = append(doc, listElement, QStringLiteral("addData"));
+            QDomElement data = appendExtensionData(doc, addData, "objectid", "discard");
             QDomElement mixed = append(doc, data, QStringLiteral("MixedAttrsVarList"));
             for (const auto& group : groups) {
                 QDomElement inner = append(doc, mixed, QStringLiteral("globalVars"));
@@ -223,6 +269,12 @@ bool XmlParser::parseGlobalVar(const QDomElement& holder, std::shared_ptr<Config
     const QDomElement resource = holder.firstChildElement(QStringLiteral("resource"));
     if (!configuration || resource.isNull() || !resource.hasChildNodes())
         return false;
+    readGlobalVarLists(resource, configuration);
+    return true;
+}
+
+void XmlParser::readGlobalVarLists(const QDomElement& resource, std::shared_ptr<Configuration> configuration)
+{
     auto readVariable = [](XmlParser& parser, const QDomElement& element, const QString& attributes, GlobalVars& list) {
         auto variable = std::make_shared<Variable>();
         variable->variableClass = QStringLiteral("VAR_GLOBAL");
@@ -235,7 +287,10 @@ bool XmlParser::parseGlobalVar(const QDomElement& holder, std::shared_ptr<Config
         if (!tagIs(element, "globalVars"))
             continue;
         auto list = std::make_shared<GlobalVars>();
-        list->name = element.attribute(QStringLiteral("name"));
+        // A list of another tool may have no name: it is named after the
+        // resource or configuration that holds it.
+        list->name = element.hasAttribute(QStringLiteral("name")) ? element.attribute(QStringLiteral("name"))
+                                                                   : resource.attribute(QStringLiteral("name"));
         const QDomElement mixed = firstDescendant(element, QStringLiteral("MixedAttrsVarList"));
         if (!mixed.isNull()) {
             const QDomNodeList groups = mixed.elementsByTagName(QStringLiteral("globalVars"));
@@ -255,7 +310,6 @@ bool XmlParser::parseGlobalVar(const QDomElement& holder, std::shared_ptr<Config
         }
         configuration->addGlobalVar(list);
     }
-    return true;
 }
 
 // ---------------------------------------------------------------- resource extension data

@@ -107,7 +107,10 @@ void XmlParser::saveSFCActionBlockElement(QDomDocument& doc, QDomElement& parent
         if (!action)
             continue;
         QDomElement actionElement = appendChartElement(doc, element, QStringLiteral("action"), *action);
-        actionElement.setAttribute(QStringLiteral("qualifier"), action->qualifier);
+        // An empty qualifier is no valid value; readers take a missing
+        // one as empty, and other tools as "N".
+        if (!action->qualifier.isEmpty())
+            actionElement.setAttribute(QStringLiteral("qualifier"), action->qualifier);
         actionElement.setAttribute(QStringLiteral("indicator"), action->indicator);
         appendPosition(doc, actionElement, QStringLiteral("relPosition"), action->position.x(), action->position.y());
         QDomElement reference = append(doc, actionElement, QStringLiteral("reference"));
@@ -192,6 +195,28 @@ void XmlParser::saveSFCBody(QDomDocument& doc, QDomElement& body, std::shared_pt
     }
 }
 
+void XmlParser::readInlineCondition(const QDomElement& inlineCondition, TransitionElement& transition,
+                                    std::shared_ptr<SFCElementMap> chart)
+{
+    const QDomElement st = inlineCondition.firstChildElement(QStringLiteral("ST"));
+    bool found = false;
+    QString text = formattedText(st, &found).trimmed();
+    if (st.isNull() || !found) {
+        m_report.countElement(QStringLiteral("inline transition condition"), inlineCondition);
+        return;
+    }
+    if (text.endsWith(QLatin1Char(';')))
+        text = text.left(text.size() - 1).trimmed();
+    auto variable = std::make_shared<InVariableElement>();
+    variable->kind = InVariableKind;
+    // Far above the ids of files, one per transition.
+    variable->localId = InlineConditionIdBase + transition.localId;
+    variable->position = transition.position;
+    variable->expression = text;
+    transition.inVariables.insert(variable->localId);
+    chart->addElement(variable->localId, variable);
+}
+
 bool XmlParser::parseSFCElement(const QDomElement& element, std::shared_ptr<SFCElementMap> chart)
 {
     if (!chart)
@@ -214,6 +239,14 @@ bool XmlParser::parseSFCElement(const QDomElement& element, std::shared_ptr<SFCE
         const QDomElement condition = element.firstChildElement(QStringLiteral("condition"));
         if (!condition.isNull())
             readConnections(condition, transition->inVariables);
+        // The chart holds a condition only as connected variables: an
+        // inline ST condition becomes a condition variable of its own; a
+        // reference to a named transition has no place.
+        const QDomElement inlineCondition = condition.firstChildElement(QStringLiteral("inline"));
+        if (!inlineCondition.isNull())
+            readInlineCondition(inlineCondition, *transition, chart);
+        if (!condition.firstChildElement(QStringLiteral("reference")).isNull())
+            m_report.countElement(QStringLiteral("transition condition reference"), condition);
         result = transition;
     } else if (tag == QLatin1String("inVariable")) {
         auto variable = std::make_shared<InVariableElement>();
@@ -236,6 +269,10 @@ bool XmlParser::parseSFCElement(const QDomElement& element, std::shared_ptr<SFCE
             action->position = readPosition(actionElement, "relPosition");
             action->reference
                 = actionElement.firstChildElement(QStringLiteral("reference")).attribute(QStringLiteral("name"));
+            // An action holds a reference to a named action, no body.
+            const QDomElement inlineAction = actionElement.firstChildElement(QStringLiteral("inline"));
+            if (!inlineAction.isNull())
+                m_report.countElement(QStringLiteral("inline action"), inlineAction);
             block->insertAction(i, action);
         }
         result = block;
@@ -259,6 +296,8 @@ bool XmlParser::parseSFCElement(const QDomElement& element, std::shared_ptr<SFCE
     }
     if (result)
         chart->addElement(result->localId, result);
+    else
+        m_report.countElement(tag, element);
     return true;
 }
 

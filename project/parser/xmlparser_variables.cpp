@@ -131,6 +131,7 @@ const std::map<QString, QString>& scopeToListTag()
         {QStringLiteral("VAR_OUTPUT"), QStringLiteral("outputVars")},
         {QStringLiteral("VAR_TEMP"), QStringLiteral("tempVars")},
         {QStringLiteral("VAR_STAT"), QStringLiteral("globalVars")},
+        {QStringLiteral("VAR_EXTERNAL"), QStringLiteral("externalVars")},
     };
     return table;
 }
@@ -185,7 +186,7 @@ bool XmlParser::saveVariable(QDomDocument& doc, QDomElement& parent, std::shared
     }
     if (!variable->comment.isEmpty()) {
         QDomElement documentation = append(doc, element, QStringLiteral("documentation"));
-        appendText(doc, documentation, QStringLiteral("xhtml"), variable->comment);
+        appendXhtml(doc, documentation, variable->comment);
     }
     return true;
 }
@@ -208,9 +209,6 @@ bool XmlParser::saveLocalVarList(QDomDocument& doc, QDomElement& pouElement, std
         QDomElement returnType = append(doc, interface, QStringLiteral("returnType"));
         saveDerivedType(doc, returnType, pou->returnType);
     }
-    QDomElement documentation = append(doc, interface, QStringLiteral("documentation"));
-    appendText(doc, documentation, QStringLiteral("xhtml"), unixLines(pou->documentation));
-
     QString currentKey;
     bool haveList = false;
     QDomElement list;
@@ -229,6 +227,9 @@ bool XmlParser::saveLocalVarList(QDomDocument& doc, QDomElement& pouElement, std
         }
         saveVariable(doc, list, variable);
     }
+    // The schema places the documentation after the variable lists.
+    QDomElement documentation = append(doc, interface, QStringLiteral("documentation"));
+    appendXhtml(doc, documentation, unixLines(pou->documentation));
     return true;
 }
 
@@ -270,7 +271,7 @@ bool XmlParser::saveEnumVariable(QDomDocument& doc, QDomElement& dataType, std::
         appendText(doc, enumValue, QStringLiteral("Name"), member->name);
         if (!member->comment.isEmpty()) {
             QDomElement memberDocumentation = append(doc, enumValue, QStringLiteral("documentation"));
-            appendText(doc, memberDocumentation, QStringLiteral("xhtml"), member->comment);
+            appendXhtml(doc, memberDocumentation, member->comment);
         }
     }
     return true;
@@ -312,7 +313,7 @@ bool XmlParser::parseVariable(const QDomElement& element, std::shared_ptr<Variab
     if (!simple.isNull())
         variable->initialValueText = simple.attribute(QStringLiteral("value"));
     bool found = false;
-    const QString comment = firstDescendantText(element, QStringLiteral("xhtml"), &found);
+    const QString comment = formattedText(element, &found);
     if (found)
         variable->comment = comment;
 
@@ -366,7 +367,7 @@ bool XmlParser::parseReturnType(const QDomElement& returnType, std::shared_ptr<P
 bool XmlParser::parsePouDocument(const QDomElement& element, std::shared_ptr<Pou> pou)
 {
     bool found = false;
-    const QString text = firstDescendantText(element, QStringLiteral("xhtml"), &found);
+    const QString text = formattedText(element, &found);
     if (!found || !pou)
         return false;
     pou->documentation = text;
@@ -376,7 +377,7 @@ bool XmlParser::parsePouDocument(const QDomElement& element, std::shared_ptr<Pou
 bool XmlParser::parseProgramST(const QDomElement& element, QString& text)
 {
     bool found = false;
-    const QString found_text = firstDescendantText(element, QStringLiteral("xhtml"), &found);
+    const QString found_text = formattedText(element, &found);
     if (!found)
         return false;
     text = found_text;
@@ -392,11 +393,16 @@ bool XmlParser::parseLocalVarList(const QDomElement& interfaceElement, std::shar
         {QStringLiteral("outputVars"), QStringLiteral("VAR_OUTPUT")},
         {QStringLiteral("tempVars"), QStringLiteral("VAR_TEMP")},
         {QStringLiteral("globalVars"), QStringLiteral("VAR_STAT")},
+        {QStringLiteral("externalVars"), QStringLiteral("VAR_EXTERNAL")},
     };
     for (QDomElement list = interfaceElement.firstChildElement(); !list.isNull(); list = list.nextSiblingElement()) {
         const auto scope = listToScope.find(list.tagName());
-        if (scope == listToScope.end())
+        if (scope == listToScope.end()) {
+            // Access paths have no place in a POU here.
+            if (list.tagName() == QLatin1String("accessVars"))
+                m_report.countElement(list.tagName(), list);
             continue;
+        }
         const QString attributes = attributeTextOf(list);
         const QDomNodeList variables = list.elementsByTagName(QStringLiteral("variable"));
         for (int i = 0; i < variables.size(); ++i) {
@@ -424,7 +430,11 @@ bool XmlParser::parsePouInterface(const QDomElement& pouElement, std::shared_ptr
         }
     }
     parseLocalVarList(interface, pou);
-    const QDomElement documentation = firstDescendant(interface, QStringLiteral("documentation"));
+    // The interface's own documentation; a file that has none gives the
+    // POU the first documentation found below (that of a variable).
+    QDomElement documentation = interface.firstChildElement(QStringLiteral("documentation"));
+    if (documentation.isNull())
+        documentation = firstDescendant(interface, QStringLiteral("documentation"));
     if (!documentation.isNull())
         parsePouDocument(documentation, pou);
     return true;
@@ -488,7 +498,7 @@ bool XmlParser::parseEnumVariable(const QDomElement& dataType, std::shared_ptr<C
                 if (member->name.compare(name.text(), Qt::CaseInsensitive) != 0)
                     continue;
                 bool found = false;
-                const QString comment = firstDescendantText(enumValue, QStringLiteral("xhtml"), &found);
+                const QString comment = formattedText(enumValue, &found);
                 if (found)
                     member->comment = comment;
                 break;

@@ -370,6 +370,11 @@ bool ZELParserManager::open(const QString& path)
     return true;
 }
 
+QString ZELParserManager::lastImportReport() const
+{
+    return m_parser->importReport();
+}
+
 bool ZELParserManager::save(const QString& path)
 {
     return m_parser->save(path, m_project);

@@ -135,6 +135,9 @@ public:
 
     // ---- XML files (through the parser) ---------------------------------
     bool open(const QString& path);
+    // What the last open could not carry into the project; empty when
+    // nothing was lost.
+    QString lastImportReport() const;
     bool save(const QString& path);
     bool saveDeviceDescription(const QString& path, std::shared_ptr<HardwareConfiguration> description);
     bool saveOPCUA(const QString& path);

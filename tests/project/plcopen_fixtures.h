@@ -437,6 +437,23 @@ inline QString xmllintProblem(const QString& path)
     return QString();
 }
 
+// Empty when the file validates against the PLCopen TC6 2.01 schema;
+// xmllint's complaint otherwise.
+inline QString tc6SchemaProblem(const QString& path)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+    if (tool.isEmpty())
+        return QStringLiteral("xmllint not found");
+    const QString schema = QStringLiteral(VELMORA_TEST_DATA_DIR "/plcopen/tc6_xml_v201.xsd");
+    QProcess process;
+    process.start(tool, {QStringLiteral("--noout"), QStringLiteral("--schema"), schema, path});
+    if (!process.waitForFinished(120000))
+        return QStringLiteral("xmllint did not finish");
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QString::fromLocal8Bit(process.readAllStandardError());
+    return QString();
+}
+
 inline QString readText(const QString& path)
 {
     QFile file(path);

@@ -149,9 +149,12 @@ void TestPlcopenBodies::ladderFromOtherTools()
                   "</LD></body></pou>");
     QVERIFY(pou);
     QCOMPARE(pou->language, qint32(LdLanguage));
-    QCOMPARE(pou->ldBody.paragraphs.size(), size_t(2));
-    QVERIFY(pou->ldBody.getParagraph(0)->elements.empty());
-    const auto second = pou->ldBody.getParagraph(1);
+    // The contact before the first comment opens a network of its own.
+    QCOMPARE(pou->ldBody.paragraphs.size(), size_t(3));
+    QCOMPARE(ldElementCast<ContactElement>(pou->ldBody.getParagraph(0)->getElement(5))->variable,
+             QStringLiteral("lost"));
+    QVERIFY(pou->ldBody.getParagraph(1)->elements.empty());
+    const auto second = pou->ldBody.getParagraph(2);
     QCOMPARE(second->title.text, QStringLiteral("y"));
     QCOMPARE(second->elements.size(), size_t(1));
     QCOMPARE(ldElementCast<ContactElement>(second->getElement(0))->variable, QStringLiteral("first"));
@@ -214,11 +217,13 @@ void TestPlcopenBodies::fbdRenumbering()
     QCOMPARE(ldElementCast<InputVariableElement>(second->getElement(7))->expression, QStringLiteral("b"));
     QCOMPARE(second->title.text, QStringLiteral("second title"));
 
-    // At or below 9999999999 the body is read network by comment.
+    // At or below 9999999999 the body is read network by comment; what
+    // stands before the first comment opens a network of its own.
     const auto small
         = readPou("<pou name=\"S\"><body><FBD><inVariable localId=\"9999999999\"><expression>a</expression>"
                   "</inVariable></FBD></body></pou>");
-    QVERIFY(small->fbdBody.paragraphs.empty());
+    QCOMPARE(small->fbdBody.paragraphs.size(), size_t(1));
+    QVERIFY(ldElementCast<InputVariableElement>(small->fbdBody.getParagraph(0)->getElement(9999999999ULL)));
 }
 
 void TestPlcopenBodies::fbdActionBodiesReadBackAsWritten()

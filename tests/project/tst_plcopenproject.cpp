@@ -148,8 +148,9 @@ void TestPlcopenProject::tasksKeepTheirIntervalsAndWatchdogDefaults()
     const QDomDocument doc = readDocument(path);
     const QDomNodeList tasks = doc.elementsByTagName(QStringLiteral("task"));
     QCOMPARE(tasks.size(), 4);
-    QCOMPARE(tasks.item(0).toElement().attribute(QStringLiteral("interval")), QStringLiteral("PT0.02S"));
-    QCOMPARE(tasks.item(1).toElement().attribute(QStringLiteral("interval")), QStringLiteral("PT0.02S"));
+    // Each cyclic task's own period, as a schema duration.
+    QCOMPARE(tasks.item(0).toElement().attribute(QStringLiteral("interval")), QStringLiteral("PT0.01S"));
+    QCOMPARE(tasks.item(1).toElement().attribute(QStringLiteral("interval")), QStringLiteral("PT0.1S"));
     auto settings = [&](int i) {
         return tasks.item(i).toElement().elementsByTagName(QStringLiteral("TaskSettings")).item(0).toElement();
     };
@@ -290,8 +291,9 @@ void TestPlcopenProject::interfaceListsFollowScopeChanges()
         lists << e.tagName() + (e.hasAttribute(QStringLiteral("constant")) ? QStringLiteral("+constant") : QString());
     QCOMPARE(
         lists,
-        QStringList({QStringLiteral("documentation"), QStringLiteral("inputVars"), QStringLiteral("localVars"),
-                     QStringLiteral("inputVars"), QStringLiteral("inputVars+constant"), QStringLiteral("localVars")}));
+        QStringList({QStringLiteral("inputVars"), QStringLiteral("localVars"), QStringLiteral("inputVars"),
+                     QStringLiteral("inputVars+constant"), QStringLiteral("localVars"),
+                     QStringLiteral("documentation")}));
 
     const auto imported = importFile(path);
     const auto pou = imported->configurations.configurations.at(0)->pouManage.pous.at(0);

@@ -246,6 +246,27 @@ private slots:
         QVERIFY(m_messages->messages().isEmpty());
     }
 
+    // A standard file with elements the project cannot hold is imported;
+    // what was left out is told once.
+    void importReportsWhatWasLeftOut()
+    {
+        openProject();
+        std::shared_ptr<PLCOPENProject> project;
+        const QString xml = QStringLiteral(VELMORA_TEST_DATA_DIR "/plcopen/connectors.xml");
+        QVERIFY(manager()->importPLCOpen(xml, m_root->filePath("standard"), project));
+        QVERIFY(project);
+        QCOMPARE(project->globalPous.pous.size(), size_t(2));
+        QCOMPARE(m_messages->texts().size(), 1);
+        QVERIFY2(m_messages->texts().at(0).contains(QStringLiteral("connector: 2, continuation: 2")),
+                 qPrintable(m_messages->texts().at(0)));
+
+        // A file without such elements gives no message.
+        m_messages->clear();
+        const QString clean = QStringLiteral(VELMORA_TEST_DATA_DIR "/plcopen/formatted_text.xml");
+        QVERIFY(manager()->importPLCOpen(clean, m_root->filePath("clean"), project));
+        QVERIFY(m_messages->messages().isEmpty());
+    }
+
     // A file that does not read, or a project that cannot be saved, leaves
     // the open project in the store, under its own path and lock.
     void failedImportKeepsTheOpenProject_data()

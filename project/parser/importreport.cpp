@@ -1,0 +1,58 @@
+#include "parser/importreport.h"
+
+#include <QDomNode>
+
+#include <algorithm>
+#include <vector>
+
+namespace ZELStudio {
+
+void ImportReport::clear()
+{
+    m_kinds.clear();
+    m_notes.clear();
+}
+
+void ImportReport::countElement(const QString& kind, const QDomNode& node)
+{
+    auto it = m_kinds.find(kind);
+    if (it == m_kinds.end()) {
+        Kind entry;
+        entry.firstLine = node.lineNumber();
+        entry.order = int(m_kinds.size());
+        it = m_kinds.emplace(kind, entry).first;
+    }
+    ++it->second.count;
+}
+
+void ImportReport::addNote(const QString& note)
+{
+    m_notes << note;
+}
+
+int ImportReport::count(const QString& kind) const
+{
+    const auto it = m_kinds.find(kind);
+    return it == m_kinds.end() ? 0 : it->second.count;
+}
+
+QString ImportReport::text() const
+{
+    QStringList lines;
+    if (!m_kinds.empty()) {
+        // In the order the kinds were first met.
+        std::vector<std::pair<QString, Kind>> kinds(m_kinds.begin(), m_kinds.end());
+        std::sort(kinds.begin(), kinds.end(),
+                  [](const auto& a, const auto& b) { return a.second.order < b.second.order; });
+        QStringList counts;
+        for (const auto& kind : kinds)
+            counts << QStringLiteral("%1: %2").arg(kind.first).arg(kind.second.count);
+        lines << QStringLiteral("Not imported (the project cannot hold them): ") + counts.join(QLatin1String(", "));
+        for (const auto& kind : kinds)
+            lines << QStringLiteral("%1: first at line %2").arg(kind.first).arg(kind.second.firstLine);
+    }
+    lines << m_notes;
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace ZELStudio

@@ -1,0 +1,531 @@
+// PLCopen TC6 files in the forms other tools write are read without silent
+// loss, and every file the writer produces validates against the TC6 2.01
+// schema. Every export of this test lands in one folder; the last case runs
+// the schema check over all of them and over the input fixtures.
+
+#include "parser/iecduration.h"
+#include "plcopen_fixtures.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace ZELStudio;
+using namespace PlcopenFixtures;
+
+namespace {
+
+QString fixture(const QString& name)
+{
+    return QStringLiteral(VELMORA_TEST_DATA_DIR "/plcopen/") + name;
+}
+
+// Reads a project file; the parser stays available for its report.
+std::shared_ptr<PLCOPENProject> importWith(XmlParser& parser, const QString& path)
+{
+    auto project = std::make_shared<PLCOPENProject>();
+    if (!parser.open(path) || !parser.parse(project))
+        return nullptr;
+    return project;
+}
+
+std::shared_ptr<Pou> findPou(const PouManage& pous, const QString& name)
+{
+    for (const auto& pou : pous.pous) {
+        if (pou && pou->name == name)
+            return pou;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Configuration> findDevice(const PLCOPENProject& project, const QString& name)
+{
+    for (const auto& configuration : project.configurations.configurations) {
+        if (configuration && configuration->name == name)
+            return configuration;
+    }
+    return nullptr;
+}
+
+// "name:scope[:attributes]" of each variable in order.
+QStringList variableScopes(const Pou& pou)
+{
+    QStringList result;
+    for (const auto& v : pou.variables.variables) {
+        QString text = v->name + QLatin1Char(':') + v->variableClass;
+        if (!v->attributeText.isEmpty())
+            text += QLatin1Char(':') + v->attributeText;
+        result << text;
+    }
+    return result;
+}
+
+// The 1-based line of the first line of text that contains what.
+int lineOf(const QString& path, const QString& what)
+{
+    const QStringList lines = readText(path).split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).contains(what))
+            return i + 1;
+    }
+    return -1;
+}
+
+} // namespace
+
+class TestPlcopenStandard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void formattedTextForms_data();
+    void formattedTextForms();
+    void formattedTextEverywhere();
+    void graphicalBodiesWithoutComment();
+    void externalVariablesRoundTrip();
+    void variableListsOfStandardFiles();
+    void projectDataTypesGoToEveryDevice();
+    void projectDataTypesWithoutDeviceAreReported();
+    void durations_data();
+    void durations();
+    void standardTasks();
+    void taskIntervalRoundTrip();
+    void unsupportedElementsAreReported();
+    void exportsAreByteIdentical();
+    void everyPouKindExports();
+    void everyExportValidatesAgainstTheSchema();
+
+private:
+    QString exportPath(const QString& name) const { return m_exports.filePath(name); }
+    QTemporaryDir m_exports;
+};
+
+void TestPlcopenStandard::formattedTextForms_data()
+{
+    QTest::addColumn<QString>("st");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("prefixed p, CDATA")
+        << "<xhtml:p xmlns:xhtml=\"http://www.w3.org/1999/xhtml\"><![CDATA[a := b + 1;]]></xhtml:p>"
+        << "a := b + 1;";
+    QTest::newRow("other prefix, div, plain text")
+        << "<h:div xmlns:h=\"http://www.w3.org/1999/xhtml\">x := 1;</h:div>" << "x := 1;";
+    QTest::newRow("prefix declared on an ancestor")
+        << "<x:span xmlns:x=\"http://www.w3.org/1999/xhtml\"><x:b>c := 2;</x:b></x:span>" << "c := 2;";
+    QTest::newRow("default namespace xhtml")
+        << "<xhtml xmlns=\"http://www.w3.org/1999/xhtml\"><![CDATA[IF a < b THEN c := 1; END_IF;]]></xhtml>"
+        << "IF a < b THEN c := 1; END_IF;";
+    QTest::newRow("default namespace p") << "<p xmlns=\"http://www.w3.org/1999/xhtml\">d := 3;</p>" << "d := 3;";
+    QTest::newRow("own form") << "<xhtml>e := 4;</xhtml>" << "e := 4;";
+    QTest::newRow("not XHTML") << "<o:p xmlns:o=\"urn:other\">f := 5;</o:p>" << "";
+}
+
+void TestPlcopenStandard::formattedTextForms()
+{
+    QFETCH(QString, st);
+    QFETCH(QString, text);
+    QDomDocument doc;
+    QVERIFY(doc.setContent(QStringLiteral("<pou name=\"P\" pouType=\"program\"><body><ST>%1</ST></body></pou>").arg(st)));
+    auto pou = std::make_shared<Pou>();
+    XmlParser parser;
+    QVERIFY(parser.parsePou(doc.documentElement(), pou));
+    QCOMPARE(pou->language, qint32(StLanguage));
+    QCOMPARE(pou->stBody, text);
+}
+
+void TestPlcopenStandard::formattedTextEverywhere()
+{
+    XmlParser parser;
+    const auto project = importWith(parser, fixture(QStringLiteral("formatted_text.xml")));
+    QVERIFY(project);
+    QCOMPARE(parser.importReport(), QString());
+
+    const auto counter = findPou(project->globalPous, QStringLiteral("Counter"));
+    QVERIFY(counter);
+    QCOMPARE(counter->stBody, QStringLiteral("a := b + 1;"));
+    QCOMPARE(counter->documentation, QStringLiteral("Counts up"));
+    QCOMPARE(counter->variables.variables.at(0)->comment, QStringLiteral("the result"));
+    QCOMPARE(counter->variables.variables.at(1)->initialValueText, QStringLiteral("4"));
+
+    const auto sequence = findPou(project->globalPous, QStringLiteral("Sequence"));
+    QVERIFY(sequence);
+    QCOMPARE(sequence->language, qint32(SfcLanguage));
+    QCOMPARE(sequence->actions.extraPous.size(), size_t(1));
+    QCOMPARE(sequence->actions.extraPous.front()->bodyText, QStringLiteral("x := x + 1;"));
+    QCOMPARE(sequence->transitions.extraPous.size(), size_t(1));
+    QCOMPARE(sequence->transitions.extraPous.front()->language, qint32(StLanguage));
+    QCOMPARE(sequence->transitions.extraPous.front()->bodyText, QStringLiteral("Done := x > 10;"));
+    // The inline condition became the transition's condition variable.
+    const auto transition = sfcElementCast<TransitionElement>(sequence->sfcChart->getElement(2));
+    QVERIFY(transition);
+    QCOMPARE(transition->inVariables.size(), size_t(1));
+    const auto condition = sfcElementCast<InVariableElement>(sequence->sfcChart->getElement(*transition->inVariables.begin()));
+    QVERIFY(condition);
+    QCOMPARE(condition->expression, QStringLiteral("go AND x < 5"));
+    QCOMPARE(sequence->sfcChart->elements.size(), size_t(4));
+
+    const auto copy = findPou(project->globalPous, QStringLiteral("Copy"));
+    QVERIFY(copy);
+    QCOMPARE(copy->language, qint32(IlLanguage));
+    QCOMPARE(copy->stBody, QStringLiteral("LD a\nST b"));
+
+    const auto commented = findPou(project->globalPous, QStringLiteral("Commented"));
+    QVERIFY(commented);
+    QCOMPARE(commented->fbdBody.paragraphs.size(), size_t(1));
+    QCOMPARE(commented->fbdBody.paragraphs.front()->comment.text, QStringLiteral("adds one"));
+    QCOMPARE(commented->fbdBody.paragraphs.front()->comment.width, 200);
+    QCOMPARE(commented->fbdBody.paragraphs.front()->elements.size(), size_t(1));
+
+    // The IL text and the condition go out again in the standard form.
+    const QString path = exportPath(QStringLiteral("formatted_text.xml"));
+    QVERIFY(XmlParser().save(path, project));
+    XmlParser again;
+    const auto back = importWith(again, path);
+    QVERIFY(back);
+    QCOMPARE(findPou(back->globalPous, QStringLiteral("Copy"))->stBody, QStringLiteral("LD a\nST b"));
+    QCOMPARE(findPou(back->globalPous, QStringLiteral("Counter"))->stBody, QStringLiteral("a := b + 1;"));
+}
+
+void TestPlcopenStandard::graphicalBodiesWithoutComment()
+{
+    XmlParser parser;
+    const auto project = importWith(parser, fixture(QStringLiteral("fbd_without_comment.xml")));
+    QVERIFY(project);
+    QCOMPARE(parser.importReport(), QString());
+
+    const auto adder = findPou(project->globalPous, QStringLiteral("Adder"));
+    QVERIFY(adder);
+    QCOMPARE(adder->fbdBody.paragraphs.size(), size_t(1));
+    const auto network = adder->fbdBody.paragraphs.front();
+    QVERIFY(network->comment.text.isEmpty());
+    QCOMPARE(network->elements.size(), size_t(4));
+    const auto block = ldElementCast<BlockElement>(network->getElement(4));
+    QVERIFY(block);
+    QCOMPARE(block->typeName, QStringLiteral("ADD"));
+    QCOMPARE(block->inputVariables.size(), size_t(2));
+    QCOMPARE(block->inputVariables.at(0).refLocalIds, LocalIdSet({2}));
+    QCOMPARE(block->inputVariables.at(1).refLocalIds, LocalIdSet({3}));
+    QCOMPARE(block->outputVariables.at(0).formalParameter, QStringLiteral("OUT"));
+    QCOMPARE(ldElementCast<InputVariableElement>(network->getElement(2))->expression, QStringLiteral("a"));
+    QCOMPARE(ldElementCast<InputVariableElement>(network->getElement(3))->expression, QStringLiteral("b"));
+    const auto output = ldElementCast<OutputVariableElement>(network->getElement(5));
+    QVERIFY(output);
+    QCOMPARE(output->expression, QStringLiteral("sum"));
+    QCOMPARE(output->refLocalIds, LocalIdSet({4}));
+
+    // A rung without comment: one network; what hangs on the file's left
+    // rail hangs on the network's rail (id 0).
+    const auto rung = findPou(project->globalPous, QStringLiteral("Rung"));
+    QVERIFY(rung);
+    QCOMPARE(rung->ldBody.paragraphs.size(), size_t(1));
+    const auto ladder = rung->ldBody.paragraphs.front();
+    QCOMPARE(ladder->elements.size(), size_t(2));
+    const auto contact = ldElementCast<ContactElement>(ladder->getElement(2));
+    QVERIFY(contact);
+    QCOMPARE(contact->variable, QStringLiteral("start"));
+    QCOMPARE(contact->refLocalIds, LocalIdSet({0}));
+    const auto coil = ldElementCast<CoilElement>(ladder->getElement(3));
+    QVERIFY(coil);
+    QCOMPARE(coil->refLocalIds, LocalIdSet({2}));
+
+    QVERIFY(XmlParser().save(exportPath(QStringLiteral("fbd_without_comment.xml")), project));
+}
+
+void TestPlcopenStandard::externalVariablesRoundTrip()
+{
+    auto p = project();
+    auto program = p->configurations.configurations.at(0)->pouManage.pous.at(0);
+    program->addVariable(variable(QStringLiteral("x"), QStringLiteral("INT"), QStringLiteral("VAR_EXTERNAL")), -1);
+    program->addVariable(variable(QStringLiteral("y"), QStringLiteral("BOOL"), QStringLiteral("VAR_EXTERNAL")), -1);
+    const QString path = exportPath(QStringLiteral("external.xml"));
+    QVERIFY(XmlParser().save(path, p));
+    const QDomDocument doc = readDocument(path);
+    QCOMPARE(doc.elementsByTagName(QStringLiteral("externalVars")).size(), 1);
+
+    XmlParser parser;
+    const auto back = importWith(parser, path);
+    QVERIFY(back);
+    const auto read = findPou(back->configurations.configurations.at(0)->pouManage, QStringLiteral("PLC_PRG"));
+    QVERIFY(read);
+    const QStringList scopes = variableScopes(*read);
+    QVERIFY2(scopes.endsWith(QStringLiteral("y:VAR_EXTERNAL")), qPrintable(scopes.join(QLatin1Char(' '))));
+    QVERIFY(scopes.contains(QStringLiteral("x:VAR_EXTERNAL")));
+    QCOMPARE(read->documentation, QStringLiteral("main program"));
+}
+
+void TestPlcopenStandard::variableListsOfStandardFiles()
+{
+    XmlParser parser;
+    const auto project = importWith(parser, fixture(QStringLiteral("variable_lists.xml")));
+    QVERIFY(project);
+    const auto pou = findPou(project->globalPous, QStringLiteral("UsesGlobals"));
+    QVERIFY(pou);
+    QCOMPARE(variableScopes(*pou),
+             QStringList({QStringLiteral("enable:VAR_INPUT"), QStringLiteral("x:VAR_EXTERNAL"),
+                          QStringLiteral("y:VAR_EXTERNAL"), QStringLiteral("limit:VAR_EXTERNAL:CONSTANT")}));
+    QCOMPARE(pou->variables.variables.at(2)->type, QStringLiteral("Mode"));
+    QCOMPARE(pou->variables.variables.at(2)->comment, QStringLiteral("shared mode"));
+
+    // Lists of the first resource, of further resources and of the
+    // configuration itself all become lists of the device.
+    const auto cell = findDevice(*project, QStringLiteral("Cell"));
+    QVERIFY(cell);
+    QStringList lists;
+    for (const auto& list : cell->variableManage.globalVars) {
+        QStringList names;
+        for (const auto& v : list->variables)
+            names << v->name + QLatin1Char('=') + v->initialValueText;
+        lists << list->name + QLatin1Char('[') + names.join(QLatin1Char(',')) + QLatin1Char(']');
+    }
+    QCOMPARE(lists, QStringList({QStringLiteral("Station[x=7]"), QStringLiteral("Limits[limit=100]"),
+                                 QStringLiteral("CellVars[y=,lamp=]"), QStringLiteral("SecondVars[z=]")}));
+    QCOMPARE(cell->variableManage.globalVars.at(1)->variables.at(0)->attributeText, QStringLiteral("CONSTANT"));
+    QCOMPARE(cell->variableManage.globalVars.at(2)->variables.at(1)->address, QStringLiteral("%QX0.0"));
+
+    QVERIFY(XmlParser().save(exportPath(QStringLiteral("variable_lists.xml")), project));
+}
+
+void TestPlcopenStandard::projectDataTypesGoToEveryDevice()
+{
+    XmlParser parser;
+    const auto project = importWith(parser, fixture(QStringLiteral("data_types.xml")));
+    QVERIFY(project);
+    QCOMPARE(project->configurations.configurations.size(), size_t(2));
+    for (const auto& device : project->configurations.configurations) {
+        const auto& types = device->pouManage.customDataTypeLists;
+        QCOMPARE(types.size(), size_t(2));
+        QCOMPARE(types.at(0)->name, QStringLiteral("Point"));
+        QCOMPARE(types.at(0)->customDataType, qint32(CustomStructType));
+        QCOMPARE(types.at(0)->variables.size(), size_t(2));
+        QCOMPARE(types.at(0)->variables.at(0)->initialValueText, QStringLiteral("1.5"));
+        QCOMPARE(types.at(0)->variables.at(1)->comment, QStringLiteral("height"));
+        QCOMPARE(types.at(1)->name, QStringLiteral("Mode"));
+        QCOMPARE(types.at(1)->customDataType, qint32(CustomEnumType));
+        QCOMPARE(types.at(1)->variables.at(1)->name, QStringLiteral("Running"));
+    }
+    // Each device holds its own copy.
+    QVERIFY(project->configurations.configurations.at(0)->pouManage.customDataTypeLists.at(0)
+            != project->configurations.configurations.at(1)->pouManage.customDataTypeLists.at(0));
+    // The array type has no place in the model and is named in the report.
+    QCOMPARE(parser.importReportDetails().count(QStringLiteral("dataType (array)")), 1);
+    QVERIFY(parser.importReport().contains(QStringLiteral("dataType (array): 1")));
+
+    QVERIFY(XmlParser().save(exportPath(QStringLiteral("data_types.xml")), project));
+}
+
+void TestPlcopenStandard::projectDataTypesWithoutDeviceAreReported()
+{
+    QString text = readText(fixture(QStringLiteral("data_types.xml")));
+    const int from = text.indexOf(QStringLiteral("<configurations>"));
+    const int to = text.indexOf(QStringLiteral("</configurations>")) + int(strlen("</configurations>"));
+    QVERIFY(from > 0 && to > from);
+    text.replace(from, to - from, QStringLiteral("<configurations/>"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("nodevice.xml"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+    file.close();
+
+    XmlParser parser;
+    const auto project = importWith(parser, path);
+    QVERIFY(project);
+    QVERIFY(project->configurations.configurations.empty());
+    QVERIFY2(parser.importReport().contains(QStringLiteral("no device to hold them: Point, Mode")),
+             qPrintable(parser.importReport()));
+}
+
+void TestPlcopenStandard::durations_data()
+{
+    QTest::addColumn<QString>("iec");
+    QTest::addColumn<qint64>("nanoseconds");
+    QTest::addColumn<QString>("xsd");
+    QTest::addColumn<QString>("canonical");
+    QTest::newRow("100 ms") << "T#100ms" << qint64(100000000) << "PT0.1S" << "T#100ms";
+    QTest::newRow("lower case") << "t#10ms" << qint64(10000000) << "PT0.01S" << "T#10ms";
+    QTest::newRow("seconds and ms") << "TIME#1s500ms" << qint64(1500000000) << "PT1.5S" << "T#1s500ms";
+    QTest::newRow("fraction") << "T#1.5s" << qint64(1500000000) << "PT1.5S" << "T#1s500ms";
+    QTest::newRow("minutes") << "T#2m" << qint64(120000000000) << "PT120S" << "T#2m";
+    QTest::newRow("underscores, us") << "LTIME#1_000us" << qint64(1000000) << "PT0.001S" << "T#1ms";
+    QTest::newRow("not a literal") << "cycleVariable" << qint64(-1) << "" << "";
+    QTest::newRow("negative") << "T#-5ms" << qint64(-1) << "" << "";
+    QTest::newRow("unknown unit") << "T#5x" << qint64(-1) << "" << "";
+}
+
+void TestPlcopenStandard::durations()
+{
+    QFETCH(QString, iec);
+    QFETCH(qint64, nanoseconds);
+    QFETCH(QString, xsd);
+    QFETCH(QString, canonical);
+    qint64 parsed = -1;
+    const bool ok = IecDuration::parseIec(iec, parsed);
+    QCOMPARE(ok, nanoseconds >= 0);
+    if (!ok)
+        return;
+    QCOMPARE(parsed, nanoseconds);
+    QCOMPARE(IecDuration::toXsd(parsed), xsd);
+    QCOMPARE(IecDuration::toIec(parsed), canonical);
+    qint64 back = -1;
+    QVERIFY(IecDuration::parseXsd(xsd, back));
+    QCOMPARE(back, nanoseconds);
+    qint64 unused = 0;
+    QVERIFY(IecDuration::parseXsd(QStringLiteral("P1DT2H3M4.5S"), unused));
+    QCOMPARE(unused, qint64(93784500000000));
+    QVERIFY(!IecDuration::parseXsd(QStringLiteral("PT"), unused));
+    QVERIFY(!IecDuration::parseXsd(QStringLiteral("P1Y"), unused));
+}
+
+void TestPlcopenStandard::standardTasks()
+{
+    XmlParser parser;
+    const auto project = importWith(parser, fixture(QStringLiteral("tasks.xml")));
+    QVERIFY(project);
+    const auto device = findDevice(*project, QStringLiteral("Controller"));
+    QVERIFY(device);
+    QStringList tasks;
+    for (const auto& task : device->taskConfig.tasks) {
+        QStringList calls;
+        for (const auto& call : task->pouInstances)
+            calls << call->name;
+        tasks << QStringLiteral("%1 %2 %3 %4 [%5]")
+                     .arg(task->name)
+                     .arg(task->kind)
+                     .arg(task->kind == EventTask ? task->event : task->interval, task->priority, calls.join(','));
+    }
+    QCOMPARE(tasks, QStringList({QStringLiteral("FastTask 1 T#100ms 1 [Fast]"),
+                                 QStringLiteral("SlowTask 1 T#1s500ms 5 [Slow]"),
+                                 QStringLiteral("AlarmTask 2 alarmFlag 0 []"),
+                                 QStringLiteral("OddTask 1 t#10ms 9 []")}));
+    // A program without task and an interval that is no duration are
+    // named in the report.
+    const QString report = parser.importReport();
+    QVERIFY2(report.contains(QStringLiteral("pouInstance without task: 1")), qPrintable(report));
+    QVERIFY2(report.contains(QStringLiteral("task OddTask: interval \"cycleVariable\"")), qPrintable(report));
+}
+
+void TestPlcopenStandard::taskIntervalRoundTrip()
+{
+    XmlParser parser;
+    const auto project = importWith(parser, fixture(QStringLiteral("tasks.xml")));
+    QVERIFY(project);
+    const QString path = exportPath(QStringLiteral("tasks.xml"));
+    QVERIFY(XmlParser().save(path, project));
+    const QDomDocument doc = readDocument(path);
+    const QDomNodeList tasks = doc.elementsByTagName(QStringLiteral("task"));
+    QCOMPARE(tasks.size(), 4);
+    QCOMPARE(tasks.item(0).toElement().attribute(QStringLiteral("interval")), QStringLiteral("PT0.1S"));
+    QCOMPARE(tasks.item(1).toElement().attribute(QStringLiteral("interval")), QStringLiteral("PT1.5S"));
+    QCOMPARE(tasks.item(2).toElement().attribute(QStringLiteral("single")), QStringLiteral("alarmFlag"));
+    const QDomElement call = tasks.item(0).toElement().firstChildElement(QStringLiteral("pouInstance"));
+    QCOMPARE(call.attribute(QStringLiteral("typeName")), QStringLiteral("Fast"));
+
+    XmlParser again;
+    const auto back = importWith(again, path);
+    QVERIFY(back);
+    const auto fast = findDevice(*back, QStringLiteral("Controller"))->taskConfig.tasks.at(0);
+    QCOMPARE(fast->kind, qint32(IntervalTask));
+    QCOMPARE(fast->interval, QStringLiteral("T#100ms"));
+    QCOMPARE(fast->pouInstances.at(0)->name, QStringLiteral("Fast"));
+    QCOMPARE(again.importReport(), QString());
+}
+
+void TestPlcopenStandard::unsupportedElementsAreReported()
+{
+    const QString path = fixture(QStringLiteral("connectors.xml"));
+    XmlParser parser;
+    const auto project = importWith(parser, path);
+    QVERIFY(project);
+    const auto wired = findPou(project->globalPous, QStringLiteral("Wired"));
+    QVERIFY(wired);
+    // What the model holds is read.
+    QCOMPARE(wired->fbdBody.paragraphs.size(), size_t(1));
+    QCOMPARE(wired->fbdBody.paragraphs.front()->elements.size(), size_t(3));
+    const auto chartPou = findPou(project->globalPous, QStringLiteral("Chart"));
+    QVERIFY(chartPou);
+    QCOMPARE(chartPou->sfcChart->elements.size(), size_t(3));
+    const QString report = parser.importReport();
+    QVERIFY2(report.contains(QStringLiteral("connector: 2, continuation: 2, jump: 1, label: 1, block inOut pin: 1, "
+                                            "inline action: 1, transition condition reference: 1, macroStep: 1")),
+             qPrintable(report));
+    QVERIFY2(report.contains(QStringLiteral("connector: first at line %1").arg(lineOf(path, QStringLiteral("<connector")))),
+             qPrintable(report));
+    QVERIFY2(report.contains(
+                 QStringLiteral("continuation: first at line %1").arg(lineOf(path, QStringLiteral("<continuation")))),
+             qPrintable(report));
+
+    // The report belongs to the last import.
+    QVERIFY(importWith(parser, fixture(QStringLiteral("formatted_text.xml"))));
+    QCOMPARE(parser.importReport(), QString());
+}
+
+void TestPlcopenStandard::exportsAreByteIdentical()
+{
+    const QString first = exportPath(QStringLiteral("identical_1.xml"));
+    const QString second = exportPath(QStringLiteral("identical_2.xml"));
+    const QString third = exportPath(QStringLiteral("identical_3.xml"));
+    const auto p = project();
+    XmlParser writer;
+    QVERIFY(writer.save(first, p));
+    QVERIFY(writer.save(second, p));
+    QCOMPARE(readText(second), readText(first));
+
+    XmlParser parser;
+    const auto imported = importWith(parser, first);
+    QVERIFY(imported);
+    QVERIFY(XmlParser().save(third, imported));
+    QCOMPARE(readText(third), readText(first));
+}
+
+void TestPlcopenStandard::everyPouKindExports()
+{
+    QVERIFY(XmlParser().save(exportPath(QStringLiteral("fixture.xml")), project()));
+    // Device POUs travel in extension data, which the schema leaves
+    // unchecked; the same POUs at project level are checked in full.
+    auto p = project();
+    for (const auto& pou : p->configurations.configurations.at(0)->pouManage.pous)
+        p->globalPous.addPou(pou);
+    p->globalPous.addPou(pou(QStringLiteral("IL_Empty"), FunctionBlockPou, IlLanguage));
+    p->globalPous.addPou(pou(QStringLiteral("CFC_Prog"), ProgramPou, CfcLanguage));
+    auto chartWithoutQualifier = pou(QStringLiteral("SFC_Bare"), ProgramPou, SfcLanguage);
+    chartWithoutQualifier->sfcChart = chart();
+    const auto block = sfcElementCast<ActionBlockElement>(chartWithoutQualifier->sfcChart->getElement(5));
+    block->actions.front()->qualifier.clear();
+    p->globalPous.addPou(chartWithoutQualifier);
+    const QString path = exportPath(QStringLiteral("projectpous.xml"));
+    QVERIFY(XmlParser().save(path, p));
+
+    XmlParser parser;
+    const auto back = importWith(parser, path);
+    QVERIFY(back);
+    QCOMPARE(findPou(back->globalPous, QStringLiteral("CFC_Prog"))->language, qint32(CfcLanguage));
+    QCOMPARE(findPou(back->globalPous, QStringLiteral("IL_Empty"))->language, qint32(IlLanguage));
+    QVERIFY(findPou(back->globalPous, QStringLiteral("IL_Empty"))->stBody.isEmpty());
+    const auto bare = findPou(back->globalPous, QStringLiteral("SFC_Bare"));
+    const auto readBlock = sfcElementCast<ActionBlockElement>(bare->sfcChart->getElement(5));
+    QVERIFY(readBlock->actions.front()->qualifier.isEmpty());
+    QCOMPARE(parser.importReport(), QString());
+
+    // Devices exported in part, with their networks beside the
+    // configurations.
+    auto part = project();
+    part->configurations.configurations.at(0)->exportFlag = false;
+    part->addDevice(device(QStringLiteral("PLC_2")));
+    QVERIFY(XmlParser().save(exportPath(QStringLiteral("partial.xml")), part));
+}
+
+void TestPlcopenStandard::everyExportValidatesAgainstTheSchema()
+{
+    QStringList files;
+    for (const QString& name : QDir(m_exports.path()).entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name))
+        files << exportPath(name);
+    QVERIFY(files.size() >= 10);
+    // The input fixtures are in the standard form, too.
+    const QDir inputs(fixture(QString()));
+    for (const QString& name : inputs.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name))
+        files << inputs.filePath(name);
+    for (const QString& file : qAsConst(files))
+        QCOMPARE(file + QLatin1String(": ") + tc6SchemaProblem(file), file + QLatin1String(": "));
+}
+
+QTEST_GUILESS_MAIN(TestPlcopenStandard)
+#include "tst_plcopenstandard.moc"
