@@ -9,7 +9,7 @@
 #include "registry/menuactionmanager.h"
 #include "seams/bottompanes.h"
 #include "seams/statusbarwidgets.h"
-#include "seams/zelprojecttreeviewer.h"
+#include "zelprojecttreeviewer.h"
 #include "shellprompts.h"
 
 #include "statemachine.h"
@@ -156,7 +156,7 @@ void ZelStudioDockViewer::updateCompileQuestionNumInfoSlots()
 {
     if (!m_compileInfoViewer)
         return;
-    const QString device = m_currentDebugDevice;
+    const QString device = currentDebugDevice();
     m_compileQuestionWidget->updateCompileQuestionNumInfo(QString::number(m_compileInfoViewer->getCompileErrorNum(device)),
                                             QString::number(m_compileInfoViewer->getCompileWarningNum(device)));
 }

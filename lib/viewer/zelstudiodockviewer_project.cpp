@@ -12,7 +12,7 @@
 
 #include "devicelinkerstatuswidget.h"
 #include "deviceparametermonitorviewer.h"
-#include "seams/zelprojecttreeviewer.h"
+#include "zelprojecttreeviewer.h"
 #include "shellprompts.h"
 
 #include "configtoollauncher.h"

@@ -3,7 +3,7 @@
 
 #include "devicesync/devicedescriptionsync.h"
 #include "seams/catalogueviews.h"
-#include "seams/zelprojecttreeviewer.h"
+#include "zelprojecttreeviewer.h"
 #include "shellprompts.h"
 #include "zelstudiodockviewer.h"
 

@@ -6,7 +6,7 @@
 #include "docking/autohidesidebar.h"
 #include "registry/menuactionmanager.h"
 #include "seams/bottompanes.h"
-#include "seams/zelprojecttreeviewer.h"
+#include "zelprojecttreeviewer.h"
 #include "shellprompts.h"
 #include "zelstudiodockviewer.h"
 
@@ -348,9 +348,9 @@ private slots:
         ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
         auto* editor = new QWidget;
         SProjectTreeNodeInfo info;
-        info.name = QStringLiteral("Widget(PRG)");
+        info.nodeName = QStringLiteral("Widget(PRG)");
         info.deviceName = QStringLiteral("dev");
-        info.widget = editor;
+        info.bindWidget = editor;
         QSignalSpy shown(&window, SIGNAL(showProjectWidget(SProjectTreeNodeInfo&)));
         window.showProjectItem(info);
         ZELDockWidget* dock = window.dockManager()->findDockWidget(editor);
@@ -554,9 +554,9 @@ private slots:
         auto* editor = new QLabel(QStringLiteral("PLC_PRG"));
         editor->setAlignment(Qt::AlignCenter);
         SProjectTreeNodeInfo info;
-        info.name = QStringLiteral("PLC_PRG(PRG)");
+        info.nodeName = QStringLiteral("PLC_PRG(PRG)");
         info.deviceName = QStringLiteral("device");
-        info.widget = editor;
+        info.bindWidget = editor;
         window.showProjectItem(info);
         QTest::qWait(50);
         const QImage shot = window.grab().toImage();
