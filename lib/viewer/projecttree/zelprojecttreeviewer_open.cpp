@@ -462,6 +462,8 @@ void ZELProjectTreeViewer::addDevice()
     configuration->hardwareConfiguration =
         std::make_shared<HardwareConfiguration>(*m_validDevices.value(choice.modelKey));
     store()->addLibraryInfos(name, configuration->hardwareConfiguration);
+    if (m_libView)
+        m_libView->addLibInfo();
     QTreeWidgetItem* item = initDeviceNode(parent, configuration);
     setCurrentItem(item);
     checkMCDeviceEtherCATConfig(name);

@@ -65,6 +65,23 @@ QStringList childTexts(QTreeWidgetItem* item)
     return texts;
 }
 
+// Counts the tree's two open signals (their record travels by reference,
+// which QSignalSpy cannot record).
+struct OpenCounter
+{
+    int one = 0;
+    int two = 0;
+    explicit OpenCounter(ZELProjectTreeViewer* tree)
+    {
+        QObject::connect(tree, qOverload<SProjectTreeNodeInfo&>(&ZELProjectTreeViewer::projectTreeItemDoubleClicked),
+                         [this](SProjectTreeNodeInfo&) { ++one; });
+        QObject::connect(tree,
+                         qOverload<SProjectTreeNodeInfo&, QTreeWidgetItem*>(
+                             &ZELProjectTreeViewer::projectTreeItemDoubleClicked),
+                         [this](SProjectTreeNodeInfo&, QTreeWidgetItem*) { ++two; });
+    }
+};
+
 } // namespace
 
 class TestProjectTree : public QObject
@@ -234,13 +251,13 @@ private slots:
         empty->contentHeader.name = QStringLiteral("Empty");
         ZELProjectTreeViewer tree;
         QSignalSpy shown(&tree, &ZELProjectTreeViewer::showProcessInfo);
-        QSignalSpy opened(&tree, SIGNAL(projectTreeItemDoubleClicked(SProjectTreeNodeInfo&)));
+        OpenCounter opened(&tree);
         tree.initProjectTree(empty);
         QCOMPARE(shown.size(), 2);
         QCOMPARE(shown.at(0).at(0).toBool(), true);
         QCOMPARE(shown.at(1).at(0).toBool(), false);
         QCOMPARE(tree.getProjectItem()->childCount(), 0);
-        QCOMPARE(opened.size(), 0);
+        QCOMPARE(opened.one + opened.two, 0);
     }
 
     // ---- access rights -------------------------------------------------------
@@ -296,17 +313,31 @@ private slots:
     void hiddenItemsAreNotOpenedForOtherPanes()
     {
         build(true);
-        QSignalSpy opened(m_tree.get(), SIGNAL(projectTreeItemDoubleClicked(SProjectTreeNodeInfo&)));
+        OpenCounter opened(m_tree.get());
         // The search and cross-reference panes open through the same slot.
         m_tree->treeItemDoubleClicked(pou(QStringLiteral("PLC1"), QStringLiteral("Main")), 0);
         m_tree->treeItemDoubleClicked(
             m_tree->getTreeNodeByName(device(QStringLiteral("PLC1")), PouInstanceNode, QStringLiteral("Main")), 0);
-        QCOMPARE(opened.size(), 0);
+        QCOMPARE(opened.one, 0);
         m_tree->treeItemDoubleClicked(pou(QStringLiteral("PLC1"), QStringLiteral("Fb1")), 0);
-        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.one, 1);
     }
 
     // ---- programming nodes ---------------------------------------------------
+
+    void everyBuiltNodeHasItsIcon()
+    {
+        build();
+        QList<QTreeWidgetItem*> all;
+        for (int kind : {int(ProjectNode), int(DeviceNode), int(DataTypeFolderNode), int(DataTypeNode),
+                         int(VarManageNode), int(GlobalVarFolderNode), int(GlobalVarListNode), int(PouManageNode),
+                         int(PouNode), int(TransitionFolderNode), int(TransitionNode), int(ActionFolderNode),
+                         int(ActionNode), int(TaskManageNode), int(TaskNode), int(PouInstanceNode), int(FolderNode)})
+            m_tree->getItemsByType(m_tree->getProjectItem(), kind, all);
+        QVERIFY(all.size() > 30);
+        for (QTreeWidgetItem* item : all)
+            QVERIFY2(!item->icon(0).isNull(), qPrintable(m_tree->getTreePath(item)));
+    }
 
     void pouTextsAndSfcChildren()
     {
@@ -574,12 +605,11 @@ private slots:
     void folderWithoutPageOpensNothing()
     {
         build();
-        QSignalSpy one(m_tree.get(), SIGNAL(projectTreeItemDoubleClicked(SProjectTreeNodeInfo&)));
-        QSignalSpy two(m_tree.get(), SIGNAL(projectTreeItemDoubleClicked(SProjectTreeNodeInfo&,QTreeWidgetItem*)));
+        OpenCounter opened(m_tree.get());
         QTreeWidgetItem* folder = m_tree->getTreeNodeByName(device(QStringLiteral("PLC1")), FolderNode, QStringLiteral("A"));
         QVERIFY(folder);
         m_tree->treeItemDoubleClicked(folder, 0);
-        QCOMPARE(one.size() + two.size(), 0);
+        QCOMPARE(opened.one + opened.two, 0);
     }
 
     void mainWindowRequestGetsOnlyTheOneArgumentSignal()
@@ -588,14 +618,13 @@ private slots:
         ZelStudioDockViewer window;
         connect(&window, &ZelStudioDockViewer::treeItemDoubleClicked, m_tree.get(),
                 &ZELProjectTreeViewer::treeItemDoubleClicked);
-        QSignalSpy one(m_tree.get(), SIGNAL(projectTreeItemDoubleClicked(SProjectTreeNodeInfo&)));
-        QSignalSpy two(m_tree.get(), SIGNAL(projectTreeItemDoubleClicked(SProjectTreeNodeInfo&,QTreeWidgetItem*)));
+        OpenCounter opened(m_tree.get());
         emit window.treeItemDoubleClicked(pou(QStringLiteral("PLC1"), QStringLiteral("Fb1")), 0);
-        QCOMPARE(one.size(), 1);
-        QCOMPARE(two.size(), 0);
+        QCOMPARE(opened.one, 1);
+        QCOMPARE(opened.two, 0);
         m_tree->treeItemDoubleClicked(pou(QStringLiteral("PLC1"), QStringLiteral("Fb1")), 0);
-        QCOMPARE(one.size(), 2);
-        QCOMPARE(two.size(), 1);
+        QCOMPARE(opened.one, 2);
+        QCOMPARE(opened.two, 1);
     }
 
     // ---- the current device ------------------------------------------------------
