@@ -3,6 +3,9 @@
 // commands with their questions, and the dock layout additions.
 
 #include "commands/projectexchange.h"
+#include "debugmanager.h"
+#include "extendtypes.h"
+#include "hardwareconfiguration.h"
 #include "docking/autohidesidebar.h"
 #include "registry/menuactionmanager.h"
 #include "seams/bottompanes.h"
@@ -103,6 +106,30 @@ class TestViewer : public QObject
     QTemporaryDir m_work;
 
 private slots:
+    void debugDeviceOfTheDebugManagerDrivesTheDebugMenu()
+    {
+        // A device of a drive family: its Debug menu is shown once the
+        // debug manager names it.
+        auto description = std::make_shared<HardwareConfiguration>();
+        description->name = QStringLiteral("debug-device");
+        auto config = std::make_shared<StructExtendType>();
+        config->name = QStringLiteral("FunctionConfigStruct");
+        auto item = std::make_shared<StructValueDesc>();
+        item->identifier = QStringLiteral("DeviceCategory");
+        item->defaultValue = QStringLiteral("SV660");
+        config->structValues.append(item);
+        description->typeNode.addBaseExtendType(config);
+        QSingleton<ZELParserManager>::getInstance()->addMainConfiguration(description);
+        DebugManager* debug = QSingleton<DebugManager>::getInstance();
+        debug->setCurDeviceName(std::string());
+        ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
+        QVERIFY(!window.debugMenu()->menuAction()->isVisible());
+        debug->setCurDeviceName("debug-device");
+        QVERIFY(window.debugMenu()->menuAction()->isVisible());
+        debug->setCurDeviceName(std::string());
+        QVERIFY(!window.debugMenu()->menuAction()->isVisible());
+    }
+
     void initTestCase()
     {
         QVERIFY(m_dataHome.isValid());
