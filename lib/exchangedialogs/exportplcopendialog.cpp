@@ -45,23 +45,6 @@ void splitSubName(const QString& subName, QString& protocol, QString& role)
     role = parts.at(1);
 }
 
-bool folderHolds(const std::shared_ptr<FolderInfo>& folder, const QString& name, QVector<QString>& path)
-{
-    if (!folder)
-        return false;
-    path.append(folder->name);
-    for (const auto& entry : folder->contents) {
-        if (entry.first.compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    for (const auto& sub : folder->subFolders) {
-        if (folderHolds(sub, name, path))
-            return true;
-    }
-    path.removeLast();
-    return false;
-}
-
 // A flag raised by a checked node below: set only while it is false.
 void raiseFlag(bool& flag, bool checked)
 {
@@ -266,21 +249,16 @@ QTreeWidgetItem* ExportPLCOpenDialog::initNodePos(QTreeWidgetItem* managementIte
                                                   const QString& objectName)
 {
     const auto folders = device->folders.find(folderKind);
-    if (folders == device->folders.end())
+    QVector<QString> path;
+    if (folders == device->folders.end() || !objectFolderPath(folders->second, objectName, path))
         return managementItem;
-    for (const auto& top : folders->second) {
-        QVector<QString> path;
-        if (!folderHolds(top, objectName, path))
-            continue;
-        QTreeWidgetItem* node = managementItem;
-        for (const QString& step : path) {
-            node = getNodeByNodeRecursion(node, step);
-            if (!node)
-                return managementItem;
-        }
-        return node;
+    QTreeWidgetItem* node = managementItem;
+    for (const QString& step : path) {
+        node = getNodeByNodeRecursion(node, step);
+        if (!node)
+            return managementItem;
     }
-    return managementItem;
+    return node;
 }
 
 void ExportPLCOpenDialog::sortChildrenOfFolders(QTreeWidgetItem* managementItem)

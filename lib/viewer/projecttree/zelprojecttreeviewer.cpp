@@ -458,18 +458,29 @@ void ZELProjectTreeViewer::clearProjectTree()
 
 void ZELProjectTreeViewer::deleteNode(QTreeWidgetItem* item)
 {
+    removeSubtree(item, true);
+}
+
+void ZELProjectTreeViewer::clearNode(QTreeWidgetItem* item)
+{
+    removeSubtree(item, false);
+}
+
+void ZELProjectTreeViewer::removeSubtree(QTreeWidgetItem* item, bool announce)
+{
     if (!item)
         return;
     while (item->childCount() > 0)
-        deleteNode(item->child(0));
+        removeSubtree(item->child(0), announce);
     ProjectTreeNodeInfo info = nodeInfo(item);
     if (info.bindWidget) {
-        emit projectTreeItemDelete(info);
+        if (announce)
+            emit projectTreeItemDelete(info);
         delete info.bindWidget;
     }
-    if (info.nodeType == DeviceNode) {
-        // Only a link object the communication library already holds is
-        // closed; none is created for it.
+    // The device's links belong to the online area, which closes them on
+    // onDeleteDevice.
+    if (announce && info.nodeType == DeviceNode) {
         emit onDeleteDevice(info.nodeName);
         emit closeIECCodeItem(info.nodeName);
     }
@@ -478,31 +489,9 @@ void ZELProjectTreeViewer::deleteNode(QTreeWidgetItem* item)
     delete item;
 }
 
-void ZELProjectTreeViewer::clearNode(QTreeWidgetItem* item)
-{
-    if (!item)
-        return;
-    while (item->childCount() > 0)
-        clearNode(item->child(0));
-    delete nodeInfo(item).bindWidget;
-    if (item == m_currentDeviceItem)
-        m_currentDeviceItem = nullptr;
-    delete item;
-}
-
 void ZELProjectTreeViewer::closeNodeWidget(QTreeWidgetItem* item)
 {
-    if (!item)
-        return;
-    for (int i = 0; i < item->childCount(); ++i)
-        closeNodeWidget(item->child(i));
-    ProjectTreeNodeInfo info = nodeInfo(item);
-    if (info.bindWidget)
-        emit projectTreeItemDelete(info);
-    if (info.nodeType == DeviceNode) {
-        QSingleton<IECCodeManager>::getInstance()->deleteIecFile(info.nodeName);
-        emit closeIECCodeItem(info.nodeName);
-    }
+    closeWidgets(item, true);
 }
 
 void ZELProjectTreeViewer::closeNodeWidgetOther(QTreeWidgetItem* item)
@@ -514,15 +503,23 @@ void ZELProjectTreeViewer::closeNodeWidgetOther(QTreeWidgetItem* item)
 
 void ZELProjectTreeViewer::closeTreeItemBindDockWidget(QTreeWidgetItem* item)
 {
+    closeWidgets(item, false);
+}
+
+void ZELProjectTreeViewer::closeWidgets(QTreeWidgetItem* item, bool forgetCode)
+{
     if (!item)
         return;
     for (int i = 0; i < item->childCount(); ++i)
-        closeTreeItemBindDockWidget(item->child(i));
+        closeWidgets(item->child(i), forgetCode);
     ProjectTreeNodeInfo info = nodeInfo(item);
     if (info.bindWidget)
         emit projectTreeItemDelete(info);
-    if (info.nodeType == DeviceNode)
+    if (info.nodeType == DeviceNode) {
+        if (forgetCode)
+            QSingleton<IECCodeManager>::getInstance()->deleteIecFile(info.nodeName);
         emit closeIECCodeItem(info.nodeName);
+    }
 }
 
 } // namespace ZELStudio

@@ -14,6 +14,8 @@
 #include "nodes/zelprojectnodemanager.h"
 
 #include <QBrush>
+#include <QHash>
+#include <QIcon>
 #include <QMap>
 #include <QSet>
 #include <QStringList>
@@ -311,6 +313,9 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    void removeSubtree(QTreeWidgetItem* item, bool announce);
+    void closeWidgets(QTreeWidgetItem* item, bool forgetCode);
+    QIcon treeIcon(const QString& path);
     QTreeWidgetItem* newItem(QTreeWidgetItem* parent, const QString& text, const QString& icon);
     void hideIfInhibited(QTreeWidgetItem* item);
     bool isInhibitedPath(const QString& path) const;
@@ -337,6 +342,7 @@ private:
     QMap<QString, QTreeWidgetItem*> m_generationWarnings;
     QBrush m_savedDeviceBackground;
     bool m_deviceBackgroundSaved = false;
+    QHash<QString, QIcon> m_icons;
 };
 
 } // namespace ZELStudio

@@ -66,12 +66,22 @@ QString ZELProjectTreeViewer::sectionTitle(int kind) const
     return tr(titleSource(kind));
 }
 
+QIcon ZELProjectTreeViewer::treeIcon(const QString& path)
+{
+    // A project has thousands of nodes but a few dozen icons: each is
+    // loaded once per build of the tree.
+    auto found = m_icons.find(path);
+    if (found == m_icons.end())
+        found = m_icons.insert(path, ZELConfig::getIcon(path));
+    return found.value();
+}
+
 QTreeWidgetItem* ZELProjectTreeViewer::newItem(QTreeWidgetItem* parent, const QString& text, const QString& icon)
 {
     auto* item = new QTreeWidgetItem(parent);
     item->setText(0, text);
     if (!icon.isEmpty())
-        item->setIcon(0, ZELConfig::getIcon(icon));
+        item->setIcon(0, treeIcon(icon));
     return item;
 }
 
@@ -149,6 +159,7 @@ void ZELProjectTreeViewer::initProjectTree(std::shared_ptr<PLCOPENProject> proje
     emit showProcessInfo(true);
     if (m_projectItem)
         clearProjectTree();
+    m_icons.clear(); // the visual style may have changed
     if (!project) {
         emit showProcessInfo(false);
         return;
@@ -156,7 +167,7 @@ void ZELProjectTreeViewer::initProjectTree(std::shared_ptr<PLCOPENProject> proje
     const QString name = project->contentHeader.name;
     m_projectItem = new QTreeWidgetItem(this);
     m_projectItem->setText(0, name);
-    m_projectItem->setIcon(0, ZELConfig::getIcon(QStringLiteral(":/resource/images/ProjectTree/project_node.png")));
+    m_projectItem->setIcon(0, treeIcon(QStringLiteral(":/resource/images/ProjectTree/project_node.png")));
     setDataByTreeWidgetItem(m_projectItem, ProjectNode, name, nullptr);
     initAccountInfo(project);
 
@@ -207,7 +218,7 @@ QTreeWidgetItem* ZELProjectTreeViewer::initDeviceNode(QTreeWidgetItem* parent,
                                                                     description->device.info.name)
                                       : QString();
     item->setText(0, deviceName + QLatin1Char('(') + model + QLatin1Char(')'));
-    item->setIcon(0, ZELConfig::getIcon(QStringLiteral(":/resource/images/ProjectTree/device_name.png")));
+    item->setIcon(0, treeIcon(QStringLiteral(":/resource/images/ProjectTree/device_name.png")));
     auto* container = new DeviceConfigurationViewer(description, m_libView, deviceName, this);
     setDataByTreeWidgetItem(item, DeviceNode, deviceName, container);
     hideIfInhibited(item);

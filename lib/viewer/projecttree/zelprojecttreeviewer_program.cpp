@@ -143,19 +143,7 @@ QTreeWidgetItem* ZELProjectTreeViewer::initGlobalVarList(QTreeWidgetItem* parent
 
 bool ZELProjectTreeViewer::initNodePos(std::shared_ptr<FolderInfo> folder, const QString& name, QVector<QString>& path)
 {
-    if (!folder)
-        return false;
-    path.append(folder->name);
-    for (const auto& entry : folder->contents) {
-        if (entry.first.compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    for (const auto& child : folder->subFolders) {
-        if (initNodePos(child, name, path))
-            return true;
-    }
-    path.removeLast();
-    return false;
+    return folder && folder->pathTo(name, path);
 }
 
 QTreeWidgetItem* ZELProjectTreeViewer::initNodePos(QTreeWidgetItem* parent, int folderType, const QString& name,
@@ -164,21 +152,16 @@ QTreeWidgetItem* ZELProjectTreeViewer::initNodePos(QTreeWidgetItem* parent, int 
     if (!configuration)
         return parent;
     const auto found = configuration->folders.find(folderType);
-    if (found == configuration->folders.end())
+    QVector<QString> path;
+    if (found == configuration->folders.end() || !objectFolderPath(found->second, name, path))
         return parent;
-    for (const auto& top : found->second) {
-        QVector<QString> path;
-        if (!initNodePos(top, name, path))
-            continue;
-        QTreeWidgetItem* at = parent;
-        for (const QString& folder : path) {
-            at = getNodeByNodeRecursion(at, folder);
-            if (!at)
-                return parent;
-        }
-        return at;
+    QTreeWidgetItem* at = parent;
+    for (const QString& folder : path) {
+        at = getNodeByNodeRecursion(at, folder);
+        if (!at)
+            return parent;
     }
-    return parent;
+    return at;
 }
 
 void ZELProjectTreeViewer::initFolderNodes(QTreeWidgetItem* parent, int folderType,
@@ -266,7 +249,7 @@ QTreeWidgetItem* ZELProjectTreeViewer::initSfcChildNode(QTreeWidgetItem* folder,
                           ? ProjectTreeFactories::sfcChildEditor(this, chart, device, extra)
                           : nullptr;
     setDataByTreeWidgetItem(item, kind, extra->name, editor);
-    item->setIcon(0, ZELConfig::getIcon(kind == TransitionNode
+    item->setIcon(0, treeIcon(kind == TransitionNode
                                             ? QStringLiteral(":/resource/images/ProjectTree/translation.png")
                                             : QStringLiteral(":/resource/images/ProjectTree/action.png")));
     return item;
@@ -308,7 +291,7 @@ QTreeWidgetItem* ZELProjectTreeViewer::initTaskNode(QTreeWidgetItem* parent, std
     else
         parent->insertChild(index, item);
     if (task->kind >= FreeRunningTask && task->kind <= EventTask)
-        item->setIcon(0, ZELConfig::getIcon(QStringLiteral(":/resource/images/ProjectTree/task_config_child.png")));
+        item->setIcon(0, treeIcon(QStringLiteral(":/resource/images/ProjectTree/task_config_child.png")));
     item->setText(0, task->name);
     const QString device = nodeInfo(getDeviceNode(parent)).nodeName;
     QWidget* editor =
@@ -397,7 +380,7 @@ void ZELProjectTreeViewer::updatePouItemIcon(const QString& device, const QStrin
 {
     const auto pou = m_nodeManager.getPou(device, pouName);
     if (pou && item)
-        item->setIcon(0, ZELConfig::getIcon(languageIcon(pou->language)));
+        item->setIcon(0, treeIcon(languageIcon(pou->language)));
 }
 
 int ZELProjectTreeViewer::pouLanguage(const QString& device, const QString& pouName) const

@@ -12,6 +12,7 @@
 // withAccounts() adds two accounts; the logged-in one has "NONE" on
 // "P/PLC1/POU/Main".
 
+#include "../../../project/plcopen_fixtures.h"
 #include "../../../project/storefixture.h"
 
 #include "pou.h"
@@ -33,14 +34,7 @@ inline std::shared_ptr<HardwareConfiguration> model(const QString& name, int typ
     return description;
 }
 
-inline std::shared_ptr<Pou> pou(const QString& name, int type, int language)
-{
-    auto p = std::make_shared<Pou>();
-    p->name = name;
-    p->pouType = type;
-    p->language = language;
-    return p;
-}
+using PlcopenFixtures::pou;
 
 inline std::shared_ptr<ExtraPou> extra(const QString& name, int language = 0)
 {

@@ -193,6 +193,26 @@ private slots:
         QCOMPARE(own, QList<QTreeWidgetItem*>{main});
     }
 
+    void deletingADeviceAnnouncesEveryPageChildrenFirst()
+    {
+        build();
+        QTreeWidgetItem* plc = device(QStringLiteral("PLC1"));
+        QList<QWidget*> pages;
+        m_tree->getNodeBindWidget(plc, pages);
+        QVERIFY(pages.size() > 10);
+        QList<QWidget*> announced;
+        connect(m_tree.get(), &ZELProjectTreeViewer::projectTreeItemDelete, this,
+                [&announced](SProjectTreeNodeInfo& record) { announced.append(record.bindWidget); });
+        QSignalSpy removed(m_tree.get(), &ZELProjectTreeViewer::onDeleteDevice);
+        m_tree->deleteNode(plc);
+        QCOMPARE(announced.size(), pages.size());
+        QCOMPARE(announced.last(), pages.first()); // the device's own page comes last
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(removed.first().at(0).toString(), QStringLiteral("PLC1"));
+        QVERIFY(!m_tree->getDeviceNode(QStringLiteral("PLC1")));
+        QVERIFY(!m_tree->getCurrentDeviceItem());
+    }
+
     // ---- building the tree ---------------------------------------------------
 
     void loadingReportsTwentyTwoStepsPerDevice()
