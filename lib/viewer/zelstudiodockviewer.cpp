@@ -1,6 +1,6 @@
 #include "zelstudiodockviewer.h"
 
-#include "registry/menuactionmanager.h"
+#include "widgets/menuactionmanager.h"
 #include "seams/bottompanes.h"
 #include "seams/catalogueviews.h"
 #include "seams/statusbarwidgets.h"

@@ -6,7 +6,7 @@
 #include "zelprojecttreeviewer.h"
 #include "seams/bottompanes.h"
 
-#include "registry/menuactionmanager.h"
+#include "widgets/menuactionmanager.h"
 #include "registry/shortcutkeysmanager.h"
 #include "seams/statusbarwidgets.h"
 

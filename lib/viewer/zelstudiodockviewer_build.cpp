@@ -6,7 +6,7 @@
 #include "versiondialog.h"
 
 #include "commands/supportpackagewriter.h"
-#include "registry/menuactionmanager.h"
+#include "widgets/menuactionmanager.h"
 #include "seams/bottompanes.h"
 #include "seams/statusbarwidgets.h"
 #include "zelprojecttreeviewer.h"

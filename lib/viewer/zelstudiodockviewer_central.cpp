@@ -3,7 +3,7 @@
 
 #include "zelstudiodockviewer.h"
 
-#include "registry/menuactionmanager.h"
+#include "widgets/menuactionmanager.h"
 #include "zelprojecttreeviewer.h"
 
 #include "statemachine.h"

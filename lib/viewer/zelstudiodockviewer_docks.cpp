@@ -5,7 +5,7 @@
 
 #include "docking/autohidesidebar.h"
 #include "docking/docklayouthelpers.h"
-#include "registry/menuactionmanager.h"
+#include "widgets/menuactionmanager.h"
 #include "seams/bottompanes.h"
 #include "seams/catalogueviews.h"
 #include "zelprojecttreeviewer.h"

@@ -6,7 +6,7 @@
 
 #include "commands/abandonedimport.h"
 #include "commands/projectexchange.h"
-#include "registry/menuactionmanager.h"
+#include "widgets/menuactionmanager.h"
 #include "seams/bottompanes.h"
 #include "seams/statusbarwidgets.h"
 

@@ -7,7 +7,7 @@
 #include "extendtypes.h"
 #include "hardwareconfiguration.h"
 #include "docking/autohidesidebar.h"
-#include "registry/menuactionmanager.h"
+#include "widgets/menuactionmanager.h"
 #include "seams/bottompanes.h"
 #include "zelprojecttreeviewer.h"
 #include "shellprompts.h"
