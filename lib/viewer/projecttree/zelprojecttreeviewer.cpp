@@ -343,6 +343,62 @@ QString ZELProjectTreeViewer::getPouSuffixName(int pouType)
     return QStringLiteral(" (PRG)");
 }
 
+bool ZELProjectTreeViewer::RecursionParseItems(QTreeWidgetItem* item) const
+{
+    if (!item)
+        return false;
+    if (item->data(0, ProtectionRole).toBool())
+        return true;
+    for (int i = 0; i < item->childCount(); ++i) {
+        if (RecursionParseItems(item->child(i)))
+            return true;
+    }
+    return false;
+}
+
+QList<QWidget*> ZELProjectTreeViewer::getCustomDataType(QTreeWidgetItem* device, QList<QTreeWidgetItem*>& items) const
+{
+    QList<QWidget*> editors;
+    QTreeWidgetItem* folder = getDataTypeNode(device);
+    for (int i = 0; folder && i < folder->childCount(); ++i) {
+        const ProjectTreeNodeInfo info = nodeInfo(folder->child(i));
+        if (info.nodeType == DataTypeNode && info.bindWidget) {
+            editors.append(info.bindWidget);
+            items.append(folder->child(i));
+        }
+    }
+    return editors;
+}
+
+void ZELProjectTreeViewer::operateTreeItemToUpdate(QTreeWidgetItem* item, bool add)
+{
+    const ProjectTreeNodeInfo info = nodeInfo(item);
+    if (!item || info.nodeType == PouInstanceNode)
+        return;
+    if (info.nodeType == TaskNode || item->childCount() == 0) {
+        if (info.bindWidget)
+            emit updateHistory(info.bindWidget, add);
+        return;
+    }
+    if (info.nodeType == DeviceNode) {
+        emit updateHistory(info.nodeName, add);
+        return;
+    }
+    if (info.bindWidget)
+        emit updateHistory(info.bindWidget, add);
+    handleChildItem(item, add);
+}
+
+void ZELProjectTreeViewer::handleChildItem(QTreeWidgetItem* item, bool add)
+{
+    for (int i = 0; i < item->childCount(); ++i) {
+        QTreeWidgetItem* child = item->child(i);
+        if (QWidget* widget = nodeInfo(child).bindWidget)
+            emit updateHistory(widget, add);
+        handleChildItem(child, add);
+    }
+}
+
 void ZELProjectTreeViewer::expandNode(QTreeWidgetItem* item, bool recursive)
 {
     if (!item || item->childCount() == 0)

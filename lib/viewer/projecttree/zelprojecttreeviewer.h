@@ -205,6 +205,14 @@ public:
     std::map<QString, QWidget*> getPouTreeItemByPouType(QTreeWidgetItem* device, int pouType);
     static int getFolderAttribute(int kind);
     static QString getPouSuffixName(int pouType);
+    // True when the item or one below it carries the protection mark.
+    bool RecursionParseItems(QTreeWidgetItem* item) const;
+    // The data type editors below the device's data type folder, with
+    // their items, in child order.
+    QList<QWidget*> getCustomDataType(QTreeWidgetItem* device, QList<QTreeWidgetItem*>& items) const;
+    // An undo command restored (add) or removed an item: the history of
+    // its editors follows.
+    void operateTreeItemToUpdate(QTreeWidgetItem* item, bool add);
     void expandNode(QTreeWidgetItem* item, bool recursive);
     QTreeWidgetItem* findLayoutWindowTreeItem(LayoutWindowType type) const;
 
@@ -314,6 +322,7 @@ protected:
 
 private:
     void removeSubtree(QTreeWidgetItem* item, bool announce);
+    void handleChildItem(QTreeWidgetItem* item, bool add);
     void closeWidgets(QTreeWidgetItem* item, bool forgetCode);
     QIcon treeIcon(const QString& path);
     QTreeWidgetItem* newItem(QTreeWidgetItem* parent, const QString& text, const QString& icon);

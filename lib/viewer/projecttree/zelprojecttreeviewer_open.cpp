@@ -60,13 +60,17 @@ void ZELProjectTreeViewer::treeItemDoubleClicked(QTreeWidgetItem* item, int)
 {
     if (!item || item->data(0, ProtectionRole).toBool())
         return;
-    // Hidden items are those the user may not see: whoever asks (search,
-    // cross references, compiler messages) does not open them either.
+    // What the user may not see is not opened for whoever asks either
+    // (search, cross references, compiler messages): objects below an
+    // inhibited path, and the hidden calls of protected tasks or of
+    // inhibited POUs.
     for (QTreeWidgetItem* at = item; at; at = at->parent()) {
-        if (at->isHidden())
+        if (isInhibitedItem(at))
             return;
     }
     ProjectTreeNodeInfo info = nodeInfo(item);
+    if (info.nodeType == PouInstanceNode && item->isHidden())
+        return;
     switch (info.nodeType) {
     case DeviceFunctionGroupNode:
         item->setExpanded(!item->isExpanded());
@@ -79,7 +83,7 @@ void ZELProjectTreeViewer::treeItemDoubleClicked(QTreeWidgetItem* item, int)
         for (QTreeWidgetItem* pou : getPous(item)) {
             const ProjectTreeNodeInfo pouInfo = nodeInfo(pou);
             if (pouInfo.nodeName.compare(pouName, Qt::CaseInsensitive) == 0) {
-                if (isInhibitedItem(pou) || pou->isHidden())
+                if (isInhibitedItem(pou))
                     return;
                 info.bindWidget = pouInfo.bindWidget;
                 break;

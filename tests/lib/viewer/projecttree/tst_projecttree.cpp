@@ -213,6 +213,49 @@ private slots:
         QVERIFY(!m_tree->getCurrentDeviceItem());
     }
 
+    void undoVisibilityFollowsTheSubtree()
+    {
+        build();
+        QList<QPair<QWidget*, bool>> widgets;
+        QStringList devices;
+        connect(m_tree.get(), qOverload<QWidget*, bool>(&ZELProjectTreeViewer::updateHistory), this,
+                [&widgets](QWidget* widget, bool add) { widgets.append(qMakePair(widget, add)); });
+        connect(m_tree.get(), qOverload<const QString&, bool>(&ZELProjectTreeViewer::updateHistory), this,
+                [&devices](const QString& name, bool) { devices.append(name); });
+        // An SFC POU: its editor, then those of its actions and transitions.
+        QTreeWidgetItem* s1 = pou(QStringLiteral("PLC1"), QStringLiteral("S1"));
+        m_tree->operateTreeItemToUpdate(s1, false);
+        QCOMPARE(widgets.size(), 4);
+        QCOMPARE(widgets.first().first, ZELProjectTreeViewer::nodeInfo(s1).bindWidget);
+        QVERIFY(!widgets.first().second);
+        widgets.clear();
+        m_tree->operateTreeItemToUpdate(
+            m_tree->getTreeNodeByName(device(QStringLiteral("PLC1")), PouInstanceNode, QStringLiteral("Main")), true);
+        QVERIFY(widgets.isEmpty());
+        m_tree->operateTreeItemToUpdate(device(QStringLiteral("MC1")), true);
+        QCOMPARE(devices, QStringList{"MC1"});
+        QVERIFY(widgets.isEmpty());
+    }
+
+    void renamedDeviceReachesEveryRecord()
+    {
+        build();
+        QTreeWidgetItem* mc = device(QStringLiteral("MC1"));
+        ProjectTreeNodeInfo record = ZELProjectTreeViewer::nodeInfo(mc);
+        record.nodeName = QStringLiteral("MC9");
+        mc->setData(0, ZELProjectTreeViewer::RecordRole, QVariant::fromValue(record));
+        QList<QWidget*> pages;
+        m_tree->getNodeBindWidget(mc, pages);
+        int renamed = 0;
+        connect(m_tree.get(), &ZELProjectTreeViewer::renameProjectTreeItem, this,
+                [&renamed](SProjectTreeNodeInfo&) { ++renamed; });
+        m_tree->updateNodeData(mc, QStringLiteral("MC9"));
+        QCOMPARE(renamed, pages.size());
+        QTreeWidgetItem* taskA = m_tree->getTreeNodeByName(mc, TaskNode, QStringLiteral("TaskA"));
+        QCOMPARE(ZELProjectTreeViewer::nodeInfo(taskA).deviceName, QStringLiteral("MC9"));
+        QCOMPARE(ZELProjectTreeViewer::nodeInfo(taskA).treePath, QStringLiteral("P/MC9/Task Config/TaskA"));
+    }
+
     // ---- building the tree ---------------------------------------------------
 
     void loadingReportsTwentyTwoStepsPerDevice()
@@ -326,6 +369,9 @@ private slots:
         QVERIFY(taskA && !taskA->isHidden());
         QCOMPARE(taskA->childCount(), 2);
         QVERIFY(taskA->child(0)->isHidden() && taskA->child(1)->isHidden());
+        OpenCounter opened(m_tree.get());
+        m_tree->treeItemDoubleClicked(taskA->child(0), 0);
+        QCOMPARE(opened.one, 0);
         QTreeWidgetItem* taskB = m_tree->getTreeNodeByName(device(QStringLiteral("MC1")), TaskNode, QStringLiteral("TaskB"));
         QVERIFY(!taskB->child(0)->isHidden());
     }
@@ -341,6 +387,11 @@ private slots:
         QCOMPARE(opened.one, 0);
         m_tree->treeItemDoubleClicked(pou(QStringLiteral("PLC1"), QStringLiteral("Fb1")), 0);
         QCOMPARE(opened.one, 1);
+        // Hidden for another reason (an empty section), a node still opens.
+        QTreeWidgetItem* fb1 = pou(QStringLiteral("PLC1"), QStringLiteral("Fb1"));
+        fb1->parent()->setHidden(true);
+        m_tree->treeItemDoubleClicked(fb1, 0);
+        QCOMPARE(opened.one, 2);
     }
 
     // ---- programming nodes ---------------------------------------------------
