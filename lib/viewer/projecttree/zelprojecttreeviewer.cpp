@@ -97,6 +97,10 @@ void ZELProjectTreeViewer::setDataByTreeWidgetItem(QTreeWidgetItem* item, int ki
 {
     if (!item)
         return;
+    // A page lives with the tree until the main window docks it; it must
+    // not show itself over the tree meanwhile.
+    if (widget && widget->parentWidget() == this)
+        widget->hide();
     ProjectTreeNodeInfo info = ProjectTreeNodeInfo::make(kind, name, widget);
     info.treePath = getTreePath(item);
     item->setData(0, RecordRole, QVariant::fromValue(info));
