@@ -15,6 +15,7 @@
 #include <QDesktopServices>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QStyleFactory>
@@ -40,6 +41,13 @@ std::function<bool(QWidget*, const QString&, const QString&)> ZELProjectTreeView
     };
 std::function<void(QWidget*, const QString&)> ZELProjectTreeViewer::showCritical =
     [](QWidget* parent, const QString& text) { QMessageBox::critical(parent, QString(), text, QMessageBox::Ok); };
+std::function<bool(QWidget*, const QString&, const QStringList&, QString&)>
+    ZELProjectTreeViewer::chooseFunctionBlockInstance =
+        [](QWidget* parent, const QString& fbName, const QStringList& instances, QString& chosen) {
+            bool accepted = false;
+            chosen = QInputDialog::getItem(parent, fbName, QObject::tr("Instance"), instances, 0, false, &accepted);
+            return accepted;
+        };
 std::function<void(const QUrl&)> ZELProjectTreeViewer::openUrl = [](const QUrl& url) {
     QDesktopServices::openUrl(url);
 };

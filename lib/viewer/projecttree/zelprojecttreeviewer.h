@@ -93,6 +93,10 @@ public:
     static std::function<bool(QWidget* parent, const QString& title, const QString& text)> askYesNo;
     static std::function<void(QWidget* parent, const QString& text)> showCritical;
     static std::function<void(const QUrl& url)> openUrl;
+    // Picks one instance of a function block while online; true with the
+    // choice when accepted.
+    static std::function<bool(QWidget* parent, const QString& fbName, const QStringList& instances, QString& chosen)>
+        chooseFunctionBlockInstance;
 
     explicit ZELProjectTreeViewer(QWidget* parent = nullptr);
     ~ZELProjectTreeViewer() override;
@@ -331,6 +335,7 @@ private:
     bool isInhibitedItem(QTreeWidgetItem* item) const;
     void buildDevices(bool allDevices, ProjectBuildMaps& maps, bool quiet);
     bool ensureCurrentDevice();
+    bool openOnlineFunctionBlock(QTreeWidgetItem* item, ProjectTreeNodeInfo& info);
     void setDeviceBold(QTreeWidgetItem* item, bool bold);
     static void sortChildren(QTreeWidgetItem* folder);
     int pouLanguage(const QString& device, const QString& pou) const;

@@ -95,6 +95,10 @@ void ZELProjectTreeViewer::treeItemDoubleClicked(QTreeWidgetItem* item, int)
     case ExpansionBusNode:
         info.nodeName = item->text(0).section(QLatin1Char('('), 0, 0);
         break;
+    case PouNode:
+        if (openOnlineFunctionBlock(item, info))
+            return;
+        break;
     default:
         break;
     }
@@ -133,6 +137,35 @@ void ZELProjectTreeViewer::treeItemDoubleClicked(QTreeWidgetItem* item, int)
         setCurrentItem(item);
     ZELLogger::writeLogInfo(0, QStringLiteral("ZELProjectTreeViewer::treeItemDoubleClicked, nodeName:%1").arg(info.nodeName),
                             false);
+}
+
+// While online on the current device, a function block opens on one of its
+// instances: asked for when the tree itself was double-clicked.
+bool ZELProjectTreeViewer::openOnlineFunctionBlock(QTreeWidgetItem* item, ProjectTreeNodeInfo& info)
+{
+    if (!isOnline()
+        || info.deviceName.compare(QString::fromStdString(debugManager()->getCurDeviceName()), Qt::CaseInsensitive) != 0
+        || !store()->isFunctionBlockTypeByPou(info.deviceName, info.nodeName))
+        return false;
+    const QSet<QString> uses =
+        debugManager()->getDebugModule()->getFunctionBlockUseInfo(info.deviceName, info.nodeName.toUpper());
+    if (uses.isEmpty())
+        return false;
+    const int language = pouLanguage(info.deviceName, info.nodeName);
+    if (qobject_cast<ZELProjectTreeViewer*>(sender())) {
+        QStringList instances = uses.values();
+        instances.sort();
+        QString chosen;
+        if (chooseFunctionBlockInstance && chooseFunctionBlockInstance(window(), info.nodeName, instances, chosen)) {
+            info.nodeName = chosen.toUpper();
+            emit projectTreeItemDoubleClicked(info, item);
+        }
+    }
+    emit projectTreeItemDoubleClicked(info);
+    emit initCompleterModel();
+    emit showLibManageItem(true, language);
+    setCurrentItem(item);
+    return true;
 }
 
 void ZELProjectTreeViewer::handleBreakShow(const QString& instPouName)

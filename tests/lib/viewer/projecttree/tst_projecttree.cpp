@@ -698,6 +698,57 @@ private slots:
         QCOMPARE(opened.two, 1);
     }
 
+    void onlineFunctionBlockOpensOnAnInstance_data()
+    {
+        QTest::addColumn<bool>("fromTree");
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("one");
+        QTest::addColumn<int>("two");
+        QTest::newRow("chosen in the tree") << true << true << 1 << 1 << 1;
+        QTest::newRow("cancelled in the tree") << true << false << 1 << 1 << 0;
+        QTest::newRow("from another pane") << false << true << 0 << 1 << 0;
+    }
+
+    void onlineFunctionBlockOpensOnAnInstance()
+    {
+        QFETCH(bool, fromTree);
+        QFETCH(bool, accept);
+        build();
+        debug()->getDebugModule()->setFunctionBlockUseInfo(
+            QStringLiteral("PLC1"), {{QStringLiteral("FB1"), {QStringLiteral("Main.fbInst"), QStringLiteral("Main.other")}}});
+        goOnline();
+        int asked = 0;
+        QStringList offered;
+        const auto saved = ZELProjectTreeViewer::chooseFunctionBlockInstance;
+        ZELProjectTreeViewer::chooseFunctionBlockInstance = [&](QWidget*, const QString&, const QStringList& instances,
+                                                                QString& chosen) {
+            ++asked;
+            offered = instances;
+            chosen = QStringLiteral("Main.fbInst");
+            return accept;
+        };
+        QList<ProjectTreeNodeInfo> withItem;
+        connect(m_tree.get(),
+                qOverload<SProjectTreeNodeInfo&, QTreeWidgetItem*>(&ZELProjectTreeViewer::projectTreeItemDoubleClicked),
+                this, [&withItem](SProjectTreeNodeInfo& record, QTreeWidgetItem*) { withItem.append(record); });
+        OpenCounter opened(m_tree.get());
+        QTreeWidgetItem* fb1 = pou(QStringLiteral("PLC1"), QStringLiteral("Fb1"));
+        if (fromTree)
+            emit m_tree->itemDoubleClicked(fb1, 0);
+        else
+            m_tree->treeItemDoubleClicked(fb1, 0);
+        ZELProjectTreeViewer::chooseFunctionBlockInstance = saved;
+        debug()->getDebugModule()->setFunctionBlockUseInfo(QStringLiteral("PLC1"), {});
+        QTEST(asked, "asked");
+        QTEST(opened.one, "one");
+        QTEST(opened.two, "two");
+        if (asked)
+            QCOMPARE(offered, (QStringList{"Main.fbInst", "Main.other"}));
+        if (!withItem.isEmpty())
+            QCOMPARE(withItem.first().nodeName, QStringLiteral("MAIN.FBINST"));
+    }
+
     // ---- the current device ------------------------------------------------------
 
     void switchingWhileOnlineAsksFirst()
