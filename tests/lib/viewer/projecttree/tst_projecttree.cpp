@@ -587,6 +587,24 @@ private slots:
             QVERIFY(QSingleton<IECCodeManager>::getInstance()->getIECCode(device).contains("TASK TaskB(SINGLE := 2"));
     }
 
+    void generatedCodeOfTheCurrentDeviceIsShown()
+    {
+        build();
+        QDir(QSingleton<IECCodeManager>::getInstance()->getBuildPath(QStringLiteral("PLC1"))).removeRecursively();
+        QStringList shown;
+        connect(m_tree.get(), &ZELProjectTreeViewer::showIECCodeItem, this,
+                [&shown](QString& deviceName, QString& code) { shown << deviceName << code; });
+        m_tree->LookIecCode();
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.at(0), QStringLiteral("PLC1"));
+        QCOMPARE(shown.at(1), IECCodeManager::noCodePlaceholder());
+        m_tree->compileProject(false, true);
+        shown.clear();
+        m_tree->LookIecCode();
+        QVERIFY(shown.at(1).startsWith(QStringLiteral("CONFIGURATION config\n")));
+        QVERIFY(shown.at(1).contains(QStringLiteral("PROGRAM TaskC_inst1 WITH TaskC : Main;")));
+    }
+
     void onlyEnabledBreakpointsAreRegistered()
     {
         build();
