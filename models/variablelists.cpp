@@ -193,6 +193,31 @@ bool FolderInfo::deleteFolderInfo(const std::shared_ptr<FolderInfo>& folder)
     return ModelContainer::removeObject(subFolders, folder);
 }
 
+bool FolderInfo::pathTo(const QString& objectName, QVector<QString>& path) const
+{
+    path.append(name);
+    for (const auto& entry : contents) {
+        if (entry.first.compare(objectName, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    for (const auto& sub : subFolders) {
+        if (sub && sub->pathTo(objectName, path))
+            return true;
+    }
+    path.removeLast();
+    return false;
+}
+
+bool objectFolderPath(const std::vector<std::shared_ptr<FolderInfo>>& topFolders, const QString& objectName,
+                      QVector<QString>& path)
+{
+    for (const auto& top : topFolders) {
+        if (top && top->pathTo(objectName, path))
+            return true;
+    }
+    return false;
+}
+
 QDataStream& operator<<(QDataStream& s, const CustomDataTypeList& t)
 {
     s << t.name << t.customDataType << t.content << t.encrypt;

@@ -10,6 +10,7 @@
 
 #include <QDataStream>
 #include <QString>
+#include <QVector>
 
 #include <map>
 #include <memory>
@@ -150,6 +151,13 @@ enum FolderCategory : qint32 {
     ActionFolder = 5,
 };
 
+class FolderInfo;
+
+// The folder names from the top folder down to the one that files the
+// object, searching the top folders in order; false when none files it.
+bool objectFolderPath(const std::vector<std::shared_ptr<FolderInfo>>& topFolders, const QString& objectName,
+                      QVector<QString>& path);
+
 class FolderInfo
 {
 public:
@@ -160,6 +168,10 @@ public:
 
     void setEncrypt(bool encrypted) { encrypt = encrypted; }
     bool deleteFolderInfo(const std::shared_ptr<FolderInfo>& folder);
+    // Depth first: appends this folder's name, then the names down to the
+    // folder that files the object (letter case ignored); on a miss the
+    // path is left as it was and the result is false.
+    bool pathTo(const QString& objectName, QVector<QString>& path) const;
 
     QString name;
     qint32 folderType = 0;

@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <map>
+#include <memory>
 #include <string>
 
 namespace ZELDebugger {
@@ -13,6 +15,8 @@ class DebugModule;
 }
 
 namespace ZELStudio {
+
+class DebugSolution;
 
 class DebugManager : public QObject
 {
@@ -30,9 +34,16 @@ public:
     void setCurDeviceName(const std::string& name);
     std::string getCurDeviceName() const;
 
+    // The debug information a build registered for a device, replacing an
+    // earlier one; an empty pointer (logged) when the device has none.
+    void addOneDebugSolution(const std::string& device, const std::shared_ptr<DebugSolution>& solution);
+    std::shared_ptr<DebugSolution> getDebugSolution(const std::string& device) const;
+    void removeDebugSolution(const std::string& device);
+
 private:
     ZELDebugger::DebugModule* m_debugModule;
     std::string m_curDeviceName;
+    std::map<std::string, std::shared_ptr<DebugSolution>> m_solutions;
 };
 
 } // namespace ZELStudio

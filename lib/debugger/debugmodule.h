@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QMap>
 #include <QObject>
+#include <QSet>
+#include <QString>
 
 namespace ZELDebugger {
 
@@ -13,12 +16,23 @@ class DebugModule : public QObject
 public:
     explicit DebugModule(QObject* parent = nullptr);
 
+    // The instance names of a function block in a device's compiled
+    // program (device and block names compared ignoring case); empty when
+    // the block has no instance or the program was not read.
+    QSet<QString> getFunctionBlockUseInfo(const QString& deviceName, const QString& fbName) const;
+    // Filled when the debug information of a device's program is read:
+    // upper-case block name to its instance names.
+    void setFunctionBlockUseInfo(const QString& deviceName, const QMap<QString, QSet<QString>>& uses);
+
 signals:
     // Fired on every tick of the variable-polling timer.
     void updateVarInfo();
 
     // The device chosen for online debugging changed.
     void switchDebugDeviceSignal(const QString& deviceName);
+
+private:
+    QMap<QString, QMap<QString, QSet<QString>>> m_functionBlockUses; // upper-case device name
 };
 
 } // namespace ZELDebugger

@@ -45,23 +45,6 @@ void splitSubName(const QString& subName, QString& protocol, QString& role)
     role = parts.at(1);
 }
 
-bool folderHolds(const std::shared_ptr<FolderInfo>& folder, const QString& name, QVector<QString>& path)
-{
-    if (!folder)
-        return false;
-    path.append(folder->name);
-    for (const auto& entry : folder->contents) {
-        if (entry.first.compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    for (const auto& sub : folder->subFolders) {
-        if (folderHolds(sub, name, path))
-            return true;
-    }
-    path.removeLast();
-    return false;
-}
-
 // A flag raised by a checked node below: set only while it is false.
 void raiseFlag(bool& flag, bool checked)
 {
@@ -159,17 +142,8 @@ QTreeWidgetItem* ExportPLCOpenDialog::addNode(QTreeWidgetItem* parent, int kind,
 
 void ExportPLCOpenDialog::setDataByTreeWidgetItem(QTreeWidgetItem* item, int kind, const QString& name)
 {
-    ProjectTreeNodeInfo info;
-    info.kind = kind;
+    ProjectTreeNodeInfo info = ProjectTreeNodeInfo::make(kind, name);
     info.deviceName = m_deviceName;
-    if (kind == BusNode || kind == ExpansionBusNode) {
-        const QStringList parts = name.split(QLatin1Char(':'));
-        info.name = parts.value(0);
-        if (parts.size() >= 2)
-            info.subName = parts.at(1);
-    } else {
-        info.name = name;
-    }
     item->setData(0, RecordRole, QVariant::fromValue(info));
 }
 
@@ -178,7 +152,7 @@ void ExportPLCOpenDialog::initDataTypeNode(QTreeWidgetItem* deviceItem, const st
     if (device->pouManage.customDataTypeLists.empty())
         return;
     QTreeWidgetItem* types =
-        addNode(deviceItem, DataTypesNode, tr("Data type"), tr("Data type"), treeIcon(QStringLiteral("pou.png")));
+        addNode(deviceItem, DataTypeFolderNode, tr("Data type"), tr("Data type"), treeIcon(QStringLiteral("pou.png")));
     initDataTypeList(types, device);
     types->sortChildren(0, Qt::AscendingOrder);
 }
@@ -206,9 +180,9 @@ void ExportPLCOpenDialog::initVarManageNode(QTreeWidgetItem* deviceItem, const s
     const QString manageName = tr("Variable management");
     const QString listsName = tr("Global variables table");
     QTreeWidgetItem* manage =
-        addNode(deviceItem, VariableManageNode, manageName, manageName, treeIcon(QStringLiteral("variable_management.png")));
+        addNode(deviceItem, VarManageNode, manageName, manageName, treeIcon(QStringLiteral("variable_management.png")));
     QTreeWidgetItem* lists =
-        addNode(manage, GlobalListsNode, listsName, listsName, treeIcon(QStringLiteral("global_variables.png")));
+        addNode(manage, GlobalVarFolderNode, listsName, listsName, treeIcon(QStringLiteral("global_variables.png")));
     initFolderNodes(lists, device, GlobalVarFolder);
     initGlobalVarList(lists, device);
     sortChildrenOfFolders(lists);
@@ -220,7 +194,7 @@ void ExportPLCOpenDialog::initGlobalVarList(QTreeWidgetItem* listsItem, const st
         if (!list)
             continue;
         QTreeWidgetItem* parent = initNodePos(listsItem, device, GlobalVarFolder, list->name);
-        addNode(parent, GlobalListNode, list->name, list->name, treeIcon(QStringLiteral("global_variables_child.png")));
+        addNode(parent, GlobalVarListNode, list->name, list->name, treeIcon(QStringLiteral("global_variables_child.png")));
     }
 }
 
@@ -229,7 +203,7 @@ void ExportPLCOpenDialog::initPouManageNode(QTreeWidgetItem* deviceItem, const s
     if (device->pouManage.pous.empty() && device->pouManage.customDataTypeLists.empty())
         return;
     const QString pouName = tr("POU");
-    QTreeWidgetItem* pous = addNode(deviceItem, PousNode, pouName, pouName, treeIcon(QStringLiteral("pou.png")));
+    QTreeWidgetItem* pous = addNode(deviceItem, PouManageNode, pouName, pouName, treeIcon(QStringLiteral("pou.png")));
     initFolderNodes(pous, device, PouFolder);
     initPouNode(pous, device);
     sortChildrenOfFolders(pous);
@@ -275,21 +249,16 @@ QTreeWidgetItem* ExportPLCOpenDialog::initNodePos(QTreeWidgetItem* managementIte
                                                   const QString& objectName)
 {
     const auto folders = device->folders.find(folderKind);
-    if (folders == device->folders.end())
+    QVector<QString> path;
+    if (folders == device->folders.end() || !objectFolderPath(folders->second, objectName, path))
         return managementItem;
-    for (const auto& top : folders->second) {
-        QVector<QString> path;
-        if (!folderHolds(top, objectName, path))
-            continue;
-        QTreeWidgetItem* node = managementItem;
-        for (const QString& step : path) {
-            node = getNodeByNodeRecursion(node, step);
-            if (!node)
-                return managementItem;
-        }
-        return node;
+    QTreeWidgetItem* node = managementItem;
+    for (const QString& step : path) {
+        node = getNodeByNodeRecursion(node, step);
+        if (!node)
+            return managementItem;
     }
-    return managementItem;
+    return node;
 }
 
 void ExportPLCOpenDialog::sortChildrenOfFolders(QTreeWidgetItem* managementItem)
@@ -309,7 +278,7 @@ void ExportPLCOpenDialog::initTaskManageNode(QTreeWidgetItem* deviceItem, const 
         return;
     const QString taskName = tr("Task Config");
     QTreeWidgetItem* tasks =
-        addNode(deviceItem, TaskConfigNode, taskName, taskName, treeIcon(QStringLiteral("task_config.png")));
+        addNode(deviceItem, TaskManageNode, taskName, taskName, treeIcon(QStringLiteral("task_config.png")));
     initTaskNode(tasks, device);
 }
 
@@ -327,7 +296,7 @@ void ExportPLCOpenDialog::initAxisPoolNode(QTreeWidgetItem* deviceItem, const st
         return;
     const QString axesName = tr("Motion control axis");
     QTreeWidgetItem* axes =
-        addNode(deviceItem, AxesNode, axesName, axesName, treeIcon(QStringLiteral("device_config_child.png")));
+        addNode(deviceItem, AxisPoolNode, axesName, axesName, treeIcon(QStringLiteral("device_config_child.png")));
     initAxisNode(axes, device);
     sortTreeNode(axes, device->axes, AxisNode, QStringLiteral("AxisConfigParameter"), QStringLiteral("AxisNumber"));
 }
@@ -373,7 +342,7 @@ void ExportPLCOpenDialog::initConnectorNode(QTreeWidgetItem* deviceItem, const s
             continue;
         const QString record =
             bus->hardwareConfiguration->name + QLatin1Char(':') + bus->protocolName + QLatin1Char('_') + bus->role;
-        QTreeWidgetItem* item = addNode(deviceItem, BusNode, bus->hardwareConfiguration->name, record,
+        QTreeWidgetItem* item = addNode(deviceItem, BusProtocolNode, bus->hardwareConfiguration->name, record,
                                         treeIcon(QStringLiteral("device_config.png")));
         initBusProtocolNode(item, bus, BusSlaveNode);
         item->setExpanded(true);
@@ -414,7 +383,7 @@ void ExportPLCOpenDialog::getItemsByType(QTreeWidgetItem* item, int kind, QList<
 {
     if (!item)
         return;
-    if (nodeInfo(item).kind == kind)
+    if (nodeInfo(item).nodeType == kind)
         list.append(item);
     for (int i = 0; i < item->childCount(); ++i)
         getItemsByType(item->child(i), kind, list);
@@ -425,7 +394,7 @@ QTreeWidgetItem* ExportPLCOpenDialog::getNodeByNodeRecursion(QTreeWidgetItem* it
     for (int i = 0; i < item->childCount(); ++i) {
         QTreeWidgetItem* child = item->child(i);
         const ProjectTreeNodeInfo info = nodeInfo(child);
-        if (info.kind == FolderNode && info.name.compare(name, Qt::CaseInsensitive) == 0)
+        if (info.nodeType == FolderNode && info.nodeName.compare(name, Qt::CaseInsensitive) == 0)
             return child;
     }
     return nullptr;
@@ -433,8 +402,8 @@ QTreeWidgetItem* ExportPLCOpenDialog::getNodeByNodeRecursion(QTreeWidgetItem* it
 
 QTreeWidgetItem* ExportPLCOpenDialog::getFolderParentNodeInfo(QTreeWidgetItem* item, QVector<QString>& path)
 {
-    while (item && nodeInfo(item).kind == FolderNode) {
-        path.prepend(nodeInfo(item).name);
+    while (item && nodeInfo(item).nodeType == FolderNode) {
+        path.prepend(nodeInfo(item).nodeName);
         item = item->parent();
     }
     return item;
@@ -450,7 +419,7 @@ void ExportPLCOpenDialog::sortTreeNode(QTreeWidgetItem* parent,
 
     std::map<int, QTreeWidgetItem*> keyed; // key -> first node collected with it
     for (QTreeWidgetItem* node : collected) {
-        const QString name = nodeInfo(node).name;
+        const QString name = nodeInfo(node).nodeName;
         const auto description =
             std::find_if(descriptions.begin(), descriptions.end(), [&name](const std::shared_ptr<HardwareConfiguration>& d) {
                 return d && d->name.compare(name, Qt::CaseInsensitive) == 0;
@@ -547,7 +516,7 @@ void ExportPLCOpenDialog::SyncCacheExportFlag(QTreeWidgetItem* item, bool& any)
     QString protocol;
     QString role;
 
-    switch (info.kind) {
+    switch (info.nodeType) {
     case DeviceNode:
         if (const auto found = store()->getDevice(device)) {
             found->exportFlag = checked;
@@ -555,29 +524,29 @@ void ExportPLCOpenDialog::SyncCacheExportFlag(QTreeWidgetItem* item, bool& any)
         }
         break;
     case ChildDeviceNode:
-        if (const auto found = store()->getChildConfiguration(device, info.name)) {
+        if (const auto found = store()->getChildConfiguration(device, info.nodeName)) {
             found->exportFlag = checked;
             mark(checked);
         }
         break;
     case DataTypeNode:
-        if (const auto found = store()->getDataTypeVarList(device, info.name)) {
+        if (const auto found = store()->getDataTypeVarList(device, info.nodeName)) {
             found->exportFlag = checked;
             mark(checked);
         }
         break;
-    case GlobalListNode:
+    case GlobalVarListNode:
     case PouNode: {
-        const bool isList = info.kind == GlobalListNode;
+        const bool isList = info.nodeType == GlobalVarListNode;
         QString name;
         if (isList) {
-            const auto list = store()->getGlobalVarList(device, info.name);
+            const auto list = store()->getGlobalVarList(device, info.nodeName);
             if (!list)
                 break;
             list->exportFlag = checked;
             name = list->name;
         } else {
-            const auto pou = store()->getPou(device, info.name);
+            const auto pou = store()->getPou(device, info.nodeName);
             if (!pou)
                 break;
             pou->exportFlag = checked;
@@ -591,7 +560,7 @@ void ExportPLCOpenDialog::SyncCacheExportFlag(QTreeWidgetItem* item, bool& any)
         break;
     }
     case TaskNode:
-        if (const auto found = store()->getTask(device, info.name)) {
+        if (const auto found = store()->getTask(device, info.nodeName)) {
             found->exportFlag = checked;
             mark(checked);
         }
@@ -600,40 +569,40 @@ void ExportPLCOpenDialog::SyncCacheExportFlag(QTreeWidgetItem* item, bool& any)
         QVector<QString> path;
         const QTreeWidgetItem* stop = getFolderParentNodeInfo(item, path);
         int folderKind = -1;
-        switch (nodeInfo(stop).kind) {
-        case DataTypesNode: folderKind = DataTypeFolder; break;
-        case GlobalListsNode: folderKind = GlobalVarFolder; break;
-        case PousNode: folderKind = PouFolder; break;
-        case TransitionFolderRoot: folderKind = TransitionFolder; break;
-        case ActionFolderRoot: folderKind = ActionFolder; break;
+        switch (nodeInfo(stop).nodeType) {
+        case DataTypeFolderNode: folderKind = DataTypeFolder; break;
+        case GlobalVarFolderNode: folderKind = GlobalVarFolder; break;
+        case PouManageNode: folderKind = PouFolder; break;
+        case TransitionFolderNode: folderKind = TransitionFolder; break;
+        case ActionFolderNode: folderKind = ActionFolder; break;
         default: break;
         }
         if (const auto found = store()->getFolderInfo(device, folderKind, path))
             found->exportFlag = checked;
         break;
     }
-    case BusNode:
-        splitSubName(info.subName, protocol, role);
-        if (const auto bus = store()->getBusProtocol(device, protocol, role, info.name)) {
+    case BusProtocolNode:
+        splitSubName(info.nodeSubName, protocol, role);
+        if (const auto bus = store()->getBusProtocol(device, protocol, role, info.nodeName)) {
             bus->exportFlag = checked;
             mark(checked);
         }
         break;
     case BusSlaveNode: {
-        splitSubName(parent.subName, protocol, role);
-        const auto slave = store()->getNetWorkSlaveStation(device, protocol, info.name);
+        splitSubName(parent.nodeSubName, protocol, role);
+        const auto slave = store()->getNetWorkSlaveStation(device, protocol, info.nodeName);
         if (!slave)
             break;
         slave->exportFlag = checked;
-        if (const auto bus = store()->getBusProtocol(device, protocol, role, parent.name))
+        if (const auto bus = store()->getBusProtocol(device, protocol, role, parent.nodeName))
             raiseFlag(bus->exportFlag, checked);
         mark(slave->exportFlag);
         break;
     }
     case ExpansionBusNode: {
-        splitSubName(info.subName, protocol, role);
-        const QString child = parent.name;
-        const auto bus = store()->getBusProtocol(device, child, protocol, role, info.name);
+        splitSubName(info.nodeSubName, protocol, role);
+        const QString child = parent.nodeName;
+        const auto bus = store()->getBusProtocol(device, child, protocol, role, info.nodeName);
         if (!bus)
             break;
         bus->exportFlag = checked;
@@ -643,47 +612,47 @@ void ExportPLCOpenDialog::SyncCacheExportFlag(QTreeWidgetItem* item, bool& any)
         break;
     }
     case ExpansionSlaveNode: {
-        splitSubName(parent.subName, protocol, role);
-        const QString child = grandparent.name;
-        const auto slave = store()->getNetWorkSlaveStation(device, child, protocol, info.name);
+        splitSubName(parent.nodeSubName, protocol, role);
+        const QString child = grandparent.nodeName;
+        const auto slave = store()->getNetWorkSlaveStation(device, child, protocol, info.nodeName);
         if (!slave)
             break;
         slave->exportFlag = checked;
         if (const auto module = store()->getChildConfiguration(device, child))
             raiseFlag(module->exportFlag, checked);
-        if (const auto bus = store()->getBusProtocol(device, child, protocol, role, parent.name))
+        if (const auto bus = store()->getBusProtocol(device, child, protocol, role, parent.nodeName))
             raiseFlag(bus->exportFlag, checked);
         mark(slave->exportFlag);
         break;
     }
     case AxisNode:
-        if (const auto found = store()->getAxis(device, info.name)) {
+        if (const auto found = store()->getAxis(device, info.nodeName)) {
             found->exportFlag = checked;
             mark(checked);
         }
         break;
     case CouplerModuleNode: {
-        splitSubName(grandparent.subName, protocol, role);
+        splitSubName(grandparent.nodeSubName, protocol, role);
         // A module below an expansion slave is found on that expansion's
         // bus, one below a bus slave on the device's own bus.
-        const bool onExpansion = grandparent.kind == ExpansionBusNode;
+        const bool onExpansion = grandparent.nodeType == ExpansionBusNode;
         const QString child =
-            onExpansion && item->parent()->parent()->parent() ? nodeInfo(item->parent()->parent()->parent()).name
+            onExpansion && item->parent()->parent()->parent() ? nodeInfo(item->parent()->parent()->parent()).nodeName
                                                                : QString();
-        const auto slave = onExpansion ? store()->getNetWorkSlaveStation(device, child, protocol, parent.name)
-                                       : store()->getNetWorkSlaveStation(device, protocol, parent.name);
+        const auto slave = onExpansion ? store()->getNetWorkSlaveStation(device, child, protocol, parent.nodeName)
+                                       : store()->getNetWorkSlaveStation(device, protocol, parent.nodeName);
         if (!slave)
             break;
         const auto module = std::find_if(slave->childConfigurations.begin(), slave->childConfigurations.end(),
                                          [&info](const std::shared_ptr<HardwareConfiguration>& m) {
-                                             return m && m->name.compare(info.name, Qt::CaseInsensitive) == 0;
+                                             return m && m->name.compare(info.nodeName, Qt::CaseInsensitive) == 0;
                                          });
         if (module == slave->childConfigurations.end())
             break;
         (*module)->exportFlag = checked;
         raiseFlag(slave->exportFlag, checked);
-        const auto bus = onExpansion ? store()->getBusProtocol(device, child, protocol, role, grandparent.name)
-                                     : store()->getBusProtocol(device, protocol, role, grandparent.name);
+        const auto bus = onExpansion ? store()->getBusProtocol(device, child, protocol, role, grandparent.nodeName)
+                                     : store()->getBusProtocol(device, protocol, role, grandparent.nodeName);
         if (bus)
             raiseFlag(bus->exportFlag, checked);
         mark((*module)->exportFlag);

@@ -5,7 +5,7 @@
 // into the export flags of the model objects (the writers then skip what
 // is not flagged); Cancel changes no flag.
 
-#include "projecttreenodeinfo.h"
+#include "base/projecttreenodeinfo.h"
 
 #include <QDialog>
 #include <QList>
@@ -31,30 +31,8 @@ class ExportPLCOpenDialog : public QDialog
 {
     Q_OBJECT
 public:
-    // Node kinds (the project tree's numbers).
-    enum NodeKind {
-        DeviceNode = 1,
-        ChildDeviceNode = 5,
-        VariableManageNode = 17,
-        DataTypesNode = 21,
-        DataTypeNode = 22,
-        GlobalListsNode = 23,
-        GlobalListNode = 24,
-        PousNode = 25,
-        PouNode = 29,
-        TransitionFolderRoot = 30,
-        ActionFolderRoot = 32,
-        TaskConfigNode = 34,
-        TaskNode = 35,
-        FolderNode = 42,
-        BusNode = 55,
-        BusSlaveNode = 56,
-        ExpansionBusNode = 58,
-        ExpansionSlaveNode = 59,
-        AxesNode = 61,
-        AxisNode = 62,
-        CouplerModuleNode = 66
-    };
+    // Node kinds: the project tree's one table.
+    using NodeKind = ProjectTreeNodeKind;
 
     ExportPLCOpenDialog(std::shared_ptr<PLCOPENProject> project, QWidget* parent = nullptr);
     ~ExportPLCOpenDialog() override;

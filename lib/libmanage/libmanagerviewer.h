@@ -34,6 +34,10 @@ public:
 
     static LibManager::LibTypeData makeLibTypeDataForExecuteBlock();
 
+    // Reloads the entries for the project's library references. Stand-in:
+    // the entries are handed in by the owner, so there is nothing to load.
+    void addLibInfo() {}
+
 private:
     QVector<LibManager::LibTypeData> m_entries;
 };

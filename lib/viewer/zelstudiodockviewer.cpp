@@ -1,6 +1,6 @@
 #include "zelstudiodockviewer.h"
 
-#include "registry/menuactionmanager.h"
+#include "widgets/menuactionmanager.h"
 #include "seams/bottompanes.h"
 #include "seams/catalogueviews.h"
 #include "seams/statusbarwidgets.h"
@@ -9,7 +9,7 @@
 #include "deviceparametermonitorviewer.h"
 #include "builtinstructmanager.h"
 #include "exportplcopendialog.h"
-#include "seams/zelprojecttreeviewer.h"
+#include "zelprojecttreeviewer.h"
 #include "headlessprojectdialogs.h"
 #include "shellprompts.h"
 
@@ -292,7 +292,7 @@ void ZelStudioDockViewer::createPanes()
     m_searchViewer->setObjectName(QStringLiteral("SearchViewer"));
     m_searchViewer->setMinimumHeight(50);
     m_searchViewer->setTreeManager(m_projectTree);
-    m_searchViewer->setDeviceNameProvider([this] { return m_currentDebugDevice; });
+    m_searchViewer->setDeviceNameProvider([this] { return currentDebugDevice(); });
 
     m_systemDockManager->setPane(SystemDockManagerViewer::CompileOutput, m_compileContainer, tr("Compile output"));
     m_systemDockManager->setPane(SystemDockManagerViewer::ProblemList, m_questionViewer, tr("Problems"));
@@ -301,10 +301,16 @@ void ZelStudioDockViewer::createPanes()
     m_systemDockManager->setPane(SystemDockManagerViewer::CrossReference, m_crossViewer, tr("Cross reference"));
 }
 
+QString ZelStudioDockViewer::currentDebugDevice() const
+{
+    return QString::fromStdString(QSingleton<DebugManager>::getInstance()->getCurDeviceName());
+}
+
 void ZelStudioDockViewer::makeConnectorManager()
 {
     ZELDebugger::DebugModule* module = QSingleton<DebugManager>::getInstance()->getDebugModule();
-    Q_UNUSED(module)
+    connect(module, &ZELDebugger::DebugModule::switchDebugDeviceSignal, this,
+            &ZelStudioDockViewer::switchDebugDeviceSlot);
     if (ZELDebugger::CommController::sm_pInstance) {
         connect(ZELDebugger::CommController::sm_pInstance, &ZELDebugger::CommController::isStartScanDevice,
                 m_linkStatus, &DeviceLinkerStatusWidget::updateHeartState);

@@ -5,7 +5,7 @@
 #include "docking/zeldockmanager.h"
 #include "docking/zeldockwidget.h"
 #include "history/backforwardhistory.h"
-#include "seams/projecttreenodeinfo.h"
+#include "base/projecttreenodeinfo.h"
 
 #include "groupunpackbase.h"
 #include "lifecycle/zelstudiomanager.h"
@@ -405,7 +405,8 @@ private:
     bool m_projectChanged = false;
     bool m_loading = false;
     QString m_currentDeviceName;
-    QString m_currentDebugDevice;
+    // The device chosen for online debugging: the debug manager holds it.
+    QString currentDebugDevice() const;
     // Login, program control, resets and the drive commands of the Debug menu.
     OnlineInstallation* m_online = nullptr;
     double m_devicePixelRatio = 0.0;

@@ -3,10 +3,10 @@
 #include "zelstudiodockviewer.h"
 #include "onlineinstallation.h"
 #include "drivecommands.h"
-#include "seams/zelprojecttreeviewer.h"
+#include "zelprojecttreeviewer.h"
 #include "seams/bottompanes.h"
 
-#include "registry/menuactionmanager.h"
+#include "widgets/menuactionmanager.h"
 #include "registry/shortcutkeysmanager.h"
 #include "seams/statusbarwidgets.h"
 
@@ -178,7 +178,11 @@ void ZelStudioDockViewer::createMenuBar()
     side.window = this;
     side.debugMenu = m_debugMenu;
     side.action = [this](int id) { return action(id); };
-    side.debugDevice = [this] { return m_currentDebugDevice; };
+    side.debugDevice = [this] { return currentDebugDevice(); };
+    side.stopActivities = [this](const QString& device) {
+        if (m_projectTree)
+            m_projectTree->stopActivities(device);
+    };
     side.systemInfo = [this](const QString& text) {
         if (m_systemInfoViewer)
             m_systemInfoViewer->printInfoSlots(text);
@@ -351,8 +355,8 @@ void ZelStudioDockViewer::createStatusBar()
     m_statusBar->addPermanentWidget(m_statusLight, 0);
     m_statusBar->addPermanentWidget(m_faultLight, 0);
     // The link and live-value widgets talk to the debug device only; until
-    // the debugger chooses one (m_currentDebugDevice) they stay idle.
-    auto debugDevice = [this] { return m_currentDebugDevice; };
+    // the debugger chooses one (currentDebugDevice()) they stay idle.
+    auto debugDevice = [this] { return currentDebugDevice(); };
     m_linkStatus = new DeviceLinkerStatusWidget(this);
     m_linkStatus->setDeviceNameProvider(debugDevice);
     m_linkStatus->setNewProjectAction([this] { newProject(); });
@@ -392,7 +396,7 @@ void ZelStudioDockViewer::showToolBarWnd(bool show)
     if (m_helpToolBar)
         m_helpToolBar->setVisible(show);
     if (m_debugToolBar)
-        switchDebugDeviceSlot(m_currentDebugDevice);
+        switchDebugDeviceSlot(currentDebugDevice());
 }
 
 void ZelStudioDockViewer::showStateBarWnd(bool show)

@@ -5,10 +5,10 @@
 #include "systemsettingsdialog.h"
 #include "versiondialog.h"
 
-#include "registry/menuactionmanager.h"
+#include "widgets/menuactionmanager.h"
 #include "seams/bottompanes.h"
 #include "seams/statusbarwidgets.h"
-#include "seams/zelprojecttreeviewer.h"
+#include "zelprojecttreeviewer.h"
 #include "shellprompts.h"
 
 #include "statemachine.h"
@@ -155,7 +155,7 @@ void ZelStudioDockViewer::updateCompileQuestionNumInfoSlots()
 {
     if (!m_compileInfoViewer)
         return;
-    const QString device = m_currentDebugDevice;
+    const QString device = currentDebugDevice();
     m_compileQuestionWidget->updateCompileQuestionNumInfo(QString::number(m_compileInfoViewer->getCompileErrorNum(device)),
                                             QString::number(m_compileInfoViewer->getCompileWarningNum(device)));
 }

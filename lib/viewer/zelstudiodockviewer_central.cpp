@@ -3,8 +3,8 @@
 
 #include "zelstudiodockviewer.h"
 
-#include "registry/menuactionmanager.h"
-#include "seams/zelprojecttreeviewer.h"
+#include "widgets/menuactionmanager.h"
+#include "zelprojecttreeviewer.h"
 
 #include "statemachine.h"
 
@@ -92,18 +92,18 @@ void ZelStudioDockViewer::showProjectItem(SProjectTreeNodeInfo& info, QTreeWidge
 {
     if (!m_dockManager)
         return;
-    if (info.widget)
-        info.widget->setWhatsThis(info.deviceName);
+    if (info.bindWidget)
+        info.bindWidget->setWhatsThis(info.deviceName);
     // Online debug views replace editors once the debugger exists; until
     // then every item is shown in its offline form.
-    if (ZELDockWidget* dock = m_dockManager->findDockWidget(info.widget)) {
+    if (ZELDockWidget* dock = m_dockManager->findDockWidget(info.bindWidget)) {
         if (item)
             dock->setCurrentItem(item);
         setDockRaise(dock);
         return;
     }
     auto* dock = qobject_cast<ZELDockWidget*>(
-        insertCentralDock(info.deviceName, info.name.section(QLatin1Char('('), 0, 0), info.widget, item));
+        insertCentralDock(info.deviceName, info.nodeName.section(QLatin1Char('('), 0, 0), info.bindWidget, item));
     if (!dock)
         return;
     dock->setTabToolTip(dock->windowTitle());
@@ -381,7 +381,7 @@ void ZelStudioDockViewer::projectTreeItemDelete(SProjectTreeNodeInfo& info)
 {
     if (!m_dockManager)
         return;
-    if (ZELDockWidget* dock = m_dockManager->findDockWidget(info.widget)) {
+    if (ZELDockWidget* dock = m_dockManager->findDockWidget(info.bindWidget)) {
         m_dockManager->removeDockWidget(dock);
         emit closeProjectWidget(info);
     }
@@ -391,8 +391,8 @@ void ZelStudioDockViewer::renameProjectItem(SProjectTreeNodeInfo& info)
 {
     if (!m_dockManager)
         return;
-    if (ZELDockWidget* dock = m_dockManager->findDockWidget(info.widget)) {
-        const QString title = QStringLiteral("[%1]%2").arg(info.deviceName, info.name);
+    if (ZELDockWidget* dock = m_dockManager->findDockWidget(info.bindWidget)) {
+        const QString title = QStringLiteral("[%1]%2").arg(info.deviceName, info.nodeName);
         dock->setWindowTitle(title);
         dock->setTabToolTip(title);
     }

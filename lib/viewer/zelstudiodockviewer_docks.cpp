@@ -5,10 +5,10 @@
 
 #include "docking/autohidesidebar.h"
 #include "docking/docklayouthelpers.h"
-#include "registry/menuactionmanager.h"
+#include "widgets/menuactionmanager.h"
 #include "seams/bottompanes.h"
 #include "seams/catalogueviews.h"
-#include "seams/zelprojecttreeviewer.h"
+#include "zelprojecttreeviewer.h"
 
 
 #include "base/qsingleton.h"
@@ -198,12 +198,12 @@ void ZelStudioDockViewer::restoreFixedWindowLayout()
         ads::CDockWidget* dock = nullptr;
         if (item) {
             const auto info = item->data(0, Qt::UserRole).value<ProjectTreeNodeInfo>();
-            if (info.widget) {
-                dock = m_dockManager->findDockWidget(info.widget);
+            if (info.bindWidget) {
+                dock = m_dockManager->findDockWidget(info.bindWidget);
                 if (!dock) {
-                    info.widget->setWhatsThis(info.deviceName);
+                    info.bindWidget->setWhatsThis(info.deviceName);
                     dock = qobject_cast<ads::CDockWidget*>(
-                        insertCentralDock(info.deviceName, info.name.section(QLatin1Char('('), 0, 0), info.widget, item));
+                        insertCentralDock(info.deviceName, info.nodeName.section(QLatin1Char('('), 0, 0), info.bindWidget, item));
                 }
             }
         }

@@ -6,13 +6,13 @@
 
 #include "commands/abandonedimport.h"
 #include "commands/projectexchange.h"
-#include "registry/menuactionmanager.h"
+#include "widgets/menuactionmanager.h"
 #include "seams/bottompanes.h"
 #include "seams/statusbarwidgets.h"
 
 #include "devicelinkerstatuswidget.h"
 #include "deviceparametermonitorviewer.h"
-#include "seams/zelprojecttreeviewer.h"
+#include "zelprojecttreeviewer.h"
 #include "shellprompts.h"
 
 #include "configtoollauncher.h"

@@ -9,7 +9,7 @@
 #include <QString>
 #include <QTreeWidget>
 
-#include "projecttreenodeinfo.h"
+#include "base/projecttreenodeinfo.h"
 
 namespace ZELStudio {
 

@@ -186,7 +186,7 @@ void SearchViewWidget::onShowProjectWidget(SProjectTreeNodeInfo& node)
 void SearchViewWidget::onCloseProjectWidget(SProjectTreeNodeInfo& node)
 {
     for (int i = 0; i < m_opened.size(); ++i) {
-        if (m_opened.at(i).treePath == node.treePath && m_opened.at(i).name == node.name) {
+        if (m_opened.at(i).treePath == node.treePath && m_opened.at(i).nodeName == node.nodeName) {
             m_opened.removeAt(i);
             return;
         }

@@ -22,6 +22,10 @@ struct VariableInfo
     qint32 typeCode = 0;
     quint32 byteLen = 0;
     std::vector<quint8> valueBytes;
+    // The composite kind of a variable of a non-elementary type.
+    bool isArray = false;
+    bool isStruct = false;
+    bool isFunctionBlock = false;
 };
 
 } // namespace ZELStudio

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/backtype.h"
+
 #include <QList>
 #include <QPointer>
 #include <QSet>
@@ -7,13 +9,6 @@
 #include <QWidget>
 
 namespace ZELStudio {
-
-// What a history entry remembers beside the editor itself.
-enum BackType {
-    BackNone = 0,  // the editor only
-    BackVar = 1,   // a declaration row
-    BackCode = 2   // a code line
-};
 
 // One place of the back/forward history.
 struct BackForwardInfo

@@ -23,7 +23,7 @@ QTreeWidgetItem* find(QTreeWidgetItem* item, const QString& name, int kind = -1)
     for (int i = 0; i < item->childCount(); ++i) {
         QTreeWidgetItem* child = item->child(i);
         const ProjectTreeNodeInfo info = ExportPLCOpenDialog::nodeInfo(child);
-        if (info.name == name && (kind < 0 || info.kind == kind))
+        if (info.nodeName == name && (kind < 0 || info.nodeType == kind))
             return child;
         if (QTreeWidgetItem* deeper = find(child, name, kind))
             return deeper;
@@ -149,14 +149,14 @@ private slots:
         QCOMPARE(childTexts(plc->child(1)->child(0)), QStringList({"GVL", "Io"}));
         // Axes by axis number, modules by slot (the second slot 1 keeps its place).
         QCOMPARE(childTexts(plc->child(4)), QStringList({"AxisA", "AxisB", "AxisC"}));
-        QTreeWidgetItem* coupler = find(plc, "Coupler", ExportPLCOpenDialog::BusSlaveNode);
+        QTreeWidgetItem* coupler = find(plc, "Coupler", ZELStudio::BusSlaveNode);
         QVERIFY(coupler);
         QCOMPARE(childTexts(coupler), QStringList({"DO8", "DI8", "AI4"}));
         // The bus record: description name, then protocol_role.
         const ProjectTreeNodeInfo busInfo = ExportPLCOpenDialog::nodeInfo(plc->child(6));
-        QCOMPARE(busInfo.kind, int(ExportPLCOpenDialog::BusNode));
-        QCOMPARE(busInfo.name, QStringLiteral("EtherCAT_Master"));
-        QCOMPARE(busInfo.subName, QStringLiteral("EtherCAT_Master"));
+        QCOMPARE(busInfo.nodeType, int(ZELStudio::BusProtocolNode));
+        QCOMPARE(busInfo.nodeName, QStringLiteral("EtherCAT_Master"));
+        QCOMPARE(busInfo.nodeSubName, QStringLiteral("EtherCAT_Master"));
         QCOMPARE(busInfo.deviceName, QStringLiteral("PLC1"));
         // A device with a data type but no POU still has an empty POU node.
         QTreeWidgetItem* plc2 = tree->topLevelItem(1);
@@ -265,7 +265,7 @@ private slots:
     {
         ExportPLCOpenDialog dialog(store()->getProjectNode());
         QTreeWidgetItem* plc = dialog.tree()->topLevelItem(0);
-        QTreeWidgetItem* folder = find(plc, "F1", ExportPLCOpenDialog::FolderNode);
+        QTreeWidgetItem* folder = find(plc, "F1", ZELStudio::FolderNode);
         folder->setCheckState(0, Qt::Checked);
         folder->setCheckState(0, Qt::Checked);
         dialog.tree()->blockSignals(true); // the user unchecks the folder alone

@@ -161,7 +161,7 @@ void TestOnlineSearch::openedEditorsAreCountedAndRemovedOnce()
 {
     Panel panel;
     ProjectTreeNodeInfo node;
-    node.name = QStringLiteral("main");
+    node.nodeName = QStringLiteral("main");
     node.treePath = QStringLiteral("PLC1/Application");
     panel.widget.onShowProjectWidget(node);
     panel.widget.onShowProjectWidget(node);

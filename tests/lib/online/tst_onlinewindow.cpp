@@ -4,7 +4,7 @@
 #include "drivecommands.h"
 #include "extendtypes.h"
 #include "hardwareconfiguration.h"
-#include "registry/menuactionmanager.h"
+#include "widgets/menuactionmanager.h"
 #include "store/zelparsermanager.h"
 #include "base/qsingleton.h"
 #include "onlineinstallation.h"

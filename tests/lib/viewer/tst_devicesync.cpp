@@ -4,7 +4,7 @@
 #include "checkprojectconfigurationdialog.h"
 #include "devicesync/devicedescriptionsync.h"
 #include "seams/catalogueviews.h"
-#include "seams/zelprojecttreeviewer.h"
+#include "zelprojecttreeviewer.h"
 #include "shellprompts.h"
 #include "zelstudiodockviewer.h"
 

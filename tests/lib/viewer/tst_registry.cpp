@@ -2,7 +2,7 @@
 // file, and the recent project list with its file.
 
 #include "commands/recentprojectlist.h"
-#include "registry/menuactionmanager.h"
+#include "widgets/menuactionmanager.h"
 #include "registry/shortcutkeysmanager.h"
 
 #include <QAction>

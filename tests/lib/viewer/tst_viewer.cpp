@@ -3,10 +3,13 @@
 // commands with their questions, and the dock layout additions.
 
 #include "commands/projectexchange.h"
+#include "debugmanager.h"
+#include "extendtypes.h"
+#include "hardwareconfiguration.h"
 #include "docking/autohidesidebar.h"
-#include "registry/menuactionmanager.h"
+#include "widgets/menuactionmanager.h"
 #include "seams/bottompanes.h"
-#include "seams/zelprojecttreeviewer.h"
+#include "zelprojecttreeviewer.h"
 #include "shellprompts.h"
 #include "zelstudiodockviewer.h"
 
@@ -103,6 +106,30 @@ class TestViewer : public QObject
     QTemporaryDir m_work;
 
 private slots:
+    void debugDeviceOfTheDebugManagerDrivesTheDebugMenu()
+    {
+        // A device of a drive family: its Debug menu is shown once the
+        // debug manager names it.
+        auto description = std::make_shared<HardwareConfiguration>();
+        description->name = QStringLiteral("debug-device");
+        auto config = std::make_shared<StructExtendType>();
+        config->name = QStringLiteral("FunctionConfigStruct");
+        auto item = std::make_shared<StructValueDesc>();
+        item->identifier = QStringLiteral("DeviceCategory");
+        item->defaultValue = QStringLiteral("SV660");
+        config->structValues.append(item);
+        description->typeNode.addBaseExtendType(config);
+        QSingleton<ZELParserManager>::getInstance()->addMainConfiguration(description);
+        DebugManager* debug = QSingleton<DebugManager>::getInstance();
+        debug->setCurDeviceName(std::string());
+        ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
+        QVERIFY(!window.debugMenu()->menuAction()->isVisible());
+        debug->setCurDeviceName("debug-device");
+        QVERIFY(window.debugMenu()->menuAction()->isVisible());
+        debug->setCurDeviceName(std::string());
+        QVERIFY(!window.debugMenu()->menuAction()->isVisible());
+    }
+
     void initTestCase()
     {
         QVERIFY(m_dataHome.isValid());
@@ -348,9 +375,9 @@ private slots:
         ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
         auto* editor = new QWidget;
         SProjectTreeNodeInfo info;
-        info.name = QStringLiteral("Widget(PRG)");
+        info.nodeName = QStringLiteral("Widget(PRG)");
         info.deviceName = QStringLiteral("dev");
-        info.widget = editor;
+        info.bindWidget = editor;
         QSignalSpy shown(&window, SIGNAL(showProjectWidget(SProjectTreeNodeInfo&)));
         window.showProjectItem(info);
         ZELDockWidget* dock = window.dockManager()->findDockWidget(editor);
@@ -554,9 +581,9 @@ private slots:
         auto* editor = new QLabel(QStringLiteral("PLC_PRG"));
         editor->setAlignment(Qt::AlignCenter);
         SProjectTreeNodeInfo info;
-        info.name = QStringLiteral("PLC_PRG(PRG)");
+        info.nodeName = QStringLiteral("PLC_PRG(PRG)");
         info.deviceName = QStringLiteral("device");
-        info.widget = editor;
+        info.bindWidget = editor;
         window.showProjectItem(info);
         QTest::qWait(50);
         const QImage shot = window.grab().toImage();

@@ -1,0 +1,362 @@
+#pragma once
+
+// The project explorer: the open project as a tree of devices and, below
+// each, its configuration, programming objects, tasks and drive functions.
+// Every item carries a ProjectTreeNodeInfo (column 0, Qt::UserRole) naming
+// its kind, its object, its device and the editor bound to it. The tree
+// owns its items and, through them, the editors; a double click asks the
+// main window to dock the bound editor. It builds each device's IEC text
+// for the build and registers the device's debug information.
+
+#include "base/backtype.h"
+#include "base/projecttreenodeinfo.h"
+#include "debugsolution.h"
+#include "nodes/zelprojectnodemanager.h"
+
+#include <QBrush>
+#include <QHash>
+#include <QIcon>
+#include <QMap>
+#include <QSet>
+#include <QStringList>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVector>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class QUndoStack;
+
+namespace ZELLibManage {
+class LibManagerViewer;
+}
+
+namespace ZELStudio {
+
+class Configuration;
+class CustomDataTypeList;
+class DeviceConfigurationViewer;
+class DeviceHardwareCatalogViewer;
+class ExtraPou;
+class FolderInfo;
+class GlobalVars;
+class HardwareConfiguration;
+class NetWorkConfiguration;
+class PLCOPENProject;
+class Pou;
+class PouInstance;
+class Task;
+class ZELNetworkConfigurationTreeViewer;
+
+// The per-device results of one code generation, keyed by device name.
+struct ProjectBuildMaps
+{
+    std::map<std::string, LineMap> lineMaps;
+    // POU name -> line -> 0 disabled, 1 enabled.
+    QMap<QString, std::map<QString, std::map<unsigned long long, int>>> breakpoints;
+    std::map<std::string, VarMap> variables;
+    std::map<std::string, IecToOriginMap> iecToOrigin;
+    std::map<std::string, IecToPouVarMap> iecToPouVar;
+    std::map<std::string, IecToPouVarMap> iecToPouVarEditor;
+};
+
+class ZELProjectTreeViewer : public QTreeWidget
+{
+    Q_OBJECT
+public:
+    enum LayoutWindowType { DriveScript = 0, Oscilloscope = 1, Terminal = 2, ParameterMonitor = 3, Jog = 4 };
+
+    // The record's item data role.
+    static constexpr int RecordRole = Qt::UserRole;
+    // The protection mark of a node (a bool).
+    static constexpr int ProtectionRole = 356;
+
+    // What the add/change device dialog reports; the dialog itself belongs
+    // to the project creation area and is reached through addDeviceDialog.
+    struct DeviceChoice
+    {
+        QSet<QString> usedNames;
+        QMap<QString, std::shared_ptr<HardwareConfiguration>> candidates;
+        QString presetName;
+        bool nameEditable = true;
+        QString title;
+        // Filled by the dialog when accepted.
+        QString deviceName;
+        QString modelKey;
+    };
+
+    // Replaceable platform and dialog layers (tests install recorders).
+    static std::function<bool(QWidget* parent, DeviceChoice& choice)> addDeviceDialog;
+    // A Yes/No question; true for Yes.
+    static std::function<bool(QWidget* parent, const QString& title, const QString& text)> askYesNo;
+    static std::function<void(QWidget* parent, const QString& text)> showCritical;
+    static std::function<void(const QUrl& url)> openUrl;
+    // Picks one instance of a function block while online; true with the
+    // choice when accepted.
+    static std::function<bool(QWidget* parent, const QString& fbName, const QStringList& instances, QString& chosen)>
+        chooseFunctionBlockInstance;
+
+    explicit ZELProjectTreeViewer(QWidget* parent = nullptr);
+    ~ZELProjectTreeViewer() override;
+
+    // ---- set by the main window
+    void setLibmanagerView(QWidget* view);
+    void setValidDevices(const QMap<QString, std::shared_ptr<HardwareConfiguration>>& devices)
+    {
+        m_validDevices = devices;
+    }
+    void setDeviceHardwareCatalogViewer(DeviceHardwareCatalogViewer* view) { m_catalogue = view; }
+    void setNetworkConfigurationTreeViewer(ZELNetworkConfigurationTreeViewer* view) { m_network = view; }
+    QTreeWidgetItem* getProjectItem() const { return m_projectItem; }
+    QTreeWidgetItem* getCurrentDeviceItem() const { return m_currentDeviceItem; }
+    bool getIsCloseWidget() const { return m_closing; }
+    QUndoStack* editStack() const { return m_editStack; }
+    QStringList inhibitedPaths() const { return m_inhibited; }
+
+    // ---- building the tree
+    void initProjectTree(std::shared_ptr<PLCOPENProject> project);
+    void initAccountInfo(std::shared_ptr<PLCOPENProject> project);
+    QTreeWidgetItem* initDeviceNode(QTreeWidgetItem* parent, std::shared_ptr<Configuration> configuration);
+    void initConnectorNode(QTreeWidgetItem* device, std::shared_ptr<Configuration> configuration);
+    void updateNodeData(QTreeWidgetItem* item, const QString& deviceName);
+    void ayncNodeNameToWidget(const ProjectTreeNodeInfo& info);
+
+    // ---- device-side nodes: STAND-INS of the drive-function, network,
+    // bus, axis and cam areas (zelprojecttreeviewer_devicenodes_seam.cpp).
+    // Each creates its node only when its area provides the page; until
+    // then none does.
+    void initDeviceManageNode(QTreeWidgetItem* device, std::shared_ptr<Configuration> configuration);
+    void initDeviceViewNode(QTreeWidgetItem* device, std::shared_ptr<Configuration> configuration);
+    void initNetProNode(QTreeWidgetItem* device, std::shared_ptr<Configuration> configuration);
+    void initDiagnoseNode(QTreeWidgetItem* device, std::shared_ptr<Configuration> configuration);
+    void initCommunicationNode(QTreeWidgetItem* device, QWidget* container);
+    void initWizardNode(QTreeWidgetItem* device, std::shared_ptr<Configuration> configuration);
+    QWidget* initDSONode(QTreeWidgetItem* device, std::shared_ptr<HardwareConfiguration> main);
+    QWidget* initParameterTableNode(QTreeWidgetItem* device, std::shared_ptr<HardwareConfiguration> main);
+    void initLoopControlNode(QTreeWidgetItem* device, std::shared_ptr<Configuration> configuration);
+    void initInstallationWizardNode(QTreeWidgetItem* device, std::shared_ptr<Configuration> configuration);
+    void initMechanicalCharacteristicsAnalysisNode(QTreeWidgetItem* device,
+                                                   std::shared_ptr<Configuration> configuration);
+    void initSpeedLoopNode(QTreeWidgetItem* device, std::shared_ptr<Configuration> configuration);
+    void initPositionLoopNode(QTreeWidgetItem* device, std::shared_ptr<Configuration> configuration);
+    void initJogNode(QTreeWidgetItem* device, std::shared_ptr<Configuration> configuration);
+    void initSymbolConfigurationNode(QTreeWidgetItem* device, std::shared_ptr<Configuration> configuration);
+    void initAxisPoolNode(QTreeWidgetItem* device, std::shared_ptr<Configuration> configuration);
+    void initCamDataSetNode(QTreeWidgetItem* device, std::shared_ptr<Configuration> configuration);
+    void initHMIViewNode(QTreeWidgetItem* device, std::shared_ptr<Configuration> configuration);
+    void initOutwardExpansionNode(QTreeWidgetItem* device, std::shared_ptr<Configuration> configuration);
+    QTreeWidgetItem* initBusProtocolNode(QTreeWidgetItem* device, std::shared_ptr<NetWorkConfiguration> network,
+                                         int kind);
+    QTreeWidgetItem* initBusSlaveNode(QTreeWidgetItem* bus, std::shared_ptr<HardwareConfiguration> slave, int kind);
+    void initTreeFunctionNode(QTreeWidgetItem* device, std::shared_ptr<HardwareConfiguration> main);
+    void calcuIoAddressSlots(const QString& deviceName, QWidget* page);
+
+    // ---- programming nodes
+    void initDataTypeNode(QTreeWidgetItem* device, std::shared_ptr<Configuration> configuration);
+    QTreeWidgetItem* initDataTypeList(QTreeWidgetItem* parent, std::shared_ptr<CustomDataTypeList> type);
+    void initVarManageNode(QTreeWidgetItem* device, std::shared_ptr<Configuration> configuration);
+    QTreeWidgetItem* initGlobalVarList(QTreeWidgetItem* parent, std::shared_ptr<GlobalVars> list);
+    void initPouManageNode(QTreeWidgetItem* device, std::shared_ptr<Configuration> configuration);
+    QTreeWidgetItem* initPouNode(QTreeWidgetItem* parent, std::shared_ptr<Pou> pou);
+    QTreeWidgetItem* initSfcChildNode(QTreeWidgetItem* folder, std::shared_ptr<ExtraPou> extra, int kind);
+    void initTaskManageNode(QTreeWidgetItem* device, std::shared_ptr<Configuration> configuration);
+    QTreeWidgetItem* initTaskNode(QTreeWidgetItem* parent, std::shared_ptr<Task> task, int index);
+    QTreeWidgetItem* initPouInstanceNode(QTreeWidgetItem* task, std::shared_ptr<PouInstance> call);
+    void initVarMonitorNode(QTreeWidgetItem* device, std::shared_ptr<Configuration> configuration);
+    QTreeWidgetItem* initNodePos(QTreeWidgetItem* parent, int folderType, const QString& name,
+                                 std::shared_ptr<Configuration> configuration);
+    static bool initNodePos(std::shared_ptr<FolderInfo> folder, const QString& name, QVector<QString>& path);
+    void initFolderNodes(QTreeWidgetItem* parent, int folderType, std::shared_ptr<Configuration> configuration);
+    QTreeWidgetItem* initFolderNode(QTreeWidgetItem* parent, std::shared_ptr<FolderInfo> folder);
+
+    QSet<QString> getDataTypeNames(const QString& device);
+    QSet<QString> getCustomDataTypeNames(const QString& device);
+    QSet<QString> getPouNames(const QString& device);
+    QSet<QString> getGlobalVarListNames(const QString& device);
+    void getExistPouNames(const QString& device, QSet<QString>& names);
+    QList<QTreeWidgetItem*> getTaskPrograms(QTreeWidgetItem* item);
+    void updatePouItemIcon(const QString& device, const QString& pou, QTreeWidgetItem* item);
+
+    // ---- the node record and look-ups
+    void setDataByTreeWidgetItem(QTreeWidgetItem* item, int kind, QString name, QWidget* widget,
+                                 QString deviceName = QString());
+    static ProjectTreeNodeInfo nodeInfo(const QTreeWidgetItem* item);
+    QString getTreeItemBindName(QTreeWidgetItem* item) const;
+    QString getTreePath(QTreeWidgetItem* item) const;
+    QTreeWidgetItem* getNodeByNodeRecursion(QTreeWidgetItem* item, int kind) const;
+    QTreeWidgetItem* getNodeByNodeRecursion(QTreeWidgetItem* parent, const QString& name) const;
+    QTreeWidgetItem* getDeviceNode(QTreeWidgetItem* item) const;
+    QTreeWidgetItem* getDeviceNode(const QString& deviceName) const;
+    QTreeWidgetItem* getNodeByType(QTreeWidgetItem* parent, int kind) const;
+    void getItemsByType(QTreeWidgetItem* item, int kind, QList<QTreeWidgetItem*>& out) const;
+    QTreeWidgetItem* getTreeNodeByName(QTreeWidgetItem* item, int kind, const QString& name) const;
+    QSet<QString> getNamesForSameLevelNodes(QTreeWidgetItem* parent, int kind) const;
+    void getSameLevelFolderNames(QTreeWidgetItem* parent, QSet<QString>& out) const;
+    void getNodeBindWidget(QTreeWidgetItem* item, QList<QWidget*>& out) const;
+    QTreeWidgetItem* getDataTypeNode(QTreeWidgetItem* device) const;
+    QList<QTreeWidgetItem*> getPous(QTreeWidgetItem* item) const;
+    QList<QTreeWidgetItem*> getGlobalVarLists(QTreeWidgetItem* item) const;
+    QTreeWidgetItem* getVarManageNode(QTreeWidgetItem* device) const;
+    QTreeWidgetItem* getPouManageNode(QTreeWidgetItem* device) const;
+    QTreeWidgetItem* getTaskManageNode(QTreeWidgetItem* device) const;
+    QString getCurrentFocusDeviceName() const;
+    std::string getCurDeviceName() const;
+    int getDeviceType(const QString& deviceName) const;
+    bool isTreeChildNode(QTreeWidgetItem* ancestor, QTreeWidgetItem* item) const;
+    QStringList getPouNames(QTreeWidgetItem* item);
+    std::map<QString, QWidget*> getPouTreeItemByPouType(QTreeWidgetItem* device, int pouType);
+    static int getFolderAttribute(int kind);
+    static QString getPouSuffixName(int pouType);
+    // True when the item or one below it carries the protection mark.
+    bool RecursionParseItems(QTreeWidgetItem* item) const;
+    // The data type editors below the device's data type folder, with
+    // their items, in child order.
+    QList<QWidget*> getCustomDataType(QTreeWidgetItem* device, QList<QTreeWidgetItem*>& items) const;
+    // An undo command restored (add) or removed an item: the history of
+    // its editors follows.
+    void operateTreeItemToUpdate(QTreeWidgetItem* item, bool add);
+    void expandNode(QTreeWidgetItem* item, bool recursive);
+    QTreeWidgetItem* findLayoutWindowTreeItem(LayoutWindowType type) const;
+
+    // ---- clearing
+    void clearProjectTree();
+    void deleteNode(QTreeWidgetItem* item);
+    void clearNode(QTreeWidgetItem* item);
+    void closeNodeWidget(QTreeWidgetItem* item);
+    void closeNodeWidgetOther(QTreeWidgetItem* item);
+    void closeTreeItemBindDockWidget(QTreeWidgetItem* item);
+
+    // ---- building from the tree
+    void compileProject(bool allDevices, bool quiet);
+    void compileCurDevice(ProjectBuildMaps& maps, bool quiet);
+    void compileAllDevice(ProjectBuildMaps& maps, bool quiet);
+    // One debug solution per built device, from the build's maps.
+    void registerDebugSolutions(const ProjectBuildMaps& maps);
+    // The compiled program file of a device class ("/task.out" when the
+    // compiler setting ti is 1); empty for drives.
+    static QString programFileName(const QString& deviceClass, int tiSetting);
+    void clearCurrentCompileFile();
+    void clearAllCompileFile();
+    bool deleteDir(const QString& path);
+    void LookIecCode();
+    DeviceConfigurationViewer* getDeviceConfigurationViewer(const QString& deviceName) const;
+    void enterDebugMode();
+
+    // ---- the share of the device and code generation area (stand-ins)
+    void generateIECCode(QTreeWidgetItem* device, const std::map<QString, QWidget*>& programEditors, QString& code,
+                         LineMap& lineMap, std::map<QString, std::map<unsigned long long, int>>& breakpoints,
+                         VarMap& variables, IecToOriginMap& iecToOrigin, IecToPouVarMap& iecToPouVar,
+                         IecToPouVarMap& iecToPouVarEditor, bool quiet);
+    void updateTaskInstanceName() {}
+    void checkConfigurationIOAddress(const QString&) {}
+    void checkMCDeviceEtherCATConfig(const QString&) {}
+    void createFunctionBlockInstaceView() {}
+    void captureMonitorVarPos() {}
+    void captureMonitorVarPosAll() {}
+    void compileOPCUA(bool) {}
+    void linkDevice(const QString&) {}
+    void unlinkDevice(const QString&) {}
+
+    // Stops the drive functions that run on the device, each only while
+    // its run flag on the signal bus is set (before a logout).
+    void stopActivities(const QString& deviceName);
+    bool stopTrace();
+
+public slots:
+    void treeItemDoubleClicked(QTreeWidgetItem* item, int column);
+    void selectCurrentDeviceNode(QString deviceName);
+    void setCurrentDevice();
+    void addDevice();
+    void changeDevice();
+    void openProjectDirectory();
+    void handleBreakShow(const QString& instPouName);
+    void showErrors(const QString& errorText);
+    void updateProjectTreeItem(const QString& deviceName, int kind, const QString& nodeName);
+    void closeProject();
+    void canUndoChanged(bool);
+    void viewVarPositionChange(int pos);
+    void viewCodePositionChange(int pos);
+    void viewVarContentsChange(int pos, int add);
+    void viewCodeContentsChange(int pos, int add);
+    void viewCodeContentsChange(const QSet<int>& ids, bool add);
+
+signals:
+    void updateDeviceState();
+    void handleCaptureOptDown();
+    void updateCompileQuestionNumInfoSignal();
+    void closeProjectTree();
+    void projectTreeItemDoubleClicked(SProjectTreeNodeInfo& info, QTreeWidgetItem* item);
+    void projectTreeItemDoubleClicked(SProjectTreeNodeInfo& info);
+    void projectTreeItemDelete(SProjectTreeNodeInfo& info);
+    void renameProjectTreeItem(SProjectTreeNodeInfo& info);
+    void printInfoSignals(const QString& text);
+    void clearInfoSignals();
+    void updateHistory(QWidget* widget, bool available);
+    void updateHistory(const QString& deviceName, bool available);
+    void updateHistory(const QString& oldName, const QString& newName);
+    void updateHistory(QWidget* widget, const QString& newName);
+    void updateHistory(QWidget* widget, int position, int added, ZELStudio::BackType type);
+    void updateHistory(QWidget* widget, const QSet<int>& positions, bool available, ZELStudio::BackType type);
+    void addToHistoryVar(QWidget* widget, int position);
+    void addToHistoryCode(QWidget* widget, int position);
+    void closeProjectTreeToClear();
+    void projectLoadProcessInfo(const int& index, const int& count, const QString& text);
+    void showProcessInfo(bool visible);
+    void updateDiagnoseInfo();
+    void showLinkStatusWidget(bool visible);
+    void analyzeCustomLibSignal(const QString& deviceName);
+    void updateUserDIYlibItemTreeSignal();
+    void showLibManageItem(bool visible, int language);
+    void initCompleterModel();
+    void changeSelectDevice(QString deviceName, QString selected);
+    void showIECCodeItem(QString& deviceName, QString& code);
+    void updateIECCodeItem(QString& deviceName);
+    void closeIECCodeItem(QString& deviceName);
+    void onDeleteDevice(QString deviceName);
+    void updateDeviceNameToVarManage(QString& deviceName);
+    void stopTraceSig();
+    void stopMechanicalCharacteristicsAnalysisSig(QString deviceName);
+    void stopAutoTuneSig(QString deviceName);
+    void stopOscCollectSig(QString deviceName);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void removeSubtree(QTreeWidgetItem* item, bool announce);
+    void handleChildItem(QTreeWidgetItem* item, bool add);
+    void closeWidgets(QTreeWidgetItem* item, bool forgetCode);
+    QIcon treeIcon(const QString& path);
+    QTreeWidgetItem* newItem(QTreeWidgetItem* parent, const QString& text, const QString& icon);
+    void hideIfInhibited(QTreeWidgetItem* item);
+    bool isInhibitedPath(const QString& path) const;
+    bool isInhibitedItem(QTreeWidgetItem* item) const;
+    void buildDevices(bool allDevices, ProjectBuildMaps& maps, bool quiet);
+    bool ensureCurrentDevice();
+    bool openOnlineFunctionBlock(QTreeWidgetItem* item, ProjectTreeNodeInfo& info);
+    void setDeviceBold(QTreeWidgetItem* item, bool bold);
+    static void sortChildren(QTreeWidgetItem* folder);
+    int pouLanguage(const QString& device, const QString& pou) const;
+    QString sectionTitle(int kind) const;
+
+    QUndoStack* m_editStack = nullptr;
+    QUndoStack* m_idleStack = nullptr;
+    ZELProjectNodeManager m_nodeManager;
+    QTreeWidgetItem* m_projectItem = nullptr;
+    ZELLibManage::LibManagerViewer* m_libView = nullptr;
+    QTreeWidgetItem* m_currentDeviceItem = nullptr;
+    QMap<QString, std::shared_ptr<HardwareConfiguration>> m_validDevices;
+    QStringList m_inhibited;
+    ZELNetworkConfigurationTreeViewer* m_network = nullptr;
+    DeviceHardwareCatalogViewer* m_catalogue = nullptr;
+    bool m_closing = false;
+    QStringList m_hiddenPous;
+    QMap<QString, QTreeWidgetItem*> m_generationWarnings;
+    QBrush m_savedDeviceBackground;
+    bool m_deviceBackgroundSaved = false;
+    QHash<QString, QIcon> m_icons;
+};
+
+} // namespace ZELStudio

@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""Draws the project tree's own 16x16 icons (simple shapes in distinct
+colours) under the resource names the tree loads, and lists them in
+app/velmora.qrc. Run from the repository root; existing files are kept."""
+import os
+import re
+import struct
+import zlib
+
+ICONS = {
+    # name: (shape, rgb)
+    "ProjectTree/project_node.png": ("square", (0x2E, 0x7D, 0x32)),
+    "ProjectTree/device_name.png": ("square", (0x15, 0x65, 0xC0)),
+    "ProjectTree/net_config.png": ("diamond", (0x00, 0x83, 0x8F)),
+    "ProjectTree/oscillograph.png": ("wave", (0x6A, 0x1B, 0x9A)),
+    "ProjectTree/installation_wizard.png": ("triangle", (0xEF, 0x6C, 0x00)),
+    "ProjectTree/speed_ring.png": ("ring", (0x1E, 0x88, 0xE5)),
+    "ProjectTree/position_ring.png": ("ring", (0x43, 0xA0, 0x47)),
+    "ProjectTree/visualization.png": ("square", (0x8E, 0x24, 0xAA)),
+    "ProjectTree/set_current_device.png": ("circle", (0x37, 0x47, 0x4F)),
+    "ProjectTree/mechanical_characterization.png": ("wave", (0xD8, 0x43, 0x15)),
+    "ProjectTree/translation.png": ("bar", (0x5D, 0x40, 0x37)),
+    "ProjectTree/action.png": ("circle", (0xF9, 0xA8, 0x25)),
+    "ProjectTree/var_config.png": ("bar", (0x00, 0x79, 0x6B)),
+    "ProjectTree/module_configuration.png": ("diamond", (0x54, 0x6E, 0x7A)),
+    "ProjectTree/method.png": ("triangle", (0xC6, 0x28, 0x28)),
+    "ProjectTree/internet.png": ("ring", (0x02, 0x77, 0xBD)),
+    "ProjectTree/DataType/data_type_struct.png": ("square", (0x7B, 0x1F, 0xA2)),
+    "ProjectTree/DataType/data_type_enum.png": ("diamond", (0x7B, 0x1F, 0xA2)),
+    "ProjectTree/OnlineDiagnostics/online_diagnostic.png": ("circle", (0xE5, 0x39, 0x35)),
+    "ProjectTree/OnlineDiagnostics/memory.png": ("bar", (0x39, 0x49, 0xAB)),
+    "ProjectTree/OnlineDiagnostics/cycletime_plot.png": ("wave", (0x00, 0x89, 0x7B)),
+    "ProjectTree/OnlineDiagnostics/diagnostics_buffer.png": ("bar", (0xF4, 0x51, 0x1E)),
+    "Pou/ST.png": ("square", (0x19, 0x76, 0xD2)),
+    "Pou/FBD.png": ("diamond", (0x38, 0x8E, 0x3C)),
+    "Pou/SFC.png": ("triangle", (0xF5, 0x7C, 0x00)),
+    "MenuBar/instruction_manual.png": ("square", (0x45, 0x5A, 0x64)),
+    "MenuBar/emulation.png": ("wave", (0x51, 0x2D, 0xA8)),
+    "MenuBar/device_list.png": ("bar", (0x30, 0x3F, 0x9F)),
+    "MenuBar/electronic_cam.png": ("ring", (0xAD, 0x14, 0x57)),
+    "add_divergence.png": ("triangle", (0x00, 0x96, 0x88)),
+}
+
+
+def inside(shape, x, y):
+    cx, cy = x - 7.5, y - 7.5
+    if shape == "square":
+        return 1 <= x <= 14 and 2 <= y <= 13
+    if shape == "circle":
+        return cx * cx + cy * cy <= 42
+    if shape == "ring":
+        d = cx * cx + cy * cy
+        return 20 <= d <= 49
+    if shape == "diamond":
+        return abs(cx) + abs(cy) <= 7
+    if shape == "triangle":
+        return y >= 2 and abs(cx) <= (y - 1) / 2 + 0.5 and y <= 14
+    if shape == "bar":
+        return 2 <= y <= 13 and x in (2, 3, 6, 7, 10, 11) and y >= 13 - (x * 3) % 11
+    if shape == "wave":
+        import math
+        return abs(y - (7.5 - 5 * math.sin(x / 15 * 2 * math.pi))) <= 1.2
+    return False
+
+
+def png(shape, rgb):
+    rows = b""
+    for y in range(16):
+        row = b"\x00"
+        for x in range(16):
+            row += bytes(rgb + (255,)) if inside(shape, x, y) else b"\x00\x00\x00\x00"
+        rows += row
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 16, 16, 8, 6, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+
+
+def main():
+    qrc_path = "app/velmora.qrc"
+    qrc = open(qrc_path, encoding="utf-8").read()
+    added = []
+    for name, (shape, rgb) in ICONS.items():
+        path = os.path.join("app/resource/images", name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        if not os.path.exists(path):
+            with open(path, "wb") as out:
+                out.write(png(shape, rgb))
+        entry = "resource/images/" + name
+        if "<file>%s</file>" % entry not in qrc:
+            added.append("    <file>%s</file>\n" % entry)
+    if added:
+        qrc = re.sub(r"(</qresource>)", "".join(added) + r"\1", qrc, count=1)
+        open(qrc_path, "w", encoding="utf-8").write(qrc)
+
+
+if __name__ == "__main__":
+    main()
