@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QFile>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -218,7 +219,9 @@ int DeviceManager::uploadBigData(const CommandBaseFrame& request, CommandBaseFra
     const int nul = pathBytes.indexOf('\0');
     if (nul >= 0)
         pathBytes.truncate(nul);
-    const QString directory = DeviceBase::localCodec()->toUnicode(pathBytes);
+    // The target folder is the PC's: it comes in the file system's encoding.
+    // Only names the device gives keep the device code page.
+    const QString directory = QFile::decodeName(pathBytes);
     const uint8_t kind = uint8_t(payload.at(0));
     const QByteArray token = RequestStartDownload::makeToken();
 

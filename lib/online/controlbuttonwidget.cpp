@@ -1,5 +1,7 @@
 #include "controlbuttonwidget.h"
 
+#include "paths/apppaths.h"
+
 #include "devicemanager.h"
 #include "qsingleton.h"
 #include "store/zelparsermanager.h"
@@ -238,15 +240,18 @@ void ControlButtonWidget::initDesMap(const QString& deviceName)
         return;
     const QString folder = description->deviceCategory.toLower();
     const QString model = description->name;
-    const QString base = QCoreApplication::applicationDirPath() + QStringLiteral("/description/") + folder;
-    const QString paths[4] = {base + QStringLiteral("/error/") + model + QStringLiteral("_E_EN.txt"),
+    // Installed beside the program; a per-user copy takes precedence.
+    const QString base = QStringLiteral("description/") + folder;
+    const QString names[4] = {base + QStringLiteral("/error/") + model + QStringLiteral("_E_EN.txt"),
                               base + QStringLiteral("/error/") + model + QStringLiteral("_E_CH.txt"),
                               base + QStringLiteral("/warn/") + model + QStringLiteral("_W_EN.txt"),
                               base + QStringLiteral("/warn/") + model + QStringLiteral("_W_CH.txt")};
     QMap<QString, QString>* maps[4] = {&m_faultEn, &m_faultCh, &m_warnEn, &m_warnCh};
-    for (int i = 0; i < 4; ++i)
-        if (QFileInfo::exists(paths[i]))
-            *maps[i] = getDesInfoFromFile(paths[i]);
+    for (int i = 0; i < 4; ++i) {
+        const QString path = AppPaths::findDataFile(names[i]);
+        if (!path.isEmpty())
+            *maps[i] = getDesInfoFromFile(path);
+    }
 }
 
 QByteArray ControlButtonWidget::packUserData(int kind) const

@@ -292,11 +292,7 @@ bool DeviceLinkerStatusWidget::readDeviceSerialNumber(const QString& device)
             ZELLogger::writeLogInfo(2, QStringLiteral("获取设备基本信息失败，错误码[%1]").arg(int(error)), false);
             return false;
         }
-        QByteArray raw = reply.data;
-        const int nul = raw.indexOf('\0');
-        if (nul >= 0)
-            raw.truncate(nul);
-        const QStringList lines = QString::fromLocal8Bit(raw).split(QStringLiteral("\r\n"));
+        const QStringList lines = OnlineFrames::deviceText(reply.data).split(QStringLiteral("\r\n"));
         for (const QString& line : lines) {
             const QStringList parts = line.split(QLatin1Char(':'));
             if (parts.size() < 2)
@@ -318,8 +314,8 @@ bool DeviceLinkerStatusWidget::readDeviceSerialNumber(const QString& device)
         const QByteArray modelArea = reply.data.size() > 25 ? reply.data.mid(6, 20) : QByteArray(20, '\0');
         auto description = store()->getMainConfiguration(device);
         if (description && description->deviceCategory.compare(QLatin1String("servo"), Qt::CaseInsensitive) == 0) {
-            serial = QString::fromLocal8Bit(serialArea.left(serialArea.indexOf('\0') < 0 ? 32 : serialArea.indexOf('\0')));
-            model = QString::fromLocal8Bit(modelArea.left(modelArea.indexOf('\0') < 0 ? 20 : modelArea.indexOf('\0')));
+            serial = OnlineFrames::deviceText(serialArea);
+            model = OnlineFrames::deviceText(modelArea);
         } else {
             serial = QString::fromLatin1(serialArea.mid(5, 12).toHex().toUpper());
         }

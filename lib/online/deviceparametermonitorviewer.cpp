@@ -373,11 +373,7 @@ void DeviceParameterMonitorViewer::handleData(DeviceBase::ErrorType error, qint6
 
 void DeviceParameterMonitorViewer::handleText(const QByteArray& payload)
 {
-    QByteArray raw = payload;
-    const int nul = raw.indexOf('\0');
-    if (nul >= 0)
-        raw.truncate(nul);
-    const QString text = QTextCodec::codecForLocale()->toUnicode(raw);
+    const QString text = OnlineFrames::deviceText(payload);
     const QStringList lines = text.split(QStringLiteral("\r\n"));
     if (lines.size() < 2)
         return;

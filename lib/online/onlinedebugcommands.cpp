@@ -1,5 +1,7 @@
 #include "onlinedebugcommands.h"
 
+#include "commcontroller.h"
+
 #include "onlineframes.h"
 #include "statemachine.h"
 #include "log.h"
@@ -135,6 +137,10 @@ void OnlineDebugCommands::handleLoginAck(DeviceBase::ErrorType error, const Devi
 void OnlineDebugCommands::leaveDebugMode(bool fromMenu)
 {
     if (!machine()->canMachineRun(StateMachine::LeaveOnline)) {
+        // Still pause the heartbeat and the live-value polls, as for any
+        // logout, before the device's queue goes.
+        if (auto* controller = ZELDebugger::CommController::sm_pInstance)
+            emit controller->isStartScanDevice(true);
         clearAllCommandByDevice(m_device);
         return;
     }

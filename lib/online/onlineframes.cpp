@@ -1,5 +1,7 @@
 #include "onlineframes.h"
 
+#include <QTextCodec>
+
 namespace ZELStudio {
 namespace OnlineFrames {
 
@@ -154,6 +156,13 @@ bool modbusReadData(const Frame& reply, QByteArray& data)
         return false;
     data = reply.data.mid(1);
     return true;
+}
+
+QString deviceText(const QByteArray& bytes)
+{
+    const int nul = bytes.indexOf('\0');
+    const QByteArray text = nul >= 0 ? bytes.left(nul) : bytes;
+    return DeviceBase::localCodec()->toUnicode(text);
 }
 
 } // namespace OnlineFrames

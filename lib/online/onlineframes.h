@@ -62,5 +62,10 @@ int payloadByte(const Frame& reply, int index);
 // payload is empty or its length does not fit the byte count.
 bool modbusReadData(const Frame& reply, QByteArray& data);
 
+// A text of the device (model, serial number, command reply) up to its first
+// NUL, decoded with the device code page as netvia32 and the scan dialog do,
+// so the same bytes read the same in every widget.
+QString deviceText(const QByteArray& bytes);
+
 } // namespace OnlineFrames
 } // namespace ZELStudio

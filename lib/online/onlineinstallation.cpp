@@ -1,5 +1,7 @@
 #include "onlineinstallation.h"
 
+#include "widgets/menuactionmanager.h"
+
 #include "commcontroller.h"
 #include "customLoadingDialog.h"
 #include "devicefunctionbase.h"
@@ -136,6 +138,9 @@ void OnlineInstallation::reset(const char* logText, const QString& question, int
         return;
     if (StateMachine::sm_pInstance->getCurrentState() != StateMachine::Online)
         return;
+    // The program commands stay off until the device reports its state again.
+    if (m_side.operationBehavior)
+        m_side.operationBehavior(MenuActionManager::LogInDisable);
     emit deviceResetRequested(mode);
 }
 

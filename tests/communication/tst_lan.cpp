@@ -62,6 +62,7 @@ private slots:
     void downloadWithoutData();
     void downloadEndNotConfirmed();
     void lookupsDoNotWaitForTransfers();
+    void upload_data();
     void upload();
     void uploadRefusals_data();
     void uploadRefusals();
@@ -334,22 +335,40 @@ void LanTest::lookupsDoNotWaitForTransfers()
     QCOMPARE(m->getName(), QStringLiteral("plc"));
 }
 
+void LanTest::upload_data()
+{
+    QTest::addColumn<QString>("folder");       // below the temporary folder
+    QTest::addColumn<QByteArray>("wireName");  // as the device announces it (device code page)
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("plain") << QString() << QByteArray("record.bin") << QStringLiteral("record.bin");
+    QTest::newRow("accented folder") << QStringLiteral("Tëst") << QByteArray("record.bin") << QStringLiteral("record.bin");
+    QTest::newRow("chinese folder") << QStringLiteral("数据") << QByteArray("record.bin") << QStringLiteral("record.bin");
+    QTest::newRow("device-named file") << QStringLiteral("数据") << QByteArray("\xbc\xc7\xc2\xbc.bin")
+                                       << QStringLiteral("记录.bin");
+}
+
 void LanTest::upload()
 {
-    QTemporaryDir dir;
+    QFETCH(QString, folder);
+    QFETCH(QByteArray, wireName);
+    QFETCH(QString, fileName);
+    QTemporaryDir base;
+    const QString target = folder.isEmpty() ? base.path() : base.filePath(folder);
+    QVERIFY(QDir().mkpath(target));
     const QByteArray content = pattern(1500);
     DeviceSim::UploadFile file;
-    file.name = "record.bin";
+    file.name = wireName;
     file.content = content;
     file.notReadyReplies = 2;
     sim->device().setUploadFile(file);
     auto m = bind("plc", udapPort, lanPort);
     QSignalSpy progress(m.data(), &DeviceManager::onDataProgress);
-    auto request = uploadRequest(QFile::encodeName(dir.path()));
+    // The folder travels in the file system's encoding.
+    auto request = uploadRequest(QFile::encodeName(target));
     DeviceBase::CommandBaseFrame reply;
     QCOMPARE(m->commandWriteAndRead(request, reply), 0);
-    QFile written(dir.filePath("record.bin"));
-    QVERIFY(written.open(QIODevice::ReadOnly));
+    QFile written(QDir(target).filePath(fileName));
+    QVERIFY2(written.open(QIODevice::ReadOnly), qPrintable(QDir(target).entryList().join(' ')));
     QCOMPARE(written.readAll(), content);
     QCOMPARE(progress.size(), 3);
     QCOMPARE(progress.last().at(1).value<char>(), char(3));

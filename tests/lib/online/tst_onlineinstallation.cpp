@@ -4,6 +4,7 @@
 // window again.
 
 #include "onlinetestsupport.h"
+#include "widgets/menuactionmanager.h"
 
 #include "commcontroller.h"
 #include "devicefunctionbase.h"
@@ -129,19 +130,24 @@ void TestOnlineInstallation::resetsAskAndNeedOnline()
     QFETCH(int, requests);
     online ? goOnline() : goOffline();
     Window window;
-    auto* installation = new OnlineInstallation(sideOf(window));
+    OnlineInstallation::WindowSide side = sideOf(window);
+    QStringList order;   // behaviours and reset requests as they happen
+    side.operationBehavior = [&order](int b) { order << QStringLiteral("behaviour %1").arg(b); };
+    auto* installation = new OnlineInstallation(side);
     QStringList questions;
     installation->setResetConfirm([&questions, answer](const QString& question) {
         questions << question;
         return answer;
     });
-    QList<int> modes;
-    connect(installation, &OnlineInstallation::deviceResetRequested, this, [&modes](int mode) { modes << mode; });
+    connect(installation, &OnlineInstallation::deviceResetRequested, this,
+            [&order](int mode) { order << QStringLiteral("reset %1").arg(mode); });
     installation->entry(QStringLiteral("actionHotReset"))->trigger();
     QCOMPARE(questions, QStringList{"Do you want to perform a hot reset"});
-    QCOMPARE(modes.size(), requests);
-    if (requests)
-        QCOMPARE(modes.first(), 2);
+    // The program commands go off before the reset request goes out.
+    const QStringList expected = requests ? QStringList{QStringLiteral("behaviour %1").arg(int(MenuActionManager::LogInDisable)),
+                                                        QStringLiteral("reset 2")}
+                                          : QStringList();
+    QCOMPARE(order, expected);
     goOffline();
 }
 

@@ -98,6 +98,7 @@ private slots:
     void downloadLoginIsRepeated();
     void unsendableLoginUnlocksTheWindow();
     void menuLogoutWithoutAcknowledgementEndsLocally();
+    void refusedLogoutStillPausesThePolls();
     void logoutAcknowledgementLeavesOnline();
 
     void heartbeatBringsTheLinkOnline();
@@ -166,21 +167,11 @@ void TestOnlineLink::loginRequestAndAcknowledgement()
     QCOMPARE(int(request.frame.commandCode), 0x40);
     QCOMPARE(request.frame.data, QByteArray(1, '\x30') + QByteArray(20, '\0'));
 
-    if (!ZELDebugger::isPassedWhileOffline(OnlineFrames::loginRequest())) {
-        // The dispatcher refuses the login while the machine is not online
-        // (see the closing note); the device's acknowledgement is handed in
-        // as the link would.
-        QTRY_COMPARE_WITH_TIMEOUT(locks.size(), 2, 10000);
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes.first().at(1).toString(), QStringLiteral("Device disconnect!"));
-        infos.clear();
-        boxes.clear();
-        machine()->runMachine(StateMachine::StartLogin);
-        commands.handleData(TarselMonitor::DeviceBase::ERR_OK, 99,
-                            OnlineFrames::debugGroupRequest(bytes({0x30, result})));
-    } else {
-        QTRY_COMPARE_WITH_TIMEOUT(locks.size(), 2, 10000);
-        QCOMPARE(log->count.load(), 1);
+    // The login passes the offline gate: the real round trip runs.
+    QVERIFY(ZELDebugger::isPassedWhileOffline(OnlineFrames::loginRequest()));
+    QTRY_COMPARE_WITH_TIMEOUT(locks.size(), 2, 10000);
+    QCOMPARE(log->count.load(), 1);
+    {
         QMutexLocker lock(&log->mutex);
         QCOMPARE(log->lastPayload, QByteArray(1, '\x30') + QByteArray(20, '\0'));
     }
@@ -267,6 +258,22 @@ void TestOnlineLink::menuLogoutWithoutAcknowledgementEndsLocally()
     QTRY_COMPARE_WITH_TIMEOUT(left.size(), 1, 3000);
     QVERIFY(!commands.isLogoutPending());
     QCOMPARE(int(machine()->getCurrentState()), int(StateMachine::ProjectOpen));
+}
+
+void TestOnlineLink::refusedLogoutStillPausesThePolls()
+{
+    // Offline, the state machine refuses to leave online: the polls are
+    // paused all the same and the device's queue goes.
+    goOffline();
+    OnlineDebugCommands commands;
+    QSignalSpy paused(ZELDebugger::CommController::sm_pInstance, &ZELDebugger::CommController::isStartScanDevice);
+    QSignalSpy left(&commands, &OnlineDebugCommands::leftOnline);
+    commands.leaveDebugMode(true);
+    QCOMPARE(paused.size(), 1);
+    QCOMPARE(paused.first().at(0).toBool(), true);
+    QCOMPARE(left.size(), 0);
+    QVERIFY(!commands.isLogoutPending());
+    emit ZELDebugger::CommController::sm_pInstance->isStartScanDevice(false);
 }
 
 void TestOnlineLink::logoutAcknowledgementLeavesOnline()
@@ -474,21 +481,22 @@ void TestOnlineLink::identityIsRecordedInTheProject()
     OnlineTest::addDrive(device, family, {});
     bindLanDevice(device, sim.host(), sim.startUdapTcp(), sim.startLan(), DeviceBase::PROTOCOLTYPE(protocol));
     DeviceSim::Identity identity;
-    identity.modelName = "RX-200";
+    // The model in the device code page (GBK): read as the scan dialog reads it.
+    identity.modelName = "\xcb\xc5\xb7\xfe-200";
     identity.serialNumber = "SN-77";
     sim.device().setIdentity(identity);
     goOnline();
     DeviceLinkerStatusWidget widget;
     QVERIFY(widget.readDeviceSerialNumber(device));
     auto* projectStore = QSingleton<ZELParserManager>::getInstance();
-    QCOMPARE(projectStore->getDeviceModel(device), QStringLiteral("RX-200"));
+    QCOMPARE(projectStore->getDeviceModel(device), QStringLiteral("伺服-200"));
     QCOMPARE(projectStore->getDeviceSerialNumber(device), QStringLiteral("SN-77"));
     // A silent device records nothing.
     sim.device().injectFault(DeviceSim::Fault::Silence, -1);
     identity.modelName = "OTHER";
     sim.device().setIdentity(identity);
     QVERIFY(!widget.readDeviceSerialNumber(device));
-    QCOMPARE(projectStore->getDeviceModel(device), QStringLiteral("RX-200"));
+    QCOMPARE(projectStore->getDeviceModel(device), QStringLiteral("伺服-200"));
     sim.device().clearFaults();
     goOffline();
 }

@@ -5,6 +5,7 @@
 #include "commcontroller.h"
 #include "compilequestiontipswidget.h"
 #include "controlbuttonwidget.h"
+#include "paths/apppaths.h"
 #include "cpuuseratewidget.h"
 #include "systemsettingsdialog.h"
 #include "zelconfig.h"
@@ -208,7 +209,8 @@ void TestOnlineWidgets::faultBubblesOfAFrequencyConverter()
     const QString device = uniqueName("vfd");
     auto description = projectDevice(device, QStringLiteral("VFD"), {{"CommunicationType", "1"}});
     addToProject(description);
-    const QString base = QCoreApplication::applicationDirPath() + QStringLiteral("/description/vfd");
+    // A per-user copy in the test's own data folder, never beside the program.
+    const QString base = AppPaths::userDataFile(QStringLiteral("description/vfd"));
     QVERIFY(QDir().mkpath(base + QStringLiteral("/error")));
     QVERIFY(QDir().mkpath(base + QStringLiteral("/warn")));
     auto write = [](const QString& path, const QByteArray& text) {
@@ -245,7 +247,7 @@ void TestOnlineWidgets::faultBubblesOfAFrequencyConverter()
     QVERIFY(strip.warnButton()->toolTip().startsWith(QLatin1String("A003:")));
     QVERIFY(strip.errorButton()->toolTip().startsWith(QLatin1String("E007:")));
     strip.stopHeartCommand();
-    QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/description")).removeRecursively();
+    QDir(AppPaths::userDataFile(QStringLiteral("description"))).removeRecursively();
 }
 
 void TestOnlineWidgets::pollSpeedFollowsTheDevice()
