@@ -40,7 +40,6 @@ function(velmora_add_test name)
   target_compile_options(${name} PRIVATE ${VELMORA_WARNINGS})
   target_compile_definitions(${name} PRIVATE
     VELMORA_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
-    VELMORA_SHARED_DATA_DIR="${CMAKE_SOURCE_DIR}/../shared/data"
     VELMORA_PROGRAM_DIR="${VELMORA_PROGRAM_DIR}")
   add_test(NAME ${name} COMMAND ${name})
   set(_env "QT_QPA_PLATFORM=offscreen"

@@ -22,7 +22,7 @@ QAction* MenuActionManager::getAction(MenuAction id) const
     return m_actions.value(int(id)).data();
 }
 
-QAction* MenuActionManager::getAction(int keyCode) const
+QAction* MenuActionManager::getActionByKey(int keyCode) const
 {
     const QKeySequence wanted(keyCode);
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
@@ -146,7 +146,7 @@ bool ZELConfig::DoKeyPressEvent(QKeyEvent* event)
     if (!event)
         return false;
     QAction* action =
-        ZELStudio::QSingleton<ZELStudio::MenuActionManager>::getInstance()->getAction(shortcutKeyCode(event));
+        ZELStudio::QSingleton<ZELStudio::MenuActionManager>::getInstance()->getActionByKey(shortcutKeyCode(event));
     if (!action || !action->isEnabled())
         return false;
     action->activate(QAction::Trigger);

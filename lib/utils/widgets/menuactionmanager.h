@@ -85,7 +85,11 @@ public:
     // The registered action (lowest id first) whose shortcut is the one-key
     // sequence of keyCode (key plus modifier bits), enabled or not; null
     // when none matches.
-    QAction* getAction(int keyCode) const;
+    QAction* getActionByKey(int keyCode) const;
+    // An int would silently look up a key (87 is the key W, not menu id 87):
+    // ids go through getAction(MenuAction) or actionById, keys through
+    // getActionByKey.
+    QAction* getAction(int) const = delete;
     void insertMenu(MenuItem id, QMenu* menu);
     QMenu* getMenu(MenuItem id) const;
 

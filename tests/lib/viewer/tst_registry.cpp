@@ -13,11 +13,22 @@
 #include <QtTest>
 
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 using namespace ZELStudio;
 
 namespace {
+
+// getAction(int) must not compile: an int would silently be taken as a key.
+template <typename T, typename = void>
+struct TakesIntForGetAction : std::false_type {};
+template <typename T>
+struct TakesIntForGetAction<T, std::void_t<decltype(std::declval<const T&>().getAction(87))>> : std::true_type {};
+static_assert(!TakesIntForGetAction<MenuActionManager>::value, "getAction(int) must stay deleted");
+static_assert(std::is_same<decltype(std::declval<const MenuActionManager&>().getAction(MenuActionManager::MenuAction(87))),
+                           QAction*>::value,
+              "ids keep their own look-up");
 
 struct Record
 {
@@ -123,8 +134,26 @@ private slots:
         high.setShortcut(QKeySequence(Qt::Key_F7));
         registry.insertAction(MenuActionManager::MenuAction(81), &high);
         registry.insertAction(MenuActionManager::MenuAction(61), &low);
-        QCOMPARE(registry.getAction(int(Qt::Key_F7)), &low);
-        QCOMPARE(registry.getAction(int(Qt::Key_F8)), nullptr);
+        QCOMPARE(registry.getActionByKey(int(Qt::Key_F7)), &low);
+        QCOMPARE(registry.getActionByKey(int(Qt::Key_F8)), nullptr);
+    }
+
+    void idAndKeyLookupsStayApart()
+    {
+        // Menu id 87 and the key W (key code 87) are different things.
+        MenuActionManager registry;
+        QAction driveConfig(QStringLiteral("Drive config"));
+        QAction save(QStringLiteral("Save"));
+        QAction plainW(QStringLiteral("W"));
+        save.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+        plainW.setShortcut(QKeySequence(Qt::Key_W));
+        registry.insertAction(MenuActionManager::MenuAction(87), &driveConfig);
+        registry.insertAction(MenuActionManager::SaveProject, &save);
+        registry.insertAction(MenuActionManager::MenuAction(120), &plainW);
+        QCOMPARE(registry.actionById(87), &driveConfig);
+        QCOMPARE(registry.getActionByKey(int(Qt::CTRL | Qt::Key_S)), &save);
+        QCOMPARE(registry.getActionByKey(87), &plainW);
+        QCOMPARE(registry.actionById(87), &driveConfig);
     }
 
     void enableRules_data()

@@ -261,7 +261,7 @@ private slots:
         QCOMPARE(ZELConfig::DoKeyPressEvent(&event), triggered);
         QCOMPARE(spy.count(), triggered ? 1 : 0);
         delete action;
-        QCOMPARE(QSingleton<MenuActionManager>::getInstance()->getAction(shortcut[0]), nullptr);
+        QCOMPARE(QSingleton<MenuActionManager>::getInstance()->getActionByKey(shortcut[0]), nullptr);
     }
 
     void keyInAnEditorDockTriggersOnce()
