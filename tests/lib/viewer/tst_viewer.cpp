@@ -585,7 +585,7 @@ private slots:
         info.deviceName = QStringLiteral("device");
         info.bindWidget = editor;
         window.showProjectItem(info);
-        QTest::qWait(50);
+        QTRY_VERIFY_WITH_TIMEOUT(editor->isVisible(), 5000);
         const QImage shot = window.grab().toImage();
         if (!keep.isEmpty())
             shot.save(keep + QStringLiteral("/mainwindow.png"));
@@ -752,9 +752,11 @@ private slots:
         QCOMPARE(dock->widget(), window.projectTree());
         // Expert mode without drive windows ends at once.
         window.onExpertModeFixedWindowLayout();
-        QTest::qWait(200);
-        auto* overlay = window.findChild<QWidget*>(QStringLiteral("LayoutRestoringOverlay"));
-        QVERIFY(overlay && overlay->isHidden());
+        auto overlayHidden = [&window] {
+            auto* overlay = window.findChild<QWidget*>(QStringLiteral("LayoutRestoringOverlay"));
+            return overlay && overlay->isHidden();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(overlayHidden(), 5000);
         QVERIFY(dock->isAutoHide());
         QVERIFY(!window.dockManager()->findDockWidget(window.systemDockManager())->isClosed());
     }

@@ -10,6 +10,8 @@
 
 #include <atomic>
 
+#include "quietperiod.h"
+
 using namespace ZELStudio;
 using VelmoraTest::ScriptTestBridge;
 
@@ -213,7 +215,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(traces().filter("elapsed: ").size() == 1, 5000);
         const int elapsed = traces().filter("elapsed: ").first().mid(9).section(' ', 0, 0).toInt();
         QVERIFY2(elapsed >= 300, qPrintable(QString::number(elapsed)));
-        QTest::qWait(250);
+        quietPeriod(250);  // paused: the next line must not run
         QVERIFY(bridge.messages.isEmpty());
         bridge.executor->resumeExecution();
         QTRY_VERIFY_WITH_TIMEOUT(bridge.ended, 5000);
@@ -236,7 +238,7 @@ private slots:
         bridge.executor->startExecution();
         QTRY_COMPARE_WITH_TIMEOUT(bridge.messages, QStringList{"recorded"}, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(traces().contains("Execute #plotc command"), 5000);
-        QTest::qWait(100);
+        quietPeriod(100);  // no end of recording: the script must keep waiting
         QVERIFY(!bridge.ended);
         bridge.executor->stopExecution();
         QTRY_VERIFY_WITH_TIMEOUT(bridge.ended, 5000);
