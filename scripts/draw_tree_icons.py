@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the project tree's own 16x16 icons (simple shapes in distinct
-colours) under the resource names the tree loads, and lists them in
+"""Draws the program's own 16x16 icons (simple shapes in distinct colours)
+under the resource names the sources load, for both picture sets: the
+light styles' "images" and the black style's "blackimages" (same shapes,
+lightened so they stand out on a dark background). Lists them in
 app/velmora.qrc. Run from the repository root; existing files are kept."""
 import os
 import re
@@ -39,6 +41,16 @@ ICONS = {
     "MenuBar/device_list.png": ("bar", (0x30, 0x3F, 0x9F)),
     "MenuBar/electronic_cam.png": ("ring", (0xAD, 0x14, 0x57)),
     "add_divergence.png": ("triangle", (0x00, 0x96, 0x88)),
+    # the search panel's buttons
+    "top.png": ("top", (0x45, 0x5A, 0x64)),
+    "up1.png": ("up", (0x45, 0x5A, 0x64)),
+    "down1.png": ("down", (0x45, 0x5A, 0x64)),
+    "exchange.png": ("exchange", (0x45, 0x5A, 0x64)),
+}
+
+# Pictures that exist under another name in a set: alias -> file.
+ALIASES = {
+    "resource/blackimages/close.png": "resource/blackimages/titleBar/close.png",
 }
 
 
@@ -57,6 +69,16 @@ def inside(shape, x, y):
         return y >= 2 and abs(cx) <= (y - 1) / 2 + 0.5 and y <= 14
     if shape == "bar":
         return 2 <= y <= 13 and x in (2, 3, 6, 7, 10, 11) and y >= 13 - (x * 3) % 11
+    if shape == "up":
+        return 3 <= y <= 13 and abs(cx) <= (y - 3) / 2 + 0.5 if y <= 8 else 3 <= y <= 13 and abs(cx) <= 1.5
+    if shape == "down":
+        return inside("up", x, 15 - y)
+    if shape == "top":
+        return (2 <= y <= 3 and 2 <= x <= 13) or (y >= 5 and inside("up", x, y))
+    if shape == "exchange":
+        upper = 3 <= y <= 6 and ((2 <= x <= 11 and 4 <= y <= 5) or (x >= 11 and abs(y - 4.5) <= 13.5 - x))
+        lower = 9 <= y <= 12 and ((4 <= x <= 13 and 10 <= y <= 11) or (x <= 4 and abs(y - 10.5) <= x - 1.5))
+        return upper or lower
     if shape == "wave":
         import math
         return abs(y - (7.5 - 5 * math.sin(x / 15 * 2 * math.pi))) <= 1.2
@@ -78,19 +100,29 @@ def png(shape, rgb):
             + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
 
 
+def lighter(rgb):
+    return tuple(min(255, c + (255 - c) * 3 // 5) for c in rgb)
+
+
 def main():
     qrc_path = "app/velmora.qrc"
     qrc = open(qrc_path, encoding="utf-8").read()
     added = []
-    for name, (shape, rgb) in ICONS.items():
-        path = os.path.join("app/resource/images", name)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        if not os.path.exists(path):
-            with open(path, "wb") as out:
-                out.write(png(shape, rgb))
-        entry = "resource/images/" + name
-        if "<file>%s</file>" % entry not in qrc:
-            added.append("    <file>%s</file>\n" % entry)
+    for folder, tint in (("images", lambda c: c), ("blackimages", lighter)):
+        for name, (shape, rgb) in ICONS.items():
+            entry = "resource/%s/%s" % (folder, name)
+            if 'alias="%s"' % entry in qrc:
+                continue
+            path = os.path.join("app", entry)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            if not os.path.exists(path):
+                with open(path, "wb") as out:
+                    out.write(png(shape, tint(rgb)))
+            if "<file>%s</file>" % entry not in qrc:
+                added.append("    <file>%s</file>\n" % entry)
+    for alias, target in ALIASES.items():
+        if 'alias="%s"' % alias not in qrc:
+            added.append('    <file alias="%s">%s</file>\n' % (alias, target))
     if added:
         qrc = re.sub(r"(</qresource>)", "".join(added) + r"\1", qrc, count=1)
         open(qrc_path, "w", encoding="utf-8").write(qrc)
