@@ -4,6 +4,7 @@
 #include "commcontroller.h"
 #include "devicemanager.h"
 #include "dbglog.h"
+#include "groupunpackbase.h"
 #include "statemachine.h"
 
 #include <QMutexLocker>
@@ -339,6 +340,7 @@ bool CommThread::driveOnlineState(const CommandInfo& request, CommandInfo& reply
         reply.error = DeviceBase::ERR_NOT_CONNECTED;
         reply.frame = refusalFrame(request);
         emit dispatcher()->commThreadBack(reply);
+        GroupUnpackBase::wakeSyncWaiters();
     }
     return false;
 }
@@ -375,6 +377,7 @@ void CommThread::serveRequest(const CommandInfo& queued, bool fromPrece)
     if (request.needReply) {
         handleCommand(request, reply);
         emit dispatcher()->commThreadBack(reply);
+        GroupUnpackBase::wakeSyncWaiters();
     } else if (manager) {
         manager->commandWrite(request.frame, true);
     }
@@ -471,8 +474,10 @@ void CommThread::removeMatching(const std::function<bool(const CommandInfo&)>& m
                 ++it;
                 continue;
             }
-            if (it->callType == 0)
+            if (it->callType == 0) {
                 emit dispatcher()->commThreadDeleteCommand(*it);
+                GroupUnpackBase::wakeSyncWaiters();
+            }
             else if (tellAsyncCallers && it->needReply)
                 withdrawn << *it;
             it = list->erase(it);

@@ -1,5 +1,7 @@
 #include "groupunpackbase.h"
 
+#include <QWaitCondition>
+
 #include "commcontroller.h"
 #include "devicemanager.h"
 #include "projectaccess.h"
@@ -39,6 +41,37 @@ QHash<const GroupUnpackBase*, quint64>& registry()
 }
 
 std::atomic<quint64> g_nextTicket{1};
+
+// Synchronous waiters sleep until something that may be their reply moves:
+// the generation counts the posts and deliveries of replies and notices.
+struct SyncWake {
+    QMutex mutex;
+    QWaitCondition condition;
+    quint64 generation = 0;
+};
+
+SyncWake& syncWake()
+{
+    static SyncWake* wake = new SyncWake;   // outlives every thread
+    return *wake;
+}
+
+quint64 syncGeneration()
+{
+    SyncWake& wake = syncWake();
+    QMutexLocker locker(&wake.mutex);
+    return wake.generation;
+}
+
+// Returns at once when the generation moved since `seen`, else after the
+// next wake or `ms` at the most.
+void waitForSyncWake(quint64 seen, unsigned long ms)
+{
+    SyncWake& wake = syncWake();
+    QMutexLocker locker(&wake.mutex);
+    if (wake.generation == seen)
+        wake.condition.wait(&wake.mutex, ms);
+}
 
 // Abandoned ids kept at most, oldest forgotten first.
 constexpr int kMaxAbandonedIds = 4096;
@@ -88,6 +121,14 @@ GroupUnpackBase::~GroupUnpackBase()
         CommController::sm_pInstance->clearCallerEverywhere(this);
     if (CommController::sm_pScopeInstance)
         CommController::sm_pScopeInstance->clearCallerEverywhere(this);
+}
+
+void GroupUnpackBase::wakeSyncWaiters()
+{
+    SyncWake& wake = syncWake();
+    QMutexLocker locker(&wake.mutex);
+    ++wake.generation;
+    wake.condition.wakeAll();
 }
 
 bool GroupUnpackBase::isLiveCaller(const GroupUnpackBase* caller, quint64 ticket)
@@ -305,6 +346,9 @@ qint64 GroupUnpackBase::groupAndSendSync(const QString& deviceName,
     bool deleted = false;
 
     for (;;) {
+        // Taken before looking, so a reply that lands between the look and
+        // the wait still ends the wait.
+        const quint64 seen = syncGeneration();
         CommandInfo entry;
         if (isExistSyncReplyInfo(id, entry)) {
             if (entry.id == id) {
@@ -334,10 +378,11 @@ qint64 GroupUnpackBase::groupAndSendSync(const QString& deviceName,
             break;
         if (gui)
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        // Sleep only when the events just processed did not bring the reply.
+        // Wait only when the events just processed did not bring the reply;
+        // a GUI waiter wakes at least every 10 ms to keep the window painted.
         CommandInfo arrived;
         if (!(isExistSyncReplyInfo(id, arrived) && arrived.id == id))
-            QThread::msleep(1);
+            waitForSyncWake(seen, gui ? 10 : 50);
     }
 
     if (!deleted) {
@@ -479,6 +524,8 @@ void GroupUnpackBase::unpackToCallOther(const CommandInfo& info)
     if (syncReplyMap.contains(info.id))
         --pendingSyncCount;
     syncReplyMap.insert(info.id, info);
+    locker.unlock();
+    wakeSyncWaiters();
 }
 
 void GroupUnpackBase::commandWithdrawn(qint64 id, const DeviceBase::CommandBaseFrame& request)
@@ -502,6 +549,8 @@ void GroupUnpackBase::deleteCommandCallCallOther(const CommandInfo& info)
         QWriteLocker deleteLocker(&deleteCommandLock);
         deleteCommandMap.insert(info.id, info);
     }
+    locker.unlock();
+    wakeSyncWaiters();
 }
 
 void GroupUnpackBase::scanDevice(const DeviceBase::ScanBaseStruct& conf, const bool& option)

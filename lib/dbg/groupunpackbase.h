@@ -136,6 +136,9 @@ public:
     // Whether caller is a live object whose registration ticket is ticket
     // (ticket 0: any live registration).
     static bool isLiveCaller(const GroupUnpackBase* caller, quint64 ticket);
+    // Wakes the synchronous waiters: a reply or a withdrawal notice was just
+    // posted or delivered. Waiters sleep on this instead of polling.
+    static void wakeSyncWaiters();
     quint64 callerTicket() const { return m_ticket; }
 
     // Budgets of the synchronous wait, in milliseconds.
