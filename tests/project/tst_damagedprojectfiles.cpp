@@ -5,41 +5,17 @@
 // damaged message while the open project and its lock stay. A project
 // opened by a relative path writes its code into its own folder.
 
-#include "code/ieccodemanager.h"
-#include "passwordverifier.h"
-#include "plcopenproject.h"
-#include "qsingleton.h"
-#include "store/messagesink.h"
-#include "store/projectlock.h"
-#include "store/zelparsermanager.h"
+#include "projectfilefixture.h"
 
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QtTest>
+#include "code/ieccodemanager.h"
+#include "plcopenproject.h"
 
 #include <functional>
 
 using namespace ZELStudio;
+using namespace ProjectFileFixture;
 
 namespace {
-
-ZELParserManager* store()
-{
-    return QSingleton<ZELParserManager>::getInstance();
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
-}
 
 template <class T>
 QByteArray bytesOf(const T& object)
@@ -120,43 +96,19 @@ class TestDamagedProjectFiles : public QObject
 {
     Q_OBJECT
 
-    std::shared_ptr<HeadlessMessageSink> m_messages = std::make_shared<HeadlessMessageSink>();
-    std::unique_ptr<QTemporaryDir> m_root;
-
-    QString folder(const QString& name)
-    {
-        const QString path = m_root->path() + QLatin1Char('/') + name;
-        QDir().mkpath(path);
-        return path;
-    }
+    Scratch m_scratch;
 
     QString copyOfFixture(const QString& name)
     {
-        const QString path = folder(name) + QStringLiteral("/project.prj");
+        const QString path = m_scratch.folder(name) + QStringLiteral("/project.prj");
         writeBytes(path, fileBytes(kFixture));
         return path;
     }
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        ProjectMessages::setSink(m_messages);
-        PasswordVerifier::setIterations(1000);
-    }
-
-    void init()
-    {
-        m_root = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_root->isValid());
-        m_messages->clear();
-    }
-
-    void cleanup()
-    {
-        store()->closeOpenedFile();
-        store()->setProjectInfo(nullptr, QString(), QString());
-    }
+    void initTestCase() { m_scratch.prepareOnce(); }
+    void init() { m_scratch.prepare(); }
+    void cleanup() { m_scratch.release(); }
 
     void fixtureOpensWhole()
     {
@@ -176,7 +128,7 @@ private slots:
         // Saved again, it is the same file.
         QVERIFY(store()->saveProject());
         QCOMPARE(fileBytes(path), fileBytes(kFixture));
-        QCOMPARE(m_messages->texts(), QStringList());
+        QCOMPARE(m_scratch.messages->texts(), QStringList());
     }
 
     void damagedFilesAreRefused_data()
@@ -240,7 +192,7 @@ private slots:
 
         const QByteArray damaged = damage(fileBytes(kFixture));
         QVERIFY(damaged != fileBytes(kFixture));
-        const QString bad = folder(QStringLiteral("Bad")) + QStringLiteral("/project.prj");
+        const QString bad = m_scratch.folder(QStringLiteral("Bad")) + QStringLiteral("/project.prj");
         writeBytes(bad, damaged);
         QVERIFY(!store()->openProject(bad));
 
@@ -248,12 +200,12 @@ private slots:
         QCOMPARE(store()->getProjectNode(), open);
         QCOMPARE(store()->getProjectPath(), good);
         QCOMPARE(store()->getProjectDirectoryPath(), QFileInfo(good).path());
-        QVERIFY(!ProjectLock().acquire(good));
-        QVERIFY(ProjectLock().acquire(bad));
+        QVERIFY(isLocked(good));
+        QVERIFY(!isLocked(bad));
         QVERIFY(store()->saveProject());
         QCOMPARE(fileBytes(good), openBytes);
         if (damagedMessage) {
-            QCOMPARE(m_messages->messages(),
+            QCOMPARE(m_scratch.messages->messages(),
                      QStringList{QStringLiteral("error|The project file is damaged: \"%1\".").arg(bad)});
         }
     }
@@ -267,7 +219,7 @@ private slots:
         const QString previous = QDir::currentPath();
         QVERIFY(QDir::setCurrent(directory));
         const bool opened = store()->openProject(QStringLiteral("project.prj"));
-        QDir::setCurrent(m_root->path());
+        QDir::setCurrent(m_scratch.root());
         QVERIFY(opened);
         QCOMPARE(store()->getProjectPath(), path);
         QCOMPARE(store()->getProjectDirectoryPath(), directory);
