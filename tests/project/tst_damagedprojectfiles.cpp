@@ -210,6 +210,55 @@ private slots:
         }
     }
 
+    // Accounts of an older file keep their passwords in clear: a few are
+    // turned into verifiers on open and saved as such; more than a project
+    // ever had is damage.
+    void clearPasswordAccounts_data()
+    {
+        QTest::addColumn<int>("accounts");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("three") << 3 << true;
+        QTest::newRow("sixty-five") << 65 << false;
+    }
+
+    void clearPasswordAccounts()
+    {
+        QFETCH(int, accounts);
+        QFETCH(bool, opens);
+        auto legacy = fixtureModel(fileBytes(kFixture));
+        legacy->users.clearUsers();
+        for (int i = 0; i < accounts; ++i) {
+            auto user = std::make_shared<User>();
+            user->name = QStringLiteral("user%1").arg(i);
+            user->password = QStringLiteral("Clear-%1").arg(i); // as an older file stored it
+            user->accessAuthority = QStringLiteral("Level3");
+            user->active = QStringLiteral("false");
+            legacy->users.addUser(user);
+        }
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream.setVersion(QDataStream::Qt_5_15);
+        stream << ZELParserManager::ProjectMagic << ZELParserManager::ProjectVersion << *legacy;
+        const QString path = m_scratch.folder(QStringLiteral("Legacy")) + QStringLiteral("/project.prj");
+        writeBytes(path, bytes);
+
+        QCOMPARE(store()->openProject(path), opens);
+        if (!opens) {
+            QCOMPARE(m_scratch.messages->messages(),
+                     QStringList{QStringLiteral("error|The project file is damaged: \"%1\".").arg(path)});
+            return;
+        }
+        QVERIFY(store()->saveProject());
+        const auto saved = fixtureModel(fileBytes(path));
+        QCOMPARE(saved->users.users.size(), size_t(accounts));
+        for (int i = 0; i < accounts; ++i) {
+            const auto& user = saved->users.users[size_t(i)];
+            QCOMPARE(PasswordVerifier::storedForm(user->password), PasswordVerifier::StoredForm::Verifier);
+            QVERIFY(user->checkPassword(QStringLiteral("Clear-%1").arg(i)));
+            QVERIFY(!fileBytes(path).contains(utf16be(QStringLiteral("Clear-%1").arg(i))));
+        }
+    }
+
     // "Velmora 0 project.prj" from the project's folder: the project and its
     // code stay in that folder whatever the working folder is later.
     void relativePathFromTheProjectFolder()
