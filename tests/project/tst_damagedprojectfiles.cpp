@@ -1,7 +1,7 @@
 // Damaged project files are refused whole: a saved project with devices,
 // POUs, users and a PLC trace opens; the same file with bytes left over,
 // with a count or a kind flipped, with a colour or a verifier damaged, and
-// every fuzz input that once crashed the reader, is refused with the
+// every input that once crashed the reader, is refused with the
 // damaged message while the open project and its lock stay. A project
 // opened by a relative path writes its code into its own folder.
 
@@ -53,7 +53,6 @@ struct TraceOffsets
     int taskCount = 0;
     int mode = 0;
     int lastKind = 0;
-    int lastColorSpec = 0;
 };
 
 TraceOffsets traceOffsets(const QByteArray& bytes)
@@ -69,7 +68,6 @@ TraceOffsets traceOffsets(const QByteArray& bytes)
     for (const QString* text : {&plc.taskName, &plc.varName, &plc.dataType, &plc.group, &plc.category, &plc.instance})
         texts += bytesOf(*text).size();
     at.lastKind = bytes.size() - texts - 4;
-    at.lastColorSpec = at.lastKind - 4 - 11; // data type, then Qt's 11-byte colour
     return at;
 }
 
@@ -151,10 +149,6 @@ private slots:
             << Damage([](const QByteArray& b) { return withInt(b, traceOffsets(b).lastKind, 1); }) << true;
         QTest::newRow("channel device kind 2 to 0x02000002")
             << Damage([](const QByteArray& b) { return withByte(b, traceOffsets(b).lastKind, 2); }) << true;
-        QTest::newRow("colour spec 0xFE")
-            << Damage([](const QByteArray& b) { return withByte(b, traceOffsets(b).lastColorSpec, 0xFE); }) << true;
-        QTest::newRow("colour spec 0x81")
-            << Damage([](const QByteArray& b) { return withByte(b, traceOffsets(b).lastColorSpec, 0x81); }) << true;
         QTest::newRow("account verifier flipped after its prefix") << Damage([](const QByteArray& b) {
             const QString verifier = fixtureModel(b)->users.users.back()->password;
             QString damaged = verifier;
@@ -170,7 +164,9 @@ private slots:
             return copy.replace(utf16be(verifier), utf16be(damaged));
         }) << true;
 
-        // Inputs that once crashed the reader under the fuzzer.
+        // Inputs that once crashed the reader (under the sanitizers), such
+        // as the fixture with the colour spec byte of its last channel set
+        // to 0xFE or 0x81.
         const QDir reproducers(QStringLiteral(VELMORA_FUZZ_DIR "/reproducers"));
         for (const QFileInfo& file : reproducers.entryInfoList(QDir::Files, QDir::Name)) {
             const QByteArray bytes = fileBytes(file.filePath());
