@@ -32,6 +32,11 @@ QByteArray utf16be(const QString& text)
     return bytesOf(text).mid(4);
 }
 
+// Saved by the store (also the fuzz target's seed): devices PLC1 and Drive1
+// with their POU and MainTask; accounts Administrator and op (password
+// "Op-Pass1", one access object); protection password "Lock-1"; changed
+// flag set; one trace task of PLC1 ("Trace1", mode 1) with a servo
+// channel (id 1) and a PLC channel (id 2, colour 0,128,255,200).
 const QString kFixture = QStringLiteral(VELMORA_FUZZ_DIR "/corpus/project.prj");
 
 // The fixture read as the model sees it, to find its fields by offset.
