@@ -15,6 +15,14 @@ void markCorrupt(QDataStream& stream)
     stream.setStatus(QDataStream::ReadCorruptData);
 }
 
+bool checkRange(QDataStream& stream, qint64 value, qint64 first, qint64 last)
+{
+    if (value >= first && value <= last)
+        return true;
+    markCorrupt(stream);
+    return false;
+}
+
 qint64 bytesLeft(const QDataStream& stream)
 {
     const QIODevice* device = stream.device();

@@ -29,6 +29,11 @@ inline bool isOk(const QDataStream& stream)
 // Marks the stream as holding damaged data; the first error stays.
 void markCorrupt(QDataStream& stream);
 
+// Checks an enumerated value read from the stream (a kind, a mode, a
+// flag): a value outside [first, last] is damage, not a new kind, and marks
+// the stream corrupt. Returns whether the value is in range.
+bool checkRange(QDataStream& stream, qint64 value, qint64 first, qint64 last);
+
 // Bytes that are still to be read, or -1 when the device cannot tell
 // (a sequential device, or a stream without a device).
 qint64 bytesLeft(const QDataStream& stream);

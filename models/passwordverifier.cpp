@@ -1,5 +1,7 @@
 #include "passwordverifier.h"
 
+#include "modelstream.h"
+
 #include <QByteArray>
 #include <QStringList>
 
@@ -101,11 +103,28 @@ bool PasswordVerifier::isVerifier(const QString& text)
     return parse(text, parsed);
 }
 
+PasswordVerifier::StoredForm PasswordVerifier::storedForm(const QString& stored)
+{
+    if (stored.isEmpty())
+        return StoredForm::NoPassword;
+    if (isVerifier(stored))
+        return StoredForm::Verifier;
+    if (stored.startsWith(QStringLiteral("$%1$").arg(QLatin1String(kScheme))))
+        return StoredForm::Damaged;
+    return StoredForm::ClearPassword;
+}
+
+PasswordVerifier::StoredForm PasswordVerifier::checkStored(QDataStream& stream, const QString& stored)
+{
+    const StoredForm form = storedForm(stored);
+    if (form == StoredForm::Damaged)
+        ModelStream::markCorrupt(stream);
+    return form;
+}
+
 QString PasswordVerifier::fromStored(const QString& stored)
 {
-    if (stored.isEmpty() || isVerifier(stored))
-        return stored;
-    return make(stored);
+    return storedForm(stored) == StoredForm::ClearPassword ? make(stored) : stored;
 }
 
 int PasswordVerifier::iterations()

@@ -8,9 +8,12 @@
 // PBKDF2 with HMAC-SHA-256, a fresh random 16-byte salt per verifier and a
 // 32-byte hash. The iteration count travels inside the text, so a verifier
 // made with any count can be checked later. A text that does not have
-// exactly this form is not a verifier: a non-empty one is taken to be a
-// password stored in clear by an older project file.
+// exactly this form is not a verifier. A text that starts with the
+// verifier prefix but does not have this form is a damaged verifier; any
+// other non-empty text is a password stored in clear by an older project
+// file.
 
+#include <QDataStream>
 #include <QString>
 
 namespace ZELStudio {
@@ -35,9 +38,23 @@ public:
     // Whether the text has the verifier form.
     static bool isVerifier(const QString& text);
 
-    // A stored text as read from a project file: empty stays empty, a
-    // verifier stays as it is, anything else is an old clear password and
-    // becomes its verifier.
+    // What a stored password text is.
+    enum class StoredForm {
+        NoPassword,    // empty or null
+        Verifier,      // a verifier
+        Damaged,       // starts like a verifier but is none
+        ClearPassword, // a password kept in clear by an older file
+    };
+    static StoredForm storedForm(const QString& stored);
+
+    // The form of a stored text just read from `stream`; a damaged
+    // verifier marks the stream corrupt. Hashing it as a clear password
+    // instead would lock its owner out and save the damage for good.
+    static StoredForm checkStored(QDataStream& stream, const QString& stored);
+
+    // A stored text as read from a project file: a clear password becomes
+    // its verifier, anything else stays as it is (callers refuse damaged
+    // verifiers through checkStored first).
     static QString fromStored(const QString& stored);
 
     // The iteration count of new verifiers (tests lower it).

@@ -87,7 +87,7 @@ QDataStream& operator>>(QDataStream& s, PLCOPENProject& p)
 {
     QString storedKey;
     s >> p.fileHeader >> p.contentHeader >> p.configurations >> p.globalPous >> p.users >> storedKey;
-    if (ModelStream::isOk(s))
+    if (ModelStream::isOk(s) && PasswordVerifier::checkStored(s, storedKey) != PasswordVerifier::StoredForm::Damaged)
         p.secretKey = PasswordVerifier::fromStored(storedKey);
     return s >> p.changedFlag >> p.traceManage;
 }

@@ -2,16 +2,49 @@
 
 #include "modelstream.h"
 
+#include <QByteArray>
 #include <QColor>
 
 namespace ZELStudio {
 
 namespace {
 
+// Device kinds of a channel: 0 frequency converter, 1 servo drive, 2 PLC,
+// 3 motion controller, 4 other.
+constexpr int kLastDeviceKind = 4;
+// Trace task modes: 0 continuous, 1 triggered.
+constexpr int kLastMode = 1;
+
 // Channels of PLC-like devices carry their variable description.
 bool carriesVariableTexts(int deviceKind)
 {
     return deviceKind == 2 || deviceKind == 3;
+}
+
+// QColor's own stream form (spec, alpha, red, green, blue, padding), with
+// the spec checked before Qt sees it: Qt takes the byte for its Spec enum
+// unchecked, so a byte outside Invalid..ExtendedRgb would be an undefined
+// colour. A sound record is then handed to Qt's own reader unchanged.
+void readColor(QDataStream& s, QColor& color)
+{
+    qint8 spec = 0;
+    quint16 components[5] = {};
+    s >> spec;
+    for (quint16& component : components)
+        s >> component;
+    if (!ModelStream::isOk(s) || !ModelStream::checkRange(s, spec, QColor::Invalid, QColor::ExtendedRgb))
+        return;
+    QByteArray record;
+    QDataStream writer(&record, QIODevice::WriteOnly);
+    writer.setVersion(s.version());
+    writer.setByteOrder(s.byteOrder());
+    writer << spec;
+    for (quint16 component : components)
+        writer << component;
+    QDataStream reader(record);
+    reader.setVersion(s.version());
+    reader.setByteOrder(s.byteOrder());
+    reader >> color;
 }
 
 void writeChannel(QDataStream& s, const TarselMonitor::ChannelRecord& channel)
@@ -31,8 +64,12 @@ TarselMonitor::ChannelRecord readChannel(QDataStream& s)
     qint32 id = 0, dataType = 0, deviceKind = 0;
     QString name;
     QColor color;
-    s >> id >> name >> color >> dataType >> deviceKind;
+    s >> id >> name;
+    readColor(s, color);
+    s >> dataType >> deviceKind;
     ChannalParamInfo param;
+    if (!ModelStream::checkRange(s, deviceKind, 0, kLastDeviceKind))
+        return {};
     param.deviceType = deviceKind;
     if (carriesVariableTexts(deviceKind)) {
         ParamInfoPLC& plc = param.plc;
@@ -71,6 +108,8 @@ QDataStream& operator>>(QDataStream& s, TraceStructure& t)
         TraceTask task;
         qint32 sampleCycle = 0, mode = 0;
         s >> task.name >> task.plcTask >> sampleCycle >> mode;
+        if (!ModelStream::checkRange(s, mode, 0, kLastMode))
+            break;
         task.sampleCycle = sampleCycle;
         task.mode = mode;
         // A channel holds at least id, name, colour, data type and kind.

@@ -82,13 +82,26 @@ QDataStream& operator<<(QDataStream& s, const User& u)
     return s;
 }
 
+namespace {
+
+// Reads one account as stored. Returns whether its password text is a
+// password kept in clear by an older file, which the caller turns into a
+// verifier once it knows the stream is sound.
+bool readAccount(QDataStream& s, User& u)
+{
+    s >> u.name >> u.password >> u.accessAuthority >> u.active;
+    const bool clear = ModelStream::isOk(s)
+        && PasswordVerifier::checkStored(s, u.password) == PasswordVerifier::StoredForm::ClearPassword;
+    ModelStream::readSequence<AccessObject>(s, u.accessObjects, 3 * ModelStream::kMinElementBytes);
+    return clear;
+}
+
+} // namespace
+
 QDataStream& operator>>(QDataStream& s, User& u)
 {
-    QString stored;
-    s >> u.name >> stored >> u.accessAuthority >> u.active;
-    if (ModelStream::isOk(s))
-        u.password = PasswordVerifier::fromStored(stored);
-    ModelStream::readSequence<AccessObject>(s, u.accessObjects, 3 * ModelStream::kMinElementBytes);
+    if (readAccount(s, u) && ModelStream::isOk(s))
+        u.password = PasswordVerifier::make(u.password);
     return s;
 }
 
@@ -100,7 +113,26 @@ QDataStream& operator<<(QDataStream& s, const Users& u)
 
 QDataStream& operator>>(QDataStream& s, Users& u)
 {
-    ModelStream::readSequence<User>(s, u.users, 5 * ModelStream::kMinElementBytes);
+    // Each clear password costs one slow hash; the conversion waits until
+    // all accounts are read, so a damaged file or one with more old
+    // accounts than a project ever had costs none.
+    std::vector<User*> clear;
+    const int count = ModelStream::readCount(s, 5 * ModelStream::kMinElementBytes);
+    for (int i = 0; i < count && ModelStream::isOk(s); ++i) {
+        auto user = std::make_shared<User>();
+        const bool isClear = readAccount(s, *user);
+        if (!ModelStream::isOk(s))
+            break;
+        u.users.push_back(user);
+        if (isClear)
+            clear.push_back(user.get());
+    }
+    if (clear.size() > size_t(Users::kMaxClearPasswordsPerRead))
+        ModelStream::markCorrupt(s);
+    if (!ModelStream::isOk(s))
+        return s;
+    for (User* user : clear)
+        user->password = PasswordVerifier::make(user->password);
     return s;
 }
 

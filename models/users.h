@@ -51,6 +51,11 @@ public:
     // with the initial administrator password of the settings.
     bool addAdministratorUser();
 
+    // Passwords kept in clear by an older file are turned into verifiers
+    // as they are read; a stream with more such accounts than this is
+    // refused as damaged.
+    static constexpr int kMaxClearPasswordsPerRead = 64;
+
     std::vector<std::shared_ptr<User>> users;
     QList<QString> accessLevels; // not streamed
 };

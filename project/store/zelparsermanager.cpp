@@ -16,6 +16,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QBuffer>
 
 namespace ZELStudio {
@@ -155,28 +156,32 @@ bool ZELParserManager::createProject(const QString& directory, const QString& pr
 
 bool ZELParserManager::openProject(const QString& givenPath)
 {
-    const QString path = QDir::fromNativeSeparators(givenPath);
+    // The directory is derived from the path and code is generated into it,
+    // so a path relative to the working folder ("project.prj" from the
+    // command line) is made absolute first; the lock and the recent list
+    // then see the same path however the project was reached.
+    const QString path = absoluteProjectPath(givenPath);
 
-    QFile file(givenPath);
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        reportFileFailure(tr("File open failed"), givenPath);
+        reportFileFailure(tr("File open failed"), path);
         return false;
     }
 
     QString message;
-    if (!ProjectPathRules::check(givenPath, &message)) {
+    if (!ProjectPathRules::check(path, &message)) {
         ProjectMessages::critical(QString(), ProjectPathRules::translated(message));
         return false;
     }
 
     // Opening the project that is open reuses its lock; another project is
     // locked before the open one lets go of its own.
-    const bool reuseLock = m_lock.holds(givenPath);
+    const bool reuseLock = m_lock.holds(path);
     ProjectLock newLock;
     QString reason;
-    if (!reuseLock && !newLock.acquire(givenPath, &reason)) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("工程文件被占用 %1: %2").arg(givenPath, reason), false);
-        reportFileFailure(tr("File open failed"), givenPath);
+    if (!reuseLock && !newLock.acquire(path, &reason)) {
+        ZELLogger::writeLogInfo(2, QStringLiteral("工程文件被占用 %1: %2").arg(path, reason), false);
+        reportFileFailure(tr("File open failed"), path);
         return false;
     }
 
@@ -185,19 +190,22 @@ bool ZELParserManager::openProject(const QString& givenPath)
     qint32 magic = 0;
     stream >> magic;
     if (stream.status() != QDataStream::Ok || magic != ProjectMagic) {
-        ZELLogger::writeLogInfo(1, QStringLiteral("不是工程文件: %1").arg(givenPath), false);
+        ZELLogger::writeLogInfo(1, QStringLiteral("不是工程文件: %1").arg(path), false);
         return false;
     }
     qint32 version = 0;
     stream >> version; // any version is read with the one layout
 
     // A damaged body is refused as a whole: a partly read project would be
-    // written over the original by the next save.
+    // written over the original by the next save. A body that ends before
+    // the file does is damaged too: the bytes left over are records the
+    // reader skipped (a count that was flipped smaller), and saving would
+    // drop them for good.
     auto project = std::make_shared<PLCOPENProject>();
     stream >> *project;
-    if (stream.status() != QDataStream::Ok) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("工程文件已损坏: %1").arg(givenPath), false);
-        reportFileFailure(tr("The project file is damaged"), givenPath);
+    if (stream.status() != QDataStream::Ok || !stream.atEnd()) {
+        ZELLogger::writeLogInfo(2, QStringLiteral("工程文件已损坏: %1").arg(path), false);
+        reportFileFailure(tr("The project file is damaged"), path);
         return false;
     }
 
@@ -205,10 +213,16 @@ bool ZELParserManager::openProject(const QString& givenPath)
     if (!reuseLock)
         m_lock = std::move(newLock);
     m_projectPath = path;
-    const int slash = path.lastIndexOf(QLatin1Char('/'));
-    m_projectDirectory = slash >= 0 ? path.left(slash) : path;
+    m_projectDirectory = QFileInfo(path).path();
     refreshDeviceLinkInfo();
     return true;
+}
+
+QString ZELParserManager::absoluteProjectPath(const QString& givenPath)
+{
+    const QFileInfo info(QDir::fromNativeSeparators(givenPath));
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
 
 // ------------------------------------------------------------------ saving

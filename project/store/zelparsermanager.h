@@ -102,8 +102,12 @@ public:
     // Locks and reads a project file. Refused (previous project, path and
     // lock kept): a file that cannot be opened or is locked by another
     // process, a path failing the path rules, a wrong magic number (no
-    // message) and a damaged body.
+    // message) and a damaged body (one the reader refuses or that has
+    // bytes left over). A relative path is taken from the working folder.
     bool openProject(const QString& path);
+    // The absolute form of a project file path: canonical where the file
+    // exists, otherwise absolute and cleaned.
+    static QString absoluteProjectPath(const QString& path);
     // Rewrites the project file (atomically: the old file stays whole until
     // the new one is complete) and keeps it locked.
     bool saveProject();
@@ -771,8 +775,10 @@ public:
     void getTimerTaskIDAndPeriodForMC(const QString& deviceName, const QString& taskName, int& id,
                                       qint64& period) const;
     bool getEtherCATBindTaskID(const QString& deviceName, int& id) const;
-    // An IEC duration literal (T#1H30M, T#1.5S ...) in microseconds; 0 for
-    // an empty literal and for one that is no duration.
+    // An interval literal in upper case (T#1H30M ...) in microseconds: the
+    // first number of each unit from days to microseconds, searched from the
+    // second character on; 0 for an empty literal or one that exceeds the
+    // 64-bit range.
     static qint64 calcTaskPeriod(const QString& literal);
     // A period in seconds as written into the axis initialiser: three
     // decimals, more only when the value needs them (0.004, 0.00025).

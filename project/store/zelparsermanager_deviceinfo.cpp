@@ -167,21 +167,21 @@ DeviceLinkCheck ZELParserManager::buildDeviceLinkInfo(const QString& deviceName,
             description->connectInfo.stationNumber = station;
     }
 
-    switch (intOrZero(valueOf("CommunicationType"))) {
-    case 0:
-        info.linkType = DeviceBase::LINK_UART;
+    // The link kind is kept as the description gives it; only the serial
+    // line and the network set up their mark and protocol. Another kind
+    // binds to no link (the communication library knows only 0 and 1).
+    const int linkKind = intOrZero(valueOf("CommunicationType"));
+    info.linkType = DeviceBase::LINKTYPEDEF(linkKind);
+    switch (linkKind) {
+    case DeviceBase::LINK_UART:
         info.uartMark.deviceType = DeviceBase::MODEL_SERVO;
         info.protocolType = DeviceBase::MODBUS_RTU;
         break;
-    case 1:
-        info.linkType = DeviceBase::LINK_LAN;
+    case DeviceBase::LINK_LAN:
         info.lanMark.deviceType = DeviceBase::MODEL_SERVO;
         info.protocolType = DeviceBase::MODBUS_ASCII;
         break;
     default:
-        // No link kind of the record fits another value: the device stays
-        // unbound rather than carrying a kind nobody handles.
-        info.linkType = DeviceBase::LINK_NONE;
         break;
     }
 

@@ -9,8 +9,10 @@
 #include "builtinstructmanager.h"
 #include "calcsamplespoint.h"
 #include "structinitialiser.h"
+#include "validationExpressions.h"
 
-#include <limits>
+#include <QRegularExpression>
+
 
 namespace ZELStudio {
 
@@ -35,39 +37,18 @@ QString quoted(const QString& text)
     return QStringLiteral("'%1'").arg(text);
 }
 
-// One unit of a duration literal.
-struct DurationUnit {
+// The units of an interval literal, from days down to microseconds, each
+// with its shared pattern, its letters and its microseconds.
+struct PeriodUnit {
+    const QRegularExpression& pattern;
     const char* letters;
-    qint64 nanoseconds;
+    qint64 microseconds;
 };
 
-// Longest letters first, so that "MS" is not read as minutes.
-const DurationUnit kUnits[] = {
-    {"MS", 1000000LL},          {"US", 1000LL}, {"NS", 1LL}, {"D", 86400000000000LL},
-    {"H", 3600000000000LL},     {"M", 60000000000LL},        {"S", 1000000000LL},
+const PeriodUnit kPeriodUnits[] = {
+    {reDay, "D", 86400000000LL}, {reHour, "H", 3600000000LL}, {reMin, "M", 60000000LL},
+    {reSec, "S", 1000000LL},     {reMs, "MS", 1000LL},        {reUs, "US", 1LL},
 };
-
-// Rank of a unit from days (0) down to nanoseconds (6): units must follow
-// each other in that order, each at most once.
-int rankOf(const DurationUnit& unit)
-{
-    switch (unit.nanoseconds) {
-    case 86400000000000LL:
-        return 0;
-    case 3600000000000LL:
-        return 1;
-    case 60000000000LL:
-        return 2;
-    case 1000000000LL:
-        return 3;
-    case 1000000LL:
-        return 4;
-    case 1000LL:
-        return 5;
-    default:
-        return 6;
-    }
-}
 
 } // namespace
 
@@ -263,69 +244,26 @@ bool ZELParserManager::getEtherCATBindTaskID(const QString& deviceName, int& id)
 
 qint64 ZELParserManager::calcTaskPeriod(const QString& literal)
 {
-    // T#, TIME#, LT# or LTIME#, then number-unit pairs from days down to
-    // nanoseconds with optional "_" between digits; only the last number
-    // may carry a fraction (T#1.5S). Anything else is no duration: 0.
-    const QString text = literal.trimmed().toUpper();
-    const int hash = text.indexOf(QLatin1Char('#'));
-    if (hash < 0)
+    // Each unit adds the number of its first match, searched from the
+    // second character on (past the "T" of "T#"). The patterns need a digit
+    // or the end after the unit, so the 4MS of T#4MS is neither minutes nor
+    // seconds. Units out of order or repeated are not refused: the first
+    // match of each counts, so T#5MS1S is 1005000 and T#1S1S 1000000.
+    if (literal.isEmpty())
         return 0;
-    const QString prefix = text.left(hash);
-    if (prefix != QLatin1String("T") && prefix != QLatin1String("TIME") && prefix != QLatin1String("LT")
-        && prefix != QLatin1String("LTIME"))
-        return 0;
-    QString body = text.mid(hash + 1);
-    body.remove(QLatin1Char('_'));
-    if (body.isEmpty())
-        return 0;
-
-    constexpr int kMaxDigits = 18;
-    __int128 totalNs = 0;
-    int lastRank = -1;
-    bool fractionSeen = false;
-    int pos = 0;
-    while (pos < body.size()) {
-        if (fractionSeen)
+    qint64 total = 0;
+    for (const PeriodUnit& unit : kPeriodUnits) {
+        const QRegularExpressionMatch match = unit.pattern.match(literal, 1);
+        if (!match.hasMatch())
+            continue;
+        const QString matched = match.captured(0);
+        const qint64 count = matched.left(matched.indexOf(QLatin1String(unit.letters))).toLongLong();
+        qint64 part = 0;
+        // A period beyond the 64-bit range is no period at all.
+        if (__builtin_mul_overflow(count, unit.microseconds, &part) || __builtin_add_overflow(total, part, &total))
             return 0;
-        const int start = pos;
-        while (pos < body.size() && body.at(pos).isDigit())
-            ++pos;
-        const QString whole = body.mid(start, pos - start);
-        QString fraction;
-        if (pos < body.size() && body.at(pos) == QLatin1Char('.')) {
-            const int fractionStart = ++pos;
-            while (pos < body.size() && body.at(pos).isDigit())
-                ++pos;
-            fraction = body.mid(fractionStart, pos - fractionStart);
-            if (fraction.isEmpty())
-                return 0;
-            fractionSeen = true;
-        }
-        if (whole.isEmpty() || whole.size() > kMaxDigits || fraction.size() > kMaxDigits)
-            return 0;
-        const DurationUnit* unit = nullptr;
-        for (const DurationUnit& candidate : kUnits) {
-            if (body.midRef(pos).startsWith(QLatin1String(candidate.letters))) {
-                unit = &candidate;
-                break;
-            }
-        }
-        if (!unit || rankOf(*unit) <= lastRank)
-            return 0;
-        lastRank = rankOf(*unit);
-        pos += int(qstrlen(unit->letters));
-        totalNs += __int128(whole.toLongLong()) * unit->nanoseconds;
-        if (!fraction.isEmpty()) {
-            __int128 scale = 1;
-            for (int i = 0; i < fraction.size(); ++i)
-                scale *= 10;
-            totalNs += (__int128(fraction.toLongLong()) * unit->nanoseconds + scale / 2) / scale;
-        }
     }
-    const __int128 totalUs = (totalNs + 500) / 1000;
-    if (totalUs > std::numeric_limits<qint64>::max())
-        return 0;
-    return qint64(totalUs);
+    return total;
 }
 
 QString ZELParserManager::taskPeriodSeconds(qint64 microseconds)

@@ -21,6 +21,8 @@ using ModelTest::fixtureDescription;
 using ModelTest::readInto;
 using ModelTest::StreamBuilder;
 
+Q_DECLARE_METATYPE(ZELStudio::PasswordVerifier::StoredForm)
+
 namespace {
 
 QByteArray utf16be(const QString& text)
@@ -235,6 +237,10 @@ private slots:
     void accountRoundTrip();
     void verifierForm_data();
     void verifierForm();
+    void damagedVerifierIsRefused_data();
+    void damagedVerifierIsRefused();
+    void clearPasswordsAreConvertedUpToALimit_data();
+    void clearPasswordsAreConvertedUpToALimit();
 
     // Devices
     void deviceProgramIsGolden();
@@ -245,6 +251,8 @@ private slots:
     // Trace settings
     void traceChannelsInIdOrder();
     void traceTaskCountFollowsList();
+    void traceEnumeratedFieldsAreChecked_data();
+    void traceEnumeratedFieldsAreChecked();
 
     // Damaged bodies
     void truncatedProjectIsAnError();
@@ -449,31 +457,132 @@ void TestProjectModel::accountRoundTrip()
 
 void TestProjectModel::verifierForm_data()
 {
+    using Form = PasswordVerifier::StoredForm;
     QTest::addColumn<QString>("stored");
-    QTest::addColumn<bool>("isVerifier");
+    QTest::addColumn<Form>("form");
 
     const QString good = PasswordVerifier::make("pw", 10);
-    QTest::newRow("made here") << good << true;
-    QTest::newRow("plain") << "Pw1" << false;
-    QTest::newRow("empty") << "" << false;
-    QTest::newRow("unknown scheme") << QString(good).replace("pbkdf2-sha256", "md5") << false;
-    QTest::newRow("iterations zero") << QString(good).replace("$10$", "$0$") << false;
-    QTest::newRow("iterations beyond limit") << QString(good).replace("$10$", "$99999999$") << false;
-    QTest::newRow("short salt") << QString("$pbkdf2-sha256$10$AAAA$") + good.section('$', 4) << false;
-    QTest::newRow("extra part") << good + "$x" << false;
+    QTest::newRow("made here") << good << Form::Verifier;
+    QTest::newRow("plain") << "Pw1" << Form::ClearPassword;
+    QTest::newRow("empty") << "" << Form::NoPassword;
+    QTest::newRow("null") << QString() << Form::NoPassword;
+    QTest::newRow("unknown scheme") << QString(good).replace("pbkdf2-sha256", "md5") << Form::ClearPassword;
+    QTest::newRow("prefix in the middle") << "x" + good << Form::ClearPassword;
+    // Texts that start like a verifier but are none are damage, not old
+    // clear passwords.
+    QTest::newRow("iterations zero") << QString(good).replace("$10$", "$0$") << Form::Damaged;
+    QTest::newRow("iterations beyond limit") << QString(good).replace("$10$", "$99999999$") << Form::Damaged;
+    QTest::newRow("short salt") << QString("$pbkdf2-sha256$10$AAAA$") + good.section('$', 4) << Form::Damaged;
+    QTest::newRow("extra part") << good + "$x" << Form::Damaged;
+    QTest::newRow("prefix alone") << "$pbkdf2-sha256$" << Form::Damaged;
 }
 
 void TestProjectModel::verifierForm()
 {
+    using Form = PasswordVerifier::StoredForm;
     QFETCH(QString, stored);
-    QFETCH(bool, isVerifier);
-    QCOMPARE(PasswordVerifier::isVerifier(stored), isVerifier);
-    QCOMPARE(PasswordVerifier::check(stored, "pw"), isVerifier);
+    QFETCH(Form, form);
+    QCOMPARE(PasswordVerifier::storedForm(stored), form);
+    QCOMPARE(PasswordVerifier::isVerifier(stored), form == Form::Verifier);
+    QCOMPARE(PasswordVerifier::check(stored, "pw"), form == Form::Verifier);
     const QString taken = PasswordVerifier::fromStored(stored);
-    if (isVerifier || stored.isEmpty())
-        QCOMPARE(taken, stored);
-    else
+    if (form == Form::ClearPassword)
         QVERIFY(PasswordVerifier::check(taken, stored));
+    else
+        QCOMPARE(taken, stored);
+}
+
+namespace {
+
+// A verifier with one Base64 character of its hash changed: still in the
+// verifier's shape up to the prefix, no longer a verifier.
+QString flippedVerifier(const QString& verifier)
+{
+    QString damaged = verifier;
+    const int at = damaged.size() - 5;
+    damaged[at] = QLatin1Char('*');
+    return damaged;
+}
+
+QByteArray usersStream(const QStringList& passwords)
+{
+    StreamBuilder builder;
+    builder.i32(passwords.size());
+    for (int i = 0; i < passwords.size(); ++i)
+        builder.text(QString("user%1").arg(i)).text(passwords.at(i)).text("Level2").text("false").i32(0);
+    return builder.bytes();
+}
+
+} // namespace
+
+void TestProjectModel::damagedVerifierIsRefused_data()
+{
+    QTest::addColumn<bool>("projectKey");
+    QTest::newRow("account password") << false;
+    QTest::newRow("protection password") << true;
+}
+
+void TestProjectModel::damagedVerifierIsRefused()
+{
+    QFETCH(bool, projectKey);
+    PLCOPENProject project;
+    auto user = std::make_shared<User>();
+    user->name = "op";
+    user->setPassword("Pw1");
+    project.users.addUser(user);
+    project.setSecretKey("abc");
+    const QString& verifier = projectKey ? project.secretKey : user->password;
+    const QByteArray bytes = bytesOf(project);
+    const QByteArray sound = utf16be(verifier);
+    QVERIFY(bytes.contains(sound));
+
+    QByteArray damaged = bytes;
+    damaged.replace(sound, utf16be(flippedVerifier(verifier)));
+    QCOMPARE(damaged.size(), bytes.size());
+    PLCOPENProject read;
+    QCOMPARE(readInto(damaged, read), QDataStream::ReadCorruptData);
+
+    // The sound file still reads and keeps its verifiers as they were.
+    PLCOPENProject whole;
+    QCOMPARE(readInto(bytes, whole), QDataStream::Ok);
+    QVERIFY(whole.checkSecretKey("abc"));
+    QVERIFY(whole.users.users.front()->checkPassword("Pw1"));
+}
+
+void TestProjectModel::clearPasswordsAreConvertedUpToALimit_data()
+{
+    QTest::addColumn<int>("accounts");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("three") << 3 << true;
+    QTest::newRow("the limit") << Users::kMaxClearPasswordsPerRead << true;
+    QTest::newRow("one more") << Users::kMaxClearPasswordsPerRead + 1 << false;
+}
+
+void TestProjectModel::clearPasswordsAreConvertedUpToALimit()
+{
+    QFETCH(int, accounts);
+    QFETCH(bool, accepted);
+    QStringList passwords;
+    for (int i = 0; i < accounts; ++i)
+        passwords << QString("Clear%1").arg(i);
+    // Accounts that already hold verifiers or no password do not count.
+    passwords << PasswordVerifier::make("pw", 10) << QString();
+
+    Users read;
+    const QDataStream::Status status = readInto(usersStream(passwords), read);
+    QCOMPARE(status, accepted ? QDataStream::Ok : QDataStream::ReadCorruptData);
+    if (!accepted)
+        return;
+    QCOMPARE(read.users.size(), size_t(accounts + 2));
+    for (int i = 0; i < accounts; ++i) {
+        QCOMPARE(PasswordVerifier::storedForm(read.users[i]->password), PasswordVerifier::StoredForm::Verifier);
+        QVERIFY(read.users[i]->checkPassword(passwords.at(i)));
+    }
+    QCOMPARE(read.users[accounts]->password, passwords.at(accounts));
+    QVERIFY(read.users[accounts + 1]->password.isEmpty());
+    const QByteArray written = bytesOf(read);
+    for (int i = 0; i < accounts; ++i)
+        QVERIFY(!written.contains(utf16be(passwords.at(i))));
 }
 
 void TestProjectModel::deviceProgramIsGolden()
@@ -655,6 +764,62 @@ void TestProjectModel::traceTaskCountFollowsList()
     QCOMPARE(readInto(bytes, dup), QDataStream::Ok);
     QCOMPARE(dup.taskList.front().channels.size(), 1);
     QCOMPARE(dup.taskList.front().channels.value(1).szParamName(), QString("second"));
+}
+
+namespace {
+
+// Qt's colour record: spec byte, alpha, red, green, blue, padding.
+QByteArray colorRecord(quint8 spec)
+{
+    QByteArray record(1, char(spec));
+    StreamBuilder components;
+    for (int i = 0; i < 5; ++i)
+        components.object(quint16(i == 0 ? 0xffff : 0x1234));
+    return record + components.bytes();
+}
+
+} // namespace
+
+void TestProjectModel::traceEnumeratedFieldsAreChecked_data()
+{
+    QTest::addColumn<quint8>("colorSpec");
+    QTest::addColumn<int>("deviceKind");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("sound") << quint8(1) << 1 << 0 << true;
+    QTest::newRow("invalid colour") << quint8(0) << 4 << 1 << true;
+    QTest::newRow("extended colour") << quint8(5) << 0 << 0 << true;
+    QTest::newRow("colour spec 0xFE") << quint8(0xFE) << 1 << 0 << false;
+    QTest::newRow("colour spec 0x81") << quint8(0x81) << 1 << 0 << false;
+    QTest::newRow("colour spec 6") << quint8(6) << 1 << 0 << false;
+    QTest::newRow("device kind 5") << quint8(1) << 5 << 0 << false;
+    QTest::newRow("device kind -1") << quint8(1) << -1 << 0 << false;
+    QTest::newRow("mode 2") << quint8(1) << 1 << 2 << false;
+    QTest::newRow("mode -1") << quint8(1) << 1 << -1 << false;
+}
+
+void TestProjectModel::traceEnumeratedFieldsAreChecked()
+{
+    QFETCH(quint8, colorSpec);
+    QFETCH(int, deviceKind);
+    QFETCH(int, mode);
+    QFETCH(bool, accepted);
+    const QByteArray bytes = StreamBuilder()
+                                 .text("PLC1").i32(1)
+                                 .text("T").text("MainTask").i32(1).i32(mode).i32(1)
+                                 .i32(3).text("Speed").raw(colorRecord(colorSpec)).i32(0).i32(deviceKind)
+                                 .bytes();
+    TraceStructure read;
+    qint64 consumed = 0;
+    QCOMPARE(readInto(bytes, read, &consumed), accepted ? QDataStream::Ok : QDataStream::ReadCorruptData);
+    if (!accepted)
+        return;
+    QCOMPARE(consumed, qint64(bytes.size()));
+    const TarselMonitor::ChannelRecord channel = read.taskList.front().channels.value(3);
+    QCOMPARE(int(channel.hColor().spec()), int(colorSpec));
+    QCOMPARE(channel.ChParam().deviceType, deviceKind);
+    // What is read is written back byte for byte.
+    QCOMPARE(bytesOf(read), bytes);
 }
 
 void TestProjectModel::truncatedProjectIsAnError()

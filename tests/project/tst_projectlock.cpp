@@ -3,37 +3,20 @@
 // child that opens the project through the store and holds it until its
 // input closes.
 
-#include "passwordverifier.h"
-#include "qsingleton.h"
-#include "store/messagesink.h"
-#include "store/projectlock.h"
-#include "store/zelparsermanager.h"
+#include "projectfilefixture.h"
 
 #include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QtTest>
 
 #include <cstdio>
 #include <iostream>
 #include <string>
 
 using namespace ZELStudio;
+using namespace ProjectFileFixture;
 
 namespace {
 
 const char* const kHolderVariable = "VELMORA_HOLD_PROJECT";
-
-ZELParserManager* store()
-{
-    return QSingleton<ZELParserManager>::getInstance();
-}
-
-bool isLocked(const QString& projectFile)
-{
-    ProjectLock probe;
-    return !probe.acquire(projectFile);
-}
 
 // The child: opens the project, says so, and keeps it until stdin closes.
 int holdProject(const QString& path)
@@ -84,13 +67,11 @@ class TestProjectLock : public QObject
 {
     Q_OBJECT
 
-    std::shared_ptr<HeadlessMessageSink> m_messages = std::make_shared<HeadlessMessageSink>();
-    std::unique_ptr<QTemporaryDir> m_root;
+    Scratch m_scratch;
 
     QString makeProject(const QString& name)
     {
-        const QString directory = m_root->path() + QLatin1Char('/') + name;
-        QDir().mkpath(directory);
+        const QString directory = m_scratch.folder(name);
         if (!store()->newProject(directory, name))
             return QString();
         store()->closeOpenedFile();
@@ -98,25 +79,9 @@ class TestProjectLock : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        ProjectMessages::setSink(m_messages);
-        PasswordVerifier::setIterations(1000);
-    }
-
-    void init()
-    {
-        m_root = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_root->isValid());
-        m_messages->clear();
-    }
-
-    void cleanup()
-    {
-        store()->closeOpenedFile();
-        store()->setProjectInfo(nullptr, QString(), QString());
-    }
+    void initTestCase() { m_scratch.prepareOnce(); }
+    void init() { m_scratch.prepare(); }
+    void cleanup() { m_scratch.release(); }
 
     void secondInstanceIsRefusedUntilTheFirstCloses()
     {
@@ -124,7 +89,7 @@ private slots:
         Holder other;
         QVERIFY(other.start(path));
         QVERIFY(!store()->openProject(path));
-        QCOMPARE(m_messages->messages(), QStringList{QStringLiteral("error|File open failed: \"%1\".").arg(path)});
+        QCOMPARE(m_scratch.messages->messages(), QStringList{QStringLiteral("error|File open failed: \"%1\".").arg(path)});
         other.stop();
         QVERIFY(store()->openProject(path));
         QVERIFY(isLocked(path));

@@ -2,31 +2,20 @@
 // and writes, what an open refuses and keeps, path rules, passwords, saves
 // that never lose the old file, and the device list.
 
-#include "configuration.h"
-#include "passwordverifier.h"
-#include "plcopenproject.h"
-#include "qsingleton.h"
-#include "store/messagesink.h"
-#include "store/projectlock.h"
-#include "store/projectpathrules.h"
-#include "store/zelparsermanager.h"
-#include "zelconfig.h"
+#include "projectfilefixture.h"
 
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QtTest>
+#include "configuration.h"
+#include "plcopenproject.h"
+#include "store/projectpathrules.h"
+#include "zelconfig.h"
 
 #include <csignal>
 #include <sys/resource.h>
 
 using namespace ZELStudio;
+using namespace ProjectFileFixture;
 
 namespace {
-
-ZELParserManager* store()
-{
-    return QSingleton<ZELParserManager>::getInstance();
-}
 
 std::shared_ptr<HardwareConfiguration> description(const QString& name)
 {
@@ -34,27 +23,6 @@ std::shared_ptr<HardwareConfiguration> description(const QString& name)
     description->name = name;
     description->device.identification.type = QStringLiteral("50001");
     return description;
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
-}
-
-// Whether some holder has the project's lock (flock conflicts even inside
-// one process, so a fresh lock object tells).
-bool isLocked(const QString& projectFile)
-{
-    ProjectLock probe;
-    return !probe.acquire(projectFile);
 }
 
 // Writes beyond `bytes` fail with EFBIG while it lives, as on a full disk.
@@ -86,15 +54,9 @@ class TestProjectStore : public QObject
 {
     Q_OBJECT
 
-    std::shared_ptr<HeadlessMessageSink> m_messages = std::make_shared<HeadlessMessageSink>();
-    std::unique_ptr<QTemporaryDir> m_root;
+    Scratch m_scratch;
 
-    QString folder(const QString& name)
-    {
-        const QString path = m_root->path() + QLatin1Char('/') + name;
-        QDir().mkpath(path);
-        return path;
-    }
+    QString folder(const QString& name) { return m_scratch.folder(name); }
 
     // A project created in its own folder and released again.
     QString makeProject(const QString& name, const QVector<std::shared_ptr<HardwareConfiguration>>& devices = {})
@@ -107,25 +69,9 @@ class TestProjectStore : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        ProjectMessages::setSink(m_messages);
-        PasswordVerifier::setIterations(1000);
-    }
-
-    void init()
-    {
-        m_root = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_root->isValid());
-        m_messages->clear();
-    }
-
-    void cleanup()
-    {
-        store()->closeOpenedFile();
-        store()->setProjectInfo(nullptr, QString(), QString());
-    }
+    void initTestCase() { m_scratch.prepareOnce(); }
+    void init() { m_scratch.prepare(); }
+    void cleanup() { m_scratch.release(); }
 
     void newProjectWritesFrameDevicesAndLock()
     {
@@ -175,7 +121,7 @@ private slots:
         QCOMPARE(stream.status(), QDataStream::Ok);
         QCOMPARE(reread.contentHeader.name, QStringLiteral("P"));
         QCOMPARE(reread.configurations.configurations.size(), size_t(2));
-        QCOMPARE(m_messages->texts(), QStringList());
+        QCOMPARE(m_scratch.messages->texts(), QStringList());
     }
 
     void oneDeviceFormNamesItDevice()
@@ -193,11 +139,11 @@ private slots:
         QVERIFY(store()->openProject(first));
         const auto open = store()->getProjectNode();
         // A folder that does not exist cannot take a project file.
-        QVERIFY(!store()->newProject(m_root->path() + QStringLiteral("/missing/deeper"), QStringLiteral("X")));
+        QVERIFY(!store()->newProject(m_scratch.root() + QStringLiteral("/missing/deeper"), QStringLiteral("X")));
         QCOMPARE(store()->getProjectNode(), open);
         QCOMPARE(store()->getProjectPath(), first);
         QVERIFY(isLocked(first));
-        QCOMPARE(m_messages->texts(), QStringList());
+        QCOMPARE(m_scratch.messages->texts(), QStringList());
     }
 
     void refusedOpensKeepThePreviousProject_data()
@@ -225,9 +171,9 @@ private slots:
         QVERIFY(isLocked(good));
         // The refused file is not left locked.
         QVERIFY(!isLocked(bad));
-        QCOMPARE(m_messages->texts().size(), message ? 1 : 0);
+        QCOMPARE(m_scratch.messages->texts().size(), message ? 1 : 0);
         if (message)
-            QVERIFY(m_messages->messages().first().startsWith(QStringLiteral("error|")));
+            QVERIFY(m_scratch.messages->messages().first().startsWith(QStringLiteral("error|")));
     }
 
     void everyTruncationIsRefused()
@@ -284,20 +230,20 @@ private slots:
 
     void openChecksThePath()
     {
-        const QString directory = m_root->path() + QStringLiteral("/my dir (1)");
+        const QString directory = m_scratch.root() + QStringLiteral("/my dir (1)");
         QVERIFY(QDir().mkpath(directory));
         QVERIFY(store()->newProject(directory, QStringLiteral("Spaced")));
         store()->closeOpenedFile();
         store()->setProjectInfo(nullptr, QString(), QString());
         QVERIFY(!store()->openProject(directory + QStringLiteral("/project.prj")));
-        QCOMPARE(m_messages->texts(), QStringList{QStringLiteral("Invalid path:Path contains space characters")});
+        QCOMPARE(m_scratch.messages->texts(), QStringList{QStringLiteral("Invalid path:Path contains space characters")});
         QVERIFY(!store()->getProjectNode());
         QVERIFY(!isLocked(directory + QStringLiteral("/project.prj")));
 
-        m_messages->clear();
-        const QString missing = m_root->path() + QStringLiteral("/nothing/project.prj");
+        m_scratch.messages->clear();
+        const QString missing = m_scratch.root() + QStringLiteral("/nothing/project.prj");
         QVERIFY(!store()->openProject(missing));
-        QCOMPARE(m_messages->messages(),
+        QCOMPARE(m_scratch.messages->messages(),
                  QStringList{QStringLiteral("error|File open failed: \"%1\".").arg(missing)});
     }
 
@@ -370,7 +316,7 @@ private slots:
             QVERIFY(!store()->saveProject());
         }
         QCOMPARE(fileBytes(path), before);
-        QCOMPARE(m_messages->messages(), QStringList{QStringLiteral("error|File write failed: \"%1\".").arg(path)});
+        QCOMPARE(m_scratch.messages->messages(), QStringList{QStringLiteral("error|File write failed: \"%1\".").arg(path)});
         const QStringList leftovers = QDir(QFileInfo(path).path()).entryList(QDir::Files);
         QCOMPARE(leftovers, (QStringList{QStringLiteral("project.prj"), QStringLiteral("project.prj.lock")}));
         // With room again the save goes through and the lock stayed.
@@ -431,7 +377,7 @@ private slots:
         QVERIFY(store()->openProject(path));
         QVERIFY(store()->openProject(path));
         QVERIFY(isLocked(path));
-        QCOMPARE(m_messages->texts(), QStringList());
+        QCOMPARE(m_scratch.messages->texts(), QStringList());
     }
 
     void deviceList()

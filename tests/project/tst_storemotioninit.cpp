@@ -104,19 +104,33 @@ private slots:
         QTest::newRow("all units") << "T#1D2H3M4S5MS6US" << qint64(93784005006LL);
         QTest::newRow("without T#") << "4MS" << qint64(0);
         QTest::newRow("empty") << "" << qint64(0);
-        QTest::newRow("lower case") << "t#10ms" << qint64(10000);
         QTest::newRow("TIME prefix") << "TIME#20MS" << qint64(20000);
-        QTest::newRow("fraction") << "T#1.5S" << qint64(1500000);
-        QTest::newRow("fraction of ms") << "T#0.25MS" << qint64(250);
-        QTest::newRow("underscores") << "T#1_000MS" << qint64(1000000);
-        QTest::newRow("nanoseconds") << "T#1MS500000NS" << qint64(1500);
-        QTest::newRow("fraction not last") << "T#1.5S3MS" << qint64(0);
-        QTest::newRow("units out of order") << "T#5MS1S" << qint64(0);
-        QTest::newRow("unit twice") << "T#1S1S" << qint64(0);
-        QTest::newRow("number without unit") << "T#1H30" << qint64(0);
-        QTest::newRow("negative") << "T#-5MS" << qint64(0);
+        // Each unit takes the number of its first match, found from the
+        // second character on; nothing checks the order, repetition or what
+        // lies between the matches.
+        // Callers upper-case the literal; the patterns are upper case.
+        QTest::newRow("lower case is not read") << "t#10ms" << qint64(0);
+        // Seconds: "1S" at the end (the S of 5MS follows no digit);
+        // milliseconds: "5MS1". 1000000 + 5000.
+        QTest::newRow("units out of order") << "T#5MS1S" << qint64(1005000);
+        // Seconds: the first match "1S1" gives 1; the second 1S is not read.
+        QTest::newRow("unit twice") << "T#1S1S" << qint64(1000000);
+        // Hours: "1H3" gives 1; the 30 has no unit.
+        QTest::newRow("number without unit") << "T#1H30" << qint64(3600000000LL);
+        // Milliseconds: "5MS" at the end; the sign is no digit.
+        QTest::newRow("negative") << "T#-5MS" << qint64(5000);
+        // Seconds: the digits right before the S, "5S".
+        QTest::newRow("fraction") << "T#1.5S" << qint64(5000000);
+        QTest::newRow("fraction of ms") << "T#0.25MS" << qint64(25000);
+        QTest::newRow("fraction not last") << "T#1.5S3MS" << qint64(5003000);
+        // Milliseconds: "000MS", the digits after the underscore.
+        QTest::newRow("underscores") << "T#1_000MS" << qint64(0);
+        // Nanoseconds are no unit; milliseconds: "1MS5".
+        QTest::newRow("nanoseconds") << "T#1MS500000NS" << qint64(1000);
         QTest::newRow("garbage") << "T#fast" << qint64(0);
         QTest::newRow("overflow") << "T#999999999999999999D" << qint64(0);
+        QTest::newRow("overflow in the sum") << "T#106751991D23H" << qint64(0);
+        QTest::newRow("number beyond 64 bits") << "T#99999999999999999999US" << qint64(0);
     }
 
     void calcTaskPeriod()

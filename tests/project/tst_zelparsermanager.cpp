@@ -273,7 +273,8 @@ private slots:
         QTest::newRow("station out of range") << "0" << "300" << 2 << 6 << 2 << 2 << 0 << "300";
         QTest::newRow("station not a number") << "1" << "x1" << 2 << 6 << 2 << 2 << 0 << "x1";
         QTest::newRow("ethernet") << "1" << QString() << 1 << 5 << 2 << 1 << 1 << "1";
-        QTest::newRow("unknown kind") << "7" << "2" << 2 << 6 << 2 << 2 << 2 << "2";
+        // Another kind is kept as read; it sets up no mark and no protocol.
+        QTest::newRow("other kind kept") << "7" << "2" << 7 << 6 << 2 << 2 << 2 << "2";
     }
 
     void linkInfo()
@@ -309,7 +310,7 @@ private slots:
         QCOMPARE(QString::fromStdString(info.ipAddress), QStringLiteral("127.0.0.5"));
         QCOMPARE(info.lanPort, 1502u);
         QCOMPARE(info.udapTcpPort, 1502u);
-        const bool refused = info.linkType == TarselMonitor::DeviceBase::LINK_NONE && type != QLatin1String("7");
+        const bool refused = info.linkType == TarselMonitor::DeviceBase::LINK_NONE;
         QCOMPARE(m_messages->texts().size(), refused ? 1 : 0);
         if (refused)
             QVERIFY(m_messages->texts().first().contains(station));
