@@ -117,7 +117,7 @@ public:
     int commandWrite(CommandBaseFrame& request, bool fillAddress);
     int commandRead(CommandBaseFrame& reply, const COMMANDTYPE& type, const PROTOCOLTYPE& protocol);
     // out holds at least readMaxLength() bytes.
-    int readUartCommand(char* out, int& length);
+    int readUartCommand(char* out, int& length, const PROTOCOLTYPE& protocol, const COMMANDTYPE& type);
     int readLanCommand(char* out, int& length, const PROTOCOLTYPE& protocol, const COMMANDTYPE& type);
     // The request/reply transaction, under the library-wide mutex.
     int commandWriteAndRead(CommandBaseFrame& request, CommandBaseFrame& reply);

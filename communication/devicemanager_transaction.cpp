@@ -177,7 +177,41 @@ int DeviceManager::commandWrite(CommandBaseFrame& request, bool fillAddress)
     return DeviceBase::ERR_LINK;
 }
 
-int DeviceManager::readUartCommand(char* out, int& length)
+namespace {
+
+// The whole length of a serial reply that announces it once its header is
+// in (0: not yet known, or a frame that announces none, such as a text
+// line): serial UDAP by its length field, Modbus RTU by its function and
+// byte count.
+int announcedSerialLength(const uchar* bytes, int have, DeviceBase::PROTOCOLTYPE protocol,
+                          DeviceBase::COMMANDTYPE type, int room)
+{
+    const bool serialUdap = protocol == DeviceBase::UDAP_UART
+                            || (protocol == DeviceBase::MODBUS_RTU && type == DeviceBase::COMMAND_UDAP);
+    if (serialUdap) {
+        if (have < 9)
+            return 0;
+        const uint32_t payload = detail::readLe32(reinterpret_cast<const char*>(bytes) + 5);
+        return payload <= uint32_t(room) ? int(payload) + 11 : 0;
+    }
+    if (protocol != DeviceBase::MODBUS_RTU || have < 2)
+        return 0;
+    const uint8_t function = bytes[1];
+    if (function & 0x80)
+        return 5;   // exception: address, function, code, CRC
+    switch (function) {
+    case 1: case 2: case 3: case 4:
+        return have < 3 ? 0 : 5 + bytes[2];
+    case 5: case 6: case 15: case 16:
+        return 8;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+int DeviceManager::readUartCommand(char* out, int& length, const PROTOCOLTYPE& protocol, const COMMANDTYPE& type)
 {
     int rounds = scanning ? 1 : readRetryCounts[0];
     int spare = 50;
@@ -195,7 +229,12 @@ int DeviceManager::readUartCommand(char* out, int& length)
             return DeviceBase::ERR_REPLY_TOO_LONG;
         }
         ulong got = ulong(max - total);
-        link->read(out + total, got);
+        const int before = total;
+        link->readUntil(out + total, got, [&](const char*, ulong sofar) {
+            const int have = before + int(sofar);
+            const int whole = announcedSerialLength(bytes, have, protocol, type, max);
+            return whole > 0 && have >= whole;
+        });
         if (got == 0) {
             if (--rounds <= 0)
                 break;
@@ -297,7 +336,7 @@ int DeviceManager::commandRead(CommandBaseFrame& reply, const COMMANDTYPE& type,
     std::vector<char> buffer(size_t(readMaxLength()) + 16, 0);
     int length = 0;
     if (device.linkType == DeviceBase::LINK_UART) {
-        const int code = readUartCommand(buffer.data(), length);
+        const int code = readUartCommand(buffer.data(), length, protocol, type);
         if (code == DeviceBase::ERR_OK) {
             reply.toStruct(buffer.data(), length, protocol, type);
             return length > 5 ? DeviceBase::ERR_OK : DeviceBase::ERR_REPLY_COMMAND;

@@ -238,6 +238,11 @@ void UartLinker::ReadAllToClearCache()
 
 void UartLinker::read(char* data, ulong& length)
 {
+    readUntil(data, length, {});
+}
+
+void UartLinker::readUntil(char* data, ulong& length, const std::function<bool(const char*, ulong)>& complete)
+{
     const ulong room = std::min(length == 0 ? kMaxReadChunk : length, kMaxReadChunk);
     length = 0;
     if (fd < 0)
@@ -263,6 +268,8 @@ void UartLinker::read(char* data, ulong& length)
         length += ulong(got);
         if (length >= room || scopeMode)
             break;
+        if (complete && !isEncryptionOn() && complete(data, length))
+            break;   // the frame announced its length and it has all arrived
         // Then until the line has been quiet for the read interval.
         const int64_t left = remainingMs(timer, std::max<int64_t>(total, 0));
         const int wait = int(std::min<int64_t>(readInterval, left > 0 ? left : readInterval));

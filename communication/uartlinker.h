@@ -3,6 +3,7 @@
 
 #include "linkerbase.h"
 
+#include <functional>
 #include <string>
 
 namespace TarselMonitor {
@@ -28,6 +29,10 @@ public:
 
     // length: in, the room of data; out, the bytes read (at most 1024).
     void read(char* data, ulong& length) override;
+    // The same, but the read ends as soon as `complete` says the bytes read
+    // so far make a whole frame, without waiting for the line to go quiet.
+    // Ignored while the cipher is on (the bytes are read still enciphered).
+    void readUntil(char* data, ulong& length, const std::function<bool(const char*, ulong)>& complete);
     // Returns length when every byte was written, else 0.
     ulong write(char* data, const ulong& length) override;
     // True when this link holds the port or when the port cannot be opened

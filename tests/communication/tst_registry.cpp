@@ -5,6 +5,7 @@
 #include "testsupport.h"
 
 #include <QThread>
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <atomic>
@@ -179,7 +180,13 @@ void RegistryTest::concurrentBindAndLookUp()
         }
     });
     reader->start();
-    for (int i = 0; i < 300; ++i) {
+    // The writes must overlap the look-ups: start them once the reader runs,
+    // and go on until it has looked up a good number of times.
+    QVERIFY(QTest::qWaitFor([&] { return lookups.load() > 0; }, 10000));
+    const int before = lookups.load();
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 300 || (lookups.load() - before < 300 && clock.elapsed() < 10000); ++i) {
         DeviceManager::bindDevice("A", lanInfo("10.0.0.5"));
         DeviceManager::changeDeviceName("A", "B");
         DeviceManager::bindDevice("C", lanInfo("10.0.0.6"));
@@ -189,7 +196,7 @@ void RegistryTest::concurrentBindAndLookUp()
     stop = true;
     reader->wait();
     delete reader;
-    QVERIFY(lookups > 0);
+    QVERIFY(lookups.load() - before >= 300);
     QVERIFY(!DeviceManager::getInstance("B"));
 }
 
