@@ -42,7 +42,13 @@ function(velmora_add_test name)
     VELMORA_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
     VELMORA_PROGRAM_DIR="${VELMORA_PROGRAM_DIR}")
   add_test(NAME ${name} COMMAND ${name})
-  set(_env "QT_QPA_PLATFORM=offscreen"
+  # Each test program gets a home of its own, so the per-user folders it
+  # writes (Qt's test-mode locations under ~/.qttest among them) are never
+  # shared with another test running at the same time, nor with the user's.
+  set(_home "${CMAKE_BINARY_DIR}/test-homes/${name}")
+  file(MAKE_DIRECTORY "${_home}")
+  set(_env "QT_QPA_PLATFORM=offscreen" "HOME=${_home}" "XDG_DATA_HOME=${_home}/.local/share"
+           "XDG_CONFIG_HOME=${_home}/.config" "XDG_CACHE_HOME=${_home}/.cache"
            "ASAN_OPTIONS=detect_leaks=0:abort_on_error=0:halt_on_error=1"
            "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${_env}")

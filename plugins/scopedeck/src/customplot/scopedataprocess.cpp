@@ -493,9 +493,14 @@ void ScopeDataProcess::setData(const QByteArray& bytes, bool servoValid, bool pa
         m_pauseDataList.append(block);
         QElapsedTimer timer;
         timer.start();
+        // Two blocks at least: the frame's own and one of the backlog, so the
+        // backlog shrinks with every frame even when one block alone uses up
+        // the time (a busy machine).
+        int delivered = 0;
         do {
             deliverBlock(m_pauseDataList.takeFirst());
-        } while (!m_pauseDataList.isEmpty() && timer.elapsed() <= kReleaseBudgetMs);
+            ++delivered;
+        } while (!m_pauseDataList.isEmpty() && (delivered < 2 || timer.elapsed() <= kReleaseBudgetMs));
         qDebug() << "time : " << timer.elapsed();
         return;
     }
