@@ -28,7 +28,10 @@ QByteArray be16(int value)
 
 } // namespace
 
-ParameterMonitorManager::ParameterMonitorManager(QObject* parent) : QObject(parent) {}
+ParameterMonitorManager::ParameterMonitorManager(QObject* parent) : QObject(parent)
+{
+    qRegisterMetaType<QMap<QVariant, QByteArray>>("QMap<QVariant,QByteArray>");
+}
 
 ParameterMonitorManager::~ParameterMonitorManager()
 {
@@ -205,6 +208,12 @@ int ParameterMonitorManager::pendingReadCount() const
 {
     QReadLocker locker(&pendingLock);
     return pendingReads.size();
+}
+
+QList<qint64> ParameterMonitorManager::pendingRequestIds() const
+{
+    QReadLocker locker(&pendingLock);
+    return pendingReads.keys();
 }
 
 void ParameterMonitorManager::removePending(qint64 id)

@@ -52,6 +52,7 @@ public:
     // Forgets the reads in flight; their replies are dropped when they come.
     void clearInfo();
     int pendingReadCount() const;
+    QList<qint64> pendingRequestIds() const;
 
     void handleData(TarselMonitor::DeviceBase::ErrorType error, qint64 id,
                     const TarselMonitor::DeviceBase::CommandBaseFrame& reply) override;

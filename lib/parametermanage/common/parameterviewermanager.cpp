@@ -250,14 +250,18 @@ bool ParameterViewerManager::splitModbusASCIIWriteData(const QString& command, c
     value.clear();
     errorMessage.clear();
     const QString sent = FuncCommManage::normalizeCommand(command);
-    const QStringList lines = reply.split(QStringLiteral("\r\n"));
+    QStringList lines = reply.split(QStringLiteral("\r\n"));
     if (lines.size() > 2) {
+        // Lines between the echo and the prompt are the drive's refusal;
+        // empty ones carry nothing and acknowledge like a bare prompt.
         QString reason;
         for (int i = 1; i < lines.size() - 1; ++i) {
             if (!lines.at(i).isEmpty())
                 reason += QLatin1Char(' ') + lines.at(i);
         }
-        return failSplit(command, reply, reason.isEmpty() ? replyCommandError() : reason, errorMessage);
+        if (!reason.isEmpty())
+            return failSplit(command, reply, reason, errorMessage);
+        lines = QStringList{lines.first(), lines.last()};
     }
     if (lines.size() < 2 || firstWord(lines.at(0)).compare(firstWord(sent), Qt::CaseInsensitive) != 0
         || lines.at(1).compare(QLatin1String("-->"), Qt::CaseInsensitive) != 0)
