@@ -16,11 +16,6 @@ namespace {
 
 constexpr uchar kTextCommand = 0x30;
 
-QString firstWord(const QString& text)
-{
-    return text.split(QLatin1Char(' '), Qt::SkipEmptyParts).value(0);
-}
-
 QString replyCommandError()
 {
     return communicationErrorTypeToStringMesssage(DeviceBase::ERR_REPLY_COMMAND);
@@ -223,7 +218,7 @@ bool ParameterViewerManager::splitModbusASCIIReadData(const QString& command, co
         return failSplit(command, reply, replyCommandError(), errorMessage);
     const QString& echo = lines.at(0);
     if (echo.compare(sent, Qt::CaseInsensitive) != 0
-        && echo.compare(firstWord(sent), Qt::CaseInsensitive) != 0)
+        && echo.compare(FuncCommManage::firstWord(sent), Qt::CaseInsensitive) != 0)
         return failSplit(command, reply, replyCommandError(), errorMessage);
     const int bracket = lines.at(1).indexOf(QLatin1Char('['));
     QString text = (bracket < 0 ? lines.at(1) : lines.at(1).left(bracket)).trimmed();
@@ -263,7 +258,8 @@ bool ParameterViewerManager::splitModbusASCIIWriteData(const QString& command, c
             return failSplit(command, reply, reason, errorMessage);
         lines = QStringList{lines.first(), lines.last()};
     }
-    if (lines.size() < 2 || firstWord(lines.at(0)).compare(firstWord(sent), Qt::CaseInsensitive) != 0
+    if (lines.size() < 2
+        || FuncCommManage::firstWord(lines.at(0)).compare(FuncCommManage::firstWord(sent), Qt::CaseInsensitive) != 0
         || lines.at(1).compare(QLatin1String("-->"), Qt::CaseInsensitive) != 0)
         return failSplit(command, reply, replyCommandError(), errorMessage);
     const QStringList words = lines.at(0).split(QLatin1Char(' '), Qt::SkipEmptyParts);

@@ -561,7 +561,7 @@ void TestParameterTableChannel::monitorDropsABadReplyAndLateOnes()
     QTRY_VERIFY_WITH_TIMEOUT(logText(logDir.path()).contains(QStringLiteral("参数监控查找索引失败")), 5000);
     QCOMPARE(values.count(), 0);
 
-    // And so does one that clearInfo forgot.
+    // And so is one that clearInfo forgot: its good reply shows nothing.
     QVERIFY(manager.readSplitParameters(bench.device, {{0x2000, 2}}));
     manager.clearInfo();
     QCOMPARE(manager.pendingReadCount(), 0);
