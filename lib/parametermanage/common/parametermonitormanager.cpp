@@ -2,6 +2,7 @@
 
 #include "base/qsingleton.h"
 #include "dataTypeConversion.h"
+#include "funccommmanage.h"
 #include "log.h"
 #include "store/zelparsermanager.h"
 
@@ -167,6 +168,12 @@ void ParameterMonitorManager::readParameters(const QString& deviceName, const QV
 {
     for (const QVariant& mnemonic : mnemonics) {
         const QByteArray line = mnemonic.toString().toLatin1() + "\r\n";
+        // A line break inside a mnemonic would make the drive run a second
+        // command.
+        if (!FuncCommManage::isSafeCommandLine(line)) {
+            ZELLogger::writeLogInfo(2, QStringLiteral("参数监控读取失败，命令含控制字符，未发送"), false);
+            continue;
+        }
         const qint64 id = readHoldRegistersAsyn(deviceName, line, QByteArray());
         if (id != -1) {
             QWriteLocker locker(&pendingLock);

@@ -578,13 +578,15 @@ void TestParameterTableChannel::monitorReadsTextCommands()
     ParameterMonitorManager manager;
     QSignalSpy values(&manager, &ParameterMonitorManager::sendParameterValueSignal);
     QSignalSpy finished(&manager, &ParameterMonitorManager::parameterReadFinish);
-    manager.readParameters(bench.device, QVariantList{QStringLiteral("MN")});
+    manager.readParameters(bench.device, QVariantList{QStringLiteral("MN\r\nSAVE"), QStringLiteral("MN")});
     QCOMPARE(finished.count(), 1);
+    QCOMPARE(manager.pendingReadCount() + values.count(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(values.count(), 1, 5000);
     const auto map = values.at(0).at(0).value<QMap<QVariant, QByteArray>>();
     QCOMPARE(map.size(), 1);
     QCOMPARE(map.firstKey().toString(), QStringLiteral("MN"));
     QCOMPARE(map.first(), QByteArray("12.5"));
+    QCOMPARE(bench.sim.device().requestCount(DeviceSim::Transport::Text), 1);
 }
 
 void TestParameterTableChannel::monitorEmptyMapOnlyFinishes()

@@ -19,7 +19,9 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 #include <QThread>
 #include <QTreeView>
 
@@ -62,6 +64,7 @@ private slots:
     void failedListTitles_data();
     void failedListTitles();
     void failedListRows();
+    void failedListToolTips();
     void chooserHidesOnEveryPage();
 };
 
@@ -259,6 +262,32 @@ void TestParameterTableDialogs::failedListRows()
     QVERIFY(!dialog.treeView()->isColumnHidden(reason));
     // Index, DisplayName, Description, Value and ErrorMessage are shown.
     QCOMPARE(dialog.width(), 80 + 130 + 200 + 150 + 130 + 20);
+}
+
+void TestParameterTableDialogs::failedListToolTips()
+{
+    ParameterOperatorFailedTipsDialog dialog("Servo1", 1, kTableHeaders, {});
+    QMap<QVariant, ParameterTableInfo> records;
+    ParameterTableInfo info = failed(1, "P0-01", "Timeout error");
+    info.description = QString(80, QLatin1Char('W'));
+    records.insert(1, info);
+    ParameterTableInfo shortOne = failed(2, "P0-02", "x");
+    shortOne.description = QStringLiteral("ok");
+    records.insert(2, shortOne);
+    dialog.updateParameterData(records);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTreeView* view = dialog.treeView();
+    const int description = dialog.findIndexByName("Description");
+    auto tipAt = [&](int row) {
+        const QPoint at = view->visualRect(dialog.model()->index(row, description)).center();
+        QHelpEvent event(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(view->viewport(), &event);
+    };
+    tipAt(0);
+    QTRY_COMPARE(QToolTip::text(), info.description);
+    tipAt(1);
+    QTRY_VERIFY(QToolTip::text().isEmpty());
 }
 
 void TestParameterTableDialogs::chooserHidesOnEveryPage()
