@@ -10,7 +10,6 @@
 #include "commcontroller.h"
 #include "devicesimulator.h"
 #include "log/log.h"
-#include "simframes.h"
 #include "store/zelparsermanager.h"
 
 #include "logtext.h"
@@ -80,14 +79,7 @@ struct Bench {
     // The request of one function as it went on the serial line.
     QByteArray rtuWire(uint8_t function, int nth = 0) const
     {
-        const auto requests = DriveTest::requestsOf(*registers, function);
-        if (nth >= requests.size())
-            return QByteArray();
-        ModbusFrame frame;
-        frame.unit = requests.at(nth).unit;
-        frame.function = requests.at(nth).function;
-        frame.data = requests.at(nth).data;
-        return DeviceSim::encodeModbusRtu(frame).toHex(' ');
+        return DriveTest::requestsOf(*registers, function).value(nth).raw.toHex(' ');
     }
 };
 
