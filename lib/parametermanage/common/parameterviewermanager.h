@@ -60,7 +60,10 @@ private:
                   QByteArray& result, const QString& dataType);
 
     QPointer<QObject> viewer;
-    QMutex exchangeLock;
+    // Recursive: a second request entered from the GUI thread while the
+    // first one waits must reach the dispatch, which refuses it, instead
+    // of waiting for itself.
+    QRecursiveMutex exchangeLock;
     QString deviceName;
     TarselMonitor::DeviceBase::DeviceBaseInfo linkInfo;
     qint64 awaitedId = -1;

@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -97,6 +98,7 @@ private slots:
     void rtuExceptionNamesTheAddress();
     void shortWriteEchoFails();
     void tcpAddressesTheGivenStation();
+    void secondRequestFromTheGuiThreadIsRefused();
     void textReadAndWrite();
     void textSplitting_data();
     void textSplitting();
@@ -225,6 +227,38 @@ void TestParameterTableChannel::tcpAddressesTheGivenStation()
                                                result, "INT16"));
     // The exception texts are those of the serial link.
     QCOMPARE(error, QStringLiteral("Reply command error"));
+}
+
+void TestParameterTableChannel::secondRequestFromTheGuiThreadIsRefused()
+{
+    Bench bench;
+    QVERIFY(bench.overTcp("VT-SERVO"));
+    bench.registers->setRegisters(0, 0x2000, {0x0005});
+    auto release = std::make_shared<QSemaphore>();
+    bench.registers->setInterceptor([release](const ModbusFrame&) -> std::optional<ModbusReply> {
+        release->tryAcquire(1, 10000);
+        return std::nullopt;
+    });
+    // While the first read waits for its reply, an event of the GUI thread
+    // asks the same channel again.
+    bool nestedRan = false;
+    bool nestedOk = true;
+    QTimer::singleShot(0, [&] {
+        QString error;
+        QByteArray result;
+        nestedOk = bench.channel->readParameterValue(3, QByteArray("\x20\x00", 2), QByteArray("\x00\x01", 2), 0,
+                                                     error, result, "INT16");
+        nestedRan = true;
+        release->release();
+    });
+    QString error;
+    QByteArray result;
+    QVERIFY2(bench.channel->readParameterValue(3, QByteArray("\x20\x00", 2), QByteArray("\x00\x01", 2), 0, error,
+                                               result, "INT16"),
+             qPrintable(error));
+    QVERIFY(nestedRan);
+    QVERIFY(!nestedOk);
+    QCOMPARE(result.toHex(), QByteArray("0005"));
 }
 
 void TestParameterTableChannel::textReadAndWrite()
