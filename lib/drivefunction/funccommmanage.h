@@ -119,6 +119,8 @@ public:
     static bool parseAddressText(const QString& text, uint& address);
     // The command with every "\r\n" removed and white space simplified.
     static QString normalizeCommand(const QString& command);
+    // The first blank-separated word of a command or reply line.
+    static QString firstWord(const QString& text);
     // Whether a command line carries no control character before its one
     // final "\r\n": anything else could slip a second command to the drive.
     static bool isSafeCommandLine(const QByteArray& line);

@@ -16,17 +16,17 @@ namespace {
 
 constexpr char kTextCommand = 0x30;
 
-QString firstWord(const QString& text)
-{
-    return text.split(QLatin1Char(' '), Qt::SkipEmptyParts).value(0);
-}
-
 bool isStringType(const QString& type)
 {
     return type.compare(QLatin1String("std:string"), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
+
+QString FuncCommManage::firstWord(const QString& text)
+{
+    return text.split(QLatin1Char(' '), Qt::SkipEmptyParts).value(0);
+}
 
 QString FuncCommManage::normalizeCommand(const QString& command)
 {

@@ -175,6 +175,7 @@ Scan takeModbusRtu(const QByteArray& b, ModbusFrame& out, int& used)
     out.unit = uint8_t(b.at(0));
     out.function = function;
     out.data = b.mid(2, total - 4);
+    out.raw = b.left(total);
     used = total;
     return Scan::Frame;
 }
@@ -194,6 +195,7 @@ Scan takeModbusTcp(const QByteArray& b, ModbusFrame& out, int& used)
     out.unit = uint8_t(b.at(6));
     out.function = uint8_t(b.at(7));
     out.data = b.mid(8, len - 2);
+    out.raw = b.left(6 + len);
     used = 6 + len;
     return Scan::Frame;
 }

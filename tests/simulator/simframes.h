@@ -49,6 +49,7 @@ struct ModbusFrame {
     uint8_t function = 0;
     QByteArray data;                 // after the function code
     QByteArray transaction{2, '\0'}; // Modbus TCP only, wire order
+    QByteArray raw;                  // the whole frame as received (decoders fill it)
 };
 
 QByteArray encodeModbusRtu(const ModbusFrame& f);

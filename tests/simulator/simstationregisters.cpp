@@ -38,6 +38,7 @@ SimStationRegisters::SimStationRegisters(SimDevice& device) : state(std::make_sh
             logged.function = request.function;
             logged.atMs = s->clock.elapsed();
             logged.data = request.data;
+            logged.raw = request.raw;
             if ((request.function == 3 || request.function == 16) && request.data.size() >= 4)
                 logged.count = be16(request.data, 2);
             else if (request.function == 6)

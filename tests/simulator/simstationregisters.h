@@ -31,6 +31,7 @@ public:
         int count = 0;          // registers read or written; 0 for text lines
         qint64 atMs = 0;        // monotonic milliseconds
         QByteArray data;        // request data after the function code
+        QByteArray raw;         // the whole request as it came off the line
     };
     // Answers a request before the maps do when it returns a reply.
     using Interceptor = std::function<std::optional<ModbusReply>(const ModbusFrame& request)>;

@@ -5,6 +5,7 @@
 // oscilloscope library, drive scripts) build on them. They are declared here,
 // under their final names, so that the bus can register them.
 
+#include <QDataStream>
 #include <QMap>
 #include <QMetaType>
 #include <QString>
@@ -14,34 +15,44 @@
 
 namespace ZELStudio {
 
-// One row of a drive's parameter table: 22 text fields, then extra fields.
+// One row of a drive's parameter table: 22 cell texts, then the members
+// that the stream form carries, by key, with the name of their value type.
+// Numbers are text as the table shows them (decimal, or "0x" hexadecimal).
 struct ParameterTableInfo
 {
-    QString displayName;   // 0, row key on register drives
-    QString description;   // 1
-    QString value;         // 2, value text
-    QString unit;          // 3
-    QString address;       // 4, register address, decimal
-    QString sign;          // 5, "UN_SIGN" marks an unsigned value
-    QString decimalPoint;  // 6, number of decimals
-    QString maxValue;      // 7
-    QString minValue;      // 8
-    QString defaultValue;  // 9
-    QString access;        // 10, "RW" marks a writable parameter
-    QString runSet;        // 11
-    QString dataLength;    // 12, bytes
-    QString accessLevel;   // 13
-    QString activeType;    // 14
-    QString dataType;      // 15
-    QString axisNumber;    // 16
-    QString asciiName;     // 17, row key on serial-command drives
-    QString busObject;     // 18, CANopen/EtherCAT object
-    QString failReason;    // 19, reason of a failed transfer
-    QString reserved;      // 20
-    QString failUnitId;    // 21, unit id of a failed transfer, decimal
-    QMap<QString, QString> extraFields;
+    QString displayName;     // 0, row key on register drives
+    QString description;     // 1
+    QString value;           // 2, value text; may carry "[option text]"
+    QString unit;            // 3
+    QString address;         // 4, register address, decimal
+    QString sign;            // 5, "UN_SIGN" marks an unsigned value
+    QString decimalPoint;    // 6, number of decimals
+    QString maxValue;        // 7
+    QString minValue;        // 8
+    QString defaultValue;    // 9
+    QString readOnly;        // 10, "RW" editable, empty: a command row
+    QString runSet;          // 11
+    QString dataLength;      // 12, bytes on the drive
+    QString accessLevel;     // 13
+    QString activeType;      // 14
+    QString dataType;        // 15
+    QString axisNum;         // 16, zero-based axis
+    QString asciiName;       // 17, row key on text-command drives
+    QString canopenEthercat; // 18, CANopen/EtherCAT object
+    QString errorMessage;    // 19, why the last transfer failed
+    QString pageName;        // 20, caption of the page showing the row
+    QString unitId;          // 21, station of the row's requests, decimal
+    QMap<QString, QString> fieldTypes{{QStringLiteral("address"), QStringLiteral("STRING")},
+                                      {QStringLiteral("axisNum"), QStringLiteral("STRING")}};
 };
 typedef ParameterTableInfo SParameterTableInfo;
+
+// The stream form of a row: the number of carried members, then per member
+// in key order its key, its type name ("STRING" or "INT") and its value.
+// Only "address" and "axisNum" are carried; a stored member of another
+// type, or an unknown key, is skipped by its type.
+QDataStream& operator<<(QDataStream& stream, const ParameterTableInfo& info);
+QDataStream& operator>>(QDataStream& stream, ParameterTableInfo& info);
 
 // One recorder channel of the text-command oscilloscope.
 struct OSCChannelInfo

@@ -83,7 +83,7 @@ private slots:
         QThread* worker = QThread::create([bus] {
             SParameterTableInfo row;
             row.displayName = QStringLiteral("P0-01");
-            row.extraFields.insert(QStringLiteral("k"), QStringLiteral("v"));
+            row.errorMessage = QStringLiteral("Timeout error");
             emit bus->sendParameterTableInfoSignal(QStringLiteral("Drive1"), {QStringLiteral("Name")}, {row});
             OSCChannelInfo channel;
             channel.name = QStringLiteral("speed");
@@ -102,7 +102,8 @@ private slots:
         QTRY_VERIFY(gotConfig.configured);
         QCOMPARE(gotDevice, QStringLiteral("Drive1"));
         QCOMPARE(gotRows.size(), 1);
-        QCOMPARE(gotRows.first().extraFields.value(QStringLiteral("k")), QStringLiteral("v"));
+        QCOMPARE(gotRows.first().errorMessage, QStringLiteral("Timeout error"));
+        QCOMPARE(gotRows.first().fieldTypes.size(), 2);
         QCOMPARE(gotChannels.value(3).byteLength, 4);
         QCOMPARE(gotChannels.value(3).dataType, QStringLiteral("INT16"));
         QCOMPARE(gotChannels.value(3).scale, 8947.8);
@@ -110,6 +111,71 @@ private slots:
         QCOMPARE(gotConfig.channels.size(), 2);
         QVERIFY(QMetaType::type("QVector<ZELStudio::SParameterTableInfo>") != QMetaType::UnknownType);
         QVERIFY(QMetaType::type("ZELStudio::OscParameterConfig") != QMetaType::UnknownType);
+    }
+    // The stream form of a parameter row carries only its address and axis.
+    void rowStreamRoundTrip()
+    {
+        SParameterTableInfo row;
+        row.address = QStringLiteral("8193");
+        row.axisNum = QStringLiteral("1");
+        row.value = QStringLiteral("12");
+        QByteArray bytes;
+        {
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out << row;
+        }
+        QDataStream expected(&bytes, QIODevice::ReadOnly);
+        qint32 count = 0;
+        QString key, type, text;
+        expected >> count >> key >> type >> text;
+        QCOMPARE(count, 2);
+        QCOMPARE(QStringList({key, type, text}), QStringList({"address", "STRING", "8193"}));
+        expected >> key >> type >> text;
+        QCOMPARE(QStringList({key, type, text}), QStringList({"axisNum", "STRING", "1"}));
+        QVERIFY(expected.atEnd());
+
+        SParameterTableInfo back;
+        QDataStream in(&bytes, QIODevice::ReadOnly);
+        in >> back;
+        QCOMPARE(back.address, row.address);
+        QCOMPARE(back.axisNum, row.axisNum);
+        QVERIFY(back.value.isEmpty());
+
+        SParameterTableInfo copy = row;
+        copy.value = QStringLiteral("13");
+        QCOMPARE(row.value, QStringLiteral("12"));
+    }
+
+    void rowStreamSkipsByType_data()
+    {
+        QTest::addColumn<QByteArray>("stream");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("axis");
+        auto make = [](auto writer) {
+            QByteArray bytes;
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            writer(out);
+            out << QString("address") << QString("STRING") << QString("7");
+            return bytes;
+        };
+        QTest::newRow("axis as INT skipped") << make([](QDataStream& s) {
+            s << qint32(2) << QString("axisNum") << QString("INT") << qint32(1);
+        }) << "7" << "";
+        QTest::newRow("unknown STRING skipped") << make([](QDataStream& s) {
+            s << qint32(2) << QString("other") << QString("STRING") << QString("x");
+        }) << "7" << "";
+        QTest::newRow("count zero reads nothing") << make([](QDataStream& s) { s << qint32(0); }) << "" << "";
+    }
+
+    void rowStreamSkipsByType()
+    {
+        QFETCH(QByteArray, stream);
+        SParameterTableInfo row;
+        QDataStream in(&stream, QIODevice::ReadOnly);
+        in >> row;
+        QTEST(row.address, "address");
+        QTEST(row.axisNum, "axis");
+        QCOMPARE(in.status(), QDataStream::Ok);
     }
 };
 
