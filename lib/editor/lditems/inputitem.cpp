@@ -1,0 +1,84 @@
+#include "inputitem.h"
+
+#include "lineitem.h"
+#include "textitem.h"
+#include "themecolor.h"
+
+#include <QPainter>
+
+namespace ZELEditor {
+
+InputItem::InputItem(ItemAttr attr, const QFont& font, ZELEditor::Section* section, BaseItem* parent)
+    : VariableBoxItem(Input, attr, font, section, parent)
+{
+    line = new LineItem(Right, QRectF(0, 0, lineLength, lineHeight), this);
+    varTextItem = new TextItem(font, this);
+    setVarName(QStringLiteral("???"), QString());
+}
+
+QRectF InputItem::boundingRect() const
+{
+    if (cachedBoundingRect.width() == 0 && cachedBoundingRect.height() == 0)
+        cachedBoundingRect = m_rect;
+    return cachedBoundingRect;
+}
+
+QString InputItem::getItemCode() const
+{
+    switch (attr) {
+    case Normal:
+    case Negated: return varName;
+    case RisingEdge:
+    case FallingEdge: return edgeName + QStringLiteral(".Q");
+    default: return QString();
+    }
+}
+
+bool InputItem::setVarName(const QString& name, const QString& text)
+{
+    return applyName(name, text, 0);
+}
+
+void InputItem::relayout(qreal labelWidth, qreal labelHeight)
+{
+    setRect(QRectF(m_rect.x(), m_rect.y(), lineLength + labelWidth, labelHeight));
+    varTextItem->setPos(m_rect.x() + labelWidth / 2, m_rect.y() + labelHeight / 2);
+    line->setRect(QRectF(-lineLength, -lineHeight / 2, lineLength, lineHeight));
+    line->setPos(m_rect.x() + m_rect.width(), 0);
+}
+
+BaseItem* InputItem::getRightLine() const
+{
+    return line;
+}
+
+void InputItem::updateRightLine(const QPointF& point)
+{
+    const int d = static_cast<int>(point.x() - line->scenePos().x());
+    const QRectF r = line->rect();
+    line->setRect(QRectF(r.x() - d, r.y(), r.width() + d, r.height()));
+    line->setPos(point.x() - x(), line->pos().y());
+}
+
+void InputItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    const QRectF box(m_rect.x(), m_rect.y() - m_rect.height() / 2, m_rect.width() - lineLength, m_rect.height());
+    painter->save();
+    QPen pen(themeColor(QStringLiteral("BASE_GRAPHICSSCENE_TEXT_BKGROUND_NORMAL")));
+    pen.setWidth(penWidth);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    painter->setFont(font);
+    if (isSelected()) {
+        pen.setStyle(Qt::DashLine);
+        painter->setPen(pen);
+        painter->setBrush(themeColor(QStringLiteral("SFC_PINK_BLOCK_ITEM")));
+        painter->drawRect(box);
+    }
+    const qreal y = m_rect.y();
+    paintOnline(painter, box.right(),
+                {y + textMargin - sm_textHeight, y, Qt::AlignHCenter | Qt::AlignBottom, Qt::AlignHCenter});
+    painter->restore();
+}
+
+} // namespace ZELEditor

@@ -1,0 +1,52 @@
+#include "itemmenu.h"
+
+#include "basegraphicsscene.h"
+
+#include <QCoreApplication>
+#include <QMenu>
+
+namespace ZELEditor {
+namespace ItemMenu {
+
+namespace {
+
+void addIfSet(QMenu& menu, QAction* action)
+{
+    if (action)
+        menu.addAction(action);
+}
+
+} // namespace
+
+void addEditActions(QMenu& menu, const BaseGraphicsScene* scene, bool withDelete)
+{
+    addIfSet(menu, scene->getUndoAction());
+    addIfSet(menu, scene->getRedoAction());
+    menu.addSeparator();
+    addIfSet(menu, scene->getCutAction());
+    addIfSet(menu, scene->getCopyAction());
+    addIfSet(menu, scene->getPasteAction());
+    if (withDelete)
+        addIfSet(menu, scene->getDeleteAction());
+    menu.addSeparator();
+    addIfSet(menu, scene->getSelectAllAction());
+}
+
+void addInsertActions(QMenu& menu, const BaseGraphicsScene* scene)
+{
+    menu.addSeparator();
+    addIfSet(menu, scene->getInsertContactAction());
+    addIfSet(menu, scene->getInsertCoilAction());
+    addIfSet(menu, scene->getInsertBlockAction());
+    addIfSet(menu, scene->getInsertJumpAction());
+}
+
+void addCrossReference(QMenu& menu, BaseItem* item, const char* context)
+{
+    QAction* action = menu.addAction(QCoreApplication::translate(context, "Browse for cross references"));
+    action->setShortcut(QKeySequence());
+    QObject::connect(action, &QAction::triggered, item, &BaseItem::handleCrossReference);
+}
+
+} // namespace ItemMenu
+} // namespace ZELEditor

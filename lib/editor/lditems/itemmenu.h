@@ -1,0 +1,28 @@
+#pragma once
+
+// The pieces every item context menu is made of, from the scene's shared
+// actions (an action the program never registered is left out).
+
+#include <QString>
+
+class QMenu;
+class QObject;
+
+namespace ZELEditor {
+
+class BaseGraphicsScene;
+class BaseItem;
+
+namespace ItemMenu {
+
+// Undo, Redo, separator, Cut, Copy, Paste, [Delete], separator, Select All.
+void addEditActions(QMenu& menu, const BaseGraphicsScene* scene, bool withDelete);
+// Separator, Insert Contact, Insert Coil, Insert Block, Insert Jump.
+void addInsertActions(QMenu& menu, const BaseGraphicsScene* scene);
+// "Browse for cross references", connected to the item's slot; the text is
+// translated in the context of `context`.
+void addCrossReference(QMenu& menu, BaseItem* item, const char* context);
+
+} // namespace ItemMenu
+
+} // namespace ZELEditor

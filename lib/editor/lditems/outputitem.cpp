@@ -1,0 +1,124 @@
+#include "outputitem.h"
+
+#include "basegraphicsscene.h"
+#include "itemmenu.h"
+#include "lineitem.h"
+#include "textitem.h"
+#include "themecolor.h"
+
+#include <QGraphicsSceneContextMenuEvent>
+#include <QMenu>
+#include <QPainter>
+
+namespace ZELEditor {
+
+OutputItem::OutputItem(ItemAttr attr, const QFont& font, ZELEditor::Section* section, BaseItem* parent)
+    : VariableBoxItem(Output, attr, font, section, parent)
+{
+    line = new LineItem(Left, QRectF(0, 0, lineLength, lineHeight), this);
+    varTextItem = new TextItem(font, this);
+    setVarName(QStringLiteral("???"), QString());
+}
+
+QRectF OutputItem::boundingRect() const
+{
+    if (cachedBoundingRect.width() == 0 && cachedBoundingRect.height() == 0)
+        cachedBoundingRect = QRectF(m_rect.x() + lineLength, m_rect.y(), m_rect.width() - lineLength, m_rect.height());
+    return cachedBoundingRect;
+}
+
+bool OutputItem::setVarName(const QString& name, const QString& text)
+{
+    return applyName(name, text, 20);
+}
+
+void OutputItem::relayout(qreal labelWidth, qreal labelHeight)
+{
+    setRect(QRectF(m_rect.x(), -labelHeight / 2, lineLength + labelWidth, labelHeight));
+    varTextItem->setPos(m_rect.x() + lineLength + labelWidth / 2, m_rect.y() + labelHeight);
+    line->setRect(QRectF(m_rect.x(), m_rect.y() + labelHeight / 2 - lineHeight / 2, lineLength, lineHeight));
+    line->setPos(m_rect.x(), 0);
+}
+
+BaseItem* OutputItem::getLeftLine()
+{
+    return line;
+}
+
+void OutputItem::setHide()
+{
+    varTextItem->hide();
+    setFlag(ItemIsSelectable, false);
+    setFlag(ItemIsFocusable, false);
+    hide = true;
+}
+
+void OutputItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    BaseGraphicsScene* scene = baseScene();
+    const QRectF box(m_rect.x() + lineLength, m_rect.y(), m_rect.width() - lineLength, m_rect.height());
+    const bool halted = scene && scene->getBreakItem() == this;
+    const QColor text = themeColor(QStringLiteral("BASE_GRAPHICSSCENE_TEXT_BKGROUND_NORMAL"));
+    painter->save();
+    QPen pen(text);
+    pen.setWidth(penWidth);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    painter->setFont(font);
+    if (isBreakPoint) {
+        QPen red(pen);
+        red.setColor(Qt::red);
+        painter->setPen(red);
+        painter->setBrush(halted ? QBrush(Qt::yellow) : QBrush(Qt::NoBrush));
+        painter->drawRect(box);
+    } else if (halted) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(Qt::yellow);
+        painter->drawRect(box);
+    }
+    if (isSelected()) {
+        pen.setStyle(Qt::DashLine);
+        painter->setPen(pen);
+        painter->setBrush(themeColor(QStringLiteral("SFC_PINK_BLOCK_ITEM")));
+        painter->drawRect(box);
+    }
+    const qreal y = m_rect.y();
+    paintOnline(painter, box.right(),
+                {y, y + 2 * textMargin, Qt::AlignHCenter, Qt::AlignHCenter | Qt::AlignBottom});
+    painter->restore();
+}
+
+void OutputItem::addBreakPoint()
+{
+    if (BaseGraphicsScene* scene = baseScene())
+        scene->handleBreakPoint(this, true);
+}
+
+void OutputItem::deleteBreakPoint()
+{
+    if (BaseGraphicsScene* scene = baseScene())
+        scene->handleBreakPoint(this, false);
+}
+
+void OutputItem::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
+{
+    QGraphicsItem::contextMenuEvent(event);
+    setSelected(true);
+    BaseGraphicsScene* scene = baseScene();
+    if (!scene || scene->getRefactorState())
+        return;
+    QMenu menu;
+    if (scene->getInstName().isEmpty()) {
+        ItemMenu::addEditActions(menu, scene, true);
+    } else {
+        if (scene->getAddPoint())
+            menu.addAction(scene->getAddPoint());
+        if (scene->getDelPoint())
+            menu.addAction(scene->getDelPoint());
+    }
+    menu.addSeparator();
+    ItemMenu::addCrossReference(menu, this, "ZELEditor::OutputItem");
+    menu.exec(event->screenPos());
+}
+
+} // namespace ZELEditor
