@@ -66,9 +66,11 @@ BaseGraphicsScene::BaseGraphicsScene(QObject* parent, VariableManager* varManage
 
 BaseGraphicsScene::~BaseGraphicsScene()
 {
-    // Items first (they may ask the scene while going), then the sections.
-    clear();
+    // Sections first: they delete only their items that are in no scene,
+    // and the scene then deletes its own.
     qDeleteAll(listSection);
+    listSection.clear();
+    clear();
 }
 
 QList<BaseItem*>& BaseGraphicsScene::copyCache()

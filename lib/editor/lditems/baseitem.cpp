@@ -10,8 +10,17 @@
 
 namespace ZELEditor {
 
-QPixmap BaseItem::sm_iconForce;
-QPixmap BaseItem::sm_iconConstant;
+QPixmap& BaseItem::sm_iconForce()
+{
+    static QPixmap icon;
+    return icon;
+}
+
+QPixmap& BaseItem::sm_iconConstant()
+{
+    static QPixmap icon;
+    return icon;
+}
 
 namespace {
 
@@ -176,12 +185,12 @@ void BaseItem::drawForceConstantIcons(QPainter* painter, QPointF& at, const QStr
         return;
     if (scene->isForceValue(lookup)) {
         initPixmapForce(font);
-        painter->drawPixmap(static_cast<int>(at.x()), static_cast<int>(at.y()), sm_iconForce);
+        painter->drawPixmap(static_cast<int>(at.x()), static_cast<int>(at.y()), sm_iconForce());
         at.rx() += sm_iconWidth + 1;
     }
     if (scene->isConstantValue(lookup)) {
         initPixmapConstant(font);
-        painter->drawPixmap(static_cast<int>(at.x()), static_cast<int>(at.y()), sm_iconConstant);
+        painter->drawPixmap(static_cast<int>(at.x()), static_cast<int>(at.y()), sm_iconConstant());
         at.rx() += sm_iconWidth + 1;
     }
 }
@@ -217,20 +226,20 @@ QPixmap BaseItem::buildIcon(const QFont& font, const QColor& fill, const QString
 
 void BaseItem::initPixmapForce(const QFont& font)
 {
-    if (sm_iconForce.isNull())
-        sm_iconForce = buildIcon(font, Qt::red, QStringLiteral("F"));
+    if (sm_iconForce().isNull())
+        sm_iconForce() = buildIcon(font, Qt::red, QStringLiteral("F"));
 }
 
 void BaseItem::initPixmapConstant(const QFont& font)
 {
-    if (sm_iconConstant.isNull())
-        sm_iconConstant = buildIcon(font, Qt::darkGreen, QStringLiteral("C"));
+    if (sm_iconConstant().isNull())
+        sm_iconConstant() = buildIcon(font, Qt::darkGreen, QStringLiteral("C"));
 }
 
 void BaseItem::releaseStaticPixmaps()
 {
-    sm_iconForce = QPixmap();
-    sm_iconConstant = QPixmap();
+    sm_iconForce() = QPixmap();
+    sm_iconConstant() = QPixmap();
 }
 
 } // namespace ZELEditor

@@ -144,8 +144,8 @@ public:
     // The marker icons of forced and constant variables, built once.
     static void initPixmapForce(const QFont& font);
     static void initPixmapConstant(const QFont& font);
-    static const QPixmap& iconForce() { return sm_iconForce; }
-    static const QPixmap& iconConstant() { return sm_iconConstant; }
+    static const QPixmap& iconForce() { return sm_iconForce(); }
+    static const QPixmap& iconConstant() { return sm_iconConstant(); }
     // Frees the static icons; runs before the application object ends
     // (pixmaps must not outlive it).
     static void releaseStaticPixmaps();
@@ -253,8 +253,9 @@ private:
     static void insertOrdered(QList<BaseItem*>& list, BaseItem* item);
     static QPixmap buildIcon(const QFont& font, const QColor& fill, const QString& letter);
 
-    static QPixmap sm_iconForce;
-    static QPixmap sm_iconConstant;
+    // Made on first use: a pixmap needs the application object.
+    static QPixmap& sm_iconForce();
+    static QPixmap& sm_iconConstant();
 };
 
 } // namespace ZELEditor
