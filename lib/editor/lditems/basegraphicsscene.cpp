@@ -201,18 +201,21 @@ QString BaseGraphicsScene::getItemValue(BaseItem* item, bool flow) const
     return boolText(powered && isTrue(own));
 }
 
+QString BaseGraphicsScene::debugScope(const QString& name) const
+{
+    return name.startsWith(QLatin1String("CONFIG__")) ? QStringLiteral("CONFIG") : instName.toUpper();
+}
+
 bool BaseGraphicsScene::isForceValue(const QString& name) const
 {
-    const bool global = name.startsWith(QLatin1String("CONFIG__"));
     auto* module = ZELStudio::QSingleton<ZELStudio::DebugManager>::getInstance()->getDebugModule();
-    return module->isForceValue(deviceName, global ? QStringLiteral("CONFIG") : instName.toUpper(), name);
+    return module->isForceValue(deviceName, debugScope(name), name);
 }
 
 bool BaseGraphicsScene::isConstantValue(const QString& name) const
 {
-    const bool global = name.startsWith(QLatin1String("CONFIG__"));
     auto* module = ZELStudio::QSingleton<ZELStudio::DebugManager>::getInstance()->getDebugModule();
-    return module->isConstantValue(deviceName, global ? QStringLiteral("CONFIG") : instName.toUpper(), name);
+    return module->isConstantValue(deviceName, debugScope(name), name);
 }
 
 bool BaseGraphicsScene::isAcceptableDropText(const QString& text) const
@@ -226,8 +229,8 @@ bool BaseGraphicsScene::isAcceptableDropText(const QString& text) const
     return path.match(trimmed).hasMatch() || address.match(trimmed).hasMatch();
 }
 
-void BaseGraphicsScene::dragDropAdd(int kind, const LibManager::LibTypeData& entry, const QString& text,
-                                    BaseItem* target, bool onLine)
+void BaseGraphicsScene::recordDrop(int kind, const LibManager::LibTypeData& entry, const QString& text,
+                                   BaseItem* target, bool onLine, bool replace)
 {
     DropRequest request;
     request.kind = kind;
@@ -235,18 +238,19 @@ void BaseGraphicsScene::dragDropAdd(int kind, const LibManager::LibTypeData& ent
     request.text = text;
     request.target = target;
     request.onLine = onLine;
+    request.replace = replace;
     dropRequests.append(request);
+}
+
+void BaseGraphicsScene::dragDropAdd(int kind, const LibManager::LibTypeData& entry, const QString& text,
+                                    BaseItem* target, bool onLine)
+{
+    recordDrop(kind, entry, text, target, onLine, false);
 }
 
 void BaseGraphicsScene::dragDropReplace(const LibManager::LibTypeData& entry, const QString& text, BaseItem* block)
 {
-    DropRequest request;
-    request.kind = DropFunction;
-    request.entry = entry;
-    request.text = text;
-    request.target = block;
-    request.replace = true;
-    dropRequests.append(request);
+    recordDrop(DropFunction, entry, text, block, false, true);
 }
 
 void BaseGraphicsScene::handleBreakPoint(BaseItem* item, bool set)

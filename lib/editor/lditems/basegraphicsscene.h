@@ -220,6 +220,11 @@ signals:
 
 private:
     void initAction();
+    // The debug module's scope of a variable name: "CONFIG" for a global
+    // one, else this scene's instance path.
+    QString debugScope(const QString& name) const;
+    void recordDrop(int kind, const LibManager::LibTypeData& entry, const QString& text, BaseItem* target, bool onLine,
+                    bool replace);
 
     QList<Section*> listSection;
     QPointer<BaseItem> m_currentBaseItem;

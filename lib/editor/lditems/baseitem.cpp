@@ -1,8 +1,12 @@
 #include "baseitem.h"
 
 #include "basegraphicsscene.h"
+#include "droppayload.h"
+#include "libmanagerviewer.h"
 
 #include <QCoreApplication>
+#include <QGraphicsSceneContextMenuEvent>
+#include <QGraphicsSceneDragDropEvent>
 #include <QImage>
 #include <QPainter>
 
@@ -166,6 +170,48 @@ void BaseItem::handleCrossReference()
 {
     if (BaseGraphicsScene* scene = baseScene())
         scene->searchCrossReference(varName);
+}
+
+void BaseItem::addBreakPoint()
+{
+    if (BaseGraphicsScene* scene = baseScene(); scene && acceptsBreakPoint)
+        scene->handleBreakPoint(this, true);
+}
+
+void BaseItem::deleteBreakPoint()
+{
+    if (BaseGraphicsScene* scene = baseScene(); scene && acceptsBreakPoint)
+        scene->handleBreakPoint(this, false);
+}
+
+BaseGraphicsScene* BaseItem::beginContextMenu(QGraphicsSceneContextMenuEvent* event)
+{
+    QGraphicsItem::contextMenuEvent(event);
+    setSelected(true);
+    BaseGraphicsScene* scene = baseScene();
+    return scene && !scene->getRefactorState() ? scene : nullptr;
+}
+
+void BaseItem::forwardDrop(QGraphicsSceneDragDropEvent* event, bool onLine)
+{
+    BaseGraphicsScene* scene = baseScene();
+    const DropPayload payload = DropPayload::read(event);
+    if (scene && payload.valid && scene->isAcceptableDropText(payload.text)) {
+        LibManager::LibTypeData entry;
+        if (scene->getLibManagerViewer())
+            entry = scene->getLibManagerViewer()->getFunctionDataByName(payload.name);
+        const int kind = DropPayload::dropKind(payload.name, entry, onLine, pos().y() == 0);
+        scene->dragDropAdd(kind, entry, payload.text, this, onLine);
+    }
+    QGraphicsItem::dropEvent(event);
+}
+
+void BaseItem::stretchRightLine(BaseItem* line, const QPointF& point)
+{
+    const int d = static_cast<int>(point.x() - line->scenePos().x());
+    const QRectF r = line->rect();
+    line->setRect(QRectF(r.x() - d, r.y(), r.width() + d, r.height()));
+    line->setPos(point.x() - x(), line->pos().y());
 }
 
 BaseGraphicsScene* BaseItem::baseScene() const

@@ -194,10 +194,23 @@ public:
 
 public slots:
     void handleCrossReference();
-    virtual void addBreakPoint() {}
-    virtual void deleteBreakPoint() {}
+    // Ask the scene to set or clear a breakpoint on the element (coils,
+    // blocks and output boxes; the others ignore it).
+    virtual void addBreakPoint();
+    virtual void deleteBreakPoint();
 
 protected:
+    // Runs the base handler and selects the item; the scene when a menu may
+    // open (an LD/FBD scene without a pending rename preview), else null.
+    BaseGraphicsScene* beginContextMenu(QGraphicsSceneContextMenuEvent* event);
+    // Hands a drop from the palette, the library tree or the variable table
+    // to the scene with its kind, then runs the base handler; `onLine` for a
+    // line target, else a rail.
+    void forwardDrop(QGraphicsSceneDragDropEvent* event, bool onLine);
+    // Stretches `line` (a child of this item) so that its right end lies at
+    // the scene x of `point` while its left end stays.
+    void stretchRightLine(BaseItem* line, const QPointF& point);
+
     // The scene as the LD/FBD scene, null outside one.
     BaseGraphicsScene* baseScene() const;
     // The name under which online values of the bound variable are kept:
@@ -248,6 +261,7 @@ protected:
     QSet<QUndoCommand*> comSet;
     FunctionBlockPin* functionPin = nullptr;
     bool isHideEnEno = false;
+    bool acceptsBreakPoint = false;
 
 private:
     static void insertOrdered(QList<BaseItem*>& list, BaseItem* item);

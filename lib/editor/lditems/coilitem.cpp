@@ -11,6 +11,7 @@ CoilItem::CoilItem(ItemAttr attr, const QFont& font, const QRectF& rect, ZELEdit
                    BaseItem* parent)
     : LadderSymbolItem(Coil, attr, font, rect, section, parent)
 {
+    acceptsBreakPoint = true;
     initLine(false);
     setVarName(QStringLiteral("???"), QString());
 }
@@ -85,18 +86,6 @@ void CoilItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
                      -60 * 16, 120 * 16);
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->restore();
-}
-
-void CoilItem::addBreakPoint()
-{
-    if (BaseGraphicsScene* scene = baseScene())
-        scene->handleBreakPoint(this, true);
-}
-
-void CoilItem::deleteBreakPoint()
-{
-    if (BaseGraphicsScene* scene = baseScene())
-        scene->handleBreakPoint(this, false);
 }
 
 void CoilItem::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)

@@ -35,10 +35,7 @@ BaseItem* ContactItem::getRightLine() const
 
 void ContactItem::updateRightLine(const QPointF& point)
 {
-    const int d = static_cast<int>(point.x() - rightLine->scenePos().x());
-    const QRectF r = rightLine->rect();
-    rightLine->setRect(QRectF(r.x() - d, r.y(), r.width() + d, r.height()));
-    rightLine->setPos(point.x() - x(), rightLine->pos().y());
+    stretchRightLine(rightLine, point);
 }
 
 void ContactItem::setHide()

@@ -16,6 +16,7 @@ FunctionBlockItem::FunctionBlockItem(const QFont& font, ZELEditor::Section* sect
     : BaseItem(parent)
 {
     itemType = FunctionBlock;
+    acceptsBreakPoint = true;
     this->font = font;
     belowHeight = 0;
     this->section = section;
@@ -315,11 +316,7 @@ void FunctionBlockItem::updateRightLine(const QPointF& point)
 {
     if (outputPins.isEmpty() || !outputPins.first()->lineItem)
         return;
-    LineItem* line = outputPins.first()->lineItem;
-    const int d = static_cast<int>(point.x() - line->scenePos().x());
-    const QRectF r = line->rect();
-    line->setRect(QRectF(r.x() - d, r.y(), r.width() + d, r.height()));
-    line->setPos(point.x() - x(), line->pos().y());
+    stretchRightLine(outputPins.first()->lineItem, point);
 }
 
 int FunctionBlockItem::getPinIndex(BaseItem* item) const

@@ -357,18 +357,6 @@ void FunctionBlockItem::jumpHelpSlot()
         scene->jumpFunctionHelpLink(helpLink);
 }
 
-void FunctionBlockItem::addBreakPoint()
-{
-    if (BaseGraphicsScene* scene = baseScene())
-        scene->handleBreakPoint(this, true);
-}
-
-void FunctionBlockItem::deleteBreakPoint()
-{
-    if (BaseGraphicsScene* scene = baseScene())
-        scene->handleBreakPoint(this, false);
-}
-
 void FunctionBlockItem::dropEvent(QGraphicsSceneDragDropEvent* event)
 {
     BaseGraphicsScene* scene = baseScene();
@@ -383,19 +371,13 @@ void FunctionBlockItem::dropEvent(QGraphicsSceneDragDropEvent* event)
 
 void FunctionBlockItem::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
 {
-    QGraphicsItem::contextMenuEvent(event);
-    setSelected(true);
-    BaseGraphicsScene* scene = baseScene();
-    if (!scene || scene->getRefactorState())
+    BaseGraphicsScene* scene = beginContextMenu(event);
+    if (!scene)
         return;
     QMenu menu;
     const bool online = !scene->getInstName().isEmpty();
     if (online) {
-        if (scene->getAddPoint())
-            menu.addAction(scene->getAddPoint());
-        if (scene->getDelPoint())
-            menu.addAction(scene->getDelPoint());
-        menu.addSeparator();
+        ItemMenu::addBreakpointActions(menu, scene);
     } else {
         ItemMenu::addEditActions(menu, scene, true);
         if (canShowHideENENO(scene)) {

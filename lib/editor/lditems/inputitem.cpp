@@ -9,10 +9,8 @@
 namespace ZELEditor {
 
 InputItem::InputItem(ItemAttr attr, const QFont& font, ZELEditor::Section* section, BaseItem* parent)
-    : VariableBoxItem(Input, attr, font, section, parent)
+    : VariableBoxItem(Input, Right, attr, font, section, parent)
 {
-    line = new LineItem(Right, QRectF(0, 0, lineLength, lineHeight), this);
-    varTextItem = new TextItem(font, this);
     setVarName(QStringLiteral("???"), QString());
 }
 
@@ -54,10 +52,7 @@ BaseItem* InputItem::getRightLine() const
 
 void InputItem::updateRightLine(const QPointF& point)
 {
-    const int d = static_cast<int>(point.x() - line->scenePos().x());
-    const QRectF r = line->rect();
-    line->setRect(QRectF(r.x() - d, r.y(), r.width() + d, r.height()));
-    line->setPos(point.x() - x(), line->pos().y());
+    stretchRightLine(line, point);
 }
 
 void InputItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)

@@ -32,6 +32,13 @@ void addEditActions(QMenu& menu, const BaseGraphicsScene* scene, bool withDelete
     addIfSet(menu, scene->getSelectAllAction());
 }
 
+void addBreakpointActions(QMenu& menu, const BaseGraphicsScene* scene)
+{
+    addIfSet(menu, scene->getAddPoint());
+    addIfSet(menu, scene->getDelPoint());
+    menu.addSeparator();
+}
+
 void addInsertActions(QMenu& menu, const BaseGraphicsScene* scene)
 {
     menu.addSeparator();

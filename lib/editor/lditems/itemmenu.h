@@ -17,6 +17,8 @@ namespace ItemMenu {
 
 // Undo, Redo, separator, Cut, Copy, Paste, [Delete], separator, Select All.
 void addEditActions(QMenu& menu, const BaseGraphicsScene* scene, bool withDelete);
+// The scene's add- and delete-breakpoint actions and a separator.
+void addBreakpointActions(QMenu& menu, const BaseGraphicsScene* scene);
 // Separator, Insert Contact, Insert Coil, Insert Block, Insert Jump.
 void addInsertActions(QMenu& menu, const BaseGraphicsScene* scene);
 // "Browse for cross references", connected to the item's slot; the text is

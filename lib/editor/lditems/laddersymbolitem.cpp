@@ -156,20 +156,13 @@ void LadderSymbolItem::paintOnlineMarks(QPainter* painter)
 void LadderSymbolItem::showContextMenu(QGraphicsSceneContextMenuEvent* event, const QList<QAction*>& variantActions,
                                        bool breakpointsOnline, const char* context)
 {
-    QGraphicsItem::contextMenuEvent(event);
-    setSelected(true);
-    BaseGraphicsScene* scene = baseScene();
-    if (!scene || scene->getRefactorState())
+    BaseGraphicsScene* scene = beginContextMenu(event);
+    if (!scene)
         return;
     QMenu menu;
     if (!scene->getInstName().isEmpty()) {
-        if (breakpointsOnline) {
-            if (scene->getAddPoint())
-                menu.addAction(scene->getAddPoint());
-            if (scene->getDelPoint())
-                menu.addAction(scene->getDelPoint());
-            menu.addSeparator();
-        }
+        if (breakpointsOnline)
+            ItemMenu::addBreakpointActions(menu, scene);
     } else {
         ItemMenu::addEditActions(menu, scene, true);
         if (scene->getLanType() != BaseGraphicsScene::FBD)

@@ -1,15 +1,12 @@
 #include "lineitem.h"
 
 #include "basegraphicsscene.h"
-#include "droppayload.h"
 #include "functionblockpin.h"
 #include "itemmenu.h"
-#include "libmanagerviewer.h"
 #include "themecolor.h"
 #include "variablemanager.h"
 
 #include <QGraphicsSceneContextMenuEvent>
-#include <QGraphicsSceneDragDropEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QPolygonF>
@@ -171,10 +168,8 @@ void LineItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
 
 void LineItem::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
 {
-    QGraphicsItem::contextMenuEvent(event);
-    setSelected(true);
-    BaseGraphicsScene* scene = baseScene();
-    if (!scene || scene->getRefactorState() || !scene->getInstName().isEmpty())
+    BaseGraphicsScene* scene = beginContextMenu(event);
+    if (!scene || !scene->getInstName().isEmpty())
         return;
     QMenu menu;
     ItemMenu::addEditActions(menu, scene, true);
@@ -185,16 +180,7 @@ void LineItem::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
 
 void LineItem::dropEvent(QGraphicsSceneDragDropEvent* event)
 {
-    BaseGraphicsScene* scene = baseScene();
-    const DropPayload payload = DropPayload::read(event);
-    if (scene && payload.valid && scene->isAcceptableDropText(payload.text)) {
-        LibManager::LibTypeData entry;
-        if (scene->getLibManagerViewer())
-            entry = scene->getLibManagerViewer()->getFunctionDataByName(payload.name);
-        const int kind = DropPayload::dropKind(payload.name, entry, true, pos().y() == 0);
-        scene->dragDropAdd(kind, entry, payload.text, this, true);
-    }
-    QGraphicsItem::dropEvent(event);
+    forwardDrop(event, true);
 }
 
 } // namespace ZELEditor

@@ -13,10 +13,9 @@
 namespace ZELEditor {
 
 OutputItem::OutputItem(ItemAttr attr, const QFont& font, ZELEditor::Section* section, BaseItem* parent)
-    : VariableBoxItem(Output, attr, font, section, parent)
+    : VariableBoxItem(Output, Left, attr, font, section, parent)
 {
-    line = new LineItem(Left, QRectF(0, 0, lineLength, lineHeight), this);
-    varTextItem = new TextItem(font, this);
+    acceptsBreakPoint = true;
     setVarName(QStringLiteral("???"), QString());
 }
 
@@ -88,35 +87,18 @@ void OutputItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
     painter->restore();
 }
 
-void OutputItem::addBreakPoint()
-{
-    if (BaseGraphicsScene* scene = baseScene())
-        scene->handleBreakPoint(this, true);
-}
-
-void OutputItem::deleteBreakPoint()
-{
-    if (BaseGraphicsScene* scene = baseScene())
-        scene->handleBreakPoint(this, false);
-}
-
 void OutputItem::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
 {
-    QGraphicsItem::contextMenuEvent(event);
-    setSelected(true);
-    BaseGraphicsScene* scene = baseScene();
-    if (!scene || scene->getRefactorState())
+    BaseGraphicsScene* scene = beginContextMenu(event);
+    if (!scene)
         return;
     QMenu menu;
     if (scene->getInstName().isEmpty()) {
         ItemMenu::addEditActions(menu, scene, true);
+        menu.addSeparator();
     } else {
-        if (scene->getAddPoint())
-            menu.addAction(scene->getAddPoint());
-        if (scene->getDelPoint())
-            menu.addAction(scene->getDelPoint());
+        ItemMenu::addBreakpointActions(menu, scene);
     }
-    menu.addSeparator();
     ItemMenu::addCrossReference(menu, this, "ZELEditor::OutputItem");
     menu.exec(event->screenPos());
 }

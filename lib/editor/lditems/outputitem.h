@@ -22,10 +22,6 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
-public slots:
-    void addBreakPoint() override;
-    void deleteBreakPoint() override;
-
 protected:
     void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
 

@@ -1,14 +1,11 @@
 #include "powerrailitem.h"
 
 #include "basegraphicsscene.h"
-#include "droppayload.h"
 #include "functionblockpin.h"
 #include "itemmenu.h"
-#include "libmanagerviewer.h"
 #include "themecolor.h"
 
 #include <QGraphicsSceneContextMenuEvent>
-#include <QGraphicsSceneDragDropEvent>
 #include <QMenu>
 #include <QPainter>
 
@@ -92,10 +89,8 @@ void PowerRailItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
 
 void PowerRailItem::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
 {
-    QGraphicsItem::contextMenuEvent(event);
-    setSelected(true);
-    BaseGraphicsScene* scene = baseScene();
-    if (!scene || scene->getRefactorState() || !scene->getInstName().isEmpty())
+    BaseGraphicsScene* scene = beginContextMenu(event);
+    if (!scene || !scene->getInstName().isEmpty())
         return;
     QMenu menu;
     ItemMenu::addEditActions(menu, scene, false);
@@ -106,16 +101,7 @@ void PowerRailItem::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
 
 void PowerRailItem::dropEvent(QGraphicsSceneDragDropEvent* event)
 {
-    BaseGraphicsScene* scene = baseScene();
-    const DropPayload payload = DropPayload::read(event);
-    if (scene && payload.valid && scene->isAcceptableDropText(payload.text)) {
-        LibManager::LibTypeData entry;
-        if (scene->getLibManagerViewer())
-            entry = scene->getLibManagerViewer()->getFunctionDataByName(payload.name);
-        const int kind = DropPayload::dropKind(payload.name, entry, false, false);
-        scene->dragDropAdd(kind, entry, payload.text, this, false);
-    }
-    QGraphicsItem::dropEvent(event);
+    forwardDrop(event, false);
 }
 
 } // namespace ZELEditor

@@ -1,6 +1,7 @@
 #include "variableboxitem.h"
 
 #include "basegraphicsscene.h"
+#include "lineitem.h"
 #include "textitem.h"
 #include "themecolor.h"
 #include "variablemanager.h"
@@ -10,8 +11,8 @@
 
 namespace ZELEditor {
 
-VariableBoxItem::VariableBoxItem(ItemType type, ItemAttr attr, const QFont& font, ZELEditor::Section* section,
-                                 BaseItem* parent)
+VariableBoxItem::VariableBoxItem(ItemType type, ItemAttr lineSide, ItemAttr attr, const QFont& font,
+                                 ZELEditor::Section* section, BaseItem* parent)
     : BaseItem(parent)
 {
     itemType = type;
@@ -20,6 +21,8 @@ VariableBoxItem::VariableBoxItem(ItemType type, ItemAttr attr, const QFont& font
     this->section = section;
     setFlags(ItemIsSelectable | ItemIsFocusable);
     setZValue(1);
+    line = new LineItem(lineSide, QRectF(0, 0, lineLength, lineHeight), this);
+    varTextItem = new TextItem(font, this);
 }
 
 bool VariableBoxItem::applyName(const QString& name, const QString& text, int extraBelow)

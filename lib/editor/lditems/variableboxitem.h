@@ -17,7 +17,9 @@ public:
     TextItem* getVarTextItem() override { return varTextItem; }
 
 protected:
-    VariableBoxItem(ItemType type, ItemAttr attr, const QFont& font, ZELEditor::Section* section, BaseItem* parent);
+    // Makes the wire (a line of `lineSide`) and the label.
+    VariableBoxItem(ItemType type, ItemAttr lineSide, ItemAttr attr, const QFont& font, ZELEditor::Section* section,
+                    BaseItem* parent);
 
     // Stores the texts and, when the label's width changed, calls
     // `relayout` with the label's size; returns whether it changed.
