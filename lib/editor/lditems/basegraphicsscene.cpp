@@ -191,14 +191,23 @@ QString BaseGraphicsScene::getItemValue(BaseItem* item, bool flow) const
     if (!flow || (type != BaseItem::Contact && type != BaseItem::Coil && type != BaseItem::FunctionBlock))
         return own;
 
-    bool powered = false;
-    for (BaseItem* in : item->getItemIn())
-        powered = powered || isTrue(getItemValue(in, true));
-    if (type == BaseItem::FunctionBlock)
-        return boolText(powered);
-    if (type == BaseItem::Coil)
-        return boolText(powered);
-    return boolText(powered && isTrue(own));
+    // The power arriving from the left: TRUE when any input delivers it,
+    // FALSE when some input is known not to, unknown otherwise.
+    QString power;
+    for (BaseItem* in : item->getItemIn()) {
+        const QString value = getItemValue(in, true);
+        if (isTrue(value)) {
+            power = value;
+            break;
+        }
+        if (value == QLatin1String("FALSE"))
+            power = value;
+    }
+    if (type != BaseItem::Contact)
+        return power;
+    if (own == QLatin1String("FALSE") || !isTrue(own))
+        return own;
+    return power;
 }
 
 QString BaseGraphicsScene::debugScope(const QString& name) const

@@ -214,6 +214,22 @@ void BaseItem::stretchRightLine(BaseItem* line, const QPointF& point)
     line->setPos(point.x() - x(), line->pos().y());
 }
 
+void BaseItem::paintBreakMark(QPainter* painter, const QRectF& frame, QPen pen) const
+{
+    BaseGraphicsScene* scene = baseScene();
+    const bool halted = scene && scene->getBreakItem() == this;
+    if (isBreakPoint) {
+        pen.setColor(Qt::red);
+        painter->setPen(pen);
+        painter->setBrush(halted ? QBrush(Qt::yellow) : QBrush(Qt::NoBrush));
+        painter->drawRect(frame);
+    } else if (halted) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(Qt::yellow);
+        painter->drawRect(frame);
+    }
+}
+
 BaseGraphicsScene* BaseItem::baseScene() const
 {
     return qobject_cast<BaseGraphicsScene*>(scene());

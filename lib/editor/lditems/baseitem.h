@@ -210,6 +210,10 @@ protected:
     // Stretches `line` (a child of this item) so that its right end lies at
     // the scene x of `point` while its left end stays.
     void stretchRightLine(BaseItem* line, const QPointF& point);
+    // The breakpoint mark around `frame`: a red outline (filled yellow where
+    // the PLC halted at this element), or, without a breakpoint, a yellow
+    // fill where it halted. `pen` gives the outline's width.
+    void paintBreakMark(QPainter* painter, const QRectF& frame, QPen pen) const;
 
     // The scene as the LD/FBD scene, null outside one.
     BaseGraphicsScene* baseScene() const;

@@ -35,7 +35,6 @@ void CoilItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
 
     BaseGraphicsScene* scene = baseScene();
     const bool current = scene && scene->currentBaseItem() == this;
-    const bool halted = scene && scene->getBreakItem() == this;
     const QColor coil = themeColor(QStringLiteral("EDITOR_COIL_ITEM_BKGROUND_NORMAL"));
     const QColor highlight = themeColor(QStringLiteral("CDOCK_CONTAINER_WIDGET_BKGROUND_NORMAL"));
     painter->save();
@@ -44,16 +43,7 @@ void CoilItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
     painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);
     painter->setFont(font);
-    if (isBreakPoint) {
-        pen.setColor(Qt::red);
-        painter->setPen(pen);
-        painter->setBrush(halted ? QBrush(Qt::yellow) : QBrush(Qt::NoBrush));
-        painter->drawRect(breakpointFrame());
-    } else if (halted) {
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(Qt::yellow);
-        painter->drawRect(breakpointFrame());
-    }
+    paintBreakMark(painter, breakpointFrame(), pen);
     if (isSelected()) {
         pen.setStyle(Qt::DashLine);
         pen.setColor(coil);

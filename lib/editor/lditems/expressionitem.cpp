@@ -43,16 +43,8 @@ void ExpressionItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
 
 void ExpressionItem::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
 {
-    BaseGraphicsScene* scene = beginContextMenu(event);
-    if (!scene)
-        return;
-    QMenu menu;
-    if (scene->getInstName().isEmpty()) {
-        ItemMenu::addEditActions(menu, scene, true);
-        menu.addSeparator();
-    }
-    ItemMenu::addCrossReference(menu, this, "ZELEditor::ExpressionItem");
-    menu.exec(event->screenPos());
+    if (BaseGraphicsScene* scene = beginContextMenu(event))
+        ItemMenu::execOperandMenu(event, scene, this, false, "ZELEditor::ExpressionItem");
 }
 
 } // namespace ZELEditor

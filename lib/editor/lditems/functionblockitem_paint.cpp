@@ -27,17 +27,7 @@ void FunctionBlockItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*
 
     const QRectF box = boxRect();
     const QRectF mark = box.adjusted(-breakMarkMargin, -breakMarkMargin, breakMarkMargin, breakMarkMargin);
-    const bool halted = scene && scene->getBreakItem() == this;
-    if (isBreakPoint) {
-        pen.setColor(Qt::red);
-        painter->setPen(pen);
-        painter->setBrush(halted ? QBrush(Qt::yellow) : QBrush(Qt::NoBrush));
-        painter->drawRect(mark);
-    } else if (halted) {
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(Qt::yellow);
-        painter->drawRect(mark);
-    }
+    paintBreakMark(painter, mark, pen);
 
     QColor fill;
     pen.setColor(Qt::black);

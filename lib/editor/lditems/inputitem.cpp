@@ -59,17 +59,7 @@ void InputItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
 {
     const QRectF box(m_rect.x(), m_rect.y() - m_rect.height() / 2, m_rect.width() - lineLength, m_rect.height());
     painter->save();
-    QPen pen(themeColor(QStringLiteral("BASE_GRAPHICSSCENE_TEXT_BKGROUND_NORMAL")));
-    pen.setWidth(penWidth);
-    painter->setPen(pen);
-    painter->setBrush(Qt::NoBrush);
-    painter->setFont(font);
-    if (isSelected()) {
-        pen.setStyle(Qt::DashLine);
-        painter->setPen(pen);
-        painter->setBrush(themeColor(QStringLiteral("SFC_PINK_BLOCK_ITEM")));
-        painter->drawRect(box);
-    }
+    paintSelection(painter, box, beginBoxPaint(painter));
     const qreal y = m_rect.y();
     paintOnline(painter, box.right(),
                 {y + textMargin - sm_textHeight, y, Qt::AlignHCenter | Qt::AlignBottom, Qt::AlignHCenter});

@@ -3,6 +3,7 @@
 #include "basegraphicsscene.h"
 
 #include <QCoreApplication>
+#include <QGraphicsSceneContextMenuEvent>
 #include <QMenu>
 
 namespace ZELEditor {
@@ -53,6 +54,20 @@ void addCrossReference(QMenu& menu, BaseItem* item, const char* context)
     QAction* action = menu.addAction(QCoreApplication::translate(context, "Browse for cross references"));
     action->setShortcut(QKeySequence());
     QObject::connect(action, &QAction::triggered, item, &BaseItem::handleCrossReference);
+}
+
+void execOperandMenu(QGraphicsSceneContextMenuEvent* event, BaseGraphicsScene* scene, BaseItem* item,
+                     bool breakpoints, const char* context)
+{
+    QMenu menu;
+    if (scene->getInstName().isEmpty()) {
+        addEditActions(menu, scene, true);
+        menu.addSeparator();
+    } else if (breakpoints) {
+        addBreakpointActions(menu, scene);
+    }
+    addCrossReference(menu, item, context);
+    menu.exec(event->screenPos());
 }
 
 } // namespace ItemMenu

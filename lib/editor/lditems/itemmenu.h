@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QGraphicsSceneContextMenuEvent;
 class QMenu;
 class QObject;
 
@@ -21,6 +22,11 @@ void addEditActions(QMenu& menu, const BaseGraphicsScene* scene, bool withDelete
 void addBreakpointActions(QMenu& menu, const BaseGraphicsScene* scene);
 // Separator, Insert Contact, Insert Coil, Insert Block, Insert Jump.
 void addInsertActions(QMenu& menu, const BaseGraphicsScene* scene);
+// The menu of an output or expression box: offline the edit actions,
+// online the breakpoint actions when `breakpoints`; then the cross
+// reference entry. Runs it at the event's position.
+void execOperandMenu(QGraphicsSceneContextMenuEvent* event, BaseGraphicsScene* scene, BaseItem* item,
+                     bool breakpoints, const char* context);
 // "Browse for cross references", connected to the item's slot; the text is
 // translated in the context of `context`.
 void addCrossReference(QMenu& menu, BaseItem* item, const char* context);

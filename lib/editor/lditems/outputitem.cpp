@@ -54,33 +54,11 @@ void OutputItem::setHide()
 
 void OutputItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    BaseGraphicsScene* scene = baseScene();
     const QRectF box(m_rect.x() + lineLength, m_rect.y(), m_rect.width() - lineLength, m_rect.height());
-    const bool halted = scene && scene->getBreakItem() == this;
-    const QColor text = themeColor(QStringLiteral("BASE_GRAPHICSSCENE_TEXT_BKGROUND_NORMAL"));
     painter->save();
-    QPen pen(text);
-    pen.setWidth(penWidth);
-    painter->setPen(pen);
-    painter->setBrush(Qt::NoBrush);
-    painter->setFont(font);
-    if (isBreakPoint) {
-        QPen red(pen);
-        red.setColor(Qt::red);
-        painter->setPen(red);
-        painter->setBrush(halted ? QBrush(Qt::yellow) : QBrush(Qt::NoBrush));
-        painter->drawRect(box);
-    } else if (halted) {
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(Qt::yellow);
-        painter->drawRect(box);
-    }
-    if (isSelected()) {
-        pen.setStyle(Qt::DashLine);
-        painter->setPen(pen);
-        painter->setBrush(themeColor(QStringLiteral("SFC_PINK_BLOCK_ITEM")));
-        painter->drawRect(box);
-    }
+    const QPen pen = beginBoxPaint(painter);
+    paintBreakMark(painter, box, pen);
+    paintSelection(painter, box, pen);
     const qreal y = m_rect.y();
     paintOnline(painter, box.right(),
                 {y, y + 2 * textMargin, Qt::AlignHCenter, Qt::AlignHCenter | Qt::AlignBottom});
@@ -89,18 +67,8 @@ void OutputItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
 
 void OutputItem::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
 {
-    BaseGraphicsScene* scene = beginContextMenu(event);
-    if (!scene)
-        return;
-    QMenu menu;
-    if (scene->getInstName().isEmpty()) {
-        ItemMenu::addEditActions(menu, scene, true);
-        menu.addSeparator();
-    } else {
-        ItemMenu::addBreakpointActions(menu, scene);
-    }
-    ItemMenu::addCrossReference(menu, this, "ZELEditor::OutputItem");
-    menu.exec(event->screenPos());
+    if (BaseGraphicsScene* scene = beginContextMenu(event))
+        ItemMenu::execOperandMenu(event, scene, this, true, "ZELEditor::OutputItem");
 }
 
 } // namespace ZELEditor

@@ -25,6 +25,26 @@ VariableBoxItem::VariableBoxItem(ItemType type, ItemAttr lineSide, ItemAttr attr
     varTextItem = new TextItem(font, this);
 }
 
+QPen VariableBoxItem::beginBoxPaint(QPainter* painter) const
+{
+    QPen pen(themeColor(QStringLiteral("BASE_GRAPHICSSCENE_TEXT_BKGROUND_NORMAL")));
+    pen.setWidth(penWidth);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    painter->setFont(font);
+    return pen;
+}
+
+void VariableBoxItem::paintSelection(QPainter* painter, const QRectF& box, QPen pen) const
+{
+    if (!isSelected())
+        return;
+    pen.setStyle(Qt::DashLine);
+    painter->setPen(pen);
+    painter->setBrush(themeColor(QStringLiteral("SFC_PINK_BLOCK_ITEM")));
+    painter->drawRect(box);
+}
+
 bool VariableBoxItem::applyName(const QString& name, const QString& text, int extraBelow)
 {
     const int before = static_cast<int>(varTextItem->rect().width());

@@ -35,6 +35,10 @@ protected:
     };
     void paintOnline(QPainter* painter, qreal right, const OnlineLayout& layout);
     virtual void relayout(qreal labelWidth, qreal labelHeight) = 0;
+    // The box's pen (theme text colour) and font set on the painter.
+    QPen beginBoxPaint(QPainter* painter) const;
+    // The dashed, pink-filled frame of a selected box.
+    void paintSelection(QPainter* painter, const QRectF& box, QPen pen) const;
 
     LineItem* line = nullptr;
     TextItem* varTextItem = nullptr;

@@ -6,6 +6,9 @@
 #include "coilitem.h"
 #include "contactitem.h"
 #include "divisionline.h"
+#include "expressionitem.h"
+#include "inputitem.h"
+#include "outputitem.h"
 #include "lineitem.h"
 #include "linkitem.h"
 #include "powerrailitem.h"
@@ -161,6 +164,71 @@ private slots:
         scene.addItem(link);
         QCOMPARE(link->rect(), QRectF(-2, 0, 4, 60));
         QCOMPARE(link->pos().y(), 30.0);
+    }
+
+    // A new box shows "???" and is the wire plus the label wide; a name of
+    // the same width changes nothing.
+    void operandBoxSize()
+    {
+        const QFont font;
+        const QFontMetrics metrics(font);
+        InputItem input(BaseItem::Normal, font, nullptr);
+        OutputItem output(BaseItem::Normal, font, nullptr);
+        const qreal label = metrics.horizontalAdvance(QStringLiteral("???")) + 2;
+        for (BaseItem* box : {static_cast<BaseItem*>(&input), static_cast<BaseItem*>(&output)}) {
+            QCOMPARE(box->getVarTextItem()->getVarName(), QStringLiteral("???"));
+            QCOMPARE(box->rect().width(), 10 + label);
+            const QRectF before = box->rect();
+            const QPointF wire = (box == &input ? box->getRightLine() : box->getLeftLine())->pos();
+            QVERIFY(!box->setVarName(QStringLiteral("???"), QString()));
+            QCOMPARE(box->rect(), before);
+            QCOMPARE((box == &input ? box->getRightLine() : box->getLeftLine())->pos(), wire);
+        }
+        QCOMPARE(output.rect().y(), -output.rect().height() / 2);
+        QCOMPARE(output.getBelowHeight(), int(output.getVarTextItem()->rect().height() * 0.5 + 20));
+        input.setEdgeName(QStringLiteral("R_TRIG_3"));
+        input.setVarName(QStringLiteral("x"), QString());
+        QCOMPARE(input.getItemCode(), QStringLiteral("x"));
+        input.setAttr(BaseItem::RisingEdge);
+        QCOMPARE(input.getItemCode(), QStringLiteral("R_TRIG_3.Q"));
+    }
+
+    void hiddenOutputIsABranchPoint()
+    {
+        OutputItem output(BaseItem::Normal, QFont(), nullptr);
+        output.setHide();
+        QVERIFY(output.getHide());
+        QVERIFY(!(output.flags() & QGraphicsItem::ItemIsSelectable));
+        QVERIFY(!(output.flags() & QGraphicsItem::ItemIsFocusable));
+        QVERIFY(!output.getVarTextItem()->isVisible());
+    }
+
+    // An empty label or expression box is as wide as two blanks plus its
+    // margins; a comment widens it and adds a line above, inside the bounds.
+    void labelAndExpressionGeometry()
+    {
+        const QFont font;
+        const QFontMetrics metrics(font);
+        const int blanks = metrics.horizontalAdvance(QStringLiteral("  "));
+        TextItem label(font, nullptr);
+        label.setVarName(QString(), QString());
+        QCOMPARE(label.rect().width(), qreal(blanks + 2));
+        QCOMPARE(label.getVarName(), QString());
+        QCOMPARE(label.rect().bottom(), 0.0);
+        const QRectF plain = label.boundingRect();
+        const QString comment = QStringLiteral("a comment much longer than the name");
+        label.setVarName(QStringLiteral("x"), comment);
+        const int commentWidth = metrics.horizontalAdvance(QStringLiteral("(*") + comment + QStringLiteral("*)"));
+        QCOMPARE(label.rect().width(), qreal(commentWidth + 2));
+        QCOMPARE(label.rect().height(), plain.height() - 1);
+        QCOMPARE(label.boundingRect().height(), label.rect().height() + metrics.height() + 1);
+        QCOMPARE(label.getNameWidth(), metrics.horizontalAdvance(QStringLiteral("x")) + 2);
+
+        ExpressionItem box(QStringLiteral("IN"), BaseItem::InputExpression, font, nullptr);
+        QCOMPARE(box.getWidth(), blanks + 2);
+        QCOMPARE(box.rect().right(), 0.0);
+        box.setVarName(QStringLiteral("Speed"), QStringLiteral("set point"));
+        QVERIFY(box.boundingRect().top() < box.rect().top() - metrics.height() + 1);
     }
 
     void separatorBoundsAreItsRect()

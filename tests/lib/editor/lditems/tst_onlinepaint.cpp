@@ -8,7 +8,13 @@
 #include "debugmanager.h"
 #include "debugmodule.h"
 #include "functionblockitem.h"
+#include "functionblockpin.h"
+#include "coilitem.h"
+#include "expressionitem.h"
 #include "inputitem.h"
+#include "linkitem.h"
+#include "outputitem.h"
+#include "powerrailitem.h"
 #include "lineitem.h"
 #include "qsingleton.h"
 #include "textitem.h"
@@ -223,6 +229,138 @@ private slots:
         fixture.variables.setVarPreparedValue(QStringLiteral("Main"), QStringLiteral("B"), prepared);
         render(box, box->sceneBoundingRect());
         QCOMPARE(box->getPreparedValue(), after);
+    }
+
+    // Power flow along a rung: the left line of the second contact follows
+    // what the first delivers; a negated pin mark swaps the colours; in FBD
+    // an unknown value leaves the offline colour.
+    void leftLineFollowsPowerFlow_data()
+    {
+        QTest::addColumn<int>("lanType");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("pinAttr");
+        QTest::addColumn<QColor>("color");
+        QTest::newRow("LD TRUE") << int(BaseGraphicsScene::LD) << "TRUE" << "none" << QColor(Qt::green);
+        QTest::newRow("LD FALSE") << int(BaseGraphicsScene::LD) << "FALSE" << "none" << QColor(Qt::red);
+        QTest::newRow("LD unknown") << int(BaseGraphicsScene::LD) << "" << "none" << QColor(Qt::red);
+        QTest::newRow("LD TRUE negated") << int(BaseGraphicsScene::LD) << "TRUE" << "true" << QColor(Qt::red);
+        QTest::newRow("LD FALSE negated") << int(BaseGraphicsScene::LD) << "FALSE" << "true" << QColor(Qt::green);
+        QTest::newRow("FBD unknown") << int(BaseGraphicsScene::FBD) << "" << "none" << QColor();
+    }
+    void leftLineFollowsPowerFlow()
+    {
+        QFETCH(int, lanType);
+        QFETCH(QString, value);
+        QFETCH(QString, pinAttr);
+        QFETCH(QColor, color);
+        SceneFixture fixture(lanType, QStringLiteral("Main"));
+        auto* rail = new PowerRailItem(BaseItem::Left, QRectF(0, -30, 4, 60), fixture.section());
+        auto* first = new ContactItem(BaseItem::Normal, plainFont(), QRectF(0, -30, 90, 60), fixture.section());
+        auto* second = new ContactItem(BaseItem::Normal, plainFont(), QRectF(0, -30, 90, 60), fixture.section());
+        for (BaseItem* item : {static_cast<BaseItem*>(rail), static_cast<BaseItem*>(first),
+                               static_cast<BaseItem*>(second)})
+            fixture.scene->addItem(item);
+        second->setPos(100, 0);
+        first->setItemIn({rail});
+        second->setItemIn({first});
+        first->setVarExtra(QStringLiteral("a"), QString(), QStringLiteral("BOOL"), false);
+        fixture.variables.setCurrentVarValue(QStringLiteral("MAIN"), QStringLiteral("A"), value);
+        auto* line = static_cast<LineItem*>(second->getLeftLine());
+        line->setPinAttr(pinAttr);
+        const QImage image = renderLine(line);
+        if (color.isValid()) {
+            QVERIFY(countColor(image, color) > 0);
+        } else {
+            QCOMPARE(countColor(image, Qt::green), 0);
+            QCOMPARE(countColor(image, Qt::red), 0);
+        }
+    }
+
+    // Online, a link whose left element passes power is green and on top.
+    void linkColourFollowsItsLeftElement()
+    {
+        SceneFixture fixture(BaseGraphicsScene::LD, QStringLiteral("Main"));
+        auto* rail = new PowerRailItem(BaseItem::Left, QRectF(0, -30, 4, 60), fixture.section());
+        auto* from = new ContactItem(BaseItem::Normal, plainFont(), QRectF(0, -30, 90, 60), fixture.section());
+        auto* to = new CoilItem(BaseItem::Normal, plainFont(), QRectF(0, -30, 90, 60), fixture.section());
+        fixture.scene->addItem(rail);
+        fixture.scene->addItem(from);
+        fixture.scene->addItem(to);
+        to->setPos(150, 60);
+        from->setItemIn({rail});
+        from->setVarExtra(QStringLiteral("a"), QString(), QStringLiteral("BOOL"), false);
+        auto* link = new LinkItem(from, to, fixture.section());
+        fixture.scene->addItem(link);
+        fixture.variables.setCurrentVarValue(QStringLiteral("MAIN"), QStringLiteral("A"), QStringLiteral("TRUE"));
+        QVERIFY(countColor(render(link, link->sceneBoundingRect()), Qt::green) > 0);
+        QCOMPARE(link->zValue(), 1.0);
+        fixture.variables.setCurrentVarValue(QStringLiteral("MAIN"), QStringLiteral("A"), QStringLiteral("FALSE"));
+        QVERIFY(countColor(render(link, link->sceneBoundingRect()), Qt::red) > 0);
+        QCOMPARE(link->zValue(), 0.0);
+    }
+
+    // A pin rail shows in LD only while its pin carries items, never in FBD.
+    void pinRailVisibility_data()
+    {
+        QTest::addColumn<int>("lanType");
+        QTest::addColumn<bool>("withItems");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("LD with items") << int(BaseGraphicsScene::LD) << true << true;
+        QTest::newRow("LD without items") << int(BaseGraphicsScene::LD) << false << false;
+        QTest::newRow("FBD with items") << int(BaseGraphicsScene::FBD) << true << false;
+    }
+    void pinRailVisibility()
+    {
+        QFETCH(int, lanType);
+        QFETCH(bool, withItems);
+        QFETCH(bool, shown);
+        SceneFixture fixture(lanType);
+        FunctionBlockPin pin;
+        auto* rail = new PowerRailItem(BaseItem::Left, QRectF(-4, -13, 2, 26), fixture.section());
+        fixture.scene->addItem(rail);
+        rail->setFunctionPin(&pin);
+        if (withItems)
+            pin.mapItem.insert(3, rail);
+        render(rail, rail->sceneBoundingRect());
+        QCOMPARE(!rail->getHide(), shown);
+        QCOMPARE(bool(rail->flags() & QGraphicsItem::ItemIsSelectable), shown);
+    }
+
+    // A coil with a breakpoint where the PLC halted: red frame filled yellow.
+    void breakpointMarks_data()
+    {
+        QTest::addColumn<bool>("breakpoint");
+        QTest::addColumn<bool>("halted");
+        QTest::addColumn<bool>("red");
+        QTest::addColumn<bool>("yellow");
+        QTest::newRow("breakpoint, halted") << true << true << true << true;
+        QTest::newRow("breakpoint") << true << false << true << false;
+        QTest::newRow("halted only") << false << true << false << true;
+        QTest::newRow("neither") << false << false << false << false;
+    }
+    void breakpointMarks()
+    {
+        QFETCH(bool, breakpoint);
+        QFETCH(bool, halted);
+        QFETCH(bool, red);
+        QFETCH(bool, yellow);
+        SceneFixture fixture;
+        auto* coil = new CoilItem(BaseItem::Normal, plainFont(), QRectF(0, -30, 90, 60), fixture.section());
+        auto* output = new OutputItem(BaseItem::Normal, plainFont(), fixture.section());
+        fixture.scene->addItem(coil);
+        fixture.scene->addItem(output);
+        output->setPos(0, 200);
+        for (BaseItem* item : {static_cast<BaseItem*>(coil), static_cast<BaseItem*>(output)}) {
+            if (breakpoint)
+                item->addBreakPoint();
+            QCOMPARE(item->getIsBreakPoint(), breakpoint);
+            fixture.scene->setBreakItem(halted ? item : nullptr);
+            const QImage image = render(item, item->sceneBoundingRect().adjusted(-6, -6, 6, 6));
+            QCOMPARE(countColor(image, Qt::red) > 0, red);
+            QCOMPARE(countColor(image, Qt::yellow) > 0, yellow);
+            item->deleteBreakPoint();
+            QVERIFY(!item->getIsBreakPoint());
+        }
     }
 
     // Breakpoint and halt marks come from the scene, whose halted element
