@@ -379,12 +379,12 @@ void FunctionBlockItem::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
     if (online) {
         ItemMenu::addBreakpointActions(menu, scene);
     } else {
-        ItemMenu::addEditActions(menu, scene, true);
+        QAction* enEno = nullptr;
         if (canShowHideENENO(scene)) {
-            QAction* action = scene->getShowHideENENOAction();
-            action->setText(enEnoShown ? tr("Hide EN/ENO") : tr("Show EN/ENO"));
-            menu.addAction(action);
+            enEno = scene->getShowHideENENOAction();
+            enEno->setText(enEnoShown ? tr("Hide EN/ENO") : tr("Show EN/ENO"));
         }
+        ItemMenu::addEditActions(menu, scene, true, enEno);
         if (scene->getLanType() != BaseGraphicsScene::FBD)
             ItemMenu::addInsertActions(menu, scene);
         menu.addSeparator();

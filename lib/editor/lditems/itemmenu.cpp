@@ -19,7 +19,7 @@ void addIfSet(QMenu& menu, QAction* action)
 
 } // namespace
 
-void addEditActions(QMenu& menu, const BaseGraphicsScene* scene, bool withDelete)
+void addEditActions(QMenu& menu, const BaseGraphicsScene* scene, bool withDelete, QAction* extra)
 {
     addIfSet(menu, scene->getUndoAction());
     addIfSet(menu, scene->getRedoAction());
@@ -29,6 +29,7 @@ void addEditActions(QMenu& menu, const BaseGraphicsScene* scene, bool withDelete
     addIfSet(menu, scene->getPasteAction());
     if (withDelete)
         addIfSet(menu, scene->getDeleteAction());
+    addIfSet(menu, extra);
     menu.addSeparator();
     addIfSet(menu, scene->getSelectAllAction());
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QGraphicsSceneContextMenuEvent;
+class QAction;
 class QMenu;
 class QObject;
 
@@ -16,8 +17,9 @@ class BaseItem;
 
 namespace ItemMenu {
 
-// Undo, Redo, separator, Cut, Copy, Paste, [Delete], separator, Select All.
-void addEditActions(QMenu& menu, const BaseGraphicsScene* scene, bool withDelete);
+// Undo, Redo, separator, Cut, Copy, Paste, [Delete], [extra], separator,
+// Select All.
+void addEditActions(QMenu& menu, const BaseGraphicsScene* scene, bool withDelete, QAction* extra = nullptr);
 // The scene's add- and delete-breakpoint actions and a separator.
 void addBreakpointActions(QMenu& menu, const BaseGraphicsScene* scene);
 // Separator, Insert Contact, Insert Coil, Insert Block, Insert Jump.

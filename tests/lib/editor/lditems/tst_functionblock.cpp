@@ -3,6 +3,7 @@
 
 #include "lditemsfixture.h"
 
+#include "contactitem.h"
 #include "expressionitem.h"
 #include "functionblockitem.h"
 #include "inputitem.h"
@@ -137,6 +138,37 @@ private slots:
         const QRectF before = block.rect();
         QVERIFY(!block.setVarName(QStringLiteral("a_rather_long_instance_name_for_this_block"), QString()));
         QCOMPARE(block.rect(), before);
+    }
+
+    // A block whose inputs 1 and 2 are fed by contacts: the second pin has
+    // its own rail and network, which the first pin's row makes room for.
+    void secondPinNetworkMakesRoom()
+    {
+        SceneFixture fixture(BaseGraphicsScene::LD);
+        auto* block = new FunctionBlockItem(QFont(), fixture.section());
+        fixture.scene->addItem(block);
+        block->setFunctionByLibrary(boolBlock(3, 1));
+        const auto pins = block->getPinByFunctionBlock(true);
+        auto* rail = new PowerRailItem(BaseItem::Left, QRectF(-4, -13, 2, 26), fixture.section());
+        pins[1]->pinRail = rail;
+        pins[1]->networkWidth = 150;
+        auto* feeding = new ContactItem(BaseItem::Normal, QFont(), QRectF(0, -30, 90, 60), fixture.section());
+        fixture.scene->addItem(feeding);
+        pins[1]->mapItem.insert(4, feeding);
+        pins[2]->aboveHeight = 40; // written by a layout; a pin without a rail gets 17 again
+        block->resizeRect();
+        QCOMPARE(pins[0]->belowHeight, 30);
+        QCOMPARE(pins[2]->aboveHeight, 17);
+        QVERIFY(!pins[1]->expressionItem->isVisible());
+        QVERIFY(pins[1]->lineItem->acceptDrops());
+        QCOMPARE(pins[1]->lineItem->pos().y(), 30.0 + 17);
+        // The rail goes into and out of the scene with the block.
+        block->handlePinPowerRail(fixture.scene.get(), true);
+        QCOMPARE(rail->scene(), fixture.scene.get());
+        block->handlePinPowerRail(fixture.scene.get(), false);
+        QVERIFY(!rail->scene());
+        delete block; // in a scene: the rail is the scene's business
+        delete rail;
     }
 
     void pinIndexOfLines()

@@ -363,6 +363,32 @@ private slots:
         }
     }
 
+    // An FBD ADD with input boxes, online: a Boolean pin variable shows its
+    // prepared value boxed below the line and its current value above; a
+    // non-Boolean one the plain texts.
+    void blockPinValues()
+    {
+        SceneFixture fixture(BaseGraphicsScene::FBD, QStringLiteral("Main"));
+        FunctionBlockItem* block = addBlock(fixture, QStringLiteral("ADD"));
+        const auto pins = block->getPinByFunctionBlock(true);
+        BaseItem* flag = pins[1]->expressionItem;
+        flag->setVarName(QStringLiteral("f"), QString());
+        flag->setVarExtra(QStringLiteral("f"), QString(), QStringLiteral("BOOL"), false);
+        BaseItem* count = pins[2]->expressionItem;
+        count->setVarName(QStringLiteral("n"), QString());
+        count->setVarExtra(QStringLiteral("n"), QString(), QStringLiteral("INT"), false);
+        fixture.variables.setCurrentVarValue(QStringLiteral("MAIN"), QStringLiteral("F"), QStringLiteral("FALSE"));
+        fixture.variables.setVarPreparedValue(QStringLiteral("Main"), QStringLiteral("F"), QStringLiteral("TRUE"));
+        fixture.variables.setCurrentVarValue(QStringLiteral("MAIN"), QStringLiteral("N"), QStringLiteral("42"));
+        const QImage image = render(block, block->sceneBoundingRect().adjusted(-80, -20, 80, 20));
+        QCOMPARE(block->getPreparedValue(), 1);
+        QVERIFY(countColor(image, Qt::blue) > 0);
+        QVERIFY(countColor(image, Qt::red) > 0);
+        QVERIFY(fixture.variables.currentAsked.contains(QStringLiteral("N")));
+        // The first pin of a side shows no box and no online values.
+        QVERIFY(!fixture.variables.currentAsked.contains(QString()));
+    }
+
     // Breakpoint and halt marks come from the scene, whose halted element
     // may go away while it is still recorded.
     void haltedElementGoneLeavesNoDanglingMark()
