@@ -20,4 +20,43 @@ void DebugModule::setFunctionBlockUseInfo(const QString& deviceName, const QMap<
     m_functionBlockUses.insert(deviceName.toUpper(), upper);
 }
 
+// --- Forced and constant variables ---
+
+namespace {
+
+QSet<QString> upperKeys(const QSet<QString>& keys)
+{
+    QSet<QString> upper;
+    for (const QString& key : keys)
+        upper.insert(key.toUpper());
+    return upper;
+}
+
+QString variableKey(const QString& scope, const QString& name)
+{
+    return (scope + QLatin1Char('.') + name).toUpper();
+}
+
+} // namespace
+
+bool DebugModule::isForceValue(const QString& deviceName, const QString& scope, const QString& name) const
+{
+    return m_forced.value(deviceName.toUpper()).contains(variableKey(scope, name));
+}
+
+bool DebugModule::isConstantValue(const QString& deviceName, const QString& scope, const QString& name) const
+{
+    return m_constants.value(deviceName.toUpper()).contains(variableKey(scope, name));
+}
+
+void DebugModule::setForcedVariables(const QString& deviceName, const QSet<QString>& keys)
+{
+    m_forced.insert(deviceName.toUpper(), upperKeys(keys));
+}
+
+void DebugModule::setConstantVariables(const QString& deviceName, const QSet<QString>& keys)
+{
+    m_constants.insert(deviceName.toUpper(), upperKeys(keys));
+}
+
 } // namespace ZELDebugger

@@ -24,6 +24,16 @@ public:
     // upper-case block name to its instance names.
     void setFunctionBlockUseInfo(const QString& deviceName, const QMap<QString, QSet<QString>>& uses);
 
+    // --- Forced and constant variables (asked by the LD/FBD items) ---
+    // Whether a variable of a scope ("CONFIG" or an instance path) of a
+    // device holds a forced value, or is declared constant. Names, scopes
+    // and devices are compared ignoring case.
+    bool isForceValue(const QString& deviceName, const QString& scope, const QString& name) const;
+    bool isConstantValue(const QString& deviceName, const QString& scope, const QString& name) const;
+    // Filled by the session: keys are scope + "." + name.
+    void setForcedVariables(const QString& deviceName, const QSet<QString>& keys);
+    void setConstantVariables(const QString& deviceName, const QSet<QString>& keys);
+
 signals:
     // Fired on every tick of the variable-polling timer.
     void updateVarInfo();
@@ -33,6 +43,8 @@ signals:
 
 private:
     QMap<QString, QMap<QString, QSet<QString>>> m_functionBlockUses; // upper-case device name
+    QMap<QString, QSet<QString>> m_forced;    // upper-case device name to upper-case keys
+    QMap<QString, QSet<QString>> m_constants; // likewise
 };
 
 } // namespace ZELDebugger

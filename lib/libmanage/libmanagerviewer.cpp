@@ -48,4 +48,11 @@ LibManager::LibTypeData LibManagerViewer::makeLibTypeDataForExecuteBlock()
     return entry;
 }
 
+// --- Asked by the LD/FBD block drawing ---
+
+bool LibManagerViewer::isValidFunctionBlockName(const QString& name) const
+{
+    return !getFunctionDataByName(name).funcName.isEmpty();
+}
+
 } // namespace ZELLibManage

@@ -34,6 +34,11 @@ public:
 
     static LibManager::LibTypeData makeLibTypeDataForExecuteBlock();
 
+    // --- Asked by the LD/FBD block drawing ---
+    // Whether the catalogue holds a function or function block of that name
+    // (letter case ignored; "execute" included).
+    bool isValidFunctionBlockName(const QString& name) const;
+
     // Reloads the entries for the project's library references. Stand-in:
     // the entries are handed in by the owner, so there is nothing to load.
     void addLibInfo() {}

@@ -2,6 +2,8 @@
 
 #include "zelconfig.h"
 
+#include <QSet>
+
 HaldenUIManager::HaldenUIManager()
     : colorMap(colorsForStyle(ZELConfig::getUIStyleType()))
 {
@@ -22,7 +24,17 @@ QMap<QString, QString>& HaldenUIManager::getColorMap()
 
 QString HaldenUIManager::getColorValue(const QString& key)
 {
-    return colorMap[key];
+    const auto found = colorMap.constFind(key);
+    if (found != colorMap.constEnd())
+        return found.value();
+    // A misspelt key must not grow the map (the style sheets are built from
+    // it); tell about each one once.
+    static QSet<QString> reported;
+    if (!reported.contains(key)) {
+        reported.insert(key);
+        qWarning("Unknown theme colour key: %s", qPrintable(key));
+    }
+    return QString();
 }
 
 QString HaldenUIManager::buildTreeViewQss(const QMap<QString, QString>& colors)

@@ -17,7 +17,7 @@ public:
     // All colours of the current style, key to colour text.
     QMap<QString, QString>& getColorMap();
     // The colour of key; an empty text for a key that is not in the tables
-    // (the key is then remembered with an empty colour). GUI thread only.
+    // (logged once; the map is left as it is). GUI thread only.
     QString getColorValue(const QString& key);
 
     // Ready-made style sheets for tree and table views in the program's

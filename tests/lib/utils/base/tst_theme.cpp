@@ -116,8 +116,12 @@ private slots:
     void unknownKeyGivesEmptyColourTwice()
     {
         HaldenUIManager* manager = HaldenUIManager::instance();
+        const int before = manager->getColorMap().size();
         QCOMPARE(manager->getColorValue(QStringLiteral("NO_SUCH_COLOUR")), QString());
         QCOMPARE(manager->getColorValue(QStringLiteral("NO_SUCH_COLOUR")), QString());
+        // Looking up does not enter the unknown key into the map.
+        QCOMPARE(manager->getColorMap().size(), before);
+        QVERIFY(!manager->getColorMap().contains(QStringLiteral("NO_SUCH_COLOUR")));
     }
 
     void commonSheetsUseThemeColours()
