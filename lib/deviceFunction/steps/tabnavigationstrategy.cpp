@@ -60,7 +60,11 @@ void TabNavigationStrategy::addPage(BaseDeviceFunctionStepPageView* page, const 
     const QString label = title.isEmpty() ? page->tabTitle() : title;
     m_pages.append(page);
     m_titles.append(label);
+    // The first tab becomes current at once; page 0 is entered by the
+    // first switchTo, after whoever listens to this strategy is connected.
+    m_selectionGuard = true;
     m_tabWidget->addTab(page, label);
+    m_selectionGuard = false;
     QPointer<TabNavigationStrategy> self(this);
     QTimer::singleShot(0, this, [self]() {
         if (self)
