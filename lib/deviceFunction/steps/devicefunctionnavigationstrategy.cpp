@@ -36,34 +36,28 @@ bool DeviceFunctionNavigationStrategyBase::switchTo(int index, bool checkContinu
         return true;
     if (!NavigationStrategyUtils::canSwitchPage(m_layout, m_pages, m_currentIndex, index, checkContinue))
         return false;
-    const int from = m_currentIndex;
-    if (from >= 0 && from < m_pages.size() && m_pages.at(from))
-        m_pages.at(from)->onLeaveStep();
-    m_selectionGuard = true;
-    const bool shown = showIndex(index);
-    m_selectionGuard = false;
-    if (!shown)
-        return false;
-    m_currentIndex = index;
-    if (m_pages.at(index))
-        m_pages.at(index)->onEnterStep();
-    afterSwitch();
-    updateNavigationState();
-    emit currentPageChanged(from, index);
-    return true;
+    return completeSwitch(index, true);
 }
 
-void DeviceFunctionNavigationStrategyBase::completeSwitch(int index)
+bool DeviceFunctionNavigationStrategyBase::completeSwitch(int index, bool show)
 {
     const int from = m_currentIndex;
     if (from >= 0 && from < m_pages.size() && m_pages.at(from))
         m_pages.at(from)->onLeaveStep();
+    if (show) {
+        m_selectionGuard = true;
+        const bool shown = showIndex(index);
+        m_selectionGuard = false;
+        if (!shown)
+            return false;
+    }
     m_currentIndex = index;
     if (index >= 0 && index < m_pages.size() && m_pages.at(index))
         m_pages.at(index)->onEnterStep();
     afterSwitch();
     updateNavigationState();
     emit currentPageChanged(from, index);
+    return true;
 }
 
 void DeviceFunctionNavigationStrategyBase::updateNavigationState()

@@ -65,8 +65,9 @@ protected:
     // Shows the page in the strategy's widgets; false when they are gone.
     virtual bool showIndex(int index) = 0;
     virtual void afterSwitch() {}
-    // Leave the old page, enter the new one, update, report.
-    void completeSwitch(int index);
+    // Leave the old page, show (unless the selection already shows it) and
+    // enter the new one, update, report.
+    bool completeSwitch(int index, bool show);
     void goPrevious();
     void goNext();
 

@@ -90,7 +90,7 @@ void TabNavigationStrategy::onCurrentChanged(int index)
     if (m_selectionGuard || index == m_currentIndex)
         return;
     if (NavigationStrategyUtils::canSwitchPage(m_layout, m_pages, m_currentIndex, index, m_currentIndex < index)) {
-        completeSwitch(index);
+        completeSwitch(index, false);
         return;
     }
     if (m_tabWidget && m_currentIndex >= 0 && m_currentIndex < m_tabWidget->count()) {
