@@ -8,6 +8,7 @@
 #include "navigationstrategyutils.h"
 #include "stackednavigationstrategy.h"
 #include "stepinfowidget.h"
+#include "stepmodulefunctionview.h"
 #include "tabnavigationstrategy.h"
 
 #include <QPushButton>
@@ -78,6 +79,7 @@ private slots:
     void containerPropagatesStates();
     void containerWithoutCreatablePages();
     void containerLabelsAndReinit();
+    void moduleViewActsOnTheCurrentPage();
     void stepInfoWidget();
 };
 
@@ -414,6 +416,35 @@ void TestStepNavigation::containerLabelsAndReinit()
     QVERIFY(!first);
     QCOMPARE(f.container.stepPages().size(), 1);
     QVERIFY(qobject_cast<WizardNavigationStrategy*>(f.container.navigationStrategy()));
+}
+
+void TestStepNavigation::moduleViewActsOnTheCurrentPage()
+{
+    StepModuleFunctionView view(QStringLiteral("module"), nullptr, layoutOf(EStepNavigationMode::SideListTab, 3));
+    DeviceFunctionStepContainer* container = view.stepContainer();
+    QCOMPARE(view.pageHost()->objectName(), QStringLiteral("widgetPageHost"));
+    QCOMPARE(container->stepPages().size(), 3);
+    QCOMPARE(pageAt(*container, 0)->DeviceName(), QStringLiteral("module"));
+    auto* footer = view.pageHost()->findChild<NavigationFooterWidget*>();
+    QVERIFY(footer && !footer->uploadButton()->isEnabled()); // the device is not online
+
+    view.onlineState();
+    QVERIFY(container->switchToPage(2, true));
+    footer->uploadButton()->click();
+    footer->downloadButton()->click();
+    QCOMPARE(pageAt(*container, 2)->uploads, 1);
+    QVERIFY(pageAt(*container, 2)->lastShowErrors);
+    QCOMPARE(pageAt(*container, 2)->downloads, 1);
+    QCOMPARE(pageAt(*container, 0)->uploads, 0);
+
+    // A page's short message becomes the view's.
+    QSignalSpy tips(&view, &DeviceFunctionBaseView::showTimerMessageTipsSignal);
+    emit pageAt(*container, 1)->showTimerMessageTipsSignal(true, QStringLiteral("Saved"));
+    QCOMPARE(tips.count(), 1);
+    QCOMPARE(tips.at(0).at(1).toString(), QStringLiteral("Saved"));
+
+    view.setDeviceName(QStringLiteral("renamed"));
+    QCOMPARE(pageAt(*container, 1)->DeviceName(), QStringLiteral("renamed"));
 }
 
 void TestStepNavigation::stepInfoWidget()
