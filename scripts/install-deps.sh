@@ -35,3 +35,12 @@ if [ "${#missing[@]}" -gt 0 ]; then
   $SUDO apt-get update -qq
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+# The style sheets' UI face maps to an installed font (fontconfig alias).
+fontconf="$(dirname "$0")/fontconfig/60-velmora-microsoft-yahei.conf"
+if [ -f "$fontconf" ] && ! cmp -s "$fontconf" /etc/fonts/conf.d/60-velmora-microsoft-yahei.conf; then
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  $SUDO install -m 0644 "$fontconf" /etc/fonts/conf.d/60-velmora-microsoft-yahei.conf
+  $SUDO fc-cache -f >/dev/null 2>&1 || true
+fi

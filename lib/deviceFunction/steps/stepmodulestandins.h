@@ -1,0 +1,111 @@
+#pragma once
+
+// STAND-IN: the nine step-page modules of the loop, protection and
+// feedback areas, as far as the framework needs them: their step
+// registrations (ids and titles), empty pages, view factories and layout
+// builders. Each area replaces its part under the same names.
+
+#include "basedevicefunctionsteppageview.h"
+#include "basediagramsteppageview.h"
+#include "devicefunctionmodulelayout.h"
+#include "stepmodulefunctionview.h"
+
+#include <memory>
+
+namespace ZELStudio {
+
+class HardwareConfiguration;
+
+// An empty page of a module whose real pages have not landed yet.
+class StandInStepPageView : public BaseDeviceFunctionStepPageView
+{
+    Q_OBJECT
+public:
+    using BaseDeviceFunctionStepPageView::BaseDeviceFunctionStepPageView;
+    void loadData() override {}
+};
+
+#define VELMORA_STANDIN_PAGE(Name)                                                                                  \
+    class Name : public StandInStepPageView                                                                         \
+    {                                                                                                               \
+    public:                                                                                                         \
+        explicit Name(QWidget* parent = nullptr)                                                                    \
+            : StandInStepPageView(parent)                                                                           \
+        {                                                                                                           \
+        }                                                                                                           \
+    };
+
+VELMORA_STANDIN_PAGE(PositionLimitPageView)
+VELMORA_STANDIN_PAGE(VelocityLimitPageView)
+VELMORA_STANDIN_PAGE(RunawayLimitPageView)
+VELMORA_STANDIN_PAGE(DriveCurrentFoldbackPageView)
+VELMORA_STANDIN_PAGE(MotorCurrentFoldbackPageView)
+VELMORA_STANDIN_PAGE(MainCircuitPageView)
+VELMORA_STANDIN_PAGE(PhaseLossPageView)
+VELMORA_STANDIN_PAGE(FeedbackPageView)
+VELMORA_STANDIN_PAGE(MotionUnitsPageView)
+VELMORA_STANDIN_PAGE(ReciprocatingMotionPageView)
+#undef VELMORA_STANDIN_PAGE
+
+#define VELMORA_STANDIN_DIAGRAM_PAGE(Name)                                                                          \
+    class Name : public BaseDiagramStepPageView                                                                     \
+    {                                                                                                               \
+    public:                                                                                                         \
+        explicit Name(QWidget* parent = nullptr)                                                                    \
+            : BaseDiagramStepPageView(parent)                                                                       \
+        {                                                                                                           \
+        }                                                                                                           \
+    };
+
+VELMORA_STANDIN_DIAGRAM_PAGE(CurrentLimitPageView)
+VELMORA_STANDIN_DIAGRAM_PAGE(CurrentLoopPageView)
+VELMORA_STANDIN_DIAGRAM_PAGE(SpeedLoopPageView)
+VELMORA_STANDIN_DIAGRAM_PAGE(PositionLoopPageView)
+#undef VELMORA_STANDIN_DIAGRAM_PAGE
+
+void registerLimitValueSteps();
+void registerCurrentFoldbackSteps();
+void registerPowerStageSteps();
+void registerFeedbackSteps();
+void registerMotionUnitsSteps();
+void registerReciprocatingMotionSteps();
+void registerCurrentLoopSteps();
+void registerSpeedLoopSteps();
+void registerPositionLoopSteps();
+
+#define VELMORA_STANDIN_MODULE(View, Factory, create, build)                                                       \
+    class View : public StepModuleFunctionView                                                                      \
+    {                                                                                                               \
+    public:                                                                                                         \
+        View(const QString& deviceName, std::shared_ptr<HardwareConfiguration> hw, QWidget* parent = nullptr);      \
+    };                                                                                                              \
+    class Factory                                                                                                   \
+    {                                                                                                               \
+    public:                                                                                                         \
+        static DeviceFunctionBaseView* create(const QString& deviceName, const QString& type, const QString& id,   \
+                                              const QString& version, QWidget* parent);                             \
+    };                                                                                                              \
+    SDeviceFunctionModuleLayout build(std::shared_ptr<HardwareConfiguration> hardwareConfiguration);              \
+    SDeviceFunctionModuleLayout build(int version);
+
+VELMORA_STANDIN_MODULE(LimitValueFunctionView, LimitValueFunctionFactory, createLimitValueFunctionView,
+                       buildLimitValueModuleLayout)
+VELMORA_STANDIN_MODULE(CurrentFoldbackFunctionView, CurrentFoldbackFunctionFactory,
+                       createCurrentFoldbackFunctionView, buildCurrentFoldbackModuleLayout)
+VELMORA_STANDIN_MODULE(PowerStageFunctionView, PowerStageFunctionFactory, createPowerStageFunctionView,
+                       buildPowerStageModuleLayout)
+VELMORA_STANDIN_MODULE(FeedbackFunctionView, FeedbackFunctionFactory, createFeedbackFunctionView,
+                       buildFeedbackModuleLayout)
+VELMORA_STANDIN_MODULE(MotionUnitsFunctionView, MotionUnitsFunctionFactory, createMotionUnitsFunctionView,
+                       buildMotionUnitsModuleLayout)
+VELMORA_STANDIN_MODULE(ReciprocatingMotionFunctionView, ReciprocatingMotionFunctionFactory,
+                       createReciprocatingMotionFunctionView, buildReciprocatingMotionModuleLayout)
+VELMORA_STANDIN_MODULE(CurrentLoopFunctionView, CurrentLoopFunctionFactory, createCurrentLoopFunctionView,
+                       buildCurrentLoopModuleLayout)
+VELMORA_STANDIN_MODULE(SpeedLoopFunctionView, SpeedLoopFunctionFactory, createSpeedLoopFunctionView,
+                       buildSpeedLoopModuleLayout)
+VELMORA_STANDIN_MODULE(PositionLoopFunctionView, PositionLoopFunctionFactory, createPositionLoopFunctionView,
+                       buildPositionLoopModuleLayout)
+#undef VELMORA_STANDIN_MODULE
+
+} // namespace ZELStudio
