@@ -554,6 +554,13 @@ void ZELProjectTreeViewer::removeSubtree(QTreeWidgetItem* item, bool announce)
     }
     if (item == m_currentDeviceItem)
         m_currentDeviceItem = nullptr;
+    // A message of an earlier generation must not lead to a deleted item.
+    for (auto it = m_generationWarnings.begin(); it != m_generationWarnings.end();) {
+        if (it.value() == item)
+            it = m_generationWarnings.erase(it);
+        else
+            ++it;
+    }
     delete item;
 }
 

@@ -244,18 +244,41 @@ public:
     DeviceConfigurationViewer* getDeviceConfigurationViewer(const QString& deviceName) const;
     void enterDebugMode();
 
-    // ---- the share of the device and code generation area (stand-ins)
+    // ---- IEC code generation (zelprojecttreeviewer_codegen.cpp)
+    // The device's program text: data types, functions and function blocks
+    // by upper-case name, programs in order of first use by the tasks, then
+    // the configuration block; every piece ends with a line feed and every
+    // editor is given the line its text starts at. Fills the maps the
+    // debugger needs and registers the editors with the debug module.
+    // quiet: no message is printed and no warning target is kept.
     void generateIECCode(QTreeWidgetItem* device, const std::map<QString, QWidget*>& programEditors, QString& code,
                          LineMap& lineMap, std::map<QString, std::map<unsigned long long, int>>& breakpoints,
                          VarMap& variables, IecToOriginMap& iecToOrigin, IecToPouVarMap& iecToPouVar,
                          IecToPouVarMap& iecToPouVarEditor, bool quiet);
+    // The editors of the device's functions and function blocks in
+    // generation order (a function hides a block of the same name); the
+    // no-argument form works on the current device.
+    QList<QWidget*> getCustomFuncAndFB();
+    QList<QWidget*> getCustomFuncAndFB(QTreeWidgetItem* device);
+    void functionBlockHandle(const QString& deviceName, QTreeWidgetItem* item, LineMap& lineMap,
+                             std::map<QString, std::map<unsigned long long, int>>& breakpoints,
+                             IecToOriginMap& iecToOrigin, bool quiet);
+    // Registers the function block editors under every instance the debug
+    // module knows. From another thread the work is handed to the tree's
+    // thread and waited for (bounded).
+    void createFunctionBlockInstaceView();
+    // The message texts of the last generation that lead to a tree item.
+    QMap<QString, QTreeWidgetItem*> generationWarnings() const { return m_generationWarnings; }
+
+    // ---- the OPC UA node set of a device (zelprojecttreeviewer_codegen.cpp)
+    void compileOPCUA(bool allDevices);
+    bool generateOPCUAXmlFile(const QString& deviceName);
+
     void updateTaskInstanceName() {}
     void checkConfigurationIOAddress(const QString&) {}
     void checkMCDeviceEtherCATConfig(const QString&) {}
-    void createFunctionBlockInstaceView() {}
     void captureMonitorVarPos() {}
     void captureMonitorVarPosAll() {}
-    void compileOPCUA(bool) {}
     void linkDevice(const QString&) {}
     void unlinkDevice(const QString&) {}
 
@@ -292,6 +315,8 @@ signals:
     void projectTreeItemDelete(SProjectTreeNodeInfo& info);
     void renameProjectTreeItem(SProjectTreeNodeInfo& info);
     void printInfoSignals(const QString& text);
+    // Lines reported for a device (an editor's error list).
+    void printInfoSignals(const QString& deviceName, const QStringList& lines);
     void clearInfoSignals();
     void updateHistory(QWidget* widget, bool available);
     void updateHistory(const QString& deviceName, bool available);

@@ -642,7 +642,7 @@ private slots:
         m_tree->compileProject(true, true);
         const QString buildPath = QSingleton<IECCodeManager>::getInstance()->getBuildPath(QStringLiteral("PLC1"));
         QVERIFY(QFileInfo::exists(buildPath));
-        QSignalSpy printed(m_tree.get(), &ZELProjectTreeViewer::printInfoSignals);
+        QSignalSpy printed(m_tree.get(), qOverload<const QString&>(&ZELProjectTreeViewer::printInfoSignals));
         m_tree->clearCurrentCompileFile();
         QVERIFY(!QFileInfo::exists(buildPath));
         QVERIFY(QFileInfo::exists(m_dir.path() + "/PLC1"));
