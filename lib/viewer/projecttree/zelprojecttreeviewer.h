@@ -10,6 +10,7 @@
 
 #include "base/backtype.h"
 #include "base/projecttreenodeinfo.h"
+#include "crossreferenceinfo.h"
 #include "debugsolution.h"
 #include "nodes/zelprojectnodemanager.h"
 
@@ -31,6 +32,10 @@ class QUndoStack;
 
 namespace ZELLibManage {
 class LibManagerViewer;
+}
+
+namespace ZELEditor {
+class VariableManager;
 }
 
 namespace ZELStudio {
@@ -97,6 +102,51 @@ public:
     // choice when accepted.
     static std::function<bool(QWidget* parent, const QString& fbName, const QStringList& instances, QString& chosen)>
         chooseFunctionBlockInstance;
+
+    // The POU header dialog: given the POU, its kind text ("PROGRAM",
+    // "FUNCTION_BLOCK", "FUNCTION" or empty), the data types offered as
+    // return types, the taken names (lower case) and the default library
+    // names; true with the edited header when accepted.
+    struct HeaderEditRequest
+    {
+        QString kindText;
+        std::shared_ptr<Pou> pou;
+        QStringList dataTypes;
+        QSet<QString> names;
+        QStringList libNames;
+        // Filled by the dialog when accepted.
+        QString pouName;
+        QString pouKindText;
+        QString returnType;
+        QString document;
+    };
+    static std::function<bool(QWidget* parent, HeaderEditRequest& request)> declareHeaderEditDialog;
+    // The rename dialog: lists the references of oldName in the device and
+    // lets the user pick those to change; true with them when accepted.
+    struct RefactorRequest
+    {
+        QString deviceName;
+        QString objectName;
+        QString oldName;
+        QString newName;
+        int objectType = 0;
+        RefactorInfoMap references; // filled when accepted
+    };
+    static std::function<bool(QWidget* parent, RefactorRequest& request)> refactorDialog;
+    // The AI assistant dialog (mode 0 content, 1 comment); true with the
+    // answer when accepted.
+    struct AIGCRequest
+    {
+        int mode = 0;
+        QString input;
+        QString hiddenInput;
+        // Filled when accepted: the declarations (from the first "VAR" to
+        // the last "END_VAR"), the code and the whole answer.
+        QString varContent;
+        QString bodyContent;
+        QString content;
+    };
+    static std::function<bool(QWidget* parent, AIGCRequest& request)> aigcDialog;
 
     explicit ZELProjectTreeViewer(QWidget* parent = nullptr);
     ~ZELProjectTreeViewer() override;
@@ -274,6 +324,9 @@ public:
     void compileOPCUA(bool allDevices);
     bool generateOPCUAXmlFile(const QString& deviceName);
 
+    // STAND-IN of the hardware configuration share: a mapping view's jump
+    // to a module's page.
+    void jumpToHardwareConfigurationSlots(const QString&, const QString&, const QString&, const QString&) {}
     void updateTaskInstanceName() {}
     void checkConfigurationIOAddress(const QString&) {}
     void checkMCDeviceEtherCATConfig(const QString&) {}
@@ -305,6 +358,33 @@ public slots:
     void viewCodeContentsChange(int pos, int add);
     void viewCodeContentsChange(const QSet<int>& ids, bool add);
 
+    // ---- navigation from messages and mapping views
+    // (zelprojecttreeviewer_navigation.cpp)
+    // A coded warning: [code, device, arguments...]; code 0 mapping
+    // variable, 1 library, 2 bus slave, 3 task.
+    void showVarManageErrLine(const QString& deviceName, const QStringList& varInfo);
+    void showErrorVar(const QString& deviceName, const QString& fileName, unsigned long long line, bool bInTable);
+    // "resource1" names the device's configuration block.
+    void showCode(const QString& deviceName, const QString& fileName, unsigned int sectionNum,
+                  unsigned long long line);
+    // varType 1 global list, 2 hardware page, other POU.
+    void jumpToPou(const QString& deviceName, const QString& pouName, const QString& varName, const QString& address,
+                   int varType);
+    void gotoCustomFuncBlockSlot(const QString& deviceName, const QString& pouName);
+
+    // ---- renames and global changes reaching the editors
+    // (zelprojecttreeviewer_refactor.cpp)
+    int refactorRelatedStringSlot(const QString& deviceName, const QString& pouName, const QString& oldVarName,
+                                  const QString& newVarName, const RefactorInfoMap& mapRefactorInfo, int objType);
+    void onGlobalVarListChanged(const QString& deviceName, const ZELEditor::VariableManager* globalVarManager);
+    void updateEditorHightlightSlot();
+
+    // ---- the POU header and AI entries (zelprojecttreeviewer_pouheader.cpp)
+    void showHeaderEditDialogSlot(const QString& deviceName, const QString& pouName);
+    void renameFunctionReturnType(const QString& deviceName, const QString& pouName, const QString& newReturnType);
+    void showAIGenDialog();
+    void showAIGenPouComment();
+
 signals:
     void updateDeviceState();
     void handleCaptureOptDown();
@@ -333,6 +413,9 @@ signals:
     void showLinkStatusWidget(bool visible);
     void analyzeCustomLibSignal(const QString& deviceName);
     void updateUserDIYlibItemTreeSignal();
+    // A POU's header or variables changed (empty variable name: the POU).
+    void pouVariablesChangedSignal(const QString& deviceName, const QString& pouName, const QString& varName,
+                                   bool pouChanged);
     void showLibManageItem(bool visible, int language);
     void initCompleterModel();
     void changeSelectDevice(QString deviceName, QString selected);
@@ -365,6 +448,14 @@ private:
     static void sortChildren(QTreeWidgetItem* folder);
     int pouLanguage(const QString& device, const QString& pou) const;
     QString sectionTitle(int kind) const;
+    // The user folders between the POU folder and the item, outermost
+    // first; false when no item above it is outside the user folders.
+    bool pouFolderPath(QTreeWidgetItem* item, QVector<QString>& path) const;
+    QTreeWidgetItem* findPouItemExact(const QString& deviceName, const QString& pouName) const;
+    void applyPouHeader(const QString& deviceName, const QString& pouName, const QString& newName,
+                        QTreeWidgetItem* item, int pouType);
+    void openItem(QTreeWidgetItem* item);
+    QTreeWidgetItem* projectDeviceExact(const QString& deviceName) const;
 
     QUndoStack* m_editStack = nullptr;
     QUndoStack* m_idleStack = nullptr;
