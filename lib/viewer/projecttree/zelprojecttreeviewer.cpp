@@ -21,6 +21,8 @@
 #include <QStyleFactory>
 #include <QUndoStack>
 
+#include <algorithm>
+
 namespace ZELStudio {
 
 namespace {
@@ -110,7 +112,8 @@ void ZELProjectTreeViewer::setDataByTreeWidgetItem(QTreeWidgetItem* item, int ki
     if (widget && widget->parentWidget() == this)
         widget->hide();
     ProjectTreeNodeInfo info = ProjectTreeNodeInfo::make(kind, name, widget);
-    info.treePath = getTreePath(item);
+    // The path ends in the item's new name, not in what it held before.
+    info.treePath = item->parent() ? getTreePath(item->parent()) + QLatin1Char('/') + info.nodeName : info.nodeName;
     item->setData(0, RecordRole, QVariant::fromValue(info));
     if (QTreeWidgetItem* device = getNodeByNodeRecursion(item, DeviceNode)) {
         info.deviceName = nodeInfo(device).nodeName;
@@ -171,7 +174,8 @@ QTreeWidgetItem* ZELProjectTreeViewer::getDeviceNode(const QString& deviceName) 
 
 QTreeWidgetItem* ZELProjectTreeViewer::getNodeByType(QTreeWidgetItem* parent, int kind) const
 {
-    if (!parent)
+    // An item without a record reads as kind -1: no look-up finds it.
+    if (!parent || kind == UnknownNode)
         return nullptr;
     for (int i = 0; i < parent->childCount(); ++i) {
         if (nodeInfo(parent->child(i)).nodeType == kind)
@@ -182,7 +186,7 @@ QTreeWidgetItem* ZELProjectTreeViewer::getNodeByType(QTreeWidgetItem* parent, in
 
 void ZELProjectTreeViewer::getItemsByType(QTreeWidgetItem* item, int kind, QList<QTreeWidgetItem*>& out) const
 {
-    if (!item)
+    if (!item || kind == UnknownNode)
         return;
     if (nodeInfo(item).nodeType == kind)
         out.append(item);
@@ -319,9 +323,14 @@ std::map<QString, QWidget*> ZELProjectTreeViewer::getPouTreeItemByPouType(QTreeW
 {
     std::map<QString, QWidget*> editors;
     const QString deviceName = nodeInfo(device).nodeName;
+    const auto all = m_nodeManager.getAllPous(deviceName);
     for (QTreeWidgetItem* item : getPous(device)) {
         const ProjectTreeNodeInfo info = nodeInfo(item);
-        const auto pou = m_nodeManager.getPou(deviceName, info.nodeName);
+        // A function and a function block may differ only in letter case:
+        // each item is typed by its own POU.
+        auto exact = std::find_if(all.cbegin(), all.cend(),
+                                  [&](const std::shared_ptr<Pou>& p) { return p && p->name == info.nodeName; });
+        const auto pou = exact != all.cend() ? *exact : m_nodeManager.getPou(deviceName, info.nodeName);
         if (pou && pou->pouType == pouType)
             editors[info.nodeName.toUpper()] = info.bindWidget;
     }

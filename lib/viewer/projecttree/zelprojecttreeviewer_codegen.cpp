@@ -317,9 +317,13 @@ void ZELProjectTreeViewer::compileOPCUA(bool allDevices)
 
 bool ZELProjectTreeViewer::generateOPCUAXmlFile(const QString& deviceName)
 {
-    const QString buildPath = QSingleton<IECCodeManager>::getInstance()->getBuildPath(deviceName);
+    // The device is found ignoring case; its folder and record are those of
+    // its own name, so another spelling writes no second folder.
+    QTreeWidgetItem* device = getDeviceNode(deviceName);
+    const QString name = device ? nodeInfo(device).nodeName : deviceName;
+    const QString buildPath = QSingleton<IECCodeManager>::getInstance()->getBuildPath(name);
     const QString path = buildPath + QStringLiteral("/PLCopen-Nodes.xml");
-    QTreeWidgetItem* symbols = getNodeByType(getDeviceNode(deviceName), SymbolConfigNode);
+    QTreeWidgetItem* symbols = getNodeByType(device, SymbolConfigNode);
     if (symbols) {
         auto* page = qobject_cast<symbolConfigViewer*>(nodeInfo(symbols).bindWidget);
         if (page && !QFileInfo::exists(path))
@@ -327,7 +331,7 @@ bool ZELProjectTreeViewer::generateOPCUAXmlFile(const QString& deviceName)
         return true;
     }
     QDir().mkpath(buildPath);
-    store()->saveOPCUA(path, store()->getDevice(deviceName), nullptr);
+    store()->saveOPCUA(path, store()->getDevice(name), nullptr);
     return true;
 }
 
