@@ -27,4 +27,9 @@ void BaseViewer::selectVarListItemByAddress(const QString&, const QString&) {}
 
 void BaseViewer::setGenContent(const QString&) {}
 
+void BaseViewer::globalVarCommentChange(const QString&, const QString&, const QString&, const QString&,
+                                        const QString&)
+{
+}
+
 } // namespace ZELEditor

@@ -53,6 +53,10 @@ public:
     virtual void selectVarListItemByAddress(const QString& varName, const QString& address);
     // Generated declarations for the variable part.
     virtual void setGenContent(const QString& declarations);
+    // A global variable's comment changed; the LD editor shows comments in
+    // its graphic, the others ignore it.
+    virtual void globalVarCommentChange(const QString& varName, const QString& comment, const QString& gvlName,
+                                        const QString& dutName, const QString& deviceName);
 
 protected:
     QString m_fileName;

@@ -26,6 +26,11 @@ public:
     int getLanType() const { return m_language; }
     const std::map<unsigned long long, ZELStudio::LineInfo>& getMapLine() const { return m_mapLine; }
     virtual void varNameRefactor(const QString&, const QString&, const QList<CrossReferenceInfo>&) {}
+    // As the POU editor's: only an LD body shows comments.
+    virtual void globalVarCommentChange(const QString&, const QString&, const QString&, const QString&,
+                                        const QString&)
+    {
+    }
 
 protected:
     int m_language = 0;

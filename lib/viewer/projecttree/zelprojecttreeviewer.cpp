@@ -21,8 +21,6 @@
 #include <QStyleFactory>
 #include <QUndoStack>
 
-#include <algorithm>
-
 namespace ZELStudio {
 
 namespace {
@@ -323,14 +321,18 @@ std::map<QString, QWidget*> ZELProjectTreeViewer::getPouTreeItemByPouType(QTreeW
 {
     std::map<QString, QWidget*> editors;
     const QString deviceName = nodeInfo(device).nodeName;
-    const auto all = m_nodeManager.getAllPous(deviceName);
+    // A function and a function block may differ only in letter case:
+    // each item is typed by the POU of its exact name.
+    QHash<QString, std::shared_ptr<Pou>> byName;
+    for (const auto& pou : m_nodeManager.getAllPous(deviceName)) {
+        if (pou && !byName.contains(pou->name))
+            byName.insert(pou->name, pou);
+    }
     for (QTreeWidgetItem* item : getPous(device)) {
         const ProjectTreeNodeInfo info = nodeInfo(item);
-        // A function and a function block may differ only in letter case:
-        // each item is typed by its own POU.
-        auto exact = std::find_if(all.cbegin(), all.cend(),
-                                  [&](const std::shared_ptr<Pou>& p) { return p && p->name == info.nodeName; });
-        const auto pou = exact != all.cend() ? *exact : m_nodeManager.getPou(deviceName, info.nodeName);
+        auto pou = byName.value(info.nodeName);
+        if (!pou)
+            pou = m_nodeManager.getPou(deviceName, info.nodeName);
         if (pou && pou->pouType == pouType)
             editors[info.nodeName.toUpper()] = info.bindWidget;
     }

@@ -53,6 +53,7 @@ class PLCOPENProject;
 class Pou;
 class PouInstance;
 class Task;
+class Variable;
 class ZELNetworkConfigurationTreeViewer;
 
 // The per-device results of one code generation, keyed by device name.
@@ -377,6 +378,12 @@ public slots:
     int refactorRelatedStringSlot(const QString& deviceName, const QString& pouName, const QString& oldVarName,
                                   const QString& newVarName, const RefactorInfoMap& mapRefactorInfo, int objType);
     void onGlobalVarListChanged(const QString& deviceName, const ZELEditor::VariableManager* globalVarManager);
+    void onGlobalVarCommentChangedSlot(const QString& varName, const QString& comment, const QString& gvlName,
+                                       const QString& dutName, const QString& deviceName);
+    // The variables of the programs (by program name) and of the global
+    // lists (by list name) of the current item's device.
+    QMap<QString, std::vector<std::shared_ptr<Variable>>> getAllPouVariables();
+    QMap<QString, std::vector<std::shared_ptr<Variable>>> getGlobalVariables();
     void updateEditorHightlightSlot();
 
     // ---- the POU header and AI entries (zelprojecttreeviewer_pouheader.cpp)

@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QPointer>
 #include <QSemaphore>
 #include <QThread>
@@ -236,27 +237,28 @@ void ZELProjectTreeViewer::functionBlockHandle(const QString& deviceName, QTreeW
                                                std::map<QString, std::map<unsigned long long, int>>& breakpoints,
                                                IecToOriginMap& iecToOrigin, bool quiet)
 {
-    const QList<QTreeWidgetItem*> pous = getPous(getDeviceNode(item));
+    // The first item with an editor for each upper-case name.
+    QHash<QString, QWidget*> widgets;
+    for (QTreeWidgetItem* pouItem : getPous(getDeviceNode(item))) {
+        const ProjectTreeNodeInfo info = nodeInfo(pouItem);
+        const QString key = info.nodeName.toUpper();
+        if (info.bindWidget && !widgets.contains(key))
+            widgets.insert(key, info.bindWidget);
+    }
     for (const QString& name : store()->getPouNamesByPouType(deviceName, FunctionBlockPou)) {
-        for (QTreeWidgetItem* pouItem : pous) {
-            const ProjectTreeNodeInfo info = nodeInfo(pouItem);
-            if (!info.bindWidget || info.nodeName.compare(name, Qt::CaseInsensitive) != 0)
-                continue;
-            auto* editor = qobject_cast<ZELEditor::BaseViewer*>(info.bindWidget);
-            const auto pou = editor ? store()->getPou(deviceName, editor->fileName()) : nullptr;
-            if (pou) {
-                const QString key = editor->fileName().toUpper();
-                lineMap.insert({key.toStdString(), editor->getMapLine()});
-                breakpoints[key] = editor->getBreakPoint();
-                mergeKeepFirst(iecToOrigin, editor->getMapIecToOrigin());
-                const QStringList errors = editor->getErrorStr();
-                if (!quiet && !errors.isEmpty())
-                    emit printInfoSignals(deviceName, errors);
-                if (pou->language == SfcLanguage)
-                    insertActionLineMaps(editor, key.toStdString(), lineMap);
-            }
-            break;
-        }
+        auto* editor = qobject_cast<ZELEditor::BaseViewer*>(widgets.value(name.toUpper()));
+        const auto pou = editor ? store()->getPou(deviceName, editor->fileName()) : nullptr;
+        if (!pou)
+            continue;
+        const QString key = editor->fileName().toUpper();
+        lineMap.insert({key.toStdString(), editor->getMapLine()});
+        breakpoints[key] = editor->getBreakPoint();
+        mergeKeepFirst(iecToOrigin, editor->getMapIecToOrigin());
+        const QStringList errors = editor->getErrorStr();
+        if (!quiet && !errors.isEmpty())
+            emit printInfoSignals(deviceName, errors);
+        if (pou->language == SfcLanguage)
+            insertActionLineMaps(editor, key.toStdString(), lineMap);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "qsingleton.h"
 #include "sfcviewer.h"
 #include "store/zelparsermanager.h"
+#include "variablelists.h"
 
 #include <QElapsedTimer>
 
@@ -108,10 +109,61 @@ void ZELProjectTreeViewer::onGlobalVarListChanged(const QString& deviceName,
     }
 }
 
+void ZELProjectTreeViewer::onGlobalVarCommentChangedSlot(const QString& varName, const QString& comment,
+                                                         const QString& gvlName, const QString& dutName,
+                                                         const QString& deviceName)
+{
+    QTreeWidgetItem* device = projectDeviceExact(deviceName);
+    if (!device)
+        return;
+    for (QTreeWidgetItem* item : getPous(device)) {
+        const ProjectTreeNodeInfo info = nodeInfo(item);
+        const auto pou = m_nodeManager.getPou(info.deviceName, info.nodeName.section(QLatin1Char('('), 0, 0));
+        auto* editor = qobject_cast<ZELEditor::BaseViewer*>(info.bindWidget);
+        if (!pou || !editor)
+            continue;
+        if (pou->language == LdLanguage) {
+            editor->globalVarCommentChange(varName, comment, gvlName, dutName, deviceName);
+            continue;
+        }
+        auto* chart = qobject_cast<ZELEditor::SFCViewer*>(editor);
+        if (pou->language != SfcLanguage || !chart)
+            continue;
+        for (const auto* bodies : {&chart->getActionsAll(), &chart->getTransAll()}) {
+            for (ZELEditor::ExtraViewer* body : *bodies) {
+                if (body && body->getLanType() == LdLanguage)
+                    body->globalVarCommentChange(varName, comment, gvlName, dutName, deviceName);
+            }
+        }
+    }
+}
+
 void ZELProjectTreeViewer::updateEditorHightlightSlot()
 {
     for (const QString& deviceName : QSingleton<ZELParserManager>::getInstance()->getDevicesList())
         onGlobalVarListChanged(deviceName, nullptr);
+}
+
+QMap<QString, std::vector<std::shared_ptr<Variable>>> ZELProjectTreeViewer::getAllPouVariables()
+{
+    QMap<QString, std::vector<std::shared_ptr<Variable>>> variables;
+    const QString deviceName = nodeInfo(getDeviceNode(currentItem())).nodeName;
+    for (const auto& pou : m_nodeManager.getAllPous(deviceName)) {
+        if (pou && pou->pouType == ProgramPou)
+            variables.insert(pou->name, pou->variables.variables);
+    }
+    return variables;
+}
+
+QMap<QString, std::vector<std::shared_ptr<Variable>>> ZELProjectTreeViewer::getGlobalVariables()
+{
+    QMap<QString, std::vector<std::shared_ptr<Variable>>> variables;
+    const QString deviceName = nodeInfo(getDeviceNode(currentItem())).nodeName;
+    for (const auto& list : QSingleton<ZELParserManager>::getInstance()->getAllGlobalList(deviceName)) {
+        if (list)
+            variables.insert(list->name, list->variables);
+    }
+    return variables;
 }
 
 } // namespace ZELStudio

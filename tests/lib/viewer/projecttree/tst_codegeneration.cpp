@@ -357,6 +357,7 @@ private slots:
         QVERIFY(g.breakpoints.count(QStringLiteral("MAIN")));
         QVERIFY(g.variables.count("FAST_INST1"));
         QVERIFY(g.variables.count("SLOW_INST1"));
+        QVERIFY(!g.variables.count("MAIN")); // "Main" alone names no instance
         QCOMPARE(g.variables.at("FAST_INST1").front().name, std::string("COUNTER"));
         // Every instance item registers its editor under its own text,
         // also the one without parentheses.
@@ -562,6 +563,49 @@ private slots:
         m_tree->updateEditorHightlightSlot();
         QCOMPARE(editor<Text>(QStringLiteral("ABD"))->calls, QStringList{QStringLiteral("globalVarListChange")});
         QCOMPARE(editor<Chart>(QStringLiteral("Main"))->calls, QStringList{QStringLiteral("globalVarListChange")});
+    }
+
+    void commentChangesReachOnlyLdEditors()
+    {
+        build();
+        struct Ld : Text
+        {
+            using Text::Text;
+            void globalVarCommentChange(const QString& var, const QString& comment, const QString& gvl,
+                                        const QString& dut, const QString& device) override
+            {
+                calls << QStringList{var, comment, gvl, dut, device}.join(QLatin1Char('|'));
+            }
+        };
+        auto pou = TreeFixture::pou(QStringLiteral("Ld2"), ProgramPou, LdLanguage);
+        QVERIFY(StoreFixture::store()->addPou(QStringLiteral("DEV"), pou, {}));
+        ProjectTreeFactories::pouEditor = [](QWidget* tree, const QString&, std::shared_ptr<Pou> p) -> QWidget* {
+            auto* editor = new Ld(p->name);
+            editor->setParent(tree);
+            return editor;
+        };
+        QTreeWidgetItem* item = m_tree->initPouNode(m_tree->getPouManageNode(device()), pou);
+        auto* ld = dynamic_cast<Ld*>(ZELProjectTreeViewer::nodeInfo(item).bindWidget);
+        QVERIFY(ld);
+        m_tree->onGlobalVarCommentChangedSlot(QStringLiteral("v"), QStringLiteral("c"), QStringLiteral("GVL"),
+                                              QString(), QStringLiteral("DEV"));
+        QCOMPARE(ld->calls, QStringList{QStringLiteral("v|c|GVL||DEV")});
+        // The ST editors are not told; an unknown device changes nothing.
+        QVERIFY(editor<Text>(QStringLiteral("abc"))->calls.isEmpty());
+        m_tree->onGlobalVarCommentChangedSlot(QStringLiteral("v"), QStringLiteral("c"), QString(), QString(),
+                                              QStringLiteral("dev"));
+        QCOMPARE(ld->calls.size(), 1);
+    }
+
+    void variableQueriesOfTheCurrentDevice()
+    {
+        build();
+        m_tree->setCurrentItem(m_tree->getTreeNodeByName(device(), PouNode, QStringLiteral("abc")));
+        const auto programs = m_tree->getAllPouVariables();
+        QVERIFY(programs.contains(QStringLiteral("Main")));
+        QVERIFY(programs.contains(QStringLiteral("Empty")));
+        QVERIFY(!programs.contains(QStringLiteral("abc"))); // functions are not programs
+        QCOMPARE(m_tree->getGlobalVariables().keys(), QStringList{QStringLiteral("GVL")});
     }
 
     // ---- the POU header -----------------------------------------------------
