@@ -144,7 +144,6 @@ int main(int argc, char** argv)
     ZELProjectTreeViewer viewer;
     viewer.initProjectTree(project);
     QTreeWidgetItem* device = viewer.getDeviceNode(QStringLiteral("PLC1"));
-    const std::map<QString, QWidget*> programs = viewer.getPouTreeItemByPouType(device, ProgramPou);
 
     // The peer's pieces: the same texts in the same order.
     QStringList pieces;
@@ -158,19 +157,12 @@ int main(int argc, char** argv)
     int length = 0;
     for (int run = 0; run < runs; ++run) {
         {
-            QString code;
-            LineMap lineMap;
-            std::map<QString, std::map<unsigned long long, int>> breakpoints;
-            VarMap variables;
-            IecToOriginMap iecToOrigin;
-            IecToPouVarMap iecToPouVar;
-            IecToPouVarMap iecToPouVarEditor;
+            GeneratedProgram program;
             QElapsedTimer timer;
             timer.start();
-            viewer.generateIECCode(device, programs, code, lineMap, breakpoints, variables, iecToOrigin, iecToPouVar,
-                                   iecToPouVarEditor, true);
+            viewer.generateIECCode(device, program, true);
             generated.push_back(double(timer.nsecsElapsed()) / 1e6);
-            length = code.size();
+            length = program.code.size();
         }
         {
             QElapsedTimer timer;

@@ -12,9 +12,11 @@ class GlobalVarView;
 
 namespace ZELDebugger {
 
-// The debugger module of the current debug session. Stand-in: it only
-// carries the signal that the variable-polling timer (200 ms) raises on
-// every tick; the debugger proper adds the session itself.
+// The debugger module of the current debug session. Stand-in: it carries
+// the signal that the variable-polling timer (200 ms) raises on every
+// tick, the function block uses of the compiled programs and the editors,
+// lists and tasks a build registers; the debugger proper adds the session
+// itself.
 class DebugModule : public QObject
 {
     Q_OBJECT

@@ -77,6 +77,7 @@ ZELProjectTreeViewer::ZELProjectTreeViewer(QWidget* parent)
     }
     setFrameStyle(0);
     connect(this, &QTreeWidget::itemDoubleClicked, this, &ZELProjectTreeViewer::treeItemDoubleClicked);
+    connect(this, &ZELProjectTreeViewer::gotoMapSectionVarViewer, this, &ZELProjectTreeViewer::showVarManageErrLine);
 }
 
 ZELProjectTreeViewer::~ZELProjectTreeViewer()

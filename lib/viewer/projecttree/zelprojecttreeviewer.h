@@ -68,6 +68,18 @@ struct ProjectBuildMaps
     std::map<std::string, IecToPouVarMap> iecToPouVarEditor;
 };
 
+// One device's generated program text with the maps that go with it.
+struct GeneratedProgram
+{
+    QString code;
+    LineMap lineMap;
+    std::map<QString, std::map<unsigned long long, int>> breakpoints;
+    VarMap variables;
+    IecToOriginMap iecToOrigin;
+    IecToPouVarMap iecToPouVar;
+    IecToPouVarMap iecToPouVarEditor;
+};
+
 class ZELProjectTreeViewer : public QTreeWidget
 {
     Q_OBJECT
@@ -306,6 +318,9 @@ public:
                          LineMap& lineMap, std::map<QString, std::map<unsigned long long, int>>& breakpoints,
                          VarMap& variables, IecToOriginMap& iecToOrigin, IecToPouVarMap& iecToPouVar,
                          IecToPouVarMap& iecToPouVarEditor, bool quiet);
+    // The same for the device's programs as getPouTreeItemByPouType finds
+    // them, into one record.
+    void generateIECCode(QTreeWidgetItem* device, GeneratedProgram& program, bool quiet);
     // The editors of the device's functions and function blocks in
     // generation order (a function hides a block of the same name); the
     // no-argument form works on the current device.
@@ -420,6 +435,9 @@ signals:
     void showLinkStatusWidget(bool visible);
     void analyzeCustomLibSignal(const QString& deviceName);
     void updateUserDIYlibItemTreeSignal();
+    // A coded warning activated in the output pane, answered by
+    // showVarManageErrLine.
+    void gotoMapSectionVarViewer(const QString& deviceName, const QStringList& varInfo);
     // A POU's header or variables changed (empty variable name: the POU).
     void pouVariablesChangedSignal(const QString& deviceName, const QString& pouName, const QString& varName,
                                    bool pouChanged);

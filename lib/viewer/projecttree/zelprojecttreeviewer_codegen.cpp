@@ -211,6 +211,13 @@ void ZELProjectTreeViewer::generateIECCode(QTreeWidgetItem* device, const std::m
     }
 }
 
+void ZELProjectTreeViewer::generateIECCode(QTreeWidgetItem* device, GeneratedProgram& program, bool quiet)
+{
+    generateIECCode(device, getPouTreeItemByPouType(device, ProgramPou), program.code, program.lineMap,
+                    program.breakpoints, program.variables, program.iecToOrigin, program.iecToPouVar,
+                    program.iecToPouVarEditor, quiet);
+}
+
 QList<QWidget*> ZELProjectTreeViewer::getCustomFuncAndFB()
 {
     return getCustomFuncAndFB(m_currentDeviceItem);

@@ -91,16 +91,7 @@ QStringList lines(const QString& code)
     return code.split(QLatin1Char('\n'));
 }
 
-struct Generated
-{
-    QString code;
-    LineMap lineMap;
-    std::map<QString, std::map<unsigned long long, int>> breakpoints;
-    VarMap variables;
-    IecToOriginMap iecToOrigin;
-    IecToPouVarMap iecToPouVar;
-    IecToPouVarMap iecToPouVarEditor;
-};
+using Generated = GeneratedProgram;
 
 } // namespace
 
@@ -170,9 +161,7 @@ class TestCodeGeneration : public QObject
     Generated generate(bool quiet, const QString& deviceName = QStringLiteral("DEV"))
     {
         Generated g;
-        QTreeWidgetItem* item = device(deviceName);
-        m_tree->generateIECCode(item, m_tree->getPouTreeItemByPouType(item, ProgramPou), g.code, g.lineMap,
-                                g.breakpoints, g.variables, g.iecToOrigin, g.iecToPouVar, g.iecToPouVarEditor, quiet);
+        m_tree->generateIECCode(device(deviceName), g, quiet);
         return g;
     }
 
@@ -415,8 +404,8 @@ private slots:
         m_tree->setCurrentItem(device());
         m_tree->showVarManageErrLine(QStringLiteral("DEV"), {QStringLiteral("3"), QStringLiteral("dev")});
         QCOMPARE(m_tree->currentItem(), device());
-        m_tree->showVarManageErrLine(QStringLiteral("dev"),
-                                     {QStringLiteral("3"), QStringLiteral("dev"), QStringLiteral("slow")});
+        emit m_tree->gotoMapSectionVarViewer(QStringLiteral("dev"),
+                                             {QStringLiteral("3"), QStringLiteral("dev"), QStringLiteral("slow")});
         QCOMPARE(m_tree->currentItem(), task);
     }
 
