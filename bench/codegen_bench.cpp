@@ -13,6 +13,8 @@
 
 #include "zelprojecttreeviewer.h"
 
+#include "benchproject.h"
+
 #include "base/qsingleton.h"
 #include "configuration.h"
 #include "dutvarview.h"
@@ -79,22 +81,10 @@ private:
     QString m_text;
 };
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 std::shared_ptr<PLCOPENProject> generatedProject(const QString& directory)
 {
-    auto project = std::make_shared<PLCOPENProject>();
-    project->contentHeader.name = QStringLiteral("Bench");
-    QSingleton<ZELParserManager>::getInstance()->setProjectInfo(project, directory + QStringLiteral("/Bench.project"),
-                                                                directory);
-    auto device = std::make_shared<Configuration>();
-    device->name = QStringLiteral("PLC1");
-    device->hardwareConfiguration->device.identification.type = QStringLiteral("50001");
-    device->hardwareConfiguration->deviceCategory = QStringLiteral("PLC");
+    auto project = BenchProject::emptyProject(directory);
+    auto device = BenchProject::plcDevice(QStringLiteral("PLC1"));
     for (int p = 0; p < kFunctions + kPrograms; ++p) {
         auto pou = std::make_shared<Pou>();
         pou->name = QStringLiteral("Pou%1").arg(p);
@@ -177,8 +167,8 @@ int main(int argc, char** argv)
                 return 1;
         }
     }
-    const double generatedMs = median(generated);
-    const double appendedMs = median(appended);
+    const double generatedMs = BenchProject::median(generated);
+    const double appendedMs = BenchProject::median(appended);
     std::printf("generateIECCode: %d characters, %.2f ms (median of %d)\n", length, generatedMs, runs);
     std::printf("appending the texts: %.2f ms\n", appendedMs);
     std::printf("ratio generate / append: %.2f\n", appendedMs > 0 ? generatedMs / appendedMs : 0.0);
