@@ -622,6 +622,9 @@ private slots:
         QFETCH(int, storedType);
         QFETCH(QString, storedReturn);
         build();
+        auto before = StoreFixture::store()->getPou(QStringLiteral("DEV"), pou);
+        if (before->pouType == FunctionPou)
+            before->returnType = QStringLiteral("REAL");
         QStringList order;
         ZELProjectTreeViewer::declareHeaderEditDialog = [&](QWidget*, ZELProjectTreeViewer::HeaderEditRequest& r) {
             order << QStringLiteral("header");
