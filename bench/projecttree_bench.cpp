@@ -10,6 +10,8 @@
 
 #include "zelprojecttreeviewer.h"
 
+#include "benchproject.h"
+
 #include "base/qsingleton.h"
 #include "configuration.h"
 #include "hardwareconfiguration.h"
@@ -37,23 +39,11 @@ constexpr int kLists = 50;
 constexpr int kTasks = 20;
 constexpr int kCalls = 10;
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 std::shared_ptr<PLCOPENProject> generatedProject(const QString& directory)
 {
-    auto project = std::make_shared<PLCOPENProject>();
-    project->contentHeader.name = QStringLiteral("Bench");
-    QSingleton<ZELParserManager>::getInstance()->setProjectInfo(project, directory + QStringLiteral("/Bench.project"),
-                                                                directory);
+    auto project = BenchProject::emptyProject(directory);
     for (int d = 0; d < kDevices; ++d) {
-        auto device = std::make_shared<Configuration>();
-        device->name = QStringLiteral("PLC%1").arg(d + 1);
-        device->hardwareConfiguration->device.identification.type = QStringLiteral("50001");
-        device->hardwareConfiguration->deviceCategory = QStringLiteral("PLC");
+        auto device = BenchProject::plcDevice(QStringLiteral("PLC%1").arg(d + 1));
         for (int p = 0; p < kPous; ++p) {
             auto pou = std::make_shared<Pou>();
             pou->name = QStringLiteral("Pou%1").arg(p);
@@ -125,8 +115,8 @@ int main(int argc, char** argv)
             bare.push_back(double(timer.nsecsElapsed()) / 1e6);
         }
     }
-    const double treeMs = median(tree);
-    const double bareMs = median(bare);
+    const double treeMs = BenchProject::median(tree);
+    const double bareMs = BenchProject::median(bare);
     std::printf("project tree: %d items, %.1f ms (median of %d)\n", items, treeMs, runs);
     std::printf("bare QTreeWidget: %.1f ms\n", bareMs);
     std::printf("ratio tree / bare: %.2f\n", bareMs > 0 ? treeMs / bareMs : 0.0);

@@ -57,6 +57,40 @@ void DebugModule::setForcedVariables(const QString& deviceName, const QSet<QStri
 void DebugModule::setConstantVariables(const QString& deviceName, const QSet<QString>& keys)
 {
     m_constants.insert(deviceName.toUpper(), upperKeys(keys));
+void DebugModule::insertToBaseViewerMap(const QString& deviceName, const QString& key, ZELEditor::BaseViewer* viewer)
+{
+    m_baseViewers[deviceName].insert(key, viewer);
+}
+
+ZELEditor::BaseViewer* DebugModule::getBaseViewer(const QString& deviceName, const QString& key) const
+{
+    return m_baseViewers.value(deviceName).value(key);
+}
+
+QMap<QString, ZELEditor::BaseViewer*> DebugModule::getBaseViewerMap(const QString& deviceName) const
+{
+    return m_baseViewers.value(deviceName);
+}
+
+void DebugModule::insertToGVLViewerMap(const QString& deviceName, const QString& listName,
+                                       ZELEditor::GlobalVarView* viewer)
+{
+    m_gvlViewers[deviceName].insert(listName, viewer);
+}
+
+ZELEditor::GlobalVarView* DebugModule::getGVLViewer(const QString& deviceName, const QString& listName) const
+{
+    return m_gvlViewers.value(deviceName).value(listName);
+}
+
+void DebugModule::insertTaskIdAndNameInfo(const QString& deviceName, int taskId, const QString& taskName)
+{
+    m_taskNames[deviceName].insert(taskId, taskName);
+}
+
+QString DebugModule::getTaskName(const QString& deviceName, int taskId) const
+{
+    return m_taskNames.value(deviceName).value(taskId);
 }
 
 } // namespace ZELDebugger

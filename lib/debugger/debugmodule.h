@@ -5,11 +5,18 @@
 #include <QSet>
 #include <QString>
 
+namespace ZELEditor {
+class BaseViewer;
+class GlobalVarView;
+} // namespace ZELEditor
+
 namespace ZELDebugger {
 
-// The debugger module of the current debug session. Stand-in: it only
-// carries the signal that the variable-polling timer (200 ms) raises on
-// every tick; the debugger proper adds the session itself.
+// The debugger module of the current debug session. Stand-in: it carries
+// the signal that the variable-polling timer (200 ms) raises on every
+// tick, the function block uses of the compiled programs and the editors,
+// lists and tasks a build registers; the debugger proper adds the session
+// itself.
 class DebugModule : public QObject
 {
     Q_OBJECT
@@ -23,6 +30,22 @@ public:
     // Filled when the debug information of a device's program is read:
     // upper-case block name to its instance names.
     void setFunctionBlockUseInfo(const QString& deviceName, const QMap<QString, QSet<QString>>& uses);
+    // The whole table: upper-case device name -> upper-case block name ->
+    // instance paths.
+    QMap<QString, QMap<QString, QSet<QString>>> getFunctionBlockUseInfo() const { return m_functionBlockUses; }
+
+    // ---- the editors and tasks a build registers for the session
+    // The editor that shows a key (a program instance text or an
+    // "FB(INSTANCE)" path) of a device; a later registration of the same key
+    // replaces the earlier one. The module does not own the editors.
+    void insertToBaseViewerMap(const QString& deviceName, const QString& key, ZELEditor::BaseViewer* viewer);
+    ZELEditor::BaseViewer* getBaseViewer(const QString& deviceName, const QString& key) const;
+    QMap<QString, ZELEditor::BaseViewer*> getBaseViewerMap(const QString& deviceName) const;
+    void insertToGVLViewerMap(const QString& deviceName, const QString& listName, ZELEditor::GlobalVarView* viewer);
+    ZELEditor::GlobalVarView* getGVLViewer(const QString& deviceName, const QString& listName) const;
+    // The task numbered taskId (from 1, in configuration order) of a device.
+    void insertTaskIdAndNameInfo(const QString& deviceName, int taskId, const QString& taskName);
+    QString getTaskName(const QString& deviceName, int taskId) const;
 
     // --- Forced and constant variables (asked by the LD/FBD items) ---
     // Whether a variable of a scope ("CONFIG" or an instance path) of a
@@ -45,6 +68,9 @@ private:
     QMap<QString, QMap<QString, QSet<QString>>> m_functionBlockUses; // upper-case device name
     QMap<QString, QSet<QString>> m_forced;    // upper-case device name to upper-case keys
     QMap<QString, QSet<QString>> m_constants; // likewise
+    QMap<QString, QMap<QString, ZELEditor::BaseViewer*>> m_baseViewers;
+    QMap<QString, QMap<QString, ZELEditor::GlobalVarView*>> m_gvlViewers;
+    QMap<QString, QMap<int, QString>> m_taskNames;
 };
 
 } // namespace ZELDebugger

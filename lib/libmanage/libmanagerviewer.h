@@ -8,6 +8,7 @@
 
 #include "libmanager.h"
 
+#include <QStringList>
 #include <QVector>
 #include <QWidget>
 
@@ -43,8 +44,14 @@ public:
     // the entries are handed in by the owner, so there is nothing to load.
     void addLibInfo() {}
 
+    // ---- the default libraries (asked by the POU header dialog)
+    // Stand-in: the names handed in by the owner.
+    QStringList getDefaultLibNameList() const { return m_defaultLibNames; }
+    void setDefaultLibNameList(const QStringList& names) { m_defaultLibNames = names; }
+
 private:
     QVector<LibManager::LibTypeData> m_entries;
+    QStringList m_defaultLibNames;
 };
 
 } // namespace ZELLibManage

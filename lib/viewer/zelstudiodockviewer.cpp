@@ -333,7 +333,13 @@ void ZelStudioDockViewer::makeConnections()
             SLOT(projectTreeItemDelete(SProjectTreeNodeInfo&)));
     connect(tree, SIGNAL(renameProjectTreeItem(SProjectTreeNodeInfo&)), this,
             SLOT(renameProjectItem(SProjectTreeNodeInfo&)));
-    connect(tree, &ZELProjectTreeViewer::printInfoSignals, m_compileInfoViewer, &ZELCompileInfoViewer::printInfoSlots);
+    connect(tree, qOverload<const QString&>(&ZELProjectTreeViewer::printInfoSignals), m_compileInfoViewer,
+            &ZELCompileInfoViewer::printInfoSlots);
+    connect(tree, qOverload<const QString&, const QStringList&>(&ZELProjectTreeViewer::printInfoSignals),
+            m_compileInfoViewer, [this](const QString&, const QStringList& lines) {
+                for (const QString& line : lines)
+                    m_compileInfoViewer->printInfoSlots(line);
+            });
     connect(tree, &ZELProjectTreeViewer::clearInfoSignals, m_compileInfoViewer, &ZELCompileInfoViewer::clearInfoSlots);
     connect(tree, SIGNAL(updateHistory(QWidget*, bool)), this, SLOT(handleUpdateHistory(QWidget*, bool)));
     connect(tree, SIGNAL(updateHistory(const QString&, bool)), this, SLOT(handleUpdateHistory(const QString&, bool)));

@@ -67,4 +67,18 @@ bool DeviceConfigurationViewer::pickPage(const QString& pageName)
     return true;
 }
 
+void DeviceConfigurationViewer::jumpToLibManager(const QString& deviceName, const QStringList& arguments)
+{
+    if (deviceName.compare(m_deviceName, Qt::CaseInsensitive) != 0)
+        return;
+    m_libManagerArguments = arguments;
+    pickPage(QStringLiteral("LibManager"));
+}
+
+void DeviceConfigurationViewer::jumpToSlaveStationBaseConfig(const QString& deviceName)
+{
+    if (deviceName.compare(m_deviceName, Qt::CaseInsensitive) == 0)
+        pickPage(QStringLiteral("SlaveStationConfig"));
+}
+
 } // namespace ZELStudio

@@ -41,6 +41,14 @@ public:
     // there is no such page.
     bool pickPage(const QString& pageName);
 
+    // Navigation from coded warnings: when deviceName is this page's
+    // device (letter case ignored), shows the library page (handing it the
+    // warning's arguments) or the slave station page. Stand-in: the page
+    // is picked; the arguments are kept for it.
+    void jumpToLibManager(const QString& deviceName, const QStringList& arguments);
+    void jumpToSlaveStationBaseConfig(const QString& deviceName);
+    QStringList libManagerArguments() const { return m_libManagerArguments; }
+
 signals:
     void clickItemString(QString pageName);
 
@@ -53,6 +61,7 @@ private:
     QString m_connectorInterface;
     bool m_refactorState = false;
     QStringList m_pageNames;
+    QStringList m_libManagerArguments;
     QListWidget* m_pageList = nullptr;
 };
 

@@ -77,6 +77,7 @@ ZELProjectTreeViewer::ZELProjectTreeViewer(QWidget* parent)
     }
     setFrameStyle(0);
     connect(this, &QTreeWidget::itemDoubleClicked, this, &ZELProjectTreeViewer::treeItemDoubleClicked);
+    connect(this, &ZELProjectTreeViewer::gotoMapSectionVarViewer, this, &ZELProjectTreeViewer::showVarManageErrLine);
 }
 
 ZELProjectTreeViewer::~ZELProjectTreeViewer()
@@ -110,7 +111,8 @@ void ZELProjectTreeViewer::setDataByTreeWidgetItem(QTreeWidgetItem* item, int ki
     if (widget && widget->parentWidget() == this)
         widget->hide();
     ProjectTreeNodeInfo info = ProjectTreeNodeInfo::make(kind, name, widget);
-    info.treePath = getTreePath(item);
+    // The path ends in the item's new name, not in what it held before.
+    info.treePath = item->parent() ? getTreePath(item->parent()) + QLatin1Char('/') + info.nodeName : info.nodeName;
     item->setData(0, RecordRole, QVariant::fromValue(info));
     if (QTreeWidgetItem* device = getNodeByNodeRecursion(item, DeviceNode)) {
         info.deviceName = nodeInfo(device).nodeName;
@@ -171,7 +173,8 @@ QTreeWidgetItem* ZELProjectTreeViewer::getDeviceNode(const QString& deviceName) 
 
 QTreeWidgetItem* ZELProjectTreeViewer::getNodeByType(QTreeWidgetItem* parent, int kind) const
 {
-    if (!parent)
+    // An item without a record reads as kind -1: no look-up finds it.
+    if (!parent || kind == UnknownNode)
         return nullptr;
     for (int i = 0; i < parent->childCount(); ++i) {
         if (nodeInfo(parent->child(i)).nodeType == kind)
@@ -182,7 +185,7 @@ QTreeWidgetItem* ZELProjectTreeViewer::getNodeByType(QTreeWidgetItem* parent, in
 
 void ZELProjectTreeViewer::getItemsByType(QTreeWidgetItem* item, int kind, QList<QTreeWidgetItem*>& out) const
 {
-    if (!item)
+    if (!item || kind == UnknownNode)
         return;
     if (nodeInfo(item).nodeType == kind)
         out.append(item);
@@ -319,9 +322,18 @@ std::map<QString, QWidget*> ZELProjectTreeViewer::getPouTreeItemByPouType(QTreeW
 {
     std::map<QString, QWidget*> editors;
     const QString deviceName = nodeInfo(device).nodeName;
+    // A function and a function block may differ only in letter case:
+    // each item is typed by the POU of its exact name.
+    QHash<QString, std::shared_ptr<Pou>> byName;
+    for (const auto& pou : m_nodeManager.getAllPous(deviceName)) {
+        if (pou && !byName.contains(pou->name))
+            byName.insert(pou->name, pou);
+    }
     for (QTreeWidgetItem* item : getPous(device)) {
         const ProjectTreeNodeInfo info = nodeInfo(item);
-        const auto pou = m_nodeManager.getPou(deviceName, info.nodeName);
+        auto pou = byName.value(info.nodeName);
+        if (!pou)
+            pou = m_nodeManager.getPou(deviceName, info.nodeName);
         if (pou && pou->pouType == pouType)
             editors[info.nodeName.toUpper()] = info.bindWidget;
     }
@@ -554,6 +566,13 @@ void ZELProjectTreeViewer::removeSubtree(QTreeWidgetItem* item, bool announce)
     }
     if (item == m_currentDeviceItem)
         m_currentDeviceItem = nullptr;
+    // A message of an earlier generation must not lead to a deleted item.
+    for (auto it = m_generationWarnings.begin(); it != m_generationWarnings.end();) {
+        if (it.value() == item)
+            it = m_generationWarnings.erase(it);
+        else
+            ++it;
+    }
     delete item;
 }
 

@@ -10,6 +10,7 @@
 
 #include "base/backtype.h"
 #include "base/projecttreenodeinfo.h"
+#include "crossreferenceinfo.h"
 #include "debugsolution.h"
 #include "nodes/zelprojectnodemanager.h"
 
@@ -33,6 +34,10 @@ namespace ZELLibManage {
 class LibManagerViewer;
 }
 
+namespace ZELEditor {
+class VariableManager;
+}
+
 namespace ZELStudio {
 
 class Configuration;
@@ -48,6 +53,7 @@ class PLCOPENProject;
 class Pou;
 class PouInstance;
 class Task;
+class Variable;
 class ZELNetworkConfigurationTreeViewer;
 
 // The per-device results of one code generation, keyed by device name.
@@ -60,6 +66,18 @@ struct ProjectBuildMaps
     std::map<std::string, IecToOriginMap> iecToOrigin;
     std::map<std::string, IecToPouVarMap> iecToPouVar;
     std::map<std::string, IecToPouVarMap> iecToPouVarEditor;
+};
+
+// One device's generated program text with the maps that go with it.
+struct GeneratedProgram
+{
+    QString code;
+    LineMap lineMap;
+    std::map<QString, std::map<unsigned long long, int>> breakpoints;
+    VarMap variables;
+    IecToOriginMap iecToOrigin;
+    IecToPouVarMap iecToPouVar;
+    IecToPouVarMap iecToPouVarEditor;
 };
 
 class ZELProjectTreeViewer : public QTreeWidget
@@ -97,6 +115,51 @@ public:
     // choice when accepted.
     static std::function<bool(QWidget* parent, const QString& fbName, const QStringList& instances, QString& chosen)>
         chooseFunctionBlockInstance;
+
+    // The POU header dialog: given the POU, its kind text ("PROGRAM",
+    // "FUNCTION_BLOCK", "FUNCTION" or empty), the data types offered as
+    // return types, the taken names (lower case) and the default library
+    // names; true with the edited header when accepted.
+    struct HeaderEditRequest
+    {
+        QString kindText;
+        std::shared_ptr<Pou> pou;
+        QStringList dataTypes;
+        QSet<QString> names;
+        QStringList libNames;
+        // Filled by the dialog when accepted.
+        QString pouName;
+        QString pouKindText;
+        QString returnType;
+        QString document;
+    };
+    static std::function<bool(QWidget* parent, HeaderEditRequest& request)> declareHeaderEditDialog;
+    // The rename dialog: lists the references of oldName in the device and
+    // lets the user pick those to change; true with them when accepted.
+    struct RefactorRequest
+    {
+        QString deviceName;
+        QString objectName;
+        QString oldName;
+        QString newName;
+        int objectType = 0;
+        RefactorInfoMap references; // filled when accepted
+    };
+    static std::function<bool(QWidget* parent, RefactorRequest& request)> refactorDialog;
+    // The AI assistant dialog (mode 0 content, 1 comment); true with the
+    // answer when accepted.
+    struct AIGCRequest
+    {
+        int mode = 0;
+        QString input;
+        QString hiddenInput;
+        // Filled when accepted: the declarations (from the first "VAR" to
+        // the last "END_VAR"), the code and the whole answer.
+        QString varContent;
+        QString bodyContent;
+        QString content;
+    };
+    static std::function<bool(QWidget* parent, AIGCRequest& request)> aigcDialog;
 
     explicit ZELProjectTreeViewer(QWidget* parent = nullptr);
     ~ZELProjectTreeViewer() override;
@@ -244,18 +307,47 @@ public:
     DeviceConfigurationViewer* getDeviceConfigurationViewer(const QString& deviceName) const;
     void enterDebugMode();
 
-    // ---- the share of the device and code generation area (stand-ins)
+    // ---- IEC code generation (zelprojecttreeviewer_codegen.cpp)
+    // The device's program text: data types, functions and function blocks
+    // by upper-case name, programs in order of first use by the tasks, then
+    // the configuration block; every piece ends with a line feed and every
+    // editor is given the line its text starts at. Fills the maps the
+    // debugger needs and registers the editors with the debug module.
+    // quiet: no message is printed and no warning target is kept.
     void generateIECCode(QTreeWidgetItem* device, const std::map<QString, QWidget*>& programEditors, QString& code,
                          LineMap& lineMap, std::map<QString, std::map<unsigned long long, int>>& breakpoints,
                          VarMap& variables, IecToOriginMap& iecToOrigin, IecToPouVarMap& iecToPouVar,
                          IecToPouVarMap& iecToPouVarEditor, bool quiet);
+    // The same for the device's programs as getPouTreeItemByPouType finds
+    // them, into one record.
+    void generateIECCode(QTreeWidgetItem* device, GeneratedProgram& program, bool quiet);
+    // The editors of the device's functions and function blocks in
+    // generation order (a function hides a block of the same name); the
+    // no-argument form works on the current device.
+    QList<QWidget*> getCustomFuncAndFB();
+    QList<QWidget*> getCustomFuncAndFB(QTreeWidgetItem* device);
+    void functionBlockHandle(const QString& deviceName, QTreeWidgetItem* item, LineMap& lineMap,
+                             std::map<QString, std::map<unsigned long long, int>>& breakpoints,
+                             IecToOriginMap& iecToOrigin, bool quiet);
+    // Registers the function block editors under every instance the debug
+    // module knows. From another thread the work is handed to the tree's
+    // thread and waited for (bounded).
+    void createFunctionBlockInstaceView();
+    // The message texts of the last generation that lead to a tree item.
+    QMap<QString, QTreeWidgetItem*> generationWarnings() const { return m_generationWarnings; }
+
+    // ---- the OPC UA node set of a device (zelprojecttreeviewer_codegen.cpp)
+    void compileOPCUA(bool allDevices);
+    bool generateOPCUAXmlFile(const QString& deviceName);
+
+    // STAND-IN of the hardware configuration share: a mapping view's jump
+    // to a module's page.
+    void jumpToHardwareConfigurationSlots(const QString&, const QString&, const QString&, const QString&) {}
     void updateTaskInstanceName() {}
     void checkConfigurationIOAddress(const QString&) {}
     void checkMCDeviceEtherCATConfig(const QString&) {}
-    void createFunctionBlockInstaceView() {}
     void captureMonitorVarPos() {}
     void captureMonitorVarPosAll() {}
-    void compileOPCUA(bool) {}
     void linkDevice(const QString&) {}
     void unlinkDevice(const QString&) {}
 
@@ -282,6 +374,39 @@ public slots:
     void viewCodeContentsChange(int pos, int add);
     void viewCodeContentsChange(const QSet<int>& ids, bool add);
 
+    // ---- navigation from messages and mapping views
+    // (zelprojecttreeviewer_navigation.cpp)
+    // A coded warning: [code, device, arguments...]; code 0 mapping
+    // variable, 1 library, 2 bus slave, 3 task.
+    void showVarManageErrLine(const QString& deviceName, const QStringList& varInfo);
+    void showErrorVar(const QString& deviceName, const QString& fileName, unsigned long long line, bool bInTable);
+    // "resource1" names the device's configuration block.
+    void showCode(const QString& deviceName, const QString& fileName, unsigned int sectionNum,
+                  unsigned long long line);
+    // varType 1 global list, 2 hardware page, other POU.
+    void jumpToPou(const QString& deviceName, const QString& pouName, const QString& varName, const QString& address,
+                   int varType);
+    void gotoCustomFuncBlockSlot(const QString& deviceName, const QString& pouName);
+
+    // ---- renames and global changes reaching the editors
+    // (zelprojecttreeviewer_refactor.cpp)
+    int refactorRelatedStringSlot(const QString& deviceName, const QString& pouName, const QString& oldVarName,
+                                  const QString& newVarName, const RefactorInfoMap& mapRefactorInfo, int objType);
+    void onGlobalVarListChanged(const QString& deviceName, const ZELEditor::VariableManager* globalVarManager);
+    void onGlobalVarCommentChangedSlot(const QString& varName, const QString& comment, const QString& gvlName,
+                                       const QString& dutName, const QString& deviceName);
+    // The variables of the programs (by program name) and of the global
+    // lists (by list name) of the current item's device.
+    QMap<QString, std::vector<std::shared_ptr<Variable>>> getAllPouVariables();
+    QMap<QString, std::vector<std::shared_ptr<Variable>>> getGlobalVariables();
+    void updateEditorHightlightSlot();
+
+    // ---- the POU header and AI entries (zelprojecttreeviewer_pouheader.cpp)
+    void showHeaderEditDialogSlot(const QString& deviceName, const QString& pouName);
+    void renameFunctionReturnType(const QString& deviceName, const QString& pouName, const QString& newReturnType);
+    void showAIGenDialog();
+    void showAIGenPouComment();
+
 signals:
     void updateDeviceState();
     void handleCaptureOptDown();
@@ -292,6 +417,8 @@ signals:
     void projectTreeItemDelete(SProjectTreeNodeInfo& info);
     void renameProjectTreeItem(SProjectTreeNodeInfo& info);
     void printInfoSignals(const QString& text);
+    // Lines reported for a device (an editor's error list).
+    void printInfoSignals(const QString& deviceName, const QStringList& lines);
     void clearInfoSignals();
     void updateHistory(QWidget* widget, bool available);
     void updateHistory(const QString& deviceName, bool available);
@@ -308,6 +435,12 @@ signals:
     void showLinkStatusWidget(bool visible);
     void analyzeCustomLibSignal(const QString& deviceName);
     void updateUserDIYlibItemTreeSignal();
+    // A coded warning activated in the output pane, answered by
+    // showVarManageErrLine.
+    void gotoMapSectionVarViewer(const QString& deviceName, const QStringList& varInfo);
+    // A POU's header or variables changed (empty variable name: the POU).
+    void pouVariablesChangedSignal(const QString& deviceName, const QString& pouName, const QString& varName,
+                                   bool pouChanged);
     void showLibManageItem(bool visible, int language);
     void initCompleterModel();
     void changeSelectDevice(QString deviceName, QString selected);
@@ -340,6 +473,14 @@ private:
     static void sortChildren(QTreeWidgetItem* folder);
     int pouLanguage(const QString& device, const QString& pou) const;
     QString sectionTitle(int kind) const;
+    // The user folders between the POU folder and the item, outermost
+    // first; false when no item above it is outside the user folders.
+    bool pouFolderPath(QTreeWidgetItem* item, QVector<QString>& path) const;
+    QTreeWidgetItem* findPouItemExact(const QString& deviceName, const QString& pouName) const;
+    void applyPouHeader(const QString& deviceName, const QString& pouName, const QString& newName,
+                        QTreeWidgetItem* item, int pouType);
+    void openItem(QTreeWidgetItem* item);
+    QTreeWidgetItem* projectDeviceExact(const QString& deviceName) const;
 
     QUndoStack* m_editStack = nullptr;
     QUndoStack* m_idleStack = nullptr;

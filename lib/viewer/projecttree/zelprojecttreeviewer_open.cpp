@@ -262,24 +262,16 @@ void ZELProjectTreeViewer::buildDevices(bool allDevices, ProjectBuildMaps& maps,
     for (QTreeWidgetItem* device : devices) {
         QString name = getTreeItemBindName(device);
         const std::string key = name.toStdString();
-        const std::map<QString, QWidget*> programs = getPouTreeItemByPouType(device, ProgramPou);
-        QString code;
-        LineMap lineMap;
-        std::map<QString, std::map<unsigned long long, int>> breakpoints;
-        VarMap variables;
-        IecToOriginMap iecToOrigin;
-        IecToPouVarMap iecToPouVar;
-        IecToPouVarMap iecToPouVarEditor;
-        generateIECCode(device, programs, code, lineMap, breakpoints, variables, iecToOrigin, iecToPouVar,
-                        iecToPouVarEditor, quiet);
-        maps.lineMaps[key] = lineMap;
-        maps.breakpoints[name] = breakpoints;
-        if (!variables.empty())
-            maps.variables[key] = variables;
-        maps.iecToOrigin[key] = iecToOrigin;
-        maps.iecToPouVar[key] = iecToPouVar;
-        maps.iecToPouVarEditor[key] = iecToPouVarEditor;
-        codeManager()->saveIECCode(name, code, QVector<QString>{QStringLiteral("resource1")});
+        GeneratedProgram program;
+        generateIECCode(device, program, quiet);
+        maps.lineMaps[key] = program.lineMap;
+        maps.breakpoints[name] = program.breakpoints;
+        if (!program.variables.empty())
+            maps.variables[key] = program.variables;
+        maps.iecToOrigin[key] = program.iecToOrigin;
+        maps.iecToPouVar[key] = program.iecToPouVar;
+        maps.iecToPouVarEditor[key] = program.iecToPouVarEditor;
+        codeManager()->saveIECCode(name, program.code, QVector<QString>{QStringLiteral("resource1")});
         emit updateIECCodeItem(name);
         checkConfigurationIOAddress(name);
     }

@@ -2,6 +2,7 @@
 // dispatch, command-line modes, central docks and history, project
 // commands with their questions, and the dock layout additions.
 
+#include "baseviewer.h"
 #include "commands/projectexchange.h"
 #include "debugmanager.h"
 #include "extendtypes.h"
@@ -37,7 +38,7 @@
 
 // An editor view as the POU editors present themselves to the window.
 namespace ZELEditor {
-class BaseViewer : public QWidget
+class FocusEditor : public BaseViewer
 {
     Q_OBJECT
 public:
@@ -441,8 +442,8 @@ private slots:
         machine->runMachine(ZELDebugger::StateMachine::OpenProject);
         QCOMPARE(int(machine->getCurrentState()), int(ZELDebugger::StateMachine::ProjectOpen));
         ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
-        auto* first = new ZELEditor::BaseViewer;
-        auto* second = new ZELEditor::BaseViewer;
+        auto* first = new ZELEditor::FocusEditor;
+        auto* second = new ZELEditor::FocusEditor;
         first->line = 12;
         auto* dockA = qobject_cast<ads::CDockWidget*>(window.insertCentralDock("dev", "A", first));
         auto* dockB = qobject_cast<ads::CDockWidget*>(window.insertCentralDock("dev", "B", second));

@@ -183,8 +183,8 @@ private slots:
         QTreeWidgetItem* main = pou(QStringLiteral("PLC1"), QStringLiteral("Main"));
         QVERIFY(main);
         QCOMPARE(m_tree->getTreePath(main), QStringLiteral("P/PLC1/POU/Main"));
-        // Stored on the first store, before the item's own name was there.
-        QCOMPARE(ZELProjectTreeViewer::nodeInfo(main).treePath, QStringLiteral("P/PLC1/POU/"));
+        // The stored path ends in the item's own name from the first store.
+        QCOMPARE(ZELProjectTreeViewer::nodeInfo(main).treePath, QStringLiteral("P/PLC1/POU/Main"));
         QCOMPARE(ZELProjectTreeViewer::nodeInfo(main).deviceName, QStringLiteral("PLC1"));
         QCOMPARE(m_tree->getDeviceNode(QStringLiteral("plc1")), device(QStringLiteral("PLC1")));
         QCOMPARE(m_tree->getNodeByType(device(QStringLiteral("PLC1")), PouNode), nullptr);
@@ -642,7 +642,7 @@ private slots:
         m_tree->compileProject(true, true);
         const QString buildPath = QSingleton<IECCodeManager>::getInstance()->getBuildPath(QStringLiteral("PLC1"));
         QVERIFY(QFileInfo::exists(buildPath));
-        QSignalSpy printed(m_tree.get(), &ZELProjectTreeViewer::printInfoSignals);
+        QSignalSpy printed(m_tree.get(), qOverload<const QString&>(&ZELProjectTreeViewer::printInfoSignals));
         m_tree->clearCurrentCompileFile();
         QVERIFY(!QFileInfo::exists(buildPath));
         QVERIFY(QFileInfo::exists(m_dir.path() + "/PLC1"));
