@@ -24,6 +24,10 @@ void FftwWorkspace::release()
 
 bool FftwWorkspace::resize(std::size_t n)
 {
+    // Same size: the arrays are reused (fresh pages cost more than the
+    // transform of a large trace).
+    if (n != 0 && n == m_size && m_in && m_out)
+        return true;
     release();
     if (n == 0)
         return false;

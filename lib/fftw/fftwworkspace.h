@@ -17,8 +17,9 @@ public:
     FftwWorkspace(const FftwWorkspace&) = delete;
     FftwWorkspace& operator=(const FftwWorkspace&) = delete;
 
-    // Frees the arrays and allocates them for n samples; false when n is 0
-    // or the allocator gives nothing (the workspace is then empty).
+    // Arrays for n samples (kept when already of that size, else freed and
+    // allocated anew); false when n is 0 or the allocator gives nothing
+    // (the workspace is then empty).
     bool resize(std::size_t n);
     void release();
 

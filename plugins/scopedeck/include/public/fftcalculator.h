@@ -66,6 +66,8 @@ signals:
     void sendCalcFinished();
 
 private:
+    // Transforms into the workspace; the second form also copies the bins.
+    bool fftConvert(const QVector<double>& in);
     bool fftConvert(const QVector<double>& in, QVector<_complex>& out);
     void CalcSpectrumSingle(QVariant y);
     void CalcSpectrum(QVariant x, QVariant y, bool single);

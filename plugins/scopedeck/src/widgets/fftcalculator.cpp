@@ -78,13 +78,18 @@ void FFTCalculator::freeMemory()
     m_workspace.release();
 }
 
-bool FFTCalculator::fftConvert(const QVector<double>& in, QVector<_complex>& out)
+bool FFTCalculator::fftConvert(const QVector<double>& in)
 {
     const std::size_t n = static_cast<std::size_t>(in.size());
     if (!m_workspace.resize(n))
         return false;
     std::copy(in.cbegin(), in.cend(), m_workspace.input());
-    if (!m_workspace.forward())
+    return m_workspace.forward();
+}
+
+bool FFTCalculator::fftConvert(const QVector<double>& in, QVector<_complex>& out)
+{
+    if (!fftConvert(in))
         return false;
     const double* bins = m_workspace.output();
     const std::size_t count = m_workspace.binCount();
@@ -101,17 +106,15 @@ void FFTCalculator::CalcSpectrumSingle(QVariant y)
     if (n == 0)
         return;
     m_spectPointCount = static_cast<unsigned int>(n);
-    QVector<_complex> bins;
-    if (!fftConvert(samples, bins))
+    if (!fftConvert(samples))
         return;
-    QVector<double> frequencies;
-    QVector<double> values;
-    frequencies.reserve(n / 2);
-    values.reserve(n / 2);
+    const double* bins = m_workspace.output();
+    QVector<double> frequencies(n / 2);
+    QVector<double> values(n / 2);
     for (int k = 0; k < n / 2; ++k) {
-        const double m = magnitude(bins.at(k)) / n;
-        values.append(m_spectrumdB ? 20.0 * std::log10(m) : m * m_magnification);
-        frequencies.append(k * m_frequencySpect);
+        const double m = std::sqrt(bins[2 * k] * bins[2 * k] + bins[2 * k + 1] * bins[2 * k + 1]) / n;
+        values[k] = m_spectrumdB ? 20.0 * std::log10(m) : m * m_magnification;
+        frequencies[k] = k * m_frequencySpect;
     }
     emit sendSpectrumData(QVariant::fromValue(frequencies), QVariant::fromValue(values));
 }
