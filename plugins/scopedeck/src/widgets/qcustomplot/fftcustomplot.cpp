@@ -1,18 +1,14 @@
 #include "fftcustomplot.h"
 
+#include "analysisplotsetup.h"
+
 #include <QInputDialog>
 #include <QMenu>
 
 #include <cmath>
 
-FftCustomPlot::FftCustomPlot(QWidget* parent) : QbrCustomPlot(parent)
-{
-    if (QCPSelectionRect* band = selectionRect()) {
-        band->setPen(QPen(QBrush(Qt::blue), 1.0, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin));
-        band->setBrush(QBrush(QColor(0, 0, 100, 50)));
-    }
-    setSelectionRectMode(QCP::srmZoom);
-}
+// The base sets up the rubber band (dashed blue, zoom mode) already.
+FftCustomPlot::FftCustomPlot(QWidget* parent) : QbrCustomPlot(parent) {}
 
 FftCustomPlot::~FftCustomPlot() = default;
 
@@ -33,29 +29,7 @@ void FftCustomPlot::init(const _CustomPlotPro& pro)
         ensureMainGraph();
         colorChanged(Qt::black);
     }
-    setInteractions(QCP::Interactions(0x3F));
-    if (QCPAxisRect* rect = axisRect(0)) {
-        rect->setRangeDrag(Qt::Horizontal | Qt::Vertical);
-        rect->setRangeZoom(Qt::Horizontal | Qt::Vertical);
-        rect->setupFullAxesBox(false);
-    }
-    setAxisCursorSupport(true, Qt::black, Qt::black);
-    setAttribute(Qt::WA_MouseTracking, true);
-    setNotAntialiasedElements(QCP::aeAll);
-
-    auto* titleElement = new QCPTextElement(this, pro.title, QFont(QStringLiteral("微软雅黑"), 12, 75));
-    plotLayout()->insertRow(0);
-    plotLayout()->addElement(0, 0, titleElement);
-
-    QFont tickFont;
-    tickFont.setPointSize(10);
-    tickFont.setStyleStrategy(QFont::NoAntialias);
-    yAxis->setTickLabelFont(tickFont);
-    yAxis->setLabel(pro.yLabel);
-    yAxis->grid()->setSubGridVisible(true);
-    xAxis->setTickLabelFont(tickFont);
-    xAxis->setLabel(pro.xLabel);
-    xAxis->grid()->setSubGridVisible(true);
+    TarselMonitor::setupAnalysisPlot(this, pro.title, pro.xLabel, pro.yLabel);
 }
 
 void FftCustomPlot::initPlot()
