@@ -220,6 +220,9 @@ void TraceToolBarView::axisTriggered()
 
 void TraceToolBarView::startStopCollect()
 {
+    // A disabled run action is triggered from code only; it asks nothing.
+    if (!m_run->isEnabled())
+        return;
     m_run->setEnabled(false);
     const QString tip = m_run->toolTip();
     if (tip.contains(tr("Run"), Qt::CaseInsensitive))
