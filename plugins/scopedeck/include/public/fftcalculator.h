@@ -69,6 +69,9 @@ private:
     // Transforms into the workspace; the second form also copies the bins.
     bool fftConvert(const QVector<double>& in);
     bool fftConvert(const QVector<double>& in, QVector<_complex>& out);
+    // Both signals cut to the shorter length and transformed; that length,
+    // or 0 when either is empty or a transform fails.
+    int transformPair(const QVariant& x, const QVariant& y, QVector<_complex>& a, QVector<_complex>& b);
     void CalcSpectrumSingle(QVariant y);
     void CalcSpectrum(QVariant x, QVariant y, bool single);
     void CalcPhase(QVariant refer, QVariant input);

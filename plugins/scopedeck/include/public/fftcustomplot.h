@@ -65,6 +65,8 @@ public slots:
 
 private:
     QCPGraph* ensureMainGraph();
+    // The orientation of a selected x or y axis line, else both.
+    Qt::Orientations selectedAxisOrientation() const;
 
     int mLightTheme = 1;
     QColor mDarkBackground{48, 47, 47};

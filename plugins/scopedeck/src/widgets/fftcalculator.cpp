@@ -119,25 +119,33 @@ void FFTCalculator::CalcSpectrumSingle(QVariant y)
     emit sendSpectrumData(QVariant::fromValue(frequencies), QVariant::fromValue(values));
 }
 
+int FFTCalculator::transformPair(const QVariant& x, const QVariant& y, QVector<_complex>& a, QVector<_complex>& b)
+{
+    QVector<double> first = toVector(x);
+    QVector<double> second = toVector(y);
+    if (first.isEmpty() || second.isEmpty())
+        return 0;
+    // Signals of unequal length are compared over the shorter one.
+    const int n = qMin(first.size(), second.size());
+    first.resize(n);
+    second.resize(n);
+    if (!fftConvert(first, a) || !fftConvert(second, b))
+        return 0;
+    return n;
+}
+
 void FFTCalculator::CalcSpectrum(QVariant x, QVariant y, bool single)
 {
     if (single) {
         CalcSpectrumSingle(y);
         return;
     }
-    QVector<double> first = toVector(x);
-    QVector<double> second = toVector(y);
-    if (first.isEmpty() || second.isEmpty())
-        return;
-    // Signals of unequal length are compared over the shorter one.
-    const int n = qMin(first.size(), second.size());
-    first.resize(n);
-    second.resize(n);
-    m_spectPointCount = static_cast<unsigned int>(n);
     QVector<_complex> a;
     QVector<_complex> b;
-    if (!fftConvert(first, a) || !fftConvert(second, b))
+    const int n = transformPair(x, y, a, b);
+    if (n == 0)
         return;
+    m_spectPointCount = static_cast<unsigned int>(n);
     QVector<double> frequencies;
     QVector<double> values;
     for (int k = 0; k < n / 2; ++k) {
@@ -153,18 +161,12 @@ void FFTCalculator::CalcSpectrum(QVariant x, QVariant y, bool single)
 
 void FFTCalculator::CalcPhase(QVariant refer, QVariant input)
 {
-    QVector<double> reference = toVector(refer);
-    QVector<double> signal = toVector(input);
-    if (reference.isEmpty() || signal.isEmpty())
-        return;
-    const int n = qMin(reference.size(), signal.size());
-    reference.resize(n);
-    signal.resize(n);
-    m_phasePointCount = static_cast<unsigned int>(n);
     QVector<_complex> r;
     QVector<_complex> s;
-    if (!fftConvert(reference, r) || !fftConvert(signal, s))
+    const int n = transformPair(refer, input, r, s);
+    if (n == 0)
         return;
+    m_phasePointCount = static_cast<unsigned int>(n);
     QVector<double> frequencies;
     QVector<double> differences;
     for (int k = 0; k < n / 2; ++k) {

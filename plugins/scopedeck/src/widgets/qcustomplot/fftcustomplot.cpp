@@ -169,30 +169,25 @@ void FftCustomPlot::legendDoubleClick(QCPLegend*, QCPAbstractLegendItem* item)
     replot();
 }
 
+Qt::Orientations FftCustomPlot::selectedAxisOrientation() const
+{
+    if (xAxis->selectedParts().testFlag(QCPAxis::spAxis))
+        return xAxis->orientation();
+    if (yAxis->selectedParts().testFlag(QCPAxis::spAxis))
+        return yAxis->orientation();
+    return Qt::Horizontal | Qt::Vertical;
+}
+
 void FftCustomPlot::mousePress()
 {
-    QCPAxisRect* rect = axisRect(0);
-    if (!rect)
-        return;
-    if (xAxis->selectedParts().testFlag(QCPAxis::spAxis))
-        rect->setRangeDrag(xAxis->orientation());
-    else if (yAxis->selectedParts().testFlag(QCPAxis::spAxis))
-        rect->setRangeDrag(yAxis->orientation());
-    else
-        rect->setRangeDrag(Qt::Horizontal | Qt::Vertical);
+    if (QCPAxisRect* rect = axisRect(0))
+        rect->setRangeDrag(selectedAxisOrientation());
 }
 
 void FftCustomPlot::mouseWheel()
 {
-    QCPAxisRect* rect = axisRect(0);
-    if (!rect)
-        return;
-    if (xAxis->selectedParts().testFlag(QCPAxis::spAxis))
-        rect->setRangeZoom(xAxis->orientation());
-    else if (yAxis->selectedParts().testFlag(QCPAxis::spAxis))
-        rect->setRangeZoom(yAxis->orientation());
-    else
-        rect->setRangeZoom(Qt::Horizontal | Qt::Vertical);
+    if (QCPAxisRect* rect = axisRect(0))
+        rect->setRangeZoom(selectedAxisOrientation());
 }
 
 void FftCustomPlot::selectionChanged()
