@@ -4,9 +4,12 @@
 #include "fileresource.h"
 #include "linecolors.h"
 
+#include "missingtool.h"
 #include "xlsxdocument.h"
 
+#include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -58,6 +61,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void xlsxExportReplacesOldWorkbook();
+    void xlsxExportReadsInOpenpyxl();
 
     void importFile_data();
     void importFile();
@@ -249,6 +253,35 @@ void TestFileResource::xlsxExportReplacesOldWorkbook()
     QCOMPARE(document.read(1, 1).toString(), QStringLiteral("time(s)"));
     QCOMPARE(document.read(2, 2).toString(), QStringLiteral("2.000"));
     QCOMPARE(document.read(2, 1).toString(), QStringLiteral("0.000000000"));
+}
+
+void TestFileResource::xlsxExportReadsInOpenpyxl()
+{
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {"/usr/bin", "/usr/local/bin"});
+    QProcess probe;
+    if (!python.isEmpty())
+        probe.start(python, {QStringLiteral("-c"), QStringLiteral("import openpyxl")});
+    if (python.isEmpty() || !probe.waitForFinished(60000) || probe.exitCode() != 0)
+        VELMORA_SKIP_MISSING_TOOL("python3-openpyxl is not installed");
+
+    ChannelMap channels;
+    channels.insert(1, plotted(1, QStringLiteral("U"), {0.0, 0.0002}, {1.5, -2.25}));
+    FileResource source;
+    const QString path = m_dir->filePath(QStringLiteral("trace.xlsx"));
+    source.saveData2File(path, channels);
+
+    QProcess process;
+    process.start(python, {QStringLiteral("-c"),
+                           QStringLiteral("import sys, openpyxl\n"
+                                          "wb = openpyxl.load_workbook(sys.argv[1])\n"
+                                          "ws = wb.worksheets[0]\n"
+                                          "print(wb.sheetnames, ws['A1'].value, ws['B1'].value, ws['A3'].value,"
+                                          " ws['B3'].value, ws['B3'].number_format)"),
+                           path});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()).trimmed(),
+             QStringLiteral("['sheet1'] time(s) U 0.000200000 -2.250 0"));
 }
 
 void TestFileResource::importFile_data()
