@@ -49,6 +49,7 @@ private slots:
     void valueLabelPerGraph();
     void zoomKeepsPixelsResizeKeepsCoords();
     void hoverCursorRestoresPrevious();
+    void clearedItemsLeaveNothingDangling();
 };
 
 void TestScopeCursors::showsAtThirds()
@@ -242,6 +243,21 @@ void TestScopeCursors::hoverCursorRestoresPrevious()
     QCOMPARE(plot.cursor().shape(), Qt::SizeVerCursor);
     sendMouse(plot, QEvent::MouseMove, QPointF(250, 240), Qt::NoButton, Qt::NoButton);
     QCOMPARE(plot.cursor().shape(), Qt::CrossCursor);
+}
+
+void TestScopeCursors::clearedItemsLeaveNothingDangling()
+{
+    QbrCustomPlot plot;
+    layOut(plot);
+    plot.setAxisCursorSupport(true, Qt::red, Qt::red);
+    plot.showXAxisCursor(true);
+    plot.clearItems();
+    QVERIFY(!plot.xCursorLine()->line(1));
+    plot.showXAxisCursor(true);
+    plot.updateXAxisCursor(150, 250);
+    sendMouse(plot, QEvent::MouseButtonPress, QPointF(150, 150), Qt::LeftButton, Qt::LeftButton);
+    QCOMPARE(plot.axisCursorDragMode(), 0);
+    plot.replot();
 }
 
 QTEST_MAIN(TestScopeCursors)

@@ -7,6 +7,7 @@
 #include <qcustomplot.h>
 
 #include <QObject>
+#include <QPointer>
 
 class QbrCursor : public QObject
 {
@@ -30,5 +31,5 @@ private:
     bool m_visible = false;
     TracerType m_type;
     QCustomPlot* m_plot = nullptr;
-    QCPItemText* m_label = nullptr;
+    QPointer<QCPItemText> m_label; // guarded against the plot clearing its items
 };

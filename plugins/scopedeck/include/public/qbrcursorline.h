@@ -10,6 +10,7 @@
 #include <qcustomplot.h>
 
 #include <QObject>
+#include <QPointer>
 
 class QbrCursorLine : public QObject
 {
@@ -57,11 +58,12 @@ private:
     bool m_visible = false;
     LineType m_type;
     QCustomPlot* m_plot = nullptr;
-    QCPItemStraightLine* m_line1 = nullptr;
-    QCPItemStraightLine* m_line2 = nullptr;
-    QCPItemRect* m_handle1 = nullptr;
-    QCPItemRect* m_handle2 = nullptr;
-    QCPItemText* m_letter1 = nullptr;
-    QCPItemText* m_letter2 = nullptr;
+    // Guarded: an owner clearing the plot's items must not leave them dangling.
+    QPointer<QCPItemStraightLine> m_line1;
+    QPointer<QCPItemStraightLine> m_line2;
+    QPointer<QCPItemRect> m_handle1;
+    QPointer<QCPItemRect> m_handle2;
+    QPointer<QCPItemText> m_letter1;
+    QPointer<QCPItemText> m_letter2;
     QColor m_color{Qt::red};
 };

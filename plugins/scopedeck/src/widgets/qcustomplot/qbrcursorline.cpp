@@ -47,7 +47,7 @@ void QbrCursorLine::initLine()
 {
     if (!m_plot || (m_type != VerticalLines && m_type != HorizontalLines))
         return;
-    for (QCPItemStraightLine** slot : {&m_line1, &m_line2}) {
+    for (QPointer<QCPItemStraightLine>* slot : {&m_line1, &m_line2}) {
         auto* line = new QCPItemStraightLine(m_plot);
         placeOnOverlay(m_plot, line);
         line->setPen(cursorPen(m_color, 1.0));
@@ -67,7 +67,7 @@ void QbrCursorLine::initHandles()
 {
     if (!m_plot)
         return;
-    for (QCPItemRect** slot : {&m_handle1, &m_handle2}) {
+    for (QPointer<QCPItemRect>* slot : {&m_handle1, &m_handle2}) {
         auto* handle = new QCPItemRect(m_plot);
         placeOnOverlay(m_plot, handle);
         handle->setSelectable(false);
@@ -78,7 +78,7 @@ void QbrCursorLine::initHandles()
         handle->setVisible(false);
         *slot = handle;
     }
-    for (QCPItemText** slot : {&m_letter1, &m_letter2}) {
+    for (QPointer<QCPItemText>* slot : {&m_letter1, &m_letter2}) {
         auto* letter = new QCPItemText(m_plot);
         placeOnOverlay(m_plot, letter);
         letter->setSelectable(false);
