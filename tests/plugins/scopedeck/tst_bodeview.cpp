@@ -9,6 +9,7 @@
 #include "quietperiod.h"
 
 #include <QAction>
+#include <QImage>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -200,6 +201,12 @@ void TestBodeView::scanStatesAndChoices()
     QVERIFY(bar.isShowXGrid() && bar.isShowYGrid());
     QVERIFY(!bar.isDataTrack() && !bar.isSelectZoom());
     QVERIFY(!bar.toolBar()->actions().first()->icon().isNull());
+    for (const char* name : {"line_plot", "play_curve", "stop_curve", "axisYAlignment", "optionIcon"}) {
+        for (const char* set : {"image", "blackimage"}) {
+            const QString file = QStringLiteral(":/icons/%1/%2.png").arg(set, name);
+            QVERIFY2(!QImage(file).isNull(), qPrintable(file));
+        }
+    }
 
     QSignalSpy lineType(&bar, &TraceToolBarView::changeGraphicLineType);
     bar.styleActions().at(2)->trigger();
