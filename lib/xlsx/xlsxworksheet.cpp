@@ -49,6 +49,19 @@ Cell *Worksheet::cellAt(int row, int column) const
     return const_cast<Cell *>(&cellIt->second);
 }
 
+bool Worksheet::forEachCell(const std::function<bool(int, int, const Cell &)> &visitor) const
+{
+    for (const auto &row : d->cells) {
+        for (const auto &cell : row.second) {
+            if (cell.second.m_type == Cell::Type::Blank)
+                continue;
+            if (!visitor(row.first, cell.first, cell.second))
+                return false;
+        }
+    }
+    return true;
+}
+
 Cell *Worksheet::cellAt(const CellReference &reference) const
 {
     return cellAt(reference.row(), reference.column());

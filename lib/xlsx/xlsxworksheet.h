@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 namespace QXlsx {
@@ -42,6 +43,11 @@ public:
     Cell *cellAt(const CellReference &reference) const;
     QVariant read(int row, int column) const; // invalid QVariant when empty
     QVariant read(const CellReference &reference) const;
+    // Visits the cells that hold something (blank cells left out) row by row,
+    // left to right within a row, without walking the empty grid between
+    // them: a sheet with two far-apart cells costs two visits. The visitor
+    // returns false to stop; the result is false when it stopped.
+    bool forEachCell(const std::function<bool(int row, int column, const Cell &cell)> &visitor) const;
 
     // Numbers (any arithmetic type) become number cells, bool a boolean
     // cell, text a text cell (a text starting with "=" stays text). An

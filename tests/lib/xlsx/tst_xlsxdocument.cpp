@@ -38,6 +38,7 @@ private slots:
     void deletedSheetTakesItsPartsAlong();
     void formatsAndLayoutRoundTrip();
     void usedRangeComesFromTheCells();
+    void presentCellsAreVisitedInOrder();
     void prefixedPartsStayPrefixed();
     void sizesFromTheFileAreBounded_data();
     void sizesFromTheFileAreBounded();
@@ -50,6 +51,27 @@ private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
     QTemporaryDir m_dir;
 };
+
+void TestXlsxDocument::presentCellsAreVisitedInOrder()
+{
+    Document doc;
+    QVERIFY(doc.addSheet(QStringLiteral("s")));
+    QVERIFY(doc.write(1048576, 16384, 3));
+    QVERIFY(doc.write(2, 5, QStringLiteral("b")));
+    QVERIFY(doc.write(2, 1, QStringLiteral("a")));
+    QVERIFY(doc.write(3, 2, QVariant())); // a look without a value is left out
+    QStringList seen;
+    const bool complete = doc.currentWorksheet()->forEachCell([&seen](int row, int column, const Cell &cell) {
+        seen << QStringLiteral("%1,%2=%3").arg(row).arg(column).arg(cell.value().toString());
+        return true;
+    });
+    QVERIFY(complete);
+    QCOMPARE(seen, (QStringList{"2,1=a", "2,5=b", "1048576,16384=3"}));
+
+    int visits = 0;
+    QVERIFY(!doc.currentWorksheet()->forEachCell([&visits](int, int, const Cell &) { return ++visits < 2; }));
+    QCOMPARE(visits, 2);
+}
 
 void TestXlsxDocument::newDocumentHasNoSheet()
 {

@@ -41,6 +41,12 @@ QbrCustomPlot::QbrCustomPlot(QWidget* parent)
 
     connect(this, &QCustomPlot::mouseWheel, this, &QbrCustomPlot::onMouseWheel);
     connect(this, &QCustomPlot::mousePress, this, &QbrCustomPlot::onMousePress);
+    connect(this, &QCustomPlot::afterReplot, this, &QbrCustomPlot::syncAxisCursorGraphicsAfterLayout);
+    for (QCPAxis* axis : {xAxis, yAxis}) {
+        connect(axis, QOverload<const QCPRange&>::of(&QCPAxis::rangeChanged), this,
+                &QbrCustomPlot::onChartAxisTransformChanged);
+        connect(axis, &QCPAxis::scaleTypeChanged, this, &QbrCustomPlot::onChartAxisTransformChanged);
+    }
 }
 
 QbrCustomPlot::~QbrCustomPlot()
@@ -49,6 +55,10 @@ QbrCustomPlot::~QbrCustomPlot()
     // plot clears them.
     delete mTraceLine;
     mTraceLine = nullptr;
+    delete mXCursorLine;
+    delete mXCursorLabel;
+    delete mYCursorLine;
+    delete mYCursorLabel;
 }
 
 void QbrCustomPlot::addCustomGraph(const QVector<double>& keys, const QVector<double>& values, bool logX, bool logY)
@@ -218,6 +228,8 @@ void QbrCustomPlot::mousePressEvent(QMouseEvent* event)
     // selection-rectangle mode is zoom. Here the middle button always draws
     // one and the left button only in select-zoom mode; every other press is
     // handled as an ordinary press (forwarded, dragging, selecting).
+    if (startAxisCursorDrag(event))
+        return;
     const bool band = event->button() == Qt::MiddleButton || (event->button() == Qt::LeftButton && mSelectZoom);
     setSelectionRectMode(band ? QCP::srmZoom : QCP::srmNone);
     QCustomPlot::mousePressEvent(event);
@@ -225,6 +237,12 @@ void QbrCustomPlot::mousePressEvent(QMouseEvent* event)
 
 void QbrCustomPlot::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (mAxisCursorDragMode != 0 && event->button() == Qt::LeftButton) {
+        mAxisCursorDragMode = 0;
+        updateAxisCursorHoverCursor(event);
+        event->accept();
+        return;
+    }
     QCustomPlot::mouseReleaseEvent(event);
 }
 
@@ -237,10 +255,17 @@ void QbrCustomPlot::mouseDoubleClickEvent(QMouseEvent* event)
 
 void QbrCustomPlot::mouseMoveEvent(QMouseEvent* event)
 {
+    if (mAxisCursorDragMode != 0) {
+        processAxisCursorDrag(event->localPos().toPoint());
+        updateAxisCursorHoverCursor(event);
+        event->accept();
+        return;
+    }
     QCustomPlot::mouseMoveEvent(event);
     mMouseX = qRound(event->localPos().x());
     mMouseY = qRound(event->localPos().y());
     trackMouse();
+    updateAxisCursorHoverCursor(event);
 }
 
 void QbrCustomPlot::processRectZoom(QRect rect, QMouseEvent* event)
@@ -269,10 +294,7 @@ void QbrCustomPlot::enterEvent(QEvent* event)
 
 void QbrCustomPlot::leaveEvent(QEvent* event)
 {
-    if (mHoverCursorActive) {
-        setCursor(mSavedCursor);
-        mHoverCursorActive = false;
-    }
+    restoreAxisCursorHoverCursor();
     if (mMultiChannelTracer && mMultiChannelTracer->isVisible())
         mMultiChannelTracer->setVisible(false);
     QCustomPlot::leaveEvent(event);

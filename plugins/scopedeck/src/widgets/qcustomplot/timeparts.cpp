@@ -5,9 +5,9 @@
 
 namespace TarselMonitor {
 
-QString scopeTimeParts(double seconds)
+QString scopeTimeParts(double seconds, int decimals)
 {
-    const QStringList parts = QString::number(seconds, 'f', 9).split(QLatin1Char('.'), Qt::KeepEmptyParts);
+    const QStringList parts = QString::number(seconds, 'f', decimals).split(QLatin1Char('.'), Qt::KeepEmptyParts);
     if (parts.size() != 2)
         return QString();
     QString text;
@@ -30,7 +30,10 @@ QString scopeTimeParts(double seconds)
     if (millis > 0)
         text += QString::number(millis) + QLatin1String("ms");
     const int nanos = fraction.mid(3).toInt();
-    if (nanos >= 1) {
+    if (decimals <= 6) {
+        if (nanos > 0)
+            text += QString::number(nanos) + QLatin1String("us");
+    } else if (nanos >= 1) {
         const int q = nanos / 1000;
         const int r = nanos % 1000;
         if (r != 0)
