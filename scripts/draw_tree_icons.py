@@ -41,6 +41,20 @@ ICONS = {
     "MenuBar/device_list.png": ("bar", (0x30, 0x3F, 0x9F)),
     "MenuBar/electronic_cam.png": ("ring", (0xAD, 0x14, 0x57)),
     "add_divergence.png": ("triangle", (0x00, 0x96, 0x88)),
+    # drive function groups
+    "ProjectTree/Overload.png": ("triangle", (0xC6, 0x28, 0x28)),
+    "ProjectTree/current_ring.png": ("ring", (0xE5, 0x39, 0x35)),
+    "ProjectTree/feedback.png": ("wave", (0x00, 0x79, 0x6B)),
+    "ProjectTree/power_stage.png": ("bar", (0x6D, 0x4C, 0x41)),
+    "app-switch.png": ("diamond", (0x45, 0x5A, 0x64)),
+    # drive function pages
+    "home.png": ("square", (0x45, 0x5A, 0x64)),
+    "loadEst.png": ("wave", (0x15, 0x65, 0xC0)),
+    "script.png": ("bar", (0x45, 0x5A, 0x64)),
+    "stepDisable.png": ("circle", (0x9E, 0x9E, 0x9E)),
+    "stepEnable.png": ("circle", (0x2E, 0x7D, 0x32)),
+    "table.png": ("bar", (0x15, 0x65, 0xC0)),
+    "verify.png": ("triangle", (0x2E, 0x7D, 0x32)),
     # the search panel's buttons
     "top.png": ("top", (0x45, 0x5A, 0x64)),
     "up1.png": ("up", (0x45, 0x5A, 0x64)),
