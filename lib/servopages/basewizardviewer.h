@@ -14,6 +14,7 @@
 
 #include <memory>
 
+class QLineEdit;
 class QStackedWidget;
 class QTabWidget;
 class Ui_BaseWizardViewer;
@@ -24,6 +25,12 @@ class CommunicationManage;
 class HardwareConfiguration;
 class Parameter;
 class ParameterSection;
+
+// One value element of a page and the edit that shows it.
+struct LoopField {
+    const char* element;
+    QLineEdit* edit;
+};
 
 class BaseWizardViewer : public QWidget
 {

@@ -26,10 +26,7 @@ public:
     void initText() override;
 
 private:
-    struct Field {
-        const char* element;
-        QLineEdit* edit;
-    };
+    using Field = LoopField;
     QVector<Field> fields() const;
 
     Ui_PostionLoopViewer* ui = nullptr;

@@ -29,10 +29,7 @@ private slots:
     void on_comboVelocityLoop_currentIndexChanged(int index);
 
 private:
-    struct Field {
-        const char* element;
-        QLineEdit* edit;
-    };
+    using Field = LoopField;
     QVector<Field> pdffFields() const;
     QVector<Field> piFields() const;
     void fillVelocityLoopOption(std::shared_ptr<HardwareConfiguration> configuration);
