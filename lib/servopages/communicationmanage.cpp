@@ -55,15 +55,7 @@ std::shared_ptr<ParameterSection> CommunicationManage::getParameterSection(const
 std::shared_ptr<ParameterSection> CommunicationManage::getParameterSection(std::shared_ptr<ParameterSection> start,
                                                                           const QString& name)
 {
-    if (!start)
-        return nullptr;
-    if (sameName(start->name, name))
-        return start;
-    for (const auto& child : start->sections) {
-        if (auto found = getParameterSection(child, name))
-            return found;
-    }
-    return nullptr;
+    return sectionBelow(start, name);
 }
 
 std::shared_ptr<Parameter> CommunicationManage::getParameter(const QString& section, const QString& parameter)

@@ -105,17 +105,21 @@ CustomDataDesc memberCustomData(const std::shared_ptr<HardwareConfiguration>& de
     return custom;
 }
 
+std::shared_ptr<ParameterSection> sectionBelow(const std::shared_ptr<ParameterSection>& start, const QString& name)
+{
+    return QSingleton<ZELParserManager>::getInstance()->getParameterSection(start, name);
+}
+
 std::shared_ptr<ParameterSection> findSection(const std::shared_ptr<HardwareConfiguration>& description,
                                               const QString& name)
 {
     if (!description)
         return nullptr;
-    auto* store = QSingleton<ZELParserManager>::getInstance();
     for (const auto& connector : description->device.connectors) {
         if (!connector)
             continue;
         for (const auto& section : connector->hostParameterSet.sections) {
-            if (auto found = store->getParameterSection(section, name))
+            if (auto found = sectionBelow(section, name))
                 return found;
         }
     }

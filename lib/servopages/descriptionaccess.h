@@ -38,6 +38,9 @@ QMap<int, QString> enumOptions(const std::shared_ptr<HardwareConfiguration>& des
 // The custom data of the member `element` of the parameter's structure type.
 CustomDataDesc memberCustomData(const std::shared_ptr<HardwareConfiguration>& description,
                                 const std::shared_ptr<Parameter>& parameter, const QString& element);
+// `start` itself when it has that name, else the first section of that
+// name below it, depth first; null when none.
+std::shared_ptr<ParameterSection> sectionBelow(const std::shared_ptr<ParameterSection>& start, const QString& name);
 // The section of that name among the top-level sections of every
 // connector, searched depth first; null when none.
 std::shared_ptr<ParameterSection> findSection(const std::shared_ptr<HardwareConfiguration>& description,
