@@ -179,6 +179,17 @@ public:
                                  const COMMANDTYPE& type);
     };
 
+    // One request as a parameter channel hands it to its exchange step: the
+    // command code, two 8-bit fields and the payload, which stays the
+    // caller's (the record owns no bytes).
+    struct CommonFrameStruct {
+        uint8_t command = 0;
+        uint8_t field1 = 0;
+        uint8_t field2 = 0;
+        const char* data = nullptr;
+        int dataLength = 0;
+    };
+
     // One block of streamed oscilloscope data.
     struct NETVIA32_EXPORT ScopeBaseFrame {
         uint32_t frameKind = 1;

@@ -892,7 +892,7 @@ private slots:
         QCOMPARE(plc->connectInfo.connectMode, DeviceConnectInfo::Network);
         QVERIFY(!plc->device.libraries.empty());
         QCOMPARE(namesOf(catalogue.getPLCDevices()), QStringList{"VP500"});
-        QCOMPARE(namesOf(catalogue.getServoDevices()), (QStringList{"RX7T-MQ", "RY5Q-MQ"}));
+        QCOMPARE(namesOf(catalogue.getServoDevices()), (QStringList{"K720T", "RX7T-MQ", "RY5Q-MQ"}));
         QCOMPARE(namesOf(catalogue.getVFDDevices()), QStringList{"VF300"});
         QCOMPARE(namesOf(catalogue.getMotorDevices()), QStringList{"VMA-80"});
         QCOMPARE(namesOf(catalogue.getMotionControlDevices()), QStringList{"VM600"});
