@@ -7,6 +7,7 @@
 #include "zelconfig.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace ZELStudio {
@@ -265,13 +266,54 @@ std::vector<std::shared_ptr<Parameter>> DeviceParseManage::getParametersByStartW
     return result;
 }
 
+void DeviceParseManage::refreshNameIndex(const HostParameterSet& set) const
+{
+    NameIndex& index = m_nameIndex;
+    if (index.set == &set && index.parameterData == set.parameters.data() && index.parameterCount == set.parameters.size()
+        && index.sectionData == set.sections.data() && index.sectionCount == set.sections.size())
+        return;
+    index.set = &set;
+    index.parameterData = set.parameters.data();
+    index.parameterCount = set.parameters.size();
+    index.sectionData = set.sections.data();
+    index.sectionCount = set.sections.size();
+    index.byName.clear();
+    // The walk's own order (host set, then each section depth first), so the
+    // index keeps the first of equal names, as the walk finds it.
+    auto keep = [&index](const std::shared_ptr<Parameter>& parameter) {
+        if (!parameter)
+            return;
+        const QString key = parameter->name.toCaseFolded();
+        if (!index.byName.contains(key))
+            index.byName.insert(key, parameter);
+    };
+    for (const auto& parameter : set.parameters)
+        keep(parameter);
+    std::function<void(const std::vector<std::shared_ptr<ParameterSection>>&)> sections;
+    sections = [&](const std::vector<std::shared_ptr<ParameterSection>>& list) {
+        for (const auto& section : list) {
+            if (!section)
+                continue;
+            for (const auto& parameter : section->parameters)
+                keep(parameter);
+            sections(section->sections);
+        }
+    };
+    sections(set.sections);
+}
+
 std::shared_ptr<Parameter> DeviceParseManage::getParameterByName(const QString& name) const
 {
     const auto connector = mainConnector();
     if (!connector)
         return nullptr;
-    return firstInHostSet(connector->hostParameterSet,
-                          [&name](const Parameter& parameter) { return sameName(parameter.name, name); });
+    const HostParameterSet& set = connector->hostParameterSet;
+    refreshNameIndex(set);
+    if (const std::shared_ptr<Parameter> hit = m_nameIndex.byName.value(name.toCaseFolded()).lock()) {
+        if (sameName(hit->name, name))
+            return hit;
+    }
+    return firstInHostSet(set, [&name](const Parameter& parameter) { return sameName(parameter.name, name); });
 }
 
 std::shared_ptr<Parameter> DeviceParseManage::getParameter(const QString&, const QString& name) const

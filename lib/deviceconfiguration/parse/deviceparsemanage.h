@@ -215,6 +215,24 @@ private:
     std::shared_ptr<HardwareConfiguration> m_hardwareConfiguration;
     QString m_interfaceName;
     int m_languageKey = 0;
+
+    // Name look-ups go through an index of the first parameter of each name
+    // (case folded, in enumeration order). It is rebuilt when the host set
+    // it was built from is another one or its top-level lists changed; a hit
+    // is checked against the parameter's name, and a miss walks the
+    // description, so a change made behind the facade's back never gives a
+    // wrong answer, only a slower one.
+    struct NameIndex
+    {
+        const void* set = nullptr;
+        const void* parameterData = nullptr;
+        const void* sectionData = nullptr;
+        size_t parameterCount = 0;
+        size_t sectionCount = 0;
+        QHash<QString, std::weak_ptr<Parameter>> byName;
+    };
+    mutable NameIndex m_nameIndex;
+    void refreshNameIndex(const HostParameterSet& set) const;
 };
 
 } // namespace ZELStudio

@@ -113,6 +113,31 @@ private slots:
                  facade.getHardwareConfiguration()->device.connectors.front()->hostParameterSet.parameters.at(1).get());
     }
 
+    void nameLookUpFollowsChangesOfTheDescription()
+    {
+        // Look-ups are indexed; whatever changes the description, through the
+        // facade or behind it, the answer stays the first match of the walk.
+        DeviceParseManage facade(fixture(), QString());
+        auto& host = facade.getHardwareConfiguration()->device.connectors.front()->hostParameterSet;
+        QCOMPARE(facade.getParameterByName("shared")->parameterId, QStringLiteral("4"));
+        // Renamed in place: the old name finds the section's parameter, the
+        // new name the renamed one.
+        const auto speed = facade.getParameterByName("Speed");
+        speed->name = QStringLiteral("Velocity");
+        QVERIFY(!facade.getParameterByName("Speed"));
+        QCOMPARE(facade.getParameterByName("VELOCITY"), speed);
+        // A parameter put in front of the host set now comes first.
+        auto front = std::make_shared<Parameter>();
+        front->name = QStringLiteral("SHARED");
+        front->parameterId = QStringLiteral("99");
+        host.insertParameter(0, front);
+        QCOMPARE(facade.getParameterByName("shared"), front);
+        // Removed again: back to the earlier answer.
+        QVERIFY(host.removeParameter(0, 1));
+        QCOMPARE(facade.getParameterByName("shared")->parameterId, QStringLiteral("4"));
+        QVERIFY(!facade.getParameterByName("no such name"));
+    }
+
     void channelsWhateverTheArgument_data()
     {
         QTest::addColumn<QString>("argument");
