@@ -119,20 +119,22 @@ void writeSerialSettings(const std::shared_ptr<ZELStudio::HardwareConfiguration>
 {
     if (!description)
         return;
+    // Each setting is written right after its identifier: writing an
+    // identifier may refresh the connection settings from the parameters.
     ZELStudio::DeviceConnectInfo& connect = description->connectInfo;
     const QString port = QString::fromStdString(info.portName);
     connect.connectMode = ZELStudio::DeviceConnectInfo::Serial;
     connect.portName = port;
-    connect.baudRate = QString::number(info.baudRate);
-    connect.parity = QString::number(info.parity);
-    connect.dataBits = QString::number(info.dataBits);
-    connect.stopBits = QString::number(info.stopBits);
-    connect.stationNumber = QString::number(unsigned(info.slaveAddress));
     writeLinkIdentifier(description, QStringLiteral("ComPort"), comPortNumber(port));
+    connect.baudRate = QString::number(info.baudRate);
     writeLinkIdentifier(description, QStringLiteral("Baudrate"), connect.baudRate);
+    connect.parity = QString::number(info.parity);
     writeLinkIdentifier(description, QStringLiteral("Parity"), connect.parity);
+    connect.dataBits = QString::number(info.dataBits);
     writeLinkIdentifier(description, QStringLiteral("DataBits"), connect.dataBits);
+    connect.stopBits = QString::number(info.stopBits);
     writeLinkIdentifier(description, QStringLiteral("StopBits"), connect.stopBits);
+    connect.stationNumber = QString::number(unsigned(info.slaveAddress));
     writeLinkIdentifier(description, QStringLiteral("SlaveStationNumber"), connect.stationNumber);
 }
 
