@@ -18,7 +18,7 @@ constexpr qint64 kUsPerMinute = 60 * kUsPerSecond;
 constexpr qint64 kUsPerHour = 60 * kUsPerMinute;
 constexpr qint64 kUsPerDay = 24 * kUsPerHour;
 // Keeps day counts and their sum far inside 64 bits.
-constexpr qint64 kMaxDays = 1000000000LL;
+constexpr qint64 kMaxDays = 1000000LL;
 
 // The whole literal in the form the fields show: T# (or TIME#) and the
 // units d, h, m, s, ms, us in this order, each at most once.
@@ -105,7 +105,7 @@ void TimerCfgDialog::setInterval(const QString& text)
             bool ok = false;
             const qint64 value = digits.toLongLong(&ok);
             // Each component is kept below kMaxDays days, so the sum stays exact.
-            if (!ok || value / units[part] > kMaxDays || value > kMaxDays * kUsPerDay / units[part])
+            if (!ok || value > kMaxDays * kUsPerDay / units[part])
                 shown = false;
             else
                 total += value * units[part];
