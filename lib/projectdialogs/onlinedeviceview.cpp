@@ -613,6 +613,10 @@ void OnlineDeviceView::waitStopScanDevice(int milliseconds)
             break;
         }
         Handover::pauseEvents(100);
+        // A stop asked for before the scan thread began its scan is not
+        // seen by it; asking again each round costs nothing.
+        if (isScanning())
+            stopScanDevice();
     }
 }
 
