@@ -1,10 +1,11 @@
 #include "timercfgdialog.h"
 
+#include "parser/iecduration.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -17,18 +18,6 @@ constexpr qint64 kUsPerSecond = 1000 * kUsPerMs;
 constexpr qint64 kUsPerMinute = 60 * kUsPerSecond;
 constexpr qint64 kUsPerHour = 60 * kUsPerMinute;
 constexpr qint64 kUsPerDay = 24 * kUsPerHour;
-// Keeps day counts and their sum far inside 64 bits.
-constexpr qint64 kMaxDays = 1000000LL;
-
-// The whole literal in the form the fields show: T# (or TIME#) and the
-// units d, h, m, s, ms, us in this order, each at most once.
-const QRegularExpression& literalPattern()
-{
-    static const QRegularExpression pattern(QStringLiteral(
-        "^(?:T|TIME)#(?:(\\d+)D)?(?:(\\d+)H)?(?:(\\d+)M(?!S))?(?:(\\d+)S)?(?:(\\d+)MS)?(?:(\\d+)US)?$"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    return pattern;
-}
 
 } // namespace
 
@@ -92,27 +81,11 @@ void TimerCfgDialog::setInterval(const QString& text)
     m_loading = true;
     m_edited = false;
     m_unshown.clear();
-    qint64 total = 0;
-    bool shown = false;
-    const QRegularExpressionMatch match = literalPattern().match(text.trimmed());
-    if (match.hasMatch()) {
-        const qint64 units[] = {kUsPerDay, kUsPerHour, kUsPerMinute, kUsPerSecond, kUsPerMs, 1};
-        shown = true;
-        for (int part = 0; part < 6 && shown; ++part) {
-            const QString digits = match.captured(part + 1);
-            if (digits.isEmpty())
-                continue;
-            bool ok = false;
-            const qint64 value = digits.toLongLong(&ok);
-            // Each component is kept below kMaxDays days, so the sum stays exact.
-            if (!ok || value > kMaxDays * kUsPerDay / units[part])
-                shown = false;
-            else
-                total += value * units[part];
-        }
-        if (total / kUsPerDay > kMaxDays)
-            shown = false;
-    }
+    // The fields hold whole microseconds; anything finer, or a text that is
+    // no duration, is kept as given.
+    qint64 nanoseconds = 0;
+    const bool shown = IecDuration::parseIec(text.trimmed(), nanoseconds) && nanoseconds % 1000 == 0;
+    qint64 total = shown ? nanoseconds / 1000 : 0;
     if (!shown) {
         total = 0;
         m_unshown = text;

@@ -4,7 +4,7 @@
 // as hours, minutes, seconds and milliseconds; days and microseconds ride
 // along in hidden fields. Components beyond a field's range are carried
 // into the next larger unit, never clamped; a literal the fields cannot
-// show (fractions, nanoseconds, other text) comes back unchanged unless
+// show (nanoseconds, text that is no duration) comes back unchanged unless
 // the user edits a field.
 
 #include <QDialog>

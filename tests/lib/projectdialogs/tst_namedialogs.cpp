@@ -191,7 +191,9 @@ void NameDialogsTest::timer_data()
     QTest::newRow("us carry, no exponent") << "T#1000000US" << "t#1s";
     QTest::newRow("leading zero") << "T#01H" << "t#1h";
     QTest::newRow("zero") << "T#0S" << "t#0ms";
-    QTest::newRow("fraction unchanged") << "T#1.5S" << "T#1.5S";
+    QTest::newRow("fraction") << "T#1.5S" << "t#1s500ms";
+    QTest::newRow("lower case") << "t#200ms" << "t#200ms";
+    QTest::newRow("no duration unchanged") << "T#" << "T#";
     QTest::newRow("nanoseconds unchanged") << "T#10NS" << "T#10NS";
     QTest::newRow("too large unchanged") << "T#99999999999999999999MS" << "T#99999999999999999999MS";
 }

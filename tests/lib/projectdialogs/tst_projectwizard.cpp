@@ -47,6 +47,7 @@
 
 #include <cstring>
 
+#include "boxwatcher.h"
 #include "quietperiod.h"
 
 using namespace ZELStudio;
@@ -63,36 +64,6 @@ DeviceListManager* catalogue()
 {
     return QSingleton<DeviceListManager>::getInstance();
 }
-
-struct ShownBox
-{
-    QString title;
-    QString text;
-};
-
-// Closes every message box as soon as it appears and keeps its texts.
-class BoxWatcher : public QObject
-{
-public:
-    BoxWatcher()
-    {
-        connect(&timer, &QTimer::timeout, this, [this] {
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                auto* box = qobject_cast<QMessageBox*>(widget);
-                if (!box || !box->isVisible() || box->property("seen").toBool())
-                    continue;
-                box->setProperty("seen", true);
-                boxes << ShownBox{box->windowTitle(), box->text()};
-                box->done(QMessageBox::Ok);
-            }
-        });
-        timer.start(15);
-    }
-    QList<ShownBox> boxes;
-
-private:
-    QTimer timer;
-};
 
 QByteArray pictureBase64(int width, int height)
 {
@@ -180,6 +151,7 @@ private slots:
     void wizardOpens();
     void wizardRefusals_data();
     void wizardRefusals();
+    void cancelStopsScan();
     void offlineTiles();
     void offlinePictures();
     void offlineReturnsCopies();
@@ -195,6 +167,7 @@ private slots:
 
     void serialScanTwoStations();
     void stopGivesNoHint();
+    void ethernetDuringSerialScan();
     void destroyedWhileScanning();
 
     void addDeviceList();
@@ -330,6 +303,26 @@ void ProjectWizardTest::wizardRefusals()
         QCOMPARE(wizard.result(), int(QDialog::Rejected));
         QCOMPARE(wizard.getProjectName(), name);
     }
+}
+
+void ProjectWizardTest::cancelStopsScan()
+{
+    DeviceSim::DeviceSimulator sim;
+    sim.device().setStationAddress(200);
+    TarselMonitor::SerialPortMap::setPortPath(QStringLiteral("COM8"), sim.openSerial());
+    ProjectWizardDialog wizard;
+    auto* online = qobject_cast<OnlineDeviceView*>(wizard.pageStack()->widget(0));
+    QVERIFY(online);
+    online->startBox()->setValue(1);
+    online->endBox()->setValue(255);
+    online->startSerialButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!online->progressLabel()->text().isEmpty(), 10000);
+    wizard.findChild<QPushButton*>(QStringLiteral("pushButtonCancel"))->click();
+    QCOMPARE(wizard.result(), int(QDialog::Rejected));
+    QVERIFY(!online->isScanning());
+    QVERIFY(!wizard.findChild<QWidget*>(QStringLiteral("stopScanBusyDialog")));
+    QTRY_VERIFY_WITH_TIMEOUT(!ZELDebugger::CommController::sm_pInstance->scanThread()->isRunning(), 10000);
+    QVERIFY(boxes->boxes.isEmpty());
 }
 
 // ---- the offline picker -------------------------------------------------------------------
@@ -638,6 +631,54 @@ void ProjectWizardTest::stopGivesNoHint()
     QTRY_COMPARE(boxes->boxes.size(), 1);
     QCOMPARE(boxes->boxes.first().title, QStringLiteral("Warning"));
     QVERIFY(boxes->boxes.first().text.startsWith(QStringLiteral("No device detected, please check:\n1. ")));
+}
+
+void ProjectWizardTest::ethernetDuringSerialScan()
+{
+    DeviceSim::DeviceSimulator sim;
+    sim.device().setStationAddress(200);   // silent on the serial range
+    TarselMonitor::SerialPortMap::setPortPath(QStringLiteral("COM7"), sim.openSerial());
+    // The network scan asks the text-command endpoint for its identity.
+    const quint16 port = sim.startLan();
+    QVERIFY(port != 0);
+    const QString ini = dir.filePath(QStringLiteral("lan/config.ini"));
+    QVERIFY(writeFile(ini, QStringLiteral("[NetworkInfo]\nIP=127.0.0.1\nport=%1\n").arg(port).toLatin1()));
+    OnlineDeviceView::setConfigPath(ini);
+    RecordingView view;
+    OnlineDeviceView::setConfigPath(dir.filePath(QStringLiteral("missing/config.ini")));
+    view.startBox()->setValue(1);
+    view.endBox()->setValue(255);
+    view.startSerialButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!view.lines.isEmpty(), 10000);
+
+    // The page switch waits for the serial scan to stop, then the first
+    // network scan probes the configured address at the configured port.
+    view.networkButton()->click();
+    QCOMPARE(view.pages()->currentIndex(), 1);
+    const DeviceBase::ScanBaseStruct conf = ZELDebugger::CommController::sm_pInstance->scanThread()->deviceConf();
+    QCOMPARE(int(conf.linkType), 1);
+    QCOMPARE(int(conf.protocolType), 5);
+    QCOMPARE(int(conf.scanMode), 1);
+    QCOMPARE(conf.lanInfo.startAddress, QStringLiteral("127.0.0.1"));
+    waitIdle(view);
+    QCOMPARE(view.networkList()->topLevelItemCount(), 1);
+    QCOMPARE(view.networkList()->topLevelItem(0)->text(4), QStringLiteral("127.0.0.1"));
+    QCOMPARE(view.networkList()->topLevelItem(0)->text(1), QStringLiteral("SIM-SERVO-100"));
+    QCOMPARE(view.networkList()->topLevelItem(0)->text(3), QStringLiteral("FW 2.10"));
+    QVERIFY(boxes->boxes.isEmpty());
+
+    const auto devices = view.getHardwareConfigurations();
+    QCOMPARE(devices.size(), 1);
+    QCOMPARE(devices.first()->name, QStringLiteral("device"));
+    QCOMPARE(identifier(devices.first(), "IpAddr"), QStringLiteral("127.0.0.1"));
+    QCOMPARE(identifier(devices.first(), "CommunicationType"), QStringLiteral("1"));
+    QCOMPARE(identifier(devices.first(), "Port"), QString::number(port));
+    QCOMPARE(devices.first()->connectInfo.connectMode, DeviceConnectInfo::Network);
+
+    // Back on the serial page no new serial scan starts: one was tried.
+    view.serialButton()->click();
+    QCOMPARE(view.pages()->currentIndex(), 0);
+    QVERIFY(!view.isScanning());
 }
 
 void ProjectWizardTest::destroyedWhileScanning()
