@@ -276,10 +276,16 @@ bool OnlineDeviceView::isScanning() const
 
 void OnlineDeviceView::scanDeviceOnce()
 {
+    // The waits of a start run events; a timer or a click may come in
+    // meanwhile and must not start a second scan inside the first.
+    if (m_starting)
+        return;
+    m_starting = true;
     if (stackedWidget->currentIndex() == 1)
         scanNetwork();
     else
         scanSerial();
+    m_starting = false;
 }
 
 void OnlineDeviceView::on_pushButtonStartScan_clicked()
@@ -345,9 +351,7 @@ void OnlineDeviceView::scanSerial()
                                  QMessageBox::Ok);
         return;
     }
-    pushButtonStartScan->setEnabled(false);
-    spinBoxStart->setEnabled(false);
-    spinBoxEnd->setEnabled(false);
+    setSerialInputsEnabled(false);
     m_stopRequested = true;
     stopScanDevice();
     if (treeWidget->topLevelItemCount() > 0) {
@@ -360,10 +364,27 @@ void OnlineDeviceView::scanSerial()
     conf.modelType = DeviceBase::MODEL_SERVO;
     conf.uartInfo = getUartInfo();
     if (handOver(conf)) {
+        // The replaced scan's end, handled while waiting, enabled the inputs.
+        setSerialInputsEnabled(false);
         pushButtonStopScan->setEnabled(true);
         return;
     }
     restoreControls();
+}
+
+void OnlineDeviceView::setSerialInputsEnabled(bool enabled)
+{
+    pushButtonStartScan->setEnabled(enabled);
+    spinBoxStart->setEnabled(enabled);
+    spinBoxEnd->setEnabled(enabled);
+}
+
+void OnlineDeviceView::setNetworkInputsEnabled(bool enabled)
+{
+    pushButtonStartScanLan->setEnabled(enabled);
+    leIPStart->setEnabled(enabled);
+    leIPEnd->setEnabled(enabled);
+    spinBoxPort->setEnabled(enabled);
 }
 
 bool OnlineDeviceView::isVaildIp(QString text)
@@ -400,10 +421,7 @@ void OnlineDeviceView::scanNetwork()
                               QMessageBox::Ok);
         return;
     }
-    pushButtonStartScanLan->setEnabled(false);
-    leIPStart->setEnabled(false);
-    leIPEnd->setEnabled(false);
-    spinBoxPort->setEnabled(false);
+    setNetworkInputsEnabled(false);
     m_stopRequested = true;
     stopScanDevice();
     if (treeWidgetLan->topLevelItemCount() > 0) {
@@ -417,6 +435,7 @@ void OnlineDeviceView::scanNetwork()
     conf.scanMode = DeviceBase::SCAN_IP_RANGE;
     conf.lanInfo = getLanInfo();
     if (handOver(conf)) {
+        setNetworkInputsEnabled(false);
         pushButtonStopScanLan->setEnabled(true);
         return;
     }
@@ -539,17 +558,12 @@ void OnlineDeviceView::restoreControls()
     progressBarUart->hide();
     labelScanConnectInfo->clear();
     labelScanConnectInfo->hide();
-    pushButtonStartScan->setEnabled(true);
+    setSerialInputsEnabled(true);
     pushButtonStopScan->setEnabled(false);
-    spinBoxStart->setEnabled(true);
-    spinBoxEnd->setEnabled(true);
     if (treeWidget->topLevelItemCount() > 0)
         treeWidget->setCurrentItem(treeWidget->topLevelItem(0));
-    pushButtonStartScanLan->setEnabled(true);
+    setNetworkInputsEnabled(true);
     pushButtonStopScanLan->setEnabled(false);
-    spinBoxPort->setEnabled(true);
-    leIPStart->setEnabled(true);
-    leIPEnd->setEnabled(true);
     if (treeWidgetLan->topLevelItemCount() > 0)
         treeWidgetLan->setCurrentItem(treeWidgetLan->topLevelItem(0));
 }

@@ -111,6 +111,8 @@ private:
     void tipNoDeviceFound(bool network);
     void writeToCache(const DeviceBaseInfo& info, const std::shared_ptr<HardwareConfiguration>& description);
     void restoreControls();
+    void setSerialInputsEnabled(bool enabled);
+    void setNetworkInputsEnabled(bool enabled);
 
     QPushButton* pushButtonCom = nullptr;
     QPushButton* pushButtonLan = nullptr;
@@ -134,6 +136,7 @@ private:
     bool m_networkTried = false;
     bool m_stopRequested = false;
     bool m_lastWasNetwork = false;
+    bool m_starting = false;
 };
 
 } // namespace ZELStudio
