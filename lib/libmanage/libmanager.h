@@ -5,6 +5,9 @@
 // loads and serves them belongs to the libraries area, which replaces this
 // header with the whole class.
 
+#include "builtinstructmanager.h"
+
+#include <QList>
 #include <QString>
 #include <QVector>
 
@@ -47,4 +50,38 @@ public:
         QString funcbody;
         QVector<LibFuncDetailsData> funcDetailsData;
     };
+
+    // One entry of a type group: its name and its kind text ("Type",
+    // "FUNCTION", "FUNCTION_BLOCK").
+    class Attr
+    {
+    public:
+        Attr() = default;
+        Attr(const QString& name, const QString& type)
+            : name(name)
+            , type(type)
+        {
+        }
+        QString name;
+        QString type;
+    };
+
+    // One group of a type list.
+    class TypeName
+    {
+    public:
+        QString name;
+        QList<Attr> attrs;
+    };
+
+    // The built-in structure types as the group "Application", one entry
+    // (name, "Type") each, in the table's key order.
+    static TypeName getInternalDutLibList()
+    {
+        TypeName group;
+        group.name = QStringLiteral("Application");
+        for (const auto& entry : ZELStudio::INTERNALSTRUCT)
+            group.attrs.append(Attr(QString::fromStdString(entry.second.name), QStringLiteral("Type")));
+        return group;
+    }
 };

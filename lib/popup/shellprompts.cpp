@@ -1,8 +1,11 @@
 #include "shellprompts.h"
 
+#include "supportpackagedialog.h"
+
 #include "log/log.h"
 
 #include <QCoreApplication>
+#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -74,29 +77,13 @@ QString WidgetShellPrompts::chooseDevice(const QStringList& candidates, const QS
     return ok ? chosen : QString();
 }
 
-bool WidgetShellPrompts::chooseDevices(const QStringList& devices, QSet<QString>& chosen)
+bool WidgetShellPrompts::chooseDevices(const QStringList&, QSet<QString>& chosen)
 {
-    QDialog dialog;
-    dialog.setWindowTitle(tr("Support package"));
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* list = new QListWidget(&dialog);
-    for (const QString& device : devices) {
-        auto* item = new QListWidgetItem(device, list);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Checked);
-    }
-    layout->addWidget(list);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
+    // The chooser lists the open project's devices itself, none ticked.
+    SupportPackageDialog dialog(QApplication::activeWindow());
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    chosen.clear();
-    for (int i = 0; i < list->count(); ++i) {
-        if (list->item(i)->checkState() == Qt::Checked)
-            chosen.insert(list->item(i)->text());
-    }
+    chosen = dialog.getSelectDevice();
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "zelstudiodockviewer.h"
+#include "wizardprojectdialogs.h"
 
 #include "widgets/menuactionmanager.h"
 #include "seams/bottompanes.h"
@@ -62,6 +63,7 @@ ZelStudioDockViewer::ZelStudioDockViewer(QWidget* parent, QString projectPath, Q
     setCentralWidget(m_centralForm);
     menuBar()->setObjectName(QStringLiteral("menubar"));
 
+    m_studioManager.setDialogs(std::make_shared<WizardProjectDialogs>());
     // A command-line run is hidden: nothing in it may wait for an answer.
     if (!mode.isEmpty() && !projectPath.isEmpty())
         setPrompts(std::make_shared<HeadlessShellPrompts>());

@@ -2,7 +2,6 @@
 
 #include "dialogs/accountmanagedialog.h"
 #include "dialogs/logindialog.h"
-#include "dialogs/projectwizarddialog.h"
 #include "hardwareconfiguration.h"
 #include "plcopenproject.h"
 
@@ -20,18 +19,12 @@ QString tr(const char* text)
 
 ProjectDialogs::~ProjectDialogs() = default;
 
-bool WidgetProjectDialogs::askNewProject(QString& name, QString& position,
-                                         QVector<std::shared_ptr<HardwareConfiguration>>& descriptions)
+bool WidgetProjectDialogs::askNewProject(QString&, QString&, QVector<std::shared_ptr<HardwareConfiguration>>&)
 {
-    ProjectWizardDialog wizard;
-    const bool accepted = wizard.exec() == QDialog::Accepted;
-    if (accepted) {
-        name = wizard.getProjectName();
-        position = wizard.getProjectPosition();
-        descriptions = wizard.getHardwareConfigurations();
-    }
-    wizard.stopOnlineScanDevice();
-    return accepted;
+    // The wizard with its device pickers needs the device links, which this
+    // layer does not reach; the main window puts WizardProjectDialogs in
+    // place of these questions.
+    return false;
 }
 
 bool WidgetProjectDialogs::askLogin(std::shared_ptr<PLCOPENProject> project)

@@ -2,6 +2,7 @@
 // starting and stopping scans, progress lines and the end of a scan.
 
 #include "devicescandialog.h"
+#include "scanhandover.h"
 
 #include "devicescandialogui.h"
 
@@ -372,32 +373,17 @@ void DeviceScanDialog::scanDeviceOnce()
 
 void DeviceScanDialog::pauseEvents(int ms)
 {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
+    ScanHandover::pauseEvents(ms);
 }
 
 void DeviceScanDialog::waitForScanThreadIdle(int ms)
 {
-    // The scan thread takes a new configuration only while no scan runs; a
-    // replaced scan still ends its current probe first.
-    ZELDebugger::CommController* controller = ZELDebugger::CommController::sm_pInstance;
-    ZELDebugger::ScanThread* thread = controller ? controller->scanThread() : nullptr;
-    if (!thread || !thread->isRunning())
-        return;
-    QElapsedTimer timer;
-    timer.start();
-    while (thread->isRunning() && timer.elapsed() < ms)
-        pauseEvents(20);
-    // Deliver the replaced scan's end notice while the stop is still noted.
-    QCoreApplication::processEvents();
+    ScanHandover::waitForScanThreadIdle(ms);
 }
 
 bool DeviceScanDialog::scanThreadBusy() const
 {
-    ZELDebugger::CommController* controller = ZELDebugger::CommController::sm_pInstance;
-    ZELDebugger::ScanThread* thread = controller ? controller->scanThread() : nullptr;
-    return thread && thread->isRunning();
+    return ScanHandover::scanThreadBusy();
 }
 
 // ---- serial scan --------------------------------------------------------------

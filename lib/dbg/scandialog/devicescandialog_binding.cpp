@@ -5,6 +5,7 @@
 #include "devicescandialog.h"
 
 #include "devicescandialogui.h"
+#include "scanhandover.h"
 #include "simulatorquery.h"
 
 #include "devicelistmanager.h"
@@ -47,22 +48,8 @@ ZELStudio::DeviceListManager* catalogue()
     return ZELStudio::QSingleton<ZELStudio::DeviceListManager>::getInstance();
 }
 
-// Text of a fixed field up to its first NUL (or its whole length).
-QString fieldText(const char* field, int size)
-{
-    int length = 0;
-    while (length < size && field[length] != '\0')
-        ++length;
-    return DeviceBase::localCodec()->toUnicode(field, length);
-}
-
-QByteArray fieldBytes(const char* field, int size)
-{
-    int length = 0;
-    while (length < size && field[length] != '\0')
-        ++length;
-    return QByteArray(field, length);
-}
+using ScanHandover::fieldBytes;
+using ScanHandover::fieldText;
 
 QString signedVersion(const uint8_t (&version)[4])
 {
@@ -383,22 +370,7 @@ bool DeviceScanDialog::checkLinkAvailable(const DeviceBaseInfo& info, const Devi
 {
     // A device is bound to the link it answered on; when that link is gone
     // (adapter unplugged, address unusable) the bind would only look done.
-    if (linkType == DeviceBase::LINK_UART) {
-        const QString port = QString::fromStdString(info.portName);
-        if (port.isEmpty() || SerialPortMap::devicePath(port).isEmpty()) {
-            message = tr("The serial port [%1] of the online device is no longer available.").arg(port);
-            return false;
-        }
-        return true;
-    }
-    QHostAddress address;
-    if (!address.setAddress(QString::fromStdString(info.ipAddress))
-        || address.protocol() != QAbstractSocket::IPv4Protocol) {
-        message = tr("The IP address [%1] of the online device is not valid.")
-                      .arg(QString::fromStdString(info.ipAddress));
-        return false;
-    }
-    return true;
+    return ScanHandover::linkAvailable(info, linkType, message);
 }
 
 bool DeviceScanDialog::bindDevice()
@@ -476,30 +448,12 @@ void DeviceScanDialog::writeToCache(const QString& deviceName, const DeviceBase:
     const auto description = store()->getMainConfiguration(deviceName);
     if (!description)
         return;
-    const QString section = QStringLiteral("CommunicationSetting");
-    const QString parameter = QStringLiteral("CommunicationSettingParameter");
     auto write = [&](const char* identifier, const QString& value) {
-        store()->modifyIdentifierValue(description, section, parameter, QString::fromLatin1(identifier), value);
+        ScanHandover::writeLinkIdentifier(description, QString::fromLatin1(identifier), value);
     };
     ZELStudio::DeviceConnectInfo& connect = description->connectInfo;
     if (linkType == DeviceBase::LINK_UART) {
-        const QString port = QString::fromStdString(info.portName);
-        QString portNumber = port;
-        if (portNumber.startsWith(QLatin1String("com"), Qt::CaseInsensitive))
-            portNumber.remove(0, 3);
-        connect.connectMode = ZELStudio::DeviceConnectInfo::Serial;
-        connect.portName = port;
-        write("ComPort", portNumber);
-        connect.baudRate = QString::number(info.baudRate);
-        write("Baudrate", connect.baudRate);
-        connect.parity = QString::number(info.parity);
-        write("Parity", connect.parity);
-        connect.dataBits = QString::number(info.dataBits);
-        write("DataBits", connect.dataBits);
-        connect.stopBits = QString::number(info.stopBits);
-        write("StopBits", connect.stopBits);
-        connect.stationNumber = QString::number(unsigned(info.slaveAddress));
-        write("SlaveStationNumber", connect.stationNumber);
+        ScanHandover::writeSerialSettings(description, info);
     } else if (linkType == DeviceBase::LINK_LAN) {
         connect.connectMode = ZELStudio::DeviceConnectInfo::Network;
         connect.ipAddress = QString::fromStdString(info.ipAddress);

@@ -44,6 +44,7 @@
 
 #include <cstring>
 
+#include "boxwatcher.h"
 #include "quietperiod.h"
 
 using namespace TarselMonitor;
@@ -56,38 +57,6 @@ ZELStudio::ZELParserManager* store()
 {
     return ZELStudio::QSingleton<ZELStudio::ZELParserManager>::getInstance();
 }
-
-struct ShownBox
-{
-    QString title;
-    QString text;
-};
-
-// Closes every message box as soon as it appears and keeps its texts.
-class BoxWatcher : public QObject
-{
-public:
-    BoxWatcher()
-    {
-        connect(&timer, &QTimer::timeout, this, [this] { poll(); });
-        timer.start(15);
-    }
-    QList<ShownBox> boxes;
-
-private:
-    void poll()
-    {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<QMessageBox*>(widget);
-            if (!box || !box->isVisible() || box->property("seen").toBool())
-                continue;
-            box->setProperty("seen", true);
-            boxes << ShownBox{box->windowTitle(), box->text()};
-            box->done(QMessageBox::Ok);
-        }
-    }
-    QTimer timer;
-};
 
 DeviceBase::DeviceBaseInfo serialRecord(int type, const QByteArray& model, const QByteArray& serial,
                                         const QByteArray& port, uint8_t address = 1)

@@ -1,0 +1,44 @@
+#pragma once
+
+// Closes every message box as soon as it appears and keeps its title and
+// text, so a test can check what a dialog reported without anyone there to
+// press OK. Polls the top-level widgets while it exists.
+
+#include <QApplication>
+#include <QList>
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QVariant>
+
+struct ShownBox
+{
+    QString title;
+    QString text;
+};
+
+class BoxWatcher : public QObject
+{
+public:
+    BoxWatcher()
+    {
+        connect(&timer, &QTimer::timeout, this, [this] { poll(); });
+        timer.start(15);
+    }
+    QList<ShownBox> boxes;
+
+private:
+    void poll()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (!box || !box->isVisible() || box->property("seen").toBool())
+                continue;
+            box->setProperty("seen", true);
+            boxes << ShownBox{box->windowTitle(), box->text()};
+            box->done(QMessageBox::Ok);
+        }
+    }
+    QTimer timer;
+};
