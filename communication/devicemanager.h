@@ -143,6 +143,10 @@ public:
     int uploadBigData(const CommandBaseFrame& request, CommandBaseFrame& reply);
 
     // ---- Discovery ------------------------------------------------------------
+    // Marks a scan as started before the thread that runs it is: a stop that
+    // comes before that thread reaches scanOnlineDevices then ends the scan
+    // at once instead of being lost.
+    void armScan();
     bool scanOnlineDevices(const DeviceBase::ScanBaseStruct& scan, const bool& extended);
     bool scanUartDevices(const DeviceBase::ScanUartInfo& info, const PROTOCOLTYPE& protocol,
                          const LINKTYPEDEF& link, const DEVICEMODELTYPE& model);
@@ -229,6 +233,7 @@ private:
     QUdpSocket* scanSocket = nullptr;
     std::unique_ptr<UdpLink> scopeSocket;
     std::atomic<bool> scanning{false};
+    std::atomic<bool> scanArmed{false};
     bool scopeMode = false;
     int sequence = 0;
     int sendMaxLengths[2] = {512, 1024};

@@ -32,9 +32,20 @@ QList<QByteArray> DeviceManager::scanSerialPort()
     return out;
 }
 
-bool DeviceManager::scanOnlineDevices(const DeviceBase::ScanBaseStruct& scan, const bool& extended)
+void DeviceManager::armScan()
 {
     scanning = true;
+    scanArmed = true;
+}
+
+bool DeviceManager::scanOnlineDevices(const DeviceBase::ScanBaseStruct& scan, const bool& extended)
+{
+    if (scanArmed.exchange(false)) {
+        if (!scanning)
+            return false;   // stopped before the scan began
+    } else {
+        scanning = true;
+    }
     extendedIdentity = extended;
     if (scan.linkType == DeviceBase::LINK_UART)
         return scanUartDevices(scan.uartInfo, scan.protocolType, scan.linkType, scan.modelType);

@@ -245,11 +245,16 @@ void CommController::scanDevice(GroupUnpackBase* caller, const DeviceBase::ScanB
 {
     m_pScanCaller = caller;
     m_pScanThread->setDeviceConf(conf, extendedIdentity);
+    // Armed here, on the caller's thread, so a stop right after this call
+    // reaches the scan even before its thread runs.
     if (conf.linkType == DeviceBase::LINK_UART) {
+        DeviceManager::getScanInstance()->armScan();
         m_pScanThread->start();
     } else if (conf.linkType == DeviceBase::LINK_LAN) {
-        if (conf.scanMode == DeviceBase::SCAN_IP_RANGE)
+        if (conf.scanMode == DeviceBase::SCAN_IP_RANGE) {
+            DeviceManager::getScanInstance()->armScan();
             m_pScanThread->start();
+        }
         else if (conf.scanMode == DeviceBase::SCAN_UDP_BROADCAST)
             m_pScanThread->scanLanUdp();
     }

@@ -44,6 +44,7 @@ private slots:
     void scanAddresses();
     void scanEmptyRange();
     void scanAllBaudRates();
+    void stopBeforeTheScanBegins();
     void scanConverterByModbus();
 
 private:
@@ -386,6 +387,31 @@ void SerialTest::scanEmptyRange()
     SerialPortMap::clearPortPaths();
     QVERIFY(scanner->scanOnlineDevices(scan, false));
     QVERIFY(!scanner->isScanning());
+}
+
+void SerialTest::stopBeforeTheScanBegins()
+{
+    // The dispatch arms the scan, then starts its thread; a stop that comes
+    // before the thread reaches the scan ends it without a single probe.
+    DeviceManager* scanner = DeviceManager::getScanInstance();
+    QSignalSpy progress(scanner, &DeviceManager::onScanProgressUart);
+    DeviceBase::ScanBaseStruct scan;
+    scan.linkType = DeviceBase::LINK_UART;
+    scan.modelType = DeviceBase::MODEL_SERVO;
+    scan.uartInfo.baudRate = 115200;
+    scan.uartInfo.startAddress = 1;
+    scan.uartInfo.endAddress = 247;
+    scanner->armScan();
+    scanner->stopScanDevice();
+    QVERIFY(!scanner->scanOnlineDevices(scan, false));
+    QCOMPARE(progress.size(), 0);
+    QCOMPARE(sim->device().totalRequests(), 0);
+    QVERIFY(!scanner->isScanning());
+    // Armed and not stopped, the scan runs.
+    scan.uartInfo.endAddress = 1;
+    scanner->armScan();
+    QVERIFY(scanner->scanOnlineDevices(scan, false));
+    QCOMPARE(progress.size(), 1);
 }
 
 void SerialTest::scanAllBaudRates()
