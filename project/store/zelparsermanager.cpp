@@ -185,7 +185,15 @@ bool ZELParserManager::openProject(const QString& givenPath)
         return false;
     }
 
-    QDataStream stream(&file);
+    // One read of the whole file, then the many small field reads come from
+    // memory instead of the unbuffered file.
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        reportFileFailure(tr("File open failed"), path);
+        return false;
+    }
+    file.close();
+    QDataStream stream(bytes);
     stream.setVersion(QDataStream::Qt_5_15);
     qint32 magic = 0;
     stream >> magic;
@@ -209,7 +217,13 @@ bool ZELParserManager::openProject(const QString& givenPath)
         return false;
     }
 
+    // The previous project can be large: it is freed once control is back
+    // in the event loop, not while the user waits for the new one.
+    std::shared_ptr<PLCOPENProject> previous = std::move(m_project);
     m_project = project;
+    if (previous && QCoreApplication::instance())
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [previous]() mutable { previous.reset(); },
+                                  Qt::QueuedConnection);
     if (!reuseLock)
         m_lock = std::move(newLock);
     m_projectPath = path;
