@@ -284,6 +284,44 @@ private slots:
         QVERIFY2(text.contains(fragment), qPrintable(text));
     }
 
+    // "Unit" 3 is the degree on a motion-control axis but "Pulse" on a
+    // local pulse axis, which has no degree.
+    void userUnitByAxisFamily_data()
+    {
+        QTest::addColumn<bool>("pulseFamily");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("pulse 3") << true << "3" << "PULSE";
+        QTest::newRow("pulse 4") << true << "4" << "MILLIMETER";
+        QTest::newRow("pulse 0") << true << "0" << "MILLIMETER";
+        QTest::newRow("pulse 1") << true << "1" << "CENTIMETER";
+        QTest::newRow("pulse 2") << true << "2" << "METER";
+        QTest::newRow("pulse -1") << true << "-1" << "MILLIMETER";
+        QTest::newRow("motion control 3") << false << "3" << "DEGREE";
+        QTest::newRow("motion control 4") << false << "4" << "PULSE";
+        QTest::newRow("motion control 5") << false << "5" << "MILLIMETER";
+        QTest::newRow("motion control 2") << false << "2" << "METER";
+    }
+
+    void userUnitByAxisFamily()
+    {
+        QFETCH(bool, pulseFamily);
+        QFETCH(QString, unit);
+        QFETCH(QString, expected);
+        auto plc = device(description(QStringLiteral("MC1"), QStringLiteral("51201")));
+        Values settings = fullAxisSettings();
+        for (auto& setting : settings) {
+            if (setting.first == QLatin1String("Unit"))
+                setting.second = unit;
+        }
+        plc->axes.push_back(pulseFamily ? pulseAxis(QStringLiteral("A1"), settings)
+                                        : busAxis(QStringLiteral("A1"), settings));
+        const QString text =
+            store()->getAxisObjectInitValue(QStringLiteral("MC1"), QStringLiteral("A1"), QStringLiteral("LogicAxis"));
+        const QString fragment = QStringLiteral("user_unit := %1,").arg(expected);
+        QVERIFY2(text.contains(fragment), qPrintable(text));
+    }
+
     // A missing value is left out rather than written as "member := ,",
     // and a missing task gives the default id and period.
     void missingAxisValuesStayValid()

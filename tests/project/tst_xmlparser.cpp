@@ -789,6 +789,63 @@ private slots:
         QCOMPARE(back->mapping, QStringLiteral("Mapped"));
     }
 
+    // The address and the device's model are worked out or read online;
+    // neither file carries them, while the binding comes back from "Mapping".
+    void addressAndModelAreNotWritten()
+    {
+        auto parameter = std::make_shared<Parameter>();
+        parameter->parameterId = QStringLiteral("1");
+        parameter->type = QStringLiteral("std:BOOL");
+        parameter->attributes.channel = QStringLiteral("input");
+        parameter->name = QStringLiteral("Inputs");
+        parameter->ioAddress = QStringLiteral("%IX3.0");
+        ParameterIoValueElement io(QStringLiteral("X0"), QStringLiteral("X0"), QStringLiteral("FALSE"));
+        io.dataType = QStringLiteral("std:BOOL");
+        io.extraText = QStringLiteral("Start");
+        io.ioAddress = QStringLiteral("%IX3.0");
+        parameter->addParameterIoValueElement(io);
+
+        auto description = std::make_shared<HardwareConfiguration>();
+        description->device.identification.type = QStringLiteral("50001");
+        description->deviceModel = QStringLiteral("ModelOnline-7");
+        auto connector = std::make_shared<Connector>();
+        connector->hostParameterSet.addParameter(parameter);
+        description->device.addConnector(connector);
+        const QString file = path(QStringLiteral("addressed.xml"));
+        QVERIFY(XmlParser().saveDeviceDescription(file, description));
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray descriptionBytes = written.readAll();
+        QVERIFY(descriptionBytes.contains("Inputs"));
+        QVERIFY(!descriptionBytes.contains("%IX3.0"));
+        QVERIFY(!descriptionBytes.contains("ModelOnline-7"));
+
+        QDomDocument doc;
+        QDomElement root = doc.createElement("Root");
+        doc.appendChild(root);
+        QDomElement values = doc.createElement("Parameter");
+        values.setAttribute("ParameterId", parameter->parameterId);
+        values.setAttribute("type", parameter->type);
+        QDomElement attributes = doc.createElement("Attributes");
+        attributes.setAttribute("channel", parameter->attributes.channel);
+        values.appendChild(attributes);
+        root.appendChild(values);
+        XmlParser parser;
+        QVERIFY(parser.saveParameterElementValue(doc, values, parameter));
+        const QString projectText = doc.toString(4);
+        QVERIFY(projectText.contains(QStringLiteral("Start")));
+        QVERIFY(!projectText.contains(QStringLiteral("%IX3.0")));
+
+        QDomDocument reread;
+        QVERIFY(reread.setContent(projectText));
+        auto back = std::make_shared<Parameter>();
+        parser.parseParameter(reread.documentElement().firstChildElement("Parameter"), back, TypeNode());
+        QCOMPARE(back->ioValueElements.size(), size_t(1));
+        QCOMPARE(back->ioValueElements.front().extraText, QStringLiteral("Start"));
+        QVERIFY(back->ioValueElements.front().ioAddress.isEmpty());
+        QVERIFY(back->ioAddress.isEmpty());
+    }
+
     void mappingNamesIgnoreCase()
     {
         const QByteArray parameter =
