@@ -68,6 +68,37 @@ std::shared_ptr<Parameter> firstParameter(const std::shared_ptr<HardwareConfigur
     return description->device.connectors.front()->hostParameterSet.parameters.front();
 }
 
+// The values of a parameter as a project file's station parameter carries
+// them: after the declaration's own elements, with the bound variables only
+// in the values' "Mapping". Gives the document's text, empty on failure.
+QString projectValuesText(const std::shared_ptr<Parameter>& parameter)
+{
+    QDomDocument doc;
+    QDomElement root = doc.createElement("Root");
+    doc.appendChild(root);
+    QDomElement written = doc.createElement("Parameter");
+    written.setAttribute("ParameterId", parameter->parameterId);
+    written.setAttribute("type", parameter->type);
+    QDomElement attributes = doc.createElement("Attributes");
+    attributes.setAttribute("channel", parameter->attributes.channel);
+    written.appendChild(attributes);
+    root.appendChild(written);
+    if (!XmlParser().saveParameterElementValue(doc, written, parameter))
+        return QString();
+    return doc.toString(4);
+}
+
+// The station parameter of a text made by projectValuesText, read back.
+std::shared_ptr<Parameter> readProjectValues(const QString& text)
+{
+    QDomDocument reread;
+    auto back = std::make_shared<Parameter>();
+    if (!reread.setContent(text))
+        return back;
+    XmlParser().parseParameter(reread.documentElement().firstChildElement("Parameter"), back, TypeNode());
+    return back;
+}
+
 } // namespace
 
 class TestXmlParser : public QObject
@@ -752,27 +783,13 @@ private slots:
             parameter->addParameterIoValueElement(io);
         }
 
-        QDomDocument doc;
-        QDomElement root = doc.createElement("Root");
-        doc.appendChild(root);
-        // The station writer puts the values after the declaration's own
-        // elements, with the mapping only in the values' "Mapping".
-        XmlParser parser;
-        QDomElement written = doc.createElement("Parameter");
-        written.setAttribute("ParameterId", parameter->parameterId);
-        written.setAttribute("type", parameter->type);
-        QDomElement attributes = doc.createElement("Attributes");
-        attributes.setAttribute("channel", parameter->attributes.channel);
-        written.appendChild(attributes);
-        root.appendChild(written);
-        QVERIFY(parser.saveParameterElementValue(doc, written, parameter));
+        const QString text = projectValuesText(parameter);
+        QVERIFY(!text.isEmpty());
+        QDomDocument written;
+        QVERIFY(written.setContent(text));
         QCOMPARE(written.elementsByTagName("Value").size(), 2);
 
-        // Through text and back, as a file would go.
-        QDomDocument reread;
-        QVERIFY(reread.setContent(doc.toString(4)));
-        auto back = std::make_shared<Parameter>();
-        parser.parseParameter(reread.documentElement().firstChildElement("Parameter"), back, TypeNode());
+        const auto back = readProjectValues(text);
         QCOMPARE(back->ioValueElements.size(), size_t(2));
         for (int channel = 0; channel < 2; ++channel) {
             const auto& io = back->ioValueElements.at(channel);
@@ -820,26 +837,10 @@ private slots:
         QVERIFY(!descriptionBytes.contains("%IX3.0"));
         QVERIFY(!descriptionBytes.contains("ModelOnline-7"));
 
-        QDomDocument doc;
-        QDomElement root = doc.createElement("Root");
-        doc.appendChild(root);
-        QDomElement values = doc.createElement("Parameter");
-        values.setAttribute("ParameterId", parameter->parameterId);
-        values.setAttribute("type", parameter->type);
-        QDomElement attributes = doc.createElement("Attributes");
-        attributes.setAttribute("channel", parameter->attributes.channel);
-        values.appendChild(attributes);
-        root.appendChild(values);
-        XmlParser parser;
-        QVERIFY(parser.saveParameterElementValue(doc, values, parameter));
-        const QString projectText = doc.toString(4);
+        const QString projectText = projectValuesText(parameter);
         QVERIFY(projectText.contains(QStringLiteral("Start")));
         QVERIFY(!projectText.contains(QStringLiteral("%IX3.0")));
-
-        QDomDocument reread;
-        QVERIFY(reread.setContent(projectText));
-        auto back = std::make_shared<Parameter>();
-        parser.parseParameter(reread.documentElement().firstChildElement("Parameter"), back, TypeNode());
+        const auto back = readProjectValues(projectText);
         QCOMPARE(back->ioValueElements.size(), size_t(1));
         QCOMPARE(back->ioValueElements.front().extraText, QStringLiteral("Start"));
         QVERIFY(back->ioValueElements.front().ioAddress.isEmpty());
