@@ -59,6 +59,8 @@ void DebugModule::setConstantVariables(const QString& deviceName, const QSet<QSt
     m_constants.insert(deviceName.toUpper(), upperKeys(keys));
 }
 
+// --- The editors and tasks a build registers ---
+
 void DebugModule::insertToBaseViewerMap(const QString& deviceName, const QString& key, ZELEditor::BaseViewer* viewer)
 {
     m_baseViewers[deviceName].insert(key, viewer);
