@@ -57,6 +57,7 @@ HardwareConfiguration::HardwareConfiguration(const HardwareConfiguration& other)
     , device(other.device)
     , devicePath(other.devicePath)
     , deviceCategory(other.deviceCategory)
+    , deviceModel(other.deviceModel)
     , languageStrings(other.languageStrings)
 {
     connectInfo.connectMode = other.connectInfo.connectMode;

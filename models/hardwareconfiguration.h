@@ -11,7 +11,8 @@
 // The stream form keeps only a device's instance data: name, device (with
 // connectors), folder, protection flag and attached devices. Data types,
 // texts and category come again from the installed description when a
-// project is opened.
+// project is opened; the model read from the connected device is not kept
+// and is read again at the next login.
 
 #include "connector.h"
 #include "extendtypes.h"
@@ -117,6 +118,9 @@ public:
     Device device;
     QString devicePath;
     QString deviceCategory;
+    // The model text the connected device reported; copies carry it, the
+    // stream does not.
+    QString deviceModel;
     bool exportFlag = true;
     DeviceConnectInfo connectInfo;
     LanguageStrings languageStrings;

@@ -27,6 +27,7 @@ std::vector<std::shared_ptr<T>> deepCopies(const std::vector<std::shared_ptr<T>>
     return copies;
 }
 
+// The six stored texts; the I/O address is left out on purpose.
 void writeTexts(QDataStream& stream, const ParameterValueElement& e)
 {
     stream << e.identifier << e.value << e.description << e.visibleName << e.extraText << e.dataType;
@@ -78,7 +79,8 @@ ParameterValueElement::ParameterValueElement(const QString& identifier, const QS
 bool ParameterValueElement::operator==(const ParameterValueElement& o) const
 {
     return identifier == o.identifier && value == o.value && description == o.description
-        && visibleName == o.visibleName && extraText == o.extraText && dataType == o.dataType;
+        && visibleName == o.visibleName && extraText == o.extraText && ioAddress == o.ioAddress
+        && dataType == o.dataType;
 }
 
 ParameterIoValueElement::ParameterIoValueElement(const QString& identifier, const QString& visibleName,
@@ -108,7 +110,7 @@ bool Parameter::operator==(const Parameter& o) const
 {
     return parameterId == o.parameterId && type == o.type && attributes == o.attributes
         && defaultValue == o.defaultValue && name == o.name && description == o.description
-        && mapping == o.mapping && addressOffset == o.addressOffset
+        && mapping == o.mapping && addressOffset == o.addressOffset && ioAddress == o.ioAddress
         && ioValueElements == o.ioValueElements && valueElements == o.valueElements;
 }
 

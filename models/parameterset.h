@@ -8,8 +8,13 @@
 // attributes and defaults are held by value. Copy construction of a
 // section or a parameter set is deep; assignment copies the vectors of
 // shared pointers, so the sections and parameters are then shared.
+//
+// The I/O address of a value element or parameter is worked out from the
+// hardware configuration each time a project opens or its hardware
+// changes; it is held in memory only and no stream or file carries it.
 
 #include <QDataStream>
+#include <QMetaType>
 #include <QString>
 
 #include <memory>
@@ -66,7 +71,8 @@ public:
     QString value;
     QString description;
     QString visibleName;
-    QString extraText;
+    QString extraText; // the variable bound to the element
+    QString ioAddress; // "%IX3.0" and the like; never streamed
     QString dataType;
 
     bool operator==(const ParameterValueElement& other) const;
@@ -100,6 +106,7 @@ public:
     QString description;
     QString mapping;
     QString addressOffset;
+    QString ioAddress; // the address of the first element; never streamed
     std::vector<ParameterIoValueElement> ioValueElements;
     std::vector<ParameterValueElement> valueElements;
 
@@ -166,3 +173,6 @@ QDataStream& operator<<(QDataStream& stream, const HostParameterSet& set);
 QDataStream& operator>>(QDataStream& stream, HostParameterSet& set);
 
 } // namespace ZELStudio
+
+// Item views keep section copies in their item data.
+Q_DECLARE_METATYPE(ZELStudio::ParameterSection)

@@ -527,6 +527,8 @@ bool ZelStudioDockViewer::checkHardwareConfigurationValid(const QString& name,
     if (category.compare(QLatin1String("plc"), Qt::CaseInsensitive) != 0
         && category.compare(QLatin1String("Motion Control"), Qt::CaseInsensitive) != 0)
         store()->deleteAllProgramInformation(name);
+    // The exchanged description starts without a model: the old device's
+    // no longer applies, the new one's is read at the next login.
     *device = HardwareConfiguration(*installed);
     store()->addLibraryInfos(name, device);
     invokeIfPresent(m_libManager, "addLibInfo");

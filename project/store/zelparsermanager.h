@@ -694,8 +694,9 @@ public:
     // `mapping`, `description` or the text of its default.
     enum DeviceParameterType : int { Mapping = 0, Description = 1, Value = 2 };
     // Lower-cased bound variable -> the element bound to it. A value
-    // element keeps its bound variable in `extraText`; the model keeps no
-    // I/O address beside it, so entries carry none.
+    // element keeps its bound variable in `extraText` and its address in
+    // `ioAddress`; entries carry both. getIoMappingVariable gives the type
+    // without its prefix, modifyIoParameterBindVar keeps it.
     using IoVariableMap = QMap<QString, ParameterValueElement>;
 
     void recursionParameterIoElement(const std::vector<ParameterIoValueElement>& elements, IoVariableMap& map) const;
@@ -703,6 +704,8 @@ public:
     // Main description, each module with its buses and stations, then the
     // device's buses with their stations; the last binding of a name wins.
     IoVariableMap getAllIoMappingVariable(const QString& deviceName) const;
+    // Whether the description named `name` binds `variable` at `address`;
+    // names and address compare ignoring case.
     bool isHardwareVariable(std::shared_ptr<HardwareConfiguration> description, const QString& name,
                             const QString& variable, const QString& address) const;
     // Gives every bound variable of the list that the map already holds the
@@ -842,8 +845,6 @@ private:
     // Copies of the link records for link threads, by upper-cased name.
     mutable QMutex m_linkMutex;
     std::map<QString, DeviceLinkCheck> m_linkRecords;
-    // Model texts read from connected devices, by description.
-    std::vector<std::pair<std::weak_ptr<HardwareConfiguration>, QString>> m_deviceModels;
 };
 
 } // namespace ZELStudio

@@ -17,7 +17,6 @@
 #include "store/messagesink.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 #include <QThread>
 
 namespace ZELStudio {
@@ -67,16 +66,8 @@ bool ZELParserManager::modifyDeviceSerialNumber(const QString& deviceName, const
 
 QString ZELParserManager::getDeviceModel(const QString& deviceName) const
 {
-    // The description has no field for the model the online debugger reads
-    // from the device, so the store keeps it beside the description.
     const auto description = getMainConfiguration(deviceName);
-    if (!description)
-        return QString();
-    for (const auto& entry : m_deviceModels) {
-        if (entry.first.lock() == description)
-            return entry.second;
-    }
-    return QString();
+    return description ? description->deviceModel : QString();
 }
 
 bool ZELParserManager::modifyDeviceModel(const QString& deviceName, const QString& model)
@@ -84,17 +75,7 @@ bool ZELParserManager::modifyDeviceModel(const QString& deviceName, const QStrin
     const auto description = getMainConfiguration(deviceName);
     if (!description)
         return false;
-    // Forget models of descriptions that are gone.
-    m_deviceModels.erase(std::remove_if(m_deviceModels.begin(), m_deviceModels.end(),
-                                        [](const auto& entry) { return entry.first.expired(); }),
-                         m_deviceModels.end());
-    for (auto& entry : m_deviceModels) {
-        if (entry.first.lock() == description) {
-            entry.second = model;
-            return true;
-        }
-    }
-    m_deviceModels.emplace_back(description, model);
+    description->deviceModel = model;
     return true;
 }
 

@@ -3,7 +3,8 @@
 // interrupt tasks, input capture and pulse outputs.
 //
 // The bound variable of an I/O or value element is its `extraText` (as the
-// description file's "Mapping" element carries it).
+// description file's "Mapping" element carries it); its `ioAddress` is the
+// %I/%Q address that the address pass gave it, empty until then.
 
 #include "store/devicetreewalk.h"
 #include "store/zelparsermanager.h"
@@ -24,24 +25,6 @@ const QString kUnassignedPort = QStringLiteral("255");
 QString tr(const char* text)
 {
     return QCoreApplication::translate("ZELParserManager", text);
-}
-
-// The model keeps no I/O address beside a bound variable.
-QString ioAddressOf(const ParameterValueElement&)
-{
-    return QString();
-}
-
-ParameterValueElement copyTexts(const ParameterIoValueElement& io)
-{
-    ParameterValueElement element;
-    element.identifier = io.identifier;
-    element.value = io.value;
-    element.description = io.description;
-    element.visibleName = io.visibleName;
-    element.extraText = io.extraText;
-    element.dataType = io.dataType;
-    return element;
 }
 
 // The first direct parameter of a connector's host parameter set of that
@@ -125,6 +108,7 @@ void ZELParserManager::recursionParameterIoElement(const std::vector<ParameterIo
             element.value = io.value;
             element.description = io.description;
             element.extraText = io.extraText;
+            element.ioAddress = io.ioAddress;
             const int colon = io.dataType.indexOf(QLatin1Char(':'));
             element.dataType = colon >= 0 ? io.dataType.mid(colon + 1) : io.dataType;
             map.insert(io.extraText.toLower(), element);
@@ -174,7 +158,7 @@ bool ZELParserManager::isHardwareVariable(std::shared_ptr<HardwareConfiguration>
     IoVariableMap map;
     getIoMappingVariable(description, map);
     const auto entry = map.constFind(variable.toLower());
-    return entry != map.constEnd() && ioAddressOf(*entry) == address;
+    return entry != map.constEnd() && entry->ioAddress.compare(address, Qt::CaseInsensitive) == 0;
 }
 
 void ZELParserManager::modifyIoParameterBindVar(int /*index*/, IoVariableMap& map,
@@ -190,7 +174,8 @@ void ZELParserManager::modifyIoParameterBindVar(int /*index*/, IoVariableMap& ma
         for (int counter = 1; map.contains(candidate.toLower()); ++counter)
             candidate = base + QLatin1Char('_') + QString::number(counter);
         io.extraText = candidate;
-        map.insert(candidate.toLower(), copyTexts(io));
+        // The entry keeps the element's own texts, the type with its prefix.
+        map.insert(candidate.toLower(), static_cast<const ParameterValueElement&>(io));
     }
 }
 

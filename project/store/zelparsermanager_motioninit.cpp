@@ -24,6 +24,20 @@ const QString kAxisConfigParameter = QStringLiteral("AxisConfigParameter");
 const QString kBusCycleTaskParameter = QStringLiteral("BusCycleTaskConfigParameter");
 const QString kBusCycleTask = QStringLiteral("BusCycleTask");
 constexpr qint64 kDefaultPeriodUs = 1000;
+const QString kMotionControlAxisType = QStringLiteral("51402");
+
+// "Unit" counts differently by axis family: the motion-control axis page
+// offers the degree as 3 and the pulse as 4, the pulse axis page stores
+// "Pulse" as 3 and has no degree. Any number outside a table is the
+// millimetre.
+QLatin1String userUnit(const QString& axisType, int unit)
+{
+    static const char* const motionControl[] = {"MILLIMETER", "CENTIMETER", "METER", "DEGREE", "PULSE"};
+    static const char* const pulse[] = {"MILLIMETER", "CENTIMETER", "METER", "PULSE"};
+    if (axisType.trimmed() == kMotionControlAxisType)
+        return QLatin1String(unit >= 0 && unit < 5 ? motionControl[unit] : motionControl[0]);
+    return QLatin1String(unit >= 0 && unit < 4 ? pulse[unit] : pulse[0]);
+}
 
 // The structure of that name in the built-in table, or null.
 const DUTContent* builtInStructure(const QString& typeName)
@@ -96,9 +110,8 @@ QString ZELParserManager::getAxisObjectInitValue(const QString& deviceName, cons
         setting("ModeSettings") == QLatin1String("1") ? QStringLiteral("MODULO") : QStringLiteral("FINITE"));
     put(QStringLiteral("modulo_value"), setting("ModuloCycle"));
 
-    static const char* const units[] = {"MILLIMETER", "CENTIMETER", "METER", "DEGREE", "PULSE"};
-    const int unit = decimalOrZero(setting("Unit"));
-    put(QStringLiteral("unit_params.user_unit"), QLatin1String(unit >= 1 && unit <= 4 ? units[unit] : units[0]));
+    put(QStringLiteral("unit_params.user_unit"),
+        userUnit(axis->device.identification.type, decimalOrZero(setting("Unit"))));
     put(QStringLiteral("unit_params.pluse_per_rev"), setting("TurnOncePulseNum"));
     put(QStringLiteral("unit_params.increment_per_rev"), setting("TurnOnceMovement"));
     const bool gear = decimalOrZero(setting("IsUseGear")) != 0;

@@ -10,7 +10,10 @@
 #include "hardwareconfiguration.h"
 
 #include <QImage>
+#include <QVariant>
 #include <QtTest>
+
+#include <functional>
 
 using namespace ZELStudio;
 using ModelTest::bytesOf;
@@ -66,6 +69,37 @@ HostParameterSet sampleParameterSet()
     set.addParameterSection(outer);
     set.addParameter(communicationParameter());
     return set;
+}
+
+// Calls `visit` on the I/O address of every parameter and every value and
+// I/O value element of the set, nested elements included.
+template <class Visit>
+void forEachAddress(const HostParameterSet& set, Visit visit)
+{
+    std::function<void(std::vector<ParameterIoValueElement>&)> ioElements =
+        [&](std::vector<ParameterIoValueElement>& elements) {
+            for (auto& e : elements) {
+                visit(e.ioAddress);
+                ioElements(e.elements);
+            }
+        };
+    const auto parameters = [&](const std::vector<std::shared_ptr<Parameter>>& list) {
+        for (const auto& p : list) {
+            visit(p->ioAddress);
+            for (auto& e : p->valueElements)
+                visit(e.ioAddress);
+            ioElements(p->ioValueElements);
+        }
+    };
+    std::function<void(const std::vector<std::shared_ptr<ParameterSection>>&)> sections =
+        [&](const std::vector<std::shared_ptr<ParameterSection>>& list) {
+            for (const auto& section : list) {
+                sections(section->sections);
+                parameters(section->parameters);
+            }
+        };
+    sections(set.sections);
+    parameters(set.parameters);
 }
 
 // The description of data/hardware_tree.bin.
@@ -149,6 +183,8 @@ private slots:
 
     // Parameter sets
     void parameterSetIsGolden();
+    void addressesAreNotStreamed();
+    void sectionCopyInVariant();
     void parameterReadAppends();
     void parameterSetCopyVersusAssignment();
     void parameterPositions();
@@ -170,6 +206,7 @@ private slots:
     void defaultsAndPicture();
     void copyVersusAssignment();
     void copyResetsInstanceFlags();
+    void deviceModelIsCopiedNotStreamed();
     void treeIsGolden();
     void roundTripLeavesUnstreamedAtDefaults();
     void devicePathOnlyInsideLibrary_data();
@@ -349,6 +386,54 @@ void TestDeviceDescription::parameterSetIsGolden()
     QCOMPARE(status->ioValueElements.size(), size_t(1));
     QCOMPARE(status->ioValueElements[0].elements[0].elements[0].identifier, QString("Bit0"));
     QCOMPARE(status->ioValueElements[0].elements[0].elements[0].dataType, QString("std:BOOL"));
+}
+
+void TestDeviceDescription::addressesAreNotStreamed()
+{
+    // Addresses on every element, bit and parameter leave the bytes as
+    // they were, and nothing of them comes back.
+    HostParameterSet addressed = sampleParameterSet();
+    int count = 0;
+    forEachAddress(addressed, [&](QString& address) {
+        address = "%IX3.0";
+        ++count;
+    });
+    addressed.sections[0]->sections[0]->parameters[0]->ioAddress = "%IW2";
+    QCOMPARE(count, 8);
+    const QByteArray golden = fixture("parameterset.bin");
+    QCOMPARE(bytesOf(addressed), golden);
+
+    HostParameterSet read;
+    QCOMPARE(readInto(golden, read), QDataStream::Ok);
+    int readCount = 0;
+    QStringList readAddresses;
+    forEachAddress(read, [&](QString& address) {
+        ++readCount;
+        if (!address.isEmpty())
+            readAddresses << address;
+    });
+    QCOMPARE(readCount, count);
+    QCOMPARE(readAddresses, QStringList());
+
+    // Apart from the addresses the read set equals the written one.
+    QVERIFY(*read.parameters[0] != *addressed.parameters[0]);
+    forEachAddress(addressed, [](QString& address) { address.clear(); });
+    QCOMPARE(*read.parameters[0], *addressed.parameters[0]);
+    QCOMPARE(*read.sections[0]->sections[0]->parameters[0], *addressed.sections[0]->sections[0]->parameters[0]);
+}
+
+void TestDeviceDescription::sectionCopyInVariant()
+{
+    QVERIFY(qMetaTypeId<ParameterSection>() != QMetaType::UnknownType);
+    ParameterSection outer = *sampleParameterSet().sections[0];
+    const QVariant item = QVariant::fromValue(outer);
+    QVERIFY(item.canConvert<ParameterSection>());
+
+    outer.sections[0]->parameters[0]->valueElements[0].value = "changed";
+    const ParameterSection held = item.value<ParameterSection>();
+    QCOMPARE(held.name, QString("Outer"));
+    QCOMPARE(held.sections[0]->parameters[0]->valueElements[0].value, QString("7"));
+    QVERIFY(held.sections[0] != outer.sections[0]);
 }
 
 void TestDeviceDescription::parameterReadAppends()
@@ -680,6 +765,27 @@ void TestDeviceDescription::copyResetsInstanceFlags()
     QVERIFY(copy.typeNode.extendTypes.value("Option") != source.typeNode.extendTypes.value("Option"));
     QCOMPARE(copy.device.libraries.size(), size_t(1));
     QVERIFY(copy.device.libraries[0] != source.device.libraries[0]);
+}
+
+void TestDeviceDescription::deviceModelIsCopiedNotStreamed()
+{
+    auto source = sampleTree();
+    const QByteArray without = bytesOf(*source);
+    source->deviceModel = "X1";
+    QCOMPARE(bytesOf(*source), without);
+
+    const HardwareConfiguration copy(*source);
+    QCOMPARE(copy.deviceModel, QString("X1"));
+    HardwareConfiguration assigned;
+    assigned = *source;
+    QCOMPARE(assigned.deviceModel, QString("X1"));
+    // A catalogue copy put over the description brings its own, empty model.
+    assigned = HardwareConfiguration(*sampleTree());
+    QVERIFY(assigned.deviceModel.isEmpty());
+
+    HardwareConfiguration read;
+    QCOMPARE(readInto(without, read), QDataStream::Ok);
+    QVERIFY(read.deviceModel.isEmpty());
 }
 
 void TestDeviceDescription::treeIsGolden()

@@ -66,22 +66,33 @@ inline std::shared_ptr<Configuration> device(std::shared_ptr<HardwareConfigurati
     return store()->getDevice(name);
 }
 
-// A bus axis: its settings in "AxisConfigParameter".
-inline std::shared_ptr<HardwareConfiguration> busAxis(const QString& name, const Values& settings,
-                                                      const QString& busCycleTask = QString())
+// An axis of the given device type code: its settings in the value
+// elements of "AxisConfigParameter" of type "local:<configType>", its
+// motion task in "BusCycleTaskConfigParameter".
+inline std::shared_ptr<HardwareConfiguration> axis(const QString& name, const QString& typeCode,
+                                                   const QString& configType, const Values& settings,
+                                                   const QString& busCycleTask)
 {
-    return description(name, QStringLiteral("51401"),
-                       {parameter(QStringLiteral("AxisConfigParameter"), QStringLiteral("AxisConfig"), settings),
+    return description(name, typeCode,
+                       {parameter(QStringLiteral("AxisConfigParameter"), configType, settings),
                         parameter(QStringLiteral("BusCycleTaskConfigParameter"), QStringLiteral("BusCycleTaskConfig"),
                                   {{QStringLiteral("BusCycleTask"), busCycleTask}})});
 }
 
-// A local pulse axis: its settings in the value elements of an
-// "AxisConfigStruct" parameter.
-inline std::shared_ptr<HardwareConfiguration> pulseAxis(const QString& name, const Values& settings)
+// A motion-control axis (51402), bound to an axis of a drive on the bus.
+inline std::shared_ptr<HardwareConfiguration> busAxis(const QString& name, const Values& settings,
+                                                      const QString& busCycleTask = QString())
 {
-    return description(name, QStringLiteral("51402"),
-                       {parameter(QStringLiteral("AxisConfig"), QStringLiteral("AxisConfigStruct"), settings)});
+    return axis(name, QStringLiteral("51402"), QStringLiteral("AxisConfig"), settings, busCycleTask);
+}
+
+// A local pulse axis (51401), driven by the controller's own pulse
+// outputs; its settings parameter has the type that the port and number
+// lookups search for.
+inline std::shared_ptr<HardwareConfiguration> pulseAxis(const QString& name, const Values& settings,
+                                                        const QString& busCycleTask = QString())
+{
+    return axis(name, QStringLiteral("51401"), QStringLiteral("AxisConfigStruct"), settings, busCycleTask);
 }
 
 inline std::shared_ptr<Task> task(const QString& name, int kind, const QString& interval,

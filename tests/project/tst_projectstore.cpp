@@ -275,6 +275,28 @@ private slots:
         QVERIFY(!store()->getPassword(key));
     }
 
+    // The model read from the device lives on the description in memory:
+    // copies carry it, the project file never holds it.
+    void deviceModelIsNotSaved()
+    {
+        const QString path = makeProject(QStringLiteral("Model"), {description(QStringLiteral("PLC1"))});
+        QVERIFY(store()->openProject(path));
+        QVERIFY(store()->saveProject());
+        const QByteArray without = fileBytes(path);
+
+        QVERIFY(store()->modifyDeviceModel(QStringLiteral("PLC1"), QStringLiteral("X1")));
+        QCOMPARE(store()->getDeviceModel(QStringLiteral("plc1")), QStringLiteral("X1"));
+        const HardwareConfiguration copy(*store()->getMainConfiguration(QStringLiteral("PLC1")));
+        QCOMPARE(copy.deviceModel, QStringLiteral("X1"));
+        QVERIFY(store()->saveProject());
+        QCOMPARE(fileBytes(path), without);
+
+        QVERIFY(store()->openProject(path));
+        QCOMPARE(store()->getDeviceModel(QStringLiteral("PLC1")), QString());
+        QVERIFY(!store()->modifyDeviceModel(QStringLiteral("Nobody"), QStringLiteral("X1")));
+        QCOMPARE(store()->getDeviceModel(QStringLiteral("Nobody")), QString());
+    }
+
     void changedFlag_data()
     {
         QTest::addColumn<QString>("text");

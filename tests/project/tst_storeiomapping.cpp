@@ -8,10 +8,12 @@ using namespace MotionStoreFixture;
 
 namespace {
 
-ParameterIoValueElement bound(const QString& identifier, const QString& variable, const QString& dataType = {})
+ParameterIoValueElement bound(const QString& identifier, const QString& variable, const QString& dataType = {},
+                              const QString& address = {})
 {
     ParameterIoValueElement io(identifier, identifier, QStringLiteral("0"));
     io.extraText = variable;
+    io.ioAddress = address;
     io.dataType = dataType;
     return io;
 }
@@ -79,6 +81,54 @@ private slots:
         QVERIFY(!store()->isHardwareVariable(plc->hardwareConfiguration, "PLC", "Stop", QString()));
     }
 
+    // The map entry of a bound element carries its variable, address and
+    // type without prefix, but not the element's own names.
+    void boundElementCarriesItsAddress()
+    {
+        auto main = description(QStringLiteral("PLC"), QStringLiteral("50001"),
+                                {channel(QStringLiteral("X0"), QStringLiteral("input"),
+                                         {bound(QStringLiteral("X0"), QStringLiteral("Start"), "std:BOOL",
+                                                QStringLiteral("%IX3.0"))})});
+        ZELParserManager::IoVariableMap map;
+        store()->getIoMappingVariable(main, map);
+        QCOMPARE(map.keys(), QStringList{QStringLiteral("start")});
+        const ParameterValueElement entry = map.value(QStringLiteral("start"));
+        QCOMPARE(entry.extraText, QStringLiteral("Start"));
+        QCOMPARE(entry.ioAddress, QStringLiteral("%IX3.0"));
+        QCOMPARE(entry.dataType, QStringLiteral("BOOL"));
+        QVERIFY(entry.identifier.isEmpty());
+        QVERIFY(entry.visibleName.isEmpty());
+    }
+
+    void hardwareVariableByAddress_data()
+    {
+        QTest::addColumn<QString>("elementAddress");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("same") << "%IX3.0" << "PLC" << "start" << "%IX3.0" << true;
+        QTest::newRow("case ignored") << "%IX3.0" << "plc" << "START" << "%ix3.0" << true;
+        QTest::newRow("other description") << "%IX3.0" << "IO1" << "start" << "%IX3.0" << false;
+        QTest::newRow("other address") << "%IX3.0" << "PLC" << "start" << "%IX3.1" << false;
+        QTest::newRow("no address asked") << "%IX3.0" << "PLC" << "start" << "" << false;
+        QTest::newRow("no address yet") << "" << "PLC" << "start" << "" << true;
+        QTest::newRow("unbound variable") << "%IX3.0" << "PLC" << "stop" << "%IX3.0" << false;
+    }
+
+    void hardwareVariableByAddress()
+    {
+        QFETCH(QString, elementAddress);
+        QFETCH(QString, name);
+        QFETCH(QString, variable);
+        QFETCH(QString, address);
+        auto main = description(QStringLiteral("PLC"), QStringLiteral("50001"),
+                                {channel(QStringLiteral("X0"), QStringLiteral("input"),
+                                         {bound(QStringLiteral("X0"), QStringLiteral("Start"), "std:BOOL",
+                                                elementAddress)})});
+        QTEST(store()->isHardwareVariable(main, name, variable, address), "expected");
+    }
+
     void uniqueBoundNamesOnPaste()
     {
         ZELParserManager::IoVariableMap map;
@@ -96,6 +146,24 @@ private slots:
         QCOMPARE(elements[2].elements[0].extraText, QStringLiteral("x_3"));
         QVERIFY(map.contains("x_2") && map.contains("y") && map.contains("x_3"));
         QCOMPARE(map.value("y").dataType, QStringLiteral("std:WORD"));
+    }
+
+    // A renamed binding enters the element's own texts, address and
+    // prefixed type included.
+    void renamedBindingKeepsAddressAndType()
+    {
+        ZELParserManager::IoVariableMap map;
+        map.insert("x", ParameterValueElement());
+        map.insert("x_1", ParameterValueElement());
+        std::vector<ParameterIoValueElement> elements{bound("A", "X", "std:BOOL", "%IX3.0")};
+        store()->modifyIoParameterBindVar(0, map, elements);
+        QCOMPARE(elements[0].extraText, QStringLiteral("X_2"));
+        QVERIFY(map.contains("x_2"));
+        const ParameterValueElement entry = map.value("x_2");
+        QCOMPARE(entry.extraText, QStringLiteral("X_2"));
+        QCOMPARE(entry.ioAddress, QStringLiteral("%IX3.0"));
+        QCOMPARE(entry.dataType, QStringLiteral("std:BOOL"));
+        QCOMPARE(entry.identifier, QStringLiteral("A"));
     }
 
     void writeParameterTexts()

@@ -249,26 +249,42 @@ private slots:
                                 "period := 0.004,task_id := 1,is_real_mode := TRUE,vel_ramp_type := QUADRATIC))"));
     }
 
+    // "Unit" 3 is the degree on a motion-control axis but "Pulse" on a
+    // local pulse axis, which has no degree.
     void axisMemberValues_data()
     {
+        QTest::addColumn<bool>("pulseFamily");
         QTest::addColumn<QString>("identifier");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("fragment");
-        QTest::newRow("type 51501") << "AxisType" << "51501" << "axis_type := FIELD_DS402_BUS,";
-        QTest::newRow("type 51504") << "AxisType" << "51504" << "axis_type := LOCAL_HS_AXIS,";
-        QTest::newRow("type no number") << "AxisType" << "abc" << "axis_type := FIELD_DS402_BUS,";
-        QTest::newRow("unit 5") << "Unit" << "5" << "user_unit := MILLIMETER,";
-        QTest::newRow("gear 2") << "IsUseGear" << "2" << "is_gear_used := TRUE,gear_ratio_numerator := 2,";
-        QTest::newRow("gear no number") << "IsUseGear" << "x"
-                                        << "is_gear_used := FALSE,gear_ratio_numerator := 1,"
-                                           "gear_ratio_inv_denominator := 1)";
-        QTest::newRow("virtual 1") << "VirtualAxisMode" << "1" << "is_real_mode := FALSE";
-        QTest::newRow("virtual 01 is text") << "VirtualAxisMode" << "01" << "is_real_mode := TRUE";
-        QTest::newRow("ramp 0") << "VelocityRamp" << "0" << "vel_ramp_type := TRAPEZOID";
+        const auto row = [](const char* name, const char* identifier, const char* value, const char* fragment,
+                            bool pulseFamily = false) {
+            QTest::newRow(name) << pulseFamily << identifier << value << fragment;
+        };
+        row("type 51501", "AxisType", "51501", "axis_type := FIELD_DS402_BUS,");
+        row("type 51504", "AxisType", "51504", "axis_type := LOCAL_HS_AXIS,");
+        row("type no number", "AxisType", "abc", "axis_type := FIELD_DS402_BUS,");
+        row("unit 2", "Unit", "2", "user_unit := METER,");
+        row("unit 3", "Unit", "3", "user_unit := DEGREE,");
+        row("unit 4", "Unit", "4", "user_unit := PULSE,");
+        row("unit 5", "Unit", "5", "user_unit := MILLIMETER,");
+        row("pulse unit 0", "Unit", "0", "user_unit := MILLIMETER,", true);
+        row("pulse unit 1", "Unit", "1", "user_unit := CENTIMETER,", true);
+        row("pulse unit 2", "Unit", "2", "user_unit := METER,", true);
+        row("pulse unit 3", "Unit", "3", "user_unit := PULSE,", true);
+        row("pulse unit 4", "Unit", "4", "user_unit := MILLIMETER,", true);
+        row("pulse unit -1", "Unit", "-1", "user_unit := MILLIMETER,", true);
+        row("gear 2", "IsUseGear", "2", "is_gear_used := TRUE,gear_ratio_numerator := 2,");
+        row("gear no number", "IsUseGear", "x",
+            "is_gear_used := FALSE,gear_ratio_numerator := 1,gear_ratio_inv_denominator := 1)");
+        row("virtual 1", "VirtualAxisMode", "1", "is_real_mode := FALSE");
+        row("virtual 01 is text", "VirtualAxisMode", "01", "is_real_mode := TRUE");
+        row("ramp 0", "VelocityRamp", "0", "vel_ramp_type := TRAPEZOID");
     }
 
     void axisMemberValues()
     {
+        QFETCH(bool, pulseFamily);
         QFETCH(QString, identifier);
         QFETCH(QString, value);
         QFETCH(QString, fragment);
@@ -278,7 +294,8 @@ private slots:
             if (setting.first == identifier)
                 setting.second = value;
         }
-        plc->axes.push_back(busAxis(QStringLiteral("A1"), settings));
+        plc->axes.push_back(pulseFamily ? pulseAxis(QStringLiteral("A1"), settings)
+                                        : busAxis(QStringLiteral("A1"), settings));
         const QString text =
             store()->getAxisObjectInitValue(QStringLiteral("MC1"), QStringLiteral("A1"), QStringLiteral("LogicAxis"));
         QVERIFY2(text.contains(fragment), qPrintable(text));

@@ -68,6 +68,37 @@ std::shared_ptr<Parameter> firstParameter(const std::shared_ptr<HardwareConfigur
     return description->device.connectors.front()->hostParameterSet.parameters.front();
 }
 
+// The values of a parameter as a project file's station parameter carries
+// them: after the declaration's own elements, with the bound variables only
+// in the values' "Mapping". Gives the document's text, empty on failure.
+QString projectValuesText(const std::shared_ptr<Parameter>& parameter)
+{
+    QDomDocument doc;
+    QDomElement root = doc.createElement("Root");
+    doc.appendChild(root);
+    QDomElement written = doc.createElement("Parameter");
+    written.setAttribute("ParameterId", parameter->parameterId);
+    written.setAttribute("type", parameter->type);
+    QDomElement attributes = doc.createElement("Attributes");
+    attributes.setAttribute("channel", parameter->attributes.channel);
+    written.appendChild(attributes);
+    root.appendChild(written);
+    if (!XmlParser().saveParameterElementValue(doc, written, parameter))
+        return QString();
+    return doc.toString(4);
+}
+
+// The station parameter of a text made by projectValuesText, read back.
+std::shared_ptr<Parameter> readProjectValues(const QString& text)
+{
+    QDomDocument reread;
+    auto back = std::make_shared<Parameter>();
+    if (!reread.setContent(text))
+        return back;
+    XmlParser().parseParameter(reread.documentElement().firstChildElement("Parameter"), back, TypeNode());
+    return back;
+}
+
 } // namespace
 
 class TestXmlParser : public QObject
@@ -752,27 +783,13 @@ private slots:
             parameter->addParameterIoValueElement(io);
         }
 
-        QDomDocument doc;
-        QDomElement root = doc.createElement("Root");
-        doc.appendChild(root);
-        // The station writer puts the values after the declaration's own
-        // elements, with the mapping only in the values' "Mapping".
-        XmlParser parser;
-        QDomElement written = doc.createElement("Parameter");
-        written.setAttribute("ParameterId", parameter->parameterId);
-        written.setAttribute("type", parameter->type);
-        QDomElement attributes = doc.createElement("Attributes");
-        attributes.setAttribute("channel", parameter->attributes.channel);
-        written.appendChild(attributes);
-        root.appendChild(written);
-        QVERIFY(parser.saveParameterElementValue(doc, written, parameter));
+        const QString text = projectValuesText(parameter);
+        QVERIFY(!text.isEmpty());
+        QDomDocument written;
+        QVERIFY(written.setContent(text));
         QCOMPARE(written.elementsByTagName("Value").size(), 2);
 
-        // Through text and back, as a file would go.
-        QDomDocument reread;
-        QVERIFY(reread.setContent(doc.toString(4)));
-        auto back = std::make_shared<Parameter>();
-        parser.parseParameter(reread.documentElement().firstChildElement("Parameter"), back, TypeNode());
+        const auto back = readProjectValues(text);
         QCOMPARE(back->ioValueElements.size(), size_t(2));
         for (int channel = 0; channel < 2; ++channel) {
             const auto& io = back->ioValueElements.at(channel);
@@ -787,6 +804,47 @@ private slots:
             QVERIFY(io.elements.at(0).extraText.isEmpty());
         }
         QCOMPARE(back->mapping, QStringLiteral("Mapped"));
+    }
+
+    // The address and the device's model are worked out or read online;
+    // neither file carries them, while the binding comes back from "Mapping".
+    void addressAndModelAreNotWritten()
+    {
+        auto parameter = std::make_shared<Parameter>();
+        parameter->parameterId = QStringLiteral("1");
+        parameter->type = QStringLiteral("std:BOOL");
+        parameter->attributes.channel = QStringLiteral("input");
+        parameter->name = QStringLiteral("Inputs");
+        parameter->ioAddress = QStringLiteral("%IX3.0");
+        ParameterIoValueElement io(QStringLiteral("X0"), QStringLiteral("X0"), QStringLiteral("FALSE"));
+        io.dataType = QStringLiteral("std:BOOL");
+        io.extraText = QStringLiteral("Start");
+        io.ioAddress = QStringLiteral("%IX3.0");
+        parameter->addParameterIoValueElement(io);
+
+        auto description = std::make_shared<HardwareConfiguration>();
+        description->device.identification.type = QStringLiteral("50001");
+        description->deviceModel = QStringLiteral("ModelOnline-7");
+        auto connector = std::make_shared<Connector>();
+        connector->hostParameterSet.addParameter(parameter);
+        description->device.addConnector(connector);
+        const QString file = path(QStringLiteral("addressed.xml"));
+        QVERIFY(XmlParser().saveDeviceDescription(file, description));
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray descriptionBytes = written.readAll();
+        QVERIFY(descriptionBytes.contains("Inputs"));
+        QVERIFY(!descriptionBytes.contains("%IX3.0"));
+        QVERIFY(!descriptionBytes.contains("ModelOnline-7"));
+
+        const QString projectText = projectValuesText(parameter);
+        QVERIFY(projectText.contains(QStringLiteral("Start")));
+        QVERIFY(!projectText.contains(QStringLiteral("%IX3.0")));
+        const auto back = readProjectValues(projectText);
+        QCOMPARE(back->ioValueElements.size(), size_t(1));
+        QCOMPARE(back->ioValueElements.front().extraText, QStringLiteral("Start"));
+        QVERIFY(back->ioValueElements.front().ioAddress.isEmpty());
+        QVERIFY(back->ioAddress.isEmpty());
     }
 
     void mappingNamesIgnoreCase()

@@ -229,11 +229,14 @@ private slots:
     {
         auto installed = newDescription();
         auto project = oldProjectDevice();
+        project->deviceModel = QStringLiteral("IO-16-R2");
         DescriptionChanges changes{{installed, {project}}};
         CheckProjectConfigurationDialog dialog(changes);
         dialog.clickUpgradeButton();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(!dialog.isVisible());
+        // The model read from the device is the same device's after the upgrade.
+        QCOMPARE(project->deviceModel, QStringLiteral("IO-16-R2"));
 
         QCOMPARE(project->device.identification.version, QStringLiteral("2.0"));
         QCOMPARE(project->devicePath, QStringLiteral("/lib/io/2.0"));
