@@ -28,6 +28,7 @@ BaseHighlighter::BaseHighlighter(LanguageParser* parser, QWidget* parent,
 {
     initHighlighter(parser);
     m_wordRules = m_languageRules;
+    wordRulesChanged();
 }
 
 void BaseHighlighter::initHighlighter(LanguageParser* parser)
@@ -102,8 +103,13 @@ void BaseHighlighter::highlightBlock(const QString& text)
             m_ruleCache[blockNumber].clear();
             cache = &m_ruleCache[blockNumber];
         }
-        for (const HighlightRule& rule : qAsConst(m_wordRules))
-            applyRule(rule, upper, m_debugState, cache);
+        if (m_debugState) {
+            // The first pass over a line records the rules that matched it.
+            for (const HighlightRule& rule : qAsConst(m_wordRules))
+                applyRule(rule, upper, true, cache);
+        } else {
+            applyWordRules(upper);
+        }
         for (const HighlightRule& rule : m_fixedRules)
             applyRule(rule, upper, m_debugState, cache);
     }
@@ -127,6 +133,90 @@ void BaseHighlighter::highlightBlock(const QString& text)
     }
 }
 
+namespace {
+
+// The characters of a word as the patterns' "\\b" sees them.
+bool isWordChar(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '_';
+}
+
+bool isPlainWord(const QString& word)
+{
+    if (word.isEmpty())
+        return false;
+    for (const QChar c : word) {
+        if (!isWordChar(c))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void BaseHighlighter::rebuildWordIndex()
+{
+    m_wordIndex.clear();
+    m_hasPatternOnlyWords = false;
+    for (auto it = m_wordRules.cbegin(); it != m_wordRules.cend(); ++it) {
+        const QString& word = it.key();
+        const QString pattern = it.value().pattern.pattern();
+        // Only the three forms the word rules are made in are indexed; any
+        // other rule keeps its pattern.
+        const bool notAfterPoint = pattern == QStringLiteral("(?<!\\.)\\b%1\\b").arg(word);
+        const bool plain = notAfterPoint || pattern == QStringLiteral("\\b%1\\b").arg(word)
+                           || pattern == QStringLiteral("\\b%1\\b").arg(word.toUpper());
+        if (!plain || !isPlainWord(word)) {
+            m_hasPatternOnlyWords = true;
+            continue;
+        }
+        m_wordIndex[word.toUpper()].append({it.value().format, notAfterPoint});
+    }
+    m_wordIndexValid = true;
+}
+
+void BaseHighlighter::applyWordRules(const QString& upper)
+{
+    if (!m_wordIndexValid)
+        rebuildWordIndex();
+    if (m_wordPatterns || m_hasPatternOnlyWords) {
+        // Interleaved with rules of other forms, only the patterns' own order
+        // gives the same result.
+        for (const HighlightRule& rule : qAsConst(m_wordRules))
+            applyRule(rule, upper, false, nullptr);
+        return;
+    }
+    QHash<QString, QTextCharFormat> formats;
+    const QChar* text = upper.constData();
+    const int length = upper.size();
+    int start = 0;
+    while (start < length) {
+        if (!isWordChar(text[start])) {
+            ++start;
+            continue;
+        }
+        int end = start + 1;
+        while (end < length && isWordChar(text[end]))
+            ++end;
+        const auto found = m_wordIndex.constFind(QString::fromRawData(text + start, end - start));
+        if (found != m_wordIndex.constEnd()) {
+            const bool afterPoint = start > 0 && text[start - 1] == QLatin1Char('.');
+            for (int i = found->size() - 1; i >= 0; --i) {
+                const WordEntry& entry = found->at(i);
+                if (entry.notAfterPoint && afterPoint)
+                    continue;
+                auto format = formats.find(entry.style);
+                if (format == formats.end())
+                    format = formats.insert(entry.style, formatOf(entry.style));
+                setFormat(start, end - start, *format);
+                break;
+            }
+        }
+        start = end;
+    }
+}
+
 void BaseHighlighter::insertOneWord(const QString& word, const QString& style)
 {
     if (m_wordRules.contains(word) && style != QLatin1String("BaseVariable"))
@@ -137,6 +227,7 @@ void BaseHighlighter::insertOneWord(const QString& word, const QString& style)
                                           QRegularExpression::InvertedGreedinessOption);
     rule.format = style;
     m_wordRules.insert(word, rule);
+    wordRulesChanged();
 }
 
 void BaseHighlighter::insertSomeWord(const QStringList& words, const QString& style)
@@ -149,17 +240,20 @@ void BaseHighlighter::insertSomeWord(const QStringList& words, const QString& st
         rule.format = style;
         m_wordRules.insert(word, rule);
     }
+    wordRulesChanged();
 }
 
 void BaseHighlighter::removeOneWord(const QString& word)
 {
     m_wordRules.remove(word);
+    wordRulesChanged();
 }
 
 void BaseHighlighter::removeSomeWord(const QStringList& words)
 {
     for (const QString& word : words)
         m_wordRules.remove(word);
+    wordRulesChanged();
 }
 
 void BaseHighlighter::removeWords(const QString& prefix)
@@ -170,11 +264,13 @@ void BaseHighlighter::removeWords(const QString& prefix)
         else
             ++it;
     }
+    wordRulesChanged();
 }
 
 void BaseHighlighter::clearHighlightRule()
 {
     m_wordRules = m_languageRules;
+    wordRulesChanged();
 }
 
 void BaseHighlighter::addHighlightRule(const std::vector<HighlightRule>& rules)

@@ -65,6 +65,10 @@ public:
     // it and later passes over that line apply only those.
     void setDebugState(bool on);
     QStringList allKeywords() const { return m_wordRules.keys(); }
+    // Word rules are matched by one pass over each line's words; this turns
+    // that off and runs every word's own pattern instead, which gives the
+    // same formats (the tests compare the two).
+    void setWordPatternMatching(bool on) { m_wordPatterns = on; }
 
     ZELLibManage::LibManagerViewer* libManager() const { return m_libManager; }
 
@@ -77,6 +81,22 @@ protected:
 private:
     QTextCharFormat formatOf(const QString& style) const;
     void applyRule(const HighlightRule& rule, const QString& upper, bool record, std::vector<HighlightRule>* cache);
+    void applyWordRules(const QString& upper);
+    void rebuildWordIndex();
+    void wordRulesChanged() { m_wordIndexValid = false; }
+
+    // The word rules by upper-case word, each word's rules in the order the
+    // patterns would run (the last that applies wins, as it would paint
+    // last). Rules whose word is not a plain identifier keep their pattern.
+    struct WordEntry
+    {
+        QString style;
+        bool notAfterPoint = false;   // a qualified name's member is not the word
+    };
+    QHash<QString, QVector<WordEntry>> m_wordIndex;
+    bool m_hasPatternOnlyWords = false;
+    bool m_wordIndexValid = false;
+    bool m_wordPatterns = false;
 
     BaseStyle* m_style = nullptr;
     QString m_lineCommentToken = QStringLiteral("//");

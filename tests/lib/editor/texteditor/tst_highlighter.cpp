@@ -3,6 +3,8 @@
 #include "basestyle.h"
 #include "languageparser.h"
 
+#include <QDirIterator>
+#include <QFile>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -61,6 +63,19 @@ struct Fixture
     BaseHighlighter highlighter;
 };
 
+// Every format range of every line, as text, for comparing two passes.
+QStringList formatDump(QTextDocument& doc)
+{
+    QStringList lines;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        QString line = QString::number(block.userState());
+        for (const QTextLayout::FormatRange& r : block.layout()->formats())
+            line += QStringLiteral(" %1+%2:%3").arg(r.start).arg(r.length).arg(styleOf(r.format));
+        lines << line;
+    }
+    return lines;
+}
+
 } // namespace
 
 class TestHighlighter : public QObject
@@ -68,6 +83,50 @@ class TestHighlighter : public QObject
     Q_OBJECT
 
 private slots:
+    void wordPassEqualsThePatterns_data()
+    {
+        QTest::addColumn<QString>("file");
+        QDirIterator it(QStringLiteral(VELMORA_SOURCE_DIR "/tests"), {QStringLiteral("*.st")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        int files = 0;
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QTest::newRow(qPrintable(QDir(QStringLiteral(VELMORA_SOURCE_DIR)).relativeFilePath(path))) << path;
+            ++files;
+        }
+        QVERIFY2(files >= 5, "the ST fixtures of the tree are missing");
+    }
+
+    void wordPassEqualsThePatterns()
+    {
+        // The one pass over a line's words must paint exactly what every
+        // word's own pattern painted, with words of all three kinds added
+        // (a keyword restyled, project variables, upper-cased library words),
+        // qualified names and words differing only in case.
+        QFETCH(QString, file);
+        QFile source(file);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(source.readAll()) + QStringLiteral("\nfb.Counter := counter; COUNTER.x := Counter_1;\n");
+        auto dump = [&text](bool patterns) {
+            Fixture f{QString()};
+            f.highlighter.setWordPatternMatching(patterns);
+            f.highlighter.insertOneWord(QStringLiteral("IF"), QStringLiteral("BaseVariable"));
+            f.highlighter.insertOneWord(QStringLiteral("counter"), QStringLiteral("GlobalVariable"));
+            f.highlighter.insertOneWord(QStringLiteral("Counter"), QStringLiteral("BaseVariable"));
+            f.highlighter.insertSomeWord({QStringLiteral("Counter_1"), QStringLiteral("ton"), QStringLiteral("r_trig")},
+                                         QStringLiteral("StandardFunctionBlockType"));
+            f.doc.setPlainText(text);
+            f.highlighter.rehighlight();
+            return formatDump(f.doc);
+        };
+        const QStringList byPattern = dump(true);
+        const QStringList byPass = dump(false);
+        QCOMPARE(byPass.size(), byPattern.size());
+        for (int i = 0; i < byPass.size(); ++i)
+            QVERIFY2(byPass.at(i) == byPattern.at(i),
+                     qPrintable(QStringLiteral("line %1: %2 | %3").arg(i + 1).arg(byPass.at(i), byPattern.at(i))));
+    }
+
     void styles_data()
     {
         QTest::addColumn<QString>("text");
