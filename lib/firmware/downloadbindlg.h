@@ -112,6 +112,7 @@ private:
     QString startLine(TarselMonitor::ProgramType type) const;
     QString refusalLine(TarselMonitor::ProgramType type) const;
     QString endLine(int kindByte) const;
+    int replyKind(const TarselMonitor::DeviceBase::CommandBaseFrame& reply) const;
     bool restoreLowBaudrate(const QString& device);
     void updateBars(int percent);
 

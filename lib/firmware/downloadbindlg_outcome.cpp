@@ -58,6 +58,18 @@ QString DownloadBinDlg::endLine(int kindByte) const
     }
 }
 
+int DownloadBinDlg::replyKind(const DeviceBase::CommandBaseFrame& reply) const
+{
+    // The link hands on the device's end frame, whose first byte is the end
+    // marker of the bulk transfer rather than a kind; the kind is then the
+    // one of the part in flight.
+    if (!reply.data.isEmpty() && quint8(reply.data.at(0)) <= TarselMonitor::ProgramCpuFirmware)
+        return quint8(reply.data.at(0));
+    if (m_downloadType == TarselMonitor::ProgramCpuFirmware)
+        return quint8(m_chipCode);
+    return int(m_downloadType);
+}
+
 void DownloadBinDlg::downloadProgress(const QString& deviceName, char dataType, quint16 index, quint16 total)
 {
     if (deviceName != m_deviceName)
@@ -80,7 +92,7 @@ void DownloadBinDlg::handleData(DeviceBase::ErrorType error, qint64 id, const De
         setEnabled(true);
         return;
     }
-    const QString end = reply.data.isEmpty() ? QString() : endLine(quint8(reply.data.at(0)));
+    const QString end = endLine(replyKind(reply));
     if (!end.isEmpty())
         emit log(end, 0);
     if (error != DeviceBase::ERR_OK) {
