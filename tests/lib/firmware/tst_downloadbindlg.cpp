@@ -361,6 +361,53 @@ private slots:
         QCOMPARE(restore.size(), 0);
     }
 
+    // Without a backup of this download there is nothing of it to restore:
+    // an older backup must not be written back.
+    void noRestoreWithoutBackup()
+    {
+        startDevice(921600);
+        auto* bus = QSingleton<ZELStudio::GlobalSignalManager>::getInstance();
+        QSignalSpy backup(bus, &ZELStudio::GlobalSignalManager::backupParametersSignal);
+        QSignalSpy restore(bus, &ZELStudio::GlobalSignalManager::restoreParametersSignal);
+        // The first boot-mode query is answered with an error status.
+        m_sim->device().setUdapStatus(3, 1);
+        pickAndDownload(userCode(800));
+        QTRY_COMPARE_WITH_TIMEOUT(m_dialog->toasts().size(), 1, 30000);
+        QCOMPARE(m_dialog->toasts().first().text, QStringLiteral("Download success"));
+        QVERIFY(VelmoraTest::logText(m_logFolder).contains(QStringLiteral("isBootMode返回失败，错误码[")));
+        QCOMPARE(backup.size(), 0);
+        QCOMPARE(restore.size(), 0);
+        QVERIFY(logged(QStringLiteral("Waiting for device connection...")));
+    }
+
+    // A folder of user code files goes out file by file, in name order.
+    void folderDownload()
+    {
+        startDevice(921600, ServoSpec(), 921600, 5);
+        m_boot->setBootMode(true);
+        QTemporaryDir folder;
+        const QByteArray boot(int(DownloadBinDlg::kServoUserCodeOffset), '\0');
+        QVERIFY(writeFile(folder.filePath(QStringLiteral("b.bin")), boot + pattern(700, 2)));
+        QVERIFY(writeFile(folder.filePath(QStringLiteral("a.bin")), boot + pattern(900, 1)));
+        QVERIFY(writeFile(folder.filePath(QStringLiteral("c.txt")), pattern(10)));
+        QVERIFY(m_dialog->downLoadFiles(folder.path()));
+        QTRY_COMPARE_WITH_TIMEOUT(m_dialog->toasts().size(), 2, 30000);
+        QVERIFY(logged(QStringLiteral("Begin download:a.bin")));
+        QVERIFY(logged(QStringLiteral("Begin download:b.bin")));
+        QVERIFY(m_dialog->logPlainText().indexOf(QStringLiteral("a.bin")) < m_dialog->logPlainText().indexOf(QStringLiteral("b.bin")));
+        QCOMPARE(m_sim->device().lastDownload().data, pattern(700, 2));
+    }
+
+    void folderWithoutFiles()
+    {
+        TestDialog dialog(QStringLiteral("nobody"));
+        QTemporaryDir empty;
+        QVERIFY(!dialog.downLoadFiles(empty.filePath(QStringLiteral("missing"))));
+        QVERIFY(dialog.logPlainText().endsWith(QStringLiteral(" The file directory does not exist!")));
+        QVERIFY(!dialog.downLoadFiles(empty.path()));
+        QVERIFY(dialog.logPlainText().endsWith(QStringLiteral(" File Missing!")));
+    }
+
     void deviceAlreadyInBootLoader()
     {
         startDevice(921600, ServoSpec(), 921600, 5);
