@@ -303,14 +303,15 @@ void DownloadBinDlg::backupParameters()
 {
     if (!ui->checkBoxRestoreParameters->isChecked())
         return;
-    m_backupRequested = true;
+    m_backupDevice = m_deviceName;
     emit ZELStudio::QSingleton<ZELStudio::GlobalSignalManager>::getInstance()->backupParametersSignal(m_deviceName);
 }
 
 void DownloadBinDlg::restoreParameters()
 {
-    if (!ui->checkBoxRestoreParameters->isChecked() || !m_backupRequested)
+    if (!ui->checkBoxRestoreParameters->isChecked() || m_backupDevice.isEmpty()
+        || m_backupDevice.compare(m_deviceName, Qt::CaseInsensitive) != 0)
         return;
-    m_backupRequested = false;
+    m_backupDevice.clear();
     emit ZELStudio::QSingleton<ZELStudio::GlobalSignalManager>::getInstance()->restoreParametersSignal(m_deviceName);
 }

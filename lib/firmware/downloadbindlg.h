@@ -107,6 +107,7 @@ private:
     void backupParameters();
     void restoreParameters();
     void beginToChangeButton(bool enable);
+    static void pauseScanning(bool paused);
     QString currentTime() const;
     int getCurrentResetMode() const;
     QString startLine(TarselMonitor::ProgramType type) const;
@@ -136,8 +137,8 @@ private:
     quint8 m_deviceStation = 1;
     char m_chipCode = 0;
     QColor m_colour = Qt::black;
-    // Set when this download asked for the parameter backup: only then is a
-    // restore asked for afterwards.
-    bool m_backupRequested = false;
+    // The device whose backup was asked for and not yet restored: a restore
+    // writes back only a backup of the same update, never an older one.
+    QString m_backupDevice;
     QList<ToastSpec> m_toasts;
 };

@@ -36,13 +36,13 @@ void announceBaudrate(const QString& device, quint32 baud)
     emit QSingleton<ZELStudio::DebugManager>::getInstance()->getDebugModule()->changeUartBaudrateSignals(device, baud);
 }
 
-void setScanPaused(bool paused)
+} // namespace
+
+void DownloadBinDlg::pauseScanning(bool paused)
 {
     if (ZELDebugger::CommController::sm_pInstance)
         emit ZELDebugger::CommController::sm_pInstance->isStartScanDevice(paused);
 }
-
-} // namespace
 
 QString DownloadBinDlg::startLine(ProgramType type) const
 {
@@ -115,7 +115,7 @@ void DownloadBinDlg::startDownloadTask()
 {
     if (m_queue.isEmpty())
         return;
-    setScanPaused(true);
+    pauseScanning(true);
     beginToChangeButton(false);
     const auto entry = m_queue.takeFirst();
     m_downloadType = entry.first;
@@ -126,7 +126,7 @@ void DownloadBinDlg::startDownloadTask()
     if (!queued) {
         beginToChangeButton(true);
         m_queue.clear();
-        setScanPaused(false);
+        pauseScanning(false);
     }
 }
 
@@ -180,7 +180,6 @@ bool DownloadBinDlg::downLoadSingleFile(const QString& path)
     if (!readIndexes(bus, board))
         return false;
     emit log(QStringLiteral("*****") + startLine(m_downloadType) + QStringLiteral("*****"), 0);
-    m_backupRequested = false;
 
     if (m_downloadType != TarselMonitor::ProgramUserCode) {
         m_resetMode = 0;

@@ -23,12 +23,6 @@ constexpr int kStatusByte = 17;
 constexpr int kReconnectWaits = 1000;
 constexpr int kReconnectWaitMs = 10;
 
-void setScanPaused(bool paused)
-{
-    if (ZELDebugger::CommController::sm_pInstance)
-        emit ZELDebugger::CommController::sm_pInstance->isStartScanDevice(paused);
-}
-
 bool online()
 {
     return ZELDebugger::StateMachine::sm_pInstance->getCurrentState() == ZELDebugger::StateMachine::Online;
@@ -165,7 +159,7 @@ void DownloadBinDlg::downloadFailed()
     }
     // The link keeps its high rate and the boot-mode flag stays set: a new
     // Download finds the device in its boot loader and sends at once.
-    setScanPaused(false);
+    pauseScanning(false);
     showToast({tr("Download failed"), QStringLiteral(":/resource/images/failIcon.png"), QColor("#F0F9EB"),
                QColor("#E1F3D8"), QColor("#FF0000"), 3000});
 }
@@ -180,7 +174,7 @@ void DownloadBinDlg::downloadSucceeded()
     ZELStudio::DeviceFunctionBase::setDeviceBootMode(false);
     if (online())
         ZELDebugger::StateMachine::sm_pInstance->runMachine(ZELDebugger::StateMachine::LeaveOnline);
-    setScanPaused(false);
+    pauseScanning(false);
     if (ui->checkBoxRestoreParameters->isChecked()) {
         emit log(tr("Waiting for device connection") + QStringLiteral("..."), 0);
         int waits = 0;

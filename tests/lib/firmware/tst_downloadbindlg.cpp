@@ -357,8 +357,9 @@ private slots:
         QVERIFY(!logged(QStringLiteral("Waiting for device into bootloader mode...")));
         QCOMPARE(link().baudRate, 115200u);
         QCOMPARE(int(link().slaveAddress), 1);
-        // The backup was asked by the first download, not by this one.
-        QCOMPARE(restore.size(), 0);
+        // The backup of the first try is written back once, after the update
+        // has gone through.
+        QCOMPARE(restore.size(), 1);
     }
 
     // Without a backup of this download there is nothing of it to restore:
