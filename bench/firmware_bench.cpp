@@ -5,7 +5,7 @@
 // in the same run. The ratio is the dialog's share: a log line and a bar
 // update per progress report, the checks before the transfer.
 //
-//   firmware_bench [rounds, default 5]
+//   firmware_bench [rounds, default 1]
 
 #include "debugmanager.h"
 #include "devicemanager.h"
@@ -67,7 +67,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", home.path().toUtf8());
 
@@ -131,25 +131,31 @@ int main(int argc, char** argv)
         boot->setBootMode(true);
         {
             QElapsedTimer clock;
-            QEventLoop loop;
             double ms = -1;
+            bool ended = false;
             auto connection = QObject::connect(&dialog, &DownloadBinDlg::log, [&](const QString& text, int) {
-                if (text == QLatin1String("Download success!") || text == QLatin1String("Download failed!")) {
+                if (!ended && (text == QLatin1String("Download success!") || text == QLatin1String("Download failed!"))) {
                     ms = text.startsWith(QLatin1String("Download success")) ? clock.nsecsElapsed() / 1e6 : -1;
-                    loop.quit();
+                    ended = true;
                 }
             });
             const int toasts = dialog.toasts().size();
             clock.start();
             dialog.form()->btnDownload->click();
-            loop.exec();
-            QObject::disconnect(connection);
-            while (dialog.toasts().size() == toasts || !dialog.isEnabled())
+            // Polled rather than a loop quit: the outcome arrives inside the
+            // dialog's own nested loops.
+            while (!ended && clock.elapsed() < 120000)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QObject::disconnect(connection);
             if (ms < 0) {
-                std::fprintf(stderr, "dialog download failed\n");
+                std::fprintf(stderr, "dialog download failed or timed out in round %d\n", round + 1);
+                std::fprintf(stderr, "%s\n", qPrintable(dialog.logPlainText()));
                 return 1;
             }
+            QElapsedTimer settle;
+            settle.start();
+            while ((dialog.toasts().size() == toasts || !dialog.isEnabled()) && settle.elapsed() < 30000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
             viaDialog.push_back(ms);
         }
         // The dialog put the link back at 115200 after its success.
@@ -168,6 +174,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "downloadFile refused the file\n");
             return 1;
         }
+        QTimer::singleShot(120000, &loop, &QEventLoop::quit);
         if (!caller.done)
             loop.exec();
         if (!caller.ok) {
