@@ -64,6 +64,10 @@ signals:
     // The device chosen for online debugging changed.
     void switchDebugDeviceSignal(const QString& deviceName);
 
+    // A device's serial link now runs at another baud rate (a firmware
+    // download switched it); its communication settings page follows.
+    void changeUartBaudrateSignals(const QString& deviceName, quint32 baudRate);
+
 private:
     QMap<QString, QMap<QString, QSet<QString>>> m_functionBlockUses; // upper-case device name
     QMap<QString, QSet<QString>> m_forced;    // upper-case device name to upper-case keys

@@ -12,6 +12,8 @@
 #include "shellprompts.h"
 
 #include "statemachine.h"
+#include "debugmanager.h"
+#include "downloadbindlg.h"
 #include "store/zelparsermanager.h"
 
 #include "base/qsingleton.h"
@@ -205,7 +207,20 @@ void ZelStudioDockViewer::downloadProject()
 
 void ZelStudioDockViewer::downloadPackage()
 {
-    m_prompts->information(tr("Tips"), tr("The firmware download is not available in this version."));
+    const QString device = QString::fromStdString(QSingleton<DebugManager>::getInstance()->getCurDeviceName());
+    if (QSingleton<ZELParserManager>::getInstance()->isRX7TLCDeviceCategory(device)) {
+        m_prompts->information(tr("Tips"), tr("The firmware download is not available in this version."));
+        return;
+    }
+    // One dialog for the life of the window: its path, baud rates and
+    // stations carry over from one opening to the next.
+    auto* dialog = findChild<DownloadBinDlg*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!dialog)
+        dialog = new DownloadBinDlg(device, this);
+    else
+        dialog->setDeviceName(device);
+    dialog->clearHistory();
+    dialog->exec();
 }
 
 void ZelStudioDockViewer::exportBinFile()

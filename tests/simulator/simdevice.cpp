@@ -322,6 +322,18 @@ std::optional<ModbusFrame> SimDevice::handleModbus(const ModbusFrame& request, T
         handler = modbusHandlers.value(request.function);
     }
     const ModbusReply r = handler ? handler(request) : exception(request.function, 1);
+    {
+        QMutexLocker lock(&mutex);
+        RequestRecord record;
+        record.transport = transport;
+        record.command = request.function;
+        record.payload = request.data;
+        record.silent = r.silent;
+        record.modbus = true;
+        requests.append(record);
+        if (requests.size() > 4096)
+            requests.removeFirst();
+    }
     if (r.silent)
         return std::nullopt;
     ModbusFrame reply;

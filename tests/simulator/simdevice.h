@@ -83,6 +83,7 @@ struct RequestRecord {
     QByteArray payload;
     uint8_t status = 0;
     bool silent = false;
+    bool modbus = false;   // a Modbus request: command holds its function code
 };
 
 // What the device announces when the PC uploads a file from it.
@@ -160,7 +161,8 @@ public:
     uint8_t lastUdapAddress() const;     // sequence number of the last UDAP TCP request
     QByteArray lastTextLine() const;
     void resetCounters();
-    // The UDAP requests received (the latest 4096), oldest first.
+    // The UDAP and Modbus requests received (the latest 4096), oldest first,
+    // in the one order in which they arrived.
     QList<RequestRecord> requestLog() const;
     void clearRequestLog();
 
