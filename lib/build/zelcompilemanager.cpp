@@ -96,7 +96,7 @@ void ZELCompileManager::setApplicationDir(const QString& dir)
 {
     appDir = dir;
     armBinDir = dir + QStringLiteral("/arm/bin");
-    if (m_linuxToolRoot.isEmpty() || m_linuxToolRoot.startsWith(dir))
+    if (!m_linuxToolRootSet)
         m_linuxToolRoot = dir + QStringLiteral("/linux-toolchain");
 }
 

@@ -40,7 +40,11 @@ public:
     QString applicationDir() const { return appDir; }
     // The home the terminal child gets: it holds
     // work/x86_64-unknown-linux-gnu/bin.
-    void setLinuxToolRoot(const QString& dir) { m_linuxToolRoot = dir; }
+    void setLinuxToolRoot(const QString& dir)
+    {
+        m_linuxToolRoot = dir;
+        m_linuxToolRootSet = true;
+    }
     QString temporaryDir() const { return tmpDir; }
     QString libraryDir() const { return libDir; }
 
@@ -109,6 +113,7 @@ private:
     qint64 startTime = 0;
 
     QString m_linuxToolRoot;
+    bool m_linuxToolRootSet = false;
     QTimer* m_soWait;
     int m_soWaits = 0;
     bool m_building = false;
