@@ -74,8 +74,6 @@ public:
     explicit Recorder(ZELStudio::ZELCompileManager& m)
     {
         using M = ZELStudio::ZELCompileManager;
-        // The compilers and tool chains lie beside the program, not the tests.
-        m.setApplicationDir(QStringLiteral(VELMORA_PROGRAM_DIR));
         QObject::connect(&m, &M::printInfoSignals, [this](const QString& t) { log << "print:" + t; });
         QObject::connect(&m, &M::compileFinishedSignals, [this](bool r) { log << QString("finished:%1").arg(r); });
         QObject::connect(&m, &M::startCompile, [this](bool s) { log << QString("start:%1").arg(s); });
