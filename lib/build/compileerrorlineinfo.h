@@ -2,7 +2,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <QMetaType>
 #include <QtGlobal>
+
+#include <memory>
+#include <vector>
 
 namespace ZELStudio {
 
@@ -21,3 +25,6 @@ struct CompileErrorLineInfo
 };
 
 } // namespace ZELStudio
+
+// The problem records travel through queued signals and signal spies.
+Q_DECLARE_METATYPE(std::vector<std::shared_ptr<ZELStudio::CompileErrorLineInfo>>)

@@ -31,6 +31,7 @@ ZELCompileInfoViewer::ZELCompileInfoViewer(QWidget* parent)
     : QPlainTextEdit(parent)
 {
     setReadOnly(true);
+    qRegisterMetaType<std::vector<std::shared_ptr<CompileErrorLineInfo>>>();
     initCompileErrorTrans();
     connect(&m_manager, &ZELCompileManager::printInfoSignals, this,
             qOverload<const QString&>(&ZELCompileInfoViewer::printInfoSlots));
