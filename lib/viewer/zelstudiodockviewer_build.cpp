@@ -2,6 +2,8 @@
 // commands of the main window.
 
 #include "zelstudiodockviewer.h"
+
+#include "exportbinfiledialog.h"
 #include "systemsettingsdialog.h"
 #include "versiondialog.h"
 
@@ -227,7 +229,8 @@ void ZelStudioDockViewer::downloadPackage()
 
 void ZelStudioDockViewer::exportBinFile()
 {
-    m_prompts->information(tr("Tips"), tr("Exporting the compiled image is not available in this version."));
+    ExportBinFileDialog dialog(QSingleton<ZELParserManager>::getInstance()->getDevicesList());
+    dialog.exec();
 }
 
 void ZelStudioDockViewer::uploadPackage()
