@@ -222,6 +222,50 @@ private slots:
         QVERIFY(QFileInfo(motion + "/lib").isDir());
     }
 
+    // A scripted compiler in a program folder of its own.
+    void scriptedCompiler_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("expected"); // texts the build must show, in order
+        QTest::addColumn<bool>("failed");
+        QTest::newRow("coded output, exit 1")
+            << "echo \"%s-%s..%s-%s: error: C0046: Identifier '%s' not defined.[1#&#2#&#1#&#4#&#q]\"; exit 1"
+            << QStringList{"print:%s-%s..%s-%s: error: C0046: Identifier '%s' not defined.[1#&#2#&#1#&#4#&#q]\n",
+                           "finished:0"}
+            << true;
+        QTest::newRow("crash") << "kill -SEGV $$"
+                               << QStringList{"print:error: C0502: Program run crashed.", "start:0", "finished:0"} << true;
+    }
+    void scriptedCompiler()
+    {
+        QFETCH(QString, script);
+        QFETCH(QStringList, expected);
+        QFETCH(bool, failed);
+        QTemporaryDir app;
+        QVERIFY(QDir().mkpath(app.filePath("compiler/50001")));
+        const QString compiler = app.filePath("compiler/50001/OrbitCompiler.exe");
+        QFile f(compiler);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(("#!/bin/bash\n" + script + "\n").toUtf8());
+        f.close();
+        QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        Project p;
+        QVector<IecFile> files{p.device("PLC1", "50001", sampleText("plc"))};
+        ZELCompileManager m;
+        m.setApplicationDir(app.path());
+        Recorder r(m);
+        QVERIFY(m.compile(files));
+        QTRY_COMPARE_WITH_TIMEOUT(r.captures, 1, 30000);
+        int from = 0;
+        for (const QString& line : expected) {
+            const int at = r.log.indexOf(line, from);
+            QVERIFY2(at >= 0, qPrintable(line + " not in\n" + r.log.join('\n')));
+            from = at + 1;
+        }
+        QCOMPARE(r.has("finished:0"), failed);
+        QVERIFY(!QFileInfo::exists(m.temporaryDir()));
+    }
+
     void twoBuildsReuseTheWorkers()
     {
         Project p;
