@@ -4,6 +4,7 @@
 #include "quietperiod.h"
 #include "pipelinefixture.h"
 #include "qsingleton.h"
+#include "simulatorquery.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>
@@ -64,7 +65,9 @@ private slots:
         IecFile f;
         f.deviceType = "51201";
         const QStringList args = m.compilerArguments(f, "s.st");
+        QVERIFY(TarselMonitor::DebuggerSimulatorQuery::isEnterSimulator()); // the scan dialog asks the same
         module->setIsEnterSimulater(false);
+        QVERIFY(!TarselMonitor::DebuggerSimulatorQuery::isEnterSimulator());
         QCOMPARE(args.mid(0, 3), (QStringList{"-C", "-g", "-m"}));
     }
 
