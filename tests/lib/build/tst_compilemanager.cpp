@@ -225,6 +225,40 @@ private slots:
         QVERIFY(QFileInfo(motion + "/lib").isDir());
     }
 
+    void extraTaskSourceBuilds()
+    {
+        setSetting("compileParameter/ti", "1");
+        Project p;
+        QVector<IecFile> files{p.device("TI1", "50001", sampleText("plc"))};
+        ZELCompileManager m;
+        Recorder r(m);
+        QVERIFY(m.compile(files));
+        QTRY_COMPARE_WITH_TIMEOUT(r.captures, 1, 120000);
+        QVERIFY(QFileInfo::exists(files[0].buildPath + "/task.c"));
+        QVERIFY2(!r.has("finished:0"), qPrintable(r.log.join('\n')));
+        QVERIFY(QFileInfo::exists(files[0].buildPath + "/task.bin"));
+    }
+
+    // Make fails (no tool chain beside this program folder): the failure is
+    // named, make's own output follows, and the build still ends.
+    void failedMakeIsNamed()
+    {
+        QTemporaryDir app;
+        QVERIFY(QFile::link(QCoreApplication::applicationDirPath() + "/compiler", app.filePath("compiler")));
+        Project p;
+        QVector<IecFile> files{p.device("NOTOOLS", "50001", sampleText("plc"))};
+        ZELCompileManager m;
+        m.setApplicationDir(app.path());
+        Recorder r(m);
+        QVERIFY(m.compile(files));
+        QTRY_COMPARE_WITH_TIMEOUT(r.captures, 1, 120000);
+        const int named = r.log.indexOf("print:Internal compiler make error!");
+        QVERIFY2(named >= 0, qPrintable(r.log.join('\n')));
+        QVERIFY(r.log.value(named + 1).startsWith("print:"));
+        QVERIFY(r.log.indexOf("finished:0") > named);
+        QVERIFY(!QFileInfo::exists(files[0].buildPath + "/task.elf"));
+    }
+
     // A scripted compiler in a program folder of its own.
     void scriptedCompiler_data()
     {
