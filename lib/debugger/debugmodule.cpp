@@ -1,10 +1,17 @@
 #include "debugmodule.h"
 
+#include "simulatorquery.h"
+
+#include <QPointer>
+
 namespace ZELDebugger {
 
 DebugModule::DebugModule(QObject* parent)
     : QObject(parent)
 {
+    // The scan dialog asks whether the session works against the simulator.
+    QPointer<DebugModule> self(this);
+    TarselMonitor::DebuggerSimulatorQuery::set([self] { return self && self->getIsEnterSimulater(); });
 }
 
 QSet<QString> DebugModule::getFunctionBlockUseInfo(const QString& deviceName, const QString& fbName) const

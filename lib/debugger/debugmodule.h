@@ -57,6 +57,11 @@ public:
     void setForcedVariables(const QString& deviceName, const QSet<QString>& keys);
     void setConstantVariables(const QString& deviceName, const QSet<QString>& keys);
 
+    // Whether the session talks to the simulator instead of a device; the
+    // build picks the x86-64 tool chain for a motion controller then.
+    bool getIsEnterSimulater() const { return m_isEnterSimulater; }
+    void setIsEnterSimulater(bool simulator) { m_isEnterSimulater = simulator; }
+
 signals:
     // Fired on every tick of the variable-polling timer.
     void updateVarInfo();
@@ -75,6 +80,7 @@ private:
     QMap<QString, QMap<QString, ZELEditor::BaseViewer*>> m_baseViewers;
     QMap<QString, QMap<QString, ZELEditor::GlobalVarView*>> m_gvlViewers;
     QMap<QString, QMap<int, QString>> m_taskNames;
+    bool m_isEnterSimulater = false;
 };
 
 } // namespace ZELDebugger

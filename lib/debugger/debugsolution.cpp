@@ -18,6 +18,29 @@ bool DebugSolution::getOriginInfo(unsigned int generatedLine, BreakPointInfo& ou
     return true;
 }
 
+namespace {
+
+bool findPouVar(const IecToPouVarMap& map, unsigned int generatedLine, ZELEditor::PouVarInfo& out)
+{
+    const auto found = map.find(generatedLine);
+    if (found == map.end())
+        return false;
+    out = found->second;
+    return true;
+}
+
+} // namespace
+
+bool DebugSolution::getOriginPouVarInfo(unsigned int generatedLine, ZELEditor::PouVarInfo& out) const
+{
+    return findPouVar(m_iecToPouVar, generatedLine, out);
+}
+
+bool DebugSolution::getOriginPouVarEditorInfo(unsigned int generatedLine, ZELEditor::PouVarInfo& out) const
+{
+    return findPouVar(m_iecToPouVarEditor, generatedLine, out);
+}
+
 bool DebugSolution::init()
 {
     auto readable = [](const std::string& path) {

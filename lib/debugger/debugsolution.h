@@ -81,6 +81,10 @@ public:
     }
 
     bool getOriginInfo(unsigned int generatedLine, BreakPointInfo& out) const;
+    // The variable declaration (table row or text line) a generated line
+    // came from.
+    bool getOriginPouVarInfo(unsigned int generatedLine, ZELEditor::PouVarInfo& out) const;
+    bool getOriginPouVarEditorInfo(unsigned int generatedLine, ZELEditor::PouVarInfo& out) const;
 
     // Reads the compiled program and the IEC-to-C line map; initialised
     // when both can be read. A device without a program file (a drive)

@@ -336,12 +336,10 @@ void ZelStudioDockViewer::makeConnections()
     connect(tree, SIGNAL(renameProjectTreeItem(SProjectTreeNodeInfo&)), this,
             SLOT(renameProjectItem(SProjectTreeNodeInfo&)));
     connect(tree, qOverload<const QString&>(&ZELProjectTreeViewer::printInfoSignals), m_compileInfoViewer,
-            &ZELCompileInfoViewer::printInfoSlots);
+            qOverload<const QString&>(&ZELCompileInfoViewer::printInfoSlots));
+    // Code generation messages wait until their device's build starts.
     connect(tree, qOverload<const QString&, const QStringList&>(&ZELProjectTreeViewer::printInfoSignals),
-            m_compileInfoViewer, [this](const QString&, const QStringList& lines) {
-                for (const QString& line : lines)
-                    m_compileInfoViewer->printInfoSlots(line);
-            });
+            m_compileInfoViewer, qOverload<const QString&, const QStringList&>(&ZELCompileInfoViewer::printInfoSlots));
     connect(tree, &ZELProjectTreeViewer::clearInfoSignals, m_compileInfoViewer, &ZELCompileInfoViewer::clearInfoSlots);
     connect(tree, SIGNAL(updateHistory(QWidget*, bool)), this, SLOT(handleUpdateHistory(QWidget*, bool)));
     connect(tree, SIGNAL(updateHistory(const QString&, bool)), this, SLOT(handleUpdateHistory(const QString&, bool)));

@@ -98,6 +98,8 @@ public:
     // Set when a command-line run has decided how the process ends; the
     // start-up then neither shows the window nor waits for anything else.
     bool hasCommandLineResult() const { return m_commandLineDone; }
+    // A device of the command-line build failed; the run ends when the build does.
+    bool m_commandLineBuildFailed = false;
     int commandLineExitCode() const { return m_commandLineExitCode; }
 
     // Questions and messages; the command-line modes use the headless form.
@@ -316,6 +318,7 @@ private:
     void makeConnections();
     void runCommandLineMode(const QString& projectPath, const QString& outputPath);
     void finishCommandLine(int exitCode, const QString& message);
+    void finishCommandLineBuild();
     void storeEditorDefaults();
     void trackScreens();
     void rebuildRecentMenu();

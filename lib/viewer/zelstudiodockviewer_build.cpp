@@ -2,6 +2,8 @@
 // commands of the main window.
 
 #include "zelstudiodockviewer.h"
+
+#include "exportbinfiledialog.h"
 #include "systemsettingsdialog.h"
 #include "versiondialog.h"
 
@@ -113,6 +115,13 @@ void ZelStudioDockViewer::startCompile(bool isStart)
         m_compileQuestionWidget->updateCompileQuestionNumInfo(QStringLiteral("0"), QStringLiteral("0"));
         return;
     }
+    if (!m_commandLineMode.isEmpty() && !m_compileInfoViewer->compileManager().isBuilding()) {
+        // A child that could not be started ends the build without a
+        // hand-back.
+        m_commandLineBuildFailed = true;
+        finishCommandLineBuild();
+        return;
+    }
     if (!canRun(ZELDebugger::StateMachine::CompileFinished))
         return;
     setEnabled(true);
@@ -124,9 +133,10 @@ void ZelStudioDockViewer::startCompile(bool isStart)
 void ZelStudioDockViewer::compileFinishedSlots(bool result)
 {
     if (!m_commandLineMode.isEmpty()) {
-        // A failed build must not end a command-line run with success.
-        finishCommandLine(result ? 0 : kCommandLineFailure,
-                          result ? QString() : QStringLiteral("compileMode: the build failed"));
+        // A failed device must not end a command-line run with success; the
+        // run ends when the whole build has.
+        if (!result)
+            m_commandLineBuildFailed = true;
         return;
     }
     m_projectLoadProcess->hide();
@@ -144,13 +154,22 @@ void ZelStudioDockViewer::handleCaptureOptDownSlot()
 {
     m_projectTree->compileOPCUA(true);
     if (!m_commandLineMode.isEmpty()) {
-        finishCommandLine(0, QString());
+        finishCommandLineBuild();
         return;
     }
     m_projectLoadProcess->hide();
     emit m_projectTree->updateDiagnoseInfo();
     startCompile(false);
     m_compileInfoViewer->printInfoSlots(tr("Compilation completed"));
+}
+
+void ZelStudioDockViewer::finishCommandLineBuild()
+{
+    // Later devices read the project while they build: it is closed only
+    // now, before the exit code is given.
+    closeProject();
+    finishCommandLine(m_commandLineBuildFailed ? kCommandLineFailure : 0,
+                      m_commandLineBuildFailed ? QStringLiteral("compileMode: the build failed") : QString());
 }
 
 void ZelStudioDockViewer::updateCompileQuestionNumInfoSlots()
@@ -225,7 +244,8 @@ void ZelStudioDockViewer::downloadPackage()
 
 void ZelStudioDockViewer::exportBinFile()
 {
-    m_prompts->information(tr("Tips"), tr("Exporting the compiled image is not available in this version."));
+    ExportBinFileDialog dialog(QSingleton<ZELParserManager>::getInstance()->getDevicesList());
+    dialog.exec();
 }
 
 void ZelStudioDockViewer::uploadPackage()

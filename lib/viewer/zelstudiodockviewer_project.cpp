@@ -458,7 +458,7 @@ void ZelStudioDockViewer::compileAllProjectInCmd()
         finishCommandLine(kCommandLineFailure, QStringLiteral("compileMode: the build could not be started"));
         return;
     }
-    closeProject();
+    // The project stays open until the build ends (finishCommandLineBuild).
 }
 
 void ZelStudioDockViewer::initProject(std::shared_ptr<PLCOPENProject> project)

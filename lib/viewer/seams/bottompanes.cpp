@@ -55,38 +55,6 @@ bool SystemDockManagerViewer::isClosed(int type) const
     return !dock || dock->isHidden();
 }
 
-ZELCompileInfoViewer::ZELCompileInfoViewer(QWidget* parent)
-    : QPlainTextEdit(parent)
-{
-    setReadOnly(true);
-}
-
-int ZELCompileInfoViewer::compileProject()
-{
-    appendPlainText(tr("No compiler is available in this build."));
-    return -1;
-}
-
-int ZELCompileInfoViewer::getCompileErrorNum(const QString&) const
-{
-    return 0;
-}
-
-int ZELCompileInfoViewer::getCompileWarningNum(const QString&) const
-{
-    return 0;
-}
-
-void ZELCompileInfoViewer::printInfoSlots(const QString& text)
-{
-    appendPlainText(text);
-}
-
-void ZELCompileInfoViewer::clearInfoSlots()
-{
-    clear();
-}
-
 QuestionViewer::QuestionViewer(QWidget* parent)
     : QTableWidget(0, 3, parent)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-// STAND-INS of the lower panes (compile output, problem list, system
+// STAND-INS of the lower panes (problem list, system
 // messages, search, cross reference) and of their manager, with the
 // operations the main window calls. The lower dock manager and the build
 // area replace them under the same names.
@@ -13,6 +13,8 @@
 #include <QWidget>
 
 #include "projecttreenodeinfo.h"
+// The compile output pane is the build area's.
+#include "zelcompileinfoviewer.h"
 // The search pane is the online area's (find and replace over the project).
 #include "searchviewwidget.h"
 
@@ -39,32 +41,6 @@ public:
 
 private:
     QMap<int, QPointer<QDockWidget>> m_docks;
-};
-
-// Compile output: a list of messages. The build itself is a seam: no
-// compiler is wired yet, so compileProject() starts nothing.
-class ZELCompileInfoViewer : public QPlainTextEdit
-{
-    Q_OBJECT
-public:
-    explicit ZELCompileInfoViewer(QWidget* parent = nullptr);
-
-    // -1: nothing started.
-    int compileProject();
-    int getCompileErrorNum(const QString& deviceName) const;
-    int getCompileWarningNum(const QString& deviceName) const;
-    void deleteDeviceForCompileQuestion(const QString&) {}
-    void renameDeviceForCompileQuestion(const QString&, const QString&) {}
-
-public slots:
-    void printInfoSlots(const QString& text);
-    void clearInfoSlots();
-
-signals:
-    void startCompile(bool isStart);
-    void compileFinishedSignals(bool result);
-    void handleCaptureOpt(int deviceNum);
-    void compileProcessInfo(const int& index, const int& count, const QString& text);
 };
 
 class QuestionViewer : public QTableWidget

@@ -352,6 +352,52 @@ private slots:
         QSingleton<ZELParserManager>::getInstance()->clearProject();
     }
 
+    // A project with one PLC builds from the command line: the code is
+    // generated, compiled by the stand-in compiler and made with the tool
+    // chain, and the run ends with 0 once the build has.
+    void compileModeBuildsAProject_data()
+    {
+        QTest::addColumn<bool>("callsProgram");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("builds") << false << 0;
+        // Without POU editors the called program has no code: the compiler
+        // exits with 1.
+        QTest::newRow("compiler fails") << true << -1;
+    }
+    void compileModeBuildsAProject()
+    {
+        QFETCH(bool, callsProgram);
+        QFETCH(int, exitCode);
+        auto description = std::make_shared<HardwareConfiguration>();
+        description->name = QStringLiteral("PLC-M");
+        description->device.identification.type = QStringLiteral("50001");
+        description->deviceCategory = QStringLiteral("PLC");
+        const QString folder = m_work.filePath(QStringLiteral("buildable%1").arg(exitCode));
+        ZELParserManager* store = QSingleton<ZELParserManager>::getInstance();
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(store->newProject(folder, QStringLiteral("plant"), description, 0));
+        // No POU editors are installed in this test program, so no program
+        // body is generated.
+        if (!callsProgram)
+            for (const auto& task : store->getTasks(QStringLiteral("device")))
+                task->clearPouInstance();
+        QVERIFY(store->saveProject());
+        const QString path = store->getProjectPath();
+        store->closeOpenedFile();
+        store->clearProject();
+        {
+            ZelStudioDockViewer window(nullptr, path, QStringLiteral("compileMode"), QString());
+            QString shown; // the project is closed, and the pane cleared, when the build ends
+            connect(window.compileInfoViewer(), &ZELCompileInfoViewer::compileFinishedSignals, this,
+                    [&] { shown = window.compileInfoViewer()->toPlainText(); });
+            QTRY_VERIFY_WITH_TIMEOUT(window.hasCommandLineResult(), 120000);
+            QVERIFY2(window.commandLineExitCode() == exitCode, qPrintable(shown));
+        }
+        QCOMPARE(QFileInfo(folder + QStringLiteral("/device/build/task.bin")).exists(), exitCode == 0);
+        QSingleton<ZELParserManager>::getInstance()->closeOpenedFile();
+        QSingleton<ZELParserManager>::getInstance()->clearProject();
+    }
+
     void exchangeCallsReachTheManager()
     {
         struct Manager

@@ -1,0 +1,75 @@
+// The output pane building the generated code of an in-memory project with
+// the stand-in compiler and the real tool chain.
+
+#include "../../project/storefixture.h"
+#include "code/ieccodemanager.h"
+#include "pipelinefixture.h"
+#include "pou.h"
+#include "zelcompileinfoviewer.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace ZELStudio;
+
+namespace {
+
+std::shared_ptr<Task> task(const QString& name, const QString& priority, const QString& offset, const QString& capture)
+{
+    auto t = std::make_shared<Task>();
+    t->name = name;
+    t->kind = IntervalTask;
+    t->priority = priority;
+    t->offset = offset;
+    t->inputCapture = capture;
+    return t;
+}
+
+} // namespace
+
+class TestCompileInfoViewer : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+
+private slots:
+    void init() { buildtest::resetSettings(); }
+
+    void buildsTheGeneratedDevices()
+    {
+        auto* store = StoreFixture::store();
+        store->setProjectInfo(std::make_shared<PLCOPENProject>(), m_dir.filePath("P.project"), m_dir.path());
+        auto description = StoreFixture::description("PLC-M");
+        description->device.identification.type = "50001";
+        auto device = std::make_shared<Configuration>();
+        device->name = "PLC1";
+        device->hardwareConfiguration = description;
+        device->taskConfig.addTask(task("Main", "1", "100", "10"));
+        device->taskConfig.addTask(task("Second", "1", "0", "0"));
+        store->addDevice(device);
+        auto* code = QSingleton<IECCodeManager>::getInstance();
+        code->clearData();
+        QVERIFY(code->saveIECCode("PLC1", buildtest::sampleText("plc"), {}));
+
+        ZELCompileInfoViewer pane;
+        QSignalSpy finished(&pane, &ZELCompileInfoViewer::compileFinishedSignals);
+        QSignalSpy captured(&pane, &ZELCompileInfoViewer::handleCaptureOpt);
+        QCOMPARE(pane.compileProject(), 0);
+        QCOMPARE(pane.compileProject(), -1); // one build at a time
+        QVERIFY(captured.wait(120000));
+        QCOMPARE(captured.first().first().toInt(), 1);
+        QVERIFY2(finished.isEmpty(), qPrintable(pane.toPlainText()));
+        const QString build = code->getBuildPath("PLC1");
+        QVERIFY(QFileInfo(build + "/task.bin").size() > 0);
+        QFile offsets(build + "/TASKOFFSET.h");
+        QVERIFY(offsets.open(QIODevice::ReadOnly));
+        QVERIFY(offsets.readAll().startsWith("#define MAIN__OFFSET 100\n#define MAIN__INPUTCAPTURE 0x0000000a\n"));
+        QVERIFY(pane.toPlainText().contains("warning: C0800: Tasks 'Main, Second' have the same priority [1]."));
+        QCOMPARE(pane.getCompileWarningNum("PLC1"), 1);
+        QCOMPARE(pane.getCompileErrorNum("PLC1"), 0);
+        code->clearData();
+    }
+};
+
+QTEST_MAIN(TestCompileInfoViewer)
+#include "tst_compileinfoviewer.moc"
