@@ -1,5 +1,7 @@
 #include "ethercatxmlparser.h"
 
+#include "xmlbounds.h"
+
 #include <QDomNode>
 #include <QDomNodeList>
 #include <QFile>
@@ -38,35 +40,7 @@ QList<QDomElement> eachChild(const QDomElement& element, const QString& tag)
     return result;
 }
 
-// Every element of exactly that tag anywhere below element, in document
-// order, without entering elements tagged stop: those hold their own and
-// are read on their own, so nesting them cannot make one element be read
-// once per holder around it.
-QList<QDomElement> everyBelow(const QDomElement& element, const QString& tag, const QString& stop = QString())
-{
-    QList<QDomElement> result;
-    QDomNode node = element.firstChild();
-    while (!node.isNull()) {
-        bool enter = true;
-        if (node.isElement()) {
-            const QString name = node.toElement().tagName();
-            if (name == tag)
-                result.append(node.toElement());
-            else if (!stop.isEmpty() && name == stop)
-                enter = false;
-        }
-        if (enter && !node.firstChild().isNull()) {
-            node = node.firstChild();
-            continue;
-        }
-        while (node != element && node.nextSibling().isNull())
-            node = node.parentNode();
-        if (node == element)
-            break;
-        node = node.nextSibling();
-    }
-    return result;
-}
+using XmlBounds::everyBelow;
 
 // The dictionary's data types by name (letter case ignored), built once
 // per dictionary: the first of each name, and the first structured one.
@@ -139,7 +113,8 @@ bool EtherCatXmlParser::open(const QString& filePath)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     auto document = std::make_shared<QDomDocument>();
-    if (!document->setContent(&file, false))
+    // Nesting deeper than any real file needs is refused like damaged XML.
+    if (!XmlBounds::loadDocument(*document, file.readAll(), false, nullptr))
         document = std::make_shared<QDomDocument>();
     file.close();
     m_document = document;

@@ -333,11 +333,11 @@ private slots:
     }
 
     // Data types nested in data types: each type keeps the members outside
-    // the types nested in it, so 2,000 nested types give 2,000 records of
-    // one member each, not two million.
+    // the types nested in it, so nested types give one record of one member
+    // each, not depth squared halves (deeper files are refused whole).
     void nestedDataTypesAreReadOnce()
     {
-        constexpr int depth = 2000;
+        constexpr int depth = 240;
         QByteArray types;
         for (int i = 0; i < depth; ++i)
             types += "<DataType><Name>T" + QByteArray::number(i) + "</Name><SubItem><SubIdx>0</SubIdx>"
@@ -387,6 +387,25 @@ private slots:
 
     // PDO entries and object info sub-items nested in their own holders are
     // read once, by the innermost holder.
+    void nestingDepthIsBounded_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<bool>("read");
+        // The root and Descriptions take two levels.
+        QTest::newRow("256 levels") << 254 << true;
+        QTest::newRow("257 levels") << 255 << false;
+        QTest::newRow("100,000 levels") << 100000 << false;
+    }
+
+    void nestingDepthIsBounded()
+    {
+        QFETCH(int, depth);
+        QFETCH(bool, read);
+        const QByteArray text = "<EtherCATInfo><Descriptions>" + QByteArray("<a>").repeated(depth)
+                                + QByteArray("</a>").repeated(depth) + "</Descriptions></EtherCATInfo>";
+        QCOMPARE(bool(parseText(text)), read);
+    }
+
     void nestedHoldersKeepTheirOwnItems()
     {
         auto info = parseText("<EtherCATInfo><Descriptions><Devices><Device><Type>D</Type>"
