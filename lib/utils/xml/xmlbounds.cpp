@@ -5,15 +5,21 @@
 
 namespace XmlBounds {
 
-bool deeperThan(const QByteArray& xml, int maxDepth)
+namespace {
+
+// True when an element lies deeper than maxDepth; line and column tell where.
+bool findTooDeep(const QByteArray& xml, int maxDepth, qint64* line, qint64* column)
 {
     QXmlStreamReader reader(xml);
     int depth = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
-            if (++depth > maxDepth)
+            if (++depth > maxDepth) {
+                *line = reader.lineNumber();
+                *column = reader.columnNumber();
                 return true;
+            }
             break;
         case QXmlStreamReader::EndElement:
             --depth;
@@ -25,17 +31,28 @@ bool deeperThan(const QByteArray& xml, int maxDepth)
     return false;
 }
 
+} // namespace
+
+bool deeperThan(const QByteArray& xml, int maxDepth)
+{
+    qint64 line = 0;
+    qint64 column = 0;
+    return findTooDeep(xml, maxDepth, &line, &column);
+}
+
 bool loadDocument(QDomDocument& document, const QByteArray& xml, bool namespaceProcessing, QString* message,
                   int* line, int* column)
 {
     document.clear();
-    if (deeperThan(xml)) {
+    qint64 deepLine = 0;
+    qint64 deepColumn = 0;
+    if (findTooDeep(xml, MaxDepth, &deepLine, &deepColumn)) {
         if (message)
             *message = QStringLiteral("elements nested deeper than %1 levels").arg(MaxDepth);
         if (line)
-            *line = 0;
+            *line = int(deepLine);
         if (column)
-            *column = 0;
+            *column = int(deepColumn);
         return false;
     }
     if (document.setContent(xml, namespaceProcessing, message, line, column))
