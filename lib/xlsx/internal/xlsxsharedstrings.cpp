@@ -115,7 +115,8 @@ bool SharedStrings::load(const QByteArray &xml, QString *error)
     m_items.clear();
     m_rich.clear();
     m_outline = XmlOutline();
-    QXmlStreamReader reader(m_original);
+    PartReader part(m_original);
+    QXmlStreamReader &reader = part.reader();
     int depth = 0;
     qint64 before = reader.characterOffset();
     while (!reader.atEnd()) {

@@ -103,6 +103,13 @@ QString XmlOutline::namespacePrefix(const QString &namespaceUri) const
     return QString();
 }
 
+PartReader::PartReader(const QByteArray &xml)
+{
+    m_buffer.setData(xml);
+    m_buffer.open(QIODevice::ReadOnly);
+    m_reader.setDevice(&m_buffer);
+}
+
 QByteArray normalizedXml(const QByteArray &raw)
 {
     if (raw.startsWith("\xEF\xBB\xBF"))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QString>
 #include <QVector>
@@ -58,6 +59,23 @@ private:
 // Decodes a part for splicing. Parts are UTF-8 (a byte-order mark is dropped);
 // UTF-16 parts are converted so that the reader and the splicer agree.
 QByteArray normalizedXml(const QByteArray &raw);
+
+// A stream reader over a part that decodes it a chunk at a time: given the
+// bytes whole, QXmlStreamReader first decodes all of them into one string
+// twice their size.
+class PartReader
+{
+public:
+    explicit PartReader(const QByteArray &xml);
+    PartReader(const PartReader &) = delete;
+    PartReader &operator=(const PartReader &) = delete;
+
+    QXmlStreamReader &reader() { return m_reader; }
+
+private:
+    QBuffer m_buffer;
+    QXmlStreamReader m_reader;
+};
 
 // Applies replacements at character positions of a text and gives UTF-8.
 class TextSplicer
