@@ -1,0 +1,119 @@
+#include "readerinput.h"
+
+#include "edsparser.h"
+#include "ethercatxmlparser.h"
+#include "parser/xmlparser.h"
+#include "plcopenproject.h"
+#include "xlsxdocument.h"
+#include "xlsxworksheet.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace ReaderFuzz {
+
+namespace {
+
+QTemporaryDir* scratch()
+{
+    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/readerfuzz-XXXXXX"));
+    return &folder;
+}
+
+QString writeScratch(const QString& name, const QByteArray& bytes)
+{
+    const QString path = scratch()->filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        std::abort();
+    }
+    return path;
+}
+
+bool readWorkbook(const QByteArray& bytes)
+{
+    QXlsx::Document document(writeScratch(QStringLiteral("in.xlsx"), bytes));
+    if (!document.isLoaded())
+        return false;
+    for (const QString& name : document.sheetNames()) {
+        const QXlsx::Worksheet* sheet = document.sheet(name);
+        if (!sheet)
+            std::abort();
+        sheet->forEachCell([](int, int, const QXlsx::Cell&) { return true; });
+    }
+    // What was read must also write (a read-only scratch is no fault here).
+    document.saveAs(scratch()->filePath(QStringLiteral("out.xlsx")));
+    return true;
+}
+
+bool readEsi(const QByteArray& bytes)
+{
+    ESIParser::EtherCatXmlParser parser;
+    if (!parser.open(writeScratch(QStringLiteral("in.xml"), bytes)))
+        std::abort();
+    return parser.parse(std::make_shared<ESIParser::EtherCATInfo>());
+}
+
+bool readEds(const QByteArray& bytes)
+{
+    return std::unique_ptr<DeviceDescription>(EdsParser().parseContent(bytes)) != nullptr;
+}
+
+bool readPlcopen(const QByteArray& bytes)
+{
+    ZELStudio::XmlParser parser;
+    if (!parser.open(writeScratch(QStringLiteral("project.xml"), bytes)))
+        std::abort();
+    return parser.parse(std::make_shared<ZELStudio::PLCOPENProject>());
+}
+
+} // namespace
+
+QStringList readers()
+{
+    return {QStringLiteral("xlsx"), QStringLiteral("esi"), QStringLiteral("eds"), QStringLiteral("plcopen")};
+}
+
+void prepare()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "readerfuzz";
+        static char* argv[] = {name, nullptr};
+        new QCoreApplication(argc, argv);
+    }
+    QStandardPaths::setTestModeEnabled(true);
+    if (!scratch()->isValid()) {
+        std::fprintf(stderr, "no scratch folder\n");
+        std::abort();
+    }
+}
+
+bool read(const QString& reader, const QByteArray& bytes)
+{
+    prepare();
+    if (reader == QLatin1String("xlsx"))
+        return readWorkbook(bytes);
+    if (reader == QLatin1String("esi"))
+        return readEsi(bytes);
+    if (reader == QLatin1String("eds"))
+        return readEds(bytes);
+    if (reader == QLatin1String("plcopen"))
+        return readPlcopen(bytes);
+    std::fprintf(stderr, "no reader named %s\n", qPrintable(reader));
+    std::abort();
+}
+
+} // namespace ReaderFuzz
