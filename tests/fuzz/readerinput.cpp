@@ -1,5 +1,7 @@
 #include "readerinput.h"
 
+#include "fuzzprocess.h"
+
 #include "edsparser.h"
 #include "ethercatxmlparser.h"
 #include "parser/xmlparser.h"
@@ -7,10 +9,7 @@
 #include "xlsxdocument.h"
 #include "xlsxworksheet.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -23,8 +22,7 @@ namespace {
 
 QTemporaryDir* scratch()
 {
-    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/readerfuzz-XXXXXX"));
-    return &folder;
+    return FuzzProcess::scratch(QStringLiteral("readerfuzz"));
 }
 
 QString writeScratch(const QString& name, const QByteArray& bytes)
@@ -88,17 +86,8 @@ void prepare()
     if (done)
         return;
     done = true;
-    if (!QCoreApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "readerfuzz";
-        static char* argv[] = {name, nullptr};
-        new QCoreApplication(argc, argv);
-    }
-    QStandardPaths::setTestModeEnabled(true);
-    if (!scratch()->isValid()) {
-        std::fprintf(stderr, "no scratch folder\n");
-        std::abort();
-    }
+    FuzzProcess::startApplication();
+    scratch();
 }
 
 bool read(const QString& reader, const QByteArray& bytes)
