@@ -126,6 +126,12 @@ bool SharedStrings::load(const QByteArray &xml, QString *error)
             ++depth;
             if (depth == 2 && reader.name() == QLatin1String("si")) {
                 // Items are not outlined: a table may hold a million of them.
+                // No workbook holds more texts than its bound on cells.
+                if (m_items.size() >= MaxItems) {
+                    *error = QStringLiteral("more than %1 shared strings").arg(MaxItems);
+                    m_original.clear();
+                    return false;
+                }
                 bool rich = false;
                 m_items.append(readStringItem(reader, &rich));
                 m_rich.append(rich);

@@ -163,6 +163,10 @@ bool WorksheetParser::Impl::run(QString *error)
                      .arg(m_reader.errorString()).arg(m_reader.lineNumber());
         return false;
     }
+    if (d->outline.isOverfull()) {
+        *error = QStringLiteral("more than %1 elements in the worksheet").arg(XmlOutline::MaxChildren);
+        return false;
+    }
     if (!d->outline.isComplete() || !d->outline.child(QStringLiteral("sheetData"))) {
         *error = QStringLiteral("worksheet without cell data");
         return false;

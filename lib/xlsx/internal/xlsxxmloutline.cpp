@@ -18,6 +18,10 @@ void XmlOutline::startElement(const QXmlStreamReader &reader, int depth, qint64 
         m_root.startTagEnd = offsetAfter;
         m_rootNamespaces = reader.namespaceDeclarations();
     } else if (depth == 2) {
+        if (m_children.size() >= MaxChildren) {
+            m_overfull = true;
+            return;
+        }
         ElementSpan span;
         span.qualifiedName = reader.qualifiedName().toString();
         span.localName = reader.name().toString();

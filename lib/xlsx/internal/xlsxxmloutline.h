@@ -45,7 +45,11 @@ public:
     qint64 firstChildStart(const QStringList &localNames) const;
     QString prefix() const; // "x:" when the root is written "x:worksheet", else ""
     QString namespacePrefix(const QString &namespaceUri) const; // declared on the root
-    bool isComplete() const { return m_root.end >= 0; }
+    // Real parts have a few dozen children; a part with more than
+    // MaxChildren is refused (isComplete() false) rather than outlined.
+    static constexpr int MaxChildren = 10000;
+    bool isOverfull() const { return m_overfull; }
+    bool isComplete() const { return m_root.end >= 0 && !m_overfull; }
     // Makes every start and contentEnd exact; false when the text does not
     // match what was recorded.
     bool resolve(const QString &text);
@@ -54,6 +58,7 @@ private:
     ElementSpan m_root;
     QVector<ElementSpan> m_children;
     QXmlStreamNamespaceDeclarations m_rootNamespaces;
+    bool m_overfull = false;
 };
 
 // Decodes a part for splicing. Parts are UTF-8 (a byte-order mark is dropped);

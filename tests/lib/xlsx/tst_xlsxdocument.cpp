@@ -47,6 +47,8 @@ private slots:
     void workbookCellsAreBounded_data();
     void workbookCellsAreBounded();
     void writeRefusesTextsACellCannotHold();
+    void sheetChildrenAreBounded_data();
+    void sheetChildrenAreBounded();
     void failedSaveLeavesOldFileWhole();
     void saveWithoutSheetOrPathFails();
     void documentsWorkOnWorkerThreads();
@@ -764,6 +766,33 @@ void TestXlsxDocument::workbookCellsAreBounded()
     QCOMPARE(doc.isLoaded(), readable);
     if (!readable)
         QVERIFY2(doc.errorString().contains(QStringLiteral("more than 10000000 cells in the workbook")),
+                 qPrintable(doc.errorString()));
+}
+
+void TestXlsxDocument::sheetChildrenAreBounded_data()
+{
+    QTest::addColumn<int>("extra");
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("100 unknown children") << 100 << true;
+    QTest::newRow("200,000 unknown children") << 200000 << false;
+}
+
+// Unknown children of the worksheet are kept for saving them verbatim; a
+// real sheet has a few dozen, a hostile one is refused, not outlined.
+void TestXlsxDocument::sheetChildrenAreBounded()
+{
+    QFETCH(int, extra);
+    QFETCH(bool, readable);
+    const QString file = path("children.xlsx");
+    Parts parts = XlsxTestSupport::workbookParts({{"S", QByteArray("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>")}});
+    parts["xl/worksheets/sheet1.xml"].replace("</worksheet>", QByteArray("<extLst/>").repeated(extra) + "</worksheet>");
+    QVERIFY(XlsxTestSupport::writeZip(file, parts));
+    Document doc(file);
+    QCOMPARE(doc.isLoaded(), readable);
+    if (readable)
+        QCOMPARE(doc.read(1, 1), QVariant(1.0));
+    else
+        QVERIFY2(doc.errorString().contains(QStringLiteral("more than 10000 elements in the worksheet")),
                  qPrintable(doc.errorString()));
 }
 
