@@ -1,5 +1,6 @@
 // libFuzzer entry for one reader of outside files, chosen when the target
-// is built (VELMORA_FUZZ_READER: "xlsx", "esi", "eds" or "plcopen").
+// is built (VELMORA_FUZZ_READER: "xlsx", "esi", "eds", "plcopen" or
+// "devicexml").
 
 #include "readerinput.h"
 

@@ -3,6 +3,7 @@
 #include "fuzzprocess.h"
 
 #include "edsparser.h"
+#include "hardwareconfiguration.h"
 #include "ethercatxmlparser.h"
 #include "parser/xmlparser.h"
 #include "plcopenproject.h"
@@ -73,11 +74,20 @@ bool readPlcopen(const QByteArray& bytes)
     return parser.parse(std::make_shared<ZELStudio::PLCOPENProject>());
 }
 
+bool readDeviceXml(const QByteArray& bytes)
+{
+    ZELStudio::XmlParser parser;
+    if (!parser.open(writeScratch(QStringLiteral("device.xml"), bytes)))
+        std::abort();
+    return parser.parse(std::make_shared<ZELStudio::HardwareConfiguration>());
+}
+
 } // namespace
 
 QStringList readers()
 {
-    return {QStringLiteral("xlsx"), QStringLiteral("esi"), QStringLiteral("eds"), QStringLiteral("plcopen")};
+    return {QStringLiteral("xlsx"), QStringLiteral("esi"), QStringLiteral("eds"), QStringLiteral("plcopen"),
+            QStringLiteral("devicexml")};
 }
 
 void prepare()
@@ -101,6 +111,8 @@ bool read(const QString& reader, const QByteArray& bytes)
         return readEds(bytes);
     if (reader == QLatin1String("plcopen"))
         return readPlcopen(bytes);
+    if (reader == QLatin1String("devicexml"))
+        return readDeviceXml(bytes);
     std::fprintf(stderr, "no reader named %s\n", qPrintable(reader));
     std::abort();
 }

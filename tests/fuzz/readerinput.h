@@ -1,7 +1,8 @@
 #pragma once
 
 // Feeds one byte string to one of the readers of outside files (xlsx
-// workbooks, ESI and EDS files, PLCopen XML projects with their users): the
+// workbooks, ESI and EDS files, PLCopen XML projects with their users,
+// device descriptions of the device library): the
 // single entry that the libFuzzer targets and the corpus replay test share.
 
 #include <QByteArray>
@@ -11,7 +12,7 @@
 namespace ReaderFuzz {
 
 // The readers by the names their corpus folders and fuzz targets carry:
-// "xlsx", "esi", "eds", "plcopen".
+// "xlsx", "esi", "eds", "plcopen", "devicexml".
 QStringList readers();
 
 // Sets the process up once: a core application and a scratch folder.
