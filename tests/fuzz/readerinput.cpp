@@ -53,33 +53,20 @@ bool readWorkbook(const QByteArray& bytes)
     return true;
 }
 
-bool readEsi(const QByteArray& bytes)
+// The XML readers open a file, then parse it into what they build; the
+// file always opens (it was just written).
+template <typename Parser, typename Result>
+bool openAndParse(const QString& name, const QByteArray& bytes)
 {
-    ESIParser::EtherCatXmlParser parser;
-    if (!parser.open(writeScratch(QStringLiteral("in.xml"), bytes)))
+    Parser parser;
+    if (!parser.open(writeScratch(name, bytes)))
         std::abort();
-    return parser.parse(std::make_shared<ESIParser::EtherCATInfo>());
+    return parser.parse(std::make_shared<Result>());
 }
 
 bool readEds(const QByteArray& bytes)
 {
     return std::unique_ptr<DeviceDescription>(EdsParser().parseContent(bytes)) != nullptr;
-}
-
-bool readPlcopen(const QByteArray& bytes)
-{
-    ZELStudio::XmlParser parser;
-    if (!parser.open(writeScratch(QStringLiteral("project.xml"), bytes)))
-        std::abort();
-    return parser.parse(std::make_shared<ZELStudio::PLCOPENProject>());
-}
-
-bool readDeviceXml(const QByteArray& bytes)
-{
-    ZELStudio::XmlParser parser;
-    if (!parser.open(writeScratch(QStringLiteral("device.xml"), bytes)))
-        std::abort();
-    return parser.parse(std::make_shared<ZELStudio::HardwareConfiguration>());
 }
 
 } // namespace
@@ -106,13 +93,14 @@ bool read(const QString& reader, const QByteArray& bytes)
     if (reader == QLatin1String("xlsx"))
         return readWorkbook(bytes);
     if (reader == QLatin1String("esi"))
-        return readEsi(bytes);
+        return openAndParse<ESIParser::EtherCatXmlParser, ESIParser::EtherCATInfo>(QStringLiteral("in.xml"), bytes);
     if (reader == QLatin1String("eds"))
         return readEds(bytes);
     if (reader == QLatin1String("plcopen"))
-        return readPlcopen(bytes);
+        return openAndParse<ZELStudio::XmlParser, ZELStudio::PLCOPENProject>(QStringLiteral("project.xml"), bytes);
     if (reader == QLatin1String("devicexml"))
-        return readDeviceXml(bytes);
+        return openAndParse<ZELStudio::XmlParser, ZELStudio::HardwareConfiguration>(QStringLiteral("device.xml"),
+                                                                                     bytes);
     std::fprintf(stderr, "no reader named %s\n", qPrintable(reader));
     std::abort();
 }
