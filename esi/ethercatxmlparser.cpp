@@ -1,8 +1,11 @@
 #include "ethercatxmlparser.h"
 
+#include "xmlbounds.h"
+
 #include <QDomNode>
 #include <QDomNodeList>
 #include <QFile>
+#include <QHash>
 
 #include <algorithm>
 
@@ -37,16 +40,34 @@ QList<QDomElement> eachChild(const QDomElement& element, const QString& tag)
     return result;
 }
 
-// Every element of exactly that tag anywhere below element.
-QList<QDomElement> everyBelow(const QDomElement& element, const QString& tag)
+using XmlBounds::everyBelow;
+
+// The dictionary's data types by name (letter case ignored), built once
+// per dictionary: the first of each name, and the first structured one.
+class DataTypeIndex
 {
-    QList<QDomElement> result;
-    const QDomNodeList nodes = element.elementsByTagName(tag);
-    result.reserve(nodes.count());
-    for (int i = 0; i < nodes.count(); ++i)
-        result.append(nodes.at(i).toElement());
-    return result;
-}
+public:
+    explicit DataTypeIndex(const Dictionary& dictionary)
+    {
+        for (const DataType& dataType : dictionary.dataTypes) {
+            const QString key = dataType.name.toCaseFolded();
+            if (!m_named.contains(key))
+                m_named.insert(key, &dataType);
+            if (dataType.isStructured() && !m_structured.contains(key))
+                m_structured.insert(key, &dataType);
+        }
+    }
+
+    const DataType* named(const QString& name) const { return m_named.value(name.toCaseFolded()); }
+    const DataType* structured(const QString& name) const { return m_structured.value(name.toCaseFolded()); }
+
+private:
+    QHash<QString, const DataType*> m_named;
+    QHash<QString, const DataType*> m_structured;
+};
+
+// Fills object.subObjects from the indexed data types.
+void expandWith(const DataTypeIndex& types, Object& object);
 
 QString languageOf(const QDomElement& nameElement)
 {
@@ -92,7 +113,8 @@ bool EtherCatXmlParser::open(const QString& filePath)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     auto document = std::make_shared<QDomDocument>();
-    if (!document->setContent(&file, false))
+    // Nesting deeper than any real file needs is refused like damaged XML.
+    if (!XmlBounds::loadDocument(*document, file.readAll(), false, nullptr))
         document = std::make_shared<QDomDocument>();
     file.close();
     m_document = document;
@@ -265,7 +287,7 @@ void EtherCatXmlParser::parseEnumInfo(const QDomElement& element, DataType& data
 {
     if (firstChild(element, QStringLiteral("EnumInfo")).isNull())
         return;
-    const QList<QDomElement> infos = everyBelow(element, QStringLiteral("EnumInfo"));
+    const QList<QDomElement> infos = everyBelow(element, QStringLiteral("EnumInfo"), QStringLiteral("DataType"));
     if (infos.isEmpty())
         return;
     EnumInfo info;
@@ -278,7 +300,7 @@ void EtherCatXmlParser::parseSubItem(const QDomElement& element, DataType& dataT
 {
     if (firstChild(element, QStringLiteral("SubItem")).isNull())
         return;
-    for (const QDomElement& itemElement : everyBelow(element, QStringLiteral("SubItem"))) {
+    for (const QDomElement& itemElement : everyBelow(element, QStringLiteral("SubItem"), QStringLiteral("DataType"))) {
         DataTypeSubItem item;
         item.subIdx = firstChildText(itemElement, QStringLiteral("SubIdx"));
         item.name = firstChildText(itemElement, QStringLiteral("Name"));
@@ -305,6 +327,7 @@ void EtherCatXmlParser::parseObject(const QDomElement& element, Dictionary& dict
 {
     if (firstChild(element, QStringLiteral("Objects")).isNull())
         return;
+    const DataTypeIndex types(dictionary);
     for (const QDomElement& objectElement : everyBelow(element, QStringLiteral("Object"))) {
         Object object;
         object.subIndex = QStringLiteral("16#00");
@@ -315,7 +338,7 @@ void EtherCatXmlParser::parseObject(const QDomElement& element, Dictionary& dict
         object.bitSize = firstChildText(objectElement, QStringLiteral("BitSize"));
         parseFlags(objectElement, object);
         parseObjectInfo(objectElement, object);
-        expandObject(dictionary, object);
+        expandWith(types, object);
         dictionary.objects.append(object);
     }
 }
@@ -326,7 +349,7 @@ void EtherCatXmlParser::parseObjectInfo(const QDomElement& element, Object& obje
     if (info.isNull())
         return;
     QList<SubItem> subItems;
-    for (const QDomElement& itemElement : everyBelow(info, QStringLiteral("SubItem"))) {
+    for (const QDomElement& itemElement : everyBelow(info, QStringLiteral("SubItem"), QStringLiteral("Object"))) {
         SubItem item;
         item.name = firstChildText(itemElement, QStringLiteral("Name"));
         const QDomElement itemInfo = firstChild(itemElement, QStringLiteral("Info"));
@@ -409,13 +432,13 @@ void EtherCatXmlParser::parsePdos(const QDomElement& element, const QString& tag
 
 void EtherCatXmlParser::parseExclude(const QDomElement& element, Pdo& pdo)
 {
-    for (const QDomElement& exclude : everyBelow(element, QStringLiteral("Exclude")))
+    for (const QDomElement& exclude : everyBelow(element, QStringLiteral("Exclude"), element.tagName()))
         pdo.excludes.append(exclude.text());
 }
 
 void EtherCatXmlParser::parseEntry(const QDomElement& element, Pdo& pdo)
 {
-    for (const QDomElement& entryElement : everyBelow(element, QStringLiteral("Entry"))) {
+    for (const QDomElement& entryElement : everyBelow(element, QStringLiteral("Entry"), element.tagName())) {
         Entry entry;
         entry.index = firstChildText(entryElement, QStringLiteral("Index"));
         entry.subIndex = firstChildText(entryElement, QStringLiteral("SubIndex"));
@@ -528,13 +551,14 @@ QString EtherCatXmlParser::subIndexText(const QString& x)
 
 void EtherCatXmlParser::expandObject(const Dictionary& dictionary, Object& object)
 {
-    const DataType* container = nullptr;
-    for (const DataType& dataType : dictionary.dataTypes) {
-        if (dataType.name.compare(object.type, Qt::CaseInsensitive) == 0) {
-            container = &dataType;
-            break;
-        }
-    }
+    expandWith(DataTypeIndex(dictionary), object);
+}
+
+namespace {
+
+void expandWith(const DataTypeIndex& types, Object& object)
+{
+    const DataType* container = types.named(object.type);
     if (!container || container->subItems.isEmpty())
         return;
 
@@ -544,10 +568,10 @@ void EtherCatXmlParser::expandObject(const Dictionary& dictionary, Object& objec
     };
 
     QList<Object> subObjects;
-    for (int j = 0; j < container->subItems.size() && subObjects.size() < MaxSubObjects; ++j) {
+    for (int j = 0; j < container->subItems.size() && subObjects.size() < EtherCatXmlParser::MaxSubObjects; ++j) {
         const DataTypeSubItem& member = container->subItems.at(j);
-        DataType arrayType;
-        if (isComplexDataType(dictionary, member.type, arrayType)) {
+        if (const DataType* structured = types.structured(member.type)) {
+            const DataType& arrayType = *structured;
             if (arrayType.baseType.isEmpty() || arrayType.arrayLBound.isEmpty() || arrayType.arrayElements.isEmpty())
                 continue; // a record member is not expanded
             const qint64 count = decimalOf(arrayType.arrayElements);
@@ -555,12 +579,12 @@ void EtherCatXmlParser::expandObject(const Dictionary& dictionary, Object& objec
                 continue;
             const qint64 lowerBound = decimalOf(arrayType.arrayLBound);
             const QString elementBits = QString::number(decimalOf(arrayType.bitSize) / count);
-            for (qint64 e = 0; e < count && subObjects.size() < MaxSubObjects; ++e) {
+            for (qint64 e = 0; e < count && subObjects.size() < EtherCatXmlParser::MaxSubObjects; ++e) {
                 const qint64 k = lowerBound + e;
                 const SubItem* info = infoAt(k);
                 Object element;
                 element.index = object.index;
-                element.subIndex = subIndexText(k);
+                element.subIndex = EtherCatXmlParser::subIndexText(k);
                 element.name = info && !info->name.isEmpty() ? info->name
                                                              : QStringLiteral("%1[%2]").arg(member.name).arg(e);
                 element.type = arrayType.baseType;
@@ -574,7 +598,7 @@ void EtherCatXmlParser::expandObject(const Dictionary& dictionary, Object& objec
         const SubItem* info = infoAt(j);
         Object plain;
         plain.index = object.index;
-        plain.subIndex = member.subIdx.isEmpty() ? subIndexText(j) : subIndexText(member.subIdx);
+        plain.subIndex = member.subIdx.isEmpty() ? EtherCatXmlParser::subIndexText(j) : EtherCatXmlParser::subIndexText(member.subIdx);
         plain.name = member.name;
         plain.type = member.type;
         plain.bitSize = member.bitSize;
@@ -584,5 +608,7 @@ void EtherCatXmlParser::expandObject(const Dictionary& dictionary, Object& objec
     }
     object.subObjects = subObjects;
 }
+
+} // namespace
 
 } // namespace ESIParser

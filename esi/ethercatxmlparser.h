@@ -33,8 +33,8 @@ public:
     virtual ~EtherCatXmlParser();
 
     // Loads the file's content; true when the file could be opened. Content
-    // that is not well-formed XML leaves the document empty (parse then
-    // refuses it). A file that cannot be opened leaves the document as it
+    // that is not well-formed XML, or nests elements deeper than
+    // XmlBounds::MaxDepth, leaves the document empty (parse then refuses it). A file that cannot be opened leaves the document as it
     // was.
     virtual bool open(const QString& filePath);
     // Fills info from the loaded document; false (info untouched) when there

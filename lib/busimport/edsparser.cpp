@@ -211,10 +211,22 @@ DeviceDescription* EdsParser::parseContent(const QByteArray& content) const
     static const QRegularExpression objectName(QStringLiteral("^[0-9a-f]{1,4}$"));
     static const QRegularExpression subName(QStringLiteral("^([0-9a-f]{1,4})sub([0-9a-f]{1,2})$"));
 
+    // Every section may ask for up to 255 sub-objects; the total is held to
+    // what one dictionary can address, so a small file cannot ask for
+    // gigabytes of entries.
+    int subObjects = 0;
+    const auto within = [&subObjects](int more) {
+        subObjects += more;
+        return subObjects <= MaxSubObjects;
+    };
+
     for (auto it = sections.cbegin(); it != sections.cend(); ++it) {
         if (!objectName.match(it.key()).hasMatch())
             continue;
         const quint16 number = quint16(it.key().toUInt(nullptr, 16));
+        const quint64 compactCount = unsignedEntry(it.value(), QStringLiteral("compactsubobj"), 0);
+        if (!within(1 + int(qMin<quint64>(compactCount, kMaxCompactElements))))
+            return nullptr;
         SubIndex fields(0);
         readFields(it.value(), fields, nodeId);
 
@@ -228,9 +240,8 @@ DeviceDescription* EdsParser::parseContent(const QByteArray& content) const
             readFields(it.value(), *only, nodeId);
             index->addSubIndex(std::move(only));
         } else {
-            const quint64 compact = unsignedEntry(it.value(), QStringLiteral("compactsubobj"), 0);
-            if (compact > 0) {
-                addCompactArray(*index, fields, int(qMin<quint64>(compact, kMaxCompactElements)),
+            if (compactCount > 0) {
+                addCompactArray(*index, fields, int(qMin<quint64>(compactCount, kMaxCompactElements)),
                                 sections.value(it.key() + QStringLiteral("name")),
                                 sections.value(it.key() + QStringLiteral("value")), nodeId);
             }
@@ -248,6 +259,8 @@ DeviceDescription* EdsParser::parseContent(const QByteArray& content) const
         if (!index || (index->objectType() != CanOpenObjectType::Array
                        && index->objectType() != CanOpenObjectType::Record))
             continue;
+        if (!within(1))
+            return nullptr;
         auto subIndex = std::make_unique<SubIndex>(quint8(match.captured(2).toUInt(nullptr, 16)));
         readFields(it.value(), *subIndex, nodeId);
         index->addSubIndex(std::move(subIndex));

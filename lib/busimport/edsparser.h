@@ -8,7 +8,8 @@
 // decimal, "0x" hexadecimal or octal, optionally added to "$NODEID".
 //
 // Sizes come from the file, so they are bounded: files above MaxFileSize
-// are not read, and a compact array never gets more than 254 elements.
+// are not read, a compact array never gets more than 254 elements, and a
+// file asking for more than MaxSubObjects sub-objects in all is refused.
 
 #include "canopendevicemodel.h"
 
@@ -19,9 +20,12 @@ class EdsParser
 {
 public:
     static constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
+    // The whole address space of one object dictionary's sub-objects.
+    static constexpr int MaxSubObjects = 65536;
 
     // A new description that the caller owns, or null when the file cannot
-    // be read (missing, unreadable, too large, or holding no section at all).
+    // be read (missing, unreadable, too large, holding no section at all,
+    // or asking for more than MaxSubObjects sub-objects).
     DeviceDescription* parse(const QString& filePath) const;
     // The same for content already in memory.
     DeviceDescription* parseContent(const QByteArray& content) const;

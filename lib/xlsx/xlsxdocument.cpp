@@ -147,6 +147,7 @@ void Document::load()
     }
 
     QSet<QString> names;
+    qint64 cells = 0; // of all sheets: the workbook's bound
     for (int i = 0; i < d->workbook.sheets.size(); ++i) {
         const SheetEntry &entry = d->workbook.sheets.at(i);
         if (entry.name.isEmpty() || names.contains(entry.name.toCaseFolded()))
@@ -167,7 +168,7 @@ void Document::load()
         data->partName = part;
         data->loadedIndex = i;
         if (typeIs(relationship.type, "worksheet")) {
-            if (!WorksheetParser::parse(d->package.parts.value(part), d->strings, sheet.get(), &error))
+            if (!WorksheetParser::parse(d->package.parts.value(part), d->strings, sheet.get(), &error, &cells))
                 return fail(QStringLiteral("sheet %1: %2").arg(entry.name, error));
         } else {
             data->isWorksheet = false;

@@ -124,6 +124,8 @@ bool Worksheet::write(int row, int column, const QVariant &value, const Format &
         type = Cell::Type::String;
         break;
     }
+    if (type == Cell::Type::String && stored.toString().size() > MaxTextLength)
+        return false;
     if (type == Cell::Type::String && stored.toString().isEmpty()) {
         stored = QVariant();
         type = Cell::Type::Blank;
@@ -196,8 +198,7 @@ bool Worksheet::setColumnWidth(int firstColumn, int lastColumn, double width)
     if (!d->isWorksheet || firstColumn < 1 || lastColumn > MaxColumnCount || firstColumn > lastColumn
         || !(width >= 0 && width <= 255))
         return false;
-    for (int column = firstColumn; column <= lastColumn; ++column) {
-        Internal::ColumnInfo &info = d->columns[column];
+    d->columns.update(firstColumn, lastColumn, [width](Internal::ColumnInfo &info) {
         info.width = width;
         bool hasCustom = false;
         for (auto &attribute : info.attributes) {
@@ -208,7 +209,7 @@ bool Worksheet::setColumnWidth(int firstColumn, int lastColumn, double width)
         }
         if (!hasCustom)
             info.attributes.append(qMakePair(QStringLiteral("customWidth"), QStringLiteral("1")));
-    }
+    });
     d->modified = true;
     return true;
 }
@@ -225,8 +226,8 @@ bool Worksheet::setColumnWidth(const CellRange &range, double width)
 
 double Worksheet::columnWidth(int column) const
 {
-    const auto it = d->columns.constFind(column);
-    return it != d->columns.constEnd() && it->width >= 0 ? it->width : 0.0;
+    const Internal::ColumnInfo *info = d->columns.find(column);
+    return info && info->width >= 0 ? info->width : 0.0;
 }
 
 } // namespace QXlsx

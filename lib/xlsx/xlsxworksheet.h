@@ -53,7 +53,9 @@ public:
     // cell, text a text cell (a text starting with "=" stays text). An
     // invalid QVariant or an empty text clears the value. A non-empty format
     // replaces the cell's look; an empty one keeps it. False for a row or
-    // column out of range, a non-finite number or an unsupported type.
+    // column out of range, a non-finite number, an unsupported type or a
+    // text longer than MaxTextLength (what a cell can hold).
+    static constexpr int MaxTextLength = 32767;
     bool write(int row, int column, const QVariant &value, const Format &format = Format());
     bool write(const CellReference &reference, const QVariant &value, const Format &format = Format());
 

@@ -46,6 +46,14 @@ inline QDomElement firstDescendant(const QDomElement& element, const QString& ta
     return QDomElement();
 }
 
+// Where a search below holder stops: a configuration nested in another is
+// a holder of its own, read on its own, so what lies in it is not read
+// again for every configuration around it.
+inline QString innerHolderTag(const QDomElement& holder)
+{
+    return holder.tagName() == QLatin1String("configuration") ? holder.tagName() : QString();
+}
+
 // The namespaces of a standard project file and of its formatted text.
 inline const QString& tc6Namespace()
 {

@@ -1,4 +1,5 @@
 #include "parser/xmlparser.h"
+#include "xmlbounds.h"
 
 #include "parser/domserializer.h"
 
@@ -37,7 +38,8 @@ bool XmlParser::open(const QString& path)
     QString message;
     int line = 0;
     int column = 0;
-    if (!m_document->setContent(&file, &message, &line, &column)) {
+    // Nesting deeper than any real file needs is refused like damaged XML.
+    if (!XmlBounds::loadDocument(*m_document, file.readAll(), false, &message, &line, &column)) {
         m_document->clear();
         m_loadError = QStringLiteral("%1: line %2, column %3: %4").arg(path).arg(line).arg(column).arg(message);
     }

@@ -3,6 +3,7 @@
 
 #include "parser/xmldom.h"
 #include "parser/xmlparser.h"
+#include "xmlbounds.h"
 
 #include "log.h"
 
@@ -243,10 +244,9 @@ bool XmlParser::parsePou(const QDomElement& pouElement, std::shared_ptr<Pou> pou
 
 bool XmlParser::parsePou(const QDomElement& element, PouManage& pous)
 {
-    const QDomNodeList found = element.elementsByTagName(QStringLiteral("pou"));
-    for (int i = 0; i < found.size(); ++i) {
+    for (const QDomElement& found : XmlBounds::everyBelow(element, QStringLiteral("pou"), XmlDom::innerHolderTag(element))) {
         auto pou = std::make_shared<Pou>();
-        parsePou(found.item(i).toElement(), pou);
+        parsePou(found, pou);
         pous.addPou(pou);
     }
     return true;

@@ -4,6 +4,7 @@
 
 #include "parser/xmldom.h"
 #include "parser/xmlparser.h"
+#include "xmlbounds.h"
 
 namespace ZELStudio {
 
@@ -163,9 +164,7 @@ void XmlParser::readDeviceContent(const QDomElement& holder, std::shared_ptr<Con
 
 bool XmlParser::parseDevice(const QDomElement& root, std::shared_ptr<PLCOPENProject> project)
 {
-    const QDomNodeList configurations = root.elementsByTagName(QStringLiteral("configuration"));
-    for (int i = 0; i < configurations.size(); ++i) {
-        const QDomElement element = configurations.item(i).toElement();
+    for (const QDomElement& element : XmlBounds::everyBelow(root, QStringLiteral("configuration"))) {
         if (element.firstChildElement(QStringLiteral("resource")).isNull())
             continue;
         auto configuration = std::make_shared<Configuration>();
@@ -238,9 +237,9 @@ void XmlParser::parseProjectDataTypes(const QDomElement& root, std::shared_ptr<P
 
 bool XmlParser::parseAccessObject(const QDomElement& userElement, std::shared_ptr<User> user)
 {
-    const QDomNodeList objects = userElement.elementsByTagName(QStringLiteral("Object"));
-    for (int i = 0; i < objects.size(); ++i) {
-        const QDomElement element = objects.item(i).toElement();
+    // A user nested in a user is read on its own, with its own objects.
+    for (const QDomElement& element :
+         XmlBounds::everyBelow(userElement, QStringLiteral("Object"), QStringLiteral("User"))) {
         user->addAccessObject(std::make_shared<AccessObject>(element.attribute(QStringLiteral("Name")),
                                                              element.attribute(QStringLiteral("Access")),
                                                              element.attribute(QStringLiteral("Path"))));
@@ -250,9 +249,7 @@ bool XmlParser::parseAccessObject(const QDomElement& userElement, std::shared_pt
 
 bool XmlParser::parseUser(const QDomElement& root, std::shared_ptr<PLCOPENProject> project)
 {
-    const QDomNodeList users = root.elementsByTagName(QStringLiteral("User"));
-    for (int i = 0; i < users.size(); ++i) {
-        const QDomElement element = users.item(i).toElement();
+    for (const QDomElement& element : XmlBounds::everyBelow(root, QStringLiteral("User"))) {
         auto user = std::make_shared<User>();
         user->name = element.firstChildElement(QStringLiteral("Name")).text();
         user->password = element.firstChildElement(QStringLiteral("PasswordHash")).text();

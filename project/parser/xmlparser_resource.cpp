@@ -5,6 +5,7 @@
 #include "parser/iecduration.h"
 #include "parser/xmldom.h"
 #include "parser/xmlparser.h"
+#include "xmlbounds.h"
 
 #include <map>
 
@@ -140,9 +141,8 @@ bool XmlParser::parseTaskWatchDog(const QDomElement& taskSettings, std::shared_p
 
 bool XmlParser::parsePouInstance(const QDomElement& taskElement, std::shared_ptr<Task> task)
 {
-    const QDomNodeList instances = taskElement.elementsByTagName(QStringLiteral("pouInstance"));
-    for (int i = 0; i < instances.size(); ++i) {
-        const QDomElement element = instances.item(i).toElement();
+    for (const QDomElement& element :
+         XmlBounds::everyBelow(taskElement, QStringLiteral("pouInstance"), QStringLiteral("task"))) {
         auto instance = std::make_shared<PouInstance>();
         // A task calls a program; other tools name the instance apart from
         // the program it instantiates.
@@ -192,17 +192,17 @@ bool XmlParser::parseTask(const QDomElement& holder, std::shared_ptr<Configurati
 {
     if (!configuration)
         return false;
-    const QDomNodeList tasks = holder.elementsByTagName(QStringLiteral("task"));
-    for (int i = 0; i < tasks.size(); ++i) {
-        const QDomElement element = tasks.item(i).toElement();
+    for (const QDomElement& element :
+         XmlBounds::everyBelow(holder, QStringLiteral("task"), XmlDom::innerHolderTag(holder))) {
         auto task = std::make_shared<Task>();
         task->name = element.attribute(QStringLiteral("name"));
         task->priority = element.attribute(QStringLiteral("priority"));
-        const QDomNodeList settingsList = element.elementsByTagName(QStringLiteral("TaskSettings"));
+        // A task nested in a task is read on its own.
+        const QList<QDomElement> settingsList
+            = XmlBounds::everyBelow(element, QStringLiteral("TaskSettings"), QStringLiteral("task"));
         if (settingsList.isEmpty())
             readStandardTaskKind(element, task);
-        for (int s = 0; s < settingsList.size(); ++s) {
-            const QDomElement settings = settingsList.item(s).toElement();
+        for (const QDomElement& settings : settingsList) {
             const QString kind = settings.attribute(QStringLiteral("KindOfTask"));
             if (kind == QLatin1String("Cyclic"))
                 task->kind = IntervalTask;
@@ -358,9 +358,8 @@ bool XmlParser::parseLibraryInfo(const QDomElement& resource, std::shared_ptr<Co
 {
     if (!configuration)
         return false;
-    const QDomNodeList libraries = resource.elementsByTagName(QStringLiteral("Library"));
-    for (int i = 0; i < libraries.size(); ++i) {
-        const QDomElement element = libraries.item(i).toElement();
+    for (const QDomElement& element :
+         XmlBounds::everyBelow(resource, QStringLiteral("Library"), QStringLiteral("configuration"))) {
         auto library = std::make_shared<LibraryInfo>();
         library->vendor = element.attribute(QStringLiteral("Vendor"));
         library->name = element.attribute(QStringLiteral("Name"));

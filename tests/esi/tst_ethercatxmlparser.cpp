@@ -332,6 +332,101 @@ private slots:
         QVERIFY(objects[3].subObjects.isEmpty());
     }
 
+    // Data types nested in data types: each type keeps the members outside
+    // the types nested in it, so nested types give one record of one member
+    // each, not depth squared halves (deeper files are refused whole).
+    void nestedDataTypesAreReadOnce()
+    {
+        constexpr int depth = 240;
+        QByteArray types;
+        for (int i = 0; i < depth; ++i)
+            types += "<DataType><Name>T" + QByteArray::number(i) + "</Name><SubItem><SubIdx>0</SubIdx>"
+                     "<Name>M</Name><Type>USINT</Type></SubItem>";
+        for (int i = 0; i < depth; ++i)
+            types += "</DataType>";
+        auto info = parseDictionary("<DataTypes>" + types + "</DataTypes>");
+        QVERIFY(info);
+        const QList<DataType>& read = info->descriptions.devices[0].profile.dictionary.dataTypes;
+        QCOMPARE(read.size(), depth);
+        int members = 0;
+        for (const DataType& type : read)
+            members += type.subItems.size();
+        QCOMPARE(members, depth);
+        QCOMPARE(read.last().name, QStringLiteral("T%1").arg(depth - 1));
+    }
+
+    // Many objects of a record with 256 members over thousands of data
+    // types: member types are looked up by name, not by scanning.
+    void manyTypesAndMembers()
+    {
+        constexpr int types = 3000;
+        constexpr int objects = 200;
+        QByteArray dictionary = "<DataTypes>";
+        for (int i = 0; i < types; ++i)
+            dictionary += "<DataType><Name>U" + QByteArray::number(i) + "</Name><BitSize>8</BitSize></DataType>";
+        dictionary += "<DataType><Name>ARR</Name><BaseType>USINT</BaseType><BitSize>16</BitSize>"
+                      "<ArrayInfo><LBound>1</LBound><Elements>2</Elements></ArrayInfo></DataType>";
+        dictionary += "<DataType><Name>REC</Name>";
+        for (int m = 0; m < 256; ++m)
+            dictionary += "<SubItem><SubIdx>" + QByteArray::number(m) + "</SubIdx><Name>M</Name><Type>"
+                          + (m == 255 ? QByteArray("arr") : "U" + QByteArray::number(m)) + "</Type></SubItem>";
+        dictionary += "</DataType></DataTypes><Objects>";
+        for (int o = 0; o < objects; ++o)
+            dictionary += "<Object><Index>#x" + QByteArray::number(0x2000 + o, 16) + "</Index><Type>REC</Type></Object>";
+        dictionary += "</Objects>";
+        auto info = parseDictionary(dictionary);
+        QVERIFY(info);
+        const QList<Object>& read = info->descriptions.devices[0].profile.dictionary.objects;
+        QCOMPARE(read.size(), objects);
+        for (const Object& object : read)
+            QCOMPARE(object.subObjects.size(), EtherCatXmlParser::MaxSubObjects);
+        // 255 plain members, then the first element of the array.
+        QCOMPARE(read[0].subObjects.last().type, QStringLiteral("USINT"));
+        QCOMPARE(read[0].subObjects.last().subIndex, QStringLiteral("16#01"));
+    }
+
+    // PDO entries and object info sub-items nested in their own holders are
+    // read once, by the innermost holder.
+    void nestingDepthIsBounded_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<bool>("read");
+        // The root and Descriptions take two levels.
+        QTest::newRow("256 levels") << 254 << true;
+        QTest::newRow("257 levels") << 255 << false;
+        QTest::newRow("100,000 levels") << 100000 << false;
+    }
+
+    void nestingDepthIsBounded()
+    {
+        QFETCH(int, depth);
+        QFETCH(bool, read);
+        const QByteArray text = "<EtherCATInfo><Descriptions>" + QByteArray("<a>").repeated(depth)
+                                + QByteArray("</a>").repeated(depth) + "</Descriptions></EtherCATInfo>";
+        QCOMPARE(bool(parseText(text)), read);
+    }
+
+    void nestedHoldersKeepTheirOwnItems()
+    {
+        auto info = parseText("<EtherCATInfo><Descriptions><Devices><Device><Type>D</Type>"
+                              "<RxPdo><Index>#x1600</Index><Entry><Index>#x7000</Index></Entry>"
+                              "<RxPdo><Index>#x1601</Index><Entry><Index>#x7001</Index></Entry></RxPdo></RxPdo>"
+                              "<Profile><Dictionary><Objects>"
+                              "<Object><Index>#x2000</Index><Info><SubItem><Name>a</Name></SubItem>"
+                              "<Object><Index>#x2001</Index><Info><SubItem><Name>b</Name></SubItem></Info></Object>"
+                              "</Info></Object></Objects></Dictionary></Profile>"
+                              "</Device></Devices></Descriptions></EtherCATInfo>");
+        QVERIFY(info);
+        const Device& device = info->descriptions.devices[0];
+        QCOMPARE(device.rxPdos.size(), 2);
+        QCOMPARE(device.rxPdos[0].entries.size(), 1);
+        QCOMPARE(device.rxPdos[1].entries.size(), 1);
+        const QList<Object>& objects = device.profile.dictionary.objects;
+        QCOMPARE(objects.size(), 2);
+        QCOMPARE(objects[0].infoSubItems.size(), 1);
+        QCOMPARE(objects[1].infoSubItems.size(), 1);
+    }
+
     void memberSubIndexTexts()
     {
         auto info = parseDictionary(

@@ -1,5 +1,7 @@
 #include "projectfileinput.h"
 
+#include "fuzzprocess.h"
+
 #include "passwordverifier.h"
 #include "plcopenproject.h"
 #include "qsingleton.h"
@@ -7,10 +9,7 @@
 #include "store/zelparsermanager.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -30,8 +29,7 @@ ZELParserManager* store()
 
 QTemporaryDir* scratch()
 {
-    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/projectfuzz-XXXXXX"));
-    return &folder;
+    return FuzzProcess::scratch(QStringLiteral("projectfuzz"));
 }
 
 } // namespace
@@ -42,21 +40,12 @@ void prepare()
     if (done)
         return;
     done = true;
-    if (!QCoreApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "projectfilefuzz";
-        static char* argv[] = {name, nullptr};
-        new QCoreApplication(argc, argv);
-    }
-    QStandardPaths::setTestModeEnabled(true);
+    FuzzProcess::startApplication();
     ZELStudio::ProjectMessages::setSink(std::make_shared<ZELStudio::HeadlessMessageSink>());
     // Old clear passwords are hashed on open; one iteration keeps the
     // fuzzer fast and changes nothing of what is read.
     ZELStudio::PasswordVerifier::setIterations(1);
-    if (!scratch()->isValid()) {
-        std::fprintf(stderr, "no scratch folder for the project file\n");
-        std::abort();
-    }
+    scratch();
 }
 
 bool openBytes(const QByteArray& bytes)

@@ -64,6 +64,10 @@ private slots:
     void foldersAndLibraries();
     void usersAreReadNotWritten();
     void damagedFilesAreRefused();
+    void nestedUsersKeepTheirOwnObjects();
+    void nestedConfigurationsKeepTheirOwnTasks();
+    void nestingDepthIsBounded_data();
+    void nestingDepthIsBounded();
     void failedOpenLeavesNothingStale();
     void unwritableTargetKeepsOldFile();
     void fullDiskKeepsOldFile();
@@ -541,6 +545,79 @@ void TestPlcopenProject::usersAreReadNotWritten()
     QCOMPARE(anna->accessObjects.size(), size_t(1));
     QCOMPARE(anna->accessObjects.at(0)->access, QStringLiteral("RO"));
     QCOMPARE(imported->users.users.at(1)->name, QString());
+}
+
+// Each user, nested or not, holds the objects outside the users nested in
+// it: nested users cost one read of each object, not depth squared halves.
+void TestPlcopenProject::nestedUsersKeepTheirOwnObjects()
+{
+    QTemporaryDir dir;
+    constexpr int depth = 200;
+    QByteArray users;
+    for (int i = 0; i < depth; ++i)
+        users += "<User><Name>u" + QByteArray::number(i) + "</Name><Rights><Object Name=\"o" + QByteArray::number(i)
+                 + "\" Access=\"RO\"/></Rights>";
+    users += QByteArray("</User>").repeated(depth);
+    const QByteArray xml = "<project><contentHeader name=\"u\"/><addData><data><Users>" + users
+                           + "</Users></data></addData></project>";
+    bool ok = false;
+    const auto imported = importFile(writeFile(dir.filePath(QStringLiteral("users.xml")), xml), &ok);
+    QVERIFY(ok);
+    QCOMPARE(imported->users.users.size(), size_t(depth));
+    for (int i = 0; i < depth; ++i) {
+        const auto& user = imported->users.users.at(size_t(i));
+        QCOMPARE(user->name, QStringLiteral("u%1").arg(i));
+        QCOMPARE(user->accessObjects.size(), size_t(1));
+        QCOMPARE(user->accessObjects.at(0)->name, QStringLiteral("o%1").arg(i));
+    }
+}
+
+void TestPlcopenProject::nestedConfigurationsKeepTheirOwnTasks()
+{
+    QTemporaryDir dir;
+    constexpr int depth = 120;
+    QByteArray configurations;
+    for (int i = 0; i < depth; ++i)
+        configurations += "<configuration name=\"c" + QByteArray::number(i) + "\"><resource name=\"r\">"
+                          "<task name=\"t" + QByteArray::number(i) + "\" priority=\"1\"/></resource>";
+    configurations += QByteArray("</configuration>").repeated(depth);
+    const QByteArray xml = "<project><contentHeader name=\"c\"/><instances><configurations>" + configurations
+                           + "</configurations></instances></project>";
+    bool ok = false;
+    const auto imported = importFile(writeFile(dir.filePath(QStringLiteral("nested.xml")), xml), &ok);
+    QVERIFY(ok);
+    const auto& read = imported->configurations.configurations;
+    QCOMPARE(read.size(), size_t(depth));
+    for (int i = 0; i < depth; ++i) {
+        QCOMPARE(read.at(size_t(i))->name, QStringLiteral("c%1").arg(i));
+        QCOMPARE(read.at(size_t(i))->taskConfig.tasks.size(), size_t(1));
+        QCOMPARE(read.at(size_t(i))->taskConfig.tasks.at(0)->name, QStringLiteral("t%1").arg(i));
+    }
+}
+
+void TestPlcopenProject::nestingDepthIsBounded_data()
+{
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<bool>("read");
+    // The project element and the content header's level take one.
+    QTest::newRow("256 levels") << 255 << true;
+    QTest::newRow("257 levels") << 256 << false;
+    QTest::newRow("200,000 levels") << 200000 << false;
+}
+
+void TestPlcopenProject::nestingDepthIsBounded()
+{
+    QFETCH(int, depth);
+    QFETCH(bool, read);
+    QTemporaryDir dir;
+    const QByteArray xml = "<project><contentHeader name=\"d\"/><addData>" + QByteArray("<a>").repeated(depth - 1)
+                           + QByteArray("</a>").repeated(depth - 1) + "</addData></project>";
+    XmlParser parser;
+    QVERIFY(parser.open(writeFile(dir.filePath(QStringLiteral("deep.xml")), xml)));
+    auto p = std::make_shared<PLCOPENProject>();
+    QCOMPARE(parser.parse(p), read);
+    QCOMPARE(parser.lastLoadError().contains(QStringLiteral("nested deeper than 256 levels")), !read);
+    QCOMPARE(p->contentHeader.name.isEmpty(), !read);
 }
 
 void TestPlcopenProject::damagedFilesAreRefused()

@@ -92,6 +92,7 @@ private slots:
     void taskIntervalRoundTrip();
     void unsupportedElementsAreReported();
     void exportsAreByteIdentical();
+    void fixturesExportAsBeforeTheBounds();
     void everyPouKindExports();
     void everyExportValidatesAgainstTheSchema();
 
@@ -474,6 +475,25 @@ void TestPlcopenStandard::exportsAreByteIdentical()
     QVERIFY(imported);
     QVERIFY(XmlParser().save(third, imported));
     QCOMPARE(readText(third), readText(first));
+}
+
+// Each fixture, read and written again, gives byte for byte the file that
+// the reader gave before its searches were bounded.
+void TestPlcopenStandard::fixturesExportAsBeforeTheBounds()
+{
+    const QDir fixtures(QStringLiteral(VELMORA_TEST_DATA_DIR "/plcopen"));
+    const QStringList names = fixtures.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
+    QVERIFY(names.size() >= 6);
+    for (const QString& name : names) {
+        XmlParser parser;
+        const auto imported = importWith(parser, fixtures.filePath(name));
+        QVERIFY2(imported, qPrintable(name));
+        const QString written = exportPath(QStringLiteral("again_") + name);
+        QVERIFY(XmlParser().save(written, imported));
+        const QString reference = QStringLiteral(VELMORA_TEST_DATA_DIR "/plcopen-reference/") + name;
+        QVERIFY2(QFile::exists(reference), qPrintable(reference));
+        QCOMPARE(readText(written), readText(reference));
+    }
 }
 
 void TestPlcopenStandard::everyPouKindExports()

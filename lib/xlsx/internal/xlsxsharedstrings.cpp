@@ -115,7 +115,8 @@ bool SharedStrings::load(const QByteArray &xml, QString *error)
     m_items.clear();
     m_rich.clear();
     m_outline = XmlOutline();
-    QXmlStreamReader reader(m_original);
+    PartReader part(m_original);
+    QXmlStreamReader &reader = part.reader();
     int depth = 0;
     qint64 before = reader.characterOffset();
     while (!reader.atEnd()) {
@@ -125,6 +126,12 @@ bool SharedStrings::load(const QByteArray &xml, QString *error)
             ++depth;
             if (depth == 2 && reader.name() == QLatin1String("si")) {
                 // Items are not outlined: a table may hold a million of them.
+                // No workbook holds more texts than its bound on cells.
+                if (m_items.size() >= MaxItems) {
+                    *error = QStringLiteral("more than %1 shared strings").arg(MaxItems);
+                    m_original.clear();
+                    return false;
+                }
                 bool rich = false;
                 m_items.append(readStringItem(reader, &rich));
                 m_rich.append(rich);

@@ -23,6 +23,10 @@ void appendTextElement(QByteArray *out, const QString &prefix, const QString &te
 class SharedStrings
 {
 public:
+    // Items of one table at most, the workbook's bound on cells.
+    static constexpr int MaxItems = 10000000;
+
+    // False (with a reason) for a broken table or one with over MaxItems.
     bool load(const QByteArray &xml, QString *error);
     int count() const { return m_items.size(); }
     QString at(int index) const { return m_items.at(index); }

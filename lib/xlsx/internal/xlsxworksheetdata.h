@@ -25,6 +25,79 @@ struct ColumnInfo
     }
 };
 
+// Column settings by ranges of columns, as <col min max> gives them: a
+// setting for all 16,384 columns is one entry, however often it is given.
+class ColumnMap
+{
+public:
+    struct Span
+    {
+        int last = 0;
+        ColumnInfo info;
+    };
+
+    // Columns first..last take info, whatever they had.
+    void assign(int first, int last, const ColumnInfo &info)
+    {
+        splitAt(first);
+        splitAt(last + 1);
+        auto it = m_spans.lowerBound(first);
+        while (it != m_spans.end() && it.key() <= last)
+            it = m_spans.erase(it);
+        m_spans.insert(first, Span{last, info});
+    }
+
+    // change(info) on the setting of each of columns first..last (one call
+    // per run of columns set alike); columns without one start from none.
+    template <typename Change>
+    void update(int first, int last, Change change)
+    {
+        splitAt(first);
+        splitAt(last + 1);
+        auto it = m_spans.lowerBound(first);
+        int column = first;
+        while (column <= last) {
+            if (it == m_spans.end() || it.key() > column) {
+                const int gapEnd = it == m_spans.end() ? last : qMin(last, it.key() - 1);
+                it = m_spans.insert(column, Span{gapEnd, ColumnInfo()});
+            }
+            change(it->info);
+            column = it->last + 1;
+            ++it;
+        }
+    }
+
+    // The setting of column, or null.
+    const ColumnInfo *find(int column) const
+    {
+        auto it = m_spans.upperBound(column);
+        if (it == m_spans.constBegin())
+            return nullptr;
+        --it;
+        return column <= it->last ? &it->info : nullptr;
+    }
+
+    // By first column, not overlapping.
+    const QMap<int, Span> &spans() const { return m_spans; }
+
+private:
+    // A span running over column is cut in two before it.
+    void splitAt(int column)
+    {
+        auto it = m_spans.upperBound(column);
+        if (it == m_spans.begin())
+            return;
+        --it;
+        if (it.key() < column && it->last >= column) {
+            const Span tail{it->last, it->info};
+            it->last = column - 1;
+            m_spans.insert(column, tail);
+        }
+    }
+
+    QMap<int, Span> m_spans;
+};
+
 using RowCells = std::map<int, Cell>;
 
 struct WorksheetData
@@ -50,7 +123,7 @@ struct WorksheetData
     std::map<int, RowCells> cells;
     QHash<int, AttributeList> rowAttributes;
     QList<CellRange> merges;
-    QMap<int, ColumnInfo> columns;
+    ColumnMap columns;
     QVector<Format> formats; // looks given through write(); Cell::m_format indexes this
 };
 

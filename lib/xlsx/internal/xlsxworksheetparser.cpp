@@ -29,8 +29,8 @@ struct PendingCell
 class WorksheetParser::Impl
 {
 public:
-    Impl(const QByteArray &xml, const SharedStrings &strings, WorksheetData *d)
-        : m_reader(xml), m_strings(strings), d(d)
+    Impl(const QByteArray &xml, const SharedStrings &strings, WorksheetData *d, qint64 *workbookCells)
+        : m_part(xml), m_reader(m_part.reader()), m_strings(strings), d(d), m_workbookCells(workbookCells)
     {
     }
 
@@ -49,9 +49,11 @@ private:
     bool readColumn();
     bool readMerge();
 
-    QXmlStreamReader m_reader;
+    PartReader m_part;
+    QXmlStreamReader &m_reader;
     const SharedStrings &m_strings;
     WorksheetData *d;
+    qint64 *m_workbookCells;
     QString m_error;
     int m_row = 0;
     int m_lastColumn = 0;
@@ -161,6 +163,10 @@ bool WorksheetParser::Impl::run(QString *error)
                      .arg(m_reader.errorString()).arg(m_reader.lineNumber());
         return false;
     }
+    if (d->outline.isOverfull()) {
+        *error = QStringLiteral("more than %1 elements in the worksheet").arg(XmlOutline::MaxChildren);
+        return false;
+    }
     if (!d->outline.isComplete() || !d->outline.child(QStringLiteral("sheetData"))) {
         *error = QStringLiteral("worksheet without cell data");
         return false;
@@ -220,6 +226,8 @@ bool WorksheetParser::Impl::startCell()
 
 bool WorksheetParser::Impl::finishCell()
 {
+    if (m_workbookCells && ++*m_workbookCells > MaxWorkbookCells)
+        return fail(QStringLiteral("more than %1 cells in the workbook").arg(MaxWorkbookCells));
     Cell cell;
     cell.m_styleIndex = m_cell.style;
     cell.m_formula = m_cell.formula;
@@ -288,8 +296,7 @@ bool WorksheetParser::Impl::readColumn()
             info.width = -1;
     }
     info.attributes = attributesExcept(attributes, {"min", "max", "width"});
-    for (int column = first; column <= last; ++column)
-        d->columns.insert(column, info);
+    d->columns.assign(first, last, info);
     return true;
 }
 
@@ -302,11 +309,12 @@ bool WorksheetParser::Impl::readMerge()
     return true;
 }
 
-bool WorksheetParser::parse(const QByteArray &xml, const SharedStrings &strings, Worksheet *sheet, QString *error)
+bool WorksheetParser::parse(const QByteArray &xml, const SharedStrings &strings, Worksheet *sheet, QString *error,
+                            qint64 *workbookCells)
 {
     WorksheetData *d = sheet->d.get();
     d->originalXml = normalizedXml(xml);
-    Impl parser(d->originalXml, strings, d);
+    Impl parser(d->originalXml, strings, d, workbookCells);
     return parser.run(error);
 }
 

@@ -65,14 +65,15 @@ public:
     QByteArray columns() const
     {
         QByteArray out;
-        auto it = d.columns.constBegin();
-        while (it != d.columns.constEnd()) {
+        const QMap<int, ColumnMap::Span> &spans = d.columns.spans();
+        auto it = spans.constBegin();
+        while (it != spans.constEnd()) {
             const int first = it.key();
-            const ColumnInfo info = it.value();
-            int last = first;
+            const ColumnInfo info = it->info;
+            int last = it->last;
             auto next = it + 1;
-            while (next != d.columns.constEnd() && next.key() == last + 1 && next.value() == info) {
-                last = next.key();
+            while (next != spans.constEnd() && next.key() == last + 1 && next->info == info) {
+                last = next->last;
                 ++next;
             }
             it = next;

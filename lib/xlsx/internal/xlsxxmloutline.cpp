@@ -18,6 +18,10 @@ void XmlOutline::startElement(const QXmlStreamReader &reader, int depth, qint64 
         m_root.startTagEnd = offsetAfter;
         m_rootNamespaces = reader.namespaceDeclarations();
     } else if (depth == 2) {
+        if (m_children.size() >= MaxChildren) {
+            m_overfull = true;
+            return;
+        }
         ElementSpan span;
         span.qualifiedName = reader.qualifiedName().toString();
         span.localName = reader.name().toString();
@@ -101,6 +105,13 @@ QString XmlOutline::namespacePrefix(const QString &namespaceUri) const
             return declaration.prefix().toString();
     }
     return QString();
+}
+
+PartReader::PartReader(const QByteArray &xml)
+{
+    m_buffer.setData(xml);
+    m_buffer.open(QIODevice::ReadOnly);
+    m_reader.setDevice(&m_buffer);
 }
 
 QByteArray normalizedXml(const QByteArray &raw)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QString>
 #include <QVector>
@@ -44,7 +45,11 @@ public:
     qint64 firstChildStart(const QStringList &localNames) const;
     QString prefix() const; // "x:" when the root is written "x:worksheet", else ""
     QString namespacePrefix(const QString &namespaceUri) const; // declared on the root
-    bool isComplete() const { return m_root.end >= 0; }
+    // Real parts have a few dozen children; a part with more than
+    // MaxChildren is refused (isComplete() false) rather than outlined.
+    static constexpr int MaxChildren = 10000;
+    bool isOverfull() const { return m_overfull; }
+    bool isComplete() const { return m_root.end >= 0 && !m_overfull; }
     // Makes every start and contentEnd exact; false when the text does not
     // match what was recorded.
     bool resolve(const QString &text);
@@ -53,11 +58,29 @@ private:
     ElementSpan m_root;
     QVector<ElementSpan> m_children;
     QXmlStreamNamespaceDeclarations m_rootNamespaces;
+    bool m_overfull = false;
 };
 
 // Decodes a part for splicing. Parts are UTF-8 (a byte-order mark is dropped);
 // UTF-16 parts are converted so that the reader and the splicer agree.
 QByteArray normalizedXml(const QByteArray &raw);
+
+// A stream reader over a part that decodes it a chunk at a time: given the
+// bytes whole, QXmlStreamReader first decodes all of them into one string
+// twice their size.
+class PartReader
+{
+public:
+    explicit PartReader(const QByteArray &xml);
+    PartReader(const PartReader &) = delete;
+    PartReader &operator=(const PartReader &) = delete;
+
+    QXmlStreamReader &reader() { return m_reader; }
+
+private:
+    QBuffer m_buffer;
+    QXmlStreamReader m_reader;
+};
 
 // Applies replacements at character positions of a text and gives UTF-8.
 class TextSplicer

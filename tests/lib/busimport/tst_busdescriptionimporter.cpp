@@ -288,6 +288,28 @@ private slots:
         QCOMPARE(BusDescriptionImporter().libraryRoot(), root());
     }
 
+    // The descriptions written from the ESI and EDS fixtures stay byte for
+    // byte what the readers gave before they were bounded.
+    void writtenDescriptionsMatchTheReferences()
+    {
+        BusDescriptionImporter esi(root());
+        QCOMPARE(esi.importEsiFile(kEsiFixture).size(), 2);
+        BusDescriptionImporter eds(root());
+        QCOMPARE(eds.importEdsFile(kEdsFixture).size(), 1);
+        int compared = 0;
+        for (const QString& file : filesBelow(root())) {
+            if (!file.endsWith(QLatin1String("/device.xml")))
+                continue;
+            QString name = file;
+            name.replace(QLatin1Char('/'), QLatin1Char('_'));
+            const QString reference = QStringLiteral(VELMORA_TEST_DATA_DIR "/reference/") + name;
+            QVERIFY2(QFile::exists(reference), qPrintable(reference));
+            QCOMPARE(readAll(root() + "/" + file), readAll(reference));
+            ++compared;
+        }
+        QCOMPARE(compared, 4);
+    }
+
     void importsAnEdsFile()
     {
         BusDescriptionImporter importer(root());

@@ -197,6 +197,51 @@ private slots:
         huge.close();
         QVERIFY(!EdsParser().parse(huge.fileName()));
     }
+
+    // Each compact array section asks for 255 sub-objects in a few bytes;
+    // the total is held to one dictionary's address space.
+    void subObjectBound_data()
+    {
+        QTest::addColumn<int>("sections");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("256 arrays: 65,280 sub-objects") << 256 << true;
+        QTest::newRow("257 arrays: 65,535 sub-objects") << 257 << true;
+        QTest::newRow("258 arrays: over the bound") << 258 << false;
+        QTest::newRow("16,384 arrays in 1.3 MB") << 16384 << false;
+    }
+
+    void subObjectBound()
+    {
+        QFETCH(int, sections);
+        QFETCH(bool, read);
+        QByteArray text("[DeviceInfo]\nVendorNumber=1\n");
+        for (int i = 0; i < sections; ++i)
+            text += QStringLiteral("[%1]\nObjectType=8\nDataType=7\nCompactSubObj=254\n")
+                        .arg(0x2000 + i, 4, 16, QLatin1Char('0'))
+                        .toLatin1();
+        std::unique_ptr<DeviceDescription> eds = parseText(text);
+        QCOMPARE(bool(eds), read);
+        if (!read)
+            return;
+        QCOMPARE(eds->indexes().size(), sections);
+        int subObjects = 0;
+        for (const Index* index : eds->indexes())
+            subObjects += index->subIndexCount();
+        QCOMPARE(subObjects, sections * 255);
+    }
+
+    void subIndexSectionsCountTowardsTheBound()
+    {
+        QByteArray text("[DeviceInfo]\nVendorNumber=1\n");
+        for (int i = 0; i < 257; ++i)
+            text += QStringLiteral("[%1]\nObjectType=8\nDataType=7\nCompactSubObj=254\n")
+                        .arg(0x2000 + i, 4, 16, QLatin1Char('0'))
+                        .toLatin1();
+        text += "[2000sub1]\nParameterName=the last one\nDataType=7\n";
+        QVERIFY(parseText(text)); // 65,536
+        text += "[2001sub1]\nParameterName=one more\nDataType=7\n";
+        QVERIFY(!parseText(text));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestEdsParser)

@@ -43,6 +43,12 @@ private slots:
     void sizesFromTheFileAreBounded_data();
     void sizesFromTheFileAreBounded();
     void damagedPartsNeverGiveHalfAWorkbook();
+    void columnSettingsAreRanges();
+    void workbookCellsAreBounded_data();
+    void workbookCellsAreBounded();
+    void writeRefusesTextsACellCannotHold();
+    void sheetChildrenAreBounded_data();
+    void sheetChildrenAreBounded();
     void failedSaveLeavesOldFileWhole();
     void saveWithoutSheetOrPathFails();
     void documentsWorkOnWorkerThreads();
@@ -689,6 +695,116 @@ void TestXlsxDocument::sizesFromTheFileAreBounded()
         QCOMPARE(doc.read(1, 2), QVariant(2.0));
         QCOMPARE(doc.read(2, 1), QVariant(3.0));
     }
+}
+
+// <col> ranges are kept as ranges: a file repeating a setting for every
+// column many times costs one entry, and partial changes split ranges.
+void TestXlsxDocument::columnSettingsAreRanges()
+{
+    const QString file = path("columns.xlsx");
+    Parts parts = XlsxTestSupport::workbookParts({{"S", QByteArray("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>")}});
+    QByteArray cols = "<cols>";
+    for (int i = 0; i < 100000; ++i)
+        cols += "<col min=\"1\" max=\"16384\" width=\"" + QByteArray::number(i % 7 + 1) + "\"/>";
+    cols += "<col min=\"5\" max=\"9\" width=\"20\" hidden=\"1\"/></cols>";
+    QByteArray &sheet = parts["xl/worksheets/sheet1.xml"];
+    QVERIFY(sheet.contains("<sheetData"));
+    sheet.replace("<sheetData", cols + "<sheetData");
+    QVERIFY(XlsxTestSupport::writeZip(file, parts));
+    {
+        Document doc(file);
+        QVERIFY2(doc.isLoaded(), qPrintable(doc.errorString()));
+        Worksheet *read = doc.sheet("S");
+        const double last = 99999 % 7 + 1;
+        QCOMPARE(read->columnWidth(1), last);
+        QCOMPARE(read->columnWidth(5), 20.0);
+        QCOMPARE(read->columnWidth(9), 20.0);
+        QCOMPARE(read->columnWidth(16384), last);
+        QVERIFY(read->setColumnWidth(8, 12, 3));
+        QCOMPARE(read->columnWidth(7), 20.0);
+        QCOMPARE(read->columnWidth(8), 3.0);
+        QCOMPARE(read->columnWidth(12), 3.0);
+        QCOMPARE(read->columnWidth(13), last);
+        QVERIFY(doc.save());
+    }
+    const QByteArray written = XlsxTestSupport::readZip(file).value("xl/worksheets/sheet1.xml");
+    const QByteArray w = QByteArray::number(99999 % 7 + 1);
+    QVERIFY2(written.contains("<cols><col min=\"1\" max=\"4\" width=\"" + w + "\"/>"
+                              "<col min=\"5\" max=\"7\" width=\"20\" hidden=\"1\"/>"
+                              "<col min=\"8\" max=\"9\" width=\"3\" hidden=\"1\" customWidth=\"1\"/>"
+                              "<col min=\"10\" max=\"12\" width=\"3\" customWidth=\"1\"/>"
+                              "<col min=\"13\" max=\"16384\" width=\"" + w + "\"/></cols>"),
+             written.left(written.indexOf("<sheetData")).constData());
+}
+
+void TestXlsxDocument::workbookCellsAreBounded_data()
+{
+    QTest::addColumn<qint64>("cells");
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("10,000,000 cells") << qint64(10000000) << true;
+    QTest::newRow("one more") << qint64(10000001) << false;
+}
+
+// The bound counts the cells of all sheets together: two sheets of half
+// the cells each, then one more.
+void TestXlsxDocument::workbookCellsAreBounded()
+{
+    QFETCH(qint64, cells);
+    QFETCH(bool, readable);
+    const auto sheetOf = [](qint64 count) {
+        const QByteArray fullRow = "<row>" + QByteArray("<c/>").repeated(16384) + "</row>";
+        QByteArray data = fullRow.repeated(int(count / 16384));
+        if (count % 16384)
+            data += "<row>" + QByteArray("<c/>").repeated(int(count % 16384)) + "</row>";
+        return data;
+    };
+    const QString file = path("cells.xlsx");
+    Parts parts = XlsxTestSupport::workbookParts({{"A", sheetOf(cells / 2)}, {"B", sheetOf(cells - cells / 2)}});
+    QVERIFY(XlsxTestSupport::writeZip(file, parts));
+    parts.clear();
+    Document doc(file);
+    QCOMPARE(doc.isLoaded(), readable);
+    if (!readable)
+        QVERIFY2(doc.errorString().contains(QStringLiteral("more than 10000000 cells in the workbook")),
+                 qPrintable(doc.errorString()));
+}
+
+void TestXlsxDocument::sheetChildrenAreBounded_data()
+{
+    QTest::addColumn<int>("extra");
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("100 unknown children") << 100 << true;
+    QTest::newRow("200,000 unknown children") << 200000 << false;
+}
+
+// Unknown children of the worksheet are kept for saving them verbatim; a
+// real sheet has a few dozen, a hostile one is refused, not outlined.
+void TestXlsxDocument::sheetChildrenAreBounded()
+{
+    QFETCH(int, extra);
+    QFETCH(bool, readable);
+    const QString file = path("children.xlsx");
+    Parts parts = XlsxTestSupport::workbookParts({{"S", QByteArray("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>")}});
+    parts["xl/worksheets/sheet1.xml"].replace("</worksheet>", QByteArray("<extLst/>").repeated(extra) + "</worksheet>");
+    QVERIFY(XlsxTestSupport::writeZip(file, parts));
+    Document doc(file);
+    QCOMPARE(doc.isLoaded(), readable);
+    if (readable)
+        QCOMPARE(doc.read(1, 1), QVariant(1.0));
+    else
+        QVERIFY2(doc.errorString().contains(QStringLiteral("more than 10000 elements in the worksheet")),
+                 qPrintable(doc.errorString()));
+}
+
+void TestXlsxDocument::writeRefusesTextsACellCannotHold()
+{
+    Document doc;
+    QVERIFY(doc.addSheet("S"));
+    QVERIFY(doc.write(1, 1, QString(Worksheet::MaxTextLength, QLatin1Char('x'))));
+    QVERIFY(!doc.write(1, 2, QString(Worksheet::MaxTextLength + 1, QLatin1Char('x'))));
+    QVERIFY(!doc.write(1, 3, QByteArray(Worksheet::MaxTextLength + 1, 'x')));
+    QCOMPARE(doc.read(1, 1).toString().size(), Worksheet::MaxTextLength);
+    QVERIFY(!doc.read(1, 2).isValid());
 }
 
 void TestXlsxDocument::damagedPartsNeverGiveHalfAWorkbook()

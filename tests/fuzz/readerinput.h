@@ -1,0 +1,26 @@
+#pragma once
+
+// Feeds one byte string to one of the readers of outside files (xlsx
+// workbooks, ESI and EDS files, PLCopen XML projects with their users,
+// device descriptions of the device library): the
+// single entry that the libFuzzer targets and the corpus replay test share.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace ReaderFuzz {
+
+// The readers by the names their corpus folders and fuzz targets carry:
+// "xlsx", "esi", "eds", "plcopen", "devicexml".
+QStringList readers();
+
+// Sets the process up once: a core application and a scratch folder.
+void prepare();
+
+// Reads bytes as a file of that reader and walks what was read (for a
+// workbook, every cell, then saves it again). Returns whether the reader
+// accepted the file; aborts on an unknown reader name.
+bool read(const QString& reader, const QByteArray& bytes);
+
+} // namespace ReaderFuzz
