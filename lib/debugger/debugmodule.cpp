@@ -57,6 +57,8 @@ void DebugModule::setForcedVariables(const QString& deviceName, const QSet<QStri
 void DebugModule::setConstantVariables(const QString& deviceName, const QSet<QString>& keys)
 {
     m_constants.insert(deviceName.toUpper(), upperKeys(keys));
+}
+
 void DebugModule::insertToBaseViewerMap(const QString& deviceName, const QString& key, ZELEditor::BaseViewer* viewer)
 {
     m_baseViewers[deviceName].insert(key, viewer);
