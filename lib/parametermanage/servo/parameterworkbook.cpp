@@ -33,7 +33,7 @@ const char* const kRequired[] = {"Value", "DefaultValue", "DisplayName", "Addres
 
 void logError(const QString& text)
 {
-    ZELLogger::writeLogInfo(2, text, true);
+    ZELLogger::writeLogInfo(2, text, false);
 }
 
 // A single path component from a description or a drive: never a separator,
@@ -256,6 +256,8 @@ void ParameterWorkbook::readParameterComboxValueByFile(const QString& folder)
         settings.beginGroup(section);
         QVector<std::pair<QString, QString>> options;
         for (const QString& rawKey : settings.childKeys()) {
+            if (rawKey.trimmed().isEmpty())
+                continue;
             const QVariant value = settings.value(rawKey);
             const QString text = (value.type() == QVariant::StringList
                                       ? value.toStringList().join(QLatin1Char(','))
