@@ -141,7 +141,7 @@ void ServoParameterViewer::buildForm()
 
     connect(comboBoxUserPermission, QOverload<int>::of(&QComboBox::activated), this,
             &ServoParameterViewer::on_comboBoxUserPermission_activated);
-    connect(btnUpdateAllParam, &QPushButton::clicked, this, &ServoParameterViewer::updateAllParametersRequested);
+    connect(btnUpdateAllParam, &QPushButton::clicked, this, &ServoParameterViewer::on_btnUpdateAllParam_clicked);
 }
 
 QList<QPushButton*> ServoParameterViewer::readWriteButtons() const
@@ -153,6 +153,11 @@ QList<QPushButton*> ServoParameterViewer::readWriteButtons() const
 void ServoParameterViewer::setDeviceName(const QString& name)
 {
     DeviceFunctionBase::setDeviceName(name);
+}
+
+void ServoParameterViewer::on_btnUpdateAllParam_clicked()
+{
+    emit updateAllParametersRequested();
 }
 
 void ServoParameterViewer::onlineState()
@@ -191,6 +196,14 @@ void ServoParameterViewer::addCommonPage()
     stackedWidget->addWidget(tabs);
 }
 
+void ServoParameterViewer::readWorkbookPages(const QString& path, QVector<QString>& pages,
+                                             QVector<QStringList>& rows, QStringList& nonDefault)
+{
+    m_workbook.readParameterConfigFile(path, pages, rows, nonDefault);
+    m_pParameterDelegation->setMapComboItems(m_workbook.comboItems());
+    label_version_value->setText(m_workbook.tableVersion());
+}
+
 bool ServoParameterViewer::buildFromWorkbook(const QString& group, const QString& model)
 {
     m_workbook.setDeviceGroup(group);
@@ -206,9 +219,7 @@ bool ServoParameterViewer::buildFromWorkbook(const QString& group, const QString
     QVector<QString> pages;
     QVector<QStringList> rows;
     QStringList nonDefault;
-    m_workbook.readParameterConfigFile(path, pages, rows, nonDefault);
-    m_pParameterDelegation->setMapComboItems(m_workbook.comboItems());
-    label_version_value->setText(m_workbook.tableVersion());
+    readWorkbookPages(path, pages, rows, nonDefault);
     initTabWidget(stackedWidget->widget(stackedWidget->count() - 1), pages, rows, nonDefault);
     return true;
 }
@@ -235,28 +246,10 @@ bool ServoParameterViewer::loadAppointVersionParameterTable(const QString& versi
     QVector<QString> pages;
     QVector<QStringList> rows;
     QStringList nonDefault;
-    m_workbook.readParameterConfigFile(path, pages, rows, nonDefault);
-    m_pParameterDelegation->setMapComboItems(m_workbook.comboItems());
-    label_version_value->setText(m_workbook.tableVersion());
-    while (tabs->count() > 0) {
-        QWidget* page = tabs->widget(tabs->count() - 1);
-        tabs->removeTab(tabs->count() - 1);
-        m_mapTreeViewModel.remove(qobject_cast<QTreeView*>(page));
-        m_mapTreeViewShowCount.remove(qobject_cast<QTreeView*>(page));
-        page->deleteLater();
-    }
-    emit clearGroupItems();
+    readWorkbookPages(path, pages, rows, nonDefault);
+    clearAllGroupParameter();
     m_nTotalParameterCount = 0;
-    connect(tabs, &QTabWidget::currentChanged, this, &ServoParameterViewer::onParamTabChanged, Qt::UniqueConnection);
-    const QStringList headers = m_workbook.columnNames();
-    insertTabItem(tabs, 0, nonDefaultTitle(), headers, nonDefault);
-    for (int i = 0; i < pages.size() && i < rows.size(); ++i) {
-        const int index = tabs->count();
-        insertTabItem(tabs, index, pages.at(i), headers, rows.at(i));
-        if (pages.at(i) != frequentlyUsedTitle())
-            emit onTabListAdd(index, pages.at(i));
-    }
-    showTabPage(tabs);
+    initTabWidget(tabs, pages, rows, nonDefault);
     m_pLastTreeView = currentTreeView();
     return true;
 }
@@ -537,7 +530,7 @@ void ServoParameterViewer::on_comboBoxUserPermission_activated(int index)
             tr("Do I need to update the parameter table after switching to super administrator privileges?"),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
         if (answer == QMessageBox::Yes)
-            emit updateAllParametersRequested();
+            on_btnUpdateAllParam_clicked();
     }
 }
 

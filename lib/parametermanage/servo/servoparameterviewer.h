@@ -91,10 +91,15 @@ signals:
 
 public slots:
     void on_comboBoxUserPermission_activated(int index);
+    // Reads the whole table; the read itself is handed on through
+    // updateAllParametersRequested until the read operations live here.
+    void on_btnUpdateAllParam_clicked();
     void onParamTabChanged(int index);
 
 private:
     void buildForm();
+    void readWorkbookPages(const QString& path, QVector<QString>& pages, QVector<QStringList>& rows,
+                           QStringList& nonDefault);
     bool accessLevelHides(const QString& accessLevel, bool superAdmin) const;
     void setUpTreeView(QTreeView* view) const;
     QList<QPushButton*> readWriteButtons() const;
