@@ -7,6 +7,8 @@
 #include "treemodel.h"
 
 #include <QComboBox>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QFutureWatcher>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -55,7 +57,10 @@ ServoParameterViewer::ServoParameterViewer(QWidget* parent)
         button->setEnabled(false);
 }
 
-ServoParameterViewer::~ServoParameterViewer() = default;
+ServoParameterViewer::~ServoParameterViewer()
+{
+    m_exportFuture.waitForFinished();
+}
 
 QString ServoParameterViewer::nonDefaultTitle()
 {
@@ -532,6 +537,59 @@ void ServoParameterViewer::on_comboBoxUserPermission_activated(int index)
         if (answer == QMessageBox::Yes)
             on_btnUpdateAllParam_clicked();
     }
+}
+
+} // namespace ZELStudio
+
+namespace ZELStudio {
+
+QVector<ParameterWorkbook::ExportPage> ServoParameterViewer::exportSnapshot() const
+{
+    QVector<ParameterWorkbook::ExportPage> pages;
+    QTabWidget* tabs = currentTabWidget();
+    if (!tabs)
+        return pages;
+    for (int i = 0; i < tabs->count(); ++i) {
+        ParameterWorkbook::ExportPage page{tabs->tabText(i), {}};
+        TreeModel* model = m_mapTreeViewModel.value(qobject_cast<QTreeView*>(tabs->widget(i)));
+        if (model) {
+            for (int row = 0; row < model->rowCount(); ++row) {
+                QStringList cells;
+                for (int column = 0; column < model->columnCount(); ++column)
+                    cells << model->data(model->index(row, column), Qt::DisplayRole).toString();
+                page.rows << cells;
+            }
+        }
+        pages << page;
+    }
+    return pages;
+}
+
+void ServoParameterViewer::exportToWorkbook(const QString& path)
+{
+    const QVector<ParameterWorkbook::ExportPage> pages = exportSnapshot();
+    const ParameterWorkbook workbook = m_workbook;
+    const int total = m_nTotalParameterCount;
+    // One writer at a time; it never waits for the GUI thread, so waiting
+    // for it here cannot deadlock.
+    m_exportFuture.waitForFinished();
+    emit showProgressSignal(true, QString());
+    auto* watcher = new QFutureWatcher<bool>(this);
+    connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher] {
+        const bool saved = watcher->result();
+        watcher->deleteLater();
+        emit showProgressSignal(false, QString());
+        emit showMessageTipsSignals(saved, saved ? tr("Export file successed") : tr("Export file failed"));
+    });
+    // The viewer's destructor waits for the writer, so it outlives it.
+    m_exportFuture = QtConcurrent::run([this, pages, workbook, total, path] {
+        return workbook.writeWorkbook(path, pages, [this, total](int written) {
+            if (total > 0)
+                emit updateProgressValueSignal(QString::number(100.0 * written / total, 'f', 0));
+            return true;
+        });
+    });
+    watcher->setFuture(m_exportFuture);
 }
 
 } // namespace ZELStudio

@@ -8,6 +8,7 @@
 #include "devicefunctionbase.h"
 #include "parameterworkbook.h"
 
+#include <QFuture>
 #include <QMap>
 #include <QPointer>
 #include <QWidget>
@@ -78,6 +79,13 @@ public:
     // unless this process already logged in for the device.
     void loadUserRole();
 
+    // The shown pages of the current tab widget as display texts, taken on
+    // the GUI thread so that a writer on another thread never reads a model.
+    QVector<ParameterWorkbook::ExportPage> exportSnapshot() const;
+    // Writes the snapshot into the workbook at path without blocking the GUI
+    // thread; reports "Export file successed" or "Export file failed".
+    void exportToWorkbook(const QString& path);
+
     static QString nonDefaultTitle();
     static QString frequentlyUsedTitle();
     static QString searchResultsTitle();
@@ -88,6 +96,9 @@ signals:
     void onCurrentTabChanged(const QString& tabName);
     void updateTreeItemShowHideSignal();
     void updateAllParametersRequested();
+    void showMessageTipsSignals(bool success, const QString& info);
+    void showProgressSignal(bool visible, const QString& tips);
+    void updateProgressValueSignal(const QString& text);
 
 public slots:
     void on_comboBoxUserPermission_activated(int index);
@@ -111,6 +122,7 @@ private:
     bool m_bIsOnline = false;
     ParameterDelegation* m_pParameterDelegation = nullptr;
     QTreeView* m_pLastTreeView = nullptr;
+    QFuture<bool> m_exportFuture;
 
 public:
     // The form, by the object names the rest of the table uses.

@@ -5,6 +5,7 @@
 #include "parametertableuserpermissionsmanager.h"
 #include "qsingleton.h"
 #include "treemodel.h"
+#include "xlsxdocument.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
 #include <QtTest>
@@ -107,6 +109,7 @@ private slots:
     void onlineAndOfflineFollowTheButtons();
     void tableVersionCheck();
     void tabSelection();
+    void exportReportsTheOutcome();
 
 private:
     QString deviceName;
@@ -333,6 +336,32 @@ void TestServoParameterViewer::tabSelection()
     viewer.setContrastTab();
     QCOMPARE(tabs->currentIndex(), 0);
     QCOMPARE(viewer.labelTabName->text(), QStringLiteral("Non default parameter"));
+}
+
+void TestServoParameterViewer::exportReportsTheOutcome()
+{
+    ServoParameterViewer viewer;
+    viewer.setDeviceName(deviceName);
+    QVERIFY(viewer.buildFromWorkbook(QStringLiteral("servo"), QStringLiteral("M1")));
+    QSignalSpy tips(&viewer, &ServoParameterViewer::showMessageTipsSignals);
+    QSignalSpy progress(&viewer, &ServoParameterViewer::showProgressSignal);
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("export.xlsx"));
+    viewer.exportToWorkbook(target);
+    QTRY_COMPARE_WITH_TIMEOUT(tips.count(), 1, 10000);
+    QCOMPARE(tips.at(0).at(0).toBool(), true);
+    QCOMPARE(tips.at(0).at(1).toString(), QStringLiteral("Export file successed"));
+    QCOMPARE(progress.count(), 2);
+    QCOMPARE(progress.at(1).at(0).toBool(), false);
+    QXlsx::Document written(target);
+    QCOMPARE(written.sheetNames(), (QStringList{"Basic", "Gain", "Frequently used"}));
+    // Shown "150.0" with one decimal goes back as the drive's 1500.
+    QCOMPARE(written.sheet(QStringLiteral("Basic"))->read(8, 4).toString(), QStringLiteral("1500"));
+
+    viewer.exportToWorkbook(dir.filePath(QStringLiteral("missing/folder/export.xlsx")));
+    QTRY_COMPARE_WITH_TIMEOUT(tips.count(), 2, 10000);
+    QCOMPARE(tips.at(1).at(0).toBool(), false);
+    QCOMPARE(tips.at(1).at(1).toString(), QStringLiteral("Export file failed"));
 }
 
 QTEST_MAIN(TestServoParameterViewer)
