@@ -1,5 +1,6 @@
 #include "servoparameterviewer.h"
 
+#include "globalsignalmanager.h"
 #include "inputpassworddialog.h"
 #include "parameterdelegation.h"
 #include "parametertableuserpermissionsmanager.h"
@@ -53,6 +54,8 @@ ServoParameterViewer::ServoParameterViewer(QWidget* parent)
 {
     m_pParameterDelegation = new ParameterDelegation(this);
     buildForm();
+    connect(QSingleton<GlobalSignalManager>::getInstance(), &GlobalSignalManager::getParameterTableInfoSignal, this,
+            &ServoParameterViewer::getParameterTableInfoSlot);
     for (QPushButton* button : readWriteButtons())
         button->setEnabled(false);
 }
@@ -226,6 +229,7 @@ bool ServoParameterViewer::buildFromWorkbook(const QString& group, const QString
     QStringList nonDefault;
     readWorkbookPages(path, pages, rows, nonDefault);
     initTabWidget(stackedWidget->widget(stackedWidget->count() - 1), pages, rows, nonDefault);
+    getParameterTableInfoSlot(DeviceName());
     return true;
 }
 
@@ -256,6 +260,9 @@ bool ServoParameterViewer::loadAppointVersionParameterTable(const QString& versi
     m_nTotalParameterCount = 0;
     initTabWidget(tabs, pages, rows, nonDefault);
     m_pLastTreeView = currentTreeView();
+    emit QSingleton<GlobalSignalManager>::getInstance()->sendParameterComboxValueSignal(DeviceName(),
+                                                                                      m_workbook.comboItems());
+    getParameterTableInfoSlot(DeviceName());
     return true;
 }
 
@@ -590,6 +597,69 @@ void ServoParameterViewer::exportToWorkbook(const QString& path)
         });
     });
     watcher->setFuture(m_exportFuture);
+}
+
+} // namespace ZELStudio
+
+namespace ZELStudio {
+
+bool ServoParameterViewer::getParameterInfo(TreeModel* model, int row, const QString& pageName,
+                                            ParameterTableInfo& info) const
+{
+    if (!model || row < 0 || row >= model->rowCount())
+        return false;
+    const auto cell = [model, row](const char* name) {
+        const int column = model->findIndexByName(ParameterWorkbook::translatedName(name));
+        return column < 0 ? QString() : model->data(model->index(row, column), Qt::EditRole).toString();
+    };
+    info.displayName = cell("DisplayName");
+    info.asciiName = cell("AsciiName");
+    if (info.displayName.isEmpty() && info.asciiName.isEmpty())
+        return false;
+    info.description = cell("Description");
+    info.value = cell("Value");
+    info.unit = cell("Unit");
+    bool ok = false;
+    const int address = cell("Address").toInt(&ok, 16);
+    info.address = ok ? QString::number(address) : QString();
+    info.sign = cell("Sign");
+    info.decimalPoint = cell("DecimalPoint");
+    info.maxValue = cell("MaxValue");
+    info.minValue = cell("MinValue");
+    info.defaultValue = cell("DefaultValue");
+    info.readOnly = cell("ReadOnly");
+    info.runSet = cell("RunSet");
+    info.dataLength = cell("DataLength");
+    info.accessLevel = cell("AccessLevel");
+    info.activeType = cell("ActiveType");
+    info.dataType = cell("DataType");
+    info.axisNum = cell("axisNumber");
+    info.canopenEthercat = cell("CANopen/EtherCAT");
+    info.errorMessage = cell("ErrorMessage");
+    info.pageName = pageName;
+    const int axis = info.axisNum.toInt(&ok);
+    info.unitId = QString::number(ok ? axis + 1 : 1);
+    return true;
+}
+
+void ServoParameterViewer::getParameterTableInfoSlot(const QString& deviceName)
+{
+    if (deviceName.compare(DeviceName(), Qt::CaseInsensitive) != 0)
+        return;
+    QVector<ParameterTableInfo> records;
+    for (auto it = m_mapTreeViewModel.constBegin(); it != m_mapTreeViewModel.constEnd(); ++it) {
+        TreeModel* model = it.value();
+        auto* tabs = qobject_cast<QTabWidget*>(it.key()->parentWidget() ? it.key()->parentWidget()->parentWidget()
+                                                                          : nullptr);
+        const QString page = tabs ? tabs->tabText(tabs->indexOf(it.key())) : QString();
+        for (int row = 0; model && row < model->rowCount(); ++row) {
+            ParameterTableInfo info;
+            if (getParameterInfo(model, row, page, info))
+                records << info;
+        }
+    }
+    emit QSingleton<GlobalSignalManager>::getInstance()->sendParameterTableInfoSignal(DeviceName(),
+                                                                                    m_workbook.columnNames(), records);
 }
 
 } // namespace ZELStudio

@@ -7,6 +7,7 @@
 
 #include "devicefunctionbase.h"
 #include "parameterworkbook.h"
+#include "sharedmetatypes.h"
 
 #include <QFuture>
 #include <QMap>
@@ -86,6 +87,9 @@ public:
     // thread; reports "Export file successed" or "Export file failed".
     void exportToWorkbook(const QString& path);
 
+    // One model row as a parameter record; false when the row has no key.
+    bool getParameterInfo(TreeModel* model, int row, const QString& pageName, ParameterTableInfo& info) const;
+
     static QString nonDefaultTitle();
     static QString frequentlyUsedTitle();
     static QString searchResultsTitle();
@@ -106,6 +110,8 @@ public slots:
     // updateAllParametersRequested until the read operations live here.
     void on_btnUpdateAllParam_clicked();
     void onParamTabChanged(int index);
+    // Answers the program-wide request for this device's table rows.
+    void getParameterTableInfoSlot(const QString& deviceName);
 
 private:
     void buildForm();

@@ -1,6 +1,7 @@
 #include "servoparameterviewer.h"
 
 #include "apppaths.h"
+#include "globalsignalmanager.h"
 #include "inputpassworddialog.h"
 #include "parametertableuserpermissionsmanager.h"
 #include "qsingleton.h"
@@ -110,6 +111,7 @@ private slots:
     void tableVersionCheck();
     void tabSelection();
     void exportReportsTheOutcome();
+    void answersTheTableRowsRequest();
 
 private:
     QString deviceName;
@@ -362,6 +364,32 @@ void TestServoParameterViewer::exportReportsTheOutcome()
     QTRY_COMPARE_WITH_TIMEOUT(tips.count(), 2, 10000);
     QCOMPARE(tips.at(1).at(0).toBool(), false);
     QCOMPARE(tips.at(1).at(1).toString(), QStringLiteral("Export file failed"));
+}
+
+void TestServoParameterViewer::answersTheTableRowsRequest()
+{
+    ServoParameterViewer viewer;
+    viewer.setDeviceName(deviceName);
+    QVERIFY(viewer.buildFromWorkbook(QStringLiteral("servo"), QStringLiteral("M1")));
+    auto* bus = ZELStudio::QSingleton<ZELStudio::GlobalSignalManager>::getInstance();
+    QSignalSpy answers(bus, &ZELStudio::GlobalSignalManager::sendParameterTableInfoSignal);
+    emit bus->getParameterTableInfoSignal(QStringLiteral("some other drive"));
+    QCOMPARE(answers.count(), 0);
+    emit bus->getParameterTableInfoSignal(deviceName.toUpper());
+    QCOMPARE(answers.count(), 1);
+    const auto records = answers.at(0).at(2).value<QVector<ZELStudio::ParameterTableInfo>>();
+    // Non-default (1) + Basic (4) + Gain (1) + Frequently used (1).
+    QCOMPARE(records.size(), 7);
+    bool found = false;
+    for (const auto& record : records) {
+        if (record.displayName == QLatin1String("P01-01") && record.pageName == QLatin1String("Basic")) {
+            found = true;
+            QCOMPARE(record.value, QStringLiteral("150.0"));
+            QCOMPARE(record.address, QString::number(0x2001));
+            QCOMPARE(record.axisNum, QStringLiteral("0"));
+        }
+    }
+    QVERIFY(found);
 }
 
 QTEST_MAIN(TestServoParameterViewer)
