@@ -1,6 +1,7 @@
 #include "servoparameterviewer.h"
 
 #include "apppaths.h"
+#include "drivefunctiontestsupport.h"
 #include "globalsignalmanager.h"
 #include "inputpassworddialog.h"
 #include "parametertableuserpermissionsmanager.h"
@@ -112,6 +113,7 @@ private slots:
     void tabSelection();
     void exportReportsTheOutcome();
     void answersTheTableRowsRequest();
+    void cachedAdministratorNeedsALogin();
 
 private:
     QString deviceName;
@@ -390,6 +392,45 @@ void TestServoParameterViewer::answersTheTableRowsRequest()
         }
     }
     QVERIFY(found);
+}
+
+void TestServoParameterViewer::cachedAdministratorNeedsALogin()
+{
+    const QString path = QStringLiteral(VELMORA_TEST_DATA_DIR "/devices/M1/device.xml");
+    {
+        // The description caches role 1; no one has logged in: role 0.
+        ServoParameterViewer viewer;
+        viewer.setHardwareConfiguration(DriveTest::loadDescription(path), false);
+        viewer.setDeviceName(deviceName);
+        QCOMPARE(viewer.getParameterValue(QStringLiteral("ParameterTableParameter"), QStringLiteral("UserPermissions")),
+                 QStringLiteral("1"));
+        permissions()->setUserRole(deviceName, ParameterTableUserPermissionsManager::OrdinaryUser);
+        viewer.loadUserRole();
+        QCOMPARE(permissions()->getUserRole(deviceName), 0);
+        QCOMPARE(viewer.comboBoxUserPermission->currentData().toString(), QStringLiteral("0"));
+        QCOMPARE(viewer.getParameterValue(QStringLiteral("ParameterTableParameter"), QStringLiteral("UserPermissions")),
+                 QStringLiteral("0"));
+
+        // The description's own password is asked, not the default.
+        viewer.workbook().addNames(kHeaders);
+        viewer.addCommonPage();
+        {
+            LoginAnswer factory{QStringLiteral("8046")};
+            viewer.on_comboBoxUserPermission_activated(1);
+            QVERIFY(factory.refused);
+            QCOMPARE(permissions()->getUserRole(deviceName), 0);
+        }
+        LoginAnswer own{QStringLiteral("1234")};
+        viewer.on_comboBoxUserPermission_activated(1);
+        QCOMPARE(permissions()->getUserRole(deviceName), 1);
+    }
+    // Logged in in this process: a cached 1 stays.
+    auto description = DriveTest::loadDescription(path);
+    ServoParameterViewer again;
+    again.setHardwareConfiguration(description, false);
+    again.setDeviceName(deviceName);
+    again.loadUserRole();
+    QCOMPARE(permissions()->getUserRole(deviceName), 1);
 }
 
 QTEST_MAIN(TestServoParameterViewer)
