@@ -90,6 +90,12 @@ void ServoParameterMainViewer::setDeviceName(const QString& name)
     m_viewer->setDeviceName(name);
 }
 
+void ServoParameterMainViewer::setDeviceConnectType(std::shared_ptr<HardwareConfiguration> projectDescription)
+{
+    if (projectDescription)
+        m_viewer->setDeviceConnectType(projectDescription->connectInfo.connectMode);
+}
+
 void ServoParameterMainViewer::loadData()
 {
     const auto description = getHardwareConfiguration();

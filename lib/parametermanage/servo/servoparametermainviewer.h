@@ -23,6 +23,8 @@ public:
     ~ServoParameterMainViewer() override;
 
     void setDeviceName(const QString& name) override;
+    // The project's description of the device gives the link's connect mode.
+    void setDeviceConnectType(std::shared_ptr<HardwareConfiguration> projectDescription);
     void loadData() override;
     void onlineState() override;
     void offlineState() override;

@@ -6,6 +6,7 @@
 // follow the link state.
 
 #include "devicefunctionbase.h"
+#include "hardwareconfiguration.h"
 #include "parameterworkbook.h"
 #include "sharedmetatypes.h"
 
@@ -50,6 +51,8 @@ public:
 
     void onlineState();
     void offlineState();
+    void setDeviceConnectType(DeviceConnectInfo::ConnectMode mode) { m_connectMode = mode; }
+    DeviceConnectInfo::ConnectMode deviceConnectType() const { return m_connectMode; }
     bool isViewerOnline() const { return m_bIsOnline; }
 
     // Pages.
@@ -126,6 +129,7 @@ private:
     QMap<QTreeView*, int> m_mapTreeViewShowCount;
     int m_nTotalParameterCount = 0;
     bool m_bIsOnline = false;
+    DeviceConnectInfo::ConnectMode m_connectMode = DeviceConnectInfo::Serial;
     ParameterDelegation* m_pParameterDelegation = nullptr;
     QTreeView* m_pLastTreeView = nullptr;
     QFuture<bool> m_exportFuture;
