@@ -79,6 +79,22 @@ private:
     QTimer timer;
 };
 
+// Choosing the super administrator: the refused password keeps role 0,
+// the accepted one gives role 1.
+void loginRefusesThenAccepts(ServoParameterViewer& viewer, const QString& deviceName, const QString& refused,
+                             const QString& accepted)
+{
+    {
+        LoginAnswer wrong{refused};
+        viewer.on_comboBoxUserPermission_activated(1);
+        QVERIFY(wrong.refused);
+        QCOMPARE(permissions()->getUserRole(deviceName), 0);
+    }
+    LoginAnswer right{accepted};
+    viewer.on_comboBoxUserPermission_activated(1);
+    QCOMPARE(permissions()->getUserRole(deviceName), 1);
+}
+
 void addRoles(QComboBox* box)
 {
     box->addItem(QStringLiteral("User"), QStringLiteral("0"));
@@ -262,15 +278,7 @@ void TestServoParameterViewer::loginWithTheDefaultPassword()
     viewer.addCommonPage();
     viewer.initTabWidget(viewer.stackedWidget->widget(0), {"Basic"},
                          {{row("A", "1000", "USER"), row("E", "1001", "REG_ACCLVL_ENG")}}, {});
-    {
-        LoginAnswer wrong{QStringLiteral("1234")};
-        viewer.on_comboBoxUserPermission_activated(1);
-        QVERIFY(wrong.refused);
-        QCOMPARE(permissions()->getUserRole(deviceName), 0);
-    }
-    LoginAnswer right{QStringLiteral("8046")};
-    viewer.on_comboBoxUserPermission_activated(1);
-    QCOMPARE(permissions()->getUserRole(deviceName), 1);
+    loginRefusesThenAccepts(viewer, deviceName, QStringLiteral("1234"), QStringLiteral("8046"));
     QVERIFY(!viewer.currentTreeView()->isRowHidden(1, QModelIndex()));
 }
 
@@ -414,15 +422,7 @@ void TestServoParameterViewer::cachedAdministratorNeedsALogin()
         // The description's own password is asked, not the default.
         viewer.workbook().addNames(kHeaders);
         viewer.addCommonPage();
-        {
-            LoginAnswer factory{QStringLiteral("8046")};
-            viewer.on_comboBoxUserPermission_activated(1);
-            QVERIFY(factory.refused);
-            QCOMPARE(permissions()->getUserRole(deviceName), 0);
-        }
-        LoginAnswer own{QStringLiteral("1234")};
-        viewer.on_comboBoxUserPermission_activated(1);
-        QCOMPARE(permissions()->getUserRole(deviceName), 1);
+        loginRefusesThenAccepts(viewer, deviceName, QStringLiteral("8046"), QStringLiteral("1234"));
     }
     // Logged in in this process: a cached 1 stays.
     auto description = DriveTest::loadDescription(path);
