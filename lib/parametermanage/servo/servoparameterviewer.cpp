@@ -2,6 +2,7 @@
 
 #include "globalsignalmanager.h"
 #include "inputpassworddialog.h"
+#include "log.h"
 #include "parameterdelegation.h"
 #include "parametertableuserpermissionsmanager.h"
 #include "qsingleton.h"
@@ -173,6 +174,20 @@ void ServoParameterViewer::onlineState()
     for (QPushButton* button : readWriteButtons())
         button->setEnabled(true);
     m_bIsOnline = true;
+    checkTableVersion(readParameterTableVersion());
+}
+
+QString ServoParameterViewer::readParameterTableVersion()
+{
+    const QString section = QStringLiteral("ParameterTableVersionParameter");
+    if (!getParameter(section))
+        return QString();
+    insertCommParameterItems(section, true);
+    if (!uploadData(section)) {
+        ZELLogger::writeLogInfo(2, QStringLiteral("参数表版本读取失败"), false);
+        return QString();
+    }
+    return getParameterValue(section, QStringLiteral("ParameterTableVersion"));
 }
 
 void ServoParameterViewer::offlineState()

@@ -48,6 +48,9 @@ public:
     // version's workbook on a mismatch and shows the warning while they
     // still differ. An empty drive version hides the warning.
     void checkTableVersion(const QString& driveVersion);
+    // The drive's table version from the description's version section,
+    // read over the link; empty on failure (logged) or without the section.
+    QString readParameterTableVersion();
 
     void onlineState();
     void offlineState();
