@@ -54,6 +54,8 @@ ICONS = {
     "stepDisable.png": ("circle", (0x9E, 0x9E, 0x9E)),
     "stepEnable.png": ("circle", (0x2E, 0x7D, 0x32)),
     "table.png": ("bar", (0x15, 0x65, 0xC0)),
+    "paramgroup.png": ("square", (0x00, 0x89, 0x7B)),
+    "simulate.png": ("circle", (0xF5, 0x7C, 0x00)),
     "verify.png": ("triangle", (0x2E, 0x7D, 0x32)),
     # the search panel's buttons
     "top.png": ("top", (0x45, 0x5A, 0x64)),

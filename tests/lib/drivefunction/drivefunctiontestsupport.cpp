@@ -12,7 +12,12 @@ using namespace ZELStudio;
 
 std::shared_ptr<HardwareConfiguration> loadServo(const QString& model)
 {
-    const QString path = QStringLiteral(VELMORA_TEST_DATA_DIR "/devices/Servo/") + model + QStringLiteral("/1.0/device.xml");
+    return loadDescription(QStringLiteral(VELMORA_TEST_DATA_DIR "/devices/Servo/") + model
+                           + QStringLiteral("/1.0/device.xml"));
+}
+
+std::shared_ptr<HardwareConfiguration> loadDescription(const QString& path)
+{
     XmlParser parser;
     auto description = std::make_shared<HardwareConfiguration>();
     if (!parser.open(path) || !parser.parse(description))

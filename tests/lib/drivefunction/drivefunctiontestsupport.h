@@ -17,6 +17,8 @@ namespace DriveTest {
 
 // "VT-SERVO" (registers) or "VT-SERVO-LC" (text commands).
 std::shared_ptr<ZELStudio::HardwareConfiguration> loadServo(const QString& model);
+// Any description file, read the same way.
+std::shared_ptr<ZELStudio::HardwareConfiguration> loadDescription(const QString& path);
 
 // Loads the model under a new unique device name, adds it to the project
 // and makes it the debugger's current device.

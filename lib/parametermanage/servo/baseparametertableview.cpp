@@ -1,0 +1,36 @@
+#include "baseparametertableview.h"
+
+#include <QMessageBox>
+
+namespace ZELStudio {
+
+BaseParameterTableView::BaseParameterTableView(std::shared_ptr<HardwareConfiguration> hardwareConfiguration,
+                                               QWidget* parent)
+    : QWidget(parent)
+    , DeviceFunctionBase(std::move(hardwareConfiguration))
+{
+    m_reconnectionBox = new QMessageBox(QMessageBox::Question, tr("Warning"),
+                                        tr("Detected device reconnection，update parameter table?"),
+                                        QMessageBox::Yes | QMessageBox::No, this);
+    m_reconnectionBox->setDefaultButton(QMessageBox::Yes);
+    m_reconnectionBox->setWindowModality(Qt::WindowModal);
+    connect(m_reconnectionBox, &QMessageBox::finished, this, &BaseParameterTableView::onMessageBoxFinished);
+}
+
+BaseParameterTableView::~BaseParameterTableView() = default;
+
+void BaseParameterTableView::machineEventChangedSlot(int state)
+{
+    if (state == ConnectedState) {
+        if (getDeviceBootMode() || !isDebugDevice())
+            return;
+        if (!m_reconnectionBox->isVisible())
+            m_reconnectionPending = true;
+        onlineState();
+        return;
+    }
+    m_reconnectionPending = false;
+    offlineState();
+}
+
+} // namespace ZELStudio

@@ -1,0 +1,38 @@
+#pragma once
+
+// Makes the parameter-table page that fits a drive's parameter-table
+// protocol type: the servo page for types 0 and 2. Other types have no
+// page here (the drive family's own page takes type 1).
+
+#include <QString>
+
+#include <memory>
+
+class QWidget;
+
+namespace ZELStudio {
+
+class BaseParameterTableView;
+class HardwareConfiguration;
+
+class ParameterTableFactory
+{
+public:
+    // The catalogue's description of the model is looked up by type code
+    // and model name; null when the catalogue has none, the protocol type
+    // text is empty or names no page.
+    static BaseParameterTableView* createParameterView(const QString& deviceName, const QString& typeCode,
+                                                       const QString& modelName, const QString& protocolType,
+                                                       QWidget* parent);
+    // The same, then the project's description gives the page its link.
+    static BaseParameterTableView* createParameterView(std::shared_ptr<HardwareConfiguration> projectDescription,
+                                                       const QString& deviceName, const QString& typeCode,
+                                                       const QString& modelName, const QString& protocolType,
+                                                       QWidget* parent);
+    // The page for a description already at hand.
+    static BaseParameterTableView* createForDescription(const QString& deviceName,
+                                                        std::shared_ptr<HardwareConfiguration> description,
+                                                        const QString& protocolType, QWidget* parent);
+};
+
+} // namespace ZELStudio
