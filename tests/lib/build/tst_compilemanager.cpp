@@ -313,10 +313,14 @@ private slots:
         QVERIFY(m.compile(files));
         QTRY_COMPARE_WITH_TIMEOUT(r.captures, 1, 30000);
         const int threads = m.findChildren<QThread*>().size();
+        QVERIFY(threads >= 1 && threads <= 2);
         QVERIFY(m.compile(files));
         QTRY_COMPARE_WITH_TIMEOUT(r.captures, 2, 30000);
-        QVERIFY(threads >= 1 && threads <= 2);
-        QCOMPARE(m.findChildren<QThread*>().size(), threads);
+        // Whether a device's worker is still finishing when the next device
+        // needs one depends on timing; without reuse the second build would
+        // add two more, with reuse the pool never outgrows the devices.
+        QVERIFY2(m.findChildren<QThread*>().size() <= files.size(),
+                 qPrintable(QString::number(m.findChildren<QThread*>().size())));
     }
 
 private:
