@@ -181,6 +181,17 @@
     </message>
 </context>
 <context>
+    <name>IBuildHardwareConfiguration</name>
+    <message>
+        <source>Send PDO</source>
+        <translation>发送 PDO</translation>
+    </message>
+    <message>
+        <source>Receive PDO</source>
+        <translation>接收 PDO</translation>
+    </message>
+</context>
+<context>
     <name>OfflineDeviceView</name>
     <message>
         <source>Form</source>
@@ -1003,6 +1014,20 @@
     </message>
 </context>
 <context>
+    <name>ZELEditor::CoilItem</name>
+    <message>
+        <source>Browse for cross references</source>
+        <translation>浏览交叉引用</translation>
+    </message>
+</context>
+<context>
+    <name>ZELEditor::ContactItem</name>
+    <message>
+        <source>Browse for cross references</source>
+        <translation>浏览交叉引用</translation>
+    </message>
+</context>
+<context>
     <name>ZELEditor::EntryHelperDialog</name>
     <message>
         <source>Input Assistant</source>
@@ -1022,6 +1047,13 @@
     </message>
 </context>
 <context>
+    <name>ZELEditor::ExpressionItem</name>
+    <message>
+        <source>Browse for cross references</source>
+        <translation>浏览交叉引用</translation>
+    </message>
+</context>
+<context>
     <name>ZELEditor::FunctionBlockItem</name>
     <message>
         <source>Hide EN/ENO</source>
@@ -1038,6 +1070,24 @@
     <message>
         <source>Help</source>
         <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Browse for cross references</source>
+        <translation>浏览交叉引用</translation>
+    </message>
+</context>
+<context>
+    <name>ZELEditor::OutputItem</name>
+    <message>
+        <source>Browse for cross references</source>
+        <translation>浏览交叉引用</translation>
+    </message>
+</context>
+<context>
+    <name>ZELEditor::TextItem</name>
+    <message>
+        <source>Browse for cross references</source>
+        <translation>浏览交叉引用</translation>
     </message>
 </context>
 <context>
