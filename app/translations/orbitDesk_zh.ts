@@ -485,11 +485,11 @@
     </message>
     <message>
         <source>Simple harmonic</source>
-        <translation>简谐</translation>
+        <translation>简谐曲线</translation>
     </message>
     <message>
         <source>Double harmonic</source>
-        <translation>双谐波</translation>
+        <translation>双谐波曲线</translation>
     </message>
     <message>
         <source>3th degree curve</source>
