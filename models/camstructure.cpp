@@ -172,17 +172,17 @@ QString CamConfigStructure::getUnitShowText(const QString& code)
         return QString();
     switch (decimalCode(code)) {
     case 0:
-        return translated("Degree");
+        return translated(QT_TRANSLATE_NOOP("QObject", "Degree"));
     case 1:
-        return translated("Inch");
+        return translated(QT_TRANSLATE_NOOP("QObject", "Inch"));
     case 2:
-        return translated("mm");
+        return translated(QT_TRANSLATE_NOOP("QObject", "mm"));
     case 3:
-        return translated("Pulse");
+        return translated(QT_TRANSLATE_NOOP("QObject", "Pulse"));
     case 4:
-        return translated("Micron");
+        return translated(QT_TRANSLATE_NOOP("QObject", "Micron"));
     case 5:
-        return translated("Nano");
+        return translated(QT_TRANSLATE_NOOP("QObject", "Nano"));
     default:
         return QString();
     }
@@ -213,13 +213,13 @@ QString CamFormStructure::getCamLineShowText(const QString& code)
     case 1:
         return QStringLiteral("Line");
     case 2:
-        return translated("Parabola");
+        return translated(QT_TRANSLATE_NOOP("QObject", "Parabola"));
     case 3:
-        return translated("Simple harmonic");
+        return translated(QT_TRANSLATE_NOOP("QObject", "Simple harmonic"));
     case 4:
-        return translated("Double harmonic");
+        return translated(QT_TRANSLATE_NOOP("QObject", "Double harmonic"));
     case 5:
-        return translated("3th degree curve");
+        return translated(QT_TRANSLATE_NOOP("QObject", "3th degree curve"));
     case 6:
         return QStringLiteral("Poly5");
     default:
@@ -232,8 +232,8 @@ int CamFormStructure::getCamLineType(const QString& text)
     if (text.isEmpty())
         return 7;
     const QString accepted[] = {
-        QStringLiteral("Line"),       translated("Parabola"), translated("Simple harmonic"),
-        translated("Double harmonic"), translated("Poly3"),   QStringLiteral("Poly5"),
+        QStringLiteral("Line"),       translated(QT_TRANSLATE_NOOP("QObject", "Parabola")), translated(QT_TRANSLATE_NOOP("QObject", "Simple harmonic")),
+        translated(QT_TRANSLATE_NOOP("QObject", "Double harmonic")), translated(QT_TRANSLATE_NOOP("QObject", "Poly3")),   QStringLiteral("Poly5"),
     };
     for (int i = 0; i < 6; ++i) {
         if (text.compare(accepted[i], Qt::CaseInsensitive) == 0)

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AddDialog</name>
+    <message>
+        <source>Please specify a name for the new object</source>
+        <translation>请为新对象指定名称</translation>
+    </message>
+    <message>
+        <source>An object with the specified name already exists, please choose another name</source>
+        <translation>已存在同名对象，请另选名称</translation>
+    </message>
+    <message>
+        <source>Name is not a valid identifier</source>
+        <translation>名称不是有效的标识符</translation>
+    </message>
+    <message>
+        <source>%1 is a keyword. It can&apos;t be used!</source>
+        <translation>%1 是关键字，不能使用！</translation>
+    </message>
+</context>
+<context>
     <name>ConfigToolMainWindow</name>
     <message>
         <source>Device description tool...</source>
@@ -78,6 +97,17 @@
     </message>
 </context>
 <context>
+    <name>DeviceScanDialog</name>
+    <message>
+        <source>The serial port [%1] of the online device is no longer available.</source>
+        <translation>在线设备的串口 [%1] 已不可用。</translation>
+    </message>
+    <message>
+        <source>The IP address [%1] of the online device is not valid.</source>
+        <translation>在线设备的 IP 地址 [%1] 无效。</translation>
+    </message>
+</context>
+<context>
     <name>ExportPLCOpenDialog</name>
     <message>
         <source>Dialog</source>
@@ -97,7 +127,72 @@
     </message>
 </context>
 <context>
+    <name>FftCustomPlot</name>
+    <message>
+        <source>Plot Name</source>
+        <translation>图表名称</translation>
+    </message>
+    <message>
+        <source>New plot title</source>
+        <translation>新图表标题</translation>
+    </message>
+    <message>
+        <source>New axis label</source>
+        <translation>新坐标轴标签</translation>
+    </message>
+    <message>
+        <source>New graph name</source>
+        <translation>新曲线名称</translation>
+    </message>
+    <message>
+        <source>Move to top left</source>
+        <translation>移至左上</translation>
+    </message>
+    <message>
+        <source>Move to top center</source>
+        <translation>移至中上</translation>
+    </message>
+    <message>
+        <source>Move to top right</source>
+        <translation>移至右上</translation>
+    </message>
+    <message>
+        <source>Move to bottom right</source>
+        <translation>移至右下</translation>
+    </message>
+    <message>
+        <source>Move to bottom left</source>
+        <translation>移至左下</translation>
+    </message>
+    <message>
+        <source>Remove selected graph</source>
+        <translation>删除所选曲线</translation>
+    </message>
+    <message>
+        <source>Remove all graphs</source>
+        <translation>删除全部曲线</translation>
+    </message>
+</context>
+<context>
     <name>HaldenButton</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+</context>
+<context>
+    <name>IBuildHardwareConfiguration</name>
+    <message>
+        <source>Send PDO</source>
+        <translation>发送 PDO</translation>
+    </message>
+    <message>
+        <source>Receive PDO</source>
+        <translation>接收 PDO</translation>
+    </message>
+</context>
+<context>
+    <name>OfflineDeviceView</name>
     <message>
         <source>Form</source>
         <translation>窗体</translation>
@@ -204,6 +299,206 @@
         <source>No IEC code generated!</source>
         <translation>未生成 IEC 代码！</translation>
     </message>
+    <message>
+        <source>File parse failed</source>
+        <translation>文件解析失败</translation>
+    </message>
+    <message>
+        <source>File import failed</source>
+        <translation>文件导入失败</translation>
+    </message>
+    <message>
+        <source>Device description file generation failed</source>
+        <translation>设备描述文件生成失败</translation>
+    </message>
+    <message>
+        <source>File open failed</source>
+        <translation>文件打开失败</translation>
+    </message>
+    <message>
+        <source>Operator failed</source>
+        <translation>操作失败</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Continue with remaining parameters?</source>
+        <translation>是否继续处理其余参数？</translation>
+    </message>
+    <message>
+        <source>Position limit</source>
+        <translation>位置限制</translation>
+    </message>
+    <message>
+        <source>Velocity limit</source>
+        <translation>速度限制</translation>
+    </message>
+    <message>
+        <source>Current limit</source>
+        <translation>电流限制</translation>
+    </message>
+    <message>
+        <source>Runaway limit</source>
+        <translation>飞车限制</translation>
+    </message>
+    <message>
+        <source>Drive overload</source>
+        <translation>驱动器过载</translation>
+    </message>
+    <message>
+        <source>Motor overload</source>
+        <translation>电机过载</translation>
+    </message>
+    <message>
+        <source>Main circuit</source>
+        <translation>主回路</translation>
+    </message>
+    <message>
+        <source>Phase loss detection</source>
+        <translation>缺相检测</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>反馈</translation>
+    </message>
+    <message>
+        <source>Motion Units</source>
+        <translation>运动单位</translation>
+    </message>
+    <message>
+        <source>Point Motion</source>
+        <translation>点动</translation>
+    </message>
+    <message>
+        <source>Current Loop</source>
+        <translation>电流环</translation>
+    </message>
+    <message>
+        <source>Speed Loop</source>
+        <translation>速度环</translation>
+    </message>
+    <message>
+        <source>Position Loop</source>
+        <translation>位置环</translation>
+    </message>
+    <message>
+        <source>The servo is in an unprepared state</source>
+        <translation>伺服处于未准备好状态</translation>
+    </message>
+    <message>
+        <source>The servo is in a running error state</source>
+        <translation>伺服处于运行错误状态</translation>
+    </message>
+    <message>
+        <source>Failed to obtain servo operation status</source>
+        <translation>获取伺服运行状态失败</translation>
+    </message>
+    <message>
+        <source>Already in servo running state</source>
+        <translation>伺服已处于运行状态</translation>
+    </message>
+    <message>
+        <source>Command code error</source>
+        <translation>命令码错误</translation>
+    </message>
+    <message>
+        <source>Address error</source>
+        <translation>地址错误</translation>
+    </message>
+    <message>
+        <source>Data error</source>
+        <translation>数据错误</translation>
+    </message>
+    <message>
+        <source>Command cannot process error</source>
+        <translation>命令无法处理错误</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Invalid register address [%1]</source>
+        <translation>寄存器地址 [%1] 无效</translation>
+    </message>
+    <message>
+        <source>Value [%1] is not a number</source>
+        <translation>值 [%1] 不是数字</translation>
+    </message>
+    <message>
+        <source>Value [%1] does not fit %2 bytes</source>
+        <translation>值 [%1] 超出 %2 字节范围</translation>
+    </message>
+    <message>
+        <source>Parameter [%1] has no transfer item</source>
+        <translation>参数 [%1] 没有传输项</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>原因</translation>
+    </message>
+    <message>
+        <source>Command contains a control character</source>
+        <translation>命令中包含控制字符</translation>
+    </message>
+    <message>
+        <source>Return value is null</source>
+        <translation>返回值为空</translation>
+    </message>
+    <message>
+        <source>Instance</source>
+        <translation>实例</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>度</translation>
+    </message>
+    <message>
+        <source>Inch</source>
+        <translation>英寸</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>毫米</translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <translation>脉冲</translation>
+    </message>
+    <message>
+        <source>Micron</source>
+        <translation>微米</translation>
+    </message>
+    <message>
+        <source>Nano</source>
+        <translation>纳米</translation>
+    </message>
+    <message>
+        <source>Parabola</source>
+        <translation>抛物线</translation>
+    </message>
+    <message>
+        <source>Simple harmonic</source>
+        <translation>简谐曲线</translation>
+    </message>
+    <message>
+        <source>Double harmonic</source>
+        <translation>双谐波曲线</translation>
+    </message>
+    <message>
+        <source>3th degree curve</source>
+        <translation>三次曲线</translation>
+    </message>
+    <message>
+        <source>Poly3</source>
+        <translation>三次多项式</translation>
+    </message>
 </context>
 <context>
     <name>QbrCustomPlot</name>
@@ -239,6 +534,79 @@
     <message>
         <source>Value</source>
         <translation>值</translation>
+    </message>
+</context>
+<context>
+    <name>ResourceEditor</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Event Variables</source>
+        <translation>事件变量</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>间隔</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>优先级</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>偏移</translation>
+    </message>
+    <message>
+        <source>Watchdog Time Base</source>
+        <translation>看门狗时基</translation>
+    </message>
+    <message>
+        <source>Watchdog Factor</source>
+        <translation>看门狗系数</translation>
+    </message>
+    <message>
+        <source>Scheduled task</source>
+        <translation>定时任务</translation>
+    </message>
+    <message>
+        <source>Interrupt task</source>
+        <translation>中断任务</translation>
+    </message>
+    <message>
+        <source>Circular task</source>
+        <translation>循环任务</translation>
+    </message>
+    <message>
+        <source>Task %1: the interrupt event &quot;%2&quot; is not known.</source>
+        <translation>任务 %1：中断事件“%2”未知。</translation>
+    </message>
+</context>
+<context>
+    <name>SearchLineEdit</name>
+    <message>
+        <source>Input key word for search</source>
+        <translation>输入搜索关键字</translation>
+    </message>
+    <message>
+        <source>Input key word for replace</source>
+        <translation>输入替换关键字</translation>
+    </message>
+</context>
+<context>
+    <name>StepInfoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
     </message>
 </context>
 <context>
@@ -501,14 +869,6 @@
         <translation>设备类型不匹配</translation>
     </message>
     <message>
-        <source>The serial port [%1] of the online device is no longer available.</source>
-        <translation>在线设备的串口 [%1] 已不可用。</translation>
-    </message>
-    <message>
-        <source>The IP address [%1] of the online device is not valid.</source>
-        <translation>在线设备的 IP 地址 [%1] 无效。</translation>
-    </message>
-    <message>
         <source>No device selected to bind!</source>
         <translation>未选择要绑定的设备！</translation>
     </message>
@@ -523,6 +883,13 @@
     <message>
         <source>Delete</source>
         <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>TarselMonitor::FileResource</name>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
     </message>
 </context>
 <context>
@@ -608,6 +975,122 @@
     </message>
 </context>
 <context>
+    <name>ZELEditor::BaseGraphicsScene</name>
+    <message>
+        <source>Insert Conntact</source>
+        <translation>插入触点</translation>
+    </message>
+    <message>
+        <source>Insert Coil</source>
+        <translation>插入线圈</translation>
+    </message>
+    <message>
+        <source>Insert Block</source>
+        <translation>插入功能块</translation>
+    </message>
+    <message>
+        <source>Insert Jump</source>
+        <translation>插入跳转</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>取反</translation>
+    </message>
+    <message>
+        <source>Edge Dectect</source>
+        <translation>边沿检测</translation>
+    </message>
+    <message>
+        <source>Set/Reset</source>
+        <translation>置位/复位</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Show EN/ENO</source>
+        <translation>显示 EN/ENO</translation>
+    </message>
+</context>
+<context>
+    <name>ZELEditor::CoilItem</name>
+    <message>
+        <source>Browse for cross references</source>
+        <translation>浏览交叉引用</translation>
+    </message>
+</context>
+<context>
+    <name>ZELEditor::ContactItem</name>
+    <message>
+        <source>Browse for cross references</source>
+        <translation>浏览交叉引用</translation>
+    </message>
+</context>
+<context>
+    <name>ZELEditor::EntryHelperDialog</name>
+    <message>
+        <source>Input Assistant</source>
+        <translation>输入助手</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+</context>
+<context>
+    <name>ZELEditor::ExpressionItem</name>
+    <message>
+        <source>Browse for cross references</source>
+        <translation>浏览交叉引用</translation>
+    </message>
+</context>
+<context>
+    <name>ZELEditor::FunctionBlockItem</name>
+    <message>
+        <source>Hide EN/ENO</source>
+        <translation>隐藏 EN/ENO</translation>
+    </message>
+    <message>
+        <source>Show EN/ENO</source>
+        <translation>显示 EN/ENO</translation>
+    </message>
+    <message>
+        <source>Go to the next level</source>
+        <translation>进入下一层</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Browse for cross references</source>
+        <translation>浏览交叉引用</translation>
+    </message>
+</context>
+<context>
+    <name>ZELEditor::OutputItem</name>
+    <message>
+        <source>Browse for cross references</source>
+        <translation>浏览交叉引用</translation>
+    </message>
+</context>
+<context>
+    <name>ZELEditor::TextItem</name>
+    <message>
+        <source>Browse for cross references</source>
+        <translation>浏览交叉引用</translation>
+    </message>
+</context>
+<context>
     <name>ZELParserManager</name>
     <message>
         <source>File open failed</source>
@@ -653,6 +1136,18 @@
         <source>Error</source>
         <translation>错误</translation>
     </message>
+    <message>
+        <source>Project path contains illegal characters</source>
+        <translation>工程路径包含非法字符</translation>
+    </message>
+    <message>
+        <source>Invalid path</source>
+        <translation>路径无效</translation>
+    </message>
+    <message>
+        <source>Path contains space characters</source>
+        <translation>路径中包含空格</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::AccountManageDialog</name>
@@ -690,30 +1185,192 @@
     </message>
 </context>
 <context>
+    <name>ZELStudio::AddDUTDialog</name>
+    <message>
+        <source>Add a new data type</source>
+        <translation>添加新数据类型</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation>结构体</translation>
+    </message>
+    <message>
+        <source>Enumeration</source>
+        <translation>枚举</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::AddDialog</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::AddPouDialog</name>
+    <message>
+        <source>Add POU</source>
+        <translation>添加 POU</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>程序</translation>
+    </message>
+    <message>
+        <source>Function Block</source>
+        <translation>功能块</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>函数</translation>
+    </message>
+    <message>
+        <source>Return type</source>
+        <translation>返回类型</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Structured text (ST)</source>
+        <translation>结构化文本 (ST)</translation>
+    </message>
+    <message>
+        <source>Ladder diagram (LD)</source>
+        <translation>梯形图 (LD)</translation>
+    </message>
+    <message>
+        <source>Please specify the return type of the function</source>
+        <translation>请指定函数的返回类型</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::BaseDeviceFunctionStepPageView</name>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Value range</source>
+        <translation>取值范围</translation>
+    </message>
+    <message>
+        <source>Operator failed</source>
+        <translation>操作失败</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::BaseDiagramStepPageView</name>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Diagram parameters are not bound. Please check the diagram configuration.</source>
+        <translation>图表参数未绑定，请检查图表配置。</translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation>设备未连接</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::BaseWizardViewer</name>
+    <message>
+        <source>Previous step</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>使用</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::CheckProjectConfigurationDialog</name>
-    <message>
-        <source>Device description update</source>
-        <translation>设备描述更新</translation>
-    </message>
-    <message>
-        <source>The installed descriptions of these devices have another version. Upgrade the project?</source>
-        <translation>已安装的设备描述版本不同，是否升级工程？</translation>
-    </message>
     <message>
         <source>Device</source>
         <translation>设备</translation>
     </message>
     <message>
-        <source>Project version</source>
-        <translation>工程版本</translation>
-    </message>
-    <message>
-        <source>Installed version</source>
-        <translation>已安装版本</translation>
-    </message>
-    <message>
         <source>Upgrade</source>
         <translation>升级</translation>
+    </message>
+    <message>
+        <source>Open project</source>
+        <translation>打开工程</translation>
+    </message>
+    <message>
+        <source>To use this project, you need to upgrade the version</source>
+        <translation>要使用此工程，需要升级版本</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Version used</source>
+        <translation>使用的版本</translation>
+    </message>
+    <message>
+        <source>Upgrade version</source>
+        <translation>升级版本</translation>
+    </message>
+    <message>
+        <source>Describe</source>
+        <translation>描述</translation>
     </message>
 </context>
 <context>
@@ -913,6 +1570,25 @@
         <source>Driver disabled</source>
         <translation>驱动器禁能</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Fieldbus</source>
+        <translation>现场总线</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::DiagramParameterController</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Value range</source>
+        <translation>取值范围</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::DriveCommands</name>
@@ -1000,6 +1676,26 @@
         <source>Shall we continue the operation?</source>
         <translation>是否继续操作？</translation>
     </message>
+    <message>
+        <source>No device selected</source>
+        <translation>未选择设备</translation>
+    </message>
+    <message>
+        <source>The oscilloscope is running and cannot be used</source>
+        <translation>示波器正在运行，无法使用</translation>
+    </message>
+    <message>
+        <source>The mechanical analysis is running and cannot be used</source>
+        <translation>机械特性分析正在运行，无法使用</translation>
+    </message>
+    <message>
+        <source>The auto tune is running and cannot be used</source>
+        <translation>自整定正在运行，无法使用</translation>
+    </message>
+    <message>
+        <source>The point motion is running and cannot be used</source>
+        <translation>点动正在运行，无法使用</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::ExportPLCOpenDialog</name>
@@ -1045,6 +1741,37 @@
     </message>
 </context>
 <context>
+    <name>ZELStudio::InputPasswordDialog</name>
+    <message>
+        <source>User permission login</source>
+        <translation>用户权限登录</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>显示密码</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Invalid password，please re-enter</source>
+        <translation>密码无效，请重新输入</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::LoginDialog</name>
     <message>
         <source>Login</source>
@@ -1061,6 +1788,25 @@
     <message>
         <source>The user name or the password is wrong</source>
         <translation>用户名或密码错误</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::NavigationFooterWidget</name>
+    <message>
+        <source>Previous step</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>上传</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
     </message>
 </context>
 <context>
@@ -1091,26 +1837,356 @@
     </message>
 </context>
 <context>
+    <name>ZELStudio::OnlineDeviceView</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>串口</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>以太网</translation>
+    </message>
+    <message>
+        <source>Device list</source>
+        <translation>设备列表</translation>
+    </message>
+    <message>
+        <source>Slave address range</source>
+        <translation>从站地址范围</translation>
+    </message>
+    <message>
+        <source>Start scan</source>
+        <translation>开始扫描</translation>
+    </message>
+    <message>
+        <source>Stop scan</source>
+        <translation>停止扫描</translation>
+    </message>
+    <message>
+        <source>IP address range</source>
+        <translation>IP 地址范围</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>device scanning</source>
+        <translation>设备扫描</translation>
+    </message>
+    <message>
+        <source>Device type</source>
+        <translation>设备类型</translation>
+    </message>
+    <message>
+        <source>Device model</source>
+        <translation>设备型号</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>Device version</source>
+        <translation>设备版本</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Current binding</source>
+        <translation>当前绑定</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Starting address must be less than the ending address</source>
+        <translation>起始地址必须小于结束地址</translation>
+    </message>
+    <message>
+        <source>IP address had wrong format</source>
+        <translation>IP 地址格式错误</translation>
+    </message>
+    <message>
+        <source>The start address and end address have different network ranges</source>
+        <translation>起始地址与结束地址不在同一网段</translation>
+    </message>
+    <message>
+        <source>The start address cannot be greater than the end address</source>
+        <translation>起始地址不能大于结束地址</translation>
+    </message>
+    <message>
+        <source>Port number</source>
+        <translation>端口号</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>波特率</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP 地址</translation>
+    </message>
+    <message>
+        <source>Scanning,please wait...</source>
+        <translation>正在扫描，请稍候...</translation>
+    </message>
+    <message>
+        <source>Servo Driver</source>
+        <translation>伺服驱动器</translation>
+    </message>
+    <message>
+        <source>No device detected, please check</source>
+        <translation>未检测到设备，请检查</translation>
+    </message>
+    <message>
+        <source>Whether the device power cable and network cable are properly connected.</source>
+        <translation>设备电源线和网线是否连接正常。</translation>
+    </message>
+    <message>
+        <source>Whether the device power cable and serial cable are properly connected.</source>
+        <translation>设备电源线和串口线是否连接正常。</translation>
+    </message>
+    <message>
+        <source>Whether the device IP address conflicts with others, and whether the communication port is occupied by other programs.</source>
+        <translation>设备 IP 地址是否与其他设备冲突，通讯端口是否被其他程序占用。</translation>
+    </message>
+    <message>
+        <source>Whether the device serial port number is occupied by other programs.</source>
+        <translation>设备串口号是否被其他程序占用。</translation>
+    </message>
+    <message>
+        <source>Whether the network communication parameters (IP address range, port number) are configured correctly, and whether the computer and device are on the same network segment.</source>
+        <translation>网络通讯参数（IP 地址范围、端口号）是否配置正确，电脑与设备是否处于同一网段。</translation>
+    </message>
+    <message>
+        <source>Whether the serial communication parameters (baud rate, slave address range, stop bits, parity, etc.) are configured correctly.</source>
+        <translation>串口通讯参数（波特率、从站地址范围、停止位、校验位等）是否配置正确。</translation>
+    </message>
+    <message>
+        <source>If the above checks are all correct, try unplugging and replugging the communication cable and restarting the device communication.</source>
+        <translation>若以上检查均无误，请尝试重新插拔通讯线缆并重新建立设备通讯。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::OnlineInstallation</name>
+    <message>
+        <source>Login</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>注销</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Cold reset</source>
+        <translation>冷复位</translation>
+    </message>
+    <message>
+        <source>Do you want to perform a cold reset</source>
+        <translation>是否执行冷复位</translation>
+    </message>
+    <message>
+        <source>Hot reset</source>
+        <translation>热复位</translation>
+    </message>
+    <message>
+        <source>Do you want to perform a hot reset</source>
+        <translation>是否执行热复位</translation>
+    </message>
+    <message>
+        <source>Initial value reset</source>
+        <translation>初始值复位</translation>
+    </message>
+    <message>
+        <source>Do you want to perform initial value reset</source>
+        <translation>是否执行初始值复位</translation>
+    </message>
+    <message>
+        <source>Device reconnection detected，loading data，please wait</source>
+        <translation>检测到设备重新连接，正在加载数据，请稍候</translation>
+    </message>
+    <message>
+        <source>Device detected as connected，releasing resources，please wait</source>
+        <translation>检测到设备已连接，正在释放资源，请稍候</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::ParameterDelegation</name>
+    <message>
+        <source>invalid parameter</source>
+        <translation>参数无效</translation>
+    </message>
+    <message>
+        <source>Parameter is not in valid range</source>
+        <translation>参数不在有效范围内</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::ParameterOperatorFailedTipsDialog</name>
+    <message>
+        <source>List of parameters failed to read</source>
+        <translation>读取失败的参数列表</translation>
+    </message>
+    <message>
+        <source>List of parameters failed to write</source>
+        <translation>写入失败的参数列表</translation>
+    </message>
+    <message>
+        <source>List of parameters with imported values different from the currently displayed one</source>
+        <translation>导入值与当前显示值不同的参数列表</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::ParameterViewerManager</name>
+    <message>
+        <source>Command contains a control character</source>
+        <translation>命令中包含控制字符</translation>
+    </message>
+    <message>
+        <source>Return value is null</source>
+        <translation>返回值为空</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::PostionLoopViewer</name>
+    <message>
+        <source>Feedforward Control</source>
+        <translation>前馈控制</translation>
+    </message>
+    <message>
+        <source>Position command</source>
+        <translation>位置指令</translation>
+    </message>
+    <message>
+        <source>Position Mean</source>
+        <translation>位置均值</translation>
+    </message>
+    <message>
+        <source>Position Lowpass</source>
+        <translation>位置低通</translation>
+    </message>
+    <message>
+        <source>Torque Feedforward Gain</source>
+        <translation>转矩前馈增益</translation>
+    </message>
+    <message>
+        <source>Torque Feedforward Filter Time Constant</source>
+        <translation>转矩前馈滤波时间常数</translation>
+    </message>
+    <message>
+        <source>Velocity Feedforward Gain</source>
+        <translation>速度前馈增益</translation>
+    </message>
+    <message>
+        <source>Speed Feedforward Filter Time Constant</source>
+        <translation>速度前馈滤波时间常数</translation>
+    </message>
+    <message>
+        <source>Proportional Gain</source>
+        <translation>比例增益</translation>
+    </message>
+    <message>
+        <source>Position Feedback</source>
+        <translation>位置反馈</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::ProjectWizardDialog</name>
     <message>
         <source>New project</source>
         <translation>新建工程</translation>
     </message>
     <message>
-        <source>Browse...</source>
-        <translation>浏览...</translation>
+        <source>Name</source>
+        <translation>名称</translation>
     </message>
     <message>
-        <source>Select Directory</source>
-        <translation>选择目录</translation>
-    </message>
-    <message>
-        <source>Project name</source>
-        <translation>工程名称</translation>
-    </message>
-    <message>
-        <source>Location</source>
+        <source>Position</source>
         <translation>位置</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>Please select a folder</source>
+        <translation>请选择文件夹</translation>
+    </message>
+    <message>
+        <source>Name cannot be empty</source>
+        <translation>名称不能为空</translation>
+    </message>
+    <message>
+        <source>Project path contains illegal characters</source>
+        <translation>工程路径包含非法字符</translation>
+    </message>
+    <message>
+        <source>Invalid path</source>
+        <translation>路径无效</translation>
+    </message>
+    <message>
+        <source>The path can only contain Chinese and English, numbers, underscores, periods, exclamation marks, commas, @, and ￥ characters</source>
+        <translation>路径只能包含中英文、数字、下划线、句点、感叹号、逗号、@ 和 ￥ 字符</translation>
+    </message>
+    <message>
+        <source>No device selected or device model mismatch</source>
+        <translation>未选择设备或设备型号不匹配</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Stopping online scan，please wait</source>
+        <translation>正在停止在线扫描，请稍候</translation>
     </message>
 </context>
 <context>
@@ -1126,6 +2202,107 @@
     <message>
         <source>Description</source>
         <translation>描述</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::SearchViewWidget</name>
+    <message>
+        <source>Clean</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>Up and down exchange</source>
+        <translation>上下交换</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>查找</translation>
+    </message>
+    <message>
+        <source>Replace to</source>
+        <translation>替换为</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>区分大小写</translation>
+    </message>
+    <message>
+        <source>Match whole word</source>
+        <translation>全字匹配</translation>
+    </message>
+    <message>
+        <source>Whole Project</source>
+        <translation>整个工程</translation>
+    </message>
+    <message>
+        <source>Current activited editor</source>
+        <translation>当前活动编辑器</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>规则</translation>
+    </message>
+    <message>
+        <source>Look In</source>
+        <translation>查找范围</translation>
+    </message>
+    <message>
+        <source>Find All</source>
+        <translation>全部查找</translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation>全部替换</translation>
+    </message>
+    <message>
+        <source>Replace Selected</source>
+        <translation>替换所选</translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation>移至顶部</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一个</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Search content can not be empty</source>
+        <translation>搜索内容不能为空</translation>
+    </message>
+    <message>
+        <source>The search content and replacement content can not be consistent</source>
+        <translation>搜索内容与替换内容不能相同</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::SelectNICDialog</name>
+    <message>
+        <source>Select Ethernet Adapters</source>
+        <translation>选择以太网适配器</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::SupportPackageDialog</name>
+    <message>
+        <source>Support package</source>
+        <translation>支持包</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -1200,41 +2377,242 @@ effect after restarting this application.</source>
     </message>
 </context>
 <context>
-    <name>ZELStudio::WidgetProjectDialogs</name>
+    <name>ZELStudio::TimerCfgDialog</name>
     <message>
-        <source>Select project file</source>
-        <translation>选择工程文件</translation>
+        <source>编辑时间</source>
+        <translation>编辑时间</translation>
     </message>
     <message>
-        <source>Select Directory</source>
-        <translation>选择目录</translation>
+        <source>Day</source>
+        <translation>天</translation>
+    </message>
+    <message>
+        <source>Microsecond</source>
+        <translation>微秒</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Millisecond</source>
+        <translation>毫秒</translation>
     </message>
 </context>
 <context>
-    <name>ZELStudio::WidgetShellPrompts</name>
+    <name>ZELStudio::TraceToolBarView</name>
     <message>
-        <source>Tips</source>
-        <translation>提示</translation>
+        <source>Form</source>
+        <translation>窗体</translation>
     </message>
     <message>
-        <source>The file has been modified. Do you want to save the modification?</source>
-        <translation>文件已修改，是否保存？</translation>
+        <source>Line diagram</source>
+        <translation>折线图</translation>
     </message>
     <message>
-        <source>Yes</source>
-        <translation>是</translation>
+        <source>Scatter diagram</source>
+        <translation>散点图</translation>
     </message>
     <message>
-        <source>No</source>
-        <translation>否</translation>
+        <source>Point identification</source>
+        <translation>点标识</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
+        <source>Square wave</source>
+        <translation>方波</translation>
     </message>
     <message>
-        <source>Support package</source>
-        <translation>支持包</translation>
+        <source>X Adaptive</source>
+        <translation>X 自适应</translation>
+    </message>
+    <message>
+        <source>Y Adaptive</source>
+        <translation>Y 自适应</translation>
+    </message>
+    <message>
+        <source>Y Alignment</source>
+        <translation>Y 对齐</translation>
+    </message>
+    <message>
+        <source>XY Adaptive</source>
+        <translation>XY 自适应</translation>
+    </message>
+    <message>
+        <source>Bode diagram</source>
+        <translation>波特图</translation>
+    </message>
+    <message>
+        <source>Sampled data</source>
+        <translation>采样数据</translation>
+    </message>
+    <message>
+        <source>X Grid</source>
+        <translation>X 网格</translation>
+    </message>
+    <message>
+        <source>Y Grid</source>
+        <translation>Y 网格</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>样式</translation>
+    </message>
+    <message>
+        <source>Data tracking</source>
+        <translation>数据跟踪</translation>
+    </message>
+    <message>
+        <source>Select zoom</source>
+        <translation>框选缩放</translation>
+    </message>
+    <message>
+        <source>Coordinate axis</source>
+        <translation>坐标轴</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Scan frequency</source>
+        <translation>扫描频率</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::TraceView</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::VelocityLoopViewer</name>
+    <message>
+        <source>Speed Control Mode</source>
+        <translation>速度控制模式</translation>
+    </message>
+    <message>
+        <source>PDFF Controller</source>
+        <translation>PDFF 控制器</translation>
+    </message>
+    <message>
+        <source>Speed Upper Limit</source>
+        <translation>速度上限</translation>
+    </message>
+    <message>
+        <source>Speed Lower Limit</source>
+        <translation>速度下限</translation>
+    </message>
+    <message>
+        <source>Feedforward Gain</source>
+        <translation>前馈增益</translation>
+    </message>
+    <message>
+        <source>Integral Gain</source>
+        <translation>积分增益</translation>
+    </message>
+    <message>
+        <source>Proportional Gain</source>
+        <translation>比例增益</translation>
+    </message>
+    <message>
+        <source>Filter Parameter</source>
+        <translation>滤波参数</translation>
+    </message>
+    <message>
+        <source>Velocity Feedback</source>
+        <translation>速度反馈</translation>
+    </message>
+    <message>
+        <source>PI Controller</source>
+        <translation>PI 控制器</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::VersionDialog</name>
+    <message>
+        <source>Product version</source>
+        <translation>产品版本</translation>
+    </message>
+    <message>
+        <source>File version</source>
+        <translation>文件版本</translation>
+    </message>
+    <message>
+        <source>Company name</source>
+        <translation>公司名称</translation>
+    </message>
+    <message>
+        <source>Legal copyright</source>
+        <translation>版权所有</translation>
+    </message>
+    <message>
+        <source>File description</source>
+        <translation>文件说明</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>产品名称</translation>
+    </message>
+    <message>
+        <source>Software information</source>
+        <translation>软件信息</translation>
+    </message>
+    <message>
+        <source>Current version</source>
+        <translation>当前版本</translation>
+    </message>
+    <message>
+        <source>History update</source>
+        <translation>历史更新</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>This software is licensed for your own usage，copying or passing it on without permission is not allowed.</source>
+        <translation>本软件仅授权您本人使用，未经许可不得复制或转让。</translation>
+    </message>
+    <message>
+        <source>Version notes</source>
+        <translation>版本说明</translation>
+    </message>
+    <message>
+        <source>New features</source>
+        <translation>新增功能</translation>
+    </message>
+    <message>
+        <source>Feature optimization</source>
+        <translation>功能优化</translation>
+    </message>
+    <message>
+        <source>Bug fixing</source>
+        <translation>缺陷修复</translation>
     </message>
 </context>
 <context>
@@ -1256,42 +2634,182 @@ effect after restarting this application.</source>
     </message>
 </context>
 <context>
-    <name>ZELStudio::ZELParserManager</name>
+    <name>ZELStudio::ZELProjectTreeViewer</name>
     <message>
-        <source>File open failed</source>
-        <translation>文件打开失败</translation>
+        <source>Variable management</source>
+        <translation>变量管理</translation>
     </message>
     <message>
-        <source>The project file is damaged</source>
-        <translation>工程文件已损坏</translation>
+        <source>Global variables table</source>
+        <translation>全局变量表</translation>
     </message>
     <message>
-        <source>File write failed</source>
-        <translation>文件写入失败</translation>
+        <source>Hardware variables</source>
+        <translation>硬件变量</translation>
     </message>
     <message>
-        <source>error</source>
-        <translation>错误</translation>
+        <source>Mapping area variables</source>
+        <translation>映射区变量</translation>
     </message>
     <message>
-        <source>Axis</source>
-        <translation>轴</translation>
+        <source>CANOpen mapping variable</source>
+        <translation>CANopen 映射变量</translation>
     </message>
     <message>
-        <source>home signal</source>
-        <translation>原点信号</translation>
+        <source>Task Config</source>
+        <translation>任务配置</translation>
     </message>
     <message>
-        <source>positive limit signal</source>
-        <translation>正限位信号</translation>
+        <source>POU</source>
+        <translation>POU</translation>
     </message>
     <message>
-        <source>negative limit signal</source>
-        <translation>负限位信号</translation>
+        <source>Data type</source>
+        <translation>数据类型</translation>
     </message>
     <message>
-        <source>Interrupt task signal</source>
-        <translation>中断任务信号</translation>
+        <source>Initializing device management node</source>
+        <translation>正在初始化设备管理节点</translation>
+    </message>
+    <message>
+        <source>Initializing device view node</source>
+        <translation>正在初始化设备视图节点</translation>
+    </message>
+    <message>
+        <source>Initializing net node</source>
+        <translation>正在初始化网络节点</translation>
+    </message>
+    <message>
+        <source>Initializing diagnose node</source>
+        <translation>正在初始化诊断节点</translation>
+    </message>
+    <message>
+        <source>Initializing variable monitor node</source>
+        <translation>正在初始化变量监控节点</translation>
+    </message>
+    <message>
+        <source>Initializing DSO node</source>
+        <translation>正在初始化示波器节点</translation>
+    </message>
+    <message>
+        <source>Initializing parameters node</source>
+        <translation>正在初始化参数节点</translation>
+    </message>
+    <message>
+        <source>Initializing loop control node</source>
+        <translation>正在初始化环路控制节点</translation>
+    </message>
+    <message>
+        <source>Initializing installation wizard node</source>
+        <translation>正在初始化安装向导节点</translation>
+    </message>
+    <message>
+        <source>Initializing mechanical characteristics Analysis node</source>
+        <translation>正在初始化机械特性分析节点</translation>
+    </message>
+    <message>
+        <source>Initializing speed loop node</source>
+        <translation>正在初始化速度环节点</translation>
+    </message>
+    <message>
+        <source>Initializing position loop node</source>
+        <translation>正在初始化位置环节点</translation>
+    </message>
+    <message>
+        <source>Initializing jog node</source>
+        <translation>正在初始化点动节点</translation>
+    </message>
+    <message>
+        <source>Initializing data type node</source>
+        <translation>正在初始化数据类型节点</translation>
+    </message>
+    <message>
+        <source>Initializing variable management node</source>
+        <translation>正在初始化变量管理节点</translation>
+    </message>
+    <message>
+        <source>Initializing pou management node</source>
+        <translation>正在初始化 POU 管理节点</translation>
+    </message>
+    <message>
+        <source>Initializing symbol configuration node</source>
+        <translation>正在初始化符号配置节点</translation>
+    </message>
+    <message>
+        <source>Initializing task management node</source>
+        <translation>正在初始化任务管理节点</translation>
+    </message>
+    <message>
+        <source>Initializing axis</source>
+        <translation>正在初始化轴</translation>
+    </message>
+    <message>
+        <source>Initializing cam table</source>
+        <translation>正在初始化凸轮表</translation>
+    </message>
+    <message>
+        <source>Initializing HMI viewer node</source>
+        <translation>正在初始化 HMI 视图节点</translation>
+    </message>
+    <message>
+        <source>Initializing outward expansion node</source>
+        <translation>正在初始化外部扩展节点</translation>
+    </message>
+    <message>
+        <source>Initializing connector node</source>
+        <translation>正在初始化连接器节点</translation>
+    </message>
+    <message>
+        <source>Calculating IO address</source>
+        <translation>正在计算 IO 地址</translation>
+    </message>
+    <message>
+        <source>Project loading completed</source>
+        <translation>工程加载完成</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>为空</translation>
+    </message>
+    <message>
+        <source>Generate IEC61131-3 text code...</source>
+        <translation>生成 IEC61131-3 文本代码...</translation>
+    </message>
+    <message>
+        <source>Emptying completed</source>
+        <translation>清空完成</translation>
+    </message>
+    <message>
+        <source>[%1] is online debugging，do you want to continue switching debugging device?</source>
+        <translation>[%1] 正在在线调试，是否继续切换调试设备？</translation>
+    </message>
+    <message>
+        <source>Current device is encrypted, cannot be changed.</source>
+        <translation>当前设备已加密，无法更改。</translation>
+    </message>
+    <message>
+        <source>Change device</source>
+        <translation>更换设备</translation>
+    </message>
+    <message>
+        <source>Changing the device will result in loss of configuration information. Do you want to continue?</source>
+        <translation>更换设备将丢失配置信息，是否继续？</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>转换</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>动作</translation>
+    </message>
+    <message>
+        <source>Variable Monitor</source>
+        <translation>变量监控</translation>
     </message>
 </context>
 <context>
@@ -1593,10 +3111,6 @@ effect after restarting this application.</source>
         <translation>生成支持包失败</translation>
     </message>
     <message>
-        <source>The system settings are not available in this version.</source>
-        <translation>此版本不支持系统设置。</translation>
-    </message>
-    <message>
         <source>No operation manual is installed.</source>
         <translation>未安装操作手册。</translation>
     </message>
@@ -1670,6 +3184,49 @@ effect after restarting this application.</source>
     </message>
 </context>
 <context>
+    <name>ZELStudio::addDeviceDialog</name>
+    <message>
+        <source>Add device</source>
+        <translation>添加设备</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>厂商</translation>
+    </message>
+    <message>
+        <source>Edition</source>
+        <translation>版次</translation>
+    </message>
+    <message>
+        <source>Describe</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>组</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please select a device from the above list</source>
+        <translation>请从上面的列表中选择设备</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudioManager</name>
     <message>
         <source>Select project file</source>
@@ -1686,6 +3243,46 @@ effect after restarting this application.</source>
     <message>
         <source>Export PLCOPEN</source>
         <translation>导出 PLCopen</translation>
+    </message>
+    <message>
+        <source>PLCOPEN import failed</source>
+        <translation>PLCopen 导入失败</translation>
+    </message>
+    <message>
+        <source>Failed to save the project</source>
+        <translation>工程保存失败</translation>
+    </message>
+    <message>
+        <source>PLCopen XML import</source>
+        <translation>PLCopen XML 导入</translation>
+    </message>
+    <message>
+        <source>Project path creation failed</source>
+        <translation>工程路径创建失败</translation>
+    </message>
+    <message>
+        <source>Exporting of encrypted projects is not allowed.</source>
+        <translation>不允许导出加密工程。</translation>
+    </message>
+    <message>
+        <source>PLCOPEN export failed</source>
+        <translation>PLCopen 导出失败</translation>
+    </message>
+    <message>
+        <source>Project creation failed</source>
+        <translation>工程创建失败</translation>
+    </message>
+    <message>
+        <source>Project open failed</source>
+        <translation>工程打开失败</translation>
+    </message>
+    <message>
+        <source>PLCOPEN export failed. The specified file and an existing file have the same name. Please specify another name</source>
+        <translation>PLCopen 导出失败：指定文件与已有文件同名，请指定其他名称</translation>
+    </message>
+    <message>
+        <source>Device description file open failed</source>
+        <translation>设备描述文件打开失败</translation>
     </message>
 </context>
 <context>

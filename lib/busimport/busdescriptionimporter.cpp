@@ -99,13 +99,13 @@ bool BusDescriptionImporter::checkBeforeWriting(const Descriptions& all, const Q
         if (!isImportableIdentityText(text)) {
             ZELLogger::writeLogInfo(1, QStringLiteral("Bus file refused: identity text \"%1\" names no id").arg(text),
                                     false);
-            fail("File parse failed");
+            fail(QT_TRANSLATE_NOOP("QObject", "File parse failed"));
             return false;
         }
     }
     // The copy lies beside device.xml and must not replace it.
     if (m_libraryRoot.isEmpty() || !isPlainFileName(copyName) || copyName.compare(QLatin1String("device.xml"), Qt::CaseInsensitive) == 0) {
-        fail("File import failed");
+        fail(QT_TRANSLATE_NOOP("QObject", "File import failed"));
         return false;
     }
     for (const std::shared_ptr<HardwareConfiguration>& description : all) {
@@ -115,7 +115,7 @@ bool BusDescriptionImporter::checkBeforeWriting(const Descriptions& all, const Q
                                            .arg(description->device.identification.id,
                                                 description->device.identification.version),
                                     false);
-            fail("File parse failed");
+            fail(QT_TRANSLATE_NOOP("QObject", "File parse failed"));
             return false;
         }
         const QString existingPath = QStringLiteral("%1/device.xml").arg(folder);
@@ -131,7 +131,7 @@ bool BusDescriptionImporter::checkBeforeWriting(const Descriptions& all, const Q
             ZELLogger::writeLogInfo(1, QStringLiteral("Bus file refused: %1 holds a description of another identity")
                                            .arg(folder),
                                     false);
-            fail("File import failed");
+            fail(QT_TRANSLATE_NOOP("QObject", "File import failed"));
             return false;
         }
     }
@@ -175,14 +175,14 @@ bool BusDescriptionImporter::writeAll(const Descriptions& all, const QString& so
             if (!copyAtomically(sourcePath, target)) {
                 ZELLogger::writeLogInfo(2, QStringLiteral("Bus file import: cannot copy %1 to %2").arg(sourcePath, target),
                                         false);
-                fail("File import failed");
+                fail(QT_TRANSLATE_NOOP("QObject", "File import failed"));
                 return false;
             }
         }
 
         XmlParser writer;
         if (!writer.saveDeviceDescription(QStringLiteral("%1/device.xml").arg(folder), description)) {
-            fail("Device description file generation failed");
+            fail(QT_TRANSLATE_NOOP("QObject", "Device description file generation failed"));
             return false;
         }
         description->devicePath = folder;
@@ -199,12 +199,12 @@ BusDescriptionImporter::Descriptions BusDescriptionImporter::importEsiFile(const
 
     auto reader = std::make_shared<ESIParser::EtherCatXmlParser>();
     if (!reader->open(esiFilePath)) {
-        fail("File open failed");
+        fail(QT_TRANSLATE_NOOP("QObject", "File open failed"));
         return {};
     }
     auto info = std::make_shared<ESIParser::EtherCATInfo>();
     if (!reader->parse(info)) {
-        fail("File parse failed");
+        fail(QT_TRANSLATE_NOOP("QObject", "File parse failed"));
         return {};
     }
     const QString copyName = QFileInfo(esiFilePath).fileName();
@@ -238,13 +238,13 @@ BusDescriptionImporter::Descriptions BusDescriptionImporter::importEdsFile(const
 
     QFile file(edsFilePath);
     if (QFileInfo(edsFilePath).isDir() || !file.open(QIODevice::ReadOnly)) {
-        fail("File open failed");
+        fail(QT_TRANSLATE_NOOP("QObject", "File open failed"));
         return {};
     }
     file.close();
     std::shared_ptr<DeviceDescription> eds(EdsParser().parse(edsFilePath));
     if (!eds) {
-        fail("File parse failed");
+        fail(QT_TRANSLATE_NOOP("QObject", "File parse failed"));
         return {};
     }
     m_edsDescription = eds;
@@ -252,7 +252,7 @@ BusDescriptionImporter::Descriptions BusDescriptionImporter::importEdsFile(const
     auto builder = std::make_shared<EDSFileBuildHardwareConfiguration>(eds);
     if (!builder->buildHardwareConfiguration()) {
         // An EDS without its identity cannot be filed.
-        fail("File parse failed");
+        fail(QT_TRANSLATE_NOOP("QObject", "File parse failed"));
         return {};
     }
     const Descriptions slaves = builder->getSlaveHardwareInfo();

@@ -377,8 +377,6 @@ void IBuildHardwareConfiguration::addMemberValue(Parameter& parameter, const Str
 
 namespace {
 
-const char* const kContext = "IBuildHardwareConfiguration";
-
 bool isPlainIecType(const QString& dataType)
 {
     for (const char* name : {"BIT", "BOOL", "REAL", "LREAL"}) {
@@ -462,8 +460,8 @@ void IBuildHardwareConfiguration::buildIOParameters(std::shared_ptr<Connector> c
     const QString prefix = plain ? QStringLiteral("std") : QStringLiteral("local");
     const QString typeName = plain ? dataType : bitfieldName;
     const bool transmit = mapping->type.compare(transmitMappingType, Qt::CaseInsensitive) == 0;
-    const QString description = transmit ? QCoreApplication::translate(kContext, "Send PDO")
-                                         : QCoreApplication::translate(kContext, "Receive PDO");
+    const QString description = transmit ? QCoreApplication::translate("IBuildHardwareConfiguration", "Send PDO")
+                                         : QCoreApplication::translate("IBuildHardwareConfiguration", "Receive PDO");
     const QString channelName = getIdentifierValue(mapping, QStringLiteral("ChannelName"));
     const std::shared_ptr<BitfieldExtendType> bitfield = extendTypeCast<BitfieldExtendType>(getBaseExtendType(typeName));
 

@@ -20,7 +20,7 @@
 namespace ZELStudio {
 
 namespace {
-QString tr(const char* text)
+QString translated(const char* text)
 {
     return QCoreApplication::translate("ZELStudio::ZelStudioDockViewer", text);
 }
@@ -30,12 +30,12 @@ ShellPrompts::~ShellPrompts() = default;
 
 ShellPrompts::Answer WidgetShellPrompts::askSaveChanges()
 {
-    QMessageBox box(QMessageBox::Question, tr("Tips"),
-                    tr("The file has been modified. Do you want to save the modification?"),
+    QMessageBox box(QMessageBox::Question, translated(QT_TRANSLATE_NOOP("ZELStudio::ZelStudioDockViewer", "Tips")),
+                    translated(QT_TRANSLATE_NOOP("ZELStudio::ZelStudioDockViewer", "The file has been modified. Do you want to save the modification?")),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    box.setButtonText(QMessageBox::Yes, tr("Yes"));
-    box.setButtonText(QMessageBox::No, tr("No"));
-    box.setButtonText(QMessageBox::Cancel, tr("Cancel"));
+    box.setButtonText(QMessageBox::Yes, translated(QT_TRANSLATE_NOOP("ZELStudio::ZelStudioDockViewer", "Yes")));
+    box.setButtonText(QMessageBox::No, translated(QT_TRANSLATE_NOOP("ZELStudio::ZelStudioDockViewer", "No")));
+    box.setButtonText(QMessageBox::Cancel, translated(QT_TRANSLATE_NOOP("ZELStudio::ZelStudioDockViewer", "Cancel")));
     box.setDefaultButton(QMessageBox::Yes);
     switch (box.exec()) {
     case QMessageBox::Yes: return Yes;

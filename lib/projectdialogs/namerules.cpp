@@ -9,7 +9,7 @@
 namespace ZELStudio {
 
 namespace {
-QString tr(const char* text)
+QString translated(const char* text)
 {
     return QCoreApplication::translate("AddDialog", text);
 }
@@ -17,22 +17,22 @@ QString tr(const char* text)
 
 QString NameRules::emptyMessage()
 {
-    return tr("Please specify a name for the new object");
+    return translated(QT_TRANSLATE_NOOP("AddDialog", "Please specify a name for the new object"));
 }
 
 QString NameRules::takenMessage()
 {
-    return tr("An object with the specified name already exists, please choose another name");
+    return translated(QT_TRANSLATE_NOOP("AddDialog", "An object with the specified name already exists, please choose another name"));
 }
 
 QString NameRules::invalidMessage()
 {
-    return tr("Name is not a valid identifier");
+    return translated(QT_TRANSLATE_NOOP("AddDialog", "Name is not a valid identifier"));
 }
 
 QString NameRules::keywordMessage(const QString& name)
 {
-    return tr("%1 is a keyword. It can't be used!").arg(name);
+    return translated(QT_TRANSLATE_NOOP("AddDialog", "%1 is a keyword. It can't be used!")).arg(name);
 }
 
 bool NameRules::isTaken(const QString& name, const QSet<QString>& taken)

@@ -29,7 +29,7 @@ namespace {
 using studiomanager::facade;
 using studiomanager::fail;
 using studiomanager::store;
-using studiomanager::tr;
+using studiomanager::translated;
 
 const QString kOpenProjectPath = QStringLiteral("openProject/path");
 
@@ -70,7 +70,7 @@ bool ZELStudioManager::importInto(const QString& xmlPath, const QString& directo
     // not read leaves the open project as it was.
     std::shared_ptr<PLCOPENProject> imported;
     if (!facade()->open(xmlPath, imported)) {
-        fail("PLCOPEN import failed");
+        fail(QT_TRANSLATE_NOOP("ZELStudioManager", "PLCOPEN import failed"));
         return false;
     }
     // What the project cannot hold is listed once; the import goes on.
@@ -79,7 +79,7 @@ bool ZELStudioManager::importInto(const QString& xmlPath, const QString& directo
         // The imported model must not stay under the old project's path:
         // the next save would write it over that project.
         store()->setProjectInfo(previous, previousPath, previousDirectory);
-        fail("Failed to save the project");
+        fail(QT_TRANSLATE_NOOP("ZELStudioManager", "Failed to save the project"));
         return false;
     }
     // The imported project is the open one now: it holds the lock, the
@@ -92,7 +92,7 @@ bool ZELStudioManager::importInto(const QString& xmlPath, const QString& directo
     }
     project = imported;
     if (!report.isEmpty())
-        ProjectMessages::critical(tr("PLCopen XML import"), report);
+        ProjectMessages::critical(translated(QT_TRANSLATE_NOOP("ZELStudioManager", "PLCopen XML import")), report);
     return true;
 }
 
@@ -115,7 +115,7 @@ bool ZELStudioManager::importPLCOpen(std::shared_ptr<PLCOPENProject>& project)
     QElapsedTimer timer;
     timer.start();
     if (!ensureDirectory(target)) {
-        fail("Project path creation failed");
+        fail(QT_TRANSLATE_NOOP("ZELStudioManager", "Project path creation failed"));
         return false;
     }
     const bool imported = importInto(xmlPath, target, project);
@@ -136,7 +136,7 @@ bool ZELStudioManager::importPLCOpen(const QString& xmlPath, const QString& prjP
     if (std::dynamic_pointer_cast<MessageBoxSink>(ProjectMessages::sink()))
         headless = std::make_unique<ScopedMessageSink>(std::make_shared<StderrMessageSink>());
     if (!ensureDirectory(prjPath)) {
-        fail("Project path creation failed");
+        fail(QT_TRANSLATE_NOOP("ZELStudioManager", "Project path creation failed"));
         return false;
     }
     return importInto(xmlPath, prjPath, project);
@@ -148,7 +148,7 @@ bool ZELStudioManager::exportPLCOpen()
     if (!project)
         return false;
     if (project->bEncrypted()) {
-        fail("Exporting of encrypted projects is not allowed.");
+        fail(QT_TRANSLATE_NOOP("ZELStudioManager", "Exporting of encrypted projects is not allowed."));
         return false;
     }
     ExchangeDialogs& dialogs = exchangeDialogs();
@@ -166,7 +166,7 @@ bool ZELStudioManager::exportPLCOpen()
 
     const bool written = facade()->save(file);
     if (!written)
-        fail("PLCOPEN export failed");
+        fail(QT_TRANSLATE_NOOP("ZELStudioManager", "PLCOPEN export failed"));
     ZELLogger::writeLogInfo(quint64(timer.elapsed()), QStringLiteral("exportPLCOpen(%1)").arg(file), 0);
     return written;
 }
@@ -196,7 +196,7 @@ bool ZELStudioManager::exportOPCUA()
     m_exportOpcUaDirectory = QFileInfo(file).absolutePath();
     ZELConfig::setConfigData(kOpenProjectPath, m_exportOpcUaDirectory);
     if (!facade()->saveOPCUA(file)) {
-        fail("PLCOPEN export failed");
+        fail(QT_TRANSLATE_NOOP("ZELStudioManager", "PLCOPEN export failed"));
         return false;
     }
     return true;

@@ -11,7 +11,7 @@
 namespace ZELStudio {
 
 namespace {
-QString tr(const char* text)
+QString translated(const char* text)
 {
     return QCoreApplication::translate("ZELStudioManager", text);
 }
@@ -36,12 +36,12 @@ bool WidgetProjectDialogs::askLogin(std::shared_ptr<PLCOPENProject> project)
 
 QString WidgetProjectDialogs::askProjectFile()
 {
-    return QFileDialog::getOpenFileName(nullptr, tr("Select project file"), QString(), QStringLiteral("*.prj"));
+    return QFileDialog::getOpenFileName(nullptr, translated(QT_TRANSLATE_NOOP("ZELStudioManager", "Select project file")), QString(), QStringLiteral("*.prj"));
 }
 
 QString WidgetProjectDialogs::askSaveAsDirectory(const QString& startDirectory)
 {
-    return QFileDialog::getSaveFileName(nullptr, tr("Select Directory"), startDirectory);
+    return QFileDialog::getSaveFileName(nullptr, translated(QT_TRANSLATE_NOOP("ZELStudioManager", "Select Directory")), startDirectory);
 }
 
 bool WidgetProjectDialogs::manageAccounts(std::shared_ptr<PLCOPENProject> project, QTreeWidgetItem* pouRoot)

@@ -23,7 +23,7 @@ namespace {
 using studiomanager::facade;
 using studiomanager::fail;
 using studiomanager::store;
-using studiomanager::tr;
+using studiomanager::translated;
 
 ZELUndoManager* undo()
 {
@@ -57,14 +57,14 @@ bool ZELStudioManager::newProject(std::shared_ptr<PLCOPENProject>& project,
 
     const QString directory = position + QLatin1Char('/') + name;
     if (name.isEmpty() || QFileInfo::exists(directory) || !QDir().mkpath(directory)) {
-        fail("Project path creation failed");
+        fail(QT_TRANSLATE_NOOP("ZELStudioManager", "Project path creation failed"));
         return false;
     }
     const bool created = descriptions.isEmpty()
                              ? facade()->newProject(directory, name, project)
                              : facade()->newProject(directory, name, project, descriptions, 0);
     if (!created) {
-        fail("Project creation failed");
+        fail(QT_TRANSLATE_NOOP("ZELStudioManager", "Project creation failed"));
         return false;
     }
     ZELConfig::setConfigData(QString::fromLatin1(kOpenProjectPath), directory);
@@ -118,7 +118,7 @@ bool ZELStudioManager::openProject(std::shared_ptr<PLCOPENProject>& project)
     const OpenResult result = openProjectAt(project, path);
     // A refused login has said enough; a file the store refused has not.
     if (result == StoreFailed)
-        fail("Project open failed");
+        fail(QT_TRANSLATE_NOOP("ZELStudioManager", "Project open failed"));
     return result == Opened;
 }
 
@@ -126,11 +126,11 @@ bool ZELStudioManager::saveProject()
 {
     const QString directory = store()->getProjectDirectoryPath();
     if (directory.isEmpty() || (!QFileInfo(directory).isDir() && !QDir().mkpath(directory))) {
-        fail("Project path creation failed");
+        fail(QT_TRANSLATE_NOOP("ZELStudioManager", "Project path creation failed"));
         return false;
     }
     if (!facade()->saveProject()) {
-        fail("Failed to save the project");
+        fail(QT_TRANSLATE_NOOP("ZELStudioManager", "Failed to save the project"));
         return false;
     }
     return true;
@@ -145,8 +145,8 @@ bool ZELStudioManager::saveAsProject()
     if (chosen.isEmpty())
         return false;
     if (!QFileInfo(chosen).isDir() && !QDir().mkpath(chosen)) {
-        fail("PLCOPEN export failed. The specified file and an existing file have the same name. "
-             "Please specify another name");
+        fail(QT_TRANSLATE_NOOP("ZELStudioManager", "PLCOPEN export failed. The specified file and an existing file have the same name. "
+             "Please specify another name"));
         return false;
     }
     QString message;
@@ -155,7 +155,7 @@ bool ZELStudioManager::saveAsProject()
         return false;
     }
     if (!facade()->saveAsProject(chosen)) {
-        fail("Failed to save the project");
+        fail(QT_TRANSLATE_NOOP("ZELStudioManager", "Failed to save the project"));
         return false;
     }
     return true;
@@ -199,7 +199,7 @@ bool ZELStudioManager::openDeviceDescription(std::shared_ptr<Configuration> devi
 {
     if (facade()->openDeviceDescription(std::move(device)))
         return true;
-    fail("Device description file open failed");
+    fail(QT_TRANSLATE_NOOP("ZELStudioManager", "Device description file open failed"));
     return false;
 }
 

@@ -15,14 +15,14 @@
 namespace ZELStudio {
 namespace studiomanager {
 
-inline QString tr(const char* text)
+inline QString translated(const char* text)
 {
     return QCoreApplication::translate("ZELStudioManager", text);
 }
 
 inline void fail(const char* text)
 {
-    ProjectMessages::critical(QString(), tr(text));
+    ProjectMessages::critical(QString(), translated(text));
 }
 
 inline ZELProjectManager* facade()

@@ -6,9 +6,9 @@
 namespace ZELStudio {
 
 namespace {
-const char* const kIllegal = "Project path contains illegal characters";
-const char* const kInvalid = "Invalid path";
-const char* const kSpaces = "Path contains space characters";
+const char* const kIllegal = QT_TRANSLATE_NOOP("ZELParserManager", "Project path contains illegal characters");
+const char* const kInvalid = QT_TRANSLATE_NOOP("ZELParserManager", "Invalid path");
+const char* const kSpaces = QT_TRANSLATE_NOOP("ZELParserManager", "Path contains space characters");
 } // namespace
 
 bool ProjectPathRules::check(const QString& path, QString* message)

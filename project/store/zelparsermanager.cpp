@@ -23,7 +23,7 @@ namespace ZELStudio {
 
 namespace {
 
-QString tr(const char* text)
+QString translated(const char* text)
 {
     return QCoreApplication::translate("ZELParserManager", text);
 }
@@ -164,7 +164,7 @@ bool ZELParserManager::openProject(const QString& givenPath)
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        reportFileFailure(tr("File open failed"), path);
+        reportFileFailure(translated(QT_TRANSLATE_NOOP("ZELParserManager", "File open failed")), path);
         return false;
     }
 
@@ -181,7 +181,7 @@ bool ZELParserManager::openProject(const QString& givenPath)
     QString reason;
     if (!reuseLock && !newLock.acquire(path, &reason)) {
         ZELLogger::writeLogInfo(2, QStringLiteral("工程文件被占用 %1: %2").arg(path, reason), false);
-        reportFileFailure(tr("File open failed"), path);
+        reportFileFailure(translated(QT_TRANSLATE_NOOP("ZELParserManager", "File open failed")), path);
         return false;
     }
 
@@ -189,7 +189,7 @@ bool ZELParserManager::openProject(const QString& givenPath)
     // memory instead of the unbuffered file.
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        reportFileFailure(tr("File open failed"), path);
+        reportFileFailure(translated(QT_TRANSLATE_NOOP("ZELParserManager", "File open failed")), path);
         return false;
     }
     file.close();
@@ -213,7 +213,7 @@ bool ZELParserManager::openProject(const QString& givenPath)
     stream >> *project;
     if (stream.status() != QDataStream::Ok || !stream.atEnd()) {
         ZELLogger::writeLogInfo(2, QStringLiteral("工程文件已损坏: %1").arg(path), false);
-        reportFileFailure(tr("The project file is damaged"), path);
+        reportFileFailure(translated(QT_TRANSLATE_NOOP("ZELParserManager", "The project file is damaged")), path);
         return false;
     }
 
@@ -251,12 +251,12 @@ bool ZELParserManager::saveProject()
     QString reason;
     if (!reuseLock && !newLock.acquire(m_projectPath, &reason)) {
         ZELLogger::writeLogInfo(2, QStringLiteral("工程文件被占用 %1: %2").arg(m_projectPath, reason), false);
-        reportFileFailure(tr("File open failed"), m_projectPath);
+        reportFileFailure(translated(QT_TRANSLATE_NOOP("ZELParserManager", "File open failed")), m_projectPath);
         return false;
     }
     if (!writeProjectFile(m_projectPath, &reason)) {
         ZELLogger::writeLogInfo(2, QStringLiteral("保存工程失败 %1: %2").arg(m_projectPath, reason), false);
-        reportFileFailure(tr("File write failed"), m_projectPath);
+        reportFileFailure(translated(QT_TRANSLATE_NOOP("ZELParserManager", "File write failed")), m_projectPath);
         return false;
     }
     if (!reuseLock)
@@ -316,7 +316,7 @@ bool ZELParserManager::serializeData(QIODevice* device)
 
 void ZELParserManager::reportFileFailure(const QString& text, const QString& path) const
 {
-    ProjectMessages::critical(tr("error"), withPath(text, path));
+    ProjectMessages::critical(translated(QT_TRANSLATE_NOOP("ZELParserManager", "error")), withPath(text, path));
 }
 
 // --------------------------------------------------------------- releasing

@@ -22,7 +22,7 @@ const QString kPulseChannel = QStringLiteral("PLCHANNEL");
 const QString kAxisConfigStruct = QStringLiteral("AxisConfigStruct");
 const QString kUnassignedPort = QStringLiteral("255");
 
-QString tr(const char* text)
+QString translated(const char* text)
 {
     return QCoreApplication::translate("ZELParserManager", text);
 }
@@ -319,18 +319,18 @@ QMap<int, QString> ZELParserManager::getHomeReturnUseInputPortTips(const QString
         const QString number = value("AxisNumber");
         if (!isAxisEnableByPulseOutputMode(deviceName, decimalOrZero(number)))
             continue;
-        const QString label = tr("Axis") + number;
+        const QString label = translated(QT_TRANSLATE_NOOP("ZELParserManager", "Axis")) + number;
         const auto tip = [&](const QString& enable, const QString& port, const QString& text) {
             std::set<int> ports;
             addSignalPort(ports, enable, port);
             for (int p : ports)
                 tips.insert(p, label + QLatin1Char(' ') + text);
         };
-        tip(value("HomeSignalEnable"), value("HomeSignalPort"), tr("home signal"));
+        tip(value("HomeSignalEnable"), value("HomeSignalPort"), translated(QT_TRANSLATE_NOOP("ZELParserManager", "home signal")));
         if (value("PositiveLimitEnable") == QLatin1String("1"))
-            tip(value("PositiveLimitEnable"), value("PositiveLimitPort"), tr("positive limit signal"));
+            tip(value("PositiveLimitEnable"), value("PositiveLimitPort"), translated(QT_TRANSLATE_NOOP("ZELParserManager", "positive limit signal")));
         else
-            tip(value("NegativeLimitEnable"), value("NegativeLimitPort"), tr("negative limit signal"));
+            tip(value("NegativeLimitEnable"), value("NegativeLimitPort"), translated(QT_TRANSLATE_NOOP("ZELParserManager", "negative limit signal")));
     }
     return tips;
 }
@@ -360,7 +360,7 @@ QMap<int, QString> ZELParserManager::getInterruptTaskUseInputPortTips(const QStr
 {
     QMap<int, QString> tips;
     for (int port : getInterruptTaskUsePort(deviceName))
-        tips.insert(port, tr("Interrupt task signal"));
+        tips.insert(port, translated(QT_TRANSLATE_NOOP("ZELParserManager", "Interrupt task signal")));
     return tips;
 }
 

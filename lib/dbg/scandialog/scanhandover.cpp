@@ -26,7 +26,7 @@ ZELDebugger::ScanThread* scanThread()
     return controller ? controller->scanThread() : nullptr;
 }
 
-QString tr(const char* text)
+QString translated(const char* text)
 {
     return QCoreApplication::translate("DeviceScanDialog", text);
 }
@@ -83,7 +83,7 @@ bool linkAvailable(const DeviceBase::DeviceBaseInfo& info, DeviceBase::LINKTYPED
     if (linkType == DeviceBase::LINK_UART) {
         const QString port = QString::fromStdString(info.portName);
         if (port.isEmpty() || SerialPortMap::devicePath(port).isEmpty()) {
-            message = tr("The serial port [%1] of the online device is no longer available.").arg(port);
+            message = translated(QT_TRANSLATE_NOOP("DeviceScanDialog", "The serial port [%1] of the online device is no longer available.")).arg(port);
             return false;
         }
         return true;
@@ -91,7 +91,7 @@ bool linkAvailable(const DeviceBase::DeviceBaseInfo& info, DeviceBase::LINKTYPED
     QHostAddress address;
     if (!address.setAddress(QString::fromStdString(info.ipAddress))
         || address.protocol() != QAbstractSocket::IPv4Protocol) {
-        message = tr("The IP address [%1] of the online device is not valid.")
+        message = translated(QT_TRANSLATE_NOOP("DeviceScanDialog", "The IP address [%1] of the online device is not valid."))
                       .arg(QString::fromStdString(info.ipAddress));
         return false;
     }

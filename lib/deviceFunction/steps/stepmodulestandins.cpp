@@ -89,54 +89,54 @@ SDeviceFunctionModuleLayout layoutFromFile(std::shared_ptr<HardwareConfiguration
 
 void registerLimitValueSteps()
 {
-    registerSteps({{"limitvalue.position", QT_TR_NOOP("Position limit"), pageCreator<PositionLimitPageView>()},
-                   {"limitvalue.velocity", QT_TR_NOOP("Velocity limit"), pageCreator<VelocityLimitPageView>()},
-                   {"limitvalue.current", QT_TR_NOOP("Current limit"), pageCreator<CurrentLimitPageView>()},
-                   {"limitvalue.runaway", QT_TR_NOOP("Runaway limit"), pageCreator<RunawayLimitPageView>()}});
+    registerSteps({{"limitvalue.position", QT_TRANSLATE_NOOP("QObject", "Position limit"), pageCreator<PositionLimitPageView>()},
+                   {"limitvalue.velocity", QT_TRANSLATE_NOOP("QObject", "Velocity limit"), pageCreator<VelocityLimitPageView>()},
+                   {"limitvalue.current", QT_TRANSLATE_NOOP("QObject", "Current limit"), pageCreator<CurrentLimitPageView>()},
+                   {"limitvalue.runaway", QT_TRANSLATE_NOOP("QObject", "Runaway limit"), pageCreator<RunawayLimitPageView>()}});
 }
 
 void registerCurrentFoldbackSteps()
 {
     registerSteps(
-        {{"currentfoldback.drive", QT_TR_NOOP("Drive overload"), pageCreator<DriveCurrentFoldbackPageView>()},
-         {"currentfoldback.motor", QT_TR_NOOP("Motor overload"), pageCreator<MotorCurrentFoldbackPageView>()}});
+        {{"currentfoldback.drive", QT_TRANSLATE_NOOP("QObject", "Drive overload"), pageCreator<DriveCurrentFoldbackPageView>()},
+         {"currentfoldback.motor", QT_TRANSLATE_NOOP("QObject", "Motor overload"), pageCreator<MotorCurrentFoldbackPageView>()}});
 }
 
 void registerPowerStageSteps()
 {
-    registerSteps({{"powerstage.maincircuit", QT_TR_NOOP("Main circuit"), pageCreator<MainCircuitPageView>()},
-                   {"powerstage.phaseloss", QT_TR_NOOP("Phase loss detection"), pageCreator<PhaseLossPageView>()}});
+    registerSteps({{"powerstage.maincircuit", QT_TRANSLATE_NOOP("QObject", "Main circuit"), pageCreator<MainCircuitPageView>()},
+                   {"powerstage.phaseloss", QT_TRANSLATE_NOOP("QObject", "Phase loss detection"), pageCreator<PhaseLossPageView>()}});
 }
 
 void registerFeedbackSteps()
 {
-    registerSteps({{"feedback.motor", QT_TR_NOOP("Feedback"), pageCreator<FeedbackPageView>()}});
+    registerSteps({{"feedback.motor", QT_TRANSLATE_NOOP("QObject", "Feedback"), pageCreator<FeedbackPageView>()}});
 }
 
 void registerMotionUnitsSteps()
 {
-    registerSteps({{"motionunits.unit", QT_TR_NOOP("Motion Units"), pageCreator<MotionUnitsPageView>()}});
+    registerSteps({{"motionunits.unit", QT_TRANSLATE_NOOP("QObject", "Motion Units"), pageCreator<MotionUnitsPageView>()}});
 }
 
 void registerReciprocatingMotionSteps()
 {
-    registerSteps({{"reciprocatingmotion.position", QT_TR_NOOP("Point Motion"),
+    registerSteps({{"reciprocatingmotion.position", QT_TRANSLATE_NOOP("QObject", "Point Motion"),
                     pageCreator<ReciprocatingMotionPageView>()}});
 }
 
 void registerCurrentLoopSteps()
 {
-    registerSteps({{"currentloop.config", QT_TR_NOOP("Current Loop"), pageCreator<CurrentLoopPageView>()}});
+    registerSteps({{"currentloop.config", QT_TRANSLATE_NOOP("QObject", "Current Loop"), pageCreator<CurrentLoopPageView>()}});
 }
 
 void registerSpeedLoopSteps()
 {
-    registerSteps({{"speedloop.config", QT_TR_NOOP("Speed Loop"), pageCreator<SpeedLoopPageView>()}});
+    registerSteps({{"speedloop.config", QT_TRANSLATE_NOOP("QObject", "Speed Loop"), pageCreator<SpeedLoopPageView>()}});
 }
 
 void registerPositionLoopSteps()
 {
-    registerSteps({{"positionloop.config", QT_TR_NOOP("Position Loop"), pageCreator<PositionLoopPageView>()}});
+    registerSteps({{"positionloop.config", QT_TRANSLATE_NOOP("QObject", "Position Loop"), pageCreator<PositionLoopPageView>()}});
 }
 
 #define VELMORA_STANDIN_MODULE_IMPL(View, Factory, create, build, key, ...)                                         \

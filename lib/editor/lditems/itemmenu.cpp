@@ -11,6 +11,17 @@ namespace ItemMenu {
 
 namespace {
 
+// The entry is looked up under the context of the item that shows the menu;
+// listing it once per item lets lupdate extract each of them.
+[[maybe_unused]] const char* const kCrossReferenceTexts[] = {
+    QT_TRANSLATE_NOOP("ZELEditor::CoilItem", "Browse for cross references"),
+    QT_TRANSLATE_NOOP("ZELEditor::ContactItem", "Browse for cross references"),
+    QT_TRANSLATE_NOOP("ZELEditor::ExpressionItem", "Browse for cross references"),
+    QT_TRANSLATE_NOOP("ZELEditor::FunctionBlockItem", "Browse for cross references"),
+    QT_TRANSLATE_NOOP("ZELEditor::OutputItem", "Browse for cross references"),
+    QT_TRANSLATE_NOOP("ZELEditor::TextItem", "Browse for cross references"),
+};
+
 void addIfSet(QMenu& menu, QAction* action)
 {
     if (action)
