@@ -113,17 +113,7 @@ std::shared_ptr<ParameterSection> sectionBelow(const std::shared_ptr<ParameterSe
 std::shared_ptr<ParameterSection> findSection(const std::shared_ptr<HardwareConfiguration>& description,
                                               const QString& name)
 {
-    if (!description)
-        return nullptr;
-    for (const auto& connector : description->device.connectors) {
-        if (!connector)
-            continue;
-        for (const auto& section : connector->hostParameterSet.sections) {
-            if (auto found = sectionBelow(section, name))
-                return found;
-        }
-    }
-    return nullptr;
+    return QSingleton<ZELParserManager>::getInstance()->getParameterSection(description, name);
 }
 
 std::shared_ptr<HardwareConfiguration> deviceDescription(const QString& deviceName)
