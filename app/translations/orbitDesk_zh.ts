@@ -925,7 +925,7 @@
     </message>
     <message>
         <source>Common</source>
-        <translation>通用</translation>
+        <translation>常用参数</translation>
     </message>
 </context>
 <context>
