@@ -108,6 +108,301 @@
     </message>
 </context>
 <context>
+    <name>DownloadBinDlg</name>
+    <message>
+        <source>User Code</source>
+        <translation>User Code</translation>
+    </message>
+    <message>
+        <source>Firmware download</source>
+        <translation>Firmware download</translation>
+    </message>
+    <message>
+        <source>Download Type</source>
+        <translation>Download Type</translation>
+    </message>
+    <message>
+        <source>Bus Index</source>
+        <translation>Bus Index</translation>
+    </message>
+    <message>
+        <source>External Index</source>
+        <translation>External Index</translation>
+    </message>
+    <message>
+        <source>Startup Mode</source>
+        <translation>Startup Mode</translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation>File Path</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>ARM</source>
+        <translation>ARM</translation>
+    </message>
+    <message>
+        <source>FPGA</source>
+        <translation>FPGA</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Clean</translation>
+    </message>
+    <message>
+        <source>Restore parameters</source>
+        <translation>Restore parameters</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Keep Stop(default)</source>
+        <translation>Keep Stop(default)</translation>
+    </message>
+    <message>
+        <source>Cold Reset</source>
+        <translation>Cold Reset</translation>
+    </message>
+    <message>
+        <source>Hot Reset</source>
+        <translation>Hot Reset</translation>
+    </message>
+    <message>
+        <source>Restore factory settings</source>
+        <translation>Restore factory settings</translation>
+    </message>
+    <message>
+        <source>CPU Firmware</source>
+        <translation>CPU Firmware</translation>
+    </message>
+    <message>
+        <source>IO &amp; Option Board</source>
+        <translation>IO &amp; Option Board</translation>
+    </message>
+    <message>
+        <source>User File</source>
+        <translation>User File</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>Select File</translation>
+    </message>
+    <message>
+        <source>Checking file</source>
+        <translation>Checking file</translation>
+    </message>
+    <message>
+        <source>File open failed</source>
+        <translation>File open failed</translation>
+    </message>
+    <message>
+        <source>File length error</source>
+        <translation>File length error</translation>
+    </message>
+    <message>
+        <source>File type error</source>
+        <translation>File type error</translation>
+    </message>
+    <message>
+        <source>File corrupted</source>
+        <translation>File corrupted</translation>
+    </message>
+    <message>
+        <source>Raw data length error</source>
+        <translation>Raw data length error</translation>
+    </message>
+    <message>
+        <source>MD5 error</source>
+        <translation>MD5 error</translation>
+    </message>
+    <message>
+        <source>File version</source>
+        <translation>File version</translation>
+    </message>
+    <message>
+        <source>Start download CPU firmware operation</source>
+        <translation>Start download CPU firmware operation</translation>
+    </message>
+    <message>
+        <source>Start download FPGA operation</source>
+        <translation>Start download FPGA operation</translation>
+    </message>
+    <message>
+        <source>Start download user code operation</source>
+        <translation>Start download user code operation</translation>
+    </message>
+    <message>
+        <source>Start download user file operation</source>
+        <translation>Start download user file operation</translation>
+    </message>
+    <message>
+        <source>Start download firmware operation</source>
+        <translation>Start download firmware operation</translation>
+    </message>
+    <message>
+        <source>End download CPU firmware</source>
+        <translation>End download CPU firmware</translation>
+    </message>
+    <message>
+        <source>End download FPGA</source>
+        <translation>End download FPGA</translation>
+    </message>
+    <message>
+        <source>End download user code</source>
+        <translation>End download user code</translation>
+    </message>
+    <message>
+        <source>End download firmware</source>
+        <translation>End download firmware</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation>Device not connected</translation>
+    </message>
+    <message>
+        <source>The file directory does not exist</source>
+        <translation>The file directory does not exist</translation>
+    </message>
+    <message>
+        <source>File Missing</source>
+        <translation>File Missing</translation>
+    </message>
+    <message>
+        <source>IO &amp; Option Board Firmware needs to specify the bus and board address</source>
+        <translation>IO &amp; Option Board Firmware needs to specify the bus and board address</translation>
+    </message>
+    <message>
+        <source>The user code file holds no image behind its boot area</source>
+        <translation>The user code file holds no image behind its boot area</translation>
+    </message>
+    <message>
+        <source>The user code file is too large to be downloaded</source>
+        <translation>The user code file is too large to be downloaded</translation>
+    </message>
+    <message>
+        <source>The file does not exist</source>
+        <translation>The file does not exist</translation>
+    </message>
+    <message>
+        <source>Begin download</source>
+        <translation>Begin download</translation>
+    </message>
+    <message>
+        <source>The servo is in a running state and cannot update the firmware</source>
+        <translation>The servo is in a running state and cannot update the firmware</translation>
+    </message>
+    <message>
+        <source>The servo status could not be read, the firmware is not updated</source>
+        <translation>The servo status could not be read, the firmware is not updated</translation>
+    </message>
+    <message>
+        <source>Waiting for device into bootloader mode</source>
+        <translation>Waiting for device into bootloader mode</translation>
+    </message>
+    <message>
+        <source>Bootloader failed</source>
+        <translation>Bootloader failed</translation>
+    </message>
+    <message>
+        <source>Adjusting communication parameters</source>
+        <translation>Adjusting communication parameters</translation>
+    </message>
+    <message>
+        <source>Adjusting high baudrate failed</source>
+        <translation>Adjusting high baudrate failed</translation>
+    </message>
+    <message>
+        <source>Communication error</source>
+        <translation>Communication error</translation>
+    </message>
+    <message>
+        <source>Restore communication parameters</source>
+        <translation>Restore communication parameters</translation>
+    </message>
+    <message>
+        <source>Adjusting low baudrate failed</source>
+        <translation>Adjusting low baudrate failed</translation>
+    </message>
+    <message>
+        <source>End download parameters config</source>
+        <translation>End download parameters config</translation>
+    </message>
+    <message>
+        <source>End download file</source>
+        <translation>End download file</translation>
+    </message>
+    <message>
+        <source>End download long instruction</source>
+        <translation>End download long instruction</translation>
+    </message>
+    <message>
+        <source>Download package</source>
+        <translation>Download package</translation>
+    </message>
+    <message>
+        <source>The device&apos;s final reply is too short</source>
+        <translation>The device&apos;s final reply is too short</translation>
+    </message>
+    <message>
+        <source>Download success</source>
+        <translation>Download success</translation>
+    </message>
+    <message>
+        <source>Check sum error</source>
+        <translation>Check sum error</translation>
+    </message>
+    <message>
+        <source>The device ended the download with status %1</source>
+        <translation>The device ended the download with status %1</translation>
+    </message>
+    <message>
+        <source>Timeout error</source>
+        <translation>Timeout error</translation>
+    </message>
+    <message>
+        <source>Length error</source>
+        <translation>Length error</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>CRC error</translation>
+    </message>
+    <message>
+        <source>Index error</source>
+        <translation>Index error</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Download failed</translation>
+    </message>
+    <message>
+        <source>Please click to download again</source>
+        <translation>Please click to download again</translation>
+    </message>
+    <message>
+        <source>Waiting for device connection</source>
+        <translation>Waiting for device connection</translation>
+    </message>
+    <message>
+        <source>Device connection timed out</source>
+        <translation>Device connection timed out</translation>
+    </message>
+</context>
+<context>
     <name>ExportPLCOpenDialog</name>
     <message>
         <source>Dialog</source>
@@ -499,6 +794,18 @@
         <source>Poly3</source>
         <translation>Poly3</translation>
     </message>
+    <message>
+        <source>Non default parameter</source>
+        <translation>Non default parameter</translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>Search results</translation>
+    </message>
+    <message>
+        <source>Frequently used</source>
+        <translation>Frequently used</translation>
+    </message>
 </context>
 <context>
     <name>QbrCustomPlot</name>
@@ -600,6 +907,25 @@
     <message>
         <source>Input key word for replace</source>
         <translation>Input key word for replace</translation>
+    </message>
+</context>
+<context>
+    <name>ServoParameterViewer</name>
+    <message>
+        <source>Immediately effective</source>
+        <translation>Immediately effective</translation>
+    </message>
+    <message>
+        <source>Restart effective</source>
+        <translation>Restart effective</translation>
+    </message>
+    <message>
+        <source>Shutdown effective</source>
+        <translation>Shutdown effective</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Common</translation>
     </message>
 </context>
 <context>
@@ -1320,6 +1646,17 @@
     </message>
 </context>
 <context>
+    <name>ZELStudio::BaseParameterTableView</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Detected device reconnection，update parameter table?</source>
+        <translation>Detected device reconnection，update parameter table?</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::BaseWizardViewer</name>
     <message>
         <source>Previous step</source>
@@ -1695,6 +2032,65 @@
     <message>
         <source>The point motion is running and cannot be used</source>
         <translation>The point motion is running and cannot be used</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::ExportBinFileDialog</name>
+    <message>
+        <source>Export BIN File</source>
+        <translation>Export BIN File</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>Device name</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Directory</translation>
+    </message>
+    <message>
+        <source>User Code</source>
+        <translation>User Code</translation>
+    </message>
+    <message>
+        <source>Please select a folder</source>
+        <translation>Please select a folder</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>File open failed</source>
+        <translation>File open failed</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Export successful</source>
+        <translation>Export successful</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Export failed</translation>
     </message>
 </context>
 <context>
@@ -2291,6 +2687,100 @@
     </message>
 </context>
 <context>
+    <name>ZELStudio::ServoParameterMainViewer</name>
+    <message>
+        <source>Parameter group</source>
+        <translation>Parameter group</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Detected device reconnection，update parameter table?</source>
+        <translation>Detected device reconnection，update parameter table?</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::ServoParameterViewer</name>
+    <message>
+        <source>Current version</source>
+        <translation>Current version</translation>
+    </message>
+    <message>
+        <source>Current table</source>
+        <translation>Current table</translation>
+    </message>
+    <message>
+        <source>User permissions</source>
+        <translation>User permissions</translation>
+    </message>
+    <message>
+        <source>Warning: The current parameter table version does not match the device. Please update the debugging software to the latest version.</source>
+        <translation>Warning: The current parameter table version does not match the device. Please update the debugging software to the latest version.</translation>
+    </message>
+    <message>
+        <source>All Parameters Operate</source>
+        <translation>All Parameters Operate</translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation>Update all</translation>
+    </message>
+    <message>
+        <source>Download all selected</source>
+        <translation>Download all selected</translation>
+    </message>
+    <message>
+        <source>Download all</source>
+        <translation>Download all</translation>
+    </message>
+    <message>
+        <source>Update all selected</source>
+        <translation>Update all selected</translation>
+    </message>
+    <message>
+        <source>Current Page Operate</source>
+        <translation>Current Page Operate</translation>
+    </message>
+    <message>
+        <source>Update page</source>
+        <translation>Update page</translation>
+    </message>
+    <message>
+        <source>Download page</source>
+        <translation>Download page</translation>
+    </message>
+    <message>
+        <source>Update selected</source>
+        <translation>Update selected</translation>
+    </message>
+    <message>
+        <source>Download selected</source>
+        <translation>Download selected</translation>
+    </message>
+    <message>
+        <source>Frequently used</source>
+        <translation>Frequently used</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Do I need to update the parameter table after switching to super administrator privileges?</source>
+        <translation>Do I need to update the parameter table after switching to super administrator privileges?</translation>
+    </message>
+    <message>
+        <source>Export file successed</source>
+        <translation>Export file successed</translation>
+    </message>
+    <message>
+        <source>Export file failed</source>
+        <translation>Export file failed</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::SupportPackageDialog</name>
     <message>
         <source>Support package</source>
@@ -2620,8 +3110,791 @@ effect after restarting this application.</translation>
 <context>
     <name>ZELStudio::ZELCompileInfoViewer</name>
     <message>
-        <source>No compiler is available in this build.</source>
-        <translation>No compiler is available in this build.</translation>
+        <source>error: C0500: Program unknown error.</source>
+        <translation>error: C0500: Program unknown error.</translation>
+    </message>
+    <message>
+        <source>error: C0501: Program startup failed.</source>
+        <translation>error: C0501: Program startup failed.</translation>
+    </message>
+    <message>
+        <source>error: C0502: Program run crashed.</source>
+        <translation>error: C0502: Program run crashed.</translation>
+    </message>
+    <message>
+        <source>error: C0503: Program run timeout.</source>
+        <translation>error: C0503: Program run timeout.</translation>
+    </message>
+    <message>
+        <source>error: C0504: Program run failed.</source>
+        <translation>error: C0504: Program run failed.</translation>
+    </message>
+    <message>
+        <source>error: C0505: The &apos;%s&apos; address [%s] exceeds the range of Zone %s [%s~%s].</source>
+        <translation>error: C0505: The &apos;%s&apos; address [%s] exceeds the range of Zone %s [%s~%s].</translation>
+    </message>
+    <message>
+        <source>warning: C0600: variable &apos;%s&apos; address conflict.</source>
+        <translation>warning: C0600: variable &apos;%s&apos; address conflict.</translation>
+    </message>
+    <message>
+        <source>warning: C0700: &apos;%s&apos; %s.</source>
+        <translation>warning: C0700: &apos;%s&apos; %s.</translation>
+    </message>
+    <message>
+        <source>warning: C0800: Tasks &apos;%s&apos; have the same priority [%s].</source>
+        <translation>warning: C0800: Tasks &apos;%s&apos; have the same priority [%s].</translation>
+    </message>
+    <message>
+        <source>warning: C0900: Station number &apos;%s&apos; is assigned to multiple &apos;%s&apos; sites [%s].</source>
+        <translation>warning: C0900: Station number &apos;%s&apos; is assigned to multiple &apos;%s&apos; sites [%s].</translation>
+    </message>
+    <message>
+        <source>warning: C0901: IP Address &apos;%s&apos; is assigned to multiple &apos;%s&apos; sites [%s].</source>
+        <translation>warning: C0901: IP Address &apos;%s&apos; is assigned to multiple &apos;%s&apos; sites [%s].</translation>
+    </message>
+    <message>
+        <source>%s error(s), %s warning(s) found.</source>
+        <translation>%s error(s), %s warning(s) found.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0001: Constant &apos;%s&apos; too large for type &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0001: Constant &apos;%s&apos; too large for type &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0002: &apos;%s&apos; or &apos;%s&apos; expected instead of &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0002: &apos;%s&apos; or &apos;%s&apos; expected instead of &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0003: &apos;%s&apos; is not a valid bit number for &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0003: &apos;%s&apos; is not a valid bit number for &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0004: &apos;%s&apos; is not a component of &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0004: &apos;%s&apos; is not a component of &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0005: Constant overflow in address &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0005: Constant overflow in address &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0006: &apos;%s&apos; expected instead of &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0006: &apos;%s&apos; expected instead of &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0007: Expression expected instead of &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0007: Expression expected instead of &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0008: Unexpected end-of-file found: &apos;%s&apos;, &apos;%s&apos;, or &apos;%s&apos; expected.</source>
+        <translation>%s-%s..%s-%s: error: C0008: Unexpected end-of-file found: &apos;%s&apos;, &apos;%s&apos;, or &apos;%s&apos; expected.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0009: Unexpected token &apos;%s&apos; found.</source>
+        <translation>%s-%s..%s-%s: error: C0009: Unexpected token &apos;%s&apos; found.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0010: Unexpected end-of-file &apos;%s&apos; found.</source>
+        <translation>%s-%s..%s-%s: error: C0010: Unexpected end-of-file &apos;%s&apos; found.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0011: No &apos;CASE&apos; label found.</source>
+        <translation>%s-%s..%s-%s: error: C0011: No &apos;CASE&apos; label found.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0013: At least one statement is expected.</source>
+        <translation>%s-%s..%s-%s: error: C0013: At least one statement is expected.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0016: Counter initialization expected.</source>
+        <translation>%s-%s..%s-%s: error: C0016: Counter initialization expected.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0018: &apos;%s&apos; is not a valid assignment target.</source>
+        <translation>%s-%s..%s-%s: error: C0018: &apos;%s&apos; is not a valid assignment target.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0020: &apos;%s&apos; is no valid statement.</source>
+        <translation>%s-%s..%s-%s: error: C0020: &apos;%s&apos; is no valid statement.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0022: &apos;%s&apos; needs exact &apos;%s&apos; operands.</source>
+        <translation>%s-%s..%s-%s: error: C0022: &apos;%s&apos; needs exact &apos;%s&apos; operands.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0023: &apos;%s&apos; needs at least &apos;%s&apos; operands.</source>
+        <translation>%s-%s..%s-%s: error: C0023: &apos;%s&apos; needs at least &apos;%s&apos; operands.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0026: Identifier expected instead of &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0026: Identifier expected instead of &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0027: Size of string expected after &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0027: Size of string expected after &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0030: Direct address expected after &apos;AT&apos; instead of &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0030: Direct address expected after &apos;AT&apos; instead of &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0031: Type definition expected instead of &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0031: Type definition expected instead of &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0032: Cannot convert type &apos;%s&apos; to type &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0032: Cannot convert type &apos;%s&apos; to type &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0035: Program name, function or function block instance expected instead of &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0035: Program name, function or function block instance expected instead of &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0037: &apos;%s&apos; is no input of &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0037: &apos;%s&apos; is no input of &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0038: &apos;%s&apos; is no output of &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0038: &apos;%s&apos; is no output of &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0039: VAR_IN_OUT &apos;%s&apos; must be assigned in call of &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0039: VAR_IN_OUT &apos;%s&apos; must be assigned in call of &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0040: Function &apos;%s&apos; requires the exact &apos;%s&apos; input.</source>
+        <translation>%s-%s..%s-%s: error: C0040: Function &apos;%s&apos; requires the exact &apos;%s&apos; input.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0041: VAR_IN_OUT parameter &apos;%s&apos; of &apos;%s&apos; needs variable with write access as input.</source>
+        <translation>%s-%s..%s-%s: error: C0041: VAR_IN_OUT parameter &apos;%s&apos; of &apos;%s&apos; needs variable with write access as input.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0043: Wrong formal parameter: &apos;%s&apos; expected in this place.</source>
+        <translation>%s-%s..%s-%s: error: C0043: Wrong formal parameter: &apos;%s&apos; expected in this place.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0044: Assignment to input is missing for parameter &apos;%s&apos; in call of &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0044: Assignment to input is missing for parameter &apos;%s&apos; in call of &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0045: Using &apos;%s&apos; is not allowed in this context.</source>
+        <translation>%s-%s..%s-%s: error: C0045: Using &apos;%s&apos; is not allowed in this context.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0046: Identifier &apos;%s&apos; not defined.</source>
+        <translation>%s-%s..%s-%s: error: C0046: Identifier &apos;%s&apos; not defined.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0047: Cannot apply indexing with &apos;[]&apos; to an expression of type &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0047: Cannot apply indexing with &apos;[]&apos; to an expression of type &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0048: Array requires exact &apos;%s&apos; indexes.</source>
+        <translation>%s-%s..%s-%s: error: C0048: Array requires exact &apos;%s&apos; indexes.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0049: The constant index &apos;%s&apos; is not within the range from &apos;%s&apos; to &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0049: The constant index &apos;%s&apos; is not within the range from &apos;%s&apos; to &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0050: Bit access requires a literal or symbolic integer constant.</source>
+        <translation>%s-%s..%s-%s: error: C0050: Bit access requires a literal or symbolic integer constant.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0061: Bit access on function call is not allowed.</source>
+        <translation>%s-%s..%s-%s: error: C0061: Bit access on function call is not allowed.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0062: &apos;%s&apos; is no structured variable.</source>
+        <translation>%s-%s..%s-%s: error: C0062: &apos;%s&apos; is no structured variable.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0064: Dereferencing requires a pointer.</source>
+        <translation>%s-%s..%s-%s: error: C0064: Dereferencing requires a pointer.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0066: Cannot compare type &apos;%s&apos; with type &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0066: Cannot compare type &apos;%s&apos; with type &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0068: Compare is not possible on objects of the type &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0068: Compare is not possible on objects of the type &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0069: Compare is not possible on objects of the type &apos;%s&apos; or &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0069: Compare is not possible on objects of the type &apos;%s&apos; or &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0070: &apos;%s&apos; operator needs a function block instance or data unit type instance.</source>
+        <translation>%s-%s..%s-%s: error: C0070: &apos;%s&apos; operator needs a function block instance or data unit type instance.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0072: Operator &apos;%s&apos; is not possible on type &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0072: Operator &apos;%s&apos; is not possible on type &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0074: Unexpected array initialization.</source>
+        <translation>%s-%s..%s-%s: error: C0074: Unexpected array initialization.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0075: Too many initializers for the array.</source>
+        <translation>%s-%s..%s-%s: error: C0075: Too many initializers for the array.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0076: Unexpected structure initialization.</source>
+        <translation>%s-%s..%s-%s: error: C0076: Unexpected structure initialization.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0077: Unknown type: &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0077: Unknown type: &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0080: Function block &apos;%s&apos; must be instantiated to be accessed.</source>
+        <translation>%s-%s..%s-%s: error: C0080: Function block &apos;%s&apos; must be instantiated to be accessed.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0081: Unexpected Pragma: &apos;%s&apos; found without matching &apos;if&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0081: Unexpected Pragma: &apos;%s&apos; found without matching &apos;if&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0101: Data recursion: &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0101: Data recursion: &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0124: &apos;Initialization&apos; is no valid initialization for an enumeration.</source>
+        <translation>%s-%s..%s-%s: error: C0124: &apos;Initialization&apos; is no valid initialization for an enumeration.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0125: The constant &apos;%s&apos; is assigned to more than one enumeration.</source>
+        <translation>%s-%s..%s-%s: error: C0125: The constant &apos;%s&apos; is assigned to more than one enumeration.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0130: %s &apos;%s&apos; referenced without parentheses &apos;()&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0130: %s &apos;%s&apos; referenced without parentheses &apos;()&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0131: &apos;%s&apos; is not allowed as operand for &apos;ADR&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0131: &apos;%s&apos; is not allowed as operand for &apos;ADR&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0132: No enclosing loop of which to &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0132: No enclosing loop of which to &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0136: Ambiguous use of name &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0136: Ambiguous use of name &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0139: The code &apos;%s&apos; has no effect.Is this intended.</source>
+        <translation>%s-%s..%s-%s: error: C0139: The code &apos;%s&apos; has no effect.Is this intended.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0140: Reference assign is only allowed to variables of REFERENCE type.</source>
+        <translation>%s-%s..%s-%s: error: C0140: Reference assign is only allowed to variables of REFERENCE type.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0141: Reference assign needs a variable with write access.</source>
+        <translation>%s-%s..%s-%s: error: C0141: Reference assign needs a variable with write access.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0142: A local variable named &apos;%s&apos; is already defined in &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0142: A local variable named &apos;%s&apos; is already defined in &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0161: Border &apos;%s&apos; of array is no constant value.</source>
+        <translation>%s-%s..%s-%s: error: C0161: Border &apos;%s&apos; of array is no constant value.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0162: Number &apos;%s&apos; of array initializations is no constant value.</source>
+        <translation>%s-%s..%s-%s: error: C0162: Number &apos;%s&apos; of array initializations is no constant value.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0169: &apos;VAR_GLOBAL&apos; declaration is only allowed in a global variable list.</source>
+        <translation>%s-%s..%s-%s: error: C0169: &apos;VAR_GLOBAL&apos; declaration is only allowed in a global variable list.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0177: &apos;%s&apos; is of type &apos;FUNCTION&apos; and cannot be instantiated.</source>
+        <translation>%s-%s..%s-%s: error: C0177: &apos;%s&apos; is of type &apos;FUNCTION&apos; and cannot be instantiated.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0178: No external access to &apos;VAR_IN_OUT&apos; parameter &apos;%s&apos; of &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0178: No external access to &apos;VAR_IN_OUT&apos; parameter &apos;%s&apos; of &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0182: Return type is only possible for POUs of the type FUNCTION and METHOD.</source>
+        <translation>%s-%s..%s-%s: error: C0182: Return type is only possible for POUs of the type FUNCTION and METHOD.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0189: &apos;;&apos; expected instead of &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0189: &apos;;&apos; expected instead of &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0190: &apos;;&apos; expected instead of end of POU.</source>
+        <translation>%s-%s..%s-%s: error: C0190: &apos;;&apos; expected instead of end of POU.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0195: Implicit conversion from a signed type &apos;%s&apos; to an unsigned type &apos;%s&apos; : possible change of sign.</source>
+        <translation>%s-%s..%s-%s: error: C0195: Implicit conversion from a signed type &apos;%s&apos; to an unsigned type &apos;%s&apos; : possible change of sign.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0196: Implicit conversion from an unsigned type &apos;%s&apos; to a signed type &apos;%s&apos; : possible change of sign.</source>
+        <translation>%s-%s..%s-%s: error: C0196: Implicit conversion from an unsigned type &apos;%s&apos; to a signed type &apos;%s&apos; : possible change of sign.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0197: Implicit conversion from &apos;%s&apos; to &apos;%s&apos; : possible loss of information.</source>
+        <translation>%s-%s..%s-%s: error: C0197: Implicit conversion from &apos;%s&apos; to &apos;%s&apos; : possible loss of information.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0201: Type &apos;%s&apos; is not equal to type &apos;%s&apos; of the VAR_IN_OUT &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0201: Type &apos;%s&apos; is not equal to type &apos;%s&apos; of the VAR_IN_OUT &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0208: &apos;MOD&apos; is not defined for &apos;REAL&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0208: &apos;MOD&apos; is not defined for &apos;REAL&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0211: Variable declaration expected instead of &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0211: Variable declaration expected instead of &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0212: VAR, VAR_INPUT, VAR_OUTPUT or VAR_INOUT expected instead of &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0212: VAR, VAR_INPUT, VAR_OUTPUT or VAR_INOUT expected instead of &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0216: Case label duplicate.</source>
+        <translation>%s-%s..%s-%s: error: C0216: Case label duplicate.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0217: Case label %s is also contained in range %s..%s.</source>
+        <translation>%s-%s..%s-%s: error: C0217: Case label %s is also contained in range %s..%s.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0218: Case label requires a literal or symbolic integer constant.</source>
+        <translation>%s-%s..%s-%s: error: C0218: Case label requires a literal or symbolic integer constant.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0219: Case contains overlapping range %s..%s and %s..%s.</source>
+        <translation>%s-%s..%s-%s: error: C0219: Case contains overlapping range %s..%s and %s..%s.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0221: Direct address &apos;%s&apos; malformed.</source>
+        <translation>%s-%s..%s-%s: error: C0221: Direct address &apos;%s&apos; malformed.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0224: Call recursion: %s</source>
+        <translation>%s-%s..%s-%s: error: C0224: Call recursion: %s</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0227: Initialization of constant variable &apos;%s&apos; is not constant.</source>
+        <translation>%s-%s..%s-%s: error: C0227: Initialization of constant variable &apos;%s&apos; is not constant.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0228: No initial value for constant variable &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0228: No initial value for constant variable &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0236: Wrong type definition for VAR_EXTERNAL &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0236: Wrong type definition for VAR_EXTERNAL &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0237: No global definition found for VAR_EXTERNAL &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0237: No global definition found for VAR_EXTERNAL &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0238: No initial value allowed for VAR_EXTERNAL &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0238: No initial value allowed for VAR_EXTERNAL &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0243: The name used in the signature is not identical with the object name.</source>
+        <translation>%s-%s..%s-%s: error: C0243: The name used in the signature is not identical with the object name.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0400: &apos;%s&apos; missing after &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0400: &apos;%s&apos; missing after &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0401: &apos;%s&apos; missing before &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0401: &apos;%s&apos; missing before &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0402: &apos;BOOL&apos; Expression expected instead of &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0402: &apos;BOOL&apos; Expression expected instead of &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0403: &apos;%s&apos; is not a valid value.</source>
+        <translation>%s-%s..%s-%s: error: C0403: &apos;%s&apos; is not a valid value.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0404: &apos;%s&apos; is not a valid data type declaration.</source>
+        <translation>%s-%s..%s-%s: error: C0404: &apos;%s&apos; is not a valid data type declaration.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0405: &apos;%s&apos; is not a valid subrange list.</source>
+        <translation>%s-%s..%s-%s: error: C0405: &apos;%s&apos; is not a valid subrange list.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0406: &apos;%s&apos; may not be used for the array.</source>
+        <translation>%s-%s..%s-%s: error: C0406: &apos;%s&apos; may not be used for the array.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0407: &apos;%s&apos; is no valid structure element declaration.</source>
+        <translation>%s-%s..%s-%s: error: C0407: &apos;%s&apos; is no valid structure element declaration.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0408: &apos;%s&apos; may not be used for the STRUCT element.</source>
+        <translation>%s-%s..%s-%s: error: C0408: &apos;%s&apos; may not be used for the STRUCT element.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0409: &apos;%s&apos; is no valid variable declaration.</source>
+        <translation>%s-%s..%s-%s: error: C0409: &apos;%s&apos; is no valid variable declaration.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0410: &apos;R_EDGE&apos; and &apos;F_EDGE&apos; can&apos;t be present at the same time in edge declaration.</source>
+        <translation>%s-%s..%s-%s: error: C0410: &apos;R_EDGE&apos; and &apos;F_EDGE&apos; can&apos;t be present at the same time in edge declaration.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0411: &apos;%s&apos; is not a valid size.</source>
+        <translation>%s-%s..%s-%s: error: C0411: &apos;%s&apos; is not a valid size.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0412: &apos;%s&apos; is not a valid action association list.</source>
+        <translation>%s-%s..%s-%s: error: C0412: &apos;%s&apos; is not a valid action association list.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0413: &apos;%s&apos; is not a valid instructions.</source>
+        <translation>%s-%s..%s-%s: error: C0413: &apos;%s&apos; is not a valid instructions.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0414: &apos;%s&apos; is not a valid resource.</source>
+        <translation>%s-%s..%s-%s: error: C0414: &apos;%s&apos; is not a valid resource.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0415: &apos;%s&apos; is not a valid program configuration.</source>
+        <translation>%s-%s..%s-%s: error: C0415: &apos;%s&apos; is not a valid program configuration.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0416: &apos;%s&apos; is not a valid task initialization.</source>
+        <translation>%s-%s..%s-%s: error: C0416: &apos;%s&apos; is not a valid task initialization.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0417: &apos;%s&apos; is not a valid trigger signal.</source>
+        <translation>%s-%s..%s-%s: error: C0417: &apos;%s&apos; is not a valid trigger signal.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0418: &apos;%s&apos; is not a valid parameter.</source>
+        <translation>%s-%s..%s-%s: error: C0418: &apos;%s&apos; is not a valid parameter.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0419: unknown syntax error.</source>
+        <translation>%s-%s..%s-%s: error: C0419: unknown syntax error.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0420: &apos;%s&apos; is no valid variable initialization.</source>
+        <translation>%s-%s..%s-%s: error: C0420: &apos;%s&apos; is no valid variable initialization.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0421: Function block &apos;%s&apos; requires the exact &apos;%s&apos; input.</source>
+        <translation>%s-%s..%s-%s: error: C0421: Function block &apos;%s&apos; requires the exact &apos;%s&apos; input.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0422: Duplicate parameter &apos;%s&apos; when invoking %s &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0422: Duplicate parameter &apos;%s&apos; when invoking %s &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0423: Invalid parameter &apos;%s&apos; when invoking %s &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0423: Invalid parameter &apos;%s&apos; when invoking %s &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0424: Invalid assignment syntax &apos;:=&apos; used for parameter &apos;%s&apos;, when invoking %s &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0424: Invalid assignment syntax &apos;:=&apos; used for parameter &apos;%s&apos;, when invoking %s &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0425: Invalid assignment syntax &apos;=&gt;&apos; used for parameter &apos;%s&apos;, when invoking %s &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0425: Invalid assignment syntax &apos;=&gt;&apos; used for parameter &apos;%s&apos;, when invoking %s &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0426: Data type incompatibility between parameter &apos;%s&apos; and value being passed, when invoking %s &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0426: Data type incompatibility between parameter &apos;%s&apos; and value being passed, when invoking %s &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0427: No available data to pass to first parameter of IL function %s. Missing a previous LD instruction.</source>
+        <translation>%s-%s..%s-%s: error: C0427: No available data to pass to first parameter of IL function %s. Missing a previous LD instruction.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0428: Data type incompatibility between value in IL &apos;accumulator&apos; and first parameter of function &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0428: Data type incompatibility between value in IL &apos;accumulator&apos; and first parameter of function &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0429: Data type incompatibility for value passed in position %s when invoking %s &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0429: Data type incompatibility for value passed in position %s when invoking %s &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0430: Unable to resolve which overloaded %s &apos;%s&apos; is being invoked.</source>
+        <translation>%s-%s..%s-%s: error: C0430: Unable to resolve which overloaded %s &apos;%s&apos; is being invoked.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0431: Invalid parameters when invoking %s &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0431: Invalid parameters when invoking %s &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0432: Missing operand for FB call operator &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0432: Missing operand for FB call operator &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0433: Invalid FB call: operand is not a FB instance.</source>
+        <translation>%s-%s..%s-%s: error: C0433: Invalid FB call: operand is not a FB instance.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0434: FB invocation operator &apos;%s&apos; must be preceded by a &apos;LD&apos; (or equivalent) operator.</source>
+        <translation>%s-%s..%s-%s: error: C0434: FB invocation operator &apos;%s&apos; must be preceded by a &apos;LD&apos; (or equivalent) operator.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0435: FB called by &apos;%s&apos; operator does not have a parameter named &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0435: FB called by &apos;%s&apos; operator does not have a parameter named &apos;%s&apos;.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0436: Data type incompatibility between parameter &apos;%s&apos; and value being passed.</source>
+        <translation>%s-%s..%s-%s: error: C0436: Data type incompatibility between parameter &apos;%s&apos; and value being passed.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0437: Invalid FB call: Datatype incompatibility between the FB&apos;s &apos;%s&apos; parameter and value being passed, or paramater &apos;%s&apos; is not a &apos;VAR_INPUT&apos; parameter.</source>
+        <translation>%s-%s..%s-%s: error: C0437: Invalid FB call: Datatype incompatibility between the FB&apos;s &apos;%s&apos; parameter and value being passed, or paramater &apos;%s&apos; is not a &apos;VAR_INPUT&apos; parameter.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0438: &apos;%s&apos; data type not valid in this location.</source>
+        <translation>%s-%s..%s-%s: error: C0438: &apos;%s&apos; data type not valid in this location.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0439: Value is not valid for &apos;%s&apos; data type.</source>
+        <translation>%s-%s..%s-%s: error: C0439: Value is not valid for &apos;%s&apos; data type.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0440: Invalid syntax for &apos;%s&apos; data type.</source>
+        <translation>%s-%s..%s-%s: error: C0440: Invalid syntax for &apos;%s&apos; data type.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0441: Invalid data type.</source>
+        <translation>%s-%s..%s-%s: error: C0441: Invalid data type.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0442: Initial value has incompatible data type.</source>
+        <translation>%s-%s..%s-%s: error: C0442: Initial value has incompatible data type.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0443: Ambiguous enumerate value or Variable not declared in this scope.</source>
+        <translation>%s-%s..%s-%s: error: C0443: Ambiguous enumerate value or Variable not declared in this scope.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0444: Initialization element identifier (%s) is not declared in referenced structure/FB scope, or is set to value of incompatible datatype.</source>
+        <translation>%s-%s..%s-%s: error: C0444: Initialization element identifier (%s) is not declared in referenced structure/FB scope, or is set to value of incompatible datatype.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0445: Variable not declared in this scope.</source>
+        <translation>%s-%s..%s-%s: error: C0445: Variable not declared in this scope.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0446: Direct variable has incompatible data type with expression.</source>
+        <translation>%s-%s..%s-%s: error: C0446: Direct variable has incompatible data type with expression.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0447: %s variable not declared in this scope.</source>
+        <translation>%s-%s..%s-%s: error: C0447: %s variable not declared in this scope.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0448: Invalid expression for %s in this location.</source>
+        <translation>%s-%s..%s-%s: error: C0448: Invalid expression for %s in this location.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0449: Undeclared structured (or FB) variable, or non-existant field (variable) in structure (FB).</source>
+        <translation>%s-%s..%s-%s: error: C0449: Undeclared structured (or FB) variable, or non-existant field (variable) in structure (FB).</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0450: Bit size of data type is incompatible with bit size of location.</source>
+        <translation>%s-%s..%s-%s: error: C0450: Bit size of data type is incompatible with bit size of location.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0451: Transition condition has invalid data type (should be BOOL) in this location.</source>
+        <translation>%s-%s..%s-%s: error: C0451: Transition condition has invalid data type (should be BOOL) in this location.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0452: Missing operand for %s operator.</source>
+        <translation>%s-%s..%s-%s: error: C0452: Missing operand for %s operator.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0453: Data type mismatch for &apos;%s&apos; operator.</source>
+        <translation>%s-%s..%s-%s: error: C0453: Data type mismatch for &apos;%s&apos; operator.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0454: &apos;%s&apos; operator may not have an operand.</source>
+        <translation>%s-%s..%s-%s: error: C0454: &apos;%s&apos; operator may not have an operand.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0455: %s operator must be preceded by an IL instruction producing a BOOL value.</source>
+        <translation>%s-%s..%s-%s: error: C0455: %s operator must be preceded by an IL instruction producing a BOOL value.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0456: %s operator must be used with a value of type %s.</source>
+        <translation>%s-%s..%s-%s: error: C0456: %s operator must be used with a value of type %s.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0457: &apos;%s&apos; operator operator must be used with a variable.</source>
+        <translation>%s-%s..%s-%s: error: C0457: &apos;%s&apos; operator operator must be used with a variable.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0458: Data type mismatch for &apos;%s&apos; expression.</source>
+        <translation>%s-%s..%s-%s: error: C0458: Data type mismatch for &apos;%s&apos; expression.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0459: The initial value of this external variable is ambiguous (the Program/FB in which this external variable is declared has been used to instantiate a Program/FB in more than one configuration and/or resource - and each resource sets the corresponding global variable to a distinct constant initial value).</source>
+        <translation>%s-%s..%s-%s: error: C0459: The initial value of this external variable is ambiguous (the Program/FB in which this external variable is declared has been used to instantiate a Program/FB in more than one configuration and/or resource - and each resource sets the corresponding global variable to a distinct constant initial value).</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0460: Declaration error. The external variable does not match with any global variable.</source>
+        <translation>%s-%s..%s-%s: error: C0460: Declaration error. The external variable does not match with any global variable.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0461: &apos;CASE&apos; quantity not an integer or enumerated.</source>
+        <translation>%s-%s..%s-%s: error: C0461: &apos;CASE&apos; quantity not an integer or enumerated.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0462: Invalid data type for &apos;%s&apos; %s.</source>
+        <translation>%s-%s..%s-%s: error: C0462: Invalid data type for &apos;%s&apos; %s.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0463: Declaration error. The external variable must be declared as constant, as it maps to a constant global variable.</source>
+        <translation>%s-%s..%s-%s: error: C0463: Declaration error. The external variable must be declared as constant, as it maps to a constant global variable.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0464: Declaration error.  Data type mismatch between external and global variable declarations.</source>
+        <translation>%s-%s..%s-%s: error: C0464: Declaration error.  Data type mismatch between external and global variable declarations.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0465: Duplicate identifier in enumerated data type.</source>
+        <translation>%s-%s..%s-%s: error: C0465: Duplicate identifier in enumerated data type.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0466: Invalid function call.</source>
+        <translation>%s-%s..%s-%s: error: C0466: Invalid function call.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0467: Assignment to %s control variable is not allowed.</source>
+        <translation>%s-%s..%s-%s: error: C0467: Assignment to %s control variable is not allowed.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0468: Assignment to an expression or a literal value is not allowed.</source>
+        <translation>%s-%s..%s-%s: error: C0468: Assignment to an expression or a literal value is not allowed.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0469: Assigning an IL list to an IN_OUT parameter is not allowed.</source>
+        <translation>%s-%s..%s-%s: error: C0469: Assigning an IL list to an IN_OUT parameter is not allowed.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0470: POU (%s) contains a self-reference and/or belongs in a circular referencing loop.</source>
+        <translation>%s-%s..%s-%s: error: C0470: POU (%s) contains a self-reference and/or belongs in a circular referencing loop.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0471: Subrange has lower limit (%s) larger than upper limit (%s).</source>
+        <translation>%s-%s..%s-%s: error: C0471: Subrange has lower limit (%s) larger than upper limit (%s).</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0472: Number of elements in array subrange exceeds maximum number of elements (%s).</source>
+        <translation>%s-%s..%s-%s: error: C0472: Number of elements in array subrange exceeds maximum number of elements (%s).</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0473: Subrange upper limit is not a constant value.</source>
+        <translation>%s-%s..%s-%s: error: C0473: Subrange upper limit is not a constant value.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0474: Subrange lower limit is not a constant value.</source>
+        <translation>%s-%s..%s-%s: error: C0474: Subrange lower limit is not a constant value.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0475: Number of elements in array subrange exceeds maximum number of elements (%s).</source>
+        <translation>%s-%s..%s-%s: error: C0475: Number of elements in array subrange exceeds maximum number of elements (%s).</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0476: SM area does not allow writing.</source>
+        <translation>%s-%s..%s-%s: error: C0476: SM area does not allow writing.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0477: Division by 0.</source>
+        <translation>%s-%s..%s-%s: error: C0477: Division by 0.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0478: Incompatible data types for &apos;:=&apos; operation.</source>
+        <translation>%s-%s..%s-%s: error: C0478: Incompatible data types for &apos;:=&apos; operation.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0479: &apos;%s&apos; cannot be used as an operand for &apos;REF&apos; and &apos;ADR&apos; .</source>
+        <translation>%s-%s..%s-%s: error: C0479: &apos;%s&apos; cannot be used as an operand for &apos;REF&apos; and &apos;ADR&apos; .</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0480: I area does not allow writing.</source>
+        <translation>%s-%s..%s-%s: error: C0480: I area does not allow writing.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: warning: C10001: Unrecognized pragma.</source>
+        <translation>%s-%s..%s-%s: warning: C10001: Unrecognized pragma.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: warning: C10002: Element in CASE option falls within range of another element.</source>
+        <translation>%s-%s..%s-%s: warning: C10002: Element in CASE option falls within range of another element.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: warning: C10003: The platform running the compiler does not implement IEC 60559 floating point numbers. Any error and/or warning messages related to overflow/underflow of the result of operations on REAL/LREAL literals (i.e. constant folding) may themselves be erroneous, although are most probably correct.However, more likely is the possible existance of overflow/underflow errors that are not detected.</source>
+        <translation>%s-%s..%s-%s: warning: C10003: The platform running the compiler does not implement IEC 60559 floating point numbers. Any error and/or warning messages related to overflow/underflow of the result of operations on REAL/LREAL literals (i.e. constant folding) may themselves be erroneous, although are most probably correct.However, more likely is the possible existance of overflow/underflow errors that are not detected.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: warning: C10004: Result of &apos;%s&apos; operation is never used.</source>
+        <translation>%s-%s..%s-%s: warning: C10004: Result of &apos;%s&apos; operation is never used.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: warning: C10005: Deprecated operation for &apos;%s&apos; operator.</source>
+        <translation>%s-%s..%s-%s: warning: C10005: Deprecated operation for &apos;%s&apos; operator.</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: warning: C10006: Deprecated operation for &apos;%s&apos; expression.</source>
+        <translation>%s-%s..%s-%s: warning: C10006: Deprecated operation for &apos;%s&apos; expression.</translation>
+    </message>
+    <message>
+        <source>Compile IEC61131-3 text code...</source>
+        <translation>Compile IEC61131-3 text code...</translation>
+    </message>
+    <message>
+        <source>Compilation error occurred</source>
+        <translation>Compilation error occurred</translation>
+    </message>
+    <message>
+        <source>Compilation completed</source>
+        <translation>Compilation completed</translation>
+    </message>
+    <message>
+        <source>Library Manager</source>
+        <translation>Library Manager</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::ZELCompileManager</name>
+    <message>
+        <source>Building compilation environment</source>
+        <translation>Building compilation environment</translation>
+    </message>
+    <message>
+        <source>error: The device &apos;%1&apos; cannot be built: %2.</source>
+        <translation>error: The device &apos;%1&apos; cannot be built: %2.</translation>
+    </message>
+    <message>
+        <source>error: The code of device &apos;%1&apos; was not stored: %2</source>
+        <translation>error: The code of device &apos;%1&apos; was not stored: %2</translation>
+    </message>
+    <message>
+        <source>error: The code of device &apos;%1&apos; could not be prepared for the compiler.</source>
+        <translation>error: The code of device &apos;%1&apos; could not be prepared for the compiler.</translation>
+    </message>
+    <message>
+        <source>Generating executable files</source>
+        <translation>Generating executable files</translation>
     </message>
 </context>
 <context>
@@ -3099,10 +4372,6 @@ effect after restarting this application.</translation>
     <message>
         <source>The firmware download is not available in this version.</source>
         <translation>The firmware download is not available in this version.</translation>
-    </message>
-    <message>
-        <source>Exporting the compiled image is not available in this version.</source>
-        <translation>Exporting the compiled image is not available in this version.</translation>
     </message>
     <message>
         <source>Error</source>

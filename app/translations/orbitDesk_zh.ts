@@ -108,6 +108,301 @@
     </message>
 </context>
 <context>
+    <name>DownloadBinDlg</name>
+    <message>
+        <source>User Code</source>
+        <translation>用户代码</translation>
+    </message>
+    <message>
+        <source>Firmware download</source>
+        <translation>固件下载</translation>
+    </message>
+    <message>
+        <source>Download Type</source>
+        <translation>下载类型</translation>
+    </message>
+    <message>
+        <source>Bus Index</source>
+        <translation>总线索引</translation>
+    </message>
+    <message>
+        <source>External Index</source>
+        <translation>扩展索引</translation>
+    </message>
+    <message>
+        <source>Startup Mode</source>
+        <translation>启动模式</translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation>文件路径</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>ARM</source>
+        <translation>ARM</translation>
+    </message>
+    <message>
+        <source>FPGA</source>
+        <translation>FPGA</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>Restore parameters</source>
+        <translation>恢复参数</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Keep Stop(default)</source>
+        <translation>保持停止（默认）</translation>
+    </message>
+    <message>
+        <source>Cold Reset</source>
+        <translation>冷复位</translation>
+    </message>
+    <message>
+        <source>Hot Reset</source>
+        <translation>热复位</translation>
+    </message>
+    <message>
+        <source>Restore factory settings</source>
+        <translation>恢复出厂设置</translation>
+    </message>
+    <message>
+        <source>CPU Firmware</source>
+        <translation>CPU 固件</translation>
+    </message>
+    <message>
+        <source>IO &amp; Option Board</source>
+        <translation>IO 及选项板</translation>
+    </message>
+    <message>
+        <source>User File</source>
+        <translation>用户文件</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Checking file</source>
+        <translation>正在校验文件</translation>
+    </message>
+    <message>
+        <source>File open failed</source>
+        <translation>文件打开失败</translation>
+    </message>
+    <message>
+        <source>File length error</source>
+        <translation>文件长度错误</translation>
+    </message>
+    <message>
+        <source>File type error</source>
+        <translation>文件类型错误</translation>
+    </message>
+    <message>
+        <source>File corrupted</source>
+        <translation>文件已损坏</translation>
+    </message>
+    <message>
+        <source>Raw data length error</source>
+        <translation>原始数据长度错误</translation>
+    </message>
+    <message>
+        <source>MD5 error</source>
+        <translation>MD5 校验错误</translation>
+    </message>
+    <message>
+        <source>File version</source>
+        <translation>文件版本</translation>
+    </message>
+    <message>
+        <source>Start download CPU firmware operation</source>
+        <translation>开始下载 CPU 固件</translation>
+    </message>
+    <message>
+        <source>Start download FPGA operation</source>
+        <translation>开始下载 FPGA</translation>
+    </message>
+    <message>
+        <source>Start download user code operation</source>
+        <translation>开始下载用户代码</translation>
+    </message>
+    <message>
+        <source>Start download user file operation</source>
+        <translation>开始下载用户文件</translation>
+    </message>
+    <message>
+        <source>Start download firmware operation</source>
+        <translation>开始下载固件</translation>
+    </message>
+    <message>
+        <source>End download CPU firmware</source>
+        <translation>CPU 固件下载结束</translation>
+    </message>
+    <message>
+        <source>End download FPGA</source>
+        <translation>FPGA 下载结束</translation>
+    </message>
+    <message>
+        <source>End download user code</source>
+        <translation>用户代码下载结束</translation>
+    </message>
+    <message>
+        <source>End download firmware</source>
+        <translation>固件下载结束</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation>设备未连接</translation>
+    </message>
+    <message>
+        <source>The file directory does not exist</source>
+        <translation>文件目录不存在</translation>
+    </message>
+    <message>
+        <source>File Missing</source>
+        <translation>文件缺失</translation>
+    </message>
+    <message>
+        <source>IO &amp; Option Board Firmware needs to specify the bus and board address</source>
+        <translation>IO 及选项板固件需要指定总线和板卡地址</translation>
+    </message>
+    <message>
+        <source>The user code file holds no image behind its boot area</source>
+        <translation>用户代码文件在引导区之后没有程序映像</translation>
+    </message>
+    <message>
+        <source>The user code file is too large to be downloaded</source>
+        <translation>用户代码文件过大，无法下载</translation>
+    </message>
+    <message>
+        <source>The file does not exist</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>Begin download</source>
+        <translation>开始下载</translation>
+    </message>
+    <message>
+        <source>The servo is in a running state and cannot update the firmware</source>
+        <translation>伺服处于运行状态，无法更新固件</translation>
+    </message>
+    <message>
+        <source>The servo status could not be read, the firmware is not updated</source>
+        <translation>无法读取伺服状态，固件未更新</translation>
+    </message>
+    <message>
+        <source>Waiting for device into bootloader mode</source>
+        <translation>正在等待设备进入 Bootloader 模式</translation>
+    </message>
+    <message>
+        <source>Bootloader failed</source>
+        <translation>进入 Bootloader 失败</translation>
+    </message>
+    <message>
+        <source>Adjusting communication parameters</source>
+        <translation>正在调整通信参数</translation>
+    </message>
+    <message>
+        <source>Adjusting high baudrate failed</source>
+        <translation>切换高波特率失败</translation>
+    </message>
+    <message>
+        <source>Communication error</source>
+        <translation>通信错误</translation>
+    </message>
+    <message>
+        <source>Restore communication parameters</source>
+        <translation>恢复通信参数</translation>
+    </message>
+    <message>
+        <source>Adjusting low baudrate failed</source>
+        <translation>切换低波特率失败</translation>
+    </message>
+    <message>
+        <source>End download parameters config</source>
+        <translation>参数配置下载结束</translation>
+    </message>
+    <message>
+        <source>End download file</source>
+        <translation>文件下载结束</translation>
+    </message>
+    <message>
+        <source>End download long instruction</source>
+        <translation>长指令下载结束</translation>
+    </message>
+    <message>
+        <source>Download package</source>
+        <translation>下载数据包</translation>
+    </message>
+    <message>
+        <source>The device&apos;s final reply is too short</source>
+        <translation>设备的最终应答过短</translation>
+    </message>
+    <message>
+        <source>Download success</source>
+        <translation>下载成功</translation>
+    </message>
+    <message>
+        <source>Check sum error</source>
+        <translation>校验和错误</translation>
+    </message>
+    <message>
+        <source>The device ended the download with status %1</source>
+        <translation>设备以状态 %1 结束了下载</translation>
+    </message>
+    <message>
+        <source>Timeout error</source>
+        <translation>超时错误</translation>
+    </message>
+    <message>
+        <source>Length error</source>
+        <translation>长度错误</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>CRC 校验错误</translation>
+    </message>
+    <message>
+        <source>Index error</source>
+        <translation>索引错误</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>下载失败</translation>
+    </message>
+    <message>
+        <source>Please click to download again</source>
+        <translation>请点击重新下载</translation>
+    </message>
+    <message>
+        <source>Waiting for device connection</source>
+        <translation>正在等待设备连接</translation>
+    </message>
+    <message>
+        <source>Device connection timed out</source>
+        <translation>设备连接超时</translation>
+    </message>
+</context>
+<context>
     <name>ExportPLCOpenDialog</name>
     <message>
         <source>Dialog</source>
@@ -499,6 +794,18 @@
         <source>Poly3</source>
         <translation>三次多项式</translation>
     </message>
+    <message>
+        <source>Non default parameter</source>
+        <translation>非默认参数</translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>搜索结果</translation>
+    </message>
+    <message>
+        <source>Frequently used</source>
+        <translation>常用参数</translation>
+    </message>
 </context>
 <context>
     <name>QbrCustomPlot</name>
@@ -600,6 +907,25 @@
     <message>
         <source>Input key word for replace</source>
         <translation>输入替换关键字</translation>
+    </message>
+</context>
+<context>
+    <name>ServoParameterViewer</name>
+    <message>
+        <source>Immediately effective</source>
+        <translation>立即生效</translation>
+    </message>
+    <message>
+        <source>Restart effective</source>
+        <translation>重启生效</translation>
+    </message>
+    <message>
+        <source>Shutdown effective</source>
+        <translation>停机生效</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>常用参数</translation>
     </message>
 </context>
 <context>
@@ -1320,6 +1646,17 @@
     </message>
 </context>
 <context>
+    <name>ZELStudio::BaseParameterTableView</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Detected device reconnection，update parameter table?</source>
+        <translation>检测到设备重新连接，是否更新参数表？</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::BaseWizardViewer</name>
     <message>
         <source>Previous step</source>
@@ -1695,6 +2032,65 @@
     <message>
         <source>The point motion is running and cannot be used</source>
         <translation>点动正在运行，无法使用</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::ExportBinFileDialog</name>
+    <message>
+        <source>Export BIN File</source>
+        <translation>导出 BIN 文件</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>目录</translation>
+    </message>
+    <message>
+        <source>User Code</source>
+        <translation>用户代码</translation>
+    </message>
+    <message>
+        <source>Please select a folder</source>
+        <translation>请选择文件夹</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>File open failed</source>
+        <translation>文件打开失败</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Export successful</source>
+        <translation>导出成功</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>导出失败</translation>
     </message>
 </context>
 <context>
@@ -2291,6 +2687,100 @@
     </message>
 </context>
 <context>
+    <name>ZELStudio::ServoParameterMainViewer</name>
+    <message>
+        <source>Parameter group</source>
+        <translation>参数组</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Detected device reconnection，update parameter table?</source>
+        <translation>检测到设备重新连接，是否更新参数表？</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::ServoParameterViewer</name>
+    <message>
+        <source>Current version</source>
+        <translation>当前版本</translation>
+    </message>
+    <message>
+        <source>Current table</source>
+        <translation>当前参数表</translation>
+    </message>
+    <message>
+        <source>User permissions</source>
+        <translation>用户权限</translation>
+    </message>
+    <message>
+        <source>Warning: The current parameter table version does not match the device. Please update the debugging software to the latest version.</source>
+        <translation>警告：当前参数表版本与设备不匹配，请将调试软件更新到最新版本。</translation>
+    </message>
+    <message>
+        <source>All Parameters Operate</source>
+        <translation>全部参数操作</translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation>全部更新</translation>
+    </message>
+    <message>
+        <source>Download all selected</source>
+        <translation>下载全部选中</translation>
+    </message>
+    <message>
+        <source>Download all</source>
+        <translation>全部下载</translation>
+    </message>
+    <message>
+        <source>Update all selected</source>
+        <translation>更新全部选中</translation>
+    </message>
+    <message>
+        <source>Current Page Operate</source>
+        <translation>当前页操作</translation>
+    </message>
+    <message>
+        <source>Update page</source>
+        <translation>更新本页</translation>
+    </message>
+    <message>
+        <source>Download page</source>
+        <translation>下载本页</translation>
+    </message>
+    <message>
+        <source>Update selected</source>
+        <translation>更新选中</translation>
+    </message>
+    <message>
+        <source>Download selected</source>
+        <translation>下载选中</translation>
+    </message>
+    <message>
+        <source>Frequently used</source>
+        <translation>常用参数</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Do I need to update the parameter table after switching to super administrator privileges?</source>
+        <translation>切换到超级管理员权限后是否需要更新参数表？</translation>
+    </message>
+    <message>
+        <source>Export file successed</source>
+        <translation>导出文件成功</translation>
+    </message>
+    <message>
+        <source>Export file failed</source>
+        <translation>导出文件失败</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::SupportPackageDialog</name>
     <message>
         <source>Support package</source>
@@ -2618,8 +3108,791 @@ effect after restarting this application.</source>
 <context>
     <name>ZELStudio::ZELCompileInfoViewer</name>
     <message>
-        <source>No compiler is available in this build.</source>
-        <translation>此版本未包含编译器。</translation>
+        <source>error: C0500: Program unknown error.</source>
+        <translation>error: C0500: 程序未知错误。</translation>
+    </message>
+    <message>
+        <source>error: C0501: Program startup failed.</source>
+        <translation>error: C0501: 程序启动失败。</translation>
+    </message>
+    <message>
+        <source>error: C0502: Program run crashed.</source>
+        <translation>error: C0502: 程序运行崩溃。</translation>
+    </message>
+    <message>
+        <source>error: C0503: Program run timeout.</source>
+        <translation>error: C0503: 程序运行超时。</translation>
+    </message>
+    <message>
+        <source>error: C0504: Program run failed.</source>
+        <translation>error: C0504: 程序运行失败。</translation>
+    </message>
+    <message>
+        <source>error: C0505: The &apos;%s&apos; address [%s] exceeds the range of Zone %s [%s~%s].</source>
+        <translation>error: C0505: “%s”的地址 [%s] 超出区域 %s 的范围 [%s~%s]。</translation>
+    </message>
+    <message>
+        <source>warning: C0600: variable &apos;%s&apos; address conflict.</source>
+        <translation>warning: C0600: 变量“%s”地址冲突。</translation>
+    </message>
+    <message>
+        <source>warning: C0700: &apos;%s&apos; %s.</source>
+        <translation>warning: C0700: “%s” %s。</translation>
+    </message>
+    <message>
+        <source>warning: C0800: Tasks &apos;%s&apos; have the same priority [%s].</source>
+        <translation>warning: C0800: 任务“%s”的优先级相同 [%s]。</translation>
+    </message>
+    <message>
+        <source>warning: C0900: Station number &apos;%s&apos; is assigned to multiple &apos;%s&apos; sites [%s].</source>
+        <translation>warning: C0900: 站号“%s”被分配给多个“%s”站点 [%s]。</translation>
+    </message>
+    <message>
+        <source>warning: C0901: IP Address &apos;%s&apos; is assigned to multiple &apos;%s&apos; sites [%s].</source>
+        <translation>warning: C0901: IP 地址“%s”被分配给多个“%s”站点 [%s]。</translation>
+    </message>
+    <message>
+        <source>%s error(s), %s warning(s) found.</source>
+        <translation>发现 %s 个错误，%s 个警告。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0001: Constant &apos;%s&apos; too large for type &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0001: 常量“%s”对于类型“%s”过大。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0002: &apos;%s&apos; or &apos;%s&apos; expected instead of &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0002: 此处应为“%s”或“%s”，而不是“%s”。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0003: &apos;%s&apos; is not a valid bit number for &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0003: “%s”不是“%s”的有效位号。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0004: &apos;%s&apos; is not a component of &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0004: “%s”不是“%s”的成员。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0005: Constant overflow in address &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0005: 地址“%s”中常量溢出。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0006: &apos;%s&apos; expected instead of &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0006: 此处应为“%s”，而不是“%s”。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0007: Expression expected instead of &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0007: 此处应为表达式，而不是“%s”。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0008: Unexpected end-of-file found: &apos;%s&apos;, &apos;%s&apos;, or &apos;%s&apos; expected.</source>
+        <translation>%s-%s..%s-%s: error: C0008: 意外遇到文件结尾：应为“%s”、“%s”或“%s”。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0009: Unexpected token &apos;%s&apos; found.</source>
+        <translation>%s-%s..%s-%s: error: C0009: 遇到意外的标记“%s”。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0010: Unexpected end-of-file &apos;%s&apos; found.</source>
+        <translation>%s-%s..%s-%s: error: C0010: 遇到意外的文件结尾“%s”。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0011: No &apos;CASE&apos; label found.</source>
+        <translation>%s-%s..%s-%s: error: C0011: 未找到“CASE”标签。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0013: At least one statement is expected.</source>
+        <translation>%s-%s..%s-%s: error: C0013: 至少需要一条语句。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0016: Counter initialization expected.</source>
+        <translation>%s-%s..%s-%s: error: C0016: 需要计数器初始化。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0018: &apos;%s&apos; is not a valid assignment target.</source>
+        <translation>%s-%s..%s-%s: error: C0018: “%s”不是有效的赋值目标。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0020: &apos;%s&apos; is no valid statement.</source>
+        <translation>%s-%s..%s-%s: error: C0020: “%s”不是有效的语句。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0022: &apos;%s&apos; needs exact &apos;%s&apos; operands.</source>
+        <translation>%s-%s..%s-%s: error: C0022: “%s”需要恰好“%s”个操作数。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0023: &apos;%s&apos; needs at least &apos;%s&apos; operands.</source>
+        <translation>%s-%s..%s-%s: error: C0023: “%s”至少需要“%s”个操作数。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0026: Identifier expected instead of &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0026: 此处应为标识符，而不是“%s”。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0027: Size of string expected after &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0027: “%s”之后应为字符串长度。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0030: Direct address expected after &apos;AT&apos; instead of &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0030: “AT”之后应为直接地址，而不是“%s”。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0031: Type definition expected instead of &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0031: 此处应为类型定义，而不是“%s”。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0032: Cannot convert type &apos;%s&apos; to type &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0032: 无法将类型“%s”转换为类型“%s”。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0035: Program name, function or function block instance expected instead of &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0035: 此处应为程序名、函数或功能块实例，而不是“%s”。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0037: &apos;%s&apos; is no input of &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0037: “%s”不是“%s”的输入。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0038: &apos;%s&apos; is no output of &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0038: “%s”不是“%s”的输出。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0039: VAR_IN_OUT &apos;%s&apos; must be assigned in call of &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0039: VAR_IN_OUT“%s”在调用“%s”时必须赋值。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0040: Function &apos;%s&apos; requires the exact &apos;%s&apos; input.</source>
+        <translation>%s-%s..%s-%s: error: C0040: 函数“%s”需要恰好“%s”个输入。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0041: VAR_IN_OUT parameter &apos;%s&apos; of &apos;%s&apos; needs variable with write access as input.</source>
+        <translation>%s-%s..%s-%s: error: C0041: VAR_IN_OUT 参数“%s”（属于“%s”）需要可写变量作为输入。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0043: Wrong formal parameter: &apos;%s&apos; expected in this place.</source>
+        <translation>%s-%s..%s-%s: error: C0043: 形参错误：此处应为“%s”。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0044: Assignment to input is missing for parameter &apos;%s&apos; in call of &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0044: 参数“%s”在调用“%s”时缺少输入赋值。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0045: Using &apos;%s&apos; is not allowed in this context.</source>
+        <translation>%s-%s..%s-%s: error: C0045: 在此上下文中不允许使用“%s”。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0046: Identifier &apos;%s&apos; not defined.</source>
+        <translation>%s-%s..%s-%s: error: C0046: 标识符“%s”未定义。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0047: Cannot apply indexing with &apos;[]&apos; to an expression of type &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0047: 无法对类型为“%s”的表达式使用“[]”索引。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0048: Array requires exact &apos;%s&apos; indexes.</source>
+        <translation>%s-%s..%s-%s: error: C0048: 数组需要恰好“%s”个索引。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0049: The constant index &apos;%s&apos; is not within the range from &apos;%s&apos; to &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0049: 常量索引“%s”不在“%s”到“%s”的范围内。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0050: Bit access requires a literal or symbolic integer constant.</source>
+        <translation>%s-%s..%s-%s: error: C0050: 位访问需要字面或符号整数常量。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0061: Bit access on function call is not allowed.</source>
+        <translation>%s-%s..%s-%s: error: C0061: 不允许对函数调用进行位访问。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0062: &apos;%s&apos; is no structured variable.</source>
+        <translation>%s-%s..%s-%s: error: C0062: “%s”不是结构体变量。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0064: Dereferencing requires a pointer.</source>
+        <translation>%s-%s..%s-%s: error: C0064: 解引用需要指针。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0066: Cannot compare type &apos;%s&apos; with type &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0066: 无法将类型“%s”与类型“%s”进行比较。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0068: Compare is not possible on objects of the type &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0068: 无法对类型为“%s”的对象进行比较。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0069: Compare is not possible on objects of the type &apos;%s&apos; or &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0069: 无法对类型为“%s”或“%s”的对象进行比较。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0070: &apos;%s&apos; operator needs a function block instance or data unit type instance.</source>
+        <translation>%s-%s..%s-%s: error: C0070: “%s”运算符需要功能块实例或数据单元类型实例。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0072: Operator &apos;%s&apos; is not possible on type &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0072: 运算符“%s”不能用于类型“%s”。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0074: Unexpected array initialization.</source>
+        <translation>%s-%s..%s-%s: error: C0074: 意外的数组初始化。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0075: Too many initializers for the array.</source>
+        <translation>%s-%s..%s-%s: error: C0075: 数组初始值过多。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0076: Unexpected structure initialization.</source>
+        <translation>%s-%s..%s-%s: error: C0076: 意外的结构体初始化。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0077: Unknown type: &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0077: 未知类型：“%s”。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0080: Function block &apos;%s&apos; must be instantiated to be accessed.</source>
+        <translation>%s-%s..%s-%s: error: C0080: 功能块“%s”必须实例化后才能访问。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0081: Unexpected Pragma: &apos;%s&apos; found without matching &apos;if&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0081: 意外的 Pragma：找到“%s”但没有匹配的“if”。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0101: Data recursion: &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0101: 数据递归：“%s”。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0124: &apos;Initialization&apos; is no valid initialization for an enumeration.</source>
+        <translation>%s-%s..%s-%s: error: C0124: “Initialization”不是枚举的有效初始化。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0125: The constant &apos;%s&apos; is assigned to more than one enumeration.</source>
+        <translation>%s-%s..%s-%s: error: C0125: 常量“%s”被赋给了多个枚举。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0130: %s &apos;%s&apos; referenced without parentheses &apos;()&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0130: 引用 %s“%s”时缺少括号“()”。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0131: &apos;%s&apos; is not allowed as operand for &apos;ADR&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0131: “%s”不能用作“ADR”的操作数。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0132: No enclosing loop of which to &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0132: 没有可供“%s”的外层循环。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0136: Ambiguous use of name &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0136: 名称“%s”的使用有歧义。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0139: The code &apos;%s&apos; has no effect.Is this intended.</source>
+        <translation>%s-%s..%s-%s: error: C0139: 代码“%s”没有作用。是否有意如此？</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0140: Reference assign is only allowed to variables of REFERENCE type.</source>
+        <translation>%s-%s..%s-%s: error: C0140: 引用赋值只允许用于 REFERENCE 类型的变量。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0141: Reference assign needs a variable with write access.</source>
+        <translation>%s-%s..%s-%s: error: C0141: 引用赋值需要可写变量。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0142: A local variable named &apos;%s&apos; is already defined in &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0142: 名为“%s”的局部变量已在“%s”中定义。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0161: Border &apos;%s&apos; of array is no constant value.</source>
+        <translation>%s-%s..%s-%s: error: C0161: 数组边界“%s”不是常量值。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0162: Number &apos;%s&apos; of array initializations is no constant value.</source>
+        <translation>%s-%s..%s-%s: error: C0162: 数组初始化个数“%s”不是常量值。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0169: &apos;VAR_GLOBAL&apos; declaration is only allowed in a global variable list.</source>
+        <translation>%s-%s..%s-%s: error: C0169: “VAR_GLOBAL”声明只允许出现在全局变量表中。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0177: &apos;%s&apos; is of type &apos;FUNCTION&apos; and cannot be instantiated.</source>
+        <translation>%s-%s..%s-%s: error: C0177: “%s”的类型为“FUNCTION”，不能实例化。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0178: No external access to &apos;VAR_IN_OUT&apos; parameter &apos;%s&apos; of &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0178: 不能从外部访问“VAR_IN_OUT”参数“%s”（属于“%s”）。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0182: Return type is only possible for POUs of the type FUNCTION and METHOD.</source>
+        <translation>%s-%s..%s-%s: error: C0182: 只有 FUNCTION 和 METHOD 类型的 POU 才能有返回类型。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0189: &apos;;&apos; expected instead of &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0189: 此处应为“;”，而不是“%s”。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0190: &apos;;&apos; expected instead of end of POU.</source>
+        <translation>%s-%s..%s-%s: error: C0190: 此处应为“;”，而不是 POU 结尾。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0195: Implicit conversion from a signed type &apos;%s&apos; to an unsigned type &apos;%s&apos; : possible change of sign.</source>
+        <translation>%s-%s..%s-%s: error: C0195: 从有符号类型“%s”隐式转换为无符号类型“%s”：可能改变符号。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0196: Implicit conversion from an unsigned type &apos;%s&apos; to a signed type &apos;%s&apos; : possible change of sign.</source>
+        <translation>%s-%s..%s-%s: error: C0196: 从无符号类型“%s”隐式转换为有符号类型“%s”：可能改变符号。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0197: Implicit conversion from &apos;%s&apos; to &apos;%s&apos; : possible loss of information.</source>
+        <translation>%s-%s..%s-%s: error: C0197: 从“%s”隐式转换为“%s”：可能丢失信息。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0201: Type &apos;%s&apos; is not equal to type &apos;%s&apos; of the VAR_IN_OUT &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0201: 类型“%s”与类型“%s”（VAR_IN_OUT“%s”的类型）不一致。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0208: &apos;MOD&apos; is not defined for &apos;REAL&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0208: “MOD”未对“REAL”定义。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0211: Variable declaration expected instead of &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0211: 此处应为变量声明，而不是“%s”。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0212: VAR, VAR_INPUT, VAR_OUTPUT or VAR_INOUT expected instead of &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0212: 此处应为 VAR、VAR_INPUT、VAR_OUTPUT 或 VAR_INOUT，而不是“%s”。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0216: Case label duplicate.</source>
+        <translation>%s-%s..%s-%s: error: C0216: CASE 标签重复。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0217: Case label %s is also contained in range %s..%s.</source>
+        <translation>%s-%s..%s-%s: error: C0217: CASE 标签 %s 也包含在范围 %s..%s 中。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0218: Case label requires a literal or symbolic integer constant.</source>
+        <translation>%s-%s..%s-%s: error: C0218: CASE 标签需要字面或符号整数常量。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0219: Case contains overlapping range %s..%s and %s..%s.</source>
+        <translation>%s-%s..%s-%s: error: C0219: CASE 包含重叠的范围 %s..%s 和 %s..%s。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0221: Direct address &apos;%s&apos; malformed.</source>
+        <translation>%s-%s..%s-%s: error: C0221: 直接地址“%s”格式错误。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0224: Call recursion: %s</source>
+        <translation>%s-%s..%s-%s: error: C0224: 调用递归：%s</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0227: Initialization of constant variable &apos;%s&apos; is not constant.</source>
+        <translation>%s-%s..%s-%s: error: C0227: 常量变量“%s”的初始化不是常量。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0228: No initial value for constant variable &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0228: 常量变量“%s”没有初始值。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0236: Wrong type definition for VAR_EXTERNAL &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0236: VAR_EXTERNAL“%s”的类型定义错误。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0237: No global definition found for VAR_EXTERNAL &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0237: 未找到 VAR_EXTERNAL“%s”的全局定义。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0238: No initial value allowed for VAR_EXTERNAL &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0238: VAR_EXTERNAL“%s”不允许有初始值。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0243: The name used in the signature is not identical with the object name.</source>
+        <translation>%s-%s..%s-%s: error: C0243: 签名中使用的名称与对象名称不一致。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0400: &apos;%s&apos; missing after &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0400: “%s”之后缺少“%s”。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0401: &apos;%s&apos; missing before &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0401: “%s”之前缺少“%s”。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0402: &apos;BOOL&apos; Expression expected instead of &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0402: 此处应为“BOOL”表达式，而不是“%s”。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0403: &apos;%s&apos; is not a valid value.</source>
+        <translation>%s-%s..%s-%s: error: C0403: “%s”不是有效的值。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0404: &apos;%s&apos; is not a valid data type declaration.</source>
+        <translation>%s-%s..%s-%s: error: C0404: “%s”不是有效的数据类型声明。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0405: &apos;%s&apos; is not a valid subrange list.</source>
+        <translation>%s-%s..%s-%s: error: C0405: “%s”不是有效的子范围列表。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0406: &apos;%s&apos; may not be used for the array.</source>
+        <translation>%s-%s..%s-%s: error: C0406: “%s”不能用于数组。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0407: &apos;%s&apos; is no valid structure element declaration.</source>
+        <translation>%s-%s..%s-%s: error: C0407: “%s”不是有效的结构体元素声明。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0408: &apos;%s&apos; may not be used for the STRUCT element.</source>
+        <translation>%s-%s..%s-%s: error: C0408: “%s”不能用于 STRUCT 元素。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0409: &apos;%s&apos; is no valid variable declaration.</source>
+        <translation>%s-%s..%s-%s: error: C0409: “%s”不是有效的变量声明。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0410: &apos;R_EDGE&apos; and &apos;F_EDGE&apos; can&apos;t be present at the same time in edge declaration.</source>
+        <translation>%s-%s..%s-%s: error: C0410: 边沿声明中不能同时出现“R_EDGE”和“F_EDGE”。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0411: &apos;%s&apos; is not a valid size.</source>
+        <translation>%s-%s..%s-%s: error: C0411: “%s”不是有效的大小。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0412: &apos;%s&apos; is not a valid action association list.</source>
+        <translation>%s-%s..%s-%s: error: C0412: “%s”不是有效的动作关联列表。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0413: &apos;%s&apos; is not a valid instructions.</source>
+        <translation>%s-%s..%s-%s: error: C0413: “%s”不是有效的指令。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0414: &apos;%s&apos; is not a valid resource.</source>
+        <translation>%s-%s..%s-%s: error: C0414: “%s”不是有效的资源。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0415: &apos;%s&apos; is not a valid program configuration.</source>
+        <translation>%s-%s..%s-%s: error: C0415: “%s”不是有效的程序配置。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0416: &apos;%s&apos; is not a valid task initialization.</source>
+        <translation>%s-%s..%s-%s: error: C0416: “%s”不是有效的任务初始化。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0417: &apos;%s&apos; is not a valid trigger signal.</source>
+        <translation>%s-%s..%s-%s: error: C0417: “%s”不是有效的触发信号。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0418: &apos;%s&apos; is not a valid parameter.</source>
+        <translation>%s-%s..%s-%s: error: C0418: “%s”不是有效的参数。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0419: unknown syntax error.</source>
+        <translation>%s-%s..%s-%s: error: C0419: 未知语法错误。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0420: &apos;%s&apos; is no valid variable initialization.</source>
+        <translation>%s-%s..%s-%s: error: C0420: “%s”不是有效的变量初始化。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0421: Function block &apos;%s&apos; requires the exact &apos;%s&apos; input.</source>
+        <translation>%s-%s..%s-%s: error: C0421: 功能块“%s”需要恰好“%s”个输入。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0422: Duplicate parameter &apos;%s&apos; when invoking %s &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0422: 参数“%s”重复（调用 %s“%s”时）。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0423: Invalid parameter &apos;%s&apos; when invoking %s &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0423: 参数“%s”无效（调用 %s“%s”时）。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0424: Invalid assignment syntax &apos;:=&apos; used for parameter &apos;%s&apos;, when invoking %s &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0424: 参数“%s”使用了无效的赋值语法“:=”（调用 %s“%s”时）。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0425: Invalid assignment syntax &apos;=&gt;&apos; used for parameter &apos;%s&apos;, when invoking %s &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0425: 参数“%s”使用了无效的赋值语法“=&gt;”（调用 %s“%s”时）。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0426: Data type incompatibility between parameter &apos;%s&apos; and value being passed, when invoking %s &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0426: 参数“%s”与传入值的数据类型不兼容（调用 %s“%s”时）。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0427: No available data to pass to first parameter of IL function %s. Missing a previous LD instruction.</source>
+        <translation>%s-%s..%s-%s: error: C0427: 没有可传给 IL 函数 %s 第一个参数的数据，缺少前面的 LD 指令。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0428: Data type incompatibility between value in IL &apos;accumulator&apos; and first parameter of function &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0428: IL“累加器”中的值与函数“%s”的第一个参数数据类型不兼容。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0429: Data type incompatibility for value passed in position %s when invoking %s &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0429: 位置 %s 上传入值的数据类型不兼容（调用 %s“%s”时）。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0430: Unable to resolve which overloaded %s &apos;%s&apos; is being invoked.</source>
+        <translation>%s-%s..%s-%s: error: C0430: 无法确定调用的是哪个重载的 %s“%s”。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0431: Invalid parameters when invoking %s &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0431: 参数无效（调用 %s“%s”时）。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0432: Missing operand for FB call operator &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0432: 功能块调用运算符“%s”缺少操作数。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0433: Invalid FB call: operand is not a FB instance.</source>
+        <translation>%s-%s..%s-%s: error: C0433: 功能块调用无效：操作数不是功能块实例。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0434: FB invocation operator &apos;%s&apos; must be preceded by a &apos;LD&apos; (or equivalent) operator.</source>
+        <translation>%s-%s..%s-%s: error: C0434: 功能块调用运算符“%s”之前必须有“LD”（或等效）运算符。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0435: FB called by &apos;%s&apos; operator does not have a parameter named &apos;%s&apos;.</source>
+        <translation>%s-%s..%s-%s: error: C0435: 由“%s”运算符调用的功能块没有名为“%s”的参数。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0436: Data type incompatibility between parameter &apos;%s&apos; and value being passed.</source>
+        <translation>%s-%s..%s-%s: error: C0436: 参数“%s”与传入值的数据类型不兼容。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0437: Invalid FB call: Datatype incompatibility between the FB&apos;s &apos;%s&apos; parameter and value being passed, or paramater &apos;%s&apos; is not a &apos;VAR_INPUT&apos; parameter.</source>
+        <translation>%s-%s..%s-%s: error: C0437: 功能块调用无效：功能块的“%s”参数与传入值的数据类型不兼容，或参数“%s”不是“VAR_INPUT”参数。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0438: &apos;%s&apos; data type not valid in this location.</source>
+        <translation>%s-%s..%s-%s: error: C0438: “%s”数据类型在此位置无效。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0439: Value is not valid for &apos;%s&apos; data type.</source>
+        <translation>%s-%s..%s-%s: error: C0439: 该值对于“%s”数据类型无效。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0440: Invalid syntax for &apos;%s&apos; data type.</source>
+        <translation>%s-%s..%s-%s: error: C0440: “%s”数据类型的语法无效。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0441: Invalid data type.</source>
+        <translation>%s-%s..%s-%s: error: C0441: 数据类型无效。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0442: Initial value has incompatible data type.</source>
+        <translation>%s-%s..%s-%s: error: C0442: 初始值的数据类型不兼容。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0443: Ambiguous enumerate value or Variable not declared in this scope.</source>
+        <translation>%s-%s..%s-%s: error: C0443: 枚举值有歧义，或变量未在此作用域中声明。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0444: Initialization element identifier (%s) is not declared in referenced structure/FB scope, or is set to value of incompatible datatype.</source>
+        <translation>%s-%s..%s-%s: error: C0444: 初始化元素标识符（%s）未在所引用的结构体/功能块作用域中声明，或被赋予了数据类型不兼容的值。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0445: Variable not declared in this scope.</source>
+        <translation>%s-%s..%s-%s: error: C0445: 变量未在此作用域中声明。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0446: Direct variable has incompatible data type with expression.</source>
+        <translation>%s-%s..%s-%s: error: C0446: 直接变量与表达式的数据类型不兼容。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0447: %s variable not declared in this scope.</source>
+        <translation>%s-%s..%s-%s: error: C0447: %s 变量未在此作用域中声明。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0448: Invalid expression for %s in this location.</source>
+        <translation>%s-%s..%s-%s: error: C0448: 此位置 %s 的表达式无效。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0449: Undeclared structured (or FB) variable, or non-existant field (variable) in structure (FB).</source>
+        <translation>%s-%s..%s-%s: error: C0449: 未声明的结构体（或功能块）变量，或结构体（功能块）中不存在该字段（变量）。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0450: Bit size of data type is incompatible with bit size of location.</source>
+        <translation>%s-%s..%s-%s: error: C0450: 数据类型的位宽与地址的位宽不兼容。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0451: Transition condition has invalid data type (should be BOOL) in this location.</source>
+        <translation>%s-%s..%s-%s: error: C0451: 此位置的转换条件数据类型无效（应为 BOOL）。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0452: Missing operand for %s operator.</source>
+        <translation>%s-%s..%s-%s: error: C0452: %s 运算符缺少操作数。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0453: Data type mismatch for &apos;%s&apos; operator.</source>
+        <translation>%s-%s..%s-%s: error: C0453: “%s”运算符的数据类型不匹配。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0454: &apos;%s&apos; operator may not have an operand.</source>
+        <translation>%s-%s..%s-%s: error: C0454: “%s”运算符不能带操作数。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0455: %s operator must be preceded by an IL instruction producing a BOOL value.</source>
+        <translation>%s-%s..%s-%s: error: C0455: %s 运算符之前必须是产生 BOOL 值的 IL 指令。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0456: %s operator must be used with a value of type %s.</source>
+        <translation>%s-%s..%s-%s: error: C0456: %s 运算符必须与 %s 类型的值一起使用。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0457: &apos;%s&apos; operator operator must be used with a variable.</source>
+        <translation>%s-%s..%s-%s: error: C0457: “%s”运算符必须与变量一起使用。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0458: Data type mismatch for &apos;%s&apos; expression.</source>
+        <translation>%s-%s..%s-%s: error: C0458: “%s”表达式的数据类型不匹配。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0459: The initial value of this external variable is ambiguous (the Program/FB in which this external variable is declared has been used to instantiate a Program/FB in more than one configuration and/or resource - and each resource sets the corresponding global variable to a distinct constant initial value).</source>
+        <translation>%s-%s..%s-%s: error: C0459: 此外部变量的初始值有歧义（声明此外部变量的程序/功能块在多个配置和/或资源中被实例化，且各资源将对应的全局变量设为不同的常量初始值）。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0460: Declaration error. The external variable does not match with any global variable.</source>
+        <translation>%s-%s..%s-%s: error: C0460: 声明错误。外部变量与任何全局变量都不匹配。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0461: &apos;CASE&apos; quantity not an integer or enumerated.</source>
+        <translation>%s-%s..%s-%s: error: C0461: “CASE”的选择量不是整数或枚举。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0462: Invalid data type for &apos;%s&apos; %s.</source>
+        <translation>%s-%s..%s-%s: error: C0462: “%s” %s 的数据类型无效。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0463: Declaration error. The external variable must be declared as constant, as it maps to a constant global variable.</source>
+        <translation>%s-%s..%s-%s: error: C0463: 声明错误。外部变量映射到常量全局变量，必须声明为常量。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0464: Declaration error.  Data type mismatch between external and global variable declarations.</source>
+        <translation>%s-%s..%s-%s: error: C0464: 声明错误。外部变量与全局变量声明的数据类型不匹配。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0465: Duplicate identifier in enumerated data type.</source>
+        <translation>%s-%s..%s-%s: error: C0465: 枚举数据类型中标识符重复。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0466: Invalid function call.</source>
+        <translation>%s-%s..%s-%s: error: C0466: 函数调用无效。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0467: Assignment to %s control variable is not allowed.</source>
+        <translation>%s-%s..%s-%s: error: C0467: 不允许对 %s 控制变量赋值。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0468: Assignment to an expression or a literal value is not allowed.</source>
+        <translation>%s-%s..%s-%s: error: C0468: 不允许对表达式或字面值赋值。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0469: Assigning an IL list to an IN_OUT parameter is not allowed.</source>
+        <translation>%s-%s..%s-%s: error: C0469: 不允许将 IL 列表赋给 IN_OUT 参数。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0470: POU (%s) contains a self-reference and/or belongs in a circular referencing loop.</source>
+        <translation>%s-%s..%s-%s: error: C0470: POU（%s）包含自引用和/或处于循环引用中。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0471: Subrange has lower limit (%s) larger than upper limit (%s).</source>
+        <translation>%s-%s..%s-%s: error: C0471: 子范围的下限（%s）大于上限（%s）。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0472: Number of elements in array subrange exceeds maximum number of elements (%s).</source>
+        <translation>%s-%s..%s-%s: error: C0472: 数组子范围的元素个数超出最大元素个数（%s）。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0473: Subrange upper limit is not a constant value.</source>
+        <translation>%s-%s..%s-%s: error: C0473: 子范围上限不是常量值。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0474: Subrange lower limit is not a constant value.</source>
+        <translation>%s-%s..%s-%s: error: C0474: 子范围下限不是常量值。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0475: Number of elements in array subrange exceeds maximum number of elements (%s).</source>
+        <translation>%s-%s..%s-%s: error: C0475: 数组子范围的元素个数超出最大元素个数（%s）。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0476: SM area does not allow writing.</source>
+        <translation>%s-%s..%s-%s: error: C0476: SM 区不允许写入。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0477: Division by 0.</source>
+        <translation>%s-%s..%s-%s: error: C0477: 除数为 0。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0478: Incompatible data types for &apos;:=&apos; operation.</source>
+        <translation>%s-%s..%s-%s: error: C0478: “:=”运算的数据类型不兼容。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0479: &apos;%s&apos; cannot be used as an operand for &apos;REF&apos; and &apos;ADR&apos; .</source>
+        <translation>%s-%s..%s-%s: error: C0479: “%s”不能用作“REF”和“ADR”的操作数。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: error: C0480: I area does not allow writing.</source>
+        <translation>%s-%s..%s-%s: error: C0480: I 区不允许写入。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: warning: C10001: Unrecognized pragma.</source>
+        <translation>%s-%s..%s-%s: warning: C10001: 无法识别的 pragma。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: warning: C10002: Element in CASE option falls within range of another element.</source>
+        <translation>%s-%s..%s-%s: warning: C10002: CASE 选项中的元素落在另一元素的范围内。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: warning: C10003: The platform running the compiler does not implement IEC 60559 floating point numbers. Any error and/or warning messages related to overflow/underflow of the result of operations on REAL/LREAL literals (i.e. constant folding) may themselves be erroneous, although are most probably correct.However, more likely is the possible existance of overflow/underflow errors that are not detected.</source>
+        <translation>%s-%s..%s-%s: warning: C10003: 运行编译器的平台未实现 IEC 60559 浮点数。与 REAL/LREAL 字面量运算结果（即常量折叠）上溢/下溢相关的错误和/或警告信息本身可能有误，尽管多半是正确的。不过，更可能的是存在未被检测到的上溢/下溢错误。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: warning: C10004: Result of &apos;%s&apos; operation is never used.</source>
+        <translation>%s-%s..%s-%s: warning: C10004: “%s”运算的结果从未被使用。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: warning: C10005: Deprecated operation for &apos;%s&apos; operator.</source>
+        <translation>%s-%s..%s-%s: warning: C10005: “%s”运算符的操作已弃用。</translation>
+    </message>
+    <message>
+        <source>%s-%s..%s-%s: warning: C10006: Deprecated operation for &apos;%s&apos; expression.</source>
+        <translation>%s-%s..%s-%s: warning: C10006: “%s”表达式的操作已弃用。</translation>
+    </message>
+    <message>
+        <source>Compile IEC61131-3 text code...</source>
+        <translation>正在编译 IEC61131-3 文本代码...</translation>
+    </message>
+    <message>
+        <source>Compilation error occurred</source>
+        <translation>编译出错</translation>
+    </message>
+    <message>
+        <source>Compilation completed</source>
+        <translation>编译完成</translation>
+    </message>
+    <message>
+        <source>Library Manager</source>
+        <translation>库管理器</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::ZELCompileManager</name>
+    <message>
+        <source>Building compilation environment</source>
+        <translation>正在构建编译环境</translation>
+    </message>
+    <message>
+        <source>error: The device &apos;%1&apos; cannot be built: %2.</source>
+        <translation>error: 设备“%1”无法构建：%2。</translation>
+    </message>
+    <message>
+        <source>error: The code of device &apos;%1&apos; was not stored: %2</source>
+        <translation>error: 设备“%1”的代码未能保存：%2</translation>
+    </message>
+    <message>
+        <source>error: The code of device &apos;%1&apos; could not be prepared for the compiler.</source>
+        <translation>error: 设备“%1”的代码无法为编译器准备好。</translation>
+    </message>
+    <message>
+        <source>Generating executable files</source>
+        <translation>正在生成可执行文件</translation>
     </message>
 </context>
 <context>
@@ -3097,10 +4370,6 @@ effect after restarting this application.</source>
     <message>
         <source>The firmware download is not available in this version.</source>
         <translation>此版本不支持固件下载。</translation>
-    </message>
-    <message>
-        <source>Exporting the compiled image is not available in this version.</source>
-        <translation>此版本不支持导出编译映像。</translation>
     </message>
     <message>
         <source>Error</source>
