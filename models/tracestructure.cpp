@@ -21,24 +21,25 @@ bool carriesVariableTexts(int deviceKind)
     return deviceKind == 2 || deviceKind == 3;
 }
 
-// QColor's own stream form (spec, alpha, red, green, blue, padding), with
-// the spec checked before Qt sees it: Qt takes the byte for its Spec enum
-// unchecked, so a byte outside Invalid..ExtendedRgb would be an undefined
-// colour. A sound record is then handed to Qt's own reader unchanged.
+// QColor's own stream form (colour model byte, alpha, red, green, blue,
+// padding), with the model byte checked before Qt sees it: Qt takes it for
+// its QColor::Spec enum unchecked, so a byte outside Invalid..ExtendedRgb
+// would be an undefined colour. A sound record is then handed to Qt's own
+// reader unchanged.
 void readColor(QDataStream& s, QColor& color)
 {
-    qint8 spec = 0;
+    qint8 model = 0;
     quint16 components[5] = {};
-    s >> spec;
+    s >> model;
     for (quint16& component : components)
         s >> component;
-    if (!ModelStream::isOk(s) || !ModelStream::checkRange(s, spec, QColor::Invalid, QColor::ExtendedRgb))
+    if (!ModelStream::isOk(s) || !ModelStream::checkRange(s, model, QColor::Invalid, QColor::ExtendedRgb))
         return;
     QByteArray record;
     QDataStream writer(&record, QIODevice::WriteOnly);
     writer.setVersion(s.version());
     writer.setByteOrder(s.byteOrder());
-    writer << spec;
+    writer << model;
     for (quint16 component : components)
         writer << component;
     QDataStream reader(record);

@@ -768,10 +768,10 @@ void TestProjectModel::traceTaskCountFollowsList()
 
 namespace {
 
-// Qt's colour record: spec byte, alpha, red, green, blue, padding.
-QByteArray colorRecord(quint8 spec)
+// Qt's colour record: colour model byte, alpha, red, green, blue, padding.
+QByteArray colorRecord(quint8 model)
 {
-    QByteArray record(1, char(spec));
+    QByteArray record(1, char(model));
     StreamBuilder components;
     for (int i = 0; i < 5; ++i)
         components.object(quint16(i == 0 ? 0xffff : 0x1234));
@@ -789,9 +789,9 @@ void TestProjectModel::traceEnumeratedFieldsAreChecked_data()
     QTest::newRow("sound") << quint8(1) << 1 << 0 << true;
     QTest::newRow("invalid colour") << quint8(0) << 4 << 1 << true;
     QTest::newRow("extended colour") << quint8(5) << 0 << 0 << true;
-    QTest::newRow("colour spec 0xFE") << quint8(0xFE) << 1 << 0 << false;
-    QTest::newRow("colour spec 0x81") << quint8(0x81) << 1 << 0 << false;
-    QTest::newRow("colour spec 6") << quint8(6) << 1 << 0 << false;
+    QTest::newRow("colour model 0xFE") << quint8(0xFE) << 1 << 0 << false;
+    QTest::newRow("colour model 0x81") << quint8(0x81) << 1 << 0 << false;
+    QTest::newRow("colour model 6") << quint8(6) << 1 << 0 << false;
     QTest::newRow("device kind 5") << quint8(1) << 5 << 0 << false;
     QTest::newRow("device kind -1") << quint8(1) << -1 << 0 << false;
     QTest::newRow("mode 2") << quint8(1) << 1 << 2 << false;

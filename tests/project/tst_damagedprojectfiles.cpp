@@ -170,7 +170,7 @@ private slots:
         }) << true;
 
         // Inputs that once crashed the reader (under the sanitizers), such
-        // as the fixture with the colour spec byte of its last channel set
+        // as the fixture with the colour model byte of its last channel set
         // to 0xFE or 0x81.
         const QDir reproducers(QStringLiteral(VELMORA_FUZZ_DIR "/reproducers"));
         for (const QFileInfo& file : reproducers.entryInfoList(QDir::Files, QDir::Name)) {
