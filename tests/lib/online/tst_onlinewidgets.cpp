@@ -16,7 +16,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
+#include <QSemaphore>
 
 #include <atomic>
 
@@ -270,9 +270,12 @@ void TestOnlineWidgets::withdrawnPollIsAskedAgain()
     const QString device = uniqueName("drive");
     bindLanDevice(device, sim.host(), sim.startUdapTcp(), sim.startLan(), DeviceBase::MODBUS_TCP);
     std::atomic<int> reads{0};
-    sim.device().setModbusHandler(3, [&reads](const DeviceSim::ModbusFrame&) {
-        ++reads;
-        QThread::msleep(300);  // keeps the link busy while the strip's poll waits
+    // The first read is held until the test lets it go, so the link is busy
+    // for certain while the strip's poll waits in the queue.
+    QSemaphore holdFirst;
+    sim.device().setModbusHandler(3, [&reads, &holdFirst](const DeviceSim::ModbusFrame&) {
+        if (++reads == 1)
+            holdFirst.tryAcquire(1, 10000);
         DeviceSim::ModbusReply reply;
         reply.data = QByteArray("\x02\x00\x00", 3);
         return reply;
@@ -295,6 +298,7 @@ void TestOnlineWidgets::withdrawnPollIsAskedAgain()
     QTRY_COMPARE_WITH_TIMEOUT(reads.load(), 1, 10000);
     QMetaObject::invokeMethod(&strip, "updateStatusCodeValue");   // queued behind the first
     QVERIFY(ahead.clearAllCommandByDevice(device));
+    holdFirst.release();
     // The withdrawn poll comes back as failed, so the next tick polls again.
     QTRY_VERIFY_WITH_TIMEOUT((QMetaObject::invokeMethod(&strip, "updateStatusCodeValue"), stripSends >= 1), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(reads.load(), 2, 10000);

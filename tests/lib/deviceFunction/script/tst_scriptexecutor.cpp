@@ -12,6 +12,8 @@
 
 #include "quietperiod.h"
 
+#include <QSemaphore>
+
 using namespace ZELStudio;
 using VelmoraTest::ScriptTestBridge;
 
@@ -270,12 +272,12 @@ private slots:
     {
         QFETCH(QString, script);
         ScriptTestBridge bridge;
-        std::atomic_bool requested{false};
+        QSemaphore requested;
         // These run on the executor's thread just before the blocking calls.
         disconnect(bridge.executor, &ScriptExecutor::driveCommandReady, &bridge, &ScriptTestBridge::answer);
         connect(bridge.executor, &ScriptExecutor::driveCommandReady, bridge.executor,
-                [&](const QString&, int, QStringList&) { requested = true; }, Qt::DirectConnection);
-        connect(bridge.executor, &ScriptExecutor::plotRequested, bridge.executor, [&] { requested = true; },
+                [&](const QString&, int, QStringList&) { requested.release(); }, Qt::DirectConnection);
+        connect(bridge.executor, &ScriptExecutor::plotRequested, bridge.executor, [&] { requested.release(); },
                 Qt::DirectConnection);
         connect(bridge.executor, &ScriptExecutor::driveCommandReady, &bridge, &ScriptTestBridge::answer,
                 Qt::BlockingQueuedConnection);
@@ -284,11 +286,12 @@ private slots:
                 Qt::BlockingQueuedConnection);
         bridge.executor->loadScript(script);
         bridge.executor->startExecution();
-        QElapsedTimer clock;
-        clock.start();
-        while (!requested && clock.elapsed() < 5000)
-            QThread::msleep(1); // no event processing: the request stays unanswered
-        QVERIFY(requested);
+        // Blocks without processing events, so the request stays unanswered.
+        QVERIFY(requested.tryAcquire(1, 5000));
+        // Not a wait on an outcome: the executor has signalled and is about to
+        // post its blocking call; a little time lets the destruction below
+        // find that call pending, the case under test (found earlier or later
+        // it must end the same way).
         QThread::msleep(20);
         delete bridge.executor;
         bridge.executor = nullptr;
