@@ -20,14 +20,6 @@ void putLe32(char* out, uint32_t v)
     out[3] = char((v >> 24) & 0xFF);
 }
 
-QString textField(const char* field, int size)
-{
-    int n = 0;
-    while (n < size && field[n] != '\0')
-        ++n;
-    return DeviceBase::localCodec()->toUnicode(field, n);
-}
-
 } // namespace
 
 bool DeviceBase::isUdapCommand(uint8_t code)
@@ -55,11 +47,19 @@ DeviceBase::DeviceMark::DeviceMark()
     deviceType = MODEL_PLC;
 }
 
-QString DeviceBase::DeviceMark::modelText() const { return textField(modelName, sizeof(modelName)); }
-QString DeviceBase::DeviceMark::serialText() const { return textField(serialNumber, sizeof(serialNumber)); }
+QString DeviceBase::deviceText(const char* bytes, int size)
+{
+    int n = 0;
+    while (n < size && bytes[n] != '\0')
+        ++n;
+    return localCodec()->toUnicode(bytes, n);
+}
+
+QString DeviceBase::DeviceMark::modelText() const { return deviceText(modelName, sizeof(modelName)); }
+QString DeviceBase::DeviceMark::serialText() const { return deviceText(serialNumber, sizeof(serialNumber)); }
 QString DeviceBase::DeviceMark::firmwareText() const
 {
-    return textField(firmwareVersion, sizeof(firmwareVersion));
+    return deviceText(firmwareVersion, sizeof(firmwareVersion));
 }
 
 DeviceBase::DeviceBaseInfo::DeviceBaseInfo()

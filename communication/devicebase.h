@@ -256,6 +256,10 @@ public:
     // The one 8-bit code page of device texts (identities, port names).
     static const char* localCodecName();
     static QTextCodec* localCodec();
+    // A device text (model, serial number, reply lines) up to its first NUL
+    // within size bytes, decoded with that code page: the one decoding every
+    // reader of device texts uses, so the same bytes read the same anywhere.
+    static QString deviceText(const char* bytes, int size);
 
     // CRC-16/MODBUS.
     static void get_crc_rtu(const uchar* data, uint length, char* out);

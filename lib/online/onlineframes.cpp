@@ -1,7 +1,5 @@
 #include "onlineframes.h"
 
-#include <QTextCodec>
-
 namespace ZELStudio {
 namespace OnlineFrames {
 
@@ -160,9 +158,7 @@ bool modbusReadData(const Frame& reply, QByteArray& data)
 
 QString deviceText(const QByteArray& bytes)
 {
-    const int nul = bytes.indexOf('\0');
-    const QByteArray text = nul >= 0 ? bytes.left(nul) : bytes;
-    return DeviceBase::localCodec()->toUnicode(text);
+    return DeviceBase::deviceText(bytes.constData(), bytes.size());
 }
 
 } // namespace OnlineFrames

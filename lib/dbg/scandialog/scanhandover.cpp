@@ -70,7 +70,7 @@ void waitForScanThreadIdle(int ms)
 
 QString fieldText(const char* field, int size)
 {
-    return DeviceBase::localCodec()->toUnicode(field, fieldLength(field, size));
+    return DeviceBase::deviceText(field, size);
 }
 
 QByteArray fieldBytes(const char* field, int size)
