@@ -348,10 +348,9 @@ bool DeviceManager::isLinked(const DeviceBaseInfo& info)
 
 UartLinker* DeviceManager::getUartLinkInstance()
 {
+    // The scan manager keeps the link it was made with.
     if (this != getScanInstance())
         uartLinker = detail::sharedUartLink(device.portName);
-    else if (!uartLinker)
-        uartLinker = std::make_shared<UartLinker>();
     // On a shared link each request runs with its own device's choices.
     if (uartLinker->isEncryptionOn() != uartEncryption)
         uartLinker->enableEncryption(uartEncryption);
