@@ -297,11 +297,14 @@ void TestOnlineWidgets::withdrawnPollIsAskedAgain()
     QMetaObject::invokeMethod(&ahead, "updateStatusCodeValue");
     QTRY_COMPARE_WITH_TIMEOUT(reads.load(), 1, 10000);
     QMetaObject::invokeMethod(&strip, "updateStatusCodeValue");   // queued behind the first
+    // The link is held by the first read, so nothing of the strip went out yet.
+    QCOMPARE(stripSends, 0);
     QVERIFY(ahead.clearAllCommandByDevice(device));
     holdFirst.release();
-    // The withdrawn poll comes back as failed, so the next tick polls again.
+    // The withdrawn poll comes back as failed, so a later tick polls again.
+    // The strips' own timers poll as well, so only "at least" is certain.
     QTRY_VERIFY_WITH_TIMEOUT((QMetaObject::invokeMethod(&strip, "updateStatusCodeValue"), stripSends >= 1), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(reads.load(), 2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(reads.load() >= 2, 10000);
     disconnect(sends);
     strip.stopHeartCommand();
     ahead.stopHeartCommand();
