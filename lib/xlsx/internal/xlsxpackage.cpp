@@ -9,6 +9,7 @@
 
 #include <quazip5/quazip.h>
 #include <quazip5/quazipfile.h>
+#include <quazip5/quazipfileinfo.h>
 #include <quazip5/quazipnewinfo.h>
 
 namespace QXlsx {
@@ -41,18 +42,41 @@ bool readPackage(const QString &path, Package *package, QString *error)
         *error = QStringLiteral("too many parts in %1").arg(path);
         return false;
     }
+    // Parts are held in memory; what they may inflate to is bounded before
+    // any of it is held, so a bomb is refused after at most this much.
+    const qint64 allowance =
+        qMin(MaxPackageSize, qMax(InflateAllowanceFloor, QFileInfo(path).size() * MaxInflateRatio));
     qint64 total = 0;
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
         const QString name = zip.getCurrentFileName();
         if (name.isEmpty() || name.endsWith(QLatin1Char('/')))
             continue;
+        // The size the archive's directory gives decides, before anything
+        // is inflated, whether the part fits; the bytes that come out are
+        // then held to it, so a lying directory cannot make us hold more.
+        QuaZipFileInfo64 info;
+        if (!zip.getCurrentFileInfo(&info)) {
+            *error = QStringLiteral("cannot read part %1").arg(name);
+            return false;
+        }
+        if (info.uncompressedSize > quint64(MaxPartSize) || total + qint64(info.uncompressedSize) > MaxPackageSize) {
+            *error = QStringLiteral("part %1 is too large").arg(name);
+            return false;
+        }
+        const qint64 declared = qint64(info.uncompressedSize);
+        if (total + declared > allowance) {
+            *error = QStringLiteral("part %1 inflates to more than %2 times the size of the file")
+                         .arg(name)
+                         .arg(MaxInflateRatio);
+            return false;
+        }
         QuaZipFile file(&zip);
         if (!file.open(QIODevice::ReadOnly)) {
             *error = QStringLiteral("cannot read part %1").arg(name);
             return false;
         }
-        // The sizes in the archive may lie; count what really comes out.
         QByteArray data;
+        data.reserve(int(declared));
         char buffer[65536];
         for (;;) {
             const qint64 n = file.read(buffer, sizeof buffer);
@@ -62,13 +86,17 @@ bool readPackage(const QString &path, Package *package, QString *error)
             }
             if (n == 0)
                 break;
-            total += n;
-            if (data.size() + n > MaxPartSize || total > MaxPackageSize) {
-                *error = QStringLiteral("part %1 is too large").arg(name);
+            if (data.size() + n > declared) {
+                *error = QStringLiteral("damaged part %1 (larger than the archive says)").arg(name);
                 return false;
             }
             data.append(buffer, int(n));
         }
+        if (data.size() != declared) {
+            *error = QStringLiteral("damaged part %1 (smaller than the archive says)").arg(name);
+            return false;
+        }
+        total += data.size();
         file.close();
         if (file.getZipError() != UNZ_OK) {
             *error = QStringLiteral("damaged part %1 (checksum)").arg(name);

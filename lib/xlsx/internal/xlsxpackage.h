@@ -24,6 +24,12 @@ struct Package
 constexpr qint64 MaxPartSize = qint64(512) * 1024 * 1024;
 constexpr qint64 MaxPackageSize = qint64(1024) * 1024 * 1024;
 constexpr int MaxPartCount = 20000;
+// A zip bomb inflates a small file into gigabytes. Like other readers of
+// office files we refuse an archive whose parts inflate to more than a
+// hundred times the file's size (real workbooks stay near ten); small
+// archives get a fixed allowance so that tiny files are never judged by it.
+constexpr qint64 MaxInflateRatio = 100;
+constexpr qint64 InflateAllowanceFloor = qint64(4) * 1024 * 1024;
 
 // Reads every file of the archive. False (with a reason) when the file is
 // not a zip archive, is truncated or damaged, or exceeds the limits.

@@ -1,6 +1,8 @@
 #include "xlsxdocument.h"
 #include "xlsxtestsupport.h"
 
+#include "allocationpeak.h"
+
 #include <QFile>
 #include <QDir>
 #include <QTemporaryDir>
@@ -9,6 +11,10 @@
 
 #include <csignal>
 #include <sys/resource.h>
+
+#include <quazip5/quazip.h>
+#include <quazip5/quazipfile.h>
+#include <quazip5/quazipnewinfo.h>
 
 using namespace QXlsx;
 using XlsxTestSupport::Parts;
@@ -47,6 +53,8 @@ private slots:
     void workbookCellsAreBounded_data();
     void workbookCellsAreBounded();
     void writeRefusesTextsACellCannotHold();
+    void inflatedPartIsRefusedBeforeItIsHeld_data();
+    void inflatedPartIsRefusedBeforeItIsHeld();
     void sheetChildrenAreBounded_data();
     void sheetChildrenAreBounded();
     void failedSaveLeavesOldFileWhole();
@@ -760,6 +768,13 @@ void TestXlsxDocument::workbookCellsAreBounded()
     };
     const QString file = path("cells.xlsx");
     Parts parts = XlsxTestSupport::workbookParts({{"A", sheetOf(cells / 2)}, {"B", sheetOf(cells - cells / 2)}});
+    // Empty cells inflate a thousandfold; a part that does not compress
+    // brings the file to the size real workbooks of that many cells have.
+    QByteArray noise(512 * 1024, Qt::Uninitialized);
+    quint32 seed = 12345;
+    for (char &c : noise)
+        c = char((seed = seed * 1103515245u + 12345u) >> 24);
+    parts.insert("docProps/noise.bin", noise);
     QVERIFY(XlsxTestSupport::writeZip(file, parts));
     parts.clear();
     Document doc(file);
@@ -767,6 +782,79 @@ void TestXlsxDocument::workbookCellsAreBounded()
     if (!readable)
         QVERIFY2(doc.errorString().contains(QStringLiteral("more than 10000000 cells in the workbook")),
                  qPrintable(doc.errorString()));
+}
+
+void TestXlsxDocument::inflatedPartIsRefusedBeforeItIsHeld_data()
+{
+    QTest::addColumn<quint32>("claimedSize");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("honest directory") << quint32(0) << QStringLiteral("inflates to more than 100 times the size of the file");
+    QTest::newRow("directory says 1 MiB") << quint32(1024 * 1024) << QStringLiteral("damaged part xl/worksheets/sheet1.xml");
+}
+
+// A half-megabyte file whose sheet inflates to 500 MiB: refused, having held
+// a small part of it at most, whether the archive's directory tells its
+// real size or lies.
+void TestXlsxDocument::inflatedPartIsRefusedBeforeItIsHeld()
+{
+    QFETCH(quint32, claimedSize);
+    QFETCH(QString, refusal);
+    if (!AllocationPeak::available())
+        QSKIP("allocation peaks are measured in the sanitizer build only");
+    const QString file = path("inflated.xlsx");
+    Parts parts = XlsxTestSupport::workbookParts({{"S", QByteArray()}});
+    const QByteArray sheet = parts.take("xl/worksheets/sheet1.xml");
+    QVERIFY(XlsxTestSupport::writeZip(file, parts));
+    {
+        // Streamed into the archive so that the test itself never holds it.
+        QuaZip zip(file);
+        QVERIFY(zip.open(QuaZip::mdAdd));
+        QuaZipFile part(&zip);
+        QVERIFY(part.open(QIODevice::WriteOnly, QuaZipNewInfo("xl/worksheets/sheet1.xml")));
+        const int split = sheet.indexOf("</sheetData>");
+        QVERIFY(split > 0);
+        part.write(sheet.left(split));
+        const QByteArray row = "<row>" + QByteArray("<c/>").repeated(16384) + "</row>";
+        const QByteArray block = row.repeated(16);
+        qint64 written = 0;
+        while (written < qint64(500) * 1024 * 1024)
+            written += part.write(block);
+        part.write(sheet.mid(split));
+        part.close();
+        zip.close();
+        QCOMPARE(zip.getZipError(), ZIP_OK);
+    }
+    QVERIFY2(QFileInfo(file).size() < 1024 * 1024, qPrintable(QString::number(QFileInfo(file).size())));
+    if (claimedSize) {
+        // Every central directory entry of the sheet gets the false size.
+        QFile zipFile(file);
+        QVERIFY(zipFile.open(QIODevice::ReadWrite));
+        QByteArray bytes = zipFile.readAll();
+        const QByteArray entry("PK\x01\x02", 4);
+        int patched = 0;
+        for (int at = bytes.indexOf(entry); at >= 0; at = bytes.indexOf(entry, at + 4)) {
+            const int nameLength = uchar(bytes[at + 28]) | uchar(bytes[at + 29]) << 8;
+            if (bytes.mid(at + 46, nameLength) != "xl/worksheets/sheet1.xml")
+                continue;
+            for (int i = 0; i < 4; ++i)
+                bytes[at + 24 + i] = char(claimedSize >> (8 * i));
+            ++patched;
+        }
+        QCOMPARE(patched, 1);
+        QVERIFY(zipFile.seek(0));
+        QCOMPARE(zipFile.write(bytes), qint64(bytes.size()));
+    }
+
+    AllocationPeak::Scope scope;
+    {
+        Document doc(file);
+        QVERIFY(!doc.isLoaded());
+        QVERIFY2(doc.errorString().contains(refusal), qPrintable(doc.errorString()));
+    }
+    QVERIFY2(scope.peak() < qint64(64) * 1024 * 1024, qPrintable(QString::number(scope.peak())));
+    // The measurement itself sees a large block, so the bound above can fail.
+    QByteArray large(80 * 1024 * 1024, 'x');
+    QVERIFY(scope.peak() >= large.size());
 }
 
 void TestXlsxDocument::sheetChildrenAreBounded_data()
