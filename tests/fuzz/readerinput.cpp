@@ -10,6 +10,14 @@
 #include "xlsxdocument.h"
 #include "xlsxworksheet.h"
 
+#include "commands/recentprojectlist.h"
+#include "compilation.h"
+#include "devicebase.h"
+#include "devicemanager.h"
+#include "oscilloscopedataparse.h"
+
+#include <QDataStream>
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -69,12 +77,95 @@ bool readEds(const QByteArray& bytes)
     return std::unique_ptr<DeviceDescription>(EdsParser().parseContent(bytes)) != nullptr;
 }
 
+// A device record as the project file and the clipboard stream it.
+bool readDeviceStream(const QByteArray& bytes)
+{
+    QDataStream stream(bytes);
+    stream.setVersion(QDataStream::Qt_5_15);
+    ZELStudio::HardwareConfiguration configuration;
+    stream >> configuration;
+    return stream.status() == QDataStream::Ok && stream.atEnd();
+}
+
+// The checks a reply from a device passes before it is used: the first
+// byte picks protocol (its low three bits) and command kind (bit 3), the
+// rest is the reply.
+bool readNetviaFrame(const QByteArray& bytes)
+{
+    using TarselMonitor::DeviceBase;
+    if (bytes.isEmpty())
+        return false;
+    const auto protocol = DeviceBase::PROTOCOLTYPE((uchar(bytes[0]) & 7) % 7);
+    const auto type = DeviceBase::COMMANDTYPE((uchar(bytes[0]) >> 3) & 1);
+    const QByteArray reply = bytes.mid(1);
+    const bool complete = DeviceBase::check_lan_command(reply.constData(), uint(reply.size()), protocol, type);
+    DeviceBase::CommandBaseFrame frame;
+    frame.toStruct(reply.constData(), reply.size(), protocol, type);
+    if (frame.data.size() != frame.dataLength || frame.data.size() > reply.size())
+        std::abort();
+    const bool crc = reply.size() >= 2
+                     && DeviceBase::check_crc_rtu(reinterpret_cast<const uchar*>(reply.constData()),
+                                                  reply.size() - 2, uchar(reply[reply.size() - 1]),
+                                                  uchar(reply[reply.size() - 2]));
+    QList<DeviceBase::ScopeBaseFrame> frames;
+    const int added = TarselMonitor::DeviceManager::parseUdpScopeDatagram(reply, frames);
+    if (added != frames.size())
+        std::abort();
+    return complete || crc || added > 0;
+}
+
+// The text-command drive's scope replies: a channel reply, then sample
+// replies decoded with its table, as text and as rows.
+bool readScopeReply(const QByteArray& bytes)
+{
+    ZELStudio::OscilloscopeDataParse parser(QStringLiteral("fuzz"));
+    QByteArray samples;
+    const bool rows = parser.analyzeScopeData(bytes, samples);
+    if (rows && parser.getChannelByteLength() > 0 && samples.size() % parser.getChannelByteLength() != 0)
+        std::abort();
+    QString text;
+    parser.analyzeScopeData(bytes, text);
+    return rows;
+}
+
+int compileOnStack(void* argument)
+{
+    const auto* source = static_cast<const std::string*>(argument);
+    orbit::Program program;
+    std::string problem;
+    if (!orbit::parsePrelude(program, problem))
+        std::abort();
+    orbit::Diagnostics diagnostics;
+    orbit::GeneratedFiles files;
+    return orbit::compileSource(program, *source, orbit::Target::MotionX86, -1, diagnostics, files) ? 1 : 0;
+}
+
+// The structured text compiler, in memory, on the large stack the program
+// gives it.
+bool compileText(const QByteArray& bytes)
+{
+    std::string source(bytes.constData(), size_t(bytes.size()));
+    return orbit::runOnLargeStack(compileOnStack, &source) == 1;
+}
+
+bool readRecentList(const QByteArray& bytes)
+{
+    bool ok = false;
+    const QVector<QString> paths =
+        ZELStudio::RecentProjectList::readFile(writeScratch(QStringLiteral("recentlist.txt"), bytes), &ok);
+    if (!ok && !paths.isEmpty())
+        std::abort();
+    return ok;
+}
+
 } // namespace
 
 QStringList readers()
 {
-    return {QStringLiteral("xlsx"), QStringLiteral("esi"), QStringLiteral("eds"), QStringLiteral("plcopen"),
-            QStringLiteral("devicexml")};
+    return {QStringLiteral("xlsx"),        QStringLiteral("esi"),         QStringLiteral("eds"),
+            QStringLiteral("plcopen"),     QStringLiteral("devicexml"),   QStringLiteral("devicestream"),
+            QStringLiteral("netviaframe"), QStringLiteral("scope"),       QStringLiteral("stcompiler"),
+            QStringLiteral("recentlist")};
 }
 
 void prepare()
@@ -101,6 +192,16 @@ bool read(const QString& reader, const QByteArray& bytes)
     if (reader == QLatin1String("devicexml"))
         return openAndParse<ZELStudio::XmlParser, ZELStudio::HardwareConfiguration>(QStringLiteral("device.xml"),
                                                                                      bytes);
+    if (reader == QLatin1String("devicestream"))
+        return readDeviceStream(bytes);
+    if (reader == QLatin1String("netviaframe"))
+        return readNetviaFrame(bytes);
+    if (reader == QLatin1String("scope"))
+        return readScopeReply(bytes);
+    if (reader == QLatin1String("stcompiler"))
+        return compileText(bytes);
+    if (reader == QLatin1String("recentlist"))
+        return readRecentList(bytes);
     std::fprintf(stderr, "no reader named %s\n", qPrintable(reader));
     std::abort();
 }

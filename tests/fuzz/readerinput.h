@@ -12,7 +12,10 @@
 namespace ReaderFuzz {
 
 // The readers by the names their corpus folders and fuzz targets carry:
-// "xlsx", "esi", "eds", "plcopen", "devicexml".
+// "xlsx", "esi", "eds", "plcopen", "devicexml", "devicestream" (a device
+// record's stream), "netviaframe" (reply checks of the link library),
+// "scope" (a drive's scope replies), "stcompiler" (structured text) and
+// "recentlist".
 QStringList readers();
 
 // Sets the process up once: a core application and a scratch folder.

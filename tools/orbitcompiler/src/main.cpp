@@ -3,10 +3,10 @@
 // program is installed in (compiler/50001, compiler/51201, compiler/51202)
 // and the -g option.
 #include "checker.h"
+#include "compilation.h"
 #include "generator.h"
 #include "lexer.h"
 #include "parser.h"
-#include "prelude.h"
 #include "runtimekit.h"
 #include "safeoutput.h"
 
@@ -17,7 +17,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <pthread.h>
 #include <unistd.h>
 #include <vector>
 
@@ -177,39 +176,22 @@ bool parseLibraries(const std::string &dir, Program &program, Diagnostics &diagn
 } // namespace
 
 namespace {
-int compileMain(int argc, char **argv);
-
-struct ThreadCall {
+struct MainArguments {
     int argc;
     char **argv;
-    int result;
 };
-
-void *compileThread(void *arg)
+int compileMain(int argc, char **argv);
+int compileMainOf(void *arguments)
 {
-    auto *call = static_cast<ThreadCall *>(arg);
-    call->result = compileMain(call->argc, call->argv);
-    return nullptr;
+    auto *a = static_cast<MainArguments *>(arguments);
+    return compileMain(a->argc, a->argv);
 }
 } // namespace
 
-// The checks and the generation walk the program recursively; they run on a
-// thread with a large stack so that long chains of declarations stay far from
-// its end (the parser bounds the nesting of any single construct).
 int main(int argc, char **argv)
 {
-    ThreadCall call{argc, argv, kExitUsage};
-    pthread_attr_t attr;
-    pthread_attr_init(&attr);
-    pthread_attr_setstacksize(&attr, 256UL * 1024 * 1024);
-    pthread_t thread;
-    if (pthread_create(&thread, &attr, compileThread, &call) != 0) {
-        pthread_attr_destroy(&attr);
-        return compileMain(argc, argv);
-    }
-    pthread_join(thread, nullptr);
-    pthread_attr_destroy(&attr);
-    return call.result;
+    MainArguments arguments{argc, argv};
+    return runOnLargeStack(compileMainOf, &arguments);
 }
 
 namespace {
@@ -249,15 +231,9 @@ int compileMain(int argc, char **argv)
         return usage("cannot read the source file '" + options.source + "'");
 
     Program program;
-    {
-        Diagnostics preludeDiagnostics;
-        Lexer lexer(preludeSource(), preludeDiagnostics, true);
-        Parser parser(lexer.tokenize(), program, preludeDiagnostics, true);
-        if (!parser.parse() || preludeDiagnostics.errorCount()) {
-            std::fprintf(stderr, "OrbitCompiler: internal error in the built-in declarations\n%s",
-                         preludeDiagnostics.text().c_str());
-            return kExitUsage;
-        }
+    if (!parsePrelude(program, problem)) {
+        std::fprintf(stderr, "OrbitCompiler: internal error in the built-in declarations\n%s", problem.c_str());
+        return kExitUsage;
     }
 
     Diagnostics diagnostics;
@@ -266,22 +242,8 @@ int compileMain(int argc, char **argv)
         printRaw(diagnostics.bailOutLine());
         return kExitErrors;
     }
-    Lexer lexer(source, diagnostics);
-    std::vector<Token> tokens = lexer.tokenize();
-    bool ok = diagnostics.errorCount() == 0;
-    if (ok) {
-        Parser parser(std::move(tokens), program, diagnostics, false);
-        ok = parser.parse();
-    }
     GeneratedFiles files;
-    if (ok) {
-        Checker checker(program, diagnostics, target);
-        ok = checker.run();
-        if (ok) {
-            Generator generator(program, checker, diagnostics, target, options.busTask);
-            ok = generator.run(files);
-        }
-    }
+    const bool ok = compileSource(program, source, target, options.busTask, diagnostics, files);
     if (!ok || diagnostics.errorCount()) {
         printRaw(diagnostics.text());
         printRaw(diagnostics.bailOutLine());
