@@ -410,15 +410,15 @@
     </message>
     <message>
         <source>请选择要导出的对象：</source>
-        <translation>请选择要导出的对象：</translation>
+        <translation>Please select the objects to export:</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation>确定</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation>取消</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -965,7 +965,7 @@
     </message>
     <message>
         <source>毫秒(ms)</source>
-        <translation>毫秒(ms)</translation>
+        <translation>Milliseconds (ms)</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1136,7 +1136,7 @@
     </message>
     <message>
         <source>Stopping online scan，please wait</source>
-        <translation>Stopping online scan，please wait</translation>
+        <translation>Stopping online scan, please wait</translation>
     </message>
     <message>
         <source>Device type</source>
@@ -1267,7 +1267,7 @@
     </message>
     <message>
         <source>生成设备描述文件...</source>
-        <translation>生成设备描述文件...</translation>
+        <translation>Generate device description file...</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
@@ -1278,14 +1278,14 @@
     <name>ZELCONFIG::DragTreeWidget</name>
     <message>
         <source>可选功能</source>
-        <translation>可选功能</translation>
+        <translation>Optional functions</translation>
     </message>
 </context>
 <context>
     <name>ZELCONFIG::DropTreeWidget</name>
     <message>
         <source>当前硬件组态</source>
-        <translation>当前硬件组态</translation>
+        <translation>Current hardware configuration</translation>
     </message>
     <message>
         <source>Save to device file</source>
@@ -1297,7 +1297,7 @@
     </message>
     <message>
         <source>生成设备描述文件失败。</source>
-        <translation>生成设备描述文件失败。</translation>
+        <translation>Generating the device description file failed.</translation>
     </message>
 </context>
 <context>
@@ -1473,6 +1473,14 @@
     <message>
         <source>Path contains space characters</source>
         <translation>Path contains space characters</translation>
+    </message>
+    <message>
+        <source>The project is open in another instance.</source>
+        <translation>The project is open in another instance.</translation>
+    </message>
+    <message>
+        <source>The file is not a project file.</source>
+        <translation>The file is not a project file.</translation>
     </message>
 </context>
 <context>
@@ -1653,7 +1661,7 @@
     </message>
     <message>
         <source>Detected device reconnection，update parameter table?</source>
-        <translation>Detected device reconnection，update parameter table?</translation>
+        <translation>Detected device reconnection, update parameter table?</translation>
     </message>
 </context>
 <context>
@@ -2164,7 +2172,7 @@
     </message>
     <message>
         <source>Invalid password，please re-enter</source>
-        <translation>Invalid password，please re-enter</translation>
+        <translation>Invalid password, please re-enter</translation>
     </message>
 </context>
 <context>
@@ -2419,11 +2427,11 @@
     </message>
     <message>
         <source>Device reconnection detected，loading data，please wait</source>
-        <translation>Device reconnection detected，loading data，please wait</translation>
+        <translation>Device reconnection detected, loading data, please wait</translation>
     </message>
     <message>
         <source>Device detected as connected，releasing resources，please wait</source>
-        <translation>Device detected as connected，releasing resources，please wait</translation>
+        <translation>Device detected as connected, releasing resources, please wait</translation>
     </message>
 </context>
 <context>
@@ -2582,7 +2590,7 @@
     </message>
     <message>
         <source>Stopping online scan，please wait</source>
-        <translation>Stopping online scan，please wait</translation>
+        <translation>Stopping online scan, please wait</translation>
     </message>
 </context>
 <context>
@@ -2698,7 +2706,7 @@
     </message>
     <message>
         <source>Detected device reconnection，update parameter table?</source>
-        <translation>Detected device reconnection，update parameter table?</translation>
+        <translation>Detected device reconnection, update parameter table?</translation>
     </message>
 </context>
 <context>
@@ -2815,11 +2823,7 @@
 -cation. Some components may not be available in
 the selected language and will then be displayed
 in English.</source>
-        <translation>Please note: changing the user interface langua
--ge will take effect after restarting this appli
--cation. Some components may not be available in
-the selected language and will then be displayed
-in English.</translation>
+        <translation>Please note: changing the user interface language will take effect after restarting this application. Some components may not be available in the selected language and will then be displayed in English.</translation>
     </message>
     <message>
         <source>Theme settings</source>
@@ -2867,12 +2871,16 @@ effect after restarting this application.</translation>
         <source>Switching theme requires restarting the software.</source>
         <translation>Switching theme requires restarting the software.</translation>
     </message>
+    <message>
+        <source>Black theme</source>
+        <translation>Black theme</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::TimerCfgDialog</name>
     <message>
         <source>编辑时间</source>
-        <translation>编辑时间</translation>
+        <translation>Edit time</translation>
     </message>
     <message>
         <source>Day</source>
@@ -3088,7 +3096,7 @@ effect after restarting this application.</translation>
     </message>
     <message>
         <source>This software is licensed for your own usage，copying or passing it on without permission is not allowed.</source>
-        <translation>This software is licensed for your own usage，copying or passing it on without permission is not allowed.</translation>
+        <translation>This software is licensed for your own usage, copying or passing it on without permission is not allowed.</translation>
     </message>
     <message>
         <source>Version notes</source>
@@ -4060,7 +4068,7 @@ effect after restarting this application.</translation>
     </message>
     <message>
         <source>[%1] is online debugging，do you want to continue switching debugging device?</source>
-        <translation>[%1] is online debugging，do you want to continue switching debugging device?</translation>
+        <translation>[%1] is online debugging, do you want to continue switching debugging device?</translation>
     </message>
     <message>
         <source>Current device is encrypted, cannot be changed.</source>
@@ -4407,7 +4415,7 @@ effect after restarting this application.</translation>
     </message>
     <message>
         <source>Window layout in progress，please wait...</source>
-        <translation>Window layout in progress，please wait...</translation>
+        <translation>Window layout in progress, please wait...</translation>
     </message>
     <message>
         <source>Invalid path</source>

@@ -1474,6 +1474,14 @@
         <source>Path contains space characters</source>
         <translation>路径中包含空格</translation>
     </message>
+    <message>
+        <source>The project is open in another instance.</source>
+        <translation>该工程已在另一个实例中打开。</translation>
+    </message>
+    <message>
+        <source>The file is not a project file.</source>
+        <translation>该文件不是工程文件。</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::AccountManageDialog</name>
@@ -2864,6 +2872,10 @@ effect after restarting this application.</source>
     <message>
         <source>Switching theme requires restarting the software.</source>
         <translation>切换主题需要重启软件。</translation>
+    </message>
+    <message>
+        <source>Black theme</source>
+        <translation>黑色主题</translation>
     </message>
 </context>
 <context>

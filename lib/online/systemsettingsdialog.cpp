@@ -34,7 +34,12 @@ QWidget* makePage(QWidget* parent, const QString& title, const QString& choose, 
     row->addWidget(box);
     row->addStretch();
     layout->addLayout(row);
-    layout->addWidget(new QLabel(tips, page));
+    // The English note comes as one line from the translation and wraps at
+    // word ends; the Chinese one keeps its own breaks.
+    auto* note = new QLabel(tips, page);
+    note->setObjectName(QStringLiteral("label_tips"));
+    note->setWordWrap(true);
+    layout->addWidget(note);
     layout->addStretch();
     return page;
 }
@@ -96,6 +101,9 @@ SystemSettingsDialog::SystemSettingsDialog(QWidget* parent) : QDialog(parent)
 
     m_theme->addItem(tr("Green theme"));
     m_theme->addItem(tr("Blue theme"));
+    // The program draws a complete black style (index 2); without this entry
+    // it could only be reached by editing the settings file.
+    m_theme->addItem(tr("Black theme"));
     m_language->clear();
     m_language->addItem(tr("English"));
     m_language->addItem(tr("Simplified Chinese"));

@@ -85,9 +85,11 @@ bool ProjectLock::holds(const QString& projectFilePath) const
     return isHeld() && canonicalProjectPath(projectFilePath) == m_projectFile;
 }
 
-bool ProjectLock::acquire(const QString& projectFilePath, QString* error)
+bool ProjectLock::acquire(const QString& projectFilePath, QString* error, bool* heldElsewhere)
 {
     release();
+    if (heldElsewhere)
+        *heldElsewhere = false;
     const QString lockFile = lockPathFor(projectFilePath);
     int fd = openCloseOnExec(lockFile, O_RDWR | O_CREAT);
     QString lockedFile = lockFile;
@@ -107,6 +109,8 @@ bool ProjectLock::acquire(const QString& projectFilePath, QString* error)
         if (error)
             *error = reason == EWOULDBLOCK ? QStringLiteral("the project is open in another instance")
                                            : QString::fromLocal8Bit(std::strerror(reason));
+        if (heldElsewhere)
+            *heldElsewhere = reason == EWOULDBLOCK;
         return false;
     }
     m_fd = fd;

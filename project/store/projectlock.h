@@ -31,7 +31,8 @@ public:
     // waiting. False (with a reason) when another holder has it or the lock
     // file cannot be made; in a folder where no lock file can be created the
     // project file itself is locked, when it exists.
-    bool acquire(const QString& projectFilePath, QString* error = nullptr);
+    // heldElsewhere tells the first case apart, for the user's message.
+    bool acquire(const QString& projectFilePath, QString* error = nullptr, bool* heldElsewhere = nullptr);
     void release();
 
     bool isHeld() const { return m_fd >= 0; }

@@ -179,9 +179,14 @@ bool ZELParserManager::openProject(const QString& givenPath)
     const bool reuseLock = m_lock.holds(path);
     ProjectLock newLock;
     QString reason;
-    if (!reuseLock && !newLock.acquire(path, &reason)) {
+    bool heldElsewhere = false;
+    if (!reuseLock && !newLock.acquire(path, &reason, &heldElsewhere)) {
         ZELLogger::writeLogInfo(2, QStringLiteral("工程文件被占用 %1: %2").arg(path, reason), false);
-        reportFileFailure(translated(QT_TRANSLATE_NOOP("ZELParserManager", "File open failed")), path);
+        // The user is told why, not only that it failed.
+        reportFileFailure(translated(QT_TRANSLATE_NOOP("ZELParserManager", "File open failed")), path,
+                          heldElsewhere ? translated(QT_TRANSLATE_NOOP("ZELParserManager",
+                                                                       "The project is open in another instance."))
+                                        : reason);
         return false;
     }
 
@@ -199,6 +204,9 @@ bool ZELParserManager::openProject(const QString& givenPath)
     stream >> magic;
     if (stream.status() != QDataStream::Ok || magic != ProjectMagic) {
         ZELLogger::writeLogInfo(1, QStringLiteral("不是工程文件: %1").arg(path), false);
+        // Refusing it without a word left the user wondering what happened.
+        reportFileFailure(translated(QT_TRANSLATE_NOOP("ZELParserManager", "File open failed")), path,
+                          translated(QT_TRANSLATE_NOOP("ZELParserManager", "The file is not a project file.")));
         return false;
     }
     qint32 version = 0;
@@ -314,9 +322,12 @@ bool ZELParserManager::serializeData(QIODevice* device)
     return stream.status() == QDataStream::Ok;
 }
 
-void ZELParserManager::reportFileFailure(const QString& text, const QString& path) const
+void ZELParserManager::reportFileFailure(const QString& text, const QString& path, const QString& reason) const
 {
-    ProjectMessages::critical(translated(QT_TRANSLATE_NOOP("ZELParserManager", "error")), withPath(text, path));
+    QString message = withPath(text, path);
+    if (!reason.isEmpty())
+        message += QLatin1Char(' ') + reason;
+    ProjectMessages::critical(translated(QT_TRANSLATE_NOOP("ZELParserManager", "error")), message);
 }
 
 // --------------------------------------------------------------- releasing

@@ -816,7 +816,8 @@ private:
                        const QVector<std::shared_ptr<HardwareConfiguration>>& descriptions, int bodyLanguage,
                        bool namedAfterDescriptions);
     bool writeProjectFile(const QString& path, QString* error);
-    void reportFileFailure(const QString& text, const QString& path) const;
+    // "<text>: "<path>"." and, when given, the reason after it.
+    void reportFileFailure(const QString& text, const QString& path, const QString& reason = QString()) const;
     DeviceLinkCheck buildDeviceLinkInfo(const QString& deviceName, bool writeStation);
     void refreshDeviceLinkInfoOf(const std::shared_ptr<HardwareConfiguration>& description);
     static bool onOwnerThread();

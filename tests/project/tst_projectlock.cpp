@@ -89,7 +89,7 @@ private slots:
         Holder other;
         QVERIFY(other.start(path));
         QVERIFY(!store()->openProject(path));
-        QCOMPARE(m_scratch.messages->messages(), QStringList{QStringLiteral("error|File open failed: \"%1\".").arg(path)});
+        QCOMPARE(m_scratch.messages->messages(), QStringList{QStringLiteral("error|File open failed: \"%1\". The project is open in another instance.").arg(path)});
         other.stop();
         QVERIFY(store()->openProject(path));
         QVERIFY(isLocked(path));

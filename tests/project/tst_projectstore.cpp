@@ -149,16 +149,19 @@ private slots:
     void refusedOpensKeepThePreviousProject_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<bool>("message");
-        QTest::newRow("wrong magic") << QByteArray::fromHex("A0B0C0D2000000010000") << false;
-        QTest::newRow("empty file") << QByteArray() << false;
-        QTest::newRow("frame only") << QByteArray::fromHex("A0B0C0D100000001") << true;
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("wrong magic") << QByteArray::fromHex("A0B0C0D2000000010000")
+                                     << QStringLiteral("File open failed: \"%1\". The file is not a project file.");
+        QTest::newRow("empty file") << QByteArray()
+                                    << QStringLiteral("File open failed: \"%1\". The file is not a project file.");
+        QTest::newRow("frame only") << QByteArray::fromHex("A0B0C0D100000001")
+                                    << QStringLiteral("The project file is damaged: \"%1\".");
     }
 
     void refusedOpensKeepThePreviousProject()
     {
         QFETCH(QByteArray, content);
-        QFETCH(bool, message);
+        QFETCH(QString, reason);
         const QString good = makeProject(QStringLiteral("Good"));
         QVERIFY(store()->openProject(good));
         const auto open = store()->getProjectNode();
@@ -171,9 +174,8 @@ private slots:
         QVERIFY(isLocked(good));
         // The refused file is not left locked.
         QVERIFY(!isLocked(bad));
-        QCOMPARE(m_scratch.messages->texts().size(), message ? 1 : 0);
-        if (message)
-            QVERIFY(m_scratch.messages->messages().first().startsWith(QStringLiteral("error|")));
+        // One message, naming the file and why it was refused.
+        QCOMPARE(m_scratch.messages->messages(), QStringList{QStringLiteral("error|") + reason.arg(bad)});
     }
 
     void everyTruncationIsRefused()

@@ -112,6 +112,7 @@ void TestOnlineWidgets::changeWithYesStoresAndRestarts_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("language") << 1 << 0 << "Switching language requires restarting the software.\n";
     QTest::newRow("theme") << 0 << 1 << "Switching theme requires restarting the software.\n";
+    QTest::newRow("black theme") << 0 << 2 << "Switching theme requires restarting the software.\n";
     QTest::newRow("both") << 1 << 1
                           << "Switching language requires restarting the software.\n"
                              "Switching theme requires restarting the software.\n";
@@ -167,9 +168,9 @@ void TestOnlineWidgets::emptyLanguageShowsChinese()
 
 void TestOnlineWidgets::outOfRangeThemeIsClamped()
 {
-    ZELConfig::setConfigData(QStringLiteral("UIStyle/TypeId"), QStringLiteral("2"));
+    ZELConfig::setConfigData(QStringLiteral("UIStyle/TypeId"), QStringLiteral("7"));
     SystemSettingsDialog dialog;
-    QVERIFY(dialog.themeBox()->currentIndex() >= 0);
+    QCOMPARE(dialog.themeBox()->currentIndex(), 2);
     int exits = 0;
     dialog.setConfirm([](const QString&) { return true; });
     dialog.setExit([&exits](int) { ++exits; });
@@ -178,7 +179,7 @@ void TestOnlineWidgets::outOfRangeThemeIsClamped()
     dialog.on_btn_ok_clicked();
     QCOMPARE(exits, 1);
     const QString stored = ZELConfig::getConfigData(QStringLiteral("UIStyle/TypeId"));
-    QVERIFY(stored == QLatin1String("0") || stored == QLatin1String("1"));
+    QCOMPARE(stored, QStringLiteral("2"));
     // A direct call with a bad index never stores -1 either.
     dialog.endShowSaveTipsSlot(0, -1);
     QCOMPARE(ZELConfig::getConfigData(QStringLiteral("UIStyle/TypeId")), QStringLiteral("0"));
