@@ -14,6 +14,7 @@
 #include "devicebase.h"
 #include "devicefunctionbase.h"
 #include "qbrcustomplot.h"
+#include "resource.h"
 #include "scopeprompts.h"
 #include "scopetaskinfo.h"
 
@@ -306,3 +307,5 @@ private:
 };
 
 } // namespace TarselMonitor
+
+Q_DECLARE_METATYPE(TarselMonitor::ChannelMap)

@@ -98,6 +98,7 @@ void OscilloscopeWidget::registerUserType()
     qRegisterMetaType<QPair<QVector<double>, QVector<double>>>("QPair<QVector<double>, QVector<double>>");
     ZELStudio::registerScopeChannelMetaTypes();
     qRegisterMetaType<ScopeTaskInfo>("TarselMonitor::ScopeTaskInfo");
+    qRegisterMetaType<ChannelMap>("QMap<int,QSharedPointer<Channel> >");
 }
 
 void OscilloscopeWidget::setCustomPlotProperty(QCustomPlot* plot)
