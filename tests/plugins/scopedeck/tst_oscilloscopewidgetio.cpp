@@ -78,6 +78,16 @@ void buildImportedChannels(OscilloscopeWidget& widget, int limit)
         Qt::DirectConnection);
 }
 
+// Two channels with data, the widget in the single value axis mode.
+void twoChannelsInSingleMode(Fixture& f)
+{
+    for (int id = 1; id <= 2; ++id) {
+        f.widget->setupOneChannel(id, servoInfo("INT16"));
+        graphOf(*f.widget, id)->setData({0, 1}, {1, 2});
+    }
+    f.widget->onYAxisDisplayModeSingle();
+}
+
 // Fills the range dialog's two fields and presses its button.
 std::function<int(QDialog*)> answerRange(const QString& min, const QString& max)
 {
@@ -465,11 +475,7 @@ void TestOscilloscopeWidgetIo::menuOnLegend()
 void TestOscilloscopeWidgetIo::menuInSingleModeWithSelection()
 {
     Fixture f;
-    f.widget->setupOneChannel(1, servoInfo("INT16"));
-    f.widget->setupOneChannel(2, servoInfo("INT16"));
-    graphOf(*f.widget, 1)->setData({0, 1}, {1, 2});
-    graphOf(*f.widget, 2)->setData({0, 1}, {1, 2});
-    f.widget->onYAxisDisplayModeSingle();
+    twoChannelsInSingleMode(f);
     QVERIFY(f.widget->getHasGraphSelected());
     std::unique_ptr<QMenu> menu(f.widget->buildContextMenu(QPoint(5, 5)));
     const QStringList texts = entries(menu.get());
@@ -489,11 +495,7 @@ void TestOscilloscopeWidgetIo::menuInSingleModeWithSelection()
 void TestOscilloscopeWidgetIo::hideSelectedGraphInSingleMode()
 {
     Fixture f;
-    f.widget->setupOneChannel(1, servoInfo("INT16"));
-    f.widget->setupOneChannel(2, servoInfo("INT16"));
-    graphOf(*f.widget, 1)->setData({0, 1}, {1, 2});
-    graphOf(*f.widget, 2)->setData({0, 1}, {1, 2});
-    f.widget->onYAxisDisplayModeSingle();
+    twoChannelsInSingleMode(f);
     QCOMPARE(f.widget->getPinnedGraph(), graphOf(*f.widget, 1));
     QSignalSpy shown(f.widget.get(), &OscilloscopeWidget::showGraphSignal);
     std::unique_ptr<QMenu> menu(f.widget->buildContextMenu(QPoint(5, 5)));

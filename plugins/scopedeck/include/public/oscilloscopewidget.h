@@ -249,6 +249,13 @@ private:
     void refitByAdaptType();
     void refitForGroup(int groupId);
     void applyGraphStyle(int style, QCPGraph::LineStyle line, QCPScatterStyle::ScatterShape shape, int size);
+    void switchGraphStyle(bool on, int style, QCPGraph::LineStyle line, QCPScatterStyle::ScatterShape shape,
+                          int size);
+    void changeScaling(int channel, double value, double (Channel::*get)() const,
+                       void (Channel::*set)(const double&));
+    void showAllGraphs();
+    void selectWholeGraph(QCPGraph* graph);
+    bool placeCursorSlider(bool vertical);
     void showBudgetRefusal(int id);
     void setPlcChannelIntoTraceSettings(const QSharedPointer<Channel>& channel, const Channel& copy,
                                         const ZELStudio::ChannalParamInfo& info);

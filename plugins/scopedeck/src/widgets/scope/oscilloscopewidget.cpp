@@ -485,15 +485,16 @@ void OscilloscopeWidget::onGroupIDChanged(int channel, int groupID)
     refitForGroup(groupID);
 }
 
-void OscilloscopeWidget::onFactorChanged(int channel, double value)
+void OscilloscopeWidget::changeScaling(int channel, double value, double (Channel::*get)() const,
+                                       void (Channel::*set)(const double&))
 {
     double old = 0;
     int group = -1;
     for (const QSharedPointer<Channel>& entry : mapSelectChannels) {
         if (entry && entry->nId() == channel) {
-            old = entry->getFactor();
+            old = ((*entry).*get)();
             group = entry->groupID();
-            entry->setFactor(value);
+            ((*entry).*set)(value);
             break;
         }
     }
@@ -503,22 +504,14 @@ void OscilloscopeWidget::onFactorChanged(int channel, double value)
     emitCursorInfoIfCursorsShown();
 }
 
+void OscilloscopeWidget::onFactorChanged(int channel, double value)
+{
+    changeScaling(channel, value, &Channel::getFactor, &Channel::setFactor);
+}
+
 void OscilloscopeWidget::onOffsetChanged(int channel, double value)
 {
-    double old = 0;
-    int group = -1;
-    for (const QSharedPointer<Channel>& entry : mapSelectChannels) {
-        if (entry && entry->nId() == channel) {
-            old = entry->getOffset();
-            group = entry->groupID();
-            entry->setOffset(value);
-            break;
-        }
-    }
-    if (std::abs(old - value) < 1e-6)
-        return;
-    refitForGroup(group);
-    emitCursorInfoIfCursorsShown();
+    changeScaling(channel, value, &Channel::getOffset, &Channel::setOffset);
 }
 
 void OscilloscopeWidget::onDeleteChannal(int channel)

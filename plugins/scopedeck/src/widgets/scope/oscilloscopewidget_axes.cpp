@@ -127,12 +127,8 @@ void OscilloscopeWidget::setGraphAndAxisVisible(QCPGraph* graph, bool visible)
     graph->setVisible(visible);
 }
 
-void OscilloscopeWidget::onYAxisDisplayModeSingle()
+void OscilloscopeWidget::showAllGraphs()
 {
-    if (singleYAxisMode)
-        return;
-    singleYAxisMode = true;
-    updateGraphSelectionInteractions();
     QbrCustomPlot* plot = ui->widgetCurve;
     for (int i = 0; i < plot->graphCount(); ++i) {
         QCPGraph* graph = plot->graph(i);
@@ -141,6 +137,16 @@ void OscilloscopeWidget::onYAxisDisplayModeSingle()
         if (id != -1)
             emit showGraphSignal(id, true);
     }
+}
+
+void OscilloscopeWidget::onYAxisDisplayModeSingle()
+{
+    if (singleYAxisMode)
+        return;
+    singleYAxisMode = true;
+    updateGraphSelectionInteractions();
+    QbrCustomPlot* plot = ui->widgetCurve;
+    showAllGraphs();
     refitByAdaptType();
     clearAxisSelectionState();
     if (plotTitle) {
@@ -160,13 +166,7 @@ void OscilloscopeWidget::onYAxisDisplayModeMulti()
     pinnedGraph = nullptr;
     updateGraphSelectionInteractions();
     QbrCustomPlot* plot = ui->widgetCurve;
-    for (int i = 0; i < plot->graphCount(); ++i) {
-        QCPGraph* graph = plot->graph(i);
-        setGraphAndAxisVisible(graph, true);
-        const int id = channelIdOfGraph(graph);
-        if (id != -1)
-            emit showGraphSignal(id, true);
-    }
+    showAllGraphs();
     refitByAdaptType();
     applyYAxisDisplayMode();
     if (plotTitle) {
@@ -239,6 +239,18 @@ QCPAxis* OscilloscopeWidget::valueAxisForSingleYAxisDisplay() const
     return plot->yAxis;
 }
 
+void OscilloscopeWidget::selectWholeGraph(QCPGraph* graph)
+{
+    QbrCustomPlot* plot = ui->widgetCurve;
+    if (QCPPlottableLegendItem* item = plot->legend ? plot->legend->itemWithPlottable(graph) : nullptr)
+        item->setSelected(true);
+    const int width =
+        ZELStudio::QSingleton<ZELStudio::CheckOpenGLContextSupportManager>::getInstance()->getOscilloscopeLineWidth();
+    graph->selectionDecorator()->setPen(QPen(QBrush(Qt::black), width));
+    graph->setSelection(QCPDataSelection(QCPDataRange(0, graph->dataCount())));
+    hasGraphSelected = true;
+}
+
 void OscilloscopeWidget::selectSingleYAxisGraphExclusive(QCPGraph* graph, bool updatePinned)
 {
     QbrCustomPlot* plot = ui->widgetCurve;
@@ -252,13 +264,7 @@ void OscilloscopeWidget::selectSingleYAxisGraphExclusive(QCPGraph* graph, bool u
         each->setSelection(QCPDataSelection());
     }
     if (graph && graph->visible()) {
-        if (QCPPlottableLegendItem* item = plot->legend->itemWithPlottable(graph))
-            item->setSelected(true);
-        const int width =
-            ZELStudio::QSingleton<ZELStudio::CheckOpenGLContextSupportManager>::getInstance()->getOscilloscopeLineWidth();
-        graph->selectionDecorator()->setPen(QPen(QBrush(Qt::black), width));
-        graph->setSelection(QCPDataSelection(QCPDataRange(0, graph->dataCount())));
-        hasGraphSelected = true;
+        selectWholeGraph(graph);
         if (updatePinned)
             pinnedGraph = graph;
     } else {
@@ -371,13 +377,7 @@ void OscilloscopeWidget::selectionChanged()
     const QList<QCPGraph*> selected = selectedGraphs();
     if (!selected.isEmpty()) {
         QCPGraph* graph = selected.first();
-        if (QCPPlottableLegendItem* item = plot->legend ? plot->legend->itemWithPlottable(graph) : nullptr)
-            item->setSelected(true);
-        const int width =
-            ZELStudio::QSingleton<ZELStudio::CheckOpenGLContextSupportManager>::getInstance()->getOscilloscopeLineWidth();
-        graph->selectionDecorator()->setPen(QPen(QBrush(Qt::black), width));
-        graph->setSelection(QCPDataSelection(QCPDataRange(0, graph->dataCount())));
-        hasGraphSelected = true;
+        selectWholeGraph(graph);
         pinnedGraph = graph;
         if (singleYAxisMode) {
             applyYAxisDisplayMode();

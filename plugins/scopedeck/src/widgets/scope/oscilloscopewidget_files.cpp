@@ -73,31 +73,29 @@ void OscilloscopeWidget::setLineStyle(bool on)
         ui->widgetCurve->replot(QCustomPlot::rpQueuedReplot);
 }
 
-void OscilloscopeWidget::setScatterPlot(bool on)
+void OscilloscopeWidget::switchGraphStyle(bool on, int style, QCPGraph::LineStyle line,
+                                          QCPScatterStyle::ScatterShape shape, int size)
 {
     if (on)
-        applyGraphStyle(1, QCPGraph::lsNone, QCPScatterStyle::ssDisc, 4);
+        applyGraphStyle(style, line, shape, size);
     else
         setStyleDefault();
     ui->widgetCurve->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void OscilloscopeWidget::setScatterPlot(bool on)
+{
+    switchGraphStyle(on, 1, QCPGraph::lsNone, QCPScatterStyle::ssDisc, 4);
 }
 
 void OscilloscopeWidget::setPointStyle(bool on)
 {
-    if (on)
-        applyGraphStyle(2, QCPGraph::lsLine, QCPScatterStyle::ssDisc, 4);
-    else
-        setStyleDefault();
-    ui->widgetCurve->replot(QCustomPlot::rpQueuedReplot);
+    switchGraphStyle(on, 2, QCPGraph::lsLine, QCPScatterStyle::ssDisc, 4);
 }
 
 void OscilloscopeWidget::setSquareWavePlot(bool on)
 {
-    if (on)
-        applyGraphStyle(3, QCPGraph::lsStepRight, QCPScatterStyle::ssNone, 6);
-    else
-        setStyleDefault();
-    ui->widgetCurve->replot(QCustomPlot::rpQueuedReplot);
+    switchGraphStyle(on, 3, QCPGraph::lsStepRight, QCPScatterStyle::ssNone, 6);
 }
 
 // ---- line width ----

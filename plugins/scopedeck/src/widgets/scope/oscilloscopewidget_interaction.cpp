@@ -42,26 +42,31 @@ void OscilloscopeWidget::setupRangeSlider()
 
 void OscilloscopeWidget::setXCursor(bool show)
 {
-    QbrCustomPlot* plot = ui->widgetCurve;
     xCursorShown = show;
-    plot->showXAxisCursor(show);
-    if (plot->width() > 0) {
-        xCursorSlider->SetHeadRatio(float(plot->vLine1Position() / plot->width()));
-        xCursorSlider->SetTailRatio(float(plot->vLine2Position() / plot->width()));
-    }
+    ui->widgetCurve->showXAxisCursor(show);
+    placeCursorSlider(true);
     emit updateCursorInfoSignal(1);
 }
 
 void OscilloscopeWidget::setYCursor(bool show)
 {
-    QbrCustomPlot* plot = ui->widgetCurve;
     yCursorShown = show;
-    plot->showYAxisCursor(show);
-    if (plot->height() > 0) {
-        yCursorSlider->SetHeadRatio(float(plot->hLine1Position() / plot->height()));
-        yCursorSlider->SetTailRatio(float(plot->hLine2Position() / plot->height()));
-    }
+    ui->widgetCurve->showYAxisCursor(show);
+    placeCursorSlider(false);
     emit updateCursorInfoSignal(0);
+}
+
+bool OscilloscopeWidget::placeCursorSlider(bool vertical)
+{
+    // The sliders keep the cursor lines as ratios of the plot's size.
+    QbrCustomPlot* plot = ui->widgetCurve;
+    const double length = vertical ? plot->width() : plot->height();
+    if (length <= 0)
+        return false;
+    QDoubleRangeSlider* slider = vertical ? xCursorSlider : yCursorSlider;
+    slider->SetHeadRatio(float((vertical ? plot->vLine1Position() : plot->hLine1Position()) / length));
+    slider->SetTailRatio(float((vertical ? plot->vLine2Position() : plot->hLine2Position()) / length));
+    return true;
 }
 
 void OscilloscopeWidget::onSliderRangeChanged(int type, int index, float headRatio, float tailRatio)
@@ -80,17 +85,10 @@ void OscilloscopeWidget::onSliderRangeChanged(int type, int index, float headRat
 
 void OscilloscopeWidget::syncSlidersToCursors(bool xShown, bool yShown)
 {
-    QbrCustomPlot* plot = ui->widgetCurve;
-    if (xShown && plot->width() > 0) {
-        xCursorSlider->SetHeadRatio(float(plot->vLine1Position() / plot->width()));
-        xCursorSlider->SetTailRatio(float(plot->vLine2Position() / plot->width()));
+    if (xShown && placeCursorSlider(true))
         emit updateCursorInfoSignal(1);
-    }
-    if (yShown && plot->height() > 0) {
-        yCursorSlider->SetHeadRatio(float(plot->hLine1Position() / plot->height()));
-        yCursorSlider->SetTailRatio(float(plot->hLine2Position() / plot->height()));
+    if (yShown && placeCursorSlider(false))
         emit updateCursorInfoSignal(0);
-    }
 }
 
 void OscilloscopeWidget::resizeEvent(QResizeEvent* event)
