@@ -5,6 +5,7 @@
 
 #include "scopewidgetfixture.h"
 
+#include "channelmanager.h"
 #include "fileresource.h"
 #include "qdoublerangeslider.h"
 #include "rangedialog.h"
@@ -20,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextCursor>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <cmath>
@@ -135,6 +137,8 @@ private slots:
     void xRangeDialog();
     void yRangeDialog();
     void cursorsMoveWithSliders();
+    void singleModeWheelZoom();
+    void lockAndShownSpan();
 
     void rangeDialogPrefill();
     void rangeDialogAccepts_data();
@@ -586,6 +590,56 @@ void TestOscilloscopeWidgetIo::cursorsMoveWithSliders()
     QCOMPARE(info.last().at(0).toInt(), 0);
     f.widget->setXCursor(false);
     QVERIFY(!plot->getXCursor());
+}
+
+void TestOscilloscopeWidgetIo::singleModeWheelZoom()
+{
+    Fixture f;
+    f.widget->resize(800, 600);
+    f.widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.widget.get()));
+    twoChannelsInSingleMode(f);
+    QCustomPlot* plot = f.widget->getPlotInstance();
+    plot->replot();
+    QCPAxis* first = graphOf(*f.widget, 1)->valueAxis();
+    QCPAxis* second = graphOf(*f.widget, 2)->valueAxis();
+    first->setRange(0, 10);
+    second->setRange(0, 100);
+    plot->xAxis->setRange(0, 10);
+    auto wheel = [plot](const QPointF& pos) {
+        QWheelEvent event(pos, plot->mapToGlobal(pos.toPoint()), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(plot, &event);
+    };
+    // Over the time axis only the time range zooms.
+    const QRect rect = plot->axisRect(0)->rect();
+    wheel(QPointF(rect.center().x(), rect.bottom() + 2));
+    QVERIFY(plot->xAxis->range().size() < 10);
+    QVERIFY(sameRange(first->range(), QCPRange(0, 10)));
+    QVERIFY(sameRange(second->range(), QCPRange(0, 100)));
+    // Inside the plot every value axis zooms, the hidden one too.
+    const double span = plot->xAxis->range().size();
+    wheel(QPointF(rect.center()));
+    QVERIFY(plot->xAxis->range().size() < span);
+    QVERIFY(first->range().size() < 10);
+    QVERIFY(second->range().size() < 100);
+}
+
+void TestOscilloscopeWidgetIo::lockAndShownSpan()
+{
+    Fixture f;
+    f.widget->setupOneChannel(1, servoInfo("INT16"));
+    QCPAxisRect* rect = f.widget->getPlotInstance()->axisRect(0);
+    f.widget->setLockForY(true);
+    QCOMPARE(rect->rangeDrag(), Qt::Orientations());
+    QCOMPARE(rect->rangeZoom(), Qt::Orientations());
+    f.widget->setLockForY(false);
+    QCOMPARE(rect->rangeDrag(), Qt::Horizontal | Qt::Vertical);
+    QSignalSpy spans(f.widget.get(), &OscilloscopeWidget::xNumChanged);
+    f.widget->getPlotInstance()->xAxis->setRange(2, 6);
+    QCOMPARE(spans.count(), 1);
+    QCOMPARE(spans.at(0).at(0).toDouble(), 4.0);
+    QCOMPARE(f.widget->getChannelManager()->showTime(), 4.0);
 }
 
 void TestOscilloscopeWidgetIo::rangeDialogPrefill()
