@@ -844,6 +844,21 @@
     </message>
 </context>
 <context>
+    <name>RangeDialog</name>
+    <message>
+        <source>Minimum value</source>
+        <translation>Minimum value</translation>
+    </message>
+    <message>
+        <source>Maximum value</source>
+        <translation>Maximum value</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
     <name>ResourceEditor</name>
     <message>
         <source>Form</source>
@@ -1216,6 +1231,193 @@
     <message>
         <source>Channel</source>
         <translation>Channel</translation>
+    </message>
+</context>
+<context>
+    <name>TarselMonitor::OscilloscopeWidget</name>
+    <message>
+        <source>Trace</source>
+        <translation>Trace</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Channal number exceeds</source>
+        <translation>Channal number exceeds</translation>
+    </message>
+    <message>
+        <source>Memory usage is too high, please close other applications</source>
+        <translation>Memory usage is too high, please close other applications</translation>
+    </message>
+    <message>
+        <source>The total number of bytes in the channel cannot exceed %1，triggering the oscilloscope to automatically switch to %2 point sampling</source>
+        <translation>The total number of bytes in the channel cannot exceed %1，triggering the oscilloscope to automatically switch to %2 point sampling</translation>
+    </message>
+    <message>
+        <source>Change graphic line width</source>
+        <translation>Change graphic line width</translation>
+    </message>
+    <message>
+        <source>Enter graphic line width</source>
+        <translation>Enter graphic line width</translation>
+    </message>
+    <message>
+        <source>Starting OpenGL may cause drawing issues. Do you want to continue?</source>
+        <translation>Starting OpenGL may cause drawing issues. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>OpenGL startup failed</source>
+        <translation>OpenGL startup failed</translation>
+    </message>
+    <message>
+        <source>Simple Rate</source>
+        <translation>Simple Rate</translation>
+    </message>
+    <message>
+        <source>Select import file</source>
+        <translation>Select import file</translation>
+    </message>
+    <message>
+        <source>Import failed</source>
+        <translation>Import failed</translation>
+    </message>
+    <message>
+        <source>File content error</source>
+        <translation>File content error</translation>
+    </message>
+    <message>
+        <source>Import successful</source>
+        <translation>Import successful</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Export successful</source>
+        <translation>Export successful</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Export failed</translation>
+    </message>
+    <message>
+        <source>Save document</source>
+        <translation>Save document</translation>
+    </message>
+    <message>
+        <source>The snapshot could not be saved</source>
+        <translation>The snapshot could not be saved</translation>
+    </message>
+    <message>
+        <source>Snapshots are saved as PNG or PDF only</source>
+        <translation>Snapshots are saved as PNG or PDF only</translation>
+    </message>
+    <message>
+        <source>Hide selected Y-Axis</source>
+        <translation>Hide selected Y-Axis</translation>
+    </message>
+    <message>
+        <source>Show selected Y-Axis</source>
+        <translation>Show selected Y-Axis</translation>
+    </message>
+    <message>
+        <source>Hide selected graph</source>
+        <translation>Hide selected graph</translation>
+    </message>
+    <message>
+        <source>Show selected graph</source>
+        <translation>Show selected graph</translation>
+    </message>
+    <message>
+        <source>Move to top left</source>
+        <translation>Move to top left</translation>
+    </message>
+    <message>
+        <source>Move to upper middle</source>
+        <translation>Move to upper middle</translation>
+    </message>
+    <message>
+        <source>Move to top right</source>
+        <translation>Move to top right</translation>
+    </message>
+    <message>
+        <source>Move to bottom right</source>
+        <translation>Move to bottom right</translation>
+    </message>
+    <message>
+        <source>Move to bottom left</source>
+        <translation>Move to bottom left</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Delete all data</source>
+        <translation>Delete all data</translation>
+    </message>
+    <message>
+        <source>Delete all graphs</source>
+        <translation>Delete all graphs</translation>
+    </message>
+    <message>
+        <source>Hide legend</source>
+        <translation>Hide legend</translation>
+    </message>
+    <message>
+        <source>Show legend</source>
+        <translation>Show legend</translation>
+    </message>
+    <message>
+        <source>Y-Axis display mode</source>
+        <translation>Y-Axis display mode</translation>
+    </message>
+    <message>
+        <source>Multiple Y-Axis display</source>
+        <translation>Multiple Y-Axis display</translation>
+    </message>
+    <message>
+        <source>Single Y-Axis display</source>
+        <translation>Single Y-Axis display</translation>
+    </message>
+    <message>
+        <source>Y Adaptive</source>
+        <translation>Y Adaptive</translation>
+    </message>
+    <message>
+        <source>Y Range</source>
+        <translation>Y Range</translation>
+    </message>
+    <message>
+        <source>X Range</source>
+        <translation>X Range</translation>
+    </message>
+    <message>
+        <source>Set graphic line width</source>
+        <translation>Set graphic line width</translation>
+    </message>
+    <message>
+        <source>Show lissajous Figure</source>
+        <translation>Show lissajous Figure</translation>
     </message>
 </context>
 <context>

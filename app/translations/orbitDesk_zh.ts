@@ -844,6 +844,21 @@
     </message>
 </context>
 <context>
+    <name>RangeDialog</name>
+    <message>
+        <source>Minimum value</source>
+        <translation>最小值</translation>
+    </message>
+    <message>
+        <source>Maximum value</source>
+        <translation>最大值</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>ResourceEditor</name>
     <message>
         <source>Form</source>
@@ -1216,6 +1231,193 @@
     <message>
         <source>Channel</source>
         <translation>通道</translation>
+    </message>
+</context>
+<context>
+    <name>TarselMonitor::OscilloscopeWidget</name>
+    <message>
+        <source>Trace</source>
+        <translation>示波器</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Channal number exceeds</source>
+        <translation>通道数量超出限制</translation>
+    </message>
+    <message>
+        <source>Memory usage is too high, please close other applications</source>
+        <translation>内存占用过高，请关闭其他应用程序</translation>
+    </message>
+    <message>
+        <source>The total number of bytes in the channel cannot exceed %1，triggering the oscilloscope to automatically switch to %2 point sampling</source>
+        <translation>通道总字节数不能超过%1，触发示波器自动切换为%2点采样</translation>
+    </message>
+    <message>
+        <source>Change graphic line width</source>
+        <translation>修改曲线线宽</translation>
+    </message>
+    <message>
+        <source>Enter graphic line width</source>
+        <translation>输入曲线线宽</translation>
+    </message>
+    <message>
+        <source>Starting OpenGL may cause drawing issues. Do you want to continue?</source>
+        <translation>启动OpenGL可能导致绘图异常，是否继续？</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>OpenGL startup failed</source>
+        <translation>OpenGL启动失败</translation>
+    </message>
+    <message>
+        <source>Simple Rate</source>
+        <translation>采样率</translation>
+    </message>
+    <message>
+        <source>Select import file</source>
+        <translation>选择导入文件</translation>
+    </message>
+    <message>
+        <source>Import failed</source>
+        <translation>导入失败</translation>
+    </message>
+    <message>
+        <source>File content error</source>
+        <translation>文件内容错误</translation>
+    </message>
+    <message>
+        <source>Import successful</source>
+        <translation>导入成功</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Export successful</source>
+        <translation>导出成功</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>导出失败</translation>
+    </message>
+    <message>
+        <source>Save document</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>The snapshot could not be saved</source>
+        <translation>截图无法保存</translation>
+    </message>
+    <message>
+        <source>Snapshots are saved as PNG or PDF only</source>
+        <translation>截图只能保存为PNG或PDF</translation>
+    </message>
+    <message>
+        <source>Hide selected Y-Axis</source>
+        <translation>隐藏选中Y轴</translation>
+    </message>
+    <message>
+        <source>Show selected Y-Axis</source>
+        <translation>显示选中Y轴</translation>
+    </message>
+    <message>
+        <source>Hide selected graph</source>
+        <translation>隐藏选中曲线</translation>
+    </message>
+    <message>
+        <source>Show selected graph</source>
+        <translation>显示选中曲线</translation>
+    </message>
+    <message>
+        <source>Move to top left</source>
+        <translation>移至左上</translation>
+    </message>
+    <message>
+        <source>Move to upper middle</source>
+        <translation>移至中上</translation>
+    </message>
+    <message>
+        <source>Move to top right</source>
+        <translation>移至右上</translation>
+    </message>
+    <message>
+        <source>Move to bottom right</source>
+        <translation>移至右下</translation>
+    </message>
+    <message>
+        <source>Move to bottom left</source>
+        <translation>移至左下</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Delete all data</source>
+        <translation>删除所有数据</translation>
+    </message>
+    <message>
+        <source>Delete all graphs</source>
+        <translation>删除所有曲线</translation>
+    </message>
+    <message>
+        <source>Hide legend</source>
+        <translation>隐藏图例</translation>
+    </message>
+    <message>
+        <source>Show legend</source>
+        <translation>显示图例</translation>
+    </message>
+    <message>
+        <source>Y-Axis display mode</source>
+        <translation>Y轴显示模式</translation>
+    </message>
+    <message>
+        <source>Multiple Y-Axis display</source>
+        <translation>多Y轴显示</translation>
+    </message>
+    <message>
+        <source>Single Y-Axis display</source>
+        <translation>单Y轴显示</translation>
+    </message>
+    <message>
+        <source>Y Adaptive</source>
+        <translation>Y轴自适应</translation>
+    </message>
+    <message>
+        <source>Y Range</source>
+        <translation>Y轴范围</translation>
+    </message>
+    <message>
+        <source>X Range</source>
+        <translation>X轴范围</translation>
+    </message>
+    <message>
+        <source>Set graphic line width</source>
+        <translation>设置曲线线宽</translation>
+    </message>
+    <message>
+        <source>Show lissajous Figure</source>
+        <translation>显示李萨如图</translation>
     </message>
 </context>
 <context>
