@@ -123,7 +123,7 @@ void FunctionBlockItem::paintOnlineValues(QPainter* painter)
         const QString current = manager ? manager->getCurrentVarValue(scene->getInstName().toUpper(), name) : QString();
         const QString lookup = box->getBindGVLVar() ? QStringLiteral("%1__%2").arg(QStringLiteral("CONFIG"), name)
                                                     : name;
-        const QString prepared = manager ? manager->getVarPreparedValue(scene->getInstName(), lookup) : QString();
+        const QString prepared = manager ? manager->getVarPreparedValue(scene->getInstName(), lookup).first : QString();
         const QString preparedText = QStringLiteral("<%1>").arg(prepared);
         const QRectF r = pin.lineItem->rect();
         const QPointF p = pin.lineItem->pos();

@@ -74,7 +74,7 @@ void VariableBoxItem::paintOnline(QPainter* painter, qreal right, const OnlineLa
     const QString name = varNameExplicit.toUpper();
     const QString current = manager ? manager->getCurrentVarValue(scene->getInstName().toUpper(), name) : QString();
     const QString key = bindGVLVar ? QStringLiteral("%1__%2").arg(QStringLiteral("CONFIG"), name) : name;
-    const QString prepared = manager ? manager->getVarPreparedValue(scene->getInstName(), key) : QString();
+    const QString prepared = manager ? manager->getVarPreparedValue(scene->getInstName(), key).first : QString();
     const QString preparedText = QStringLiteral("<%1>").arg(prepared);
 
     const QFontMetrics metrics(small);
