@@ -100,7 +100,8 @@ void VarEditorViewer::initVarEditor()
     setCompleter(new BaseCompleter(language, this));
     setRemove();
     setVar();
-    parseText(false);
+    // A rename preview only shows: its text is never stored.
+    parseText(m_refactorPreview);
     if (!m_instName.isEmpty() || m_refactorPreview) {
         setReadOnly(true);
         setCenterOnScroll(false);

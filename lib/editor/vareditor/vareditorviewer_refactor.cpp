@@ -226,12 +226,19 @@ void VarEditorViewer::changeCursorLine(bool accept)
         auto& entry = m_refactorList[i];
         if (entry.first.kind != DeclarationReference || entry.first.line != line || entry.second == accept)
             continue;
+        // Columns are those of the original line: an earlier hit on the line
+        // that now shows its new text moves this one by the difference.
+        int column = entry.first.startColumn;
+        for (const auto& other : qAsConst(m_refactorList)) {
+            if (other.second && other.first.line == line && other.first.startColumn < entry.first.startColumn)
+                column += other.first.newText.size() - other.first.oldText.size();
+        }
         entry.second = accept;
         const CrossReferenceInfo& info = entry.first;
         if (accept)
-            replaceAt(line, info.startColumn, info.oldText.size(), info.newText);
+            replaceAt(line, column, info.oldText.size(), info.newText);
         else
-            replaceAt(line, info.startColumn, info.newText.size(), info.oldText);
+            replaceAt(line, column, info.newText.size(), info.oldText);
         highlightRefactorLine(line, accept);
     }
     setStyleUpdate();
