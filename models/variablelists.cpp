@@ -13,6 +13,30 @@ namespace {
 // initial value.
 constexpr qint64 kMinVariableBytes = 52;
 
+// Whether `name` has the key `key` (nameKey). An ASCII name is compared
+// letter by letter without building its key: the index is searched on
+// every delete, so this runs for every variable of a list each time.
+bool hasKey(const QString& name, const std::string& key)
+{
+    const QChar* chars = name.constData();
+    const int size = name.size();
+    bool ascii = true;
+    for (int i = 0; i < size && ascii; ++i)
+        ascii = chars[i].unicode() < 0x80;
+    if (!ascii)
+        return VariableList::nameKey(name) == key;
+    if (size_t(size) != key.size())
+        return false;
+    for (int i = 0; i < size; ++i) {
+        char c = char(chars[i].unicode());
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+        if (c != key[size_t(i)])
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::string VariableList::nameKey(const QString& name)
@@ -23,11 +47,11 @@ std::string VariableList::nameKey(const QString& name)
 void VariableList::reindex(const std::string& key)
 {
     const auto held = nameIndex.find(key);
-    if (held != nameIndex.end() && held->second && nameKey(held->second->name) == key
+    if (held != nameIndex.end() && held->second && hasKey(held->second->name, key)
         && std::find(variables.begin(), variables.end(), held->second) != variables.end())
         return; // the holder is still here under that key
     const auto first = std::find_if(variables.begin(), variables.end(), [&key](const auto& v) {
-        return v && nameKey(v->name) == key;
+        return v && hasKey(v->name, key);
     });
     if (first != variables.end())
         nameIndex[key] = *first;

@@ -125,7 +125,7 @@ bool DeclarationParser::commentFilter(const QString& line, QString& code, QStrin
 }
 
 bool DeclarationParser::handleOneVar(const QString& line, ZELStudio::VarAttribute& attribute,
-                                     const QList<ZELStudio::VarAttribute>& accepted, QString& error) const
+                                     const DeclaredNames& accepted, QString& error) const
 {
     QString code;
     QString comment;
@@ -165,7 +165,7 @@ bool DeclarationParser::isFunctionBlock(const QString& name) const
 }
 
 bool DeclarationParser::handleNameAddress(const QString& text, ZELStudio::VarAttribute& attribute,
-                                          const QList<ZELStudio::VarAttribute>& accepted, QString& error) const
+                                          const DeclaredNames& accepted, QString& error) const
 {
     static const QRegularExpression at(QStringLiteral("\\bAT\\b"));
     if (!at.match(text).hasMatch()) {
@@ -186,16 +186,11 @@ bool DeclarationParser::handleNameAddress(const QString& text, ZELStudio::VarAtt
     return true;
 }
 
-bool DeclarationParser::checkName(const QString& name, const QList<ZELStudio::VarAttribute>& accepted)
+bool DeclarationParser::checkName(const QString& name, const DeclaredNames& accepted)
 {
     if (!wholeMatch(ZELStudio::reValidVarName, name))
         return false;
-    const QString upper = name.toUpper();
-    for (const ZELStudio::VarAttribute& other : accepted) {
-        if (other.name.toUpper() == upper)
-            return false;
-    }
-    return true;
+    return !accepted.contains(name);
 }
 
 bool DeclarationParser::checkAddress(const QString& address, QString& error) const
@@ -235,8 +230,7 @@ bool DeclarationParser::checkAddress(const QString& address, QString& error) con
         return false;
     }
     const qint64 last = index * width + width - 1;
-    const int limit =
-        ZELStudio::QSingleton<ZELStudio::ZELParserManager>::getInstance()->getMaxByteIndexByZone(m_deviceName, zone);
+    const int limit = zoneLimit(zone);
     if (limit == -1 || last <= limit)
         return true;
     QString range;
@@ -251,6 +245,17 @@ bool DeclarationParser::checkAddress(const QString& address, QString& error) con
     error = tr("Address out of range") + QStringLiteral(" ([") + address + QLatin1Char(']') + range
         + QStringLiteral(":0~") + QString::number(limit) + QLatin1Char(')');
     return false;
+}
+
+int DeclarationParser::zoneLimit(const QString& zone) const
+{
+    const auto known = m_zoneLimits.constFind(zone);
+    if (known != m_zoneLimits.cend())
+        return *known;
+    const int limit =
+        ZELStudio::QSingleton<ZELStudio::ZELParserManager>::getInstance()->getMaxByteIndexByZone(m_deviceName, zone);
+    m_zoneLimits.insert(zone, limit);
+    return limit;
 }
 
 bool DeclarationParser::handleValueDataType(const QString& text, ZELStudio::VarAttribute& attribute,
@@ -313,7 +318,7 @@ void DeclarationParser::handleArrayDataType(ZELStudio::VarAttribute& attribute)
 }
 
 bool DeclarationParser::handleEnumVar(const QString& line, ZELStudio::VarAttribute& attribute,
-                                      const QList<ZELStudio::VarAttribute>& accepted, QString& error) const
+                                      const DeclaredNames& accepted, QString& error) const
 {
     if (line.count(QLatin1Char(',')) > 1)
         return false;

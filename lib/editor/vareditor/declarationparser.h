@@ -10,7 +10,9 @@
 #include "varattribute.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +22,24 @@ class LibManagerViewer;
 
 namespace ZELEditor {
 
+// The names declared so far in one read of a text; names compare without
+// regard to letter case.
+class DeclaredNames
+{
+public:
+    DeclaredNames() = default;
+    explicit DeclaredNames(const QList<ZELStudio::VarAttribute>& declarations)
+    {
+        for (const ZELStudio::VarAttribute& declaration : declarations)
+            add(declaration.name);
+    }
+    bool contains(const QString& name) const { return m_upper.contains(name.toUpper()); }
+    void add(const QString& name) { m_upper.insert(name.toUpper()); }
+
+private:
+    QSet<QString> m_upper;
+};
+
 class DeclarationParser
 {
     Q_DECLARE_TR_FUNCTIONS(ZELEditor::DeclarationParser)
@@ -27,7 +47,11 @@ class DeclarationParser
 public:
     DeclarationParser(const QString& deviceName, ZELLibManage::LibManagerViewer* libraries);
 
-    void setDeviceName(const QString& name) { m_deviceName = name; }
+    void setDeviceName(const QString& name)
+    {
+        m_deviceName = name;
+        m_zoneLimits.clear();
+    }
     QString deviceName() const { return m_deviceName; }
 
     // A section start ("VAR_INPUT RETAIN"): the first word is the category,
@@ -42,11 +66,11 @@ public:
 
     // One declaration line against the declarations accepted before it.
     bool handleOneVar(const QString& line, ZELStudio::VarAttribute& attribute,
-                      const QList<ZELStudio::VarAttribute>& accepted, QString& error) const;
+                      const DeclaredNames& accepted, QString& error) const;
     // The part before the colon: a name, or a name AT an address.
     bool handleNameAddress(const QString& text, ZELStudio::VarAttribute& attribute,
-                           const QList<ZELStudio::VarAttribute>& accepted, QString& error) const;
-    static bool checkName(const QString& name, const QList<ZELStudio::VarAttribute>& accepted);
+                           const DeclaredNames& accepted, QString& error) const;
+    static bool checkName(const QString& name, const DeclaredNames& accepted);
     // A direct address against the zone limits of the device.
     bool checkAddress(const QString& address, QString& error) const;
     // The part after the colon: type and initial value.
@@ -55,7 +79,10 @@ public:
     static void handleArrayDataType(ZELStudio::VarAttribute& attribute);
     // One enumeration element ("RED := 1, // note").
     bool handleEnumVar(const QString& line, ZELStudio::VarAttribute& attribute,
-                       const QList<ZELStudio::VarAttribute>& accepted, QString& error) const;
+                       const DeclaredNames& accepted, QString& error) const;
+
+    // Starts a read of a whole text: the zone limits are asked once per read.
+    void beginWalk() { m_zoneLimits.clear(); }
 
     // Whether the library knows a function block of that name.
     bool isFunctionBlock(const QString& name) const;
@@ -65,7 +92,10 @@ private:
     // structure holding one) may not be located.
     bool locatedFunctionBlock(const ZELStudio::VarAttribute& attribute) const;
 
+    int zoneLimit(const QString& zone) const;
+
     QString m_deviceName;
+    mutable QHash<QString, int> m_zoneLimits;
     ZELLibManage::LibManagerViewer* m_libraries = nullptr;
 };
 

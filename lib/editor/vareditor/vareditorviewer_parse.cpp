@@ -17,11 +17,15 @@ namespace ZELEditor {
 
 namespace {
 
+// Whether the line begins with the keyword as a whole word.
 bool startsWithWord(const QString& upperLine, const QString& keyword)
 {
-    const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(keyword));
-    const QRegularExpressionMatch match = word.match(upperLine);
-    return match.hasMatch() && match.capturedStart() == 0;
+    if (!upperLine.startsWith(keyword))
+        return false;
+    if (upperLine.size() == keyword.size())
+        return true;
+    const QChar next = upperLine.at(keyword.size());
+    return !(next.isLetterOrNumber() || next == QLatin1Char('_'));
 }
 
 QString withReason(const QString& line, const QString& error)
@@ -58,6 +62,8 @@ void VarEditorViewer::updateVarList(bool parseOnly)
     const QString startKeyword = structure ? QStringLiteral("STRUCT") : QStringLiteral("VAR");
     const QString endKeyword = structure ? QStringLiteral("END_STRUCT") : QStringLiteral("END_VAR");
     QList<ZELStudio::VarAttribute> accepted;
+    DeclaredNames names;
+    m_parser.beginWalk();
     QString category;
     QString flag;
     bool firstLine = true;
@@ -97,9 +103,10 @@ void VarEditorViewer::updateVarList(bool parseOnly)
             }
             ZELStudio::VarAttribute attribute;
             QString error;
-            if (m_parser.handleOneVar(line, attribute, accepted, error)) {
+            if (m_parser.handleOneVar(line, attribute, names, error)) {
                 attribute.scope = category;
                 attribute.attributes = flag;
+                names.add(attribute.name);
                 accepted.append(attribute);
                 m_lineMap.insert(accepted.size() - 1, number);
             } else {
@@ -120,6 +127,8 @@ void VarEditorViewer::updateEnumVarList(bool parseOnly)
     putErrorMsg(false, QString(), -1);
     m_lineMap.clear();
     QList<ZELStudio::VarAttribute> accepted;
+    DeclaredNames names;
+    m_parser.beginWalk();
     bool firstLine = true;
     bool inBody = false;
     int pendingLine = -1; // the element without a comma, read when the body closes
@@ -127,7 +136,8 @@ void VarEditorViewer::updateEnumVarList(bool parseOnly)
     const auto readElement = [&](const QString& raw, int number) {
         ZELStudio::VarAttribute attribute;
         QString error;
-        if (m_parser.handleEnumVar(raw.trimmed(), attribute, accepted, error)) {
+        if (m_parser.handleEnumVar(raw.trimmed(), attribute, names, error)) {
+            names.add(attribute.name);
             accepted.append(attribute);
             m_lineMap.insert(accepted.size() - 1, number);
         } else {

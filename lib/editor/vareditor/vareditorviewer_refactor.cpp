@@ -99,7 +99,8 @@ void VarEditorViewer::searchForCrossReference(const QString& findStr, const QStr
         results.append(info);
         m_refactorList.append({info, true});
     };
-    QList<ZELStudio::VarAttribute> declared;
+    DeclaredNames declared;
+    m_parser.beginWalk();
     bool header = true;
     bool inSection = false;
     for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
@@ -147,7 +148,7 @@ void VarEditorViewer::searchForCrossReference(const QString& findStr, const QStr
         QString error;
         if (!m_parser.handleOneVar(line, attribute, declared, error))
             continue;
-        declared.append(attribute);
+        declared.add(attribute.name);
         if (attribute.type.compare(findStr, Qt::CaseInsensitive) != 0
             && attribute.arrayElementType.compare(findStr, Qt::CaseInsensitive) != 0)
             continue;

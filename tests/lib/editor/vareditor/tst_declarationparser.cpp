@@ -136,7 +136,7 @@ private slots:
         DeclarationParser parser(Device, &m_catalogue.viewer);
         VarAttribute attribute;
         QString error;
-        QCOMPARE(parser.handleOneVar(line, attribute, earlier, error), accepted);
+        QCOMPARE(parser.handleOneVar(line, attribute, ZELEditor::DeclaredNames(earlier), error), accepted);
         QCOMPARE(error, reason);
         if (!accepted)
             return;
@@ -228,7 +228,7 @@ private slots:
         DeclarationParser parser(Device, &m_catalogue.viewer);
         VarAttribute attribute;
         QString error;
-        QCOMPARE(parser.handleEnumVar(line, attribute, {}, error), accepted);
+        QCOMPARE(parser.handleEnumVar(line, attribute, ZELEditor::DeclaredNames(), error), accepted);
         if (!accepted)
             return;
         QCOMPARE(attribute.name, name);
