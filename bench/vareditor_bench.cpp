@@ -14,6 +14,7 @@
 // Runs on the platform Qt picks (set QT_QPA_PLATFORM=offscreen without a
 // display).
 
+#include "benchproject.h"
 #include "declarationparser.h"
 #include "helpers/validationExpressions.h"
 #include "configuration.h"
@@ -105,12 +106,6 @@ int patternPass(const QString& text)
     return accepted;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -157,8 +152,8 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    const double edit = median(edits);
-    const double pass = median(passes);
+    const double edit = BenchProject::median(edits);
+    const double pass = BenchProject::median(passes);
     std::printf("declarations: %d lines, %d runs\n", kLines, runs);
     std::printf("edit to idle (parse, store, hand-over): %.2f ms, store calls: %d\n", edit, storeCalls);
     std::printf("one pass of the same patterns:           %.2f ms\n", pass);

@@ -13,28 +13,25 @@ namespace {
 // initial value.
 constexpr qint64 kMinVariableBytes = 52;
 
-// Whether `name` has the key `key` (nameKey). An ASCII name is compared
-// letter by letter without building its key: the index is searched on
-// every delete, so this runs for every variable of a list each time.
+// Whether `name` has the key `key` (nameKey). ASCII letters are compared
+// one by one without building the name's key, stopping at the first that
+// differs: the index is searched on every delete, so this runs for every
+// variable of a list each time. A name with other characters is keyed.
 bool hasKey(const QString& name, const std::string& key)
 {
     const QChar* chars = name.constData();
-    const int size = name.size();
-    bool ascii = true;
-    for (int i = 0; i < size && ascii; ++i)
-        ascii = chars[i].unicode() < 0x80;
-    if (!ascii)
-        return VariableList::nameKey(name) == key;
-    if (size_t(size) != key.size())
-        return false;
-    for (int i = 0; i < size; ++i) {
-        char c = char(chars[i].unicode());
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-        if (c != key[size_t(i)])
+    const size_t size = size_t(name.size());
+    for (size_t i = 0; i < size; ++i) {
+        const ushort u = chars[i].unicode();
+        if (u >= 0x80)
+            return VariableList::nameKey(name) == key;
+        if (i >= key.size())
+            return false;
+        const char c = (u >= 'a' && u <= 'z') ? char(u - 'a' + 'A') : char(u);
+        if (c != key[i])
             return false;
     }
-    return true;
+    return size == key.size();
 }
 
 } // namespace

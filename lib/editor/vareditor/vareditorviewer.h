@@ -19,6 +19,7 @@
 #include <QPair>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -110,6 +111,9 @@ private slots:
     void opposeChange();
 
 private:
+    // Calls `visit` with the number, the raw text and the trimmed text of
+    // every line that is not blank, until it returns false.
+    void forEachLine(const std::function<bool(int, const QString&, const QString&)>& visit) const;
     void initVarEditor();
     void initConnection();
     void parseText(bool parseOnly);

@@ -35,6 +35,16 @@ QString withReason(const QString& line, const QString& error)
 
 } // namespace
 
+void VarEditorViewer::forEachLine(const std::function<bool(int, const QString&, const QString&)>& visit) const
+{
+    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
+        const QString raw = block.text();
+        const QString line = raw.trimmed();
+        if (!line.isEmpty() && !visit(block.blockNumber(), raw, line))
+            return;
+    }
+}
+
 void VarEditorViewer::putErrorMsg(bool isError, const QString& text, int line)
 {
     if (!m_manager)
@@ -68,38 +78,33 @@ void VarEditorViewer::updateVarList(bool parseOnly)
     QString flag;
     bool firstLine = true;
     bool inSection = false;
-    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
-        const int number = block.blockNumber();
-        const QString raw = block.text();
-        const QString line = raw.trimmed();
-        if (line.isEmpty())
-            continue;
+    forEachLine([&](int number, const QString& raw, const QString& line) {
         const bool isStart = line.startsWith(startKeyword, Qt::CaseInsensitive);
         if (firstLine && !isStart) {
             firstLine = false;
-            continue;
+            return true;
         }
         if (isStart && !inSection) {
             if (!DeclarationParser::handleVarStart(line, category, flag)) {
                 putErrorMsg(true, raw, number);
-                break;
+                return false;
             }
             inSection = true;
             firstLine = false;
-            continue;
+            return true;
         }
         const QString upper = line.toUpper();
         if (startsWithWord(upper, endKeyword) || (structure && startsWithWord(upper, QStringLiteral("END_TYPE")))) {
             inSection = false;
             firstLine = false;
-            continue;
+            return true;
         }
         if (inSection) {
             if (line.startsWith(QLatin1String("//")))
-                continue;
+                return true;
             if (!line.contains(QLatin1Char(';'))) {
                 putErrorMsg(true, raw, number);
-                continue;
+                return true;
             }
             ZELStudio::VarAttribute attribute;
             QString error;
@@ -112,12 +117,13 @@ void VarEditorViewer::updateVarList(bool parseOnly)
             } else {
                 putErrorMsg(true, withReason(raw, error), number);
             }
-            continue;
+            return true;
         }
         if (!line.startsWith(QLatin1String("//")))
             putErrorMsg(true, raw, number);
         firstLine = false;
-    }
+        return true;
+    });
     if (!parseOnly)
         handleSetListVar(accepted);
 }
@@ -144,39 +150,34 @@ void VarEditorViewer::updateEnumVarList(bool parseOnly)
             putErrorMsg(true, withReason(raw, error), number);
         }
     };
-    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
-        const int number = block.blockNumber();
-        const QString raw = block.text();
-        const QString line = raw.trimmed();
-        if (line.isEmpty())
-            continue;
+    forEachLine([&](int number, const QString& raw, const QString& line) {
         if (firstLine && !line.startsWith(QLatin1Char('('))) {
             firstLine = false;
-            continue;
+            return true;
         }
         firstLine = false;
         if (line.startsWith(QLatin1Char('('))) {
             inBody = true;
-            continue;
+            return true;
         }
         if (line.startsWith(QLatin1Char(')'))) {
             if (pendingLine >= 0)
                 readElement(pendingRaw, pendingLine);
             pendingLine = -1;
             inBody = false;
-            continue;
+            return true;
         }
         if (startsWithWord(line.toUpper(), QStringLiteral("END_TYPE"))) {
             inBody = false;
-            continue;
+            return true;
         }
         if (!inBody) {
             if (!line.startsWith(QLatin1String("//")))
                 putErrorMsg(true, raw, number);
-            continue;
+            return true;
         }
         if (line.startsWith(QLatin1String("//")))
-            continue;
+            return true;
         // An element after one without a comma: the earlier one misses it.
         if (pendingLine >= 0)
             putErrorMsg(true, pendingRaw, pendingLine);
@@ -185,10 +186,11 @@ void VarEditorViewer::updateEnumVarList(bool parseOnly)
                 pendingLine = number;
                 pendingRaw = raw;
             }
-            continue;
+            return true;
         }
         readElement(raw, number);
-    }
+        return true;
+    });
     if (!parseOnly)
         handleSetListVar(accepted);
 }

@@ -103,12 +103,7 @@ void VarEditorViewer::searchForCrossReference(const QString& findStr, const QStr
     m_parser.beginWalk();
     bool header = true;
     bool inSection = false;
-    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
-        const QString raw = block.text();
-        const QString line = raw.trimmed();
-        if (line.isEmpty())
-            continue;
-        const int number = block.blockNumber();
+    forEachLine([&](int number, const QString& raw, const QString& line) {
         QString code;
         QString comment;
         if (header) {
@@ -118,40 +113,40 @@ void VarEditorViewer::searchForCrossReference(const QString& findStr, const QStr
                 const int at = code.lastIndexOf(findStr);
                 if (m_fileName == findStr && at >= 0)
                     addHit(makeReference(raw, number, HeaderReference, code.mid(at, findStr.size()), newName, at));
-                continue;
+                return true;
             }
             if (editorType() == FunctionDeclaration && (type == RenamedStruct || type == RenamedEnum)) {
                 const int at = code.lastIndexOf(findStr);
                 if (at >= 0)
                     addHit(makeReference(raw, number, HeaderReference, code.mid(at, findStr.size()), newName, at));
-                continue;
+                return true;
             }
             if (!line.startsWith(keywords.section))
-                continue;
+                return true;
         }
         if (!inSection && line.startsWith(keywords.section)) {
             QString category;
             QString flag;
             if (!DeclarationParser::handleVarStart(line, category, flag))
-                break;
+                return false;
             inSection = true;
-            continue;
+            return true;
         }
         if (std::any_of(keywords.ends.cbegin(), keywords.ends.cend(),
                         [&line](const QString& end) { return line.startsWith(end); })) {
             inSection = false;
-            continue;
+            return true;
         }
         if (!inSection || line.startsWith(QLatin1String("//")) || !line.contains(QLatin1Char(';')))
-            continue;
+            return true;
         ZELStudio::VarAttribute attribute;
         QString error;
         if (!m_parser.handleOneVar(line, attribute, declared, error))
-            continue;
+            return true;
         declared.add(attribute.name);
         if (attribute.type.compare(findStr, Qt::CaseInsensitive) != 0
             && attribute.arrayElementType.compare(findStr, Qt::CaseInsensitive) != 0)
-            continue;
+            return true;
         DeclarationParser::commentFilter(raw, code, comment);
         QList<int> columns;
         if (type == RenamedEnum) {
@@ -170,7 +165,8 @@ void VarEditorViewer::searchForCrossReference(const QString& findStr, const QStr
             info.comment = attribute.documentation;
             addHit(info);
         }
-    }
+        return true;
+    });
     ZELLogger::writeLogInfo(quint64(timer.elapsed()),
                             QStringLiteral("VarEditorViewer::searchForCrossReference(fileName:%1, findStr:%2)")
                                 .arg(m_fileName, findStr),
