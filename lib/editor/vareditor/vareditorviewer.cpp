@@ -328,6 +328,7 @@ void VarEditorViewer::showMenu(const QPoint& point)
 void VarEditorViewer::showHelpDialog()
 {
     EntryHelperDialog dialog;
+    dialog.setDeviceName(m_deviceName);
     dialog.setStandard(LanguageParser::getDefaultParserVarEditor()->baseNames(QStringLiteral("BaseType")));
     if (m_libManagerViewer) {
         LibManager::TypeName application = LibManager::getInternalDutLibList();
@@ -335,6 +336,7 @@ void VarEditorViewer::showHelpDialog()
             application.attrs.append(LibManager::Attr(name, QStringLiteral("Type")));
         dialog.setStruct({application});
     }
+    dialog.setKeyword(ZELStudio::IEC_KEYWORDS);
     dialog.setCategory({EntryHelperDialog::StandardType, EntryHelperDialog::StructType, EntryHelperDialog::Keyword});
     if (dialog.exec() != QDialog::Accepted)
         return;

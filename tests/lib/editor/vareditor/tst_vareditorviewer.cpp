@@ -2,9 +2,15 @@
 // the error list, storing on a pause, reloading on changes made elsewhere,
 // headers and editor kinds.
 
+#include "entryhelperdialog.h"
+#include "log/log.h"
+#include "logtext.h"
 #include "vareditorfixture.h"
 
+#include <QListWidget>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QtTest>
 
 using namespace VarEditorFixture;
@@ -34,8 +40,66 @@ class TestVarEditorViewer : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir m_logDir;
+    QByteArray m_programName = QByteArrayLiteral("vareditor_vareditorviewer");
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_logDir.isValid());
+        ZELLogger::initLogger(m_programName.data(), m_logDir.path());
+    }
+    void cleanupTestCase() { ZELLogger::shutdownLogger(); }
     void init() { freshProject(); }
+
+    void refusedStoreCallsAreLogged()
+    {
+        // The POU "Ghost" is not in the store: every add fails, the list
+        // still reaches the manager.
+        EditorFixture f(TextEditorViewer::ProgramDeclaration, QStringLiteral("Ghost"),
+                        QStringLiteral("PROGRAM Ghost\nVAR\n    lost : INT;\nEND_VAR\n"));
+        QCOMPARE(f.names(), QStringList{"lost"});
+        QTRY_VERIFY_WITH_TIMEOUT(VelmoraTest::logText(m_logDir.path()).contains(
+                                     QStringLiteral("add failed, device:PLC, file:Ghost, name:lost")),
+                                 5000);
+        f.type(QStringLiteral("PROGRAM Ghost\nVAR\nEND_VAR\n"));
+        f.editor->focusOutUpdate();
+        QVERIFY(f.names().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(VelmoraTest::logText(m_logDir.path()).contains(
+                                     QStringLiteral("delete failed, device:PLC, file:Ghost, name:lost")),
+                                 5000);
+    }
+
+    void selectingReplacingAndInsertingText()
+    {
+        EditorFixture f(TextEditorViewer::ProgramDeclaration, QStringLiteral("P"),
+                        QStringLiteral("PROGRAM P\nVAR\n    x AT %QX0.1 : INT := 1;\n    y : INT;\nEND_VAR\n"));
+        f.editor->setErrorVar(3);
+        QCOMPARE(f.editor->textCursor().selectedText(), QStringLiteral("    y : INT;"));
+        f.editor->replaceForVarEditor(var("VAR", "x", "int", "%QX0.1", "1"), var("VAR", "x", "DINT", "%QX0.1", "2"));
+        QCOMPARE(f.editor->document()->findBlockByNumber(2).text(), QStringLiteral("    x AT %QX0.1 : DINT := 2;"));
+        QString body = QStringLiteral("VAR\n    z : BOOL;\nEND_VAR\n");
+        f.editor->insertVarBody(body);
+        QVERIFY(f.editor->document()->isModified());
+        f.editor->focusOutUpdate();
+        QCOMPARE(f.names(), QStringList{"z"});
+    }
+
+    void helperOffersKeywords()
+    {
+        ZELEditor::EntryHelperDialog dialog;
+        dialog.setKeyword({QStringLiteral("RETAIN"), QStringLiteral("CONSTANT")});
+        dialog.setStandard({QStringLiteral("INT")});
+        dialog.setCategory({ZELEditor::EntryHelperDialog::StandardType, ZELEditor::EntryHelperDialog::Keyword});
+        dialog.categoryList()->setCurrentRow(1);
+        QCOMPARE(dialog.entryTree()->topLevelItemCount(), 2);
+        QTreeWidgetItem* item = dialog.entryTree()->topLevelItem(1);
+        dialog.entryTree()->setCurrentItem(item);
+        item->setSelected(true);
+        QString chosen;
+        QVERIFY(dialog.currentVar(chosen));
+        QCOMPARE(chosen, QStringLiteral("CONSTANT"));
+    }
 
     void sectionFlagsAndCategories()
     {
