@@ -3,6 +3,8 @@
 // it has errors, comments in the editor text, and a two-POU program that
 // the IEC compiler accepts.
 
+#include "onlinenames.h"
+#include "orbitcompiler/cnames.h"
 #include "vareditorfixture.h"
 
 #include <QDir>
@@ -205,7 +207,8 @@ private slots:
         count.attributes = QStringLiteral("RETAIN");
         EditorFixture program(TextEditorViewer::ProgramDeclaration, QStringLiteral("P"), QString(),
                               {var("VAR", "motor", "MyFB"), var("VAR", "lamp", "BOOL", "%QX0.2"), limits, count});
-        program.manager.insertListExtraVar(var("VAR", "R_TRIG_CONTACT_1_", "R_TRIG"));
+        const QString edge = ZELEditor::OnlineNames::contactEdgeName(true, 1);
+        program.manager.insertListExtraVar(var("VAR", edge, "R_TRIG"));
 
         QString source;
         const Generated fb = generate(block, 0);
@@ -241,6 +244,16 @@ private slots:
                        {QStringLiteral("-T"), work.path(), file.fileName()});
         QVERIFY(compiler.waitForFinished(60000));
         QVERIFY2(compiler.exitCode() == 0, (compiler.readAllStandardOutput() + compiler.readAllStandardError()).constData());
+
+        // The compiled program knows the list's variable and the auxiliary
+        // instance by the names the debugger looks them up with.
+        const QString global = ZELEditor::OnlineNames::globalName(QStringLiteral("GVL"), QStringLiteral("ENABLE"));
+        QCOMPARE(global.toStdString(), orbit::cnames::configVariable("GVL", "ENABLE"));
+        QFile compiledFile(work.filePath(QStringLiteral("POUS.c")));
+        QVERIFY(compiledFile.open(QIODevice::ReadOnly));
+        const QByteArray compiled = compiledFile.readAll();
+        QVERIFY(compiled.contains(global.toUtf8()));
+        QVERIFY(compiled.contains(edge.toUtf8()));
     }
 };
 
