@@ -26,6 +26,11 @@ QString globalName(const QString& list, const QString& path)
     return kPrefix + list + QStringLiteral("__") + path;
 }
 
+QString globalPrefixed(const QString& name)
+{
+    return kPrefix + name;
+}
+
 QString memberPath(const QString& path, const QString& member)
 {
     return path + QLatin1Char('.') + member;
@@ -53,7 +58,7 @@ bool isGlobalName(const QString& name)
 
 QString globalFallback(const QString& name)
 {
-    return globalScope() + QLatin1Char('.') + (isGlobalName(name) ? name : kPrefix + name);
+    return globalScope() + QLatin1Char('.') + (isGlobalName(name) ? name : globalPrefixed(name));
 }
 
 QString contactEdgeName(bool rising, quint64 contactId)

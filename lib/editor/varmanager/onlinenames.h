@@ -15,6 +15,8 @@ namespace OnlineNames {
 QString globalScope();
 // "CONFIG__" + list + "__" + path: a variable of a global variable list.
 QString globalName(const QString& list, const QString& path);
+// "CONFIG__" + name: a global variable an item names without its list.
+QString globalPrefixed(const QString& name);
 // path + "." + member: a structure member or a function block pin.
 QString memberPath(const QString& path, const QString& member);
 // path + "[i]", "[i,j]" or "[i,j,k]"; an empty or longer index list leaves
