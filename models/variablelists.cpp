@@ -13,6 +13,27 @@ namespace {
 // initial value.
 constexpr qint64 kMinVariableBytes = 52;
 
+// Whether `name` has the key `key` (nameKey). ASCII letters are compared
+// one by one without building the name's key, stopping at the first that
+// differs: the index is searched on every delete, so this runs for every
+// variable of a list each time. A name with other characters is keyed.
+bool hasKey(const QString& name, const std::string& key)
+{
+    const QChar* chars = name.constData();
+    const size_t size = size_t(name.size());
+    for (size_t i = 0; i < size; ++i) {
+        const ushort u = chars[i].unicode();
+        if (u >= 0x80)
+            return VariableList::nameKey(name) == key;
+        if (i >= key.size())
+            return false;
+        const char c = (u >= 'a' && u <= 'z') ? char(u - 'a' + 'A') : char(u);
+        if (c != key[i])
+            return false;
+    }
+    return size == key.size();
+}
+
 } // namespace
 
 std::string VariableList::nameKey(const QString& name)
@@ -23,11 +44,11 @@ std::string VariableList::nameKey(const QString& name)
 void VariableList::reindex(const std::string& key)
 {
     const auto held = nameIndex.find(key);
-    if (held != nameIndex.end() && held->second && nameKey(held->second->name) == key
+    if (held != nameIndex.end() && held->second && hasKey(held->second->name, key)
         && std::find(variables.begin(), variables.end(), held->second) != variables.end())
         return; // the holder is still here under that key
     const auto first = std::find_if(variables.begin(), variables.end(), [&key](const auto& v) {
-        return v && nameKey(v->name) == key;
+        return v && hasKey(v->name, key);
     });
     if (first != variables.end())
         nameIndex[key] = *first;

@@ -1556,6 +1556,37 @@
     </message>
 </context>
 <context>
+    <name>ZELEditor::DeclarationParser</name>
+    <message>
+        <source>Address out of range</source>
+        <translation>Address out of range</translation>
+    </message>
+    <message>
+        <source>Addressing range of I area</source>
+        <translation>Addressing range of I area</translation>
+    </message>
+    <message>
+        <source>Addressing range of Q area</source>
+        <translation>Addressing range of Q area</translation>
+    </message>
+    <message>
+        <source>Addressing range of M area</source>
+        <translation>Addressing range of M area</translation>
+    </message>
+    <message>
+        <source>Addressing range of SM area</source>
+        <translation>Addressing range of SM area</translation>
+    </message>
+    <message>
+        <source>SM area is read only</source>
+        <translation>SM area is read only</translation>
+    </message>
+    <message>
+        <source>I area is read only</source>
+        <translation>I area is read only</translation>
+    </message>
+</context>
+<context>
     <name>ZELEditor::EntryHelperDialog</name>
     <message>
         <source>Input Assistant</source>
@@ -1616,6 +1647,45 @@
     <message>
         <source>Browse for cross references</source>
         <translation>Browse for cross references</translation>
+    </message>
+</context>
+<context>
+    <name>ZELEditor::VarEditorViewer</name>
+    <message>
+        <source>Oppose this change</source>
+        <translation>Oppose this change</translation>
+    </message>
+    <message>
+        <source>Accept this change</source>
+        <translation>Accept this change</translation>
+    </message>
+    <message>
+        <source>Entry Helper</source>
+        <translation>Entry Helper</translation>
+    </message>
+    <message>
+        <source>not aligned to</source>
+        <translation>not aligned to</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>bytes</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Syntax or layout error</source>
+        <translation>Syntax or layout error</translation>
+    </message>
+    <message>
+        <source>Variable table</source>
+        <translation>Variable table</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Row</translation>
     </message>
 </context>
 <context>

@@ -1556,6 +1556,37 @@
     </message>
 </context>
 <context>
+    <name>ZELEditor::DeclarationParser</name>
+    <message>
+        <source>Address out of range</source>
+        <translation>地址越界</translation>
+    </message>
+    <message>
+        <source>Addressing range of I area</source>
+        <translation>I区寻址范围</translation>
+    </message>
+    <message>
+        <source>Addressing range of Q area</source>
+        <translation>Q区寻址范围</translation>
+    </message>
+    <message>
+        <source>Addressing range of M area</source>
+        <translation>M区寻址范围</translation>
+    </message>
+    <message>
+        <source>Addressing range of SM area</source>
+        <translation>SM区寻址范围</translation>
+    </message>
+    <message>
+        <source>SM area is read only</source>
+        <translation>SM区只读</translation>
+    </message>
+    <message>
+        <source>I area is read only</source>
+        <translation>I区只读</translation>
+    </message>
+</context>
+<context>
     <name>ZELEditor::EntryHelperDialog</name>
     <message>
         <source>Input Assistant</source>
@@ -1616,6 +1647,45 @@
     <message>
         <source>Browse for cross references</source>
         <translation>浏览交叉引用</translation>
+    </message>
+</context>
+<context>
+    <name>ZELEditor::VarEditorViewer</name>
+    <message>
+        <source>Oppose this change</source>
+        <translation>拒绝此修改</translation>
+    </message>
+    <message>
+        <source>Accept this change</source>
+        <translation>接受此修改</translation>
+    </message>
+    <message>
+        <source>Entry Helper</source>
+        <translation>输入助手</translation>
+    </message>
+    <message>
+        <source>not aligned to</source>
+        <translation>未对齐到</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>字节</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Syntax or layout error</source>
+        <translation>语法或格式错误</translation>
+    </message>
+    <message>
+        <source>Variable table</source>
+        <translation>变量表</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>行号</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,11 @@
 #include <QSet>
 #include <QString>
 
+#include "helpers/variableInfo.h"
+#include "showmode.h"
+
+#include <utility>
+
 namespace ZELEditor {
 class BaseViewer;
 class GlobalVarView;
@@ -57,6 +62,22 @@ public:
     void setForcedVariables(const QString& deviceName, const QSet<QString>& keys);
     void setConstantVariables(const QString& deviceName, const QSet<QString>& keys);
 
+    // --- Values of the session (asked by the variable managers) ---
+    // A record's current value bytes as text by its type: "TRUE"/"FALSE"
+    // for a BOOL, integers in the show mode, reals in decimal; empty for a
+    // type without a conversion. Stand-in: the elementary types only.
+    QString getValue(const ZELStudio::VariableInfo& record, ZELStudio::ShowMode mode) const;
+    // Prepared values of a device, by key (scope "." name, upper case),
+    // with the tag their editor gave them. The key of (pou, var) is
+    // "CONFIG." + var when var begins with "CONFIG__", else pou "." var.
+    // An empty value removes the entry. Stand-in: nothing is converted or
+    // sent; the entries are only held.
+    void setPreparedValue(const QString& deviceName, const QString& pou, const QString& var, const QString& value,
+                          int tag, bool bit, ZELStudio::ShowMode mode);
+    std::pair<QString, int> getPreparedValue(const QString& deviceName, const QString& key) const;
+    void clearVarPreparedValue(const QString& deviceName);
+    void clearVarPreparedValue(const QString& deviceName, const QString& key);
+
     // Whether the session talks to the simulator instead of a device; the
     // build picks the x86-64 tool chain for a motion controller then.
     bool getIsEnterSimulater() const { return m_isEnterSimulater; }
@@ -81,6 +102,7 @@ private:
     QMap<QString, QMap<QString, ZELEditor::GlobalVarView*>> m_gvlViewers;
     QMap<QString, QMap<int, QString>> m_taskNames;
     bool m_isEnterSimulater = false;
+    QMap<QString, QMap<QString, std::pair<QString, int>>> m_prepared; // device to key to (value, tag)
 };
 
 } // namespace ZELDebugger

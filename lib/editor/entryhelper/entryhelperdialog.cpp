@@ -62,6 +62,12 @@ void EntryHelperDialog::setStruct(const QList<LibManager::TypeName>& groups)
     showCategory(m_categories->currentRow());
 }
 
+void EntryHelperDialog::setKeyword(const QStringList& words)
+{
+    m_keywords = words;
+    showCategory(m_categories->currentRow());
+}
+
 void EntryHelperDialog::setCategory(const QList<int>& categories)
 {
     m_shown.clear();
@@ -81,9 +87,9 @@ void EntryHelperDialog::showCategory(int row)
 {
     m_entries->clear();
     const int category = row >= 0 && row < m_shown.size() ? m_shown.at(row) : -1;
-    if (category == StandardType) {
+    if (category == StandardType || category == Keyword) {
         m_entries->setHeaderLabels({tr("Name"), tr("Description")});
-        for (const QString& name : m_standard)
+        for (const QString& name : category == Keyword ? m_keywords : m_standard)
             new QTreeWidgetItem(m_entries, QStringList{name, QString()});
     } else if (category == StructType) {
         m_entries->setHeaderLabels({tr("Name"), tr("Type")});
@@ -104,7 +110,7 @@ bool EntryHelperDialog::currentVar(QString& text) const
 {
     const int row = m_categories->currentRow();
     const int category = row >= 0 && row < m_shown.size() ? m_shown.at(row) : -1;
-    if (category != StandardType && category != StructType)
+    if (category != StandardType && category != StructType && category != Keyword)
         return false;
     QTreeWidgetItem* item = m_entries->currentItem();
     if (!item || !item->isSelected())

@@ -2,7 +2,8 @@
 
 // The input assistant: a list of categories and, for the chosen category,
 // a tree of entries to pick from. The categories shown are set by the
-// opener; so far the standard and structure type categories are filled.
+// opener; so far the standard type, structure type and keyword categories
+// are filled.
 
 #include "libmanager.h"
 
@@ -44,9 +45,15 @@ public:
     // name that has entries (groups of one name share it), a child row per
     // entry.
     void setStruct(const QList<LibManager::TypeName>& groups);
+    // The words shown under "Keyword".
+    void setKeyword(const QStringList& words);
+    // The device whose names the dialog offers.
+    void setDeviceName(const QString& name) { m_deviceName = name; }
+    QString deviceName() const { return m_deviceName; }
     // Shows exactly these categories in this order; the first is chosen.
     void setCategory(const QList<int>& categories);
-    // The first column of the selected row of the type categories; false
+    // The first column of the selected row of the type and keyword
+    // categories; false
     // (text unchanged) when no row is selected.
     bool currentVar(QString& text) const;
 
@@ -61,6 +68,8 @@ private:
     QListWidget* m_categories = nullptr;
     QTreeWidget* m_entries = nullptr;
     QStringList m_standard;
+    QStringList m_keywords;
+    QString m_deviceName;
     QList<LibManager::TypeName> m_struct;
     QList<int> m_shown;
 };

@@ -6,6 +6,7 @@
 #include "helpers/validationExpressions.h"
 #include "libmanagerviewer.h"
 #include "linkitem.h"
+#include "onlinenames.h"
 #include "powerrailitem.h"
 #include "qsingleton.h"
 #include "store/zelparsermanager.h"
@@ -181,7 +182,7 @@ QString BaseGraphicsScene::getItemValue(BaseItem* item, bool flow) const
         else
             name = item->getVarNameExplicit().isEmpty() ? item->getVarName() : item->getVarNameExplicit();
         if (item->getBindGVLVar())
-            name = QStringLiteral("CONFIG__") + name;
+            name = OnlineNames::globalPrefixed(name);
         if (!name.isEmpty())
             own = varManager->getCurrentVarValue(instName.toUpper(), name.toUpper());
     }
@@ -212,7 +213,7 @@ QString BaseGraphicsScene::getItemValue(BaseItem* item, bool flow) const
 
 QString BaseGraphicsScene::debugScope(const QString& name) const
 {
-    return name.startsWith(QLatin1String("CONFIG__")) ? QStringLiteral("CONFIG") : instName.toUpper();
+    return OnlineNames::isGlobalName(name) ? OnlineNames::globalScope() : instName.toUpper();
 }
 
 bool BaseGraphicsScene::isForceValue(const QString& name) const

@@ -3,6 +3,7 @@
 #include "basegraphicsscene.h"
 #include "droppayload.h"
 #include "libmanagerviewer.h"
+#include "onlinenames.h"
 
 #include <QCoreApplication>
 #include <QGraphicsSceneContextMenuEvent>
@@ -237,7 +238,7 @@ BaseGraphicsScene* BaseItem::baseScene() const
 
 QString BaseItem::onlineLookupName(const QString& name) const
 {
-    return bindGVLVar ? QStringLiteral("%1__%2").arg(QStringLiteral("CONFIG"), name) : name;
+    return bindGVLVar ? OnlineNames::globalPrefixed(name) : name;
 }
 
 void BaseItem::drawForceConstantIcons(QPainter* painter, QPointF& at, const QString& lookup) const

@@ -2,6 +2,7 @@
 // online, the values of the pin variables.
 
 #include "basegraphicsscene.h"
+#include "onlinenames.h"
 #include "functionblockitem.h"
 #include "iecitem.h"
 #include "libmanagerviewer.h"
@@ -121,9 +122,9 @@ void FunctionBlockItem::paintOnlineValues(QPainter* painter)
         if (name.isEmpty())
             return;
         const QString current = manager ? manager->getCurrentVarValue(scene->getInstName().toUpper(), name) : QString();
-        const QString lookup = box->getBindGVLVar() ? QStringLiteral("%1__%2").arg(QStringLiteral("CONFIG"), name)
+        const QString lookup = box->getBindGVLVar() ? OnlineNames::globalPrefixed(name)
                                                     : name;
-        const QString prepared = manager ? manager->getVarPreparedValue(scene->getInstName(), lookup) : QString();
+        const QString prepared = manager ? manager->getVarPreparedValue(scene->getInstName(), lookup).first : QString();
         const QString preparedText = QStringLiteral("<%1>").arg(prepared);
         const QRectF r = pin.lineItem->rect();
         const QPointF p = pin.lineItem->pos();

@@ -137,7 +137,7 @@ void LadderSymbolItem::paintOnlineMarks(QPainter* painter)
     QPointF at = valueArea().topLeft();
     drawForceConstantIcons(painter, at, name);
     const QString prepared =
-        scene->getVarManager() ? scene->getVarManager()->getVarPreparedValue(scene->getInstName(), name) : QString();
+        scene->getVarManager() ? scene->getVarManager()->getVarPreparedValue(scene->getInstName(), name).first : QString();
     if (prepared == QLatin1String("TRUE") || prepared == QLatin1String("FALSE")) {
         const QRectF box(at, valueArea().size());
         painter->save();

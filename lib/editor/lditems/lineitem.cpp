@@ -3,6 +3,7 @@
 #include "basegraphicsscene.h"
 #include "functionblockpin.h"
 #include "itemmenu.h"
+#include "onlinenames.h"
 #include "themecolor.h"
 #include "variablemanager.h"
 
@@ -57,9 +58,10 @@ QColor LineItem::flowColor(BaseGraphicsScene* scene, const QList<BaseItem*>& wal
     if (pinAttr == QLatin1String("rising") || pinAttr == QLatin1String("falling")) {
         if (!scene->getVarManager())
             return QColor();
-        const QString prefix = pinAttr == QLatin1String("rising") ? QStringLiteral("R_TRIG_") : QStringLiteral("F_TRIG_");
-        const QString name = prefix + QStringLiteral("FUNCTION") + QStringLiteral("_%1").arg(baseParent->getId())
-                             + QLatin1Char('_') + pinNameByFunctionBlock + QStringLiteral("_.Q");
+        const QString name = OnlineNames::memberPath(
+            OnlineNames::blockInputEdgeName(pinAttr == QLatin1String("rising"), baseParent->getId(),
+                                            pinNameByFunctionBlock),
+            QStringLiteral("Q"));
         const QString value = scene->getVarManager()->getCurrentVarValue(scene->getInstName().toUpper(), name.toUpper());
         if (value == QLatin1String("TRUE"))
             return Qt::green;

@@ -2,6 +2,7 @@
 
 #include "basegraphicsscene.h"
 #include "lineitem.h"
+#include "onlinenames.h"
 #include "textitem.h"
 #include "themecolor.h"
 #include "variablemanager.h"
@@ -73,8 +74,8 @@ void VariableBoxItem::paintOnline(QPainter* painter, qreal right, const OnlineLa
     VariableManager* manager = scene->getVarManager();
     const QString name = varNameExplicit.toUpper();
     const QString current = manager ? manager->getCurrentVarValue(scene->getInstName().toUpper(), name) : QString();
-    const QString key = bindGVLVar ? QStringLiteral("%1__%2").arg(QStringLiteral("CONFIG"), name) : name;
-    const QString prepared = manager ? manager->getVarPreparedValue(scene->getInstName(), key) : QString();
+    const QString key = bindGVLVar ? OnlineNames::globalPrefixed(name) : name;
+    const QString prepared = manager ? manager->getVarPreparedValue(scene->getInstName(), key).first : QString();
     const QString preparedText = QStringLiteral("<%1>").arg(prepared);
 
     const QFontMetrics metrics(small);

@@ -56,22 +56,43 @@ inline QVector<LibTypeData> libraryEntries()
     };
 }
 
-// Records every online look-up the items make.
+// Answers the items' online look-ups from values the test holds, and
+// records every look-up made.
 class RecordingVariableManager : public ZELEditor::VariableManager
 {
 public:
-    QString getCurrentVarValue(const QString& instance, const QString& name) const override
+    QString getCurrentVarValue(const QString& instance, const QString& name) override
     {
         currentAsked.append(name);
-        return VariableManager::getCurrentVarValue(instance, name);
+        return m_current.value(valueKey(instance, name));
     }
-    QString getVarPreparedValue(const QString& instance, const QString& key) const override
+    std::pair<QString, int> getVarPreparedValue(const QString& instance, const QString& key) const override
     {
         preparedAsked.append(key);
-        return VariableManager::getVarPreparedValue(instance, key);
+        return {m_prepared.value(valueKey(instance, key)), 0};
+    }
+    void setCurrentVarValue(const QString& instance, const QString& name, const QString& value)
+    {
+        m_current.insert(valueKey(instance, name), value);
+    }
+    // Hides the manager's own, which hands the value to the debugger.
+    void setVarPreparedValue(const QString& instance, const QString& name, const QString& value, int = 0,
+                             bool = false)
+    {
+        m_prepared.insert(valueKey(instance, name), value);
     }
     mutable QStringList currentAsked;
     mutable QStringList preparedAsked;
+
+private:
+    static QString valueKey(const QString& instance, const QString& name)
+    {
+        if (name.startsWith(QLatin1String("CONFIG__"), Qt::CaseInsensitive))
+            return QStringLiteral("CONFIG.") + name.toUpper();
+        return instance.toUpper() + QLatin1Char('.') + name.toUpper();
+    }
+    QHash<QString, QString> m_current;
+    QHash<QString, QString> m_prepared;
 };
 
 const QString DeviceName = QStringLiteral("PLC1");
