@@ -98,13 +98,8 @@ void ServoParameterMainViewer::setDeviceConnectType(std::shared_ptr<HardwareConf
 
 void ServoParameterMainViewer::loadData()
 {
-    const auto description = getHardwareConfiguration();
-    m_viewer->setHardwareConfiguration(description, false);
-    m_viewer->loadUserRole();
-    // The device model names the workbook folder; the servo page reads the
-    // "servo" group of the installed parameter folder.
-    if (description && !description->device.info.name.isEmpty())
-        m_viewer->buildFromWorkbook(QStringLiteral("servo"), description->device.info.name);
+    m_viewer->setHardwareConfiguration(getHardwareConfiguration(), false);
+    m_viewer->loadData();
     if (isOnline())
         onlineState();
     else

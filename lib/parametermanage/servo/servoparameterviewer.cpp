@@ -1,17 +1,24 @@
 #include "servoparameterviewer.h"
 
+#include "commcontroller.h"
+#include "customProgressDialog.h"
+#include "devicemanager.h"
 #include "globalsignalmanager.h"
 #include "inputpassworddialog.h"
 #include "log.h"
 #include "parameterdelegation.h"
+#include "parametermonitormanager.h"
 #include "parametertableuserpermissionsmanager.h"
+#include "parameterviewermanager.h"
 #include "qsingleton.h"
+#include "toastTipWidget.h"
 #include "treemodel.h"
+#include "store/zelparsermanager.h"
 
 #include <QComboBox>
-#include <QtConcurrent/QtConcurrentRun>
-#include <QFutureWatcher>
 #include <QCoreApplication>
+#include <QMainWindow>
+#include <QThread>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -53,17 +60,41 @@ ServoParameterViewer::ServoParameterViewer(QWidget* parent)
     : QWidget(parent)
     , DeviceFunctionBase(nullptr)
 {
+    m_pParameterViewerManager = new ParameterViewerManager(this, this);
+    m_pParameterMonitorManager = new ParameterMonitorManager(this);
     m_pParameterDelegation = new ParameterDelegation(this);
     buildForm();
+    connect(this, &ServoParameterViewer::showMessageTipsSignals, this, &ServoParameterViewer::showMessageTipsSlot);
+    connect(this, &ServoParameterViewer::showProgressSignal, this, &ServoParameterViewer::showProgressSlot);
+    if (ZELDebugger::CommController::sm_pInstance)
+        connect(ZELDebugger::CommController::sm_pInstance, &ZELDebugger::CommController::isStartScanDevice, this,
+                &ServoParameterViewer::disableTimer);
+    connect(m_pParameterMonitorManager, &ParameterMonitorManager::parameterReadFinish, this,
+            [this] { startMonitorParameters(isVisible() && m_bIsOnline); });
     connect(QSingleton<GlobalSignalManager>::getInstance(), &GlobalSignalManager::getParameterTableInfoSignal, this,
             &ServoParameterViewer::getParameterTableInfoSlot);
+    labelVerInconsistentTips->hide();
+    m_pMonitorTimer = new QTimer(this);
+    m_pMonitorTimer->setSingleShot(true);
+    connect(m_pMonitorTimer, &QTimer::timeout, this, &ServoParameterViewer::timerMonitorParameters);
     for (QPushButton* button : readWriteButtons())
         button->setEnabled(false);
 }
 
 ServoParameterViewer::~ServoParameterViewer()
 {
-    m_exportFuture.waitForFinished();
+    // Operations never wait for the GUI thread, so waiting for the worker
+    // here cannot deadlock; the stop flag cuts a long one short.
+    m_bBreakProcess = true;
+    if (m_pWorkThread) {
+        m_pWorkThread->quit();
+        m_pWorkThread->wait();
+        delete m_pWorkThread;
+    }
+    if (m_pParameterViewerManager)
+        m_pParameterViewerManager->clearAllCommandByCaller(DeviceName());
+    if (m_pParameterMonitorManager)
+        m_pParameterMonitorManager->clearAllCommandByCaller(DeviceName());
 }
 
 QString ServoParameterViewer::nonDefaultTitle()
@@ -162,6 +193,7 @@ QList<QPushButton*> ServoParameterViewer::readWriteButtons() const
 void ServoParameterViewer::setDeviceName(const QString& name)
 {
     DeviceFunctionBase::setDeviceName(name);
+    m_pParameterViewerManager->setDeviceName(name);
 }
 
 void ServoParameterViewer::on_btnUpdateAllParam_clicked()
@@ -175,6 +207,7 @@ void ServoParameterViewer::onlineState()
         button->setEnabled(true);
     m_bIsOnline = true;
     checkTableVersion(readParameterTableVersion());
+    startMonitorParameters(isVisible() && m_bIsOnline);
 }
 
 QString ServoParameterViewer::readParameterTableVersion()
@@ -196,6 +229,17 @@ void ServoParameterViewer::offlineState()
         button->setEnabled(false);
     m_bIsOnline = false;
     labelVerInconsistentTips->hide();
+    startMonitorParameters(false);
+    withdrawQueuedCommands();
+}
+
+void ServoParameterViewer::withdrawQueuedCommands()
+{
+    if (ZELDebugger::CommController::sm_pInstance && !DeviceName().isEmpty()) {
+        m_pParameterViewerManager->clearAllCommandByCaller(DeviceName());
+        m_pParameterMonitorManager->clearAllCommandByCaller(DeviceName());
+    }
+    m_pParameterMonitorManager->clearInfo();
 }
 
 QTabWidget* ServoParameterViewer::currentTabWidget() const
@@ -283,6 +327,14 @@ bool ServoParameterViewer::loadAppointVersionParameterTable(const QString& versi
 
 void ServoParameterViewer::checkTableVersion(const QString& driveVersion)
 {
+    // A rebuild would pull the pages from under a running operation's
+    // snapshot and queued row changes; it waits for the operations to end.
+    if (m_nPendingOperations.load() > 0) {
+        m_sDeferredVersion = driveVersion;
+        m_bVersionDeferred = true;
+        return;
+    }
+    m_bVersionDeferred = false;
     if (driveVersion.isEmpty()) {
         labelVerInconsistentTips->hide();
         return;
@@ -592,26 +644,18 @@ void ServoParameterViewer::exportToWorkbook(const QString& path)
     const QVector<ParameterWorkbook::ExportPage> pages = exportSnapshot();
     const ParameterWorkbook workbook = m_workbook;
     const int total = m_nTotalParameterCount;
-    // One writer at a time; it never waits for the GUI thread, so waiting
-    // for it here cannot deadlock.
-    m_exportFuture.waitForFinished();
     emit showProgressSignal(true, QString());
-    auto* watcher = new QFutureWatcher<bool>(this);
-    connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher] {
-        const bool saved = watcher->result();
-        watcher->deleteLater();
+    // The writer works on the snapshot only; its reports reach the GUI
+    // thread queued, in order.
+    threadOperation([this, pages, workbook, total, path] {
+        const bool saved = workbook.writeWorkbook(path, pages, [this, total](int written) {
+            if (total > 0)
+                emit updateProgressValueSignal(QString::number(100.0 * written / total, 'f', 0));
+            return !m_bBreakProcess.load();
+        });
         emit showProgressSignal(false, QString());
         emit showMessageTipsSignals(saved, saved ? tr("Export file successed") : tr("Export file failed"));
     });
-    // The viewer's destructor waits for the writer, so it outlives it.
-    m_exportFuture = QtConcurrent::run([this, pages, workbook, total, path] {
-        return workbook.writeWorkbook(path, pages, [this, total](int written) {
-            if (total > 0)
-                emit updateProgressValueSignal(QString::number(100.0 * written / total, 'f', 0));
-            return true;
-        });
-    });
-    watcher->setFuture(m_exportFuture);
 }
 
 } // namespace ZELStudio
@@ -675,6 +719,173 @@ void ServoParameterViewer::getParameterTableInfoSlot(const QString& deviceName)
     }
     emit QSingleton<GlobalSignalManager>::getInstance()->sendParameterTableInfoSignal(DeviceName(),
                                                                                     m_workbook.columnNames(), records);
+}
+
+} // namespace ZELStudio
+
+namespace ZELStudio {
+
+bool ServoParameterViewer::getDeviceInfo(QString& group, QString& name) const
+{
+    const auto description = QSingleton<ZELParserManager>::getInstance()->getMainConfiguration(DeviceName());
+    if (!description) {
+        group.clear();
+        name.clear();
+        return false;
+    }
+    group = description->deviceCategory;
+    name = description->device.info.name;
+    return true;
+}
+
+void ServoParameterViewer::loadData()
+{
+    loadUserRole();
+    QString group;
+    QString model;
+    if (getDeviceInfo(group, model))
+        m_workbook.setDeviceGroup(group);
+    if (group.isEmpty() || model.isEmpty())
+        ZELLogger::writeLogInfo(2, QStringLiteral("设备组别或设备名为空"), false);
+    else
+        buildFromWorkbook(group, model);
+    // Text-command drives have neither a table version nor roles.
+    if (isRX7TLCDevice()) {
+        for (QWidget* widget : {static_cast<QWidget*>(label_version), static_cast<QWidget*>(label_version_value),
+                                static_cast<QWidget*>(labelUserPermission),
+                                static_cast<QWidget*>(comboBoxUserPermission)})
+            widget->hide();
+    }
+}
+
+void ServoParameterViewer::threadOperation(std::function<void()> operation)
+{
+    if (!m_pWorkThread) {
+        m_pWorkThread = new QThread;
+        m_pWorkThread->setObjectName(QStringLiteral("ServoParameterWorker"));
+        m_pWorkContext = new QObject;
+        m_pWorkContext->moveToThread(m_pWorkThread);
+        connect(m_pWorkThread, &QThread::finished, m_pWorkContext, &QObject::deleteLater);
+        m_pWorkThread->start();
+    }
+    if (m_nPendingOperations.fetch_add(1) == 0)
+        startMonitorParameters(false);
+    // Posted events of one receiver run in order: a new operation starts
+    // only after the one before it has returned, and the GUI thread goes on.
+    QMetaObject::invokeMethod(
+        m_pWorkContext,
+        [this, operation] {
+            operation();
+            QMetaObject::invokeMethod(this, &ServoParameterViewer::operationReturned, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
+bool ServoParameterViewer::threadOperation(const char* slot)
+{
+    QByteArray name(slot ? slot : "");
+    const int paren = name.indexOf('(');
+    if (paren > 0)
+        name.truncate(paren);
+    if (name.isEmpty() || metaObject()->indexOfMethod(QMetaObject::normalizedSignature(slot)) < 0)
+        return false;
+    threadOperation([this, name] { QMetaObject::invokeMethod(this, name.constData(), Qt::DirectConnection); });
+    return true;
+}
+
+void ServoParameterViewer::operationReturned()
+{
+    if (m_nPendingOperations.fetch_sub(1) != 1)
+        return;
+    if (m_bVersionDeferred)
+        checkTableVersion(m_sDeferredVersion);
+    startMonitorParameters(isVisible() && m_bIsOnline);
+    emit operationsFinished();
+}
+
+void ServoParameterViewer::showMessageTipsSlot(bool success, const QString& info)
+{
+    ToastTipWidget::showTip(this, info, success, 1000);
+}
+
+void ServoParameterViewer::showProgressSlot(bool visible, const QString& tips)
+{
+    if (!visible) {
+        if (m_pProgressDialog)
+            m_pProgressDialog->done(QDialog::Accepted);
+        return;
+    }
+    m_bBreakProcess = false;
+    if (!m_bIsShowOperatorProgress)
+        return;
+    if (!m_pProgressDialog) {
+        m_pProgressDialog = new CustomProgressDialog(this);
+        m_pProgressDialog->setTips(tips);
+        connect(this, &ServoParameterViewer::updateProgressValueSignal, m_pProgressDialog,
+                &CustomProgressDialog::updateProgressValueSlot);
+        connect(m_pProgressDialog, &CustomProgressDialog::interruptProcess, this, &ServoParameterViewer::onBreakProcess);
+        connect(m_pProgressDialog, &QDialog::finished, m_pProgressDialog, [dialog = m_pProgressDialog](int result) {
+            if (result == QDialog::Accepted && dialog)
+                dialog->deleteLater();
+        });
+    }
+    if (auto* window = qobject_cast<QMainWindow*>(this->window()))
+        m_pProgressDialog->setGeometry(window->geometry());
+    // Modal without a nested event loop: the operation's queued reports
+    // and the rest of the program keep running on this thread.
+    m_pProgressDialog->setWindowModality(Qt::ApplicationModal);
+    m_pProgressDialog->open();
+}
+
+void ServoParameterViewer::onBreakProcess()
+{
+    m_bBreakProcess = true;
+}
+
+void ServoParameterViewer::disableTimer(bool disable)
+{
+    m_bScanRunning = disable;
+    startMonitorParameters(!disable && isVisible() && m_bIsOnline);
+}
+
+void ServoParameterViewer::startMonitorParameters(bool start)
+{
+    m_bMonitorWanted = start;
+    if (isMonitoring()) {
+        if (!m_pMonitorTimer->isActive())
+            m_pMonitorTimer->start(500);
+    } else {
+        m_pMonitorTimer->stop();
+    }
+}
+
+bool ServoParameterViewer::isMonitoring() const
+{
+    return m_bMonitorWanted && !m_bScanRunning && m_nPendingOperations.load() == 0;
+}
+
+void ServoParameterViewer::timerMonitorParameters()
+{
+    // Each round re-arms itself while monitoring stays wanted.
+    if (isMonitoring())
+        m_pMonitorTimer->start(500);
+}
+
+void ServoParameterViewer::showEvent(QShowEvent* event)
+{
+    if (auto manager = TarselMonitor::DeviceManager::getInstance(DeviceName())) {
+        m_deviceBaseInfo = manager->getDeviceInfo();
+        m_pParameterViewerManager->setDeviceBaseInfo(m_deviceBaseInfo);
+    }
+    QWidget::showEvent(event);
+    startMonitorParameters(m_bIsOnline);
+}
+
+void ServoParameterViewer::hideEvent(QHideEvent* event)
+{
+    startMonitorParameters(false);
+    withdrawQueuedCommands();
+    QWidget::hideEvent(event);
 }
 
 } // namespace ZELStudio
