@@ -13,11 +13,6 @@ namespace DeviceSim {
 
 namespace {
 
-uint16_t be16(const QByteArray& d, int at)
-{
-    return uint16_t((uint8_t(d.at(at)) << 8) | uint8_t(d.at(at + 1)));
-}
-
 void put16(QByteArray& out, uint16_t v)
 {
     out.append(char(v >> 8));
@@ -63,6 +58,9 @@ struct SimVfdModel::State {
     // Description blocks by (d << 8 | p), without the current value word.
     QMap<uint16_t, QByteArray> blocks;
     QMap<uint16_t, uint16_t> valueOfBlock; // block address -> value register
+    // Group names by their address 7A00 + g: a 10-register read there
+    // answers the whole name, whatever the next group's address holds.
+    QMap<uint16_t, QByteArray> names;
     QSet<uint16_t> failing;
     bool silent = false;
     QList<ModbusFrame> log;
@@ -82,6 +80,10 @@ struct SimVfdModel::State {
         ModbusReply reply;
         reply.function = 3;
         reply.data.append(char(count * 2));
+        if (count == 10 && names.contains(start)) {
+            reply.data.append(names.value(start));
+            return reply;
+        }
         if (count == 15 && blocks.contains(start)) {
             QByteArray block = blocks.value(start);
             const uint16_t value = registers.value(valueOfBlock.value(start));
@@ -163,8 +165,7 @@ std::unique_ptr<SimVfdModel> SimVfdModel::load(SimDevice& device, const QJsonObj
     for (int g = 0; g < groups.size(); ++g) {
         const QJsonObject group = groups.at(g).toObject();
         const QByteArray name = localText(group.value(QStringLiteral("name")).toString(), 20, '\0');
-        for (int i = 0; i < 10; ++i)
-            state->registers[uint16_t(0x7A00 + g + i)] = be16(name, 2 * i);
+        state->names[uint16_t(0x7A00 + g)] = name;
         QList<Parameter> parameters;
         const QJsonArray listed = group.value(QStringLiteral("parameters")).toArray();
         for (const QJsonValue& value : listed) {
