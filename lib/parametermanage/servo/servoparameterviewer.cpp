@@ -9,6 +9,7 @@
 #include "parameterdelegation.h"
 #include "parametermonitormanager.h"
 #include "parametertableuserpermissionsmanager.h"
+#include "parameterworkqueue.h"
 #include "parameterviewermanager.h"
 #include "qsingleton.h"
 #include "toastTipWidget.h"
@@ -17,8 +18,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QMainWindow>
-#include <QThread>
+
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -63,6 +63,10 @@ ServoParameterViewer::ServoParameterViewer(QWidget* parent)
     m_pParameterViewerManager = new ParameterViewerManager(this, this);
     m_pParameterMonitorManager = new ParameterMonitorManager(this);
     m_pParameterDelegation = new ParameterDelegation(this);
+    m_pWorkQueue = new ParameterWorkQueue(QStringLiteral("ServoParameterWorker"), this);
+    connect(m_pWorkQueue, &ParameterWorkQueue::idle, this, &ServoParameterViewer::operationsIdle);
+    m_pProgress = new OperationProgress(this);
+    connect(this, &ServoParameterViewer::updateProgressValueSignal, m_pProgress, &OperationProgress::setValue);
     buildForm();
     connect(this, &ServoParameterViewer::showMessageTipsSignals, this, &ServoParameterViewer::showMessageTipsSlot);
     connect(this, &ServoParameterViewer::showProgressSignal, this, &ServoParameterViewer::showProgressSlot);
@@ -85,12 +89,8 @@ ServoParameterViewer::~ServoParameterViewer()
 {
     // Operations never wait for the GUI thread, so waiting for the worker
     // here cannot deadlock; the stop flag cuts a long one short.
-    m_bBreakProcess = true;
-    if (m_pWorkThread) {
-        m_pWorkThread->quit();
-        m_pWorkThread->wait();
-        delete m_pWorkThread;
-    }
+    m_pProgress->requestBreak();
+    delete m_pWorkQueue;
     if (m_pParameterViewerManager)
         m_pParameterViewerManager->clearAllCommandByCaller(DeviceName());
     if (m_pParameterMonitorManager)
@@ -329,7 +329,7 @@ void ServoParameterViewer::checkTableVersion(const QString& driveVersion)
 {
     // A rebuild would pull the pages from under a running operation's
     // snapshot and queued row changes; it waits for the operations to end.
-    if (m_nPendingOperations.load() > 0) {
+    if (m_pWorkQueue->pending() > 0) {
         m_sDeferredVersion = driveVersion;
         m_bVersionDeferred = true;
         return;
@@ -651,7 +651,7 @@ void ServoParameterViewer::exportToWorkbook(const QString& path)
         const bool saved = workbook.writeWorkbook(path, pages, [this, total](int written) {
             if (total > 0)
                 emit updateProgressValueSignal(QString::number(100.0 * written / total, 'f', 0));
-            return !m_bBreakProcess.load();
+            return !m_pProgress->breakRequested();
         });
         emit showProgressSignal(false, QString());
         emit showMessageTipsSignals(saved, saved ? tr("Export file successed") : tr("Export file failed"));
@@ -760,25 +760,29 @@ void ServoParameterViewer::loadData()
 
 void ServoParameterViewer::threadOperation(std::function<void()> operation)
 {
-    if (!m_pWorkThread) {
-        m_pWorkThread = new QThread;
-        m_pWorkThread->setObjectName(QStringLiteral("ServoParameterWorker"));
-        m_pWorkContext = new QObject;
-        m_pWorkContext->moveToThread(m_pWorkThread);
-        connect(m_pWorkThread, &QThread::finished, m_pWorkContext, &QObject::deleteLater);
-        m_pWorkThread->start();
-    }
-    if (m_nPendingOperations.fetch_add(1) == 0)
-        startMonitorParameters(false);
-    // Posted events of one receiver run in order: a new operation starts
-    // only after the one before it has returned, and the GUI thread goes on.
-    QMetaObject::invokeMethod(
-        m_pWorkContext,
-        [this, operation] {
-            operation();
-            QMetaObject::invokeMethod(this, &ServoParameterViewer::operationReturned, Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
+    m_pWorkQueue->post(std::move(operation));
+    // Monitoring stays off until the queue is idle.
+    startMonitorParameters(false);
+}
+
+int ServoParameterViewer::pendingOperations() const
+{
+    return m_pWorkQueue->pending();
+}
+
+bool ServoParameterViewer::isBreakRequested() const
+{
+    return m_pProgress->breakRequested();
+}
+
+void ServoParameterViewer::setIsShowOperatorProgress(bool show)
+{
+    m_pProgress->setEnabled(show);
+}
+
+CustomProgressDialog* ServoParameterViewer::progressDialog() const
+{
+    return m_pProgress->dialog();
 }
 
 bool ServoParameterViewer::threadOperation(const char* slot)
@@ -793,10 +797,8 @@ bool ServoParameterViewer::threadOperation(const char* slot)
     return true;
 }
 
-void ServoParameterViewer::operationReturned()
+void ServoParameterViewer::operationsIdle()
 {
-    if (m_nPendingOperations.fetch_sub(1) != 1)
-        return;
     if (m_bVersionDeferred)
         checkTableVersion(m_sDeferredVersion);
     startMonitorParameters(isVisible() && m_bIsOnline);
@@ -810,36 +812,12 @@ void ServoParameterViewer::showMessageTipsSlot(bool success, const QString& info
 
 void ServoParameterViewer::showProgressSlot(bool visible, const QString& tips)
 {
-    if (!visible) {
-        if (m_pProgressDialog)
-            m_pProgressDialog->done(QDialog::Accepted);
-        return;
-    }
-    m_bBreakProcess = false;
-    if (!m_bIsShowOperatorProgress)
-        return;
-    if (!m_pProgressDialog) {
-        m_pProgressDialog = new CustomProgressDialog(this);
-        m_pProgressDialog->setTips(tips);
-        connect(this, &ServoParameterViewer::updateProgressValueSignal, m_pProgressDialog,
-                &CustomProgressDialog::updateProgressValueSlot);
-        connect(m_pProgressDialog, &CustomProgressDialog::interruptProcess, this, &ServoParameterViewer::onBreakProcess);
-        connect(m_pProgressDialog, &QDialog::finished, m_pProgressDialog, [dialog = m_pProgressDialog](int result) {
-            if (result == QDialog::Accepted && dialog)
-                dialog->deleteLater();
-        });
-    }
-    if (auto* window = qobject_cast<QMainWindow*>(this->window()))
-        m_pProgressDialog->setGeometry(window->geometry());
-    // Modal without a nested event loop: the operation's queued reports
-    // and the rest of the program keep running on this thread.
-    m_pProgressDialog->setWindowModality(Qt::ApplicationModal);
-    m_pProgressDialog->open();
+    m_pProgress->show(visible, tips);
 }
 
 void ServoParameterViewer::onBreakProcess()
 {
-    m_bBreakProcess = true;
+    m_pProgress->requestBreak();
 }
 
 void ServoParameterViewer::disableTimer(bool disable)
@@ -861,7 +839,7 @@ void ServoParameterViewer::startMonitorParameters(bool start)
 
 bool ServoParameterViewer::isMonitoring() const
 {
-    return m_bMonitorWanted && !m_bScanRunning && m_nPendingOperations.load() == 0;
+    return m_bMonitorWanted && !m_bScanRunning && m_pWorkQueue->pending() == 0;
 }
 
 void ServoParameterViewer::timerMonitorParameters()

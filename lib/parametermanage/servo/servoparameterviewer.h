@@ -5,7 +5,6 @@
 // box with its login, the version warning and the read/write buttons that
 // follow the link state.
 
-#include "customProgressDialog.h"
 #include "devicebase.h"
 #include "devicefunctionbase.h"
 #include "hardwareconfiguration.h"
@@ -24,13 +23,15 @@ class QLabel;
 class QPushButton;
 class QStackedWidget;
 class QTabWidget;
-class QThread;
 class QTimer;
 class QTreeView;
 
 namespace ZELStudio {
 
+class CustomProgressDialog;
+class OperationProgress;
 class ParameterDelegation;
+class ParameterWorkQueue;
 class ParameterMonitorManager;
 class ParameterViewerManager;
 class TreeModel;
@@ -82,12 +83,12 @@ public:
     void threadOperation(std::function<void()> operation);
     bool threadOperation(const char* slot);
     // Operations queued or running.
-    int pendingOperations() const { return m_nPendingOperations.load(); }
-    bool isBreakRequested() const { return m_bBreakProcess.load(); }
+    int pendingOperations() const;
+    bool isBreakRequested() const;
     // Whether long operations show the progress dialog (off during the
     // firmware download's backup and restore).
-    void setIsShowOperatorProgress(bool show) { m_bIsShowOperatorProgress = show; }
-    CustomProgressDialog* progressDialog() const { return m_pProgressDialog; }
+    void setIsShowOperatorProgress(bool show);
+    CustomProgressDialog* progressDialog() const;
 
     // Live monitoring: wanted while shown and online, paused by a device
     // scan and by every worker operation.
@@ -174,7 +175,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void operationReturned();
+    void operationsIdle();
     void withdrawQueuedCommands();
     void buildForm();
     void readWorkbookPages(const QString& path, QVector<QString>& pages, QVector<QStringList>& rows,
@@ -194,12 +195,8 @@ private:
     ParameterViewerManager* m_pParameterViewerManager = nullptr;
     ParameterMonitorManager* m_pParameterMonitorManager = nullptr;
     TarselMonitor::DeviceBase::DeviceBaseInfo m_deviceBaseInfo;
-    QThread* m_pWorkThread = nullptr;
-    QObject* m_pWorkContext = nullptr; // lives on m_pWorkThread; operations are posted to it
-    std::atomic<int> m_nPendingOperations{0};
-    std::atomic<bool> m_bBreakProcess{false};
-    bool m_bIsShowOperatorProgress = true;
-    QPointer<CustomProgressDialog> m_pProgressDialog;
+    ParameterWorkQueue* m_pWorkQueue = nullptr;
+    OperationProgress* m_pProgress = nullptr;
     QTimer* m_pMonitorTimer = nullptr;
     bool m_bMonitorWanted = false;
     bool m_bScanRunning = false;
