@@ -1,6 +1,7 @@
 #include "parametertablefactory.h"
 
 #include "devicelistmanager.h"
+#include "driverparametermainviewer.h"
 #include "hardwareconfiguration.h"
 #include "qsingleton.h"
 #include "servoparametermainviewer.h"
@@ -17,6 +18,8 @@ BaseParameterTableView* ParameterTableFactory::createForDescription(const QStrin
     const int type = protocolType.trimmed().toInt(&ok);
     if (ok && (type == 0 || type == 2))
         return new ServoParameterMainViewer(deviceName, std::move(description), parent);
+    if (ok && type == 1)
+        return new DriverParameterMainViewer(deviceName, std::move(description), parent);
     return nullptr;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // Makes the parameter-table page that fits a drive's parameter-table
-// protocol type: the servo page for types 0 and 2. Other types have no
-// page here (the drive family's own page takes type 1).
+// protocol type: the servo page for types 0 and 2, the frequency
+// converter's page for type 1.
 
 #include <QString>
 
