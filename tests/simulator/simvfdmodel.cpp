@@ -73,7 +73,10 @@ struct SimVfdModel::State {
         const int count = be16(request.data, 2);
         if (count < 1 || count > 125)
             return exception(3, 3);
-        for (int i = 0; i < count; ++i) {
+        // A name or a description block fails by its own address; plain
+        // registers by any address they cover.
+        const bool special = (count == 10 && names.contains(start)) || (count == 15 && blocks.contains(start));
+        for (int i = 0; i < (special ? 1 : count); ++i) {
             if (failing.contains(uint16_t(start + i)))
                 return exception(3, 2);
         }

@@ -1,60 +1,35 @@
 #include "driveparameterlink.h"
 
 #include "commcontroller.h"
-#include "dbgtestsupport.h"
-#include "devicesimulator.h"
-#include "qsingleton.h"
-#include "simvfdmodel.h"
+#include "converterfixture.h"
 
 #include <QtTest>
 
 #include <memory>
 
-using DeviceSim::SimVfdModel;
 using TarselMonitor::DeviceBase;
 using ZELStudio::DriveDirectoryCounts;
 using ZELStudio::DriveParameterLink;
 
 namespace {
 
-QString uniqueName(const char* stem)
-{
-    static int counter = 0;
-    return QStringLiteral("%1-%2").arg(QLatin1String(stem)).arg(++counter);
-}
-
-// A simulated converter from one of the fixture maps, bound to a new
-// project device of kind "vfd".
-struct Converter {
-    DeviceSim::DeviceSimulator sim;
-    std::unique_ptr<SimVfdModel> model;
-    QString name = uniqueName("vfd");
+// The link over a simulated converter.
+struct Converter : ConverterTest::Converter {
     DriveParameterLink link;
 
     bool load(const char* map)
     {
-        model = SimVfdModel::loadFile(sim.device(), QStringLiteral(VELMORA_SIM_DATA_DIR "/vfd/") + QLatin1String(map));
-        if (!model)
+        if (!ConverterTest::Converter::load(map))
             return false;
-        DbgTest::addToProject(DbgTest::projectDevice(name, QStringLiteral("vfd"), {}));
         link.setDeviceName(name);
         return true;
     }
-    bool overSerial(const char* map)
-    {
-        if (!load(map))
-            return false;
-        const QString path = sim.openSerial();
-        if (path.isEmpty())
-            return false;
-        DbgTest::bindSerialDevice(name, uniqueName("COM"), path, 115200, 1);
-        return link.refreshLinkInfo();
-    }
+    bool overSerial(const char* map) { return load(map) && bindSerial() && link.refreshLinkInfo(); }
     bool overTcp(const char* map)
     {
         if (!load(map))
             return false;
-        DbgTest::bindLanDevice(name, sim.host(), sim.startUdapTcp(), sim.startLan(), DeviceBase::MODBUS_TCP);
+        bindTcp();
         return link.refreshLinkInfo();
     }
 };
