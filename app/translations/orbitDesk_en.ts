@@ -806,6 +806,14 @@
         <source>Frequently used</source>
         <translation>Frequently used</translation>
     </message>
+    <message>
+        <source>Common</source>
+        <translation type="unfinished">Common</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QbrCustomPlot</name>
@@ -2032,6 +2040,169 @@
     <message>
         <source>The point motion is running and cannot be used</source>
         <translation>The point motion is running and cannot be used</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::DriverParameterMainViewer</name>
+    <message>
+        <source>Frequently used</source>
+        <translation type="unfinished">Frequently used</translation>
+    </message>
+    <message>
+        <source>Inconsistent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter group</source>
+        <translation type="unfinished">Parameter group</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::DriverParameterViewer</name>
+    <message>
+        <source>Current table</source>
+        <translation type="unfinished">Current table</translation>
+    </message>
+    <message>
+        <source>基本功能参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished">Find</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation type="unfinished">Write</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation type="unfinished">Read</translation>
+    </message>
+    <message>
+        <source>All Parameters Operate</source>
+        <translation type="unfinished">All Parameters Operate</translation>
+    </message>
+    <message>
+        <source>Upload from device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation type="unfinished">Update all</translation>
+    </message>
+    <message>
+        <source>Current Page Operate</source>
+        <translation type="unfinished">Current Page Operate</translation>
+    </message>
+    <message>
+        <source>Upload Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download selected</source>
+        <translation type="unfinished">Download selected</translation>
+    </message>
+    <message>
+        <source>Update page</source>
+        <translation type="unfinished">Update page</translation>
+    </message>
+    <message>
+        <source>Update selected</source>
+        <translation type="unfinished">Update selected</translation>
+    </message>
+    <message>
+        <source>Import/Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished">Export</translation>
+    </message>
+    <message>
+        <source>Parameter compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online Compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation type="unfinished">Upload</translation>
+    </message>
+    <message>
+        <source>Do you want to upload all parameters 
+from online device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter read failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation type="unfinished">Device not connected</translation>
+    </message>
+    <message>
+        <source>Parameter group read failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter group description read failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter list read failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter description read failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter modification failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore default successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update failed, please try again</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -806,6 +806,14 @@
         <source>Frequently used</source>
         <translation>常用参数</translation>
     </message>
+    <message>
+        <source>Common</source>
+        <translation type="unfinished">常用参数</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QbrCustomPlot</name>
@@ -2032,6 +2040,169 @@
     <message>
         <source>The point motion is running and cannot be used</source>
         <translation>点动正在运行，无法使用</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::DriverParameterMainViewer</name>
+    <message>
+        <source>Frequently used</source>
+        <translation type="unfinished">常用参数</translation>
+    </message>
+    <message>
+        <source>Inconsistent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter group</source>
+        <translation type="unfinished">参数组</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::DriverParameterViewer</name>
+    <message>
+        <source>Current table</source>
+        <translation type="unfinished">当前参数表</translation>
+    </message>
+    <message>
+        <source>基本功能参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished">查找</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation type="unfinished">写入</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation type="unfinished">读取</translation>
+    </message>
+    <message>
+        <source>All Parameters Operate</source>
+        <translation type="unfinished">全部参数操作</translation>
+    </message>
+    <message>
+        <source>Upload from device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation type="unfinished">全部更新</translation>
+    </message>
+    <message>
+        <source>Current Page Operate</source>
+        <translation type="unfinished">当前页操作</translation>
+    </message>
+    <message>
+        <source>Upload Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download selected</source>
+        <translation type="unfinished">下载选中</translation>
+    </message>
+    <message>
+        <source>Update page</source>
+        <translation type="unfinished">更新本页</translation>
+    </message>
+    <message>
+        <source>Update selected</source>
+        <translation type="unfinished">更新选中</translation>
+    </message>
+    <message>
+        <source>Import/Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished">导出</translation>
+    </message>
+    <message>
+        <source>Parameter compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online Compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation type="unfinished">上传</translation>
+    </message>
+    <message>
+        <source>Do you want to upload all parameters 
+from online device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter read failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation type="unfinished">设备未连接</translation>
+    </message>
+    <message>
+        <source>Parameter group read failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter group description read failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter list read failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter description read failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter modification failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore default successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update failed, please try again</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QMutexLocker>
 #include <QMessageBox>
 #include <QPushButton>
@@ -266,6 +267,8 @@ void DriverParameterViewer::buildForm()
     connect(btnRestore, &QPushButton::clicked, this, &DriverParameterViewer::on_btnRestore_clicked);
     connect(speedWriteBtn, &QPushButton::clicked, this, &DriverParameterViewer::on_speedWriteBtn_clicked);
     connect(speedReadBtn, &QPushButton::clicked, this, &DriverParameterViewer::on_speedReadBtn_clicked);
+    connect(btnSearch, &QPushButton::clicked, this, &DriverParameterViewer::on_btnSearch_clicked);
+    connect(leSearch, &QLineEdit::textChanged, this, &DriverParameterViewer::restoreSearchStatus);
 }
 
 QList<QPushButton*> DriverParameterViewer::operationButtons() const
@@ -430,6 +433,10 @@ QTreeView* DriverParameterViewer::addList(QTabWidget* tabs, int index, const QSt
         model->setCheckColumn(number);
     view->setModel(model);
     view->setItemDelegate(m_pParameterDelegation);
+    view->header()->setSectionsMovable(false);
+    view->setAlternatingRowColors(true);
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view, &QTreeView::customContextMenuRequested, this, &DriverParameterViewer::slotCustomContextMenu);
     for (const char* hidden : {"RunSet", "Address", "Sign", "DecimalPoint", "ErrorFlag", "ActiveType",
                                "DisplayFormat", "AxisCommon", "AccessLevel"}) {
         const int column = headers.indexOf(header(hidden));
@@ -1036,36 +1043,12 @@ void DriverParameterViewer::applyTransfer(const RowSnapshot& row, bool ok, const
 
 void DriverParameterViewer::updateContrast(TreeModel* model, int row)
 {
-    const QString address = cell(model, row, "Address");
-    const bool differs = cell(model, row, "Value") != cell(model, row, "DefaultValue");
-    TreeModel* contrast = listModel(contrastTitle());
-    if (contrast == model)
+    if (model == listModel(contrastTitle()))
         return;
-    int found = -1;
-    for (int i = 0; contrast && i < contrast->rowCount(); ++i) {
-        if (cell(contrast, i, "Address") == address) {
-            found = i;
-            break;
-        }
-    }
-    if (!differs) {
-        if (found >= 0)
-            contrast->removeRows(found, 1);
-        return;
-    }
-    QStringList fields;
-    for (int column = 0; column < model->columnCount(); ++column)
-        fields << model->data(model->index(row, column), Qt::EditRole).toString();
-    if (!contrast) {
-        insertTabItem(0, contrastTitle(), model->getHeader(), {fields.join(QLatin1Char('\t'))});
-        return;
-    }
-    if (found < 0) {
-        found = contrast->rowCount();
-        contrast->insertRows(found, 1);
-    }
-    for (int column = 0; column < fields.size() && column < contrast->columnCount(); ++column)
-        contrast->setData(contrast->index(found, column), fields.at(column), Qt::EditRole);
+    if (cell(model, row, "Value") != cell(model, row, "DefaultValue"))
+        insertDifferentValueItem(model, row);
+    else
+        deleteDifferentValueItem(cell(model, row, "Address"));
 }
 
 void DriverParameterViewer::loadSelectedRows(const QVector<RowSnapshot>& rows)
@@ -1116,6 +1099,282 @@ void DriverParameterViewer::applyDescription(const RowSnapshot& row, const Drive
     setCell(model, row.row, "Value", DriveParameterDirectory::fixed(entry.value, entry.decimals));
     setCell(model, row.row, "ReadOnly", QString::number(entry.readOnly));
     setChecked(model, row.row, false);
+}
+
+// ---- Special lists, context menu, search ------------------------------------------
+
+int DriverParameterViewer::insertSpecialRow(TreeModel* source, int row, const QString& title, const QString& keyword)
+{
+    if (!source || row < 0 || row >= source->rowCount())
+        return -1;
+    QTabWidget* tabs = currentTabWidget();
+    if (!tabs || tabs->count() == 0)
+        return -1;
+    QStringList fields;
+    for (int column = 0; column < source->columnCount(); ++column)
+        fields << source->data(source->index(row, column), Qt::EditRole).toString();
+    const QString key = cell(source, row, "Address");
+    TreeModel* target = nullptr;
+    for (int i = tabs->count() - 1; i >= 0 && !target; --i) {
+        if (tabs->tabText(i) == title)
+            target = m_mapTreeViewModel.value(qobject_cast<QTreeView*>(tabs->widget(i)));
+    }
+    if (!target) {
+        QTreeView* view = addList(tabs, tabs->count(), title, m_listHeaders.isEmpty() ? source->getHeader()
+                                                                                       : m_listHeaders,
+                                  {});
+        target = m_mapTreeViewModel.value(view);
+    }
+    int place = target->rowCount();
+    bool replace = false;
+    for (int i = 0; i < target->rowCount(); ++i) {
+        const QString address = cell(target, i, "Address");
+        if (address == key) {
+            place = i;
+            replace = true;
+            break;
+        }
+        if (address > key) {
+            place = i;
+            break;
+        }
+    }
+    if (!replace)
+        target->insertRows(place, 1);
+    for (int column = 0; column < fields.size() && column < target->columnCount(); ++column) {
+        const QModelIndex index = target->index(place, column);
+        target->setData(index, fields.at(column), Qt::EditRole);
+        if (!keyword.isEmpty() && fields.at(column).contains(keyword, Qt::CaseInsensitive))
+            target->setDataDiffFlag(index, true);
+    }
+    return replace ? 0 : 1;
+}
+
+void DriverParameterViewer::insertCommonValueItem(TreeModel* source, int row)
+{
+    insertSpecialRow(source, row, frequentlyUsedTitle());
+}
+
+void DriverParameterViewer::insertDifferentValueItem(TreeModel* source, int row)
+{
+    insertSpecialRow(source, row, contrastTitle());
+}
+
+void DriverParameterViewer::deleteDifferentValueItem(const QString& address)
+{
+    TreeModel* contrast = listModel(contrastTitle());
+    for (int i = 0; contrast && i < contrast->rowCount(); ++i) {
+        if (cell(contrast, i, "Address") == address) {
+            contrast->removeRows(i, 1);
+            return;
+        }
+    }
+}
+
+void DriverParameterViewer::addCommonTreeItem()
+{
+    ZELLogger::writeLogInfo(0, QStringLiteral("ParameterViewer::addCommonTreeItem"), false);
+    if (currentTreeView() && currentModel())
+        insertCommonValueItem(currentModel(), m_nCurrentRow);
+}
+
+void DriverParameterViewer::addContrastTreeItem()
+{
+    ZELLogger::writeLogInfo(0, QStringLiteral("ParameterViewer::addContrastTreeItem"), false);
+    if (currentTreeView() && currentModel())
+        insertDifferentValueItem(currentModel(), m_nCurrentRow);
+}
+
+QString DriverParameterViewer::selectAllText() const
+{
+    return m_pSelectAllRowAction ? m_pSelectAllRowAction->text() : tr("Select All Row");
+}
+
+void DriverParameterViewer::selectPageAllParameters()
+{
+    TreeModel* model = currentModel();
+    const bool select = selectAllText() == tr("Select All Row");
+    for (int row = 0; model && row < model->rowCount(); ++row)
+        setChecked(model, row, select);
+    if (m_pSelectAllRowAction)
+        m_pSelectAllRowAction->setText(select ? tr("Unselect All Row") : tr("Select All Row"));
+}
+
+void DriverParameterViewer::deletePageSelParameters()
+{
+    TreeModel* model = currentModel();
+    for (int row = model ? model->rowCount() - 1 : -1; row >= 0; --row) {
+        if (isChecked(model, row))
+            model->removeRows(row, 1);
+    }
+    if (m_pSelectAllRowAction)
+        m_pSelectAllRowAction->setText(tr("Select All Row"));
+}
+
+void DriverParameterViewer::deletePageAllParameters()
+{
+    if (TreeModel* model = currentModel())
+        model->removeRows(0, model->rowCount());
+    if (m_pSelectAllRowAction)
+        m_pSelectAllRowAction->setText(tr("Select All Row"));
+}
+
+int DriverParameterViewer::getCurrentPageSelectedItemCount() const
+{
+    TreeModel* model = currentModel();
+    int count = 0;
+    for (int row = 0; model && row < model->rowCount(); ++row)
+        count += isChecked(model, row) ? 1 : 0;
+    return count;
+}
+
+void DriverParameterViewer::slotCustomContextMenu(const QPoint& pos)
+{
+    QTreeView* view = currentTreeView();
+    TreeModel* model = currentModel();
+    if (!view || !model)
+        return;
+    const QModelIndex index = view->indexAt(pos);
+    if (!index.isValid())
+        return;
+    m_nCurrentRow = index.row();
+    const bool frequent = currentTabWidget()->tabText(currentTabWidget()->currentIndex()) == frequentlyUsedTitle();
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(tr("Update Current Row"), this, &DriverParameterViewer::on_btnUpdateSel_clicked);
+    if (cell(model, m_nCurrentRow, "ReadOnly") == QLatin1String("0")) {
+        menu->addAction(tr("Download Current Row"), this, [this, model] {
+            // The row under the cursor alone, checked or not.
+            QVector<RowSnapshot> rows{snapshotRow(model, m_nCurrentRow)};
+            post([this, rows] {
+                if (!isCanExecute()) {
+                    tip(false, tr("Device not connected"));
+                    return;
+                }
+                transferRows(rows, Transfer::Write);
+            });
+        });
+    }
+    if (frequent) {
+        menu->addAction(tr("Delete Current Row"), this, [this, model] {
+            if (m_nCurrentRow >= 0 && m_nCurrentRow < model->rowCount())
+                model->removeRows(m_nCurrentRow, 1);
+        });
+    }
+    menu->addSeparator();
+    if (!frequent) {
+        menu->addAction(tr("Add Current Row to Frequently used"), this, &DriverParameterViewer::addCommonTreeItem);
+        menu->addAction(tr("Add Current Row to Inconsistent"), this, &DriverParameterViewer::addContrastTreeItem);
+    } else {
+        menu->addSeparator();
+        if (!m_pSelectAllRowAction) {
+            m_pSelectAllRowAction = new QAction(tr("Select All Row"), this);
+            connect(m_pSelectAllRowAction, &QAction::triggered, this, &DriverParameterViewer::selectPageAllParameters);
+        }
+        m_pSelectAllRowAction->setEnabled(model->rowCount() > 0);
+        menu->addAction(m_pSelectAllRowAction);
+        menu->addAction(tr("Delete Selected Row"), this, &DriverParameterViewer::deletePageSelParameters);
+        menu->addAction(tr("Delete All Row"), this, &DriverParameterViewer::deletePageAllParameters);
+    }
+    menu->popup(view->viewport()->mapToGlobal(pos));
+}
+
+void DriverParameterViewer::on_btnSearch_clicked()
+{
+    const QString keyword = leSearch->text();
+    if (keyword.isEmpty())
+        return;
+    QTabWidget* tabs = currentTabWidget();
+    if (!tabs)
+        return;
+    if (tabs->tabText(tabs->currentIndex()) != searchResultsTitle())
+        m_pLastTreeView = currentTreeView();
+    TreeModel* results = listModel(searchResultsTitle());
+    if (!results)
+        results = m_mapTreeViewModel.value(addList(tabs, tabs->count(), searchResultsTitle(), m_listHeaders, {}));
+    setCurrentTab(searchResultsTitle());
+    results->removeRows(0, results->rowCount());
+    // The texts to search, taken here; the worker only compares them.
+    struct Source {
+        QPointer<TreeModel> model;
+        QVector<QStringList> rows;
+    };
+    QVector<Source> sources;
+    const auto take = [this](TreeModel* model) {
+        Source source{model, {}};
+        for (int row = 0; row < model->rowCount(); ++row) {
+            QStringList texts;
+            for (const char* name : {"Pr-No", "Description", "Unit", "MaxValue", "MinValue", "DefaultValue", "Value"})
+                texts << cell(model, row, name);
+            source.rows << texts;
+        }
+        return source;
+    };
+    if (cbbSearchLookin->currentIndex() == 0) {
+        if (TreeModel* last = m_mapTreeViewModel.value(m_pLastTreeView))
+            sources << take(last);
+    } else {
+        for (int i = 0; i < tabs->count(); ++i) {
+            TreeModel* model = m_mapTreeViewModel.value(qobject_cast<QTreeView*>(tabs->widget(i)));
+            if (model && model != results)
+                sources << take(model);
+        }
+    }
+    if (sources.isEmpty())
+        return;
+    btnSearch->setEnabled(false);
+    post([this, sources, keyword] {
+        emit showProgressSignal(true);
+        int total = 0;
+        for (const Source& source : sources)
+            total += source.rows.size();
+        QVector<QPair<QPointer<TreeModel>, int>> matches;
+        int done = 0;
+        for (const Source& source : sources) {
+            if (m_pProgress->breakRequested())
+                break;
+            for (int row = 0; row < source.rows.size(); ++row) {
+                ++done;
+                for (const QString& text : source.rows.at(row)) {
+                    if (text.contains(keyword, Qt::CaseInsensitive)) {
+                        matches << qMakePair(source.model, row);
+                        break;
+                    }
+                }
+                emit updateProgressValueSignal(QString::number(100.0 * done / qMax(1, total), 'f', 0));
+            }
+        }
+        emit showProgressSignal(false);
+        QMetaObject::invokeMethod(this, [this, matches, keyword] { finishSearch(matches, keyword); },
+                                  Qt::QueuedConnection);
+        emit startTimerSingals(true);
+    });
+    btnSearch->setEnabled(true);
+}
+
+void DriverParameterViewer::finishSearch(const QVector<QPair<QPointer<TreeModel>, int>>& matches,
+                                         const QString& keyword)
+{
+    int found = 0;
+    for (const auto& match : matches) {
+        if (match.first && insertSpecialRow(match.first, match.second, searchResultsTitle(), keyword) == 1)
+            ++found;
+    }
+    if (found > 0)
+        tip(true, tr("Number of matching parameters found") + QStringLiteral(" : ") + QString::number(found));
+    else
+        tip(false, tr("No matching parameters found"));
+}
+
+void DriverParameterViewer::restoreSearchStatus(const QString&)
+{
+    QTabWidget* tabs = currentTabWidget();
+    if (!tabs || tabs->tabText(tabs->currentIndex()) != searchResultsTitle())
+        return;
+    if (TreeModel* results = listModel(searchResultsTitle()))
+        results->removeRows(0, results->rowCount());
+    if (m_pLastTreeView && tabs->indexOf(m_pLastTreeView) >= 0)
+        tabs->setCurrentWidget(m_pLastTreeView);
 }
 
 } // namespace ZELStudio

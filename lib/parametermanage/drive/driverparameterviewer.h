@@ -18,6 +18,7 @@
 #include <atomic>
 #include <functional>
 
+class QAction;
 class QComboBox;
 class QDoubleSpinBox;
 class QFrame;
@@ -114,6 +115,26 @@ public slots:
     void setOperatorLimits(bool enabled);
     void onUploadAllQuestion(bool ret, const QString& sn);
 
+    // Lists: rows copied into "Frequently used", "Contrast" and "Search
+    // results" stand once per address, in address order.
+    void insertCommonValueItem(TreeModel* source, int row);
+    void insertDifferentValueItem(TreeModel* source, int row);
+    void deleteDifferentValueItem(const QString& address);
+    void addCommonTreeItem();
+    void addContrastTreeItem();
+    void slotCustomContextMenu(const QPoint& pos);
+    void selectPageAllParameters();
+    void deletePageSelParameters();
+    void deletePageAllParameters();
+    int getCurrentPageSelectedItemCount() const;
+    int contextMenuRow() const { return m_nCurrentRow; }
+    void setContextMenuRow(int row) { m_nCurrentRow = row; }
+    QString selectAllText() const;
+
+    // Search.
+    void on_btnSearch_clicked();
+    void restoreSearchStatus(const QString& text);
+
     // Buttons.
     void on_btnLoadAll_clicked();
     void on_btnUpdateAllParam_clicked();
@@ -177,6 +198,10 @@ private:
     void updateContrast(TreeModel* model, int row);
     void setSpeedValue(int raw);
     void startUpload();
+    // Copies a source row into the special list of that title: 1 when a
+    // row was added, 0 when one was replaced, -1 when nothing was copied.
+    int insertSpecialRow(TreeModel* source, int row, const QString& title, const QString& keyword = QString());
+    void finishSearch(const QVector<QPair<QPointer<TreeModel>, int>>& matches, const QString& keyword);
 
     DriveParameterLink m_link;
     ParameterWorkQueue* m_pWorkQueue = nullptr;
@@ -198,6 +223,8 @@ private:
     std::atomic<bool> m_bScopeRunning{false};
     QString m_sLastSerial;
     bool m_bUploadAsked = false;
+    int m_nCurrentRow = -1;
+    QAction* m_pSelectAllRowAction = nullptr;
 
 public:
     // The form, by the object names the rest of the page uses.

@@ -2,11 +2,14 @@
 #include "driverparameterviewer.h"
 
 #include "commcontroller.h"
+#include "driveparameterdirectory.h"
+#include "search/searchviewwidget.h"
 #include "converterfixture.h"
 #include "treemodel.h"
 
 #include "quietperiod.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -73,6 +76,8 @@ private slots:
     void showingAsksOnceAndPollsWhileShown();
     void motorIsProbedAndNotAsked();
     void restoreDefaultLeavesOneCommonPage();
+    void specialListsKeepAddressOrder();
+    void searchFindsEachParameterOnce();
 
 private:
     Said record;
@@ -343,6 +348,89 @@ void TestDriverParameterViewer::restoreDefaultLeavesOneCommonPage()
     QCOMPARE(record.tips.size(), 2);
     QCOMPARE(record.tips.at(1), qMakePair(true, QStringLiteral("Restore default successful")));
     QCOMPARE(page.groupRootItem()->childCount(), 0);
+}
+
+namespace {
+
+QStringList directoryHeaders()
+{
+    QStringList headers;
+    for (const QString& name : ZELStudio::DriveParameterDirectory::rowColumns())
+        headers << name;
+    return headers;
+}
+
+QString directoryRow(const QString& prNo, const QString& address, const QString& description,
+                     const QString& unit = QString())
+{
+    return QStringList{"0", prNo, address, description, unit, "", "0", "100", "0", "1", "1", "0", "0"}.join('\t');
+}
+
+} // namespace
+
+void TestDriverParameterViewer::specialListsKeepAddressOrder()
+{
+    DriverParameterViewer viewer;
+    viewer.setDeviceName(ConverterTest::uniqueName("offline")); // not in the project: one empty page
+    viewer.addNames(directoryHeaders());
+    QCOMPARE(viewer.findIndexByName(QStringLiteral("pr-no")), 1);
+    viewer.insertTabItem(0, QStringLiteral("Group"), directoryHeaders(),
+                         {directoryRow("F0-02", "0A02", "a"), directoryRow("F0-10", "0A10", "b"),
+                          directoryRow("F1-00", "0B00", "c")});
+    viewer.setCurrentTab(QStringLiteral("Group"));
+    TreeModel* group = viewer.currentModel();
+    viewer.insertCommonValueItem(group, 0);
+    viewer.insertCommonValueItem(group, 2);
+    viewer.insertCommonValueItem(group, 1);
+    TreeModel* frequent = viewer.listModel(QStringLiteral("Frequently used"));
+    QVERIFY(frequent);
+    QCOMPARE(frequent->rowCount(), 3);
+    QCOMPARE(cell(frequent, 1, "Address"), QStringLiteral("0A10"));
+    // The same address replaces its row.
+    group->setData(group->index(1, group->findIndexByName(QStringLiteral("Description"))), QStringLiteral("new"));
+    viewer.insertCommonValueItem(group, 1);
+    QCOMPARE(frequent->rowCount(), 3);
+    QCOMPARE(cell(frequent, 1, "Description"), QStringLiteral("new"));
+    // The context-menu entries copy the row under the cursor.
+    viewer.setContextMenuRow(2);
+    viewer.addContrastTreeItem();
+    QCOMPARE(cell(viewer.listModel(QStringLiteral("Contrast")), 0, "Address"), QStringLiteral("0B00"));
+    // The frequently used list selects and deletes its rows.
+    viewer.setFrequentlyUsedTab();
+    QCOMPARE(viewer.currentModel(), frequent);
+    viewer.selectPageAllParameters();
+    QCOMPARE(viewer.getCurrentPageSelectedItemCount(), 3);
+    viewer.deletePageSelParameters();
+    QCOMPARE(frequent->rowCount(), 0);
+}
+
+void TestDriverParameterViewer::searchFindsEachParameterOnce()
+{
+    DriverParameterViewer viewer;
+    viewer.setDeviceName(ConverterTest::uniqueName("offline")); // not in the project: one empty page
+    viewer.addNames(directoryHeaders());
+    viewer.insertTabItem(0, QStringLiteral("Group"), directoryHeaders(),
+                         {directoryRow("F0-02", "0A02", "Frequency", "Hz"), directoryRow("F0-03", "0A03", "Time", "s")});
+    viewer.setCurrentTab(QStringLiteral("Group"));
+    viewer.insertCommonValueItem(viewer.currentModel(), 0);
+    QSignalSpy finished(&viewer, &DriverParameterViewer::operationsFinished);
+    viewer.leSearch->setText(QStringLiteral("hz"));
+    viewer.on_btnSearch_clicked();
+    QVERIFY(finished.wait(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(record.tips.size(), 1, 5000);
+    QCOMPARE(record.tips.at(0), qMakePair(true, QStringLiteral("Number of matching parameters found : 1")));
+    TreeModel* results = viewer.listModel(QStringLiteral("Search results"));
+    QCOMPARE(results->rowCount(), 1);
+    QCOMPARE(viewer.currentModel(), results);
+    // Typing again leaves the results and goes back to the list searched.
+    viewer.leSearch->setText(QStringLiteral("h"));
+    QCOMPARE(results->rowCount(), 0);
+    QCOMPARE(viewer.currentModel(), viewer.listModel(QStringLiteral("Group")));
+    viewer.leSearch->setText(QStringLiteral("nothing like it"));
+    viewer.on_btnSearch_clicked();
+    QVERIFY(finished.wait(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(record.tips.size(), 2, 5000);
+    QCOMPARE(record.tips.at(1), qMakePair(false, QStringLiteral("No matching parameters found")));
 }
 
 QTEST_MAIN(TestDriverParameterViewer)
