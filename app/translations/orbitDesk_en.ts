@@ -808,11 +808,11 @@
     </message>
     <message>
         <source>Common</source>
-        <translation type="unfinished">Common</translation>
+        <translation>Common</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrast</translation>
     </message>
 </context>
 <context>
@@ -2046,163 +2046,208 @@
     <name>ZELStudio::DriverParameterMainViewer</name>
     <message>
         <source>Frequently used</source>
-        <translation type="unfinished">Frequently used</translation>
+        <translation>Frequently used</translation>
     </message>
     <message>
         <source>Inconsistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconsistent</translation>
     </message>
     <message>
         <source>Parameter group</source>
-        <translation type="unfinished">Parameter group</translation>
+        <translation>Parameter group</translation>
     </message>
 </context>
 <context>
     <name>ZELStudio::DriverParameterViewer</name>
     <message>
         <source>Current table</source>
-        <translation type="unfinished">Current table</translation>
+        <translation>Current table</translation>
     </message>
     <message>
         <source>基本功能参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Basic function parameters</translation>
     </message>
     <message>
         <source>Current page</source>
-        <translation type="unfinished"></translation>
+        <translation>Current page</translation>
     </message>
     <message>
         <source>Global page</source>
-        <translation type="unfinished"></translation>
+        <translation>Global page</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished">Find</translation>
+        <translation>Find</translation>
     </message>
     <message>
         <source>Restore Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Restore Default</translation>
     </message>
     <message>
         <source>Set frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Set frequency</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished">Write</translation>
+        <translation>Write</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished">Read</translation>
+        <translation>Read</translation>
     </message>
     <message>
         <source>All Parameters Operate</source>
-        <translation type="unfinished">All Parameters Operate</translation>
+        <translation>All Parameters Operate</translation>
     </message>
     <message>
         <source>Upload from device</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload from device</translation>
     </message>
     <message>
         <source>Update all</source>
-        <translation type="unfinished">Update all</translation>
+        <translation>Update all</translation>
     </message>
     <message>
         <source>Current Page Operate</source>
-        <translation type="unfinished">Current Page Operate</translation>
+        <translation>Current Page Operate</translation>
     </message>
     <message>
         <source>Upload Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload Selected</translation>
     </message>
     <message>
         <source>Download selected</source>
-        <translation type="unfinished">Download selected</translation>
+        <translation>Download selected</translation>
     </message>
     <message>
         <source>Update page</source>
-        <translation type="unfinished">Update page</translation>
+        <translation>Update page</translation>
     </message>
     <message>
         <source>Update selected</source>
-        <translation type="unfinished">Update selected</translation>
+        <translation>Update selected</translation>
     </message>
     <message>
         <source>Import/Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Import/Export</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Load</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">Export</translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Parameter compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter compare</translation>
     </message>
     <message>
         <source>Online Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Online Compare</translation>
     </message>
     <message>
         <source>Import compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Import compare</translation>
     </message>
     <message>
         <source>File compare</source>
-        <translation type="unfinished"></translation>
+        <translation>File compare</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished">Upload</translation>
+        <translation>Upload</translation>
     </message>
     <message>
         <source>Do you want to upload all parameters 
 from online device</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to upload all parameters 
+from online device</translation>
     </message>
     <message>
         <source>Parameter read failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter read failed</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation type="unfinished">Device not connected</translation>
+        <translation>Device not connected</translation>
     </message>
     <message>
         <source>Parameter group read failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter group read failed</translation>
     </message>
     <message>
         <source>Parameter group description read failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter group description read failed</translation>
     </message>
     <message>
         <source>Parameter list read failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter list read failed</translation>
     </message>
     <message>
         <source>Parameter description read failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter description read failed</translation>
     </message>
     <message>
         <source>Please select parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select parameter</translation>
     </message>
     <message>
         <source>Parameter modification failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter modification failed</translation>
     </message>
     <message>
         <source>Restore default successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Restore default successful</translation>
     </message>
     <message>
         <source>Update failed, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Update failed, please try again</translation>
+    </message>
+    <message>
+        <source>Select All Row</source>
+        <translation>Select All Row</translation>
+    </message>
+    <message>
+        <source>Unselect All Row</source>
+        <translation>Unselect All Row</translation>
+    </message>
+    <message>
+        <source>Update Current Row</source>
+        <translation>Update Current Row</translation>
+    </message>
+    <message>
+        <source>Download Current Row</source>
+        <translation>Download Current Row</translation>
+    </message>
+    <message>
+        <source>Delete Current Row</source>
+        <translation>Delete Current Row</translation>
+    </message>
+    <message>
+        <source>Add Current Row to Frequently used</source>
+        <translation>Add Current Row to Frequently used</translation>
+    </message>
+    <message>
+        <source>Add Current Row to Inconsistent</source>
+        <translation>Add Current Row to Inconsistent</translation>
+    </message>
+    <message>
+        <source>Delete Selected Row</source>
+        <translation>Delete Selected Row</translation>
+    </message>
+    <message>
+        <source>Delete All Row</source>
+        <translation>Delete All Row</translation>
+    </message>
+    <message>
+        <source>Number of matching parameters found</source>
+        <translation>Number of matching parameters found</translation>
+    </message>
+    <message>
+        <source>No matching parameters found</source>
+        <translation>No matching parameters found</translation>
     </message>
 </context>
 <context>
