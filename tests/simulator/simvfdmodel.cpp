@@ -196,7 +196,10 @@ std::unique_ptr<SimVfdModel> SimVfdModel::load(SimDevice& device, const QJsonObj
             parameters << parameter;
         }
         const int lastIndex = qMax(0, parameters.size() - 1);
-        state->registers[uint16_t(((reported + 1) & 0xFF) << 8 | g)] = uint16_t(lastIndex);
+        // The counts sit behind the last group, 38 when it is 34 (as the
+        // drive keeps them whether it reports 34 or 38).
+        const int countsHigh = (lastGroup == 34 || reported == 38 ? 38 : reported) + 1;
+        state->registers[uint16_t((countsHigh & 0xFF) << 8 | g)] = uint16_t(lastIndex);
         const int d = g < 32 ? g : g + 16;
         const int a = g <= 31 ? g : g + offset;
         for (int p = 0; p < parameters.size(); ++p) {

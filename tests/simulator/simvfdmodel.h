@@ -7,7 +7,8 @@
 //
 //   2111 (F groups, last group), 2110 (address offset, H groups),
 //   212B (H + L groups, R groups), 0000 (probe), 7A00 + g (20-byte group
-//   name, GB18030), (N + 1) * 256 + g (last parameter index), 15 registers
+//   name, GB18030), (N + 1) * 256 + g (last parameter index; N is 38 for a
+//   last group of 34 or a reported 38), 15 registers
 //   at d * 256 + p (description block; d = g, or g + 16 from group 32 on),
 //   values at a * 256 + p (a = g, or g + offset from group 32 on), and
 //   "Set frequency" at 2001.
@@ -27,7 +28,8 @@
 //     "failingAddresses": [ "0x0305" ],    // exception 2 for these reads
 //     "silent": false }                    // no reply at all
 // The number of groups gives the last group index unless reportedLastGroup
-// is set.
+// is set. Values of groups from 32 on need an address offset that keeps
+// them clear of the directory registers (2001, 2110, 2111, 212B).
 
 #include "simdevice.h"
 
