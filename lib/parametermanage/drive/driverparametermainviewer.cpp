@@ -1,6 +1,7 @@
 #include "driverparametermainviewer.h"
 
 #include "driverparameterviewer.h"
+#include "parametertableform.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -8,12 +9,6 @@
 #include <QTreeWidget>
 
 namespace ZELStudio {
-
-namespace {
-
-const QString kGroupIcon = QStringLiteral(":/resource/images/paramgroup.png");
-
-} // namespace
 
 DriverParameterMainViewer::DriverParameterMainViewer(const QString& deviceName,
                                                      std::shared_ptr<HardwareConfiguration> description,
@@ -40,12 +35,10 @@ DriverParameterMainViewer::DriverParameterMainViewer(const QString& deviceName,
     splitter->setStretchFactor(1, 1);
     layout->addWidget(splitter);
 
-    m_frequentlyUsedItem = new QTreeWidgetItem(m_treeWidget, {tr("Frequently used")});
-    m_frequentlyUsedItem->setIcon(0, QIcon(QStringLiteral(":/resource/images/simulate.png")));
-    m_inconsistentItem = new QTreeWidgetItem(m_treeWidget, {tr("Inconsistent")});
-    m_inconsistentItem->setIcon(0, QIcon(QStringLiteral(":/resource/images/ProjectTree/ethernet.png")));
-    m_groupRootItem = new QTreeWidgetItem(m_treeWidget, {tr("Parameter group")});
-    m_groupRootItem->setIcon(0, QIcon(QStringLiteral(":/resource/images/ProjectTree/device_config_child.png")));
+    using namespace ParameterTableForm;
+    m_frequentlyUsedItem = addTopItem(m_treeWidget, tr("Frequently used"), FrequentlyUsedIcon);
+    m_inconsistentItem = addTopItem(m_treeWidget, tr("Inconsistent"), SpecialListIcon);
+    m_groupRootItem = addTopItem(m_treeWidget, tr("Parameter group"), GroupRootIcon);
 
     connect(m_treeWidget, &QTreeWidget::itemClicked, this, &DriverParameterMainViewer::treeItemClicked);
     connect(m_viewer, &DriverParameterViewer::onTabListAdd, this, &DriverParameterMainViewer::onGroupAdd);
@@ -84,8 +77,7 @@ void DriverParameterMainViewer::onGroupAdd(const QString& groupName)
 {
     if (!m_groupRootItem->isExpanded())
         m_groupRootItem->setExpanded(true);
-    auto* item = new QTreeWidgetItem(m_groupRootItem, {groupName});
-    item->setIcon(0, QIcon(kGroupIcon));
+    ParameterTableForm::addGroupItem(m_groupRootItem, groupName);
 }
 
 void DriverParameterMainViewer::onGroupClear()

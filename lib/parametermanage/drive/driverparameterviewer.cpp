@@ -3,6 +3,7 @@
 #include "commcontroller.h"
 #include "log.h"
 #include "parameterdelegation.h"
+#include "parametertableform.h"
 #include "parameterworkqueue.h"
 #include "qsingleton.h"
 #include "search/searchviewwidget.h"
@@ -61,10 +62,7 @@ QString header(const char* key)
 
 QPushButton* makeButton(const char* objectName, const QString& text, QWidget* parent, int minWidth = 0)
 {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(objectName));
-    button->setMinimumSize(minWidth, 23);
-    return button;
+    return ParameterTableForm::makeButton(objectName, text, parent, minWidth);
 }
 
 quint16 addressOf(const QString& text, bool* ok)
@@ -91,22 +89,22 @@ void DriverParameterViewer::setTipSeam(TipSeam seam)
 
 QString DriverParameterViewer::commonTitle()
 {
-    return QCoreApplication::translate("QObject", "Common");
+    return ParameterTableForm::commonTitle();
 }
 
 QString DriverParameterViewer::contrastTitle()
 {
-    return QCoreApplication::translate("QObject", "Contrast");
+    return ParameterTableForm::contrastTitle();
 }
 
 QString DriverParameterViewer::frequentlyUsedTitle()
 {
-    return QCoreApplication::translate("QObject", "Frequently used");
+    return ParameterTableForm::frequentlyUsedTitle();
 }
 
 QString DriverParameterViewer::searchResultsTitle()
 {
-    return QCoreApplication::translate("QObject", "Search results");
+    return ParameterTableForm::searchResultsTitle();
 }
 
 DriverParameterViewer::DriverParameterViewer(QWidget* parent)
@@ -159,13 +157,8 @@ void DriverParameterViewer::buildForm()
     auto* top = new QHBoxLayout;
     labTableTip = new QLabel(tr("Current table") + QStringLiteral(": "), this);
     labTableTip->setObjectName(QStringLiteral("labTableTip"));
-    labelTabName = new QLabel(tr("基本功能参数"), this);
-    labelTabName->setObjectName(QStringLiteral("labelTabName"));
+    labelTabName = ParameterTableForm::makeTabNameLabel(tr("基本功能参数"), this);
     labelTabName->setMinimumWidth(200);
-    QFont bold = labelTabName->font();
-    bold.setPointSize(10);
-    bold.setBold(true);
-    labelTabName->setFont(bold);
     cbbSearchLookin = new QComboBox(this);
     cbbSearchLookin->setObjectName(QStringLiteral("cbbSearchLookin"));
     cbbSearchLookin->setMinimumWidth(80);
@@ -756,11 +749,7 @@ void DriverParameterViewer::startUpload()
             headers << header(name.toLatin1().constData());
         addNames(headers);
     }
-    post([this, converter] {
-        if (!isCanExecute()) {
-            tip(false, tr("Device not connected"));
-            return;
-        }
+    postChecked([this, converter] {
         if (converter)
             uploadAllParams();
     });
@@ -831,6 +820,32 @@ void DriverParameterViewer::uploadAllParams()
     QMetaObject::invokeMethod(this, [this] { m_pLastTreeView = currentTreeView(); }, Qt::QueuedConnection);
 }
 
+void DriverParameterViewer::postChecked(std::function<void()> operation)
+{
+    post([this, operation] {
+        if (!isCanExecute()) {
+            tip(false, tr("Device not connected"));
+            return;
+        }
+        operation();
+    });
+}
+
+void DriverParameterViewer::startTransfer(const QVector<RowSnapshot>& rows, Transfer transfer, bool needsSelection)
+{
+    postChecked([this, rows, transfer, needsSelection] {
+        if (needsSelection && rows.isEmpty()) {
+            tip(false, tr("Please select parameter"));
+            emit startTimerSingals(true);
+            return;
+        }
+        if (transfer == Transfer::Describe)
+            loadSelectedRows(rows);
+        else
+            transferRows(rows, transfer);
+    });
+}
+
 void DriverParameterViewer::on_btnUpdateAllParam_clicked()
 {
     ZELLogger::writeLogInfo(0, QStringLiteral("ParameterViewer::loadAllParam"), false);
@@ -845,84 +860,35 @@ void DriverParameterViewer::on_btnUpdateAllParam_clicked()
                 rows << snapshotRow(model, row);
         }
     }
-    post([this, rows] {
-        if (!isCanExecute()) {
-            tip(false, tr("Device not connected"));
-            return;
-        }
-        transferRows(rows, Transfer::Read);
-    });
+    startTransfer(rows, Transfer::Read, false);
 }
 
 void DriverParameterViewer::on_btnLoadCurrPageParam_clicked()
 {
     ZELLogger::writeLogInfo(0, QStringLiteral("ParameterViewer::loadParam"), false);
-    if (!currentTreeView())
-        return;
-    const QVector<RowSnapshot> rows = snapshotRows(currentModel(), false);
-    post([this, rows] {
-        if (!isCanExecute()) {
-            tip(false, tr("Device not connected"));
-            return;
-        }
-        transferRows(rows, Transfer::Read);
-    });
+    if (currentTreeView())
+        startTransfer(snapshotRows(currentModel(), false), Transfer::Read, false);
 }
 
 void DriverParameterViewer::on_btnUpdateSel_clicked()
 {
     ZELLogger::writeLogInfo(0, QStringLiteral("ParameterViewer::on_pushButtonLoadSelect_clicked"), false);
-    if (stackedWidget->count() == 0)
-        return;
-    const QVector<RowSnapshot> rows = snapshotRows(currentModel(), true);
-    post([this, rows] {
-        if (!isCanExecute()) {
-            tip(false, tr("Device not connected"));
-            return;
-        }
-        transferRows(rows, Transfer::Read);
-    });
+    if (stackedWidget->count() > 0)
+        startTransfer(snapshotRows(currentModel(), true), Transfer::Read, false);
 }
 
 void DriverParameterViewer::on_btnDownloadSel_clicked()
 {
     ZELLogger::writeLogInfo(0, QStringLiteral("ParameterViewer::on_pushButtonDownload_clicked"), false);
-    if (!currentTreeView())
-        return;
-    TreeModel* model = currentModel();
-    const QVector<RowSnapshot> rows = snapshotRows(model, true);
-    post([this, rows] {
-        if (!isCanExecute()) {
-            tip(false, tr("Device not connected"));
-            return;
-        }
-        if (rows.isEmpty()) {
-            tip(false, tr("Please select parameter"));
-            emit startTimerSingals(true);
-            return;
-        }
-        transferRows(rows, Transfer::Write);
-    });
+    if (currentTreeView())
+        startTransfer(snapshotRows(currentModel(), true), Transfer::Write, true);
 }
 
 void DriverParameterViewer::on_btnLoadSel_clicked()
 {
     ZELLogger::writeLogInfo(0, QStringLiteral("ParameterViewer::on_pushButtonLoadSelect_clicked"), false);
-    if (stackedWidget->count() == 0)
-        return;
-    const QVector<RowSnapshot> rows = snapshotRows(currentModel(), true);
-    post([this, rows] {
-        if (!isCanExecute()) {
-            tip(false, tr("Device not connected"));
-            return;
-        }
-        if (rows.isEmpty()) {
-            tip(false, tr("Please select parameter"));
-            emit startTimerSingals(true);
-            return;
-        }
-        loadSelectedRows(rows);
-    });
+    if (stackedWidget->count() > 0)
+        startTransfer(snapshotRows(currentModel(), true), Transfer::Describe, true);
 }
 
 void DriverParameterViewer::on_speedWriteBtn_clicked()
@@ -930,11 +896,7 @@ void DriverParameterViewer::on_speedWriteBtn_clicked()
     ZELLogger::writeLogInfo(0, QStringLiteral("ParameterViewer::on_speedBtn_clicked"), false);
     const quint16 raw = DriveParameterDirectory::frequencyRaw(speeddoubleSpinBox->value());
     const quint16 before = m_speedValue;
-    post([this, raw, before] {
-        if (!isCanExecute()) {
-            tip(false, tr("Device not connected"));
-            return;
-        }
+    postChecked([this, raw, before] {
         const auto restore = [this, before] {
             QMetaObject::invokeMethod(this, [this, before] { speeddoubleSpinBox->setValue(before / 100.0); },
                                       Qt::QueuedConnection);
@@ -1245,14 +1207,7 @@ void DriverParameterViewer::slotCustomContextMenu(const QPoint& pos)
     if (cell(model, m_nCurrentRow, "ReadOnly") == QLatin1String("0")) {
         menu->addAction(tr("Download Current Row"), this, [this, model] {
             // The row under the cursor alone, checked or not.
-            QVector<RowSnapshot> rows{snapshotRow(model, m_nCurrentRow)};
-            post([this, rows] {
-                if (!isCanExecute()) {
-                    tip(false, tr("Device not connected"));
-                    return;
-                }
-                transferRows(rows, Transfer::Write);
-            });
+            startTransfer({snapshotRow(model, m_nCurrentRow)}, Transfer::Write, false);
         });
     }
     if (frequent) {

@@ -166,7 +166,8 @@ private:
         QString maxValue;
         QString readOnly;
     };
-    enum class Transfer { Read, Write };
+    // Values read or written, or descriptions read again.
+    enum class Transfer { Read, Write, Describe };
 
     void buildForm();
     void initViewByDefaultValues();
@@ -185,6 +186,10 @@ private:
 
     // Worker side: they run on the queue and touch no widget or model.
     void post(std::function<void()> operation);
+    // The operation after the connection check; "Device not connected"
+    // when it fails.
+    void postChecked(std::function<void()> operation);
+    void startTransfer(const QVector<RowSnapshot>& rows, Transfer transfer, bool needsSelection);
     bool isCanExecute();
     void uploadAllParams();
     void transferRows(const QVector<RowSnapshot>& rows, Transfer transfer);

@@ -1,5 +1,6 @@
 #include "servoparametermainviewer.h"
 
+#include "parametertableform.h"
 #include "servoparameterviewer.h"
 
 #include "hardwareconfiguration.h"
@@ -14,12 +15,6 @@
 #include <QVBoxLayout>
 
 namespace ZELStudio {
-
-namespace {
-
-const QString kGroupIcon = QStringLiteral(":/resource/images/paramgroup.png");
-
-} // namespace
 
 ServoParameterMainViewer::ServoParameterMainViewer(const QString& deviceName,
                                                    std::shared_ptr<HardwareConfiguration> hardwareConfiguration,
@@ -64,12 +59,10 @@ void ServoParameterMainViewer::initTreeWidget()
         m_treeWidget->setStyle(style);
     }
     m_treeWidget->setFrameStyle(QFrame::NoFrame);
-    m_frequentlyUsedItem = new QTreeWidgetItem(m_treeWidget, {ServoParameterViewer::frequentlyUsedTitle()});
-    m_frequentlyUsedItem->setIcon(0, QIcon(QStringLiteral(":/resource/images/simulate.png")));
-    m_nonDefaultItem = new QTreeWidgetItem(m_treeWidget, {ServoParameterViewer::nonDefaultTitle()});
-    m_nonDefaultItem->setIcon(0, QIcon(QStringLiteral(":/resource/images/ProjectTree/ethernet.png")));
-    m_groupRootItem = new QTreeWidgetItem(m_treeWidget, {tr("Parameter group")});
-    m_groupRootItem->setIcon(0, QIcon(QStringLiteral(":/resource/images/ProjectTree/device_config_child.png")));
+    using namespace ParameterTableForm;
+    m_frequentlyUsedItem = addTopItem(m_treeWidget, frequentlyUsedTitle(), FrequentlyUsedIcon);
+    m_nonDefaultItem = addTopItem(m_treeWidget, nonDefaultTitle(), SpecialListIcon);
+    m_groupRootItem = addTopItem(m_treeWidget, tr("Parameter group"), GroupRootIcon);
 }
 
 void ServoParameterMainViewer::setupConnect()
@@ -192,8 +185,7 @@ void ServoParameterMainViewer::onGroupAdd(int index, const QString& groupName)
                 }
             }
             if (!folder) {
-                folder = new QTreeWidgetItem(m_groupRootItem, {prefix});
-                folder->setIcon(0, QIcon(kGroupIcon));
+                folder = ParameterTableForm::addGroupItem(m_groupRootItem, prefix);
                 folder->setData(0, Qt::UserRole, -1);
             }
             parent = folder;
@@ -201,9 +193,8 @@ void ServoParameterMainViewer::onGroupAdd(int index, const QString& groupName)
     }
     if (title.isEmpty())
         return;
-    auto* item = new QTreeWidgetItem(parent, {title});
+    QTreeWidgetItem* item = ParameterTableForm::addGroupItem(parent, title);
     item->setToolTip(0, title);
-    item->setIcon(0, QIcon(kGroupIcon));
     item->setData(0, Qt::UserRole, index);
     item->setHidden(!m_viewer->isTreeViewHaveItemShow(index));
 }

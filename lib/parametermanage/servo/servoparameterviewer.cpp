@@ -8,6 +8,7 @@
 #include "log.h"
 #include "parameterdelegation.h"
 #include "parametermonitormanager.h"
+#include "parametertableform.h"
 #include "parametertableuserpermissionsmanager.h"
 #include "parameterworkqueue.h"
 #include "parameterviewermanager.h"
@@ -46,13 +47,7 @@ ParameterTableUserPermissionsManager* permissions()
     return QSingleton<ParameterTableUserPermissionsManager>::getInstance();
 }
 
-QPushButton* makeButton(const char* objectName, const QString& text, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(objectName));
-    button->setMinimumSize(80, 23);
-    return button;
-}
+using ParameterTableForm::makeButton;
 
 } // namespace
 
@@ -99,17 +94,17 @@ ServoParameterViewer::~ServoParameterViewer()
 
 QString ServoParameterViewer::nonDefaultTitle()
 {
-    return QCoreApplication::translate("QObject", "Non default parameter");
+    return ParameterTableForm::nonDefaultTitle();
 }
 
 QString ServoParameterViewer::frequentlyUsedTitle()
 {
-    return QCoreApplication::translate("QObject", "Frequently used");
+    return ParameterTableForm::frequentlyUsedTitle();
 }
 
 QString ServoParameterViewer::searchResultsTitle()
 {
-    return QCoreApplication::translate("QObject", "Search results");
+    return ParameterTableForm::searchResultsTitle();
 }
 
 void ServoParameterViewer::buildForm()
@@ -123,12 +118,7 @@ void ServoParameterViewer::buildForm()
     label_version_value->setObjectName(QStringLiteral("label_version_value"));
     auto* tableTip = new QLabel(tr("Current table") + QStringLiteral(": "), this);
     tableTip->setObjectName(QStringLiteral("labTableTip"));
-    labelTabName = new QLabel(this);
-    labelTabName->setObjectName(QStringLiteral("labelTabName"));
-    QFont bold = labelTabName->font();
-    bold.setPointSize(10);
-    bold.setBold(true);
-    labelTabName->setFont(bold);
+    labelTabName = ParameterTableForm::makeTabNameLabel(QString(), this);
     labelUserPermission = new QLabel(tr("User permissions") + QStringLiteral(": "), this);
     labelUserPermission->setObjectName(QStringLiteral("labelUserPermission"));
     comboBoxUserPermission = new QComboBox(this);
