@@ -931,10 +931,6 @@
         <source>Shutdown effective</source>
         <translation>Shutdown effective</translation>
     </message>
-    <message>
-        <source>Common</source>
-        <translation>Common</translation>
-    </message>
 </context>
 <context>
     <name>StepInfoWidget</name>

@@ -931,10 +931,6 @@
         <source>Shutdown effective</source>
         <translation>停机生效</translation>
     </message>
-    <message>
-        <source>Common</source>
-        <translation>常用参数</translation>
-    </message>
 </context>
 <context>
     <name>StepInfoWidget</name>

@@ -71,5 +71,24 @@ QTreeWidgetItem* addGroupItem(QTreeWidgetItem* parent, const QString& text)
     return item;
 }
 
+void followCurrentList(QTreeWidget* tree, const QString& listTitle, const QString& specialTitle,
+                       QTreeWidgetItem* specialItem, QTreeWidgetItem* frequentlyUsedItem, QTreeWidgetItem* groupRoot)
+{
+    if (listTitle == specialTitle) {
+        tree->setCurrentItem(specialItem);
+        return;
+    }
+    if (listTitle == commonTitle()) {
+        tree->setCurrentItem(frequentlyUsedItem);
+        return;
+    }
+    for (int i = 0; i < groupRoot->childCount(); ++i) {
+        if (groupRoot->child(i)->text(0) == listTitle) {
+            tree->setCurrentItem(groupRoot->child(i));
+            return;
+        }
+    }
+}
+
 } // namespace ParameterTableForm
 } // namespace ZELStudio

@@ -29,6 +29,11 @@ QLabel* makeTabNameLabel(const QString& text, QWidget* parent);
 // The tree's top-level items, and the icon of a group item.
 QTreeWidgetItem* addTopItem(QTreeWidget* tree, const QString& text, const char* icon);
 QTreeWidgetItem* addGroupItem(QTreeWidgetItem* parent, const QString& text);
+// Makes current the tree item of the list shown: the special list's item
+// for its title, the frequently used item for "Common", else the first
+// group directly under the root with that text (none: no change).
+void followCurrentList(QTreeWidget* tree, const QString& listTitle, const QString& specialTitle,
+                       QTreeWidgetItem* specialItem, QTreeWidgetItem* frequentlyUsedItem, QTreeWidgetItem* groupRoot);
 extern const char* const FrequentlyUsedIcon;
 extern const char* const SpecialListIcon;
 extern const char* const GroupRootIcon;

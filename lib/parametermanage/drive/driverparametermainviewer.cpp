@@ -87,20 +87,8 @@ void DriverParameterMainViewer::onGroupClear()
 
 void DriverParameterMainViewer::onCurrentTreeItemChanged(const QString& itemText)
 {
-    if (itemText == DriverParameterViewer::contrastTitle()) {
-        m_treeWidget->setCurrentItem(m_inconsistentItem);
-        return;
-    }
-    if (itemText == DriverParameterViewer::commonTitle()) {
-        m_treeWidget->setCurrentItem(m_frequentlyUsedItem);
-        return;
-    }
-    for (int i = 0; i < m_groupRootItem->childCount(); ++i) {
-        if (m_groupRootItem->child(i)->text(0) == itemText) {
-            m_treeWidget->setCurrentItem(m_groupRootItem->child(i));
-            return;
-        }
-    }
+    ParameterTableForm::followCurrentList(m_treeWidget, itemText, DriverParameterViewer::contrastTitle(), m_inconsistentItem, m_frequentlyUsedItem,
+                                          m_groupRootItem);
 }
 
 } // namespace ZELStudio

@@ -206,20 +206,8 @@ void ServoParameterMainViewer::onGroupClear()
 
 void ServoParameterMainViewer::onCurrentTreeItemChanged(const QString& itemText)
 {
-    if (itemText == ServoParameterViewer::nonDefaultTitle()) {
-        m_treeWidget->setCurrentItem(m_nonDefaultItem);
-        return;
-    }
-    if (itemText == QCoreApplication::translate("ServoParameterViewer", "Common")) {
-        m_treeWidget->setCurrentItem(m_frequentlyUsedItem);
-        return;
-    }
-    for (int i = 0; i < m_groupRootItem->childCount(); ++i) {
-        if (m_groupRootItem->child(i)->text(0) == itemText) {
-            m_treeWidget->setCurrentItem(m_groupRootItem->child(i));
-            return;
-        }
-    }
+    ParameterTableForm::followCurrentList(m_treeWidget, itemText, ServoParameterViewer::nonDefaultTitle(), m_nonDefaultItem, m_frequentlyUsedItem,
+                                          m_groupRootItem);
 }
 
 void ServoParameterMainViewer::getAllChildItems(QTreeWidgetItem* item, QList<QTreeWidgetItem*>& list)
