@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMutexLocker>
@@ -639,6 +640,17 @@ void DriverParameterViewer::showEvent(QShowEvent* event)
             },
             Qt::QueuedConnection);
     });
+}
+
+void DriverParameterViewer::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (leSearch->hasFocus())
+            on_btnSearch_clicked();
+        else
+            on_btnDownloadSel_clicked();
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void DriverParameterViewer::hideEvent(QHideEvent* event)

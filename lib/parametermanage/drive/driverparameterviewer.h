@@ -149,6 +149,9 @@ public slots:
     void modifyParamValue(const QModelIndex& index, const QString& value);
 
 protected:
+    // Return or Enter searches in the search field and writes the checked
+    // rows anywhere else.
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 

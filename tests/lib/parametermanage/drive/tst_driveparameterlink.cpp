@@ -77,6 +77,10 @@ void TestDriveParameterLink::directoryOverRtu()
     int last = -1;
     QVERIFY(vfd.link.readLastIndex(counts, 3, last));
     QCOMPARE(last, 7);
+    // An index beyond one address byte is capped.
+    vfd.model->setRegister(ZELStudio::DriveParameterDirectory::lastIndexAddress(counts, 4), 300);
+    QVERIFY(vfd.link.readLastIndex(counts, 4, last));
+    QCOMPARE(last, 255);
     const auto entry = vfd.link.readDescription(0, 3);
     QVERIFY(entry);
     QCOMPARE(entry->description, QStringLiteral("频率源"));

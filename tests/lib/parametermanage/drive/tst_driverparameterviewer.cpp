@@ -431,6 +431,24 @@ void TestDriverParameterViewer::searchFindsEachParameterOnce()
     QVERIFY(finished.wait(10000));
     QTRY_COMPARE_WITH_TIMEOUT(record.tips.size(), 2, 5000);
     QCOMPARE(record.tips.at(1), qMakePair(false, QStringLiteral("No matching parameters found")));
+
+    // Return in the search field searches; elsewhere it writes the checked
+    // rows (none here, and no link: the connection check refuses).
+    viewer.leSearch->setText(QStringLiteral("time"));
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    viewer.leSearch->setFocus();
+    QTRY_VERIFY(viewer.leSearch->hasFocus());
+    QTest::keyClick(&viewer, Qt::Key_Return);
+    QVERIFY(finished.wait(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(record.tips.size(), 3, 5000);
+    QCOMPARE(record.tips.at(2), qMakePair(true, QStringLiteral("Number of matching parameters found : 1")));
+    viewer.setFocus();
+    viewer.btnRestore->setFocus();
+    QTest::keyClick(&viewer, Qt::Key_Enter);
+    QTRY_COMPARE_WITH_TIMEOUT(record.tips.size(), 4, 5000);
+    QCOMPARE(record.tips.at(3), qMakePair(false, QStringLiteral("Device not connected")));
+    viewer.hide();
 }
 
 QTEST_MAIN(TestDriverParameterViewer)

@@ -145,6 +145,7 @@ private slots:
     void scanPausesMonitoring();
     void progressDialogFollowsTheOperation();
     void pageFollowsTheSimulatedDrive();
+    void loadDataTakesTheProjectsDevice();
     void cleanupTestCase();
 
 private:
@@ -618,6 +619,34 @@ void TestServoParameterViewer::pageFollowsTheSimulatedDrive()
     QVERIFY(page.isReconnectionPending()); // asked when the page is next shown
     DbgTest::goOffline();
     QVERIFY(viewer->labelVerInconsistentTips->isHidden());
+}
+
+void TestServoParameterViewer::loadDataTakesTheProjectsDevice()
+{
+    // Not in the project: no group, no model, no pages.
+    ServoParameterViewer absent;
+    absent.setDeviceName(QStringLiteral("no such device"));
+    QString group = QStringLiteral("x");
+    QString model = QStringLiteral("y");
+    QVERIFY(!absent.getDeviceInfo(group, model));
+    QVERIFY(group.isEmpty() && model.isEmpty());
+    absent.loadData();
+    QCOMPARE(absent.stackedWidget->count(), 0);
+    QVERIFY(!absent.label_version->isHidden());
+
+    // A text-command drive has neither table version nor roles.
+    QString name;
+    auto description = DriveTest::addServo(QStringLiteral("VT-SERVO-LC"), name);
+    QVERIFY(description);
+    description->deviceCategory = QStringLiteral("RX7T-LC");
+    ServoParameterViewer text;
+    text.setHardwareConfiguration(description, false);
+    text.setDeviceName(name);
+    text.loadData();
+    for (QWidget* widget : {static_cast<QWidget*>(text.label_version), static_cast<QWidget*>(text.label_version_value),
+                            static_cast<QWidget*>(text.labelUserPermission),
+                            static_cast<QWidget*>(text.comboBoxUserPermission)})
+        QVERIFY(widget->isHidden());
 }
 
 void TestServoParameterViewer::cleanupTestCase()
