@@ -22,6 +22,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListView>
+#include <QStringListModel>
 #include <QMenu>
 #include <QMutexLocker>
 #include <QMessageBox>
@@ -181,8 +183,17 @@ void DriverParameterViewer::buildForm()
     outer->addLayout(top);
 
     auto* body = new QHBoxLayout;
+    paramTypeView = new QListView(this);
+    paramTypeView->setObjectName(QStringLiteral("paramTypeView"));
+    paramTypeView->setMaximumWidth(120);
+    m_pParamTypeModel = new QStringListModel(this);
+    paramTypeView->setModel(m_pParamTypeModel);
+    body->addWidget(paramTypeView);
     stackedWidget = new QStackedWidget(this);
     stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
+    QFont boldStack = stackedWidget->font();
+    boldStack.setBold(true);
+    stackedWidget->setFont(boldStack);
     body->addWidget(stackedWidget, 1);
     auto* column = new QVBoxLayout;
     column->setContentsMargins(0, 20, 0, 0);
@@ -334,7 +345,10 @@ void DriverParameterViewer::initViewByDefaultValues()
         old->deleteLater();
     }
     m_nTotalParameterCount = 0;
+    m_pParamTypeModel->setStringList({commonTitle()});
     addCommonPage();
+    paramTypeView->setCurrentIndex(m_pParamTypeModel->index(0));
+    paramTypeView->hide();
 }
 
 QTabWidget* DriverParameterViewer::addCommonPage()

@@ -24,6 +24,8 @@ class QDoubleSpinBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QListView;
+class QStringListModel;
 class QPushButton;
 class QStackedWidget;
 class QTabWidget;
@@ -242,6 +244,9 @@ public:
     SearchLineEdit* leSearch = nullptr;
     QPushButton* btnSearch = nullptr;
     QPushButton* btnRestore = nullptr;
+    // The page list: one entry, "Common"; hidden once built.
+    QListView* paramTypeView = nullptr;
+    QStringListModel* m_pParamTypeModel = nullptr;
     QStackedWidget* stackedWidget = nullptr;
     QFrame* frameFreqSet = nullptr;
     QDoubleSpinBox* speeddoubleSpinBox = nullptr;
