@@ -5,6 +5,7 @@
 #include "hardwareconfiguration.h"
 #include "qsingleton.h"
 #include "servoparametermainviewer.h"
+#include "store/zelparsermanager.h"
 
 namespace ZELStudio {
 
@@ -40,6 +41,20 @@ BaseParameterTableView* ParameterTableFactory::createParameterView(
     BaseParameterTableView* page = createParameterView(deviceName, typeCode, modelName, protocolType, parent);
     if (auto* servo = qobject_cast<ServoParameterMainViewer*>(page))
         servo->setDeviceConnectType(projectDescription);
+    return page;
+}
+
+BaseParameterTableView* ParameterTableFactory::getParameterTableView(int functionId, const QString& deviceName,
+                                                                    std::shared_ptr<HardwareConfiguration> description,
+                                                                    QWidget* parent)
+{
+    if (functionId != ParameterTableFunction || !description)
+        return nullptr;
+    const QString protocolType = QSingleton<ZELParserManager>::getInstance()->getValueByBaseExtendType(
+        description, QStringLiteral("FunctionConfigStruct"), QStringLiteral("ParameterTableProtocolType"));
+    BaseParameterTableView* page = createForDescription(deviceName, description, protocolType, parent);
+    if (page)
+        page->loadData();
     return page;
 }
 

@@ -29,6 +29,13 @@ public:
                                                        const QString& deviceName, const QString& typeCode,
                                                        const QString& modelName, const QString& protocolType,
                                                        QWidget* parent);
+    // The parameter-table function (60002) of a device: the page for the
+    // description's "FunctionConfigStruct" value "ParameterTableProtocolType",
+    // with its data loaded; null for another function or protocol type.
+    static BaseParameterTableView* getParameterTableView(int functionId, const QString& deviceName,
+                                                         std::shared_ptr<HardwareConfiguration> description,
+                                                         QWidget* parent);
+    static constexpr int ParameterTableFunction = 60002;
     // The page for a description already at hand.
     static BaseParameterTableView* createForDescription(const QString& deviceName,
                                                         std::shared_ptr<HardwareConfiguration> description,

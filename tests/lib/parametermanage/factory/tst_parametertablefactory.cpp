@@ -1,6 +1,7 @@
 #include "parametertablefactory.h"
 
 #include "driverparametermainviewer.h"
+#include "drivefunctiontestsupport.h"
 #include "hardwareconfiguration.h"
 #include "servoparametermainviewer.h"
 
@@ -14,6 +15,8 @@ class TestParameterTableFactory : public QObject
 private slots:
     void pageByProtocolType_data();
     void pageByProtocolType();
+    void pageOfTheParameterTableFunction_data();
+    void pageOfTheParameterTableFunction();
 };
 
 void TestParameterTableFactory::pageByProtocolType_data()
@@ -41,6 +44,29 @@ void TestParameterTableFactory::pageByProtocolType()
         QCOMPARE(made->DeviceName(), QStringLiteral("Drive5"));
     QVERIFY(!ZELStudio::ParameterTableFactory::createForDescription(QStringLiteral("Drive5"), nullptr, protocolType,
                                                                     nullptr));
+}
+
+void TestParameterTableFactory::pageOfTheParameterTableFunction_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("function");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("servo") << "type0.xml" << 60002 << "ZELStudio::ServoParameterMainViewer";
+    QTest::newRow("converter") << "type1.xml" << 60002 << "ZELStudio::DriverParameterMainViewer";
+    QTest::newRow("unknown type") << "type3.xml" << 60002 << "";
+    QTest::newRow("another function") << "type1.xml" << 60001 << "";
+}
+
+void TestParameterTableFactory::pageOfTheParameterTableFunction()
+{
+    QFETCH(QString, file);
+    QFETCH(int, function);
+    QFETCH(QString, page);
+    auto description = DriveTest::loadDescription(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + file);
+    QVERIFY(description);
+    std::unique_ptr<ZELStudio::BaseParameterTableView> made(ZELStudio::ParameterTableFactory::getParameterTableView(
+        function, DriveTest::uniqueName("table"), description, nullptr));
+    QCOMPARE(made ? QString::fromLatin1(made->metaObject()->className()) : QString(), page);
 }
 
 QTEST_MAIN(TestParameterTableFactory)
