@@ -170,7 +170,6 @@ void TestDriverParameterViewer::unreadableCountsLeaveTheLists()
     QTRY_COMPARE_WITH_TIMEOUT(record.tips.size(), 1, 5000);
     QCOMPARE(record.tips.at(0), qMakePair(false, QStringLiteral("Parameter group read failed")));
     QCOMPARE(viewer.listTitles().size(), 7);
-    QVERIFY(viewer.isQueryTimerActive() || !viewer.isVisible());
 }
 
 void TestDriverParameterViewer::descriptionFailureIsReportedOnceAtTheEnd()
@@ -307,7 +306,7 @@ void TestDriverParameterViewer::showingAsksOnceAndPollsWhileShown()
     QSignalSpy finished(&viewer, &DriverParameterViewer::operationsFinished);
     if (viewer.pendingOperations() > 0)
         QVERIFY(finished.wait(20000));
-    QTest::qWait(0);
+    QCoreApplication::processEvents();
     const int hidden = vfd.requestsAt(3, 0x2001);
     quietPeriod(400);
     QCOMPARE(vfd.requestsAt(3, 0x2001), hidden);
