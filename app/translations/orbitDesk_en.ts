@@ -806,6 +806,14 @@
         <source>Frequently used</source>
         <translation>Frequently used</translation>
     </message>
+    <message>
+        <source>Common</source>
+        <translation>Common</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
 </context>
 <context>
     <name>QbrCustomPlot</name>
@@ -937,10 +945,6 @@
     <message>
         <source>Shutdown effective</source>
         <translation>Shutdown effective</translation>
-    </message>
-    <message>
-        <source>Common</source>
-        <translation>Common</translation>
     </message>
 </context>
 <context>
@@ -2312,6 +2316,214 @@
     <message>
         <source>The point motion is running and cannot be used</source>
         <translation>The point motion is running and cannot be used</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::DriverParameterMainViewer</name>
+    <message>
+        <source>Frequently used</source>
+        <translation>Frequently used</translation>
+    </message>
+    <message>
+        <source>Inconsistent</source>
+        <translation>Inconsistent</translation>
+    </message>
+    <message>
+        <source>Parameter group</source>
+        <translation>Parameter group</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::DriverParameterViewer</name>
+    <message>
+        <source>Current table</source>
+        <translation>Current table</translation>
+    </message>
+    <message>
+        <source>基本功能参数</source>
+        <translation>Basic function parameters</translation>
+    </message>
+    <message>
+        <source>Current page</source>
+        <translation>Current page</translation>
+    </message>
+    <message>
+        <source>Global page</source>
+        <translation>Global page</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>Restore Default</translation>
+    </message>
+    <message>
+        <source>Set frequency</source>
+        <translation>Set frequency</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>All Parameters Operate</source>
+        <translation>All Parameters Operate</translation>
+    </message>
+    <message>
+        <source>Upload from device</source>
+        <translation>Upload from device</translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation>Update all</translation>
+    </message>
+    <message>
+        <source>Current Page Operate</source>
+        <translation>Current Page Operate</translation>
+    </message>
+    <message>
+        <source>Upload Selected</source>
+        <translation>Upload Selected</translation>
+    </message>
+    <message>
+        <source>Download selected</source>
+        <translation>Download selected</translation>
+    </message>
+    <message>
+        <source>Update page</source>
+        <translation>Update page</translation>
+    </message>
+    <message>
+        <source>Update selected</source>
+        <translation>Update selected</translation>
+    </message>
+    <message>
+        <source>Import/Export</source>
+        <translation>Import/Export</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Parameter compare</source>
+        <translation>Parameter compare</translation>
+    </message>
+    <message>
+        <source>Online Compare</source>
+        <translation>Online Compare</translation>
+    </message>
+    <message>
+        <source>Import compare</source>
+        <translation>Import compare</translation>
+    </message>
+    <message>
+        <source>File compare</source>
+        <translation>File compare</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>Do you want to upload all parameters 
+from online device</source>
+        <translation>Do you want to upload all parameters 
+from online device</translation>
+    </message>
+    <message>
+        <source>Parameter read failed</source>
+        <translation>Parameter read failed</translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation>Device not connected</translation>
+    </message>
+    <message>
+        <source>Parameter group read failed</source>
+        <translation>Parameter group read failed</translation>
+    </message>
+    <message>
+        <source>Parameter group description read failed</source>
+        <translation>Parameter group description read failed</translation>
+    </message>
+    <message>
+        <source>Parameter list read failed</source>
+        <translation>Parameter list read failed</translation>
+    </message>
+    <message>
+        <source>Parameter description read failed</source>
+        <translation>Parameter description read failed</translation>
+    </message>
+    <message>
+        <source>Please select parameter</source>
+        <translation>Please select parameter</translation>
+    </message>
+    <message>
+        <source>Parameter modification failed</source>
+        <translation>Parameter modification failed</translation>
+    </message>
+    <message>
+        <source>Restore default successful</source>
+        <translation>Restore default successful</translation>
+    </message>
+    <message>
+        <source>Update failed, please try again</source>
+        <translation>Update failed, please try again</translation>
+    </message>
+    <message>
+        <source>Select All Row</source>
+        <translation>Select All Row</translation>
+    </message>
+    <message>
+        <source>Unselect All Row</source>
+        <translation>Unselect All Row</translation>
+    </message>
+    <message>
+        <source>Update Current Row</source>
+        <translation>Update Current Row</translation>
+    </message>
+    <message>
+        <source>Download Current Row</source>
+        <translation>Download Current Row</translation>
+    </message>
+    <message>
+        <source>Delete Current Row</source>
+        <translation>Delete Current Row</translation>
+    </message>
+    <message>
+        <source>Add Current Row to Frequently used</source>
+        <translation>Add Current Row to Frequently used</translation>
+    </message>
+    <message>
+        <source>Add Current Row to Inconsistent</source>
+        <translation>Add Current Row to Inconsistent</translation>
+    </message>
+    <message>
+        <source>Delete Selected Row</source>
+        <translation>Delete Selected Row</translation>
+    </message>
+    <message>
+        <source>Delete All Row</source>
+        <translation>Delete All Row</translation>
+    </message>
+    <message>
+        <source>Number of matching parameters found</source>
+        <translation>Number of matching parameters found</translation>
+    </message>
+    <message>
+        <source>No matching parameters found</source>
+        <translation>No matching parameters found</translation>
     </message>
 </context>
 <context>

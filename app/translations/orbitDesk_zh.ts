@@ -806,6 +806,14 @@
         <source>Frequently used</source>
         <translation>常用参数</translation>
     </message>
+    <message>
+        <source>Common</source>
+        <translation>常用参数</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>不一致参数</translation>
+    </message>
 </context>
 <context>
     <name>QbrCustomPlot</name>
@@ -937,10 +945,6 @@
     <message>
         <source>Shutdown effective</source>
         <translation>停机生效</translation>
-    </message>
-    <message>
-        <source>Common</source>
-        <translation>常用参数</translation>
     </message>
 </context>
 <context>
@@ -2312,6 +2316,214 @@
     <message>
         <source>The point motion is running and cannot be used</source>
         <translation>点动正在运行，无法使用</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::DriverParameterMainViewer</name>
+    <message>
+        <source>Frequently used</source>
+        <translation>常用参数</translation>
+    </message>
+    <message>
+        <source>Inconsistent</source>
+        <translation>不一致参数</translation>
+    </message>
+    <message>
+        <source>Parameter group</source>
+        <translation>参数组</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::DriverParameterViewer</name>
+    <message>
+        <source>Current table</source>
+        <translation>当前参数表</translation>
+    </message>
+    <message>
+        <source>基本功能参数</source>
+        <translation>基本功能参数</translation>
+    </message>
+    <message>
+        <source>Current page</source>
+        <translation>当前页</translation>
+    </message>
+    <message>
+        <source>Global page</source>
+        <translation>全局</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>查找</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>恢复默认</translation>
+    </message>
+    <message>
+        <source>Set frequency</source>
+        <translation>设定频率</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>写入</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>读取</translation>
+    </message>
+    <message>
+        <source>All Parameters Operate</source>
+        <translation>全部参数操作</translation>
+    </message>
+    <message>
+        <source>Upload from device</source>
+        <translation>从设备上传</translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation>全部更新</translation>
+    </message>
+    <message>
+        <source>Current Page Operate</source>
+        <translation>当前页操作</translation>
+    </message>
+    <message>
+        <source>Upload Selected</source>
+        <translation>上传选中</translation>
+    </message>
+    <message>
+        <source>Download selected</source>
+        <translation>下载选中</translation>
+    </message>
+    <message>
+        <source>Update page</source>
+        <translation>更新本页</translation>
+    </message>
+    <message>
+        <source>Update selected</source>
+        <translation>更新选中</translation>
+    </message>
+    <message>
+        <source>Import/Export</source>
+        <translation>导入/导出</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>加载</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Parameter compare</source>
+        <translation>参数对比</translation>
+    </message>
+    <message>
+        <source>Online Compare</source>
+        <translation>在线对比</translation>
+    </message>
+    <message>
+        <source>Import compare</source>
+        <translation>导入对比</translation>
+    </message>
+    <message>
+        <source>File compare</source>
+        <translation>文件对比</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>上传</translation>
+    </message>
+    <message>
+        <source>Do you want to upload all parameters 
+from online device</source>
+        <translation>是否从在线设备
+上传全部参数</translation>
+    </message>
+    <message>
+        <source>Parameter read failed</source>
+        <translation>参数读取失败</translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation>设备未连接</translation>
+    </message>
+    <message>
+        <source>Parameter group read failed</source>
+        <translation>参数组读取失败</translation>
+    </message>
+    <message>
+        <source>Parameter group description read failed</source>
+        <translation>参数组描述读取失败</translation>
+    </message>
+    <message>
+        <source>Parameter list read failed</source>
+        <translation>参数列表读取失败</translation>
+    </message>
+    <message>
+        <source>Parameter description read failed</source>
+        <translation>参数描述读取失败</translation>
+    </message>
+    <message>
+        <source>Please select parameter</source>
+        <translation>请选择参数</translation>
+    </message>
+    <message>
+        <source>Parameter modification failed</source>
+        <translation>参数修改失败</translation>
+    </message>
+    <message>
+        <source>Restore default successful</source>
+        <translation>恢复默认成功</translation>
+    </message>
+    <message>
+        <source>Update failed, please try again</source>
+        <translation>更新失败，请重试</translation>
+    </message>
+    <message>
+        <source>Select All Row</source>
+        <translation>全选所有行</translation>
+    </message>
+    <message>
+        <source>Unselect All Row</source>
+        <translation>取消全选</translation>
+    </message>
+    <message>
+        <source>Update Current Row</source>
+        <translation>更新当前行</translation>
+    </message>
+    <message>
+        <source>Download Current Row</source>
+        <translation>下载当前行</translation>
+    </message>
+    <message>
+        <source>Delete Current Row</source>
+        <translation>删除当前行</translation>
+    </message>
+    <message>
+        <source>Add Current Row to Frequently used</source>
+        <translation>添加当前行到常用参数</translation>
+    </message>
+    <message>
+        <source>Add Current Row to Inconsistent</source>
+        <translation>添加当前行到不一致参数</translation>
+    </message>
+    <message>
+        <source>Delete Selected Row</source>
+        <translation>删除选中行</translation>
+    </message>
+    <message>
+        <source>Delete All Row</source>
+        <translation>删除所有行</translation>
+    </message>
+    <message>
+        <source>Number of matching parameters found</source>
+        <translation>找到匹配的参数数量</translation>
+    </message>
+    <message>
+        <source>No matching parameters found</source>
+        <translation>未找到匹配的参数</translation>
     </message>
 </context>
 <context>

@@ -118,7 +118,7 @@ Qt::ItemFlags TreeModel::flags(const QModelIndex& index) const
     if (!index.isValid() || index.model() != this)
         return Qt::NoItemFlags;
     Qt::ItemFlags result = QAbstractItemModel::flags(index) | Qt::ItemIsEditable;
-    if (index.column() == 0 && checkBoxShown)
+    if (index.column() == checkColumn && checkBoxShown)
         result |= Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
     return result;
 }
@@ -273,7 +273,7 @@ QVariant TreeModel::data(const QModelIndex& index, int role) const
     case Qt::EditRole:
         return item->data(index.column());
     case Qt::CheckStateRole:
-        if (checkBoxShown && index.column() == 0)
+        if (checkBoxShown && index.column() == checkColumn)
             return isChecked(index) ? Qt::Checked : Qt::Unchecked;
         return QVariant();
     case Qt::ForegroundRole:
@@ -303,7 +303,7 @@ bool TreeModel::setData(const QModelIndex& index, const QVariant& value, int rol
         return false;
     TreeItem* item = getItem(index);
     if (role == Qt::CheckStateRole) {
-        if (!checkBoxShown || index.column() != 0)
+        if (!checkBoxShown || index.column() != checkColumn)
             return false;
         const int state = value.toInt();
         if (state == Qt::Unchecked) {
@@ -316,7 +316,7 @@ bool TreeModel::setData(const QModelIndex& index, const QVariant& value, int rol
             emit dataChanged(index, index);
         }
         for (int row = 0; row < item->childCount(); ++row)
-            setData(this->index(row, 0, index), value, role);
+            setData(this->index(row, checkColumn, index), value, role);
         return false;
     }
     if (role == DiffFlagRole) {
@@ -384,6 +384,16 @@ QStringList TreeModel::getHeader() const
 void TreeModel::showCheckBox(bool show)
 {
     checkBoxShown = show;
+}
+
+void TreeModel::setCheckColumn(int column)
+{
+    if (column < 0 || column >= columnCount() || column == checkColumn)
+        return;
+    beginResetModel();
+    checkColumn = column;
+    checkedIndexes.clear();
+    endResetModel();
 }
 
 bool TreeModel::isChecked(const QModelIndex& index) const

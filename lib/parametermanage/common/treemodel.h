@@ -60,6 +60,10 @@ public:
     QStringList getData() const;
     QStringList getHeader() const;
     void showCheckBox(bool show);
+    // The column that holds the row's check box (0 unless set); a change
+    // clears the checks.
+    void setCheckColumn(int column);
+    int checkBoxColumn() const { return checkColumn; }
     bool isChecked(const QModelIndex& index) const;
     void setMapComboItems(const ParameterComboItems& comboItems);
     ParameterComboItems comboItems() const { return mapComboItems; }
@@ -79,6 +83,7 @@ private:
     TreeItem* rootItem;
     QList<QPersistentModelIndex> checkedIndexes;
     bool checkBoxShown;
+    int checkColumn = 0;
     ParameterComboItems mapComboItems;
 };
 

@@ -1,5 +1,6 @@
 #include "servoparametermainviewer.h"
 
+#include "parametertableform.h"
 #include "servoparameterviewer.h"
 
 #include "hardwareconfiguration.h"
@@ -14,12 +15,6 @@
 #include <QVBoxLayout>
 
 namespace ZELStudio {
-
-namespace {
-
-const QString kGroupIcon = QStringLiteral(":/resource/images/paramgroup.png");
-
-} // namespace
 
 ServoParameterMainViewer::ServoParameterMainViewer(const QString& deviceName,
                                                    std::shared_ptr<HardwareConfiguration> hardwareConfiguration,
@@ -64,12 +59,10 @@ void ServoParameterMainViewer::initTreeWidget()
         m_treeWidget->setStyle(style);
     }
     m_treeWidget->setFrameStyle(QFrame::NoFrame);
-    m_frequentlyUsedItem = new QTreeWidgetItem(m_treeWidget, {ServoParameterViewer::frequentlyUsedTitle()});
-    m_frequentlyUsedItem->setIcon(0, QIcon(QStringLiteral(":/resource/images/simulate.png")));
-    m_nonDefaultItem = new QTreeWidgetItem(m_treeWidget, {ServoParameterViewer::nonDefaultTitle()});
-    m_nonDefaultItem->setIcon(0, QIcon(QStringLiteral(":/resource/images/ProjectTree/ethernet.png")));
-    m_groupRootItem = new QTreeWidgetItem(m_treeWidget, {tr("Parameter group")});
-    m_groupRootItem->setIcon(0, QIcon(QStringLiteral(":/resource/images/ProjectTree/device_config_child.png")));
+    using namespace ParameterTableForm;
+    m_frequentlyUsedItem = addTopItem(m_treeWidget, frequentlyUsedTitle(), FrequentlyUsedIcon);
+    m_nonDefaultItem = addTopItem(m_treeWidget, nonDefaultTitle(), SpecialListIcon);
+    m_groupRootItem = addTopItem(m_treeWidget, tr("Parameter group"), GroupRootIcon);
 }
 
 void ServoParameterMainViewer::setupConnect()
@@ -98,13 +91,8 @@ void ServoParameterMainViewer::setDeviceConnectType(std::shared_ptr<HardwareConf
 
 void ServoParameterMainViewer::loadData()
 {
-    const auto description = getHardwareConfiguration();
-    m_viewer->setHardwareConfiguration(description, false);
-    m_viewer->loadUserRole();
-    // The device model names the workbook folder; the servo page reads the
-    // "servo" group of the installed parameter folder.
-    if (description && !description->device.info.name.isEmpty())
-        m_viewer->buildFromWorkbook(QStringLiteral("servo"), description->device.info.name);
+    m_viewer->setHardwareConfiguration(getHardwareConfiguration(), false);
+    m_viewer->loadData();
     if (isOnline())
         onlineState();
     else
@@ -197,8 +185,7 @@ void ServoParameterMainViewer::onGroupAdd(int index, const QString& groupName)
                 }
             }
             if (!folder) {
-                folder = new QTreeWidgetItem(m_groupRootItem, {prefix});
-                folder->setIcon(0, QIcon(kGroupIcon));
+                folder = ParameterTableForm::addGroupItem(m_groupRootItem, prefix);
                 folder->setData(0, Qt::UserRole, -1);
             }
             parent = folder;
@@ -206,9 +193,8 @@ void ServoParameterMainViewer::onGroupAdd(int index, const QString& groupName)
     }
     if (title.isEmpty())
         return;
-    auto* item = new QTreeWidgetItem(parent, {title});
+    QTreeWidgetItem* item = ParameterTableForm::addGroupItem(parent, title);
     item->setToolTip(0, title);
-    item->setIcon(0, QIcon(kGroupIcon));
     item->setData(0, Qt::UserRole, index);
     item->setHidden(!m_viewer->isTreeViewHaveItemShow(index));
 }
@@ -220,20 +206,8 @@ void ServoParameterMainViewer::onGroupClear()
 
 void ServoParameterMainViewer::onCurrentTreeItemChanged(const QString& itemText)
 {
-    if (itemText == ServoParameterViewer::nonDefaultTitle()) {
-        m_treeWidget->setCurrentItem(m_nonDefaultItem);
-        return;
-    }
-    if (itemText == QCoreApplication::translate("ServoParameterViewer", "Common")) {
-        m_treeWidget->setCurrentItem(m_frequentlyUsedItem);
-        return;
-    }
-    for (int i = 0; i < m_groupRootItem->childCount(); ++i) {
-        if (m_groupRootItem->child(i)->text(0) == itemText) {
-            m_treeWidget->setCurrentItem(m_groupRootItem->child(i));
-            return;
-        }
-    }
+    ParameterTableForm::followCurrentList(m_treeWidget, itemText, ServoParameterViewer::nonDefaultTitle(), m_nonDefaultItem, m_frequentlyUsedItem,
+                                          m_groupRootItem);
 }
 
 void ServoParameterMainViewer::getAllChildItems(QTreeWidgetItem* item, QList<QTreeWidgetItem*>& list)

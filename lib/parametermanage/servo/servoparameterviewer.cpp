@@ -1,17 +1,25 @@
 #include "servoparameterviewer.h"
 
+#include "commcontroller.h"
+#include "customProgressDialog.h"
+#include "devicemanager.h"
 #include "globalsignalmanager.h"
 #include "inputpassworddialog.h"
 #include "log.h"
 #include "parameterdelegation.h"
+#include "parametermonitormanager.h"
+#include "parametertableform.h"
 #include "parametertableuserpermissionsmanager.h"
+#include "parameterworkqueue.h"
+#include "parameterviewermanager.h"
 #include "qsingleton.h"
+#include "toastTipWidget.h"
 #include "treemodel.h"
+#include "store/zelparsermanager.h"
 
 #include <QComboBox>
-#include <QtConcurrent/QtConcurrentRun>
-#include <QFutureWatcher>
 #include <QCoreApplication>
+
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -39,13 +47,7 @@ ParameterTableUserPermissionsManager* permissions()
     return QSingleton<ParameterTableUserPermissionsManager>::getInstance();
 }
 
-QPushButton* makeButton(const char* objectName, const QString& text, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(objectName));
-    button->setMinimumSize(80, 23);
-    return button;
-}
+using ParameterTableForm::makeButton;
 
 } // namespace
 
@@ -53,32 +55,56 @@ ServoParameterViewer::ServoParameterViewer(QWidget* parent)
     : QWidget(parent)
     , DeviceFunctionBase(nullptr)
 {
+    m_pParameterViewerManager = new ParameterViewerManager(this, this);
+    m_pParameterMonitorManager = new ParameterMonitorManager(this);
     m_pParameterDelegation = new ParameterDelegation(this);
+    m_pWorkQueue = new ParameterWorkQueue(QStringLiteral("ServoParameterWorker"), this);
+    connect(m_pWorkQueue, &ParameterWorkQueue::idle, this, &ServoParameterViewer::operationsIdle);
+    m_pProgress = new OperationProgress(this);
+    connect(this, &ServoParameterViewer::updateProgressValueSignal, m_pProgress, &OperationProgress::setValue);
     buildForm();
+    connect(this, &ServoParameterViewer::showMessageTipsSignals, this, &ServoParameterViewer::showMessageTipsSlot);
+    connect(this, &ServoParameterViewer::showProgressSignal, this, &ServoParameterViewer::showProgressSlot);
+    if (ZELDebugger::CommController::sm_pInstance)
+        connect(ZELDebugger::CommController::sm_pInstance, &ZELDebugger::CommController::isStartScanDevice, this,
+                &ServoParameterViewer::disableTimer);
+    connect(m_pParameterMonitorManager, &ParameterMonitorManager::parameterReadFinish, this,
+            [this] { startMonitorParameters(isVisible() && m_bIsOnline); });
     connect(QSingleton<GlobalSignalManager>::getInstance(), &GlobalSignalManager::getParameterTableInfoSignal, this,
             &ServoParameterViewer::getParameterTableInfoSlot);
+    labelVerInconsistentTips->hide();
+    m_pMonitorTimer = new QTimer(this);
+    m_pMonitorTimer->setSingleShot(true);
+    connect(m_pMonitorTimer, &QTimer::timeout, this, &ServoParameterViewer::timerMonitorParameters);
     for (QPushButton* button : readWriteButtons())
         button->setEnabled(false);
 }
 
 ServoParameterViewer::~ServoParameterViewer()
 {
-    m_exportFuture.waitForFinished();
+    // Operations never wait for the GUI thread, so waiting for the worker
+    // here cannot deadlock; the stop flag cuts a long one short.
+    m_pProgress->requestBreak();
+    delete m_pWorkQueue;
+    if (m_pParameterViewerManager)
+        m_pParameterViewerManager->clearAllCommandByCaller(DeviceName());
+    if (m_pParameterMonitorManager)
+        m_pParameterMonitorManager->clearAllCommandByCaller(DeviceName());
 }
 
 QString ServoParameterViewer::nonDefaultTitle()
 {
-    return QCoreApplication::translate("QObject", "Non default parameter");
+    return ParameterTableForm::nonDefaultTitle();
 }
 
 QString ServoParameterViewer::frequentlyUsedTitle()
 {
-    return QCoreApplication::translate("QObject", "Frequently used");
+    return ParameterTableForm::frequentlyUsedTitle();
 }
 
 QString ServoParameterViewer::searchResultsTitle()
 {
-    return QCoreApplication::translate("QObject", "Search results");
+    return ParameterTableForm::searchResultsTitle();
 }
 
 void ServoParameterViewer::buildForm()
@@ -92,12 +118,7 @@ void ServoParameterViewer::buildForm()
     label_version_value->setObjectName(QStringLiteral("label_version_value"));
     auto* tableTip = new QLabel(tr("Current table") + QStringLiteral(": "), this);
     tableTip->setObjectName(QStringLiteral("labTableTip"));
-    labelTabName = new QLabel(this);
-    labelTabName->setObjectName(QStringLiteral("labelTabName"));
-    QFont bold = labelTabName->font();
-    bold.setPointSize(10);
-    bold.setBold(true);
-    labelTabName->setFont(bold);
+    labelTabName = ParameterTableForm::makeTabNameLabel(QString(), this);
     labelUserPermission = new QLabel(tr("User permissions") + QStringLiteral(": "), this);
     labelUserPermission->setObjectName(QStringLiteral("labelUserPermission"));
     comboBoxUserPermission = new QComboBox(this);
@@ -162,6 +183,7 @@ QList<QPushButton*> ServoParameterViewer::readWriteButtons() const
 void ServoParameterViewer::setDeviceName(const QString& name)
 {
     DeviceFunctionBase::setDeviceName(name);
+    m_pParameterViewerManager->setDeviceName(name);
 }
 
 void ServoParameterViewer::on_btnUpdateAllParam_clicked()
@@ -175,6 +197,7 @@ void ServoParameterViewer::onlineState()
         button->setEnabled(true);
     m_bIsOnline = true;
     checkTableVersion(readParameterTableVersion());
+    startMonitorParameters(isVisible() && m_bIsOnline);
 }
 
 QString ServoParameterViewer::readParameterTableVersion()
@@ -196,6 +219,17 @@ void ServoParameterViewer::offlineState()
         button->setEnabled(false);
     m_bIsOnline = false;
     labelVerInconsistentTips->hide();
+    startMonitorParameters(false);
+    withdrawQueuedCommands();
+}
+
+void ServoParameterViewer::withdrawQueuedCommands()
+{
+    if (ZELDebugger::CommController::sm_pInstance && !DeviceName().isEmpty()) {
+        m_pParameterViewerManager->clearAllCommandByCaller(DeviceName());
+        m_pParameterMonitorManager->clearAllCommandByCaller(DeviceName());
+    }
+    m_pParameterMonitorManager->clearInfo();
 }
 
 QTabWidget* ServoParameterViewer::currentTabWidget() const
@@ -283,6 +317,14 @@ bool ServoParameterViewer::loadAppointVersionParameterTable(const QString& versi
 
 void ServoParameterViewer::checkTableVersion(const QString& driveVersion)
 {
+    // A rebuild would pull the pages from under a running operation's
+    // snapshot and queued row changes; it waits for the operations to end.
+    if (m_pWorkQueue->pending() > 0) {
+        m_sDeferredVersion = driveVersion;
+        m_bVersionDeferred = true;
+        return;
+    }
+    m_bVersionDeferred = false;
     if (driveVersion.isEmpty()) {
         labelVerInconsistentTips->hide();
         return;
@@ -592,26 +634,18 @@ void ServoParameterViewer::exportToWorkbook(const QString& path)
     const QVector<ParameterWorkbook::ExportPage> pages = exportSnapshot();
     const ParameterWorkbook workbook = m_workbook;
     const int total = m_nTotalParameterCount;
-    // One writer at a time; it never waits for the GUI thread, so waiting
-    // for it here cannot deadlock.
-    m_exportFuture.waitForFinished();
     emit showProgressSignal(true, QString());
-    auto* watcher = new QFutureWatcher<bool>(this);
-    connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher] {
-        const bool saved = watcher->result();
-        watcher->deleteLater();
+    // The writer works on the snapshot only; its reports reach the GUI
+    // thread queued, in order.
+    threadOperation([this, pages, workbook, total, path] {
+        const bool saved = workbook.writeWorkbook(path, pages, [this, total](int written) {
+            if (total > 0)
+                emit updateProgressValueSignal(QString::number(100.0 * written / total, 'f', 0));
+            return !m_pProgress->breakRequested();
+        });
         emit showProgressSignal(false, QString());
         emit showMessageTipsSignals(saved, saved ? tr("Export file successed") : tr("Export file failed"));
     });
-    // The viewer's destructor waits for the writer, so it outlives it.
-    m_exportFuture = QtConcurrent::run([this, pages, workbook, total, path] {
-        return workbook.writeWorkbook(path, pages, [this, total](int written) {
-            if (total > 0)
-                emit updateProgressValueSignal(QString::number(100.0 * written / total, 'f', 0));
-            return true;
-        });
-    });
-    watcher->setFuture(m_exportFuture);
 }
 
 } // namespace ZELStudio
@@ -675,6 +709,151 @@ void ServoParameterViewer::getParameterTableInfoSlot(const QString& deviceName)
     }
     emit QSingleton<GlobalSignalManager>::getInstance()->sendParameterTableInfoSignal(DeviceName(),
                                                                                     m_workbook.columnNames(), records);
+}
+
+} // namespace ZELStudio
+
+namespace ZELStudio {
+
+bool ServoParameterViewer::getDeviceInfo(QString& group, QString& name) const
+{
+    const auto description = QSingleton<ZELParserManager>::getInstance()->getMainConfiguration(DeviceName());
+    if (!description) {
+        group.clear();
+        name.clear();
+        return false;
+    }
+    group = description->deviceCategory;
+    name = description->device.info.name;
+    return true;
+}
+
+void ServoParameterViewer::loadData()
+{
+    loadUserRole();
+    QString group;
+    QString model;
+    if (getDeviceInfo(group, model))
+        m_workbook.setDeviceGroup(group);
+    if (group.isEmpty() || model.isEmpty())
+        ZELLogger::writeLogInfo(2, QStringLiteral("设备组别或设备名为空"), false);
+    else
+        buildFromWorkbook(group, model);
+    // Text-command drives have neither a table version nor roles.
+    if (isRX7TLCDevice()) {
+        for (QWidget* widget : {static_cast<QWidget*>(label_version), static_cast<QWidget*>(label_version_value),
+                                static_cast<QWidget*>(labelUserPermission),
+                                static_cast<QWidget*>(comboBoxUserPermission)})
+            widget->hide();
+    }
+}
+
+void ServoParameterViewer::threadOperation(std::function<void()> operation)
+{
+    m_pWorkQueue->post(std::move(operation));
+    // Monitoring stays off until the queue is idle.
+    startMonitorParameters(false);
+}
+
+int ServoParameterViewer::pendingOperations() const
+{
+    return m_pWorkQueue->pending();
+}
+
+bool ServoParameterViewer::isBreakRequested() const
+{
+    return m_pProgress->breakRequested();
+}
+
+void ServoParameterViewer::setIsShowOperatorProgress(bool show)
+{
+    m_pProgress->setEnabled(show);
+}
+
+CustomProgressDialog* ServoParameterViewer::progressDialog() const
+{
+    return m_pProgress->dialog();
+}
+
+bool ServoParameterViewer::threadOperation(const char* slot)
+{
+    QByteArray name(slot ? slot : "");
+    const int paren = name.indexOf('(');
+    if (paren > 0)
+        name.truncate(paren);
+    if (name.isEmpty() || metaObject()->indexOfMethod(QMetaObject::normalizedSignature(slot)) < 0)
+        return false;
+    threadOperation([this, name] { QMetaObject::invokeMethod(this, name.constData(), Qt::DirectConnection); });
+    return true;
+}
+
+void ServoParameterViewer::operationsIdle()
+{
+    if (m_bVersionDeferred)
+        checkTableVersion(m_sDeferredVersion);
+    startMonitorParameters(isVisible() && m_bIsOnline);
+    emit operationsFinished();
+}
+
+void ServoParameterViewer::showMessageTipsSlot(bool success, const QString& info)
+{
+    ToastTipWidget::showTip(this, info, success, 1000);
+}
+
+void ServoParameterViewer::showProgressSlot(bool visible, const QString& tips)
+{
+    m_pProgress->show(visible, tips);
+}
+
+void ServoParameterViewer::onBreakProcess()
+{
+    m_pProgress->requestBreak();
+}
+
+void ServoParameterViewer::disableTimer(bool disable)
+{
+    m_bScanRunning = disable;
+    startMonitorParameters(!disable && isVisible() && m_bIsOnline);
+}
+
+void ServoParameterViewer::startMonitorParameters(bool start)
+{
+    m_bMonitorWanted = start;
+    if (isMonitoring()) {
+        if (!m_pMonitorTimer->isActive())
+            m_pMonitorTimer->start(500);
+    } else {
+        m_pMonitorTimer->stop();
+    }
+}
+
+bool ServoParameterViewer::isMonitoring() const
+{
+    return m_bMonitorWanted && !m_bScanRunning && m_pWorkQueue->pending() == 0;
+}
+
+void ServoParameterViewer::timerMonitorParameters()
+{
+    // Each round re-arms itself while monitoring stays wanted.
+    if (isMonitoring())
+        m_pMonitorTimer->start(500);
+}
+
+void ServoParameterViewer::showEvent(QShowEvent* event)
+{
+    if (auto manager = TarselMonitor::DeviceManager::getInstance(DeviceName())) {
+        m_deviceBaseInfo = manager->getDeviceInfo();
+        m_pParameterViewerManager->setDeviceBaseInfo(m_deviceBaseInfo);
+    }
+    QWidget::showEvent(event);
+    startMonitorParameters(m_bIsOnline);
+}
+
+void ServoParameterViewer::hideEvent(QHideEvent* event)
+{
+    startMonitorParameters(false);
+    withdrawQueuedCommands();
+    QWidget::hideEvent(event);
 }
 
 } // namespace ZELStudio

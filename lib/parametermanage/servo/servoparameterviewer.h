@@ -5,26 +5,35 @@
 // box with its login, the version warning and the read/write buttons that
 // follow the link state.
 
+#include "devicebase.h"
 #include "devicefunctionbase.h"
 #include "hardwareconfiguration.h"
 #include "parameterworkbook.h"
 #include "sharedmetatypes.h"
 
-#include <QFuture>
 #include <QMap>
 #include <QPointer>
 #include <QWidget>
+
+#include <atomic>
+#include <functional>
 
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
 class QTabWidget;
+class QTimer;
 class QTreeView;
 
 namespace ZELStudio {
 
+class CustomProgressDialog;
+class OperationProgress;
 class ParameterDelegation;
+class ParameterWorkQueue;
+class ParameterMonitorManager;
+class ParameterViewerManager;
 class TreeModel;
 
 class ServoParameterViewer : public QWidget, public DeviceFunctionBase
@@ -40,6 +49,13 @@ public:
     ParameterWorkbook& workbook() { return m_workbook; }
     const ParameterWorkbook& workbook() const { return m_workbook; }
 
+    // First load: the role combo box, then the default page set of the
+    // device group and model the project holds for the device name; on
+    // text-command drives the version and role controls go.
+    void loadData();
+    // The project's description of the device name: its group ("servo",
+    // "vfd") and model name. False, both empty, when the project has none.
+    bool getDeviceInfo(QString& group, QString& name) const;
     // Builds the default page set from the model's workbook.
     bool buildFromWorkbook(const QString& group, const QString& model);
     // Rebuilds the current page set from the workbook of a table version.
@@ -54,6 +70,29 @@ public:
 
     void onlineState();
     void offlineState();
+    // The link record taken from the communication library when shown.
+    TarselMonitor::DeviceBase::DeviceBaseInfo deviceBaseInfo() const { return m_deviceBaseInfo; }
+    ParameterViewerManager* parameterChannel() const { return m_pParameterViewerManager; }
+    ParameterMonitorManager* monitorManager() const { return m_pParameterMonitorManager; }
+
+    // Worker operations. Each runs on the viewer's one worker thread, after
+    // every operation queued before it has returned; the GUI thread never
+    // waits for them. An operation reads a snapshot taken on the GUI thread
+    // and hands every change of a model back to the GUI thread (queued).
+    // The form with a name runs that slot of the viewer ("exportWorkbook()").
+    void threadOperation(std::function<void()> operation);
+    bool threadOperation(const char* slot);
+    // Operations queued or running.
+    int pendingOperations() const;
+    bool isBreakRequested() const;
+    // Whether long operations show the progress dialog (off during the
+    // firmware download's backup and restore).
+    void setIsShowOperatorProgress(bool show);
+    CustomProgressDialog* progressDialog() const;
+
+    // Live monitoring: wanted while shown and online, paused by a device
+    // scan and by every worker operation.
+    bool isMonitoring() const;
     void setDeviceConnectType(DeviceConnectInfo::ConnectMode mode) { m_connectMode = mode; }
     DeviceConnectInfo::ConnectMode deviceConnectType() const { return m_connectMode; }
     bool isViewerOnline() const { return m_bIsOnline; }
@@ -109,6 +148,8 @@ signals:
     void showMessageTipsSignals(bool success, const QString& info);
     void showProgressSignal(bool visible, const QString& tips);
     void updateProgressValueSignal(const QString& text);
+    // The last worker operation queued so far has returned.
+    void operationsFinished();
 
 public slots:
     void on_comboBoxUserPermission_activated(int index);
@@ -118,8 +159,24 @@ public slots:
     void onParamTabChanged(int index);
     // Answers the program-wide request for this device's table rows.
     void getParameterTableInfoSlot(const QString& deviceName);
+    void showMessageTipsSlot(bool success, const QString& info);
+    // Opens the progress dialog (modal, without a nested event loop) or
+    // closes it.
+    void showProgressSlot(bool visible, const QString& tips = QString());
+    void onBreakProcess();
+    // A device scan pauses monitoring; its end restarts it when shown.
+    void disableTimer(bool disable);
+    void startMonitorParameters(bool start);
+    // One monitoring round; the reads themselves come with live monitoring.
+    void timerMonitorParameters();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    void operationsIdle();
+    void withdrawQueuedCommands();
     void buildForm();
     void readWorkbookPages(const QString& path, QVector<QString>& pages, QVector<QStringList>& rows,
                            QStringList& nonDefault);
@@ -135,7 +192,17 @@ private:
     DeviceConnectInfo::ConnectMode m_connectMode = DeviceConnectInfo::Serial;
     ParameterDelegation* m_pParameterDelegation = nullptr;
     QTreeView* m_pLastTreeView = nullptr;
-    QFuture<bool> m_exportFuture;
+    ParameterViewerManager* m_pParameterViewerManager = nullptr;
+    ParameterMonitorManager* m_pParameterMonitorManager = nullptr;
+    TarselMonitor::DeviceBase::DeviceBaseInfo m_deviceBaseInfo;
+    ParameterWorkQueue* m_pWorkQueue = nullptr;
+    OperationProgress* m_pProgress = nullptr;
+    QTimer* m_pMonitorTimer = nullptr;
+    bool m_bMonitorWanted = false;
+    bool m_bScanRunning = false;
+    // A drive version that arrived while an operation ran; checked after it.
+    QString m_sDeferredVersion;
+    bool m_bVersionDeferred = false;
 
 public:
     // The form, by the object names the rest of the table uses.

@@ -2,7 +2,6 @@
 
 #include "servoparameterviewer.h"
 #include "hardwareconfiguration.h"
-#include "parametertablefactory.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -33,8 +32,6 @@ private slots:
     void clickingItemsOpensTabs();
     void reconnectionWhileHiddenAsksOnceAtNextShow();
     void answeringTheReconnectionQuestion();
-    void factoryMakesTheServoPage_data();
-    void factoryMakesTheServoPage();
 };
 
 void TestServoParameterMainViewer::groupsBecomeFolders()
@@ -122,32 +119,6 @@ void TestServoParameterMainViewer::answeringTheReconnectionQuestion()
     page.onMessageBoxFinished(QMessageBox::Yes);
     QCOMPARE(reads.count(), 0); // not at once: after the box has gone
     QTRY_COMPARE_WITH_TIMEOUT(reads.count(), 1, 5000);
-}
-
-void TestServoParameterMainViewer::factoryMakesTheServoPage_data()
-{
-    QTest::addColumn<QString>("protocolType");
-    QTest::addColumn<bool>("servo");
-    QTest::newRow("0") << "0" << true;
-    QTest::newRow("2") << "2" << true;
-    QTest::newRow("1 is the drive family's page") << "1" << false;
-    QTest::newRow("empty") << "" << false;
-    QTest::newRow("no number") << "x" << false;
-}
-
-void TestServoParameterMainViewer::factoryMakesTheServoPage()
-{
-    QFETCH(QString, protocolType);
-    QFETCH(bool, servo);
-    auto description = std::make_shared<ZELStudio::HardwareConfiguration>();
-    std::unique_ptr<ZELStudio::BaseParameterTableView> page(
-        ZELStudio::ParameterTableFactory::createForDescription(QStringLiteral("Servo5"), description, protocolType,
-                                                               nullptr));
-    QCOMPARE(qobject_cast<ServoParameterMainViewer*>(page.get()) != nullptr, servo);
-    if (page)
-        QCOMPARE(page->DeviceName(), QStringLiteral("Servo5"));
-    QVERIFY(!ZELStudio::ParameterTableFactory::createForDescription(QStringLiteral("Servo5"), nullptr, protocolType,
-                                                                    nullptr));
 }
 
 QTEST_MAIN(TestServoParameterMainViewer)

@@ -1,6 +1,13 @@
 #include "servoparameterviewer.h"
 
 #include "apppaths.h"
+#include "commcontroller.h"
+#include "customProgressDialog.h"
+#include "dbgtestsupport.h"
+#include "debugmanager.h"
+#include "parametermonitormanager.h"
+#include "servoparametermainviewer.h"
+#include "simservomodel.h"
 #include "drivefunctiontestsupport.h"
 #include "globalsignalmanager.h"
 #include "inputpassworddialog.h"
@@ -23,6 +30,9 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QtTest>
+
+#include <QSemaphore>
+#include <QToolButton>
 
 using ZELStudio::AppPaths;
 using ZELStudio::ParameterTableUserPermissionsManager;
@@ -130,6 +140,13 @@ private slots:
     void exportReportsTheOutcome();
     void answersTheTableRowsRequest();
     void cachedAdministratorNeedsALogin();
+    void operationsRunOneAfterAnother();
+    void operationsPauseMonitoringAndVersionChecks();
+    void scanPausesMonitoring();
+    void progressDialogFollowsTheOperation();
+    void pageFollowsTheSimulatedDrive();
+    void loadDataTakesTheProjectsDevice();
+    void cleanupTestCase();
 
 private:
     QString deviceName;
@@ -431,6 +448,211 @@ void TestServoParameterViewer::cachedAdministratorNeedsALogin()
     again.setDeviceName(deviceName);
     again.loadUserRole();
     QCOMPARE(permissions()->getUserRole(deviceName), 1);
+}
+
+void TestServoParameterViewer::operationsRunOneAfterAnother()
+{
+    ServoParameterViewer viewer;
+    viewer.setDeviceName(deviceName);
+    QSemaphore firstMayEnd;
+    QSemaphore firstRunning;
+    std::atomic<int> order{0};
+    std::atomic<int> firstEnded{0};
+    std::atomic<int> secondStarted{0};
+    std::atomic<bool> sameThread{false};
+    std::atomic<Qt::HANDLE> firstThread{nullptr};
+    viewer.threadOperation([&] {
+        firstThread = QThread::currentThreadId();
+        firstRunning.release();
+        firstMayEnd.acquire();
+        firstEnded = ++order;
+    });
+    viewer.threadOperation([&] {
+        secondStarted = ++order;
+        sameThread = QThread::currentThreadId() == firstThread.load();
+    });
+    // The GUI thread is not held while the first one runs.
+    QVERIFY(firstRunning.tryAcquire(1, 10000));
+    QVERIFY(firstThread.load() != QThread::currentThreadId());
+    QCOMPARE(viewer.pendingOperations(), 2);
+    QCoreApplication::processEvents();
+    QCOMPARE(secondStarted.load(), 0);
+    QSignalSpy finished(&viewer, &ServoParameterViewer::operationsFinished);
+    firstMayEnd.release();
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(firstEnded.load(), 1);
+    QCOMPARE(secondStarted.load(), 2);
+    QVERIFY(sameThread.load());
+    QCOMPARE(viewer.pendingOperations(), 0);
+
+    // A named slot runs on the worker; a name the viewer lacks is refused.
+    QVERIFY(!viewer.threadOperation("noSuchSlot()"));
+    QVERIFY(viewer.threadOperation("timerMonitorParameters()"));
+    QVERIFY(finished.wait(10000));
+}
+
+void TestServoParameterViewer::operationsPauseMonitoringAndVersionChecks()
+{
+    ServoParameterViewer viewer;
+    viewer.setDeviceName(deviceName);
+    QVERIFY(viewer.buildFromWorkbook(QStringLiteral("servo"), QStringLiteral("M1")));
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    viewer.onlineState(); // no description: no version to read
+    QVERIFY(viewer.isMonitoring());
+
+    QSemaphore mayEnd;
+    QSemaphore running;
+    viewer.threadOperation([&] {
+        running.release();
+        mayEnd.acquire();
+    });
+    QVERIFY(running.tryAcquire(1, 10000));
+    QVERIFY(!viewer.isMonitoring());
+    // A version arriving meanwhile does not rebuild the pages under the
+    // operation; it is checked when the operation returns.
+    QTreeView* before = viewer.currentTreeView();
+    viewer.checkTableVersion(QStringLiteral("1.3"));
+    QCOMPARE(viewer.currentTreeView(), before);
+    QCOMPARE(viewer.label_version_value->text(), QStringLiteral("V1.2"));
+
+    QSignalSpy finished(&viewer, &ServoParameterViewer::operationsFinished);
+    mayEnd.release();
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(viewer.label_version_value->text(), QStringLiteral("V1.3"));
+    QVERIFY(viewer.isMonitoring());
+    viewer.hide();
+    QVERIFY(!viewer.isMonitoring());
+}
+
+void TestServoParameterViewer::scanPausesMonitoring()
+{
+    ServoParameterViewer viewer;
+    viewer.setDeviceName(deviceName);
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    viewer.onlineState();
+    QVERIFY(viewer.isMonitoring());
+    auto* dispatcher = ZELDebugger::CommController::sm_pInstance;
+    QVERIFY(dispatcher);
+    emit dispatcher->isStartScanDevice(true);
+    QVERIFY(!viewer.isMonitoring());
+    emit dispatcher->isStartScanDevice(false);
+    QVERIFY(viewer.isMonitoring());
+    viewer.offlineState();
+    QVERIFY(!viewer.isMonitoring());
+}
+
+void TestServoParameterViewer::progressDialogFollowsTheOperation()
+{
+    ServoParameterViewer viewer;
+    viewer.setDeviceName(deviceName);
+    emit viewer.showProgressSignal(true, QStringLiteral("Reading"));
+    QPointer<ZELStudio::CustomProgressDialog> dialog = viewer.progressDialog();
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->isModal());
+    emit viewer.updateProgressValueSignal(QStringLiteral("100"));
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, 5000);
+
+    // The close button stops the running operation at its next test.
+    emit viewer.showProgressSignal(true, QString());
+    QVERIFY(!viewer.isBreakRequested());
+    dialog = viewer.progressDialog();
+    QVERIFY(dialog);
+    dialog->on_tbtClose_clicked();
+    QVERIFY(viewer.isBreakRequested());
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, 5000);
+
+    // Without the progress display nothing opens.
+    viewer.setIsShowOperatorProgress(false);
+    emit viewer.showProgressSignal(true, QString());
+    QVERIFY(!viewer.progressDialog());
+}
+
+void TestServoParameterViewer::pageFollowsTheSimulatedDrive()
+{
+    // The drive over Modbus TCP, its description in the project.
+    DeviceSim::DeviceSimulator sim;
+    DeviceSim::SimStationRegisters registers(sim.device());
+    // Over TCP the unit is the axis: 0.
+    DeviceSim::SimServoModel drive(sim.device(), registers, 0);
+    drive.setParameterTableVersion("1.3");
+    auto description = DriveTest::loadDescription(QStringLiteral(VELMORA_TEST_DATA_DIR "/devices/M1/device.xml"));
+    QVERIFY(description);
+    description->deviceCategory = QStringLiteral("servo");
+    description->name = deviceName;
+    DbgTest::addToProject(description);
+    ZELStudio::QSingleton<ZELStudio::DebugManager>::getInstance()->setCurDeviceName(deviceName.toStdString());
+    DbgTest::bindLanDevice(deviceName, sim.host(), sim.startUdapTcp(), sim.startLan(),
+                           TarselMonitor::DeviceBase::MODBUS_TCP);
+    ZELStudio::DeviceFunctionBase::setDeviceBootMode(false);
+    DbgTest::goOnline();
+
+    ZELStudio::ServoParameterMainViewer page(deviceName, description);
+    ServoParameterViewer* viewer = page.viewer();
+    page.loadData();
+    // Group and model came from the project; the drive's 1.3 loaded its table.
+    QCOMPARE(viewer->workbook().deviceGroup(), QStringLiteral("servo"));
+    QVERIFY(viewer->isViewerOnline());
+    QCOMPARE(viewer->label_version_value->text(), QStringLiteral("V1.3"));
+    QVERIFY(viewer->labelVerInconsistentTips->isHidden());
+    QVERIFY(viewer->btnUpdateAllParam->isEnabled());
+    QVERIFY(!DriveTest::requestsOf(registers, 3).isEmpty());
+
+    // A read of the monitor still waiting when the link goes is dropped.
+    sim.device().injectFault(DeviceSim::Fault::Silence, -1);
+    QVERIFY(viewer->monitorManager()->readSplitParameters(deviceName, {{0x2001, 2}}));
+    QCOMPARE(viewer->monitorManager()->pendingReadCount(), 1);
+    DbgTest::goOffline();
+    QVERIFY(!viewer->isViewerOnline());
+    QVERIFY(!viewer->btnUpdateAllParam->isEnabled());
+    QCOMPARE(viewer->monitorManager()->pendingReadCount(), 0);
+    sim.device().clearFaults();
+
+    // The drive comes back with a table the program does not have.
+    drive.setParameterTableVersion("1.4");
+    DbgTest::goOnline();
+    QVERIFY(viewer->isViewerOnline());
+    QVERIFY(!viewer->labelVerInconsistentTips->isHidden());
+    QCOMPARE(viewer->label_version_value->text(), QStringLiteral("V1.3"));
+    QVERIFY(page.isReconnectionPending()); // asked when the page is next shown
+    DbgTest::goOffline();
+    QVERIFY(viewer->labelVerInconsistentTips->isHidden());
+}
+
+void TestServoParameterViewer::loadDataTakesTheProjectsDevice()
+{
+    // Not in the project: no group, no model, no pages.
+    ServoParameterViewer absent;
+    absent.setDeviceName(QStringLiteral("no such device"));
+    QString group = QStringLiteral("x");
+    QString model = QStringLiteral("y");
+    QVERIFY(!absent.getDeviceInfo(group, model));
+    QVERIFY(group.isEmpty() && model.isEmpty());
+    absent.loadData();
+    QCOMPARE(absent.stackedWidget->count(), 0);
+    QVERIFY(!absent.label_version->isHidden());
+
+    // A text-command drive has neither table version nor roles.
+    QString name;
+    auto description = DriveTest::addServo(QStringLiteral("VT-SERVO-LC"), name);
+    QVERIFY(description);
+    description->deviceCategory = QStringLiteral("RX7T-LC");
+    ServoParameterViewer text;
+    text.setHardwareConfiguration(description, false);
+    text.setDeviceName(name);
+    text.loadData();
+    for (QWidget* widget : {static_cast<QWidget*>(text.label_version), static_cast<QWidget*>(text.label_version_value),
+                            static_cast<QWidget*>(text.labelUserPermission),
+                            static_cast<QWidget*>(text.comboBoxUserPermission)})
+        QVERIFY(widget->isHidden());
+}
+
+void TestServoParameterViewer::cleanupTestCase()
+{
+    if (ZELDebugger::CommController::sm_pInstance)
+        ZELDebugger::CommController::sm_pInstance->clearAllThread();
 }
 
 QTEST_MAIN(TestServoParameterViewer)

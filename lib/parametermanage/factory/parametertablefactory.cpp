@@ -1,9 +1,11 @@
 #include "parametertablefactory.h"
 
 #include "devicelistmanager.h"
+#include "driverparametermainviewer.h"
 #include "hardwareconfiguration.h"
 #include "qsingleton.h"
 #include "servoparametermainviewer.h"
+#include "store/zelparsermanager.h"
 
 namespace ZELStudio {
 
@@ -17,6 +19,8 @@ BaseParameterTableView* ParameterTableFactory::createForDescription(const QStrin
     const int type = protocolType.trimmed().toInt(&ok);
     if (ok && (type == 0 || type == 2))
         return new ServoParameterMainViewer(deviceName, std::move(description), parent);
+    if (ok && type == 1)
+        return new DriverParameterMainViewer(deviceName, std::move(description), parent);
     return nullptr;
 }
 
@@ -37,6 +41,20 @@ BaseParameterTableView* ParameterTableFactory::createParameterView(
     BaseParameterTableView* page = createParameterView(deviceName, typeCode, modelName, protocolType, parent);
     if (auto* servo = qobject_cast<ServoParameterMainViewer*>(page))
         servo->setDeviceConnectType(projectDescription);
+    return page;
+}
+
+BaseParameterTableView* ParameterTableFactory::getParameterTableView(int functionId, const QString& deviceName,
+                                                                    std::shared_ptr<HardwareConfiguration> description,
+                                                                    QWidget* parent)
+{
+    if (functionId != ParameterTableFunction || !description)
+        return nullptr;
+    const QString protocolType = QSingleton<ZELParserManager>::getInstance()->getValueByBaseExtendType(
+        description, QStringLiteral("FunctionConfigStruct"), QStringLiteral("ParameterTableProtocolType"));
+    BaseParameterTableView* page = createForDescription(deviceName, description, protocolType, parent);
+    if (page)
+        page->loadData();
     return page;
 }
 

@@ -1,5 +1,7 @@
 #include "baseparametertableview.h"
 
+#include "statemachine.h"
+
 #include <QMessageBox>
 
 namespace ZELStudio {
@@ -15,6 +17,9 @@ BaseParameterTableView::BaseParameterTableView(std::shared_ptr<HardwareConfigura
     m_reconnectionBox->setDefaultButton(QMessageBox::Yes);
     m_reconnectionBox->setWindowModality(Qt::WindowModal);
     connect(m_reconnectionBox, &QMessageBox::finished, this, &BaseParameterTableView::onMessageBoxFinished);
+    if (auto* machine = ZELDebugger::StateMachine::sm_pInstance)
+        connect(machine, &ZELDebugger::StateMachine::machineEventChanged, this,
+                [this](ZELDebugger::StateMachine::MachineState state) { machineEventChangedSlot(int(state)); });
 }
 
 BaseParameterTableView::~BaseParameterTableView() = default;

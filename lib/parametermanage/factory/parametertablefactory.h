@@ -1,8 +1,8 @@
 #pragma once
 
 // Makes the parameter-table page that fits a drive's parameter-table
-// protocol type: the servo page for types 0 and 2. Other types have no
-// page here (the drive family's own page takes type 1).
+// protocol type: the servo page for types 0 and 2, the frequency
+// converter's page for type 1.
 
 #include <QString>
 
@@ -29,6 +29,13 @@ public:
                                                        const QString& deviceName, const QString& typeCode,
                                                        const QString& modelName, const QString& protocolType,
                                                        QWidget* parent);
+    // The parameter-table function (60002) of a device: the page for the
+    // description's "FunctionConfigStruct" value "ParameterTableProtocolType",
+    // with its data loaded; null for another function or protocol type.
+    static BaseParameterTableView* getParameterTableView(int functionId, const QString& deviceName,
+                                                         std::shared_ptr<HardwareConfiguration> description,
+                                                         QWidget* parent);
+    static constexpr int ParameterTableFunction = 60002;
     // The page for a description already at hand.
     static BaseParameterTableView* createForDescription(const QString& deviceName,
                                                         std::shared_ptr<HardwareConfiguration> description,

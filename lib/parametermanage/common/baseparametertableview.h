@@ -19,6 +19,8 @@ class BaseParameterTableView : public QWidget, public DeviceFunctionBase
 public:
     // Link state numbers as the state machine reports them; 3 is connected.
     static constexpr int ConnectedState = 3;
+    // The construction connects the link state machine to
+    // machineEventChangedSlot.
 
     explicit BaseParameterTableView(std::shared_ptr<HardwareConfiguration> hardwareConfiguration,
                                     QWidget* parent = nullptr);
