@@ -342,7 +342,7 @@ private slots:
         QVERIFY(g.lineMap.count("MAIN"));
         QVERIFY(g.lineMap.count("MAIN-INIT"));
         QVERIFY(g.lineMap.count("MAIN-RUN"));
-        QCOMPARE(g.lineMap.at("MAIN-RUN").at(1).generatedLine, 101u);
+        QCOMPARE(g.lineMap.at("MAIN-RUN").at(1).firstLine, 101u);
         QVERIFY(g.breakpoints.count(QStringLiteral("MAIN")));
         QVERIFY(g.variables.count("FAST_INST1"));
         QVERIFY(g.variables.count("SLOW_INST1"));
