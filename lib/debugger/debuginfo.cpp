@@ -74,8 +74,13 @@ bool DebugInfo::getLineInfo(const std::string& pouName, unsigned long long posit
 
 void DebugInfo::appendInternalVar(VarMap& varInfo, std::map<std::string, VariableInfo>& addressVarInfo) const
 {
+    mergeInternalVars(m_elfParser->getInternalVars(), varInfo, addressVarInfo);
+}
+
+void DebugInfo::mergeInternalVars(const VarMap& compiled, VarMap& varInfo,
+                                  std::map<std::string, VariableInfo>& addressVarInfo)
+{
     addressVarInfo.clear();
-    const std::map<std::string, std::vector<VariableInfo>> compiled = m_elfParser->getInternalVars();
     for (auto& entry : varInfo) {
         const std::string& key = entry.first;
         std::vector<VariableInfo>& declared = entry.second;

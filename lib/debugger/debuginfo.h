@@ -25,6 +25,10 @@ public:
                      uint16_t& fileIndex, uint32_t& section) const;
     // Merges the compiler's variables (after a load) into the declared ones.
     void appendInternalVar(VarMap& varInfo, std::map<std::string, VariableInfo>& addressVarInfo) const;
+    // The merge itself: compiled holds the compiler's variables by POU or
+    // instance name ("CONFIG" for the globals).
+    static void mergeInternalVars(const VarMap& compiled, VarMap& varInfo,
+                                  std::map<std::string, VariableInfo>& addressVarInfo);
 
     void setIecToCFile(const std::string& path) { m_iecToCFile = path; }
     const std::string& getIecToCFile() const { return m_iecToCFile; }
