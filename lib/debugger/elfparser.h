@@ -74,7 +74,7 @@ private:
     void extractMapTag(WalkState& state, Bounds& bounds, uint64_t entryOffset, const std::string& path);
     void walkEntry(WalkState& state, Bounds& bounds, const TagInfo& entry, const std::string& path);
     void walkArray(WalkState& state, const TagInfo& entry, const std::string& path);
-    void emit(WalkState& state, const TagInfo& entry, const std::string& path, qint32 type, uint32_t size,
+    void emitRecord(WalkState& state, const TagInfo& entry, const std::string& path, qint32 type, uint32_t size,
               VariableInfo* prepared = nullptr);
     const TagInfo& tagAt(uint64_t offset) const;
 

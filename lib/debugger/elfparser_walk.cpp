@@ -118,7 +118,7 @@ void ELFParser::extractMapTag(WalkState& state, Bounds& bounds, uint64_t entryOf
     state.onPath.pop_back();
 }
 
-void ELFParser::emit(WalkState& state, const TagInfo& entry, const std::string& path, qint32 type, uint32_t size,
+void ELFParser::emitRecord(WalkState& state, const TagInfo& entry, const std::string& path, qint32 type, uint32_t size,
                      VariableInfo* prepared)
 {
     VariableInfo record = prepared ? *prepared : VariableInfo();
@@ -173,7 +173,7 @@ void ELFParser::walkEntry(WalkState& state, Bounds& bounds, const TagInfo& entry
     case kTagStructure: {
         const auto key = BASESTRTYPETODATATYPE.find(state.typeName);
         if (key != BASESTRTYPETODATATYPE.end()) {
-            emit(state, entry, path, key->second, uint32_t(DATATYPELEN[key->second]));
+            emitRecord(state, entry, path, key->second, uint32_t(DATATYPELEN[key->second]));
         } else if (!entry.children.empty()) {
             state.typeName.clear();
             const uint32_t start = state.address;
@@ -189,7 +189,7 @@ void ELFParser::walkEntry(WalkState& state, Bounds& bounds, const TagInfo& entry
     case kTagBase: {
         const auto key = BASESTRTYPETODATATYPE.find(state.typeName);
         const DataType type = key == BASESTRTYPETODATATYPE.end() ? BOOL : key->second;
-        emit(state, entry, path, type, uint32_t(DATATYPELEN[type]));
+        emitRecord(state, entry, path, type, uint32_t(DATATYPELEN[type]));
         break;
     }
     case kTagEnumeration: {
@@ -202,7 +202,7 @@ void ELFParser::walkEntry(WalkState& state, Bounds& bounds, const TagInfo& entry
             const std::string label = enumerator.name.size() > cut ? enumerator.name.substr(cut) : enumerator.name;
             prepared.enumItems.push_back({label, enumerator.constValue});
         }
-        emit(state, entry, path, kEnumDataType, entry.byteSize, &prepared);
+        emitRecord(state, entry, path, kEnumDataType, entry.byteSize, &prepared);
         break;
     }
     case kTagSubrange: {
