@@ -361,7 +361,7 @@ private slots:
         QVERIFY(g.lineMap.count("CALC"));
         // The origin of Main's first line is Main (the first claim stays).
         const quint32 mainLine = editor<Chart>(QStringLiteral("Main"))->offsets.first();
-        QCOMPARE(g.iecToOrigin.at(mainLine).name, std::string("Main"));
+        QCOMPARE(g.iecToOrigin.at(mainLine).pouName, std::string("Main"));
     }
 
     void everyDeviceGetsItsOwnFunctionBlocks()
