@@ -1791,6 +1791,13 @@
     </message>
 </context>
 <context>
+    <name>ZELStudio::DebugHelpThread</name>
+    <message>
+        <source>Variable zone used percentage</source>
+        <translation>变量区使用百分比</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::DeviceLinkerStatusWidget</name>
     <message>
         <source>Warning</source>
