@@ -1,5 +1,7 @@
 #include "elfparser.h"
 
+#include "dwarftags.h"
+
 #include "dwarfdump/dwarfcapture.h"
 
 #include <orbitcompiler/cnames.h>
@@ -19,22 +21,9 @@
 
 namespace ZELStudio {
 
+using namespace dwarf;
+
 namespace {
-
-constexpr uint16_t kTagArray = 0x01;
-constexpr uint16_t kTagPointer = 0x0f;
-constexpr uint16_t kTagStructure = 0x13;
-constexpr uint16_t kTagTypedef = 0x16;
-constexpr uint16_t kTagVariable = 0x34;
-
-constexpr uint16_t kAtSibling = 0x01;
-constexpr uint16_t kAtLocation = 0x02;
-constexpr uint16_t kAtName = 0x03;
-constexpr uint16_t kAtByteSize = 0x0b;
-constexpr uint16_t kAtConstValue = 0x1c;
-constexpr uint16_t kAtUpperBound = 0x2f;
-constexpr uint16_t kAtMemberLocation = 0x38;
-constexpr uint16_t kAtType = 0x49;
 
 bool startsWith(const std::string& text, const char* prefix)
 {

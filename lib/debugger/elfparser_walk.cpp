@@ -4,6 +4,8 @@
 
 #include "elfparser.h"
 
+#include "dwarftags.h"
+
 #include "iectables.h"
 #include "iectime.h"
 #include "log/log.h"
@@ -18,17 +20,9 @@
 
 namespace ZELStudio {
 
-namespace {
+using namespace dwarf;
 
-constexpr uint16_t kTagArray = 0x01;
-constexpr uint16_t kTagEnumeration = 0x04;
-constexpr uint16_t kTagMember = 0x0d;
-constexpr uint16_t kTagPointer = 0x0f;
-constexpr uint16_t kTagStructure = 0x13;
-constexpr uint16_t kTagTypedef = 0x16;
-constexpr uint16_t kTagSubrange = 0x21;
-constexpr uint16_t kTagBase = 0x24;
-constexpr uint16_t kTagVariable = 0x34;
+namespace {
 
 // Deeper than any type the generator writes; a forged file stops here.
 constexpr size_t kMaxDepth = 64;

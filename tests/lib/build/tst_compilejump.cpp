@@ -42,6 +42,19 @@ class TestCompileJump : public QObject
         QSignalSpy warning, text, line, varIndex, varLine, index;
     };
 
+    // A shown pane and the spies on its signals.
+    struct Shown
+    {
+        Shown()
+            : spies(&pane)
+        {
+            pane.resize(600, 300);
+            pane.show();
+        }
+        ZELCompileInfoViewer pane;
+        Spies spies;
+    };
+
     // Shows one line with its tag as the pane writes it and double-clicks it.
     static void clickLine(ZELCompileInfoViewer& pane, const QString& text, const QStringList& tag)
     {
@@ -80,11 +93,10 @@ private slots:
 
     void checkLineOpensItsPage()
     {
-        ZELCompileInfoViewer pane;
-        pane.resize(600, 300);
-        pane.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&pane));
-        Spies spies(&pane);
+        Shown shown;
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.pane));
+        ZELCompileInfoViewer& pane = shown.pane;
+        Spies& spies = shown.spies;
         const QStringList tag{QStringLiteral("0"), QStringLiteral("PLC1"), QStringLiteral("3"), QStringLiteral("x")};
         const QString text = QStringLiteral("warning: C0900: the same task name");
         clickLine(pane, text, tag);
@@ -96,11 +108,10 @@ private slots:
 
     void warningWithAPositionShowsItsText()
     {
-        ZELCompileInfoViewer pane;
-        pane.resize(600, 300);
-        pane.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&pane));
-        Spies spies(&pane);
+        Shown shown;
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.pane));
+        ZELCompileInfoViewer& pane = shown.pane;
+        Spies& spies = shown.spies;
         const QStringList tag{QStringLiteral("12-3..12-9"), QStringLiteral("PLC2")};
         const QString text = QStringLiteral("warning: C0101: unused variable");
         clickLine(pane, text, tag);
@@ -135,11 +146,10 @@ private slots:
         QFETCH(QStringList, tagDevice);
         QFETCH(QString, signal);
         QFETCH(QVariantList, arguments);
-        ZELCompileInfoViewer pane;
-        pane.resize(600, 300);
-        pane.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&pane));
-        Spies spies(&pane);
+        Shown shown;
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.pane));
+        ZELCompileInfoViewer& pane = shown.pane;
+        Spies& spies = shown.spies;
         QStringList tag;
         QString text = QStringLiteral("error: C0001: Constant too large");
         if (tagDevice.isEmpty())
@@ -173,11 +183,10 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QList<int>, expected);
-        ZELCompileInfoViewer pane;
-        pane.resize(600, 300);
-        pane.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&pane));
-        Spies spies(&pane);
+        Shown shown;
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.pane));
+        ZELCompileInfoViewer& pane = shown.pane;
+        Spies& spies = shown.spies;
         clickLine(pane, text, {});
         QCOMPARE(spies.total(), 1);
         QCOMPARE(spies.index.size(), 1);
@@ -190,11 +199,10 @@ private slots:
 
     void plainLineIsOnlySelected()
     {
-        ZELCompileInfoViewer pane;
-        pane.resize(600, 300);
-        pane.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&pane));
-        Spies spies(&pane);
+        Shown shown;
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.pane));
+        ZELCompileInfoViewer& pane = shown.pane;
+        Spies& spies = shown.spies;
         const QString text = QStringLiteral("make: compiling task.c");
         clickLine(pane, text, {QStringLiteral("PLC1")});
         QCOMPARE(spies.total(), 0);

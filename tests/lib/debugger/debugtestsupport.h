@@ -3,6 +3,7 @@
 #pragma once
 
 #include "missingtool.h"
+#include "orbittesthelpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,37 +15,16 @@
 
 namespace debugtest {
 
-struct Tool
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Tool = orbittest::Run;
 
-inline Tool run(const QString& program, const QStringList& args, const QString& workDir = QString())
+inline Tool run(const QString& program, const QStringList& args)
 {
-    Tool result;
-    QProcess process;
-    if (!workDir.isEmpty())
-        process.setWorkingDirectory(workDir);
-    process.start(program, args);
-    if (!process.waitForStarted(10000))
-        return result;
-    if (!process.waitForFinished(120000)) {
-        process.kill();
-        process.waitForFinished();
-        return result;
-    }
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
+    return orbittest::runProgram(program, args);
 }
 
 inline bool writeFile(const QString& path, const QByteArray& text)
 {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
+    return orbittest::writeText(path, text);
 }
 
 // Writes source to dir/fileName and builds it with the host gcc (DWARF 4)
