@@ -8,6 +8,8 @@
 #include "log/log.h"
 #include "logtext.h"
 #include "parser/opcuadebugsource.h"
+#include "pou.h"
+#include "../../project/storefixture.h"
 #include "qsingleton.h"
 
 #include <QSignalSpy>
@@ -207,6 +209,40 @@ private slots:
             QVERIFY(solution->getIsInit());
             QCOMPARE(solution->getVarInfo().at("CONFIG").size(), size_t(1)); // merged once
         }
+    }
+
+    void functionBlockInstancesReachTheSession()
+    {
+        // The store decides which typedefs are function blocks of the device.
+        StoreFixture::freshProject({QStringLiteral("PLC1")});
+        auto block = std::make_shared<Pou>();
+        block->name = QStringLiteral("CTRL");
+        block->pouType = FunctionBlockPou;
+        StoreFixture::store()->addPou(QStringLiteral("PLC1"), block, {});
+        const QString so = m_dir.filePath(QStringLiteral("blocks.so"));
+        const QString error = debugtest::buildC(m_dir.path(), QStringLiteral("blocks.c"), R"(
+typedef short IEC_INT;
+typedef struct { IEC_INT value; unsigned char flags; } __IEC_INT_t;
+typedef struct { __IEC_INT_t IN; } CTRL;
+typedef struct { CTRL C1; __IEC_INT_t X; } MAIN;
+MAIN RESOURCE1__INST;
+CTRL CONFIG__GVL__C2;
+)", so);
+        if (error == QLatin1String("gcc is not installed"))
+            VELMORA_SKIP_MISSING_TOOL("gcc is not installed");
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        auto solution = loadable("PLC1");
+        solution->setElfFile(so.toStdString());
+        manager()->addOneDebugSolution("PLC1", solution);
+        DebugHelpThread thread(0, QStringLiteral("PLC1"));
+        QSignalSpy back(&thread, &DebugHelpThread::handleElfDown);
+        thread.start();
+        QVERIFY(back.wait(60000));
+        // Handed to the session on this (the manager's) thread after the load.
+        QTRY_COMPARE(manager()->getDebugModule()->getFunctionBlockUseInfo(QStringLiteral("PLC1"), QStringLiteral("CTRL")),
+                     (QSet<QString>{QStringLiteral("INST.C1"), QStringLiteral("CONFIG.CONFIG__GVL__C2")}));
+        QVERIFY(manager()->getDebugModule()->getFunctionBlockUseInfo(QStringLiteral("PLC1"), QStringLiteral("MAIN")).isEmpty());
+        StoreFixture::freshProject({});
     }
 
     void opcUaExportFindsTheDebugger()

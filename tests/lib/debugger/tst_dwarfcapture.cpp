@@ -228,6 +228,37 @@ private slots:
         QVERIFY(!dieinfoneed && !lineinfo_pous);
     }
 
+    void aLaterLongerPousTableStaysInsideTheList()
+    {
+        // Two units whose sources are both called POUS.c: the list is made for
+        // the first table; the longer second one must not write past it.
+        const QString gcc = QStandardPaths::findExecutable(QStringLiteral("gcc"));
+        if (gcc.isEmpty())
+            VELMORA_SKIP_MISSING_TOOL("gcc is not installed");
+        QTemporaryDir dir;
+        QDir().mkpath(dir.filePath(QStringLiteral("a")));
+        QDir().mkpath(dir.filePath(QStringLiteral("b")));
+        QByteArray longer = "int b1;\nvoid fb(void)\n{\n";
+        for (int i = 0; i < 200; ++i)
+            longer += "    b1 = " + QByteArray::number(i) + ";\n";
+        longer += "}\n";
+        QVERIFY(debugtest::writeFile(dir.filePath(QStringLiteral("a/POUS.c")), "int a1;\nvoid fa(void)\n{\n    a1 = 1;\n}\n"));
+        QVERIFY(debugtest::writeFile(dir.filePath(QStringLiteral("b/POUS.c")), longer));
+        for (const char* unit : {"a", "b"}) {
+            const QString source = dir.filePath(QStringLiteral("%1/POUS.c").arg(QLatin1String(unit)));
+            const auto built = debugtest::run(gcc, {"-O0", "-gdwarf-4", "-fPIC", "-c", source, "-o", source + ".o"});
+            QVERIFY2(built.exitCode == 0, built.err.constData());
+        }
+        const QString both = dir.filePath(QStringLiteral("both.so"));
+        const auto linked = debugtest::run(gcc, {"-shared", dir.filePath(QStringLiteral("a/POUS.c.o")),
+                                                 dir.filePath(QStringLiteral("b/POUS.c.o")), "-o", both});
+        QVERIFY2(linked.exitCode == 0, linked.err.constData());
+        const Captured got = capture(both);
+        QCOMPARE(got.result, int(CaptureDone));
+        QVERIFY(!got.rows.empty());
+        QVERIFY(got.rows.size() < 20); // the first, short table's row count
+    }
+
     void textsAreEscaped()
     {
         char* copy = sanitizedCopy("50% a\xc3\xa9\tb\x7f");

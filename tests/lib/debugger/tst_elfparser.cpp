@@ -2,6 +2,7 @@
 // and the device tool chains build, and over forged files.
 
 #include "debugtestsupport.h"
+#include "dwarfdump/dwarfcapture.h"
 #include "elfparser.h"
 #include "iectables.h"
 #include "orbittesthelpers.h"
@@ -305,6 +306,70 @@ int OTHER;
         QCOMPARE(quint64(quint32(config[0].address)), symbols.value("CONFIG__G1"));
         QCOMPARE(quint64(quint32(config[1].address)), symbols.value("CONFIG__G2"));
         QVERIFY(!parser.getInternalVars().count("OTHER"));
+    }
+
+    void rowsOfOneLineSpanItsCode()
+    {
+        const QByteArray source = "int v;\nvoid f(void)\n{\n    int i;\n    for (i = 0; i < 3; ++i) v += i;\n}\n";
+        const QString so = m_dir.filePath(QStringLiteral("loop.so"));
+        const QString error = debugtest::buildC(m_dir.path(), QStringLiteral("POUS.c"), source, so);
+        if (error == QLatin1String("gcc is not installed"))
+            VELMORA_SKIP_MISSING_TOOL("gcc is not installed");
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        std::vector<uint64_t> addresses; // of line 5, in table order
+        {
+            std::lock_guard<std::mutex> lock(captureMutex());
+            QCOMPARE(solveextrainfo(so.toUtf8().constData()), int(CaptureDone));
+            for (int64_t i = 0; i < lineinfocount; ++i) {
+                if (lineinfo_pous[i].line == 5)
+                    addresses.push_back(lineinfo_pous[i].address);
+            }
+            freeCapturedLists();
+        }
+        QVERIFY(addresses.size() >= 2);
+        ELFParser parser;
+        parser.setElfFile(so.toStdString());
+        QVERIFY(parser.init());
+        LineDebugInfo line;
+        QVERIFY(parser.getLineAssemble(5, line));
+        QCOMPARE(line.line, 5u);
+        QCOMPARE(quint64(line.startAddress), quint64(addresses.front()));
+        QCOMPARE(quint64(line.endAddress), quint64(addresses.back()));
+        QVERIFY(line.startAddress != line.endAddress);
+        QVERIFY(!parser.getLineAssemble(1000, line));
+    }
+
+    void pointerInstancesTakeTheirBaseFromTheOffsetFile()
+    {
+        const QByteArray source = R"(
+typedef short IEC_INT;
+typedef struct { IEC_INT value; unsigned char flags; } __IEC_INT_t;
+typedef struct { __IEC_INT_t A; __IEC_INT_t B; } MAIN;
+MAIN* RESOURCE1__P;
+MAIN* RESOURCE1__Q;
+__IEC_INT_t* CONFIG__G;
+)";
+        const QString so = m_dir.filePath(QStringLiteral("pointers.so"));
+        const QString error = debugtest::buildC(m_dir.path(), QStringLiteral("pointers.c"), source, so);
+        if (error == QLatin1String("gcc is not installed") || m_readelf.isEmpty())
+            VELMORA_SKIP_MISSING_TOOL("gcc or readelf is not installed");
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QString offsets = m_dir.filePath(QStringLiteral("pointers.txt"));
+        QVERIFY(debugtest::writeFile(offsets, "RESOURCE1__P 100\nCONFIG__G 40\n"));
+        ELFParser parser;
+        parser.setElfFile(so.toStdString());
+        parser.setVarOffsetFile(offsets.toStdString());
+        QVERIFY(parser.init());
+        const auto& vars = parser.getInternalVars();
+        QCOMPARE(vars.at("P").at(0).address, 100);
+        QCOMPARE(vars.at("P").at(1).address, 104);
+        // Not in the file: the pointer's own address stays the base.
+        const quint32 q = quint32(debugtest::readelfSymbols(so).value(QStringLiteral("RESOURCE1__Q")));
+        QVERIFY(q != 0);
+        QCOMPARE(quint32(vars.at("Q").at(0).address), q);
+        QCOMPARE(quint32(vars.at("Q").at(1).address), q + 4);
+        QCOMPARE(vars.at("CONFIG").at(0).name, std::string("CONFIG__G"));
+        QCOMPARE(vars.at("CONFIG").at(0).address, 40);
     }
 
     void filesThatCannotBeRead_data()
