@@ -8,6 +8,7 @@
 
 #include "base/qsingleton.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QThread>
 
@@ -17,6 +18,12 @@ DebugManager::DebugManager()
     : m_ownModule(new ZELDebugger::DebugModule(this))
     , m_debugModule(m_ownModule)
 {
+    // Reports queued from loader threads run on the GUI thread, even when a
+    // loader thread happened to ask for the manager first.
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        if (thread() != app->thread())
+            moveToThread(app->thread());
+    }
     installDebugOpcUaSource();
 }
 
