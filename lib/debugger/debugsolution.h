@@ -8,6 +8,7 @@
 
 #include "debugtypes.h"
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <set>
@@ -111,7 +112,7 @@ private:
     IecToOriginMap m_iecToOrigin;
     IecToPouVarMap m_iecToPouVar;
     IecToPouVarMap m_iecToPouVarEditor;
-    bool m_isInit = false;
+    std::atomic<bool> m_isInit{false}; // read by the GUI thread while a loader thread may load
     std::string m_deviceName;
     E_PLC_STATE m_deviceState = kPlcStateNone;
     std::map<uint8_t, std::map<uint32_t, std::vector<std::string>>> m_addressMapToVar;
