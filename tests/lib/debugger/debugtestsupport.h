@@ -2,6 +2,7 @@
 // host tool chain and reading them back with binutils.
 #pragma once
 
+#include "dwarfdump/dwarfcapture.h"
 #include "missingtool.h"
 #include "orbittesthelpers.h"
 
@@ -56,6 +57,42 @@ inline QMap<QString, int> readelfTagCounts(const QString& file)
         if (match.hasMatch())
             ++counts[match.captured(1)];
     }
+    return counts;
+}
+
+// The ten tags the capture keeps, by code, with readelf's names.
+inline const QMap<int, QString>& capturedTags()
+{
+    static const QMap<int, QString> tags{
+        {0x01, QStringLiteral("DW_TAG_array_type")},     {0x04, QStringLiteral("DW_TAG_enumeration_type")},
+        {0x0d, QStringLiteral("DW_TAG_member")},         {0x0f, QStringLiteral("DW_TAG_pointer_type")},
+        {0x13, QStringLiteral("DW_TAG_structure_type")}, {0x16, QStringLiteral("DW_TAG_typedef")},
+        {0x21, QStringLiteral("DW_TAG_subrange_type")},  {0x24, QStringLiteral("DW_TAG_base_type")},
+        {0x28, QStringLiteral("DW_TAG_enumerator")},     {0x34, QStringLiteral("DW_TAG_variable")}};
+    return tags;
+}
+
+// Entries of each of the ten tags: as readelf lists them, and as a capture
+// of the same file keeps them.
+inline QMap<int, int> readelfCapturedTagCounts(const QString& file)
+{
+    const QMap<QString, int> all = readelfTagCounts(file);
+    QMap<int, int> counts;
+    for (auto it = capturedTags().cbegin(); it != capturedTags().cend(); ++it)
+        counts.insert(it.key(), all.value(it.value()));
+    return counts;
+}
+
+inline QMap<int, int> capturedTagCounts(const QString& file)
+{
+    QMap<int, int> counts;
+    for (auto it = capturedTags().cbegin(); it != capturedTags().cend(); ++it)
+        counts.insert(it.key(), 0);
+    std::lock_guard<std::mutex> lock(captureMutex());
+    solveextrainfo(file.toUtf8().constData());
+    for (int64_t i = 0; i < dieinfocount; ++i)
+        ++counts[dieinfoneed[i].tag];
+    freeCapturedLists();
     return counts;
 }
 

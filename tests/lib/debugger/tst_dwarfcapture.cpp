@@ -12,12 +12,6 @@
 
 namespace {
 
-const char* const kTags[] = {"DW_TAG_array_type", "DW_TAG_enumeration_type", "DW_TAG_member",
-                             "DW_TAG_pointer_type", "DW_TAG_structure_type", "DW_TAG_typedef",
-                             "DW_TAG_subrange_type", "DW_TAG_base_type", "DW_TAG_enumerator",
-                             "DW_TAG_variable"};
-const int kTagCodes[] = {0x01, 0x04, 0x0d, 0x0f, 0x13, 0x16, 0x21, 0x24, 0x28, 0x34};
-
 const QByteArray kProgram = R"(
 typedef short IEC_INT;
 typedef struct { IEC_INT value; unsigned char flags; } __IEC_INT_t;
@@ -102,16 +96,14 @@ private slots:
         if (so.isEmpty())
             VELMORA_SKIP_MISSING_TOOL("gcc is not installed");
         QVERIFY2(!so.startsWith('!'), qPrintable(so));
-        const QMap<QString, int> expected = debugtest::readelfTagCounts(so);
-        QVERIFY(expected.value(QStringLiteral("DW_TAG_variable")) > 0);
+        const QMap<int, int> expected = debugtest::readelfCapturedTagCounts(so);
+        QVERIFY(expected.value(0x34) > 0);
+        QCOMPARE(debugtest::capturedTagCounts(so), expected);
         const Captured got = capture(so);
         QCOMPARE(got.result, int(CaptureDone));
         int total = 0;
-        for (size_t i = 0; i < sizeof kTagCodes / sizeof kTagCodes[0]; ++i) {
-            const int have = got.tagCounts.count(kTagCodes[i]) ? got.tagCounts.at(kTagCodes[i]) : 0;
-            QCOMPARE(have, expected.value(QString::fromLatin1(kTags[i])));
-            total += have;
-        }
+        for (int count : expected)
+            total += count;
         QCOMPARE(int(got.records.size()), total);
         // Nothing else: no unit, subprogram or parameter entries.
         QVERIFY(!got.tagCounts.count(0x11) && !got.tagCounts.count(0x2e) && !got.tagCounts.count(0x05));

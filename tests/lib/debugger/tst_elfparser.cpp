@@ -216,6 +216,11 @@ private slots:
         QVERIFY2(m.exitCode == 0, m.err.constData());
         const QString elf = work + "/task.elf";
 
+        // Every entry of the ten tags readelf lists is captured.
+        const QMap<int, int> tags = debugtest::readelfCapturedTagCounts(elf);
+        QVERIFY(tags.value(0x34) > 0);
+        QCOMPARE(debugtest::capturedTagCounts(elf), tags);
+
         ELFParser parser;
         parser.setElfFile(elf.toStdString());
         QVERIFY(parser.init());
