@@ -43,10 +43,8 @@ void DebugHelpThread::run()
     DebugManager* manager = QSingleton<DebugManager>::getInstance();
     const std::shared_ptr<DebugSolution> solution = manager->getDebugSolution(m_deviceName.toStdString());
     QString text;
-    if (solution && solution->init()) {
+    if (solution && solution->init())
         text = zoneUseText(solution->getSize());
-        manager->reportFunctionBlockUses(solution);
-    }
     emit handleElfDown(index, text);
     m_busy = false;
 }

@@ -134,8 +134,8 @@ void DebugManager::init()
         solutions = m_mapDeviceDebug;
     }
     for (const auto& entry : solutions) {
-        if (entry.second && entry.second->init())
-            reportFunctionBlockUses(entry.second);
+        if (entry.second)
+            entry.second->init();
     }
 }
 

@@ -58,9 +58,10 @@ public:
     // Loads every registered solution, in name order (after a project opens).
     void init();
 
-    // Hands the function block instances a load met to the debug session;
-    // queries the project store, so it runs on the manager's (GUI) thread.
-    // Safe to call from a loader thread: the work is queued then.
+    // Hands the function block instances a load met to the debug session
+    // (every successful DebugSolution::init does); queries the project store,
+    // so it runs on the manager's (GUI) thread: from a loader thread the work
+    // is queued.
     void reportFunctionBlockUses(const std::shared_ptr<DebugSolution>& solution);
 
 private:

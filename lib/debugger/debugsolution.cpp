@@ -1,8 +1,11 @@
 #include "debugsolution.h"
 
 #include "debuginfo.h"
+#include "debugmanager.h"
 #include "elfparser.h"
 #include "poulinemapper.h"
+
+#include "base/qsingleton.h"
 
 #include <mutex>
 
@@ -124,6 +127,8 @@ bool DebugSolution::init()
     }
     m_varInfo = m_declaredVarInfo;
     m_debugInfo->appendInternalVar(m_varInfo, m_addressVarInfo);
+    if (const auto self = weak_from_this().lock())
+        QSingleton<DebugManager>::getInstance()->reportFunctionBlockUses(self);
     return true;
 }
 

@@ -19,7 +19,7 @@ namespace ZELStudio {
 
 class DebugInfo;
 
-class DebugSolution
+class DebugSolution : public std::enable_shared_from_this<DebugSolution>
 {
 public:
     DebugSolution();
@@ -58,7 +58,8 @@ public:
     // ---- loading and state
     // Loads the compiled program; true when the program and the IEC-to-C rows
     // were read. On failure the variable and break-info maps are emptied; the
-    // line map, the origin maps and the user's breakpoints stay.
+    // line map, the origin maps and the user's breakpoints stay. The function
+    // block instances met are handed to the debug session (on the GUI thread).
     bool init();
     bool getIsInit() const { return m_isInit; }
     E_PLC_STATE getDeviceState() const { return m_deviceState; }
