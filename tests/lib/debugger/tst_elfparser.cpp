@@ -3,6 +3,7 @@
 
 #include "debugtestsupport.h"
 #include "dwarfdump/dwarfcapture.h"
+#include "debugsolution.h"
 #include "elfparser.h"
 #include "iectables.h"
 #include "orbittesthelpers.h"
@@ -194,6 +195,34 @@ private slots:
         // Bookkeeping members give nothing.
         QVERIFY(names.filter(QStringLiteral("flags")).isEmpty());
         QVERIFY(parser.getFunctionBlockUses().count({"TON", "MAIN_INST1.DELAY"}));
+
+        // The whole solution: a motion controller's breakpoints are "POUS.c"
+        // lines, and declared variables take the compiler's addresses.
+        const QList<QByteArray> row = orbittest::readAll(root + "/build/iectoc.txt").split('\n').first().simplified().split(' ');
+        QCOMPARE(row.size(), 6);
+        DebugSolution solution;
+        LineMap lines;
+        lines["MAIN"][1] = LineInfo{row[2].toUInt(), row[3].toUInt(), 0};
+        solution.setLineMap(lines);
+        VarMap declared;
+        VariableInfo count;
+        count.name = "COUNT";
+        count.typeCode = DINT;
+        count.byteLen = 4;
+        declared["MAIN_INST1"] = {count};
+        solution.setVarMap(declared);
+        solution.setElfFile(so.toStdString());
+        solution.setIecToCFile((root + "/build/iectoc.txt").toStdString());
+        solution.setVarOffsetFile((root + "/build/varoffset.txt").toStdString());
+        solution.setDeviceName("MC1");
+        QVERIFY(solution.init());
+        BreakPointInfo point;
+        QVERIFY(solution.getBreakInfo("MAIN", 1, point));
+        QCOMPARE(point.address, row[4].toUInt());
+        QCOMPARE(solution.getOneVarInfo("MAIN_INST1", "COUNT")->address, find(main, "COUNT")->address);
+        solution.buildFindMap();
+        QVERIFY(solution.getOneVarInfo("MAIN_INST1.COUNT"));
+        QVERIFY(!solution.getOneVarInfo("MAIN_INST1.NEG[-2]")); // NEG is not declared
     }
 
     void microcontrollerProgram()
