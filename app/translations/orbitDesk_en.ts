@@ -2075,6 +2075,13 @@
     </message>
 </context>
 <context>
+    <name>ZELStudio::DebugHelpThread</name>
+    <message>
+        <source>Variable zone used percentage</source>
+        <translation>Variable zone used percentage</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::DeviceLinkerStatusWidget</name>
     <message>
         <source>Warning</source>

@@ -2075,6 +2075,13 @@
     </message>
 </context>
 <context>
+    <name>ZELStudio::DebugHelpThread</name>
+    <message>
+        <source>Variable zone used percentage</source>
+        <translation>变量区使用百分比</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::DeviceLinkerStatusWidget</name>
     <message>
         <source>Warning</source>

@@ -9,6 +9,7 @@
 #include "store/zelparsermanager.h"
 
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -23,6 +24,45 @@ constexpr const char* kPositionHead = "%s-%s..%s-%s:";
 quint64 readUnsigned(const QString& text, bool* ok)
 {
     return text.toULongLong(ok, 10);
+}
+
+// The index of the part of a message that holds its level (" error", else
+// " warning"), the part before it being the position; -1 when there is none.
+int levelPart(const QStringList& parts)
+{
+    const int e = parts.indexOf(QStringLiteral(" error"));
+    const int w = parts.indexOf(QStringLiteral(" warning"));
+    if (e > 0)
+        return qMax(e, w);
+    if (w > 0)
+        return w;
+    return -1;
+}
+
+// The line of the generated program a position part names: a decimal
+// number, else the number before its first "-".
+bool generatedLine(const QString& positionPart, quint64& line)
+{
+    const QString position = positionPart.trimmed();
+    bool ok = false;
+    line = readUnsigned(position, &ok);
+    if (!ok)
+        line = readUnsigned(position.section(QLatin1Char('-'), 0, 0), &ok);
+    return ok;
+}
+
+// The number between an item's first "=" and the next "=" (or its end); 0
+// when it does not read.
+int itemValue(const QString& item, int base)
+{
+    const int equals = item.indexOf(QLatin1Char('='));
+    if (equals < 0)
+        return 0;
+    const int next = item.indexOf(QLatin1Char('='), equals + 1);
+    const QString text = item.mid(equals + 1, next < 0 ? -1 : next - equals - 1).trimmed();
+    bool ok = false;
+    const int value = text.toInt(&ok, base);
+    return ok ? value : 0;
 }
 
 } // namespace
@@ -332,21 +372,9 @@ void ZELCompileInfoViewer::extractErrorLines()
             kind = isError ? 2 : 1;
         }
         const QStringList parts = text.split(QLatin1Char(':'), Qt::SkipEmptyParts);
-        const int e = parts.indexOf(QStringLiteral(" error"));
-        const int w = parts.indexOf(QStringLiteral(" warning"));
-        int n = -1;
-        if (e > 0)
-            n = qMax(e, w);
-        else if (w > 0)
-            n = w;
-        if (n < 0)
-            continue;
-        const QString position = parts.at(n - 1).trimmed();
-        bool ok = false;
-        quint64 stLine = readUnsigned(position, &ok);
-        if (!ok)
-            stLine = readUnsigned(position.section(QLatin1Char('-'), 0, 0), &ok);
-        if (!ok)
+        const int n = levelPart(parts);
+        quint64 stLine = 0;
+        if (n < 0 || !generatedLine(parts.at(n - 1), stLine))
             continue;
         auto record = std::make_shared<CompileErrorLineInfo>();
         record->type = kind;
@@ -357,9 +385,9 @@ void ZELCompileInfoViewer::extractErrorLines()
             BreakPointInfo origin;
             ZELEditor::PouVarInfo var;
             if (solution->getOriginInfo(unsigned(stLine), origin)) {
-                record->fileName = QString::fromStdString(origin.name);
+                record->fileName = QString::fromStdString(origin.pouName);
                 record->sectionNum = origin.section;
-                record->line = origin.line;
+                record->line = origin.position;
             } else if (solution->getOriginPouVarInfo(unsigned(stLine), var)
                        || solution->getOriginPouVarEditorInfo(unsigned(stLine), var)) {
                 record->fileName = var.objectName;
@@ -370,6 +398,73 @@ void ZELCompileInfoViewer::extractErrorLines()
         records.push_back(record);
     }
     emit errorLines(lastDevice, records);
+}
+
+void ZELCompileInfoViewer::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+    QTextCursor line = textCursor();
+    line.movePosition(QTextCursor::StartOfBlock);
+    line.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    const QStringList tag = line.charFormat().property(QTextFormat::UserProperty).toStringList();
+
+    bool checkLine = false;
+    if (tag.size() > 1)
+        tag.first().toInt(&checkLine);
+    if (checkLine) {
+        emit warningString(tag.at(1), tag);
+        return;
+    }
+    QString text = line.selectedText();
+    QString device;
+    if (tag.isEmpty()) {
+        device = QString::fromStdString(QSingleton<DebugManager>::getInstance()->getCurDeviceName());
+    } else {
+        if (text.startsWith(QLatin1String("error"))) {
+            text = tag.first() + QStringLiteral(": ") + text;
+        } else if (text.startsWith(QLatin1String("warning"))) {
+            if (tag.size() == 1)
+                text = tag.first() + QStringLiteral(": ") + text;
+            else
+                emit warningString(tag.at(1), tag);
+        }
+        device = tag.last();
+    }
+    if (text.startsWith(QLatin1String("warning"))) {
+        emit errorString(text);
+        return;
+    }
+
+    const QStringList parts = text.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    const int n = levelPart(parts);
+    quint64 stLine = 0;
+    if (n > 0 && generatedLine(parts.at(n - 1), stLine)) {
+        if (const auto solution = QSingleton<DebugManager>::getInstance()->getDebugSolution(device.toStdString())) {
+            BreakPointInfo origin;
+            ZELEditor::PouVarInfo var;
+            if (solution->getOriginInfo(unsigned(stLine), origin))
+                emit errorLine(device, QString::fromStdString(origin.pouName), origin.section, origin.position);
+            else if (solution->getOriginPouVarInfo(unsigned(stLine), var))
+                emit errorVarIndex(device, var.objectName, var.line, true);
+            else if (solution->getOriginPouVarEditorInfo(unsigned(stLine), var))
+                emit errorVarLine(device, var.objectName, var.line, false);
+        }
+    }
+    if (parts.size() > 1 && parts.first().startsWith(QLatin1String("Ecat"))) {
+        const QString ecatDevice = QString::fromStdString(QSingleton<DebugManager>::getInstance()->getCurDeviceName());
+        int index = 0, subIndex = 0, slaveNum = 0;
+        for (const QString& item : parts.at(1).split(QLatin1Char(','))) {
+            const QString trimmed = item.trimmed();
+            if (trimmed.startsWith(QLatin1String("SlaveNum")))
+                slaveNum = itemValue(trimmed, 10);
+            else if (trimmed.startsWith(QLatin1String("Index")))
+                index = itemValue(trimmed, 16);
+            else if (trimmed.startsWith(QLatin1String("subIndex")))
+                subIndex = itemValue(trimmed, 16);
+        }
+        emit errorIndex(ecatDevice, index, subIndex, slaveNum);
+    }
+    setTextCursor(line);
 }
 
 } // namespace ZELStudio

@@ -57,6 +57,18 @@ signals:
     void handleCaptureOpt(int deviceNum);
     void compileProcessInfo(const int& index, const int& count, const QString& text);
     void errorLines(const QString& deviceName, const std::vector<std::shared_ptr<CompileErrorLineInfo>>& vecLineInfo);
+    // A double-click on a line asks for its source: the page of a check
+    // entry, a warning's text, a POU line, a declaration (in its table or
+    // its text) or an EtherCAT slave's object.
+    void warningString(const QString& deviceName, const QStringList& list);
+    void errorString(const QString& text);
+    void errorLine(const QString& deviceName, const QString& fileName, unsigned sectionNum, unsigned long long line);
+    void errorVarIndex(const QString& deviceName, const QString& fileName, unsigned long long line, bool bInTable);
+    void errorVarLine(const QString& deviceName, const QString& fileName, unsigned long long line, bool bInTable);
+    void errorIndex(const QString& deviceName, int index, int subIndex, int slaveNum);
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     static QString translate(const QString& text);

@@ -1,9 +1,8 @@
 #pragma once
 
 // Loads one built device's debug information after its make phase and hands
-// a text back (empty when there is nothing to tell). STAND-IN: the loader
-// proper reads the program's ELF debug information; until then the run
-// hands back an empty text.
+// a text back: how much of the PLC's 64 KiB variable zone the program uses,
+// or an empty text when the device has no solution or its load failed.
 
 #include <QString>
 #include <QThread>
@@ -17,14 +16,21 @@ class DebugHelpThread : public QThread
     Q_OBJECT
 public:
     DebugHelpThread(int fileIndex, const QString& deviceName, QObject* parent = nullptr);
+    ~DebugHelpThread() override;
 
     // Set only while the thread is idle (the build hands it out again then).
     void setDevice(int fileIndex, const QString& deviceName);
+    void setFileIndex(int fileIndex) { m_fileIndex = fileIndex; }
+    void setDeviceName(const QString& deviceName) { m_deviceName = deviceName; }
     int fileIndex() const { return m_fileIndex; }
     QString deviceName() const { return m_deviceName; }
 
     // Set from the start of a run until its hand-back has been emitted.
     bool isBusy() const { return m_busy.load(); }
+    bool getState() const { return isBusy(); }
+
+    // "Variable zone used percentage: 50.00%" for 32768 bytes.
+    static QString zoneUseText(quint32 size);
 
 signals:
     // Emitted from the thread; receivers connect queued.

@@ -1,109 +1,123 @@
 #pragma once
 
-// What one build hands the online debugger for one device: the maps from
-// generated IEC lines back to the project, the debug variables, the
-// breakpoints to set and the files of the compiled program. The debugger
-// reads the program's debug information when the session starts (init).
+// The debug information of one built device: what the build hands over (line
+// map, declared variables, origin maps, the user's breakpoints, the paths of
+// the compiled program and its companion files) and what init() reads from
+// the compiled program (addresses, sizes and types of every variable, the
+// code range of every breakable position).
 
-#include "helpers/variableInfo.h"
+#include "debugtypes.h"
 
-#include <QString>
-
+#include <atomic>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
-namespace ZELEditor {
-
-// Where a generated line came from in a variable table or a textual
-// declaration: the object and its row or line.
-struct PouVarInfo
-{
-    QString objectName;
-    unsigned int line = 0;
-};
-
-} // namespace ZELEditor
-
 namespace ZELStudio {
 
-// The origin of one generated IEC line: object, section, line and, for the
-// configuration text, the program instance number within its task.
-struct BreakPointInfo
-{
-    std::string name;
-    std::string fileName;
-    unsigned int section = 0;
-    unsigned long long line = 0;
-    unsigned long long instanceNumber = 0;
-};
+class DebugInfo;
 
-// A line of an object's code as the generated text numbers it.
-struct LineInfo
-{
-    unsigned int generatedLine = 0;
-    unsigned int section = 0;
-};
-
-using LineMap = std::map<std::string, std::map<unsigned long long, LineInfo>>;
-using VarMap = std::map<std::string, std::vector<VariableInfo>>;
-using IecToOriginMap = std::map<unsigned int, BreakPointInfo>;
-using IecToPouVarMap = std::map<unsigned int, ZELEditor::PouVarInfo>;
-
-class DebugSolution
+class DebugSolution : public std::enable_shared_from_this<DebugSolution>
 {
 public:
-    void setLineMap(const LineMap& map) { m_lineMap = map; }
-    void setVarMap(const VarMap& map) { m_varMap = map; }
+    DebugSolution();
+
+    // ---- handed over by the build, in this order
+    void setLineMap(const LineMap& map);
+    void setVarMap(const VarMap& map);
     void setIecToOrigin(const IecToOriginMap& map) { m_iecToOrigin = map; }
     void setIecToPouVar(const IecToPouVarMap& map) { m_iecToPouVar = map; }
     void setIecToPouVarEditor(const IecToPouVarMap& map) { m_iecToPouVarEditor = map; }
-    void setElfFile(const std::string& path) { m_elfFile = path; }
-    void setIecToCFile(const std::string& path) { m_iecToCFile = path; }
-    void setVarOffsetFile(const std::string& path) { m_varOffsetFile = path; }
-    void setDeviceName(const std::string& name) { m_deviceName = name; }
-    // Records a breakpoint request on a POU line; it is resolved against
-    // the program's debug information by init().
-    void setBreakPoint(const std::string& pou, unsigned int line, BreakPointInfo& info);
+    void setElfFile(const std::string& path);
+    void setIecToCFile(const std::string& path);
+    // Also switches the line rows to C line numbers (see DebugInfo).
+    void setVarOffsetFile(const std::string& path);
+    void setDeviceName(const std::string& name);
+    // Resolves a POU line into a breakpoint and keeps it. A line that does not
+    // resolve yet (the program is not loaded) stays requested and is resolved
+    // by the next successful init(); false then.
+    bool setBreakPoint(const std::string& pouName, unsigned int line, BreakPointInfo& out);
+    void setVarInfo(const VarMap& map) { m_varInfo = map; }
+    void setFBVarInfo(const FBVarMap& map) { m_fbVarInfo = map; }
+    void setFBVarMap(const FBVarMap& map) { m_fbVarInfo = map; }
 
-    const LineMap& getLineMap() const { return m_lineMap; }
-    const VarMap& getVarMap() const { return m_varMap; }
-    const IecToOriginMap& getIecToOrigin() const { return m_iecToOrigin; }
-    std::string getElfFile() const { return m_elfFile; }
-    std::string getIecToCFile() const { return m_iecToCFile; }
-    std::string getVarOffsetFile() const { return m_varOffsetFile; }
+    std::string getElfFile() const;
+    std::string getIecToCFile() const;
+    std::string getVarOffsetFile() const;
     std::string getDeviceName() const { return m_deviceName; }
-    // POU name to the lines of its requested breakpoints.
+    const LineMap& getLineMap() const { return m_lineMap; }
+    const IecToOriginMap& getIecToOrigin() const { return m_iecToOrigin; }
+    // The breakpoints the build asked for: POU -> line -> record.
     const std::map<std::string, std::map<unsigned int, BreakPointInfo>>& getBreakPoints() const
     {
-        return m_breakPoints;
+        return m_requestedBreakPoints;
     }
 
+    // ---- loading and state
+    // Loads the compiled program; true when the program and the IEC-to-C rows
+    // were read. On failure the variable and break-info maps are emptied; the
+    // line map, the origin maps and the user's breakpoints stay. The function
+    // block instances met are handed to the debug session (on the GUI thread).
+    bool init();
+    bool getIsInit() const { return m_isInit; }
+    E_PLC_STATE getDeviceState() const { return m_deviceState; }
+    void setDeviceState(const E_PLC_STATE& state) { m_deviceState = state; }
+    uint32_t getSize() const;
+    uint32_t getTextSectionSize() const;
+    // Function block instances met by the last load: typedef name and full
+    // path. Which are function blocks is for the caller (store) to decide.
+    std::set<std::pair<std::string, std::string>> getFunctionBlockCandidates() const;
+
+    // ---- variables
+    VarMap& getVarInfo() { return m_varInfo; }
+    VariableInfo* getOneVarInfo(const std::string& fullName);
+    VariableInfo* getOneVarInfo(const std::string& pouName, const std::string& name);
+    bool getOneVarInfo(const std::string& pouName, const std::string& name, VariableInfo& out);
+    bool getOneAddressVarInfo(const std::string& fullName, VariableInfo& out) const;
+    void buildFindMap();
+    std::vector<std::string> getAddressMapToVar(uint8_t area, uint32_t offset) const;
+    void setAddressMapToVar();
+    FBVarMap& getFBVarInfo() { return m_fbVarInfo; }
+
+    // ---- breakpoints and lines
+    bool getBreakInfo(const std::string& pouName, unsigned long long position, BreakPointInfo& out) const;
+    void setBreakPoint(const BreakPointInfo& info);
+    void deleteBreakPoint(const BreakPointInfo& info);
+    BreakPointMap& getAllBreakPoint() { return m_allBreakPoints; }
+    bool getBreakPointInfo(uint32_t address, BreakPointInfo& out) const;
+    // The stop candidates of a step over from the position at address.
+    void getNextBreakPoints(uint32_t address, std::vector<BreakPointInfo>& out) const;
     bool getOriginInfo(unsigned int generatedLine, BreakPointInfo& out) const;
-    // The variable declaration (table row or text line) a generated line
-    // came from.
     bool getOriginPouVarInfo(unsigned int generatedLine, ZELEditor::PouVarInfo& out) const;
     bool getOriginPouVarEditorInfo(unsigned int generatedLine, ZELEditor::PouVarInfo& out) const;
 
-    // Reads the compiled program and the IEC-to-C line map; initialised
-    // when both can be read. A device without a program file (a drive)
-    // never initialises.
-    bool init();
-    bool getIsInit() const { return m_isInit; }
+    const std::shared_ptr<DebugInfo>& getDebugInfo() const { return m_debugInfo; }
 
 private:
+    using Entry = BreakPointMap::const_iterator;
+    Entry after(Entry entry) const;
+    void findBreakPointsAndPush(const BreakPointInfo& cur, size_t first, Entry next,
+                                std::vector<BreakPointInfo>& out) const;
+
+    std::shared_ptr<DebugInfo> m_debugInfo;
+    BreakPointMap m_allBreakPoints;
+    BreakPointMap m_breakInfoMap;
     LineMap m_lineMap;
-    VarMap m_varMap;
+    VarMap m_varInfo;
+    VarMap m_declaredVarInfo; // as the build handed them over; every load starts from them
+    std::map<std::string, VariableInfo> m_addressVarInfo;
+    std::map<std::string, VariableInfo*> m_mapVarFindMap;
+    FBVarMap m_fbVarInfo;
     IecToOriginMap m_iecToOrigin;
     IecToPouVarMap m_iecToPouVar;
     IecToPouVarMap m_iecToPouVarEditor;
-    std::string m_elfFile;
-    std::string m_iecToCFile;
-    std::string m_varOffsetFile;
+    std::atomic<bool> m_isInit{false}; // read by the GUI thread while a loader thread may load
     std::string m_deviceName;
-    std::map<std::string, std::map<unsigned int, BreakPointInfo>> m_breakPoints;
-    bool m_isInit = false;
+    E_PLC_STATE m_deviceState = kPlcStateNone;
+    std::map<uint8_t, std::map<uint32_t, std::vector<std::string>>> m_addressMapToVar;
+    std::map<std::string, std::map<unsigned int, BreakPointInfo>> m_requestedBreakPoints;
 };
 
 } // namespace ZELStudio

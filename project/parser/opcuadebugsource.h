@@ -1,16 +1,14 @@
 #pragma once
 
-// TEMPORARY bridge to the online debugger for the OPC UA export.
+// The OPC UA export's view of the online debugger.
 //
 // The export needs two things of the debugger: the name of the device
 // chosen for online debugging, and, for a variable path of the compiled
 // program's debug information, where the variable lies (memory area, byte
-// address, bit). The debugger does not offer them yet; until it does, it
-// (or a test) installs an OpcUaDebugSource here. With none installed there
-// is no debug device, and the project-level OPC UA export refuses.
-//
-// Remove this file once the debugger's DebugManager / DebugSolution give
-// getCurDeviceName, getDebugSolution, buildFindMap and getOneVarInfo.
+// address, bit). The store cannot link the debugger (the debugger links the
+// store), so the debugger installs an OpcUaDebugSource here when its
+// manager is created (a test may install its own). With none installed
+// there is no debug device, and the project-level OPC UA export refuses.
 
 #include "iectables.h"
 

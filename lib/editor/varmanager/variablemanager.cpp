@@ -68,16 +68,11 @@ bool VariableManager::findRecord(const QString& name, ZELStudio::VariableInfo& r
     const auto solution = debugManager()->getDebugSolution(debugManager()->getCurDeviceName());
     if (!solution)
         return false;
-    const std::string wanted = name.toStdString();
-    for (const auto& scope : solution->getVarMap()) {
-        for (const ZELStudio::VariableInfo& candidate : scope.second) {
-            if (candidate.name == wanted) {
-                record = candidate;
-                return true;
-            }
-        }
-    }
-    return false;
+    const ZELStudio::VariableInfo* found = solution->getOneVarInfo(name.toStdString());
+    if (!found)
+        return false;
+    record = *found;
+    return true;
 }
 
 bool VariableManager::findOnlineRecord(const QString& pou, const QString& var, ZELStudio::VariableInfo& record)

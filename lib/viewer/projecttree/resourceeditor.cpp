@@ -156,8 +156,8 @@ QString ResourceEditor::getStatement(const QString& deviceName, unsigned int lin
     const unsigned int resourceLine = lineCount + 1 + parts;
     auto origin = [](const QString& name, unsigned long long instance) {
         BreakPointInfo info;
-        info.name = name.toStdString();
-        info.instanceNumber = instance;
+        info.pouName = name.toStdString();
+        info.position = instance;
         return info;
     };
     lineInfo[resourceLine] = origin(QStringLiteral("resource1"), 0);

@@ -3,6 +3,9 @@
 
 #include "../../project/storefixture.h"
 #include "code/ieccodemanager.h"
+#include "debughelpthread.h"
+#include "debugmanager.h"
+#include "debugsolution.h"
 #include "pipelinefixture.h"
 #include "pou.h"
 #include "zelcompileinfoviewer.h"
@@ -51,6 +54,15 @@ private slots:
         code->clearData();
         QVERIFY(code->saveIECCode("PLC1", buildtest::sampleText("plc"), {}));
 
+        // The device's debug solution, as the project tree registers it before
+        // a build: the loader thread reads the built program afterwards.
+        const QString buildPath = code->getBuildPath("PLC1");
+        auto solution = std::make_shared<DebugSolution>();
+        solution->setElfFile((buildPath + "/task.elf").toStdString());
+        solution->setIecToCFile((buildPath + "/iectoc.txt").toStdString());
+        solution->setDeviceName("PLC1");
+        QSingleton<DebugManager>::getInstance()->addOneDebugSolution("PLC1", solution);
+
         ZELCompileInfoViewer pane;
         QSignalSpy finished(&pane, &ZELCompileInfoViewer::compileFinishedSignals);
         QSignalSpy captured(&pane, &ZELCompileInfoViewer::handleCaptureOpt);
@@ -67,6 +79,12 @@ private slots:
         QVERIFY(pane.toPlainText().contains("warning: C0800: Tasks 'Main, Second' have the same priority [1]."));
         QCOMPARE(pane.getCompileWarningNum("PLC1"), 1);
         QCOMPARE(pane.getCompileErrorNum("PLC1"), 0);
+        // The variable zone's use is printed once the program's debug information is read.
+        QVERIFY(solution->getIsInit());
+        const QString zoneLine = DebugHelpThread::zoneUseText(solution->getSize());
+        QVERIFY(solution->getSize() > 0);
+        QVERIFY2(pane.toPlainText().contains(zoneLine), qPrintable(pane.toPlainText()));
+        QSingleton<DebugManager>::getInstance()->removeDebugSolution("PLC1");
         code->clearData();
     }
 };

@@ -91,12 +91,12 @@ void TestScopeChannel::copyKeepsDeclarationApart()
 {
     ChannalParamInfo first;
     first.plc.declaration.name = "speed";
-    first.plc.declaration.dimensions.append(qMakePair(QString("0"), QString("9")));
+    first.plc.declaration.dimensions.emplace_back(QString("0"), QString("9"));
     ChannalParamInfo copy = first;
     copy.plc.declaration.name = "torque";
     copy.plc.declaration.dimensions.clear();
     QCOMPARE(first.plc.declaration.name, QString("speed"));
-    QCOMPARE(first.plc.declaration.dimensions.size(), 1);
+    QCOMPARE(first.plc.declaration.dimensions.size(), size_t(1));
 }
 
 void TestScopeChannel::queuedSignalCarriesWholeRecord_data()

@@ -45,7 +45,7 @@ public:
         offsets.append(lineOffset);
         this->m_mapLine = {{1, LineInfo{lineOffset + 1, 0}}};
         this->m_breakPoint = {{1, 1}};
-        this->m_mapIecToOrigin = {{lineOffset, BreakPointInfo{this->fileName().toStdString(), {}, 0, 1, 0}}};
+        this->m_mapIecToOrigin = {{lineOffset, BreakPointInfo{0, this->fileName().toStdString(), 1, 0, 0, 0, {}, 0}}};
         this->m_mapIecToPouVar = {{lineOffset, ZELEditor::PouVarInfo{this->fileName(), 1}}};
         this->m_mapIecToPouVarEditor = this->m_mapIecToPouVar;
         this->m_varInfo = vars;

@@ -342,7 +342,7 @@ private slots:
         QVERIFY(g.lineMap.count("MAIN"));
         QVERIFY(g.lineMap.count("MAIN-INIT"));
         QVERIFY(g.lineMap.count("MAIN-RUN"));
-        QCOMPARE(g.lineMap.at("MAIN-RUN").at(1).generatedLine, 101u);
+        QCOMPARE(g.lineMap.at("MAIN-RUN").at(1).firstLine, 101u);
         QVERIFY(g.breakpoints.count(QStringLiteral("MAIN")));
         QVERIFY(g.variables.count("FAST_INST1"));
         QVERIFY(g.variables.count("SLOW_INST1"));
@@ -361,7 +361,7 @@ private slots:
         QVERIFY(g.lineMap.count("CALC"));
         // The origin of Main's first line is Main (the first claim stays).
         const quint32 mainLine = editor<Chart>(QStringLiteral("Main"))->offsets.first();
-        QCOMPARE(g.iecToOrigin.at(mainLine).name, std::string("Main"));
+        QCOMPARE(g.iecToOrigin.at(mainLine).pouName, std::string("Main"));
     }
 
     void everyDeviceGetsItsOwnFunctionBlocks()

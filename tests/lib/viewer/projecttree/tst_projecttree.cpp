@@ -489,13 +489,13 @@ private slots:
         QCOMPARE(text.split(QLatin1Char('\n')), expected);
         QVERIFY(!text.endsWith(QLatin1Char('\n')));
         QCOMPARE(lines.size(), size_t(6));
-        QCOMPARE(lines.at(2).name, std::string("resource1"));
-        QCOMPARE(lines.at(3).name, std::string("TaskA"));
-        QCOMPARE(lines.at(4).name, std::string("TaskB"));
+        QCOMPARE(lines.at(2).pouName, std::string("resource1"));
+        QCOMPARE(lines.at(3).pouName, std::string("TaskA"));
+        QCOMPARE(lines.at(4).pouName, std::string("TaskB"));
         const QList<QPair<std::string, unsigned long long>> programs{{"TaskA", 0}, {"TaskA", 1}, {"TaskB", 0}};
         for (int i = 0; i < programs.size(); ++i) {
-            QCOMPARE(lines.at(unsigned(5 + i)).name, programs.at(i).first);
-            QCOMPARE(lines.at(unsigned(5 + i)).instanceNumber, programs.at(i).second);
+            QCOMPARE(lines.at(unsigned(5 + i)).pouName, programs.at(i).first);
+            QCOMPARE(lines.at(unsigned(5 + i)).position, programs.at(i).second);
         }
         QVERIFY(editor->getErrorStr().isEmpty());
         QCOMPARE(editor->model()->rowCount(), 2);
@@ -525,7 +525,7 @@ private slots:
         const QString text = editor->getStatement(QStringLiteral("MC1"), 10, pouVar, pouVarEditor, variables, lines);
         ResourceEditor::globalDeclarations = saved;
         QVERIFY(text.contains(QStringLiteral("\n\tRESOURCE resource1 ON PLC\n")));
-        QCOMPARE(lines.at(resourceLine).name, std::string("resource1"));
+        QCOMPARE(lines.at(resourceLine).pouName, std::string("resource1"));
         // The generated file's line of the RESOURCE text is the mapped one.
         QCOMPARE(text.split(QLatin1Char('\n')).indexOf(QStringLiteral("\tRESOURCE resource1 ON PLC")) + 11,
                  int(resourceLine));
