@@ -1,6 +1,7 @@
 #include "builtinstructmanager.h"
 
 #include "apppaths.h"
+#include "variablelists.h"
 
 #include <QByteArray>
 #include <QDebug>
@@ -8,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QRegularExpression>
 
 static void initBuiltInStructResource()
 {
@@ -27,7 +29,51 @@ QString stringOf(const QJsonObject& object, const char* key)
     return value.isString() ? value.toString() : QString();
 }
 
+// An array member's element type and bounds, from a text such as
+// "ARRAY[0..3] OF USINT" or "ARRAY[1..2, 0..9] OF INT".
+void fillArrayMember(Variable& variable, const QString& type)
+{
+    const QStringList pieces = type.split(QRegularExpression(QStringLiteral("OF"),
+                                                             QRegularExpression::CaseInsensitiveOption));
+    if (pieces.size() >= 2)
+        variable.arrayBaseType = pieces.at(1).trimmed();
+    const int open = type.indexOf(QLatin1Char('['));
+    if (open < 0 || !type.contains(QLatin1Char(']')))
+        return;
+    const int close = type.indexOf(QLatin1Char(']'), open + 1);
+    if (close < 0)
+        return;
+    const QString ranges = type.mid(open + 1, close - open - 1);
+    for (const QString& dimension : ranges.split(QLatin1Char(','))) {
+        const QStringList bounds = dimension.split(QStringLiteral(".."));
+        if (bounds.size() >= 2)
+            variable.dimensions.emplace_back(bounds.at(0), bounds.at(1));
+    }
+    variable.isArray = true;
+}
+
 } // namespace
+
+std::shared_ptr<CustomDataTypeList> BuiltInStructManager::makeDataType(const DUTContent& content)
+{
+    auto dataType = std::make_shared<CustomDataTypeList>();
+    dataType->name = QString::fromStdString(content.name);
+    dataType->setCustomDataType(content.kind == DUTEnum ? CustomEnumType : CustomStructType);
+    for (const auto& member : content.members) {
+        auto variable = std::make_shared<Variable>();
+        variable->name = QString::fromStdString(member.first);
+        const QString text = QString::fromStdString(member.second);
+        if (content.kind == DUTEnum) {
+            variable->initialValueText = text;
+        } else {
+            variable->type = text;
+            if (text.startsWith(QLatin1String("ARRAY"), Qt::CaseInsensitive))
+                fillArrayMember(*variable, text);
+        }
+        dataType->addVariable(std::move(variable), -1);
+    }
+    return dataType;
+}
 
 std::string BuiltInStructManager::keyOf(const QString& typeName)
 {
@@ -106,6 +152,7 @@ void BuiltInStructManager::parseJsonData(const QJsonObject& root)
         content.kind = funcType.toString() == QLatin1String("enum") ? DUTEnum : DUTStruct;
         if (object.contains(QLatin1String("funcDetailsData")))
             parseStructVarJson(object.value(QLatin1String("funcDetailsData")), content.members);
+        content.dataType = makeDataType(content);
         // The first definition of a name wins: an imported type never
         // replaces a built-in one.
         INTERNALSTRUCT.emplace(keyOf(name), std::move(content));
