@@ -130,7 +130,10 @@ LibManager::LibTypeData LibLookups::makeLibTypeDataForTransFunctionInBaseType(co
 void LibLookups::fillTransFunctionNameList()
 {
     m_transFunctionNames.clear();
-    QFile file(ZELStudio::AppPaths::findDataFile(transFunctionListFile()));
+    const QString path = ZELStudio::AppPaths::findDataFile(transFunctionListFile());
+    if (path.isEmpty())
+        return;
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return;
     while (!file.atEnd()) {
