@@ -10,6 +10,7 @@
 #include "zelconfig.h"
 #include "store/zelparsermanager.h"
 
+#include <QHash>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
@@ -472,14 +473,18 @@ void LibManagerViewer::on_btn_search_clicked()
                 m_searchMatches.append(entry);
         }
     }
+    // Each result takes the data of the first node of its text in
+    // pre-order. One walk serves all results: a result added below copies
+    // the data of the node it was found at, so finding it first for a later
+    // match of the same name gives the same data.
+    QHash<QString, libNodeBindData> firstNode;
+    for (QTreeWidgetItemIterator it(m_tree); *it; ++it) {
+        const QString text = (*it)->text(0);
+        if (!firstNode.contains(text))
+            firstNode.insert(text, libNodeBindData::of(*it));
+    }
     for (const LibManager::LibTypeData& match : m_searchMatches) {
-        libNodeBindData data;
-        for (QTreeWidgetItemIterator it(m_tree); *it; ++it) {
-            if ((*it)->text(0) == match.funcName) {
-                data = libNodeBindData::of(*it);
-                break;
-            }
-        }
+        const libNodeBindData data = firstNode.value(match.funcName);
         auto* result = new QTreeWidgetItem(m_searchNode, {match.funcName});
         setDataByTreeWidgetItem(result, data.nodeType, data.companyName, data.libName, data.version);
     }

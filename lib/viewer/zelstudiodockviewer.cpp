@@ -254,6 +254,9 @@ void ZelStudioDockViewer::createPanes()
             &ZELLibManage::LibManagerViewer::analyzeCustomLib);
     connect(tree, &ZELProjectTreeViewer::updateUserDIYlibItemTreeSignal, libPanel,
             &ZELLibManage::LibManagerViewer::updateUserDIYlibItemTree);
+    // The tree reloads the devices' library lists once it has the slot.
+    if (tree->metaObject()->indexOfSlot("updateLibInfoSlot()") >= 0)
+        connect(libPanel, SIGNAL(updateLibInfoSignal()), tree, SLOT(updateLibInfoSlot()));
     m_libManager = libPanel;
 #else
     m_libManager = new QWidget(this);
