@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include <utility>
 
@@ -129,9 +130,12 @@ void CustomTreeWidget::mouseMoveEvent(QMouseEvent* event)
     auto* mime = new QMimeData;
     mime->setText(QStringLiteral(" "));
     mime->setData(dragKeyMimeType(), m_currentKey.toUtf8());
-    auto* drag = new QDrag(this);
+    QPointer<QDrag> drag = new QDrag(this);
     drag->setMimeData(mime);
     drag->exec(Qt::CopyAction);
+    // Each drag is a child of the tree: release it once it has ended.
+    if (drag)
+        drag->deleteLater();
 }
 
 void CustomTreeWidget::mouseReleaseEvent(QMouseEvent* event)

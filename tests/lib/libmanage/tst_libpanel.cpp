@@ -9,9 +9,12 @@
 #include "libmanagerviewer.h"
 #include "libnodebinddata.h"
 #include "pou.h"
+#include "quietperiod.h"
 #include "project/storefixture.h"
 
 #include <QDrag>
+#include <QMimeData>
+#include <QTimer>
 #include <QMenu>
 #include <QTextBrowser>
 #include <QtTest>
@@ -332,6 +335,47 @@ private slots:
         QCOMPARE(doubled.count(), 1);
         QCOMPARE(doubled.first().first().toString(), QStringLiteral("contact"));
         QCOMPARE(order.last(), QStringLiteral("cache"));
+    }
+
+    // A move of at least the drag distance with the left button held starts
+    // one drag carrying the key; shorter moves and later moves start none.
+    void dragCarriesTheKey()
+    {
+        auto p = panel();
+        p->resize(400, 600);
+        p->show();
+        p->showLibItem(true, LdLanguage);
+        QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+        CustomTreeWidget* tree = p->tree();
+        p->toolsNode()->setExpanded(true);
+        const QPoint at = tree->visualItemRect(p->toolsNode()->child(1)).center();
+        QStringList payloads;
+        QSet<QDrag*> seen; // an ended drag may still wait for its deletion
+        auto move = [&](int dx) {
+            // Read the drag's data while it runs, then end it.
+            QTimer::singleShot(0, this, [&] {
+                for (QDrag* drag : tree->findChildren<QDrag*>()) {
+                    if (drag->mimeData() && !seen.contains(drag))
+                        payloads << QString::fromUtf8(drag->mimeData()->data(CustomTreeWidget::dragKeyMimeType()))
+                                        + "|" + drag->mimeData()->text();
+                    seen.insert(drag);
+                }
+                QDrag::cancel();
+            });
+            QMouseEvent event(QEvent::MouseMove, at + QPoint(dx, 0), tree->viewport()->mapToGlobal(at + QPoint(dx, 0)),
+                              Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(tree->viewport(), &event);
+        };
+        QTest::mousePress(tree->viewport(), Qt::LeftButton, {}, at);
+        move(QApplication::startDragDistance() - 1);
+        QVERIFY(payloads.isEmpty());
+        QVERIFY(tree->findChildren<QDrag*>().isEmpty());
+        move(QApplication::startDragDistance());
+        QTRY_COMPARE_WITH_TIMEOUT(payloads.size(), 1, 5000);
+        QCOMPARE(payloads.first(), QStringLiteral("contact| "));
+        move(3 * QApplication::startDragDistance());
+        quietPeriod(50);
+        QCOMPARE(payloads.size(), 1);
     }
 
     void removeLibraryOnlyOnImportedEntries()
