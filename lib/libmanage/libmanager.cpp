@@ -2,6 +2,7 @@
 
 #include "apppaths.h"
 #include "builtinstructmanager.h"
+#include "libraryjson.h"
 #include "log/log.h"
 #include "zelconfig.h"
 
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QJsonParseError>
 #include <QSaveFile>
 
 static void initCatalogueResource()
@@ -21,43 +21,14 @@ static void initCatalogueResource()
 }
 
 using ZELStudio::AppPaths;
+using ZELStudio::LibraryJson::forEachObject;
+using ZELStudio::LibraryJson::hasString;
+using ZELStudio::LibraryJson::stringOf;
 
 namespace {
 
 const QString FunctionBlockKind = QStringLiteral("functionblock");
 const QString FunctionKind = QStringLiteral("function");
-
-QString stringOf(const QJsonObject& object, const char* key)
-{
-    const QJsonValue value = object.value(QLatin1String(key));
-    return value.isString() ? value.toString() : QString();
-}
-
-bool hasString(const QJsonObject& object, const char* key)
-{
-    return object.value(QLatin1String(key)).isString();
-}
-
-// The whole file as a JSON document: the text up to a first NUL byte.
-bool readJsonFile(const QString& path, QJsonObject& root)
-{
-    if (path.isEmpty())
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    QByteArray bytes = file.readAll();
-    file.close();
-    const int nul = bytes.indexOf('\0');
-    if (nul >= 0)
-        bytes.truncate(nul);
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError)
-        return false;
-    root = document.object();
-    return true;
-}
 
 // Writes the whole file or nothing: a failed write keeps the old file.
 bool writeWhole(const QString& path, const QByteArray& bytes)
@@ -96,7 +67,7 @@ void LibManager::init()
 bool LibManager::readLibFromFile(const QString& path, QList<LibType>& list)
 {
     QJsonObject root;
-    if (!readJsonFile(path, root))
+    if (!ZELStudio::LibraryJson::readRoot(path, root))
         return false;
     parseStandardLibInfo(root);
     parseJsonData(root, list);
@@ -119,29 +90,18 @@ bool LibManager::parseStandardLibInfo(const QJsonObject& root)
 
 void LibManager::parseJsonData(const QJsonObject& root, QList<LibType>& list)
 {
-    const QJsonValue data = root.value(QLatin1String("data"));
-    if (!data.isArray())
-        return;
-    for (const QJsonValue& element : data.toArray()) {
-        if (!element.isObject())
-            continue;
-        const QJsonObject object = element.toObject();
+    forEachObject(root.value(QLatin1String("data")), [&list](const QJsonObject& object) {
         LibType group;
         group.libTypeId = stringOf(object, "libTypeId");
         group.libTypeName = stringOf(object, "libTypeName");
         parseLibTypeDataJson(object.value(QLatin1String("libTypeData")), group);
         list.append(group);
-    }
+    });
 }
 
 void LibManager::parseLibTypeDataJson(const QJsonValue& value, LibType& group)
 {
-    if (!value.isArray())
-        return;
-    for (const QJsonValue& element : value.toArray()) {
-        if (!element.isObject())
-            continue;
-        const QJsonObject object = element.toObject();
+    forEachObject(value, [&group](const QJsonObject& object) {
         LibTypeData entry;
         entry.funcType = stringOf(object, "funcType");
         entry.funcName = stringOf(object, "funcName");
@@ -152,21 +112,16 @@ void LibManager::parseLibTypeDataJson(const QJsonValue& value, LibType& group)
         entry.funcbody = stringOf(object, "funcbody");
         parseLibFuncDetailsDataJson(object.value(QLatin1String("funcDetailsData")), entry);
         group.libTypeData.append(entry);
-    }
+    });
 }
 
 void LibManager::parseLibFuncDetailsDataJson(const QJsonValue& value, LibTypeData& entry)
 {
-    if (!value.isArray())
-        return;
-    for (const QJsonValue& element : value.toArray()) {
-        if (!element.isObject())
-            continue;
-        const QJsonObject object = element.toObject();
+    forEachObject(value, [&entry](const QJsonObject& object) {
         entry.funcDetailsData.append(LibFuncDetailsData(stringOf(object, "declare"), stringOf(object, "message"),
                                                         stringOf(object, "paragram"), stringOf(object, "type"),
                                                         stringOf(object, "pinAttribute")));
-    }
+    });
 }
 
 QStringList LibManager::importedLibFolders()
@@ -209,7 +164,7 @@ bool LibManager::parseExternImportLib(const QString& path)
 bool LibManager::readExternImportLibFromFile(const QString& path)
 {
     QJsonObject root;
-    if (!readJsonFile(path, root))
+    if (!ZELStudio::LibraryJson::readRoot(path, root))
         return false;
     return parseExternImportLibJsonData(root);
 }
@@ -238,20 +193,15 @@ bool LibManager::parseExternImportLibJsonData(const QJsonObject& root)
 
 void LibManager::parseDependLibDataJson(const QJsonValue& value, LibType& library)
 {
-    if (!value.isArray())
-        return;
-    for (const QJsonValue& element : value.toArray()) {
-        if (!element.isObject())
-            continue;
-        const QJsonObject object = element.toObject();
+    forEachObject(value, [&library](const QJsonObject& object) {
         if (!hasString(object, "companyName") || !hasString(object, "libName") || !hasString(object, "version"))
-            continue;
+            return;
         LibType dependency;
         dependency.companyName = stringOf(object, "companyName");
         dependency.libName = stringOf(object, "libName");
         dependency.version = stringOf(object, "version");
         library.dependLibInfo.append(dependency);
-    }
+    });
 }
 
 // ---------------------------------------------------------------- accessors
