@@ -101,6 +101,17 @@ class TestLibTree : public QObject
         return made;
     }
 
+    // The panel on screen with the LD palette and every node expanded, so
+    // that items can be reached by the mouse.
+    static bool showOnScreen(LibManagerViewer& p, int height)
+    {
+        p.resize(400, height);
+        p.show();
+        p.showLibItem(true, LdLanguage);
+        p.tree()->expandAll();
+        return QTest::qWaitForWindowExposed(&p);
+    }
+
 private slots:
     void init()
     {
@@ -312,12 +323,8 @@ private slots:
     void pressReleaseAndDoubleClick()
     {
         auto p = panel();
-        p->resize(400, 600);
-        p->show();
-        p->showLibItem(true, LdLanguage);
-        QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+        QVERIFY(showOnScreen(*p, 600));
         CustomTreeWidget* tree = p->tree();
-        p->toolsNode()->setExpanded(true);
         QTreeWidgetItem* contact = p->toolsNode()->child(1);
         const QPoint at = tree->visualItemRect(contact).center();
         QStringList order;
@@ -342,12 +349,8 @@ private slots:
     void dragCarriesTheKey()
     {
         auto p = panel();
-        p->resize(400, 600);
-        p->show();
-        p->showLibItem(true, LdLanguage);
-        QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+        QVERIFY(showOnScreen(*p, 600));
         CustomTreeWidget* tree = p->tree();
-        p->toolsNode()->setExpanded(true);
         const QPoint at = tree->visualItemRect(p->toolsNode()->child(1)).center();
         QStringList payloads;
         QSet<QDrag*> seen; // an ended drag may still wait for its deletion
@@ -382,12 +385,8 @@ private slots:
     {
         installAcme();
         auto p = panel();
-        p->resize(400, 900);
-        p->show();
-        p->showLibItem(true, LdLanguage);
-        QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+        QVERIFY(showOnScreen(*p, 900));
         CustomTreeWidget* tree = p->tree();
-        tree->expandAll();
         auto menuAt = [&](QTreeWidgetItem* item) { return tree->menuFor(tree->visualItemRect(item).center()); };
         QTreeWidgetItem* imported = topLevel(*p, "Acme tools")->child(0);
         QMenu* menu = menuAt(imported);
