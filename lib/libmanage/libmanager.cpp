@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QSaveFile>
+#include <QSet>
 
 static void initCatalogueResource()
 {
@@ -148,11 +149,20 @@ QString LibManager::installedLibFile(const QString& company, const QString& libN
 void LibManager::initExternImportLib()
 {
     m_importedLibs.clear();
+    // A per-user file hides the installed one of the same relative path.
+    QSet<QString> seen;
     for (const QString& folder : importedLibFolders()) {
+        const QDir root(folder);
         QDirIterator walk(folder, {QStringLiteral("*.json")}, QDir::Files | QDir::NoDotAndDotDot,
                           QDirIterator::Subdirectories);
-        while (walk.hasNext())
-            readExternImportLibFromFile(walk.next());
+        while (walk.hasNext()) {
+            const QString path = walk.next();
+            const QString relative = root.relativeFilePath(path);
+            if (seen.contains(relative))
+                continue;
+            seen.insert(relative);
+            readExternImportLibFromFile(path);
+        }
     }
 }
 
