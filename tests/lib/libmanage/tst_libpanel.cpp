@@ -404,6 +404,71 @@ private slots:
         QCOMPARE(removal.first(), (QVariantList{"Acme", "Motion", "1.0"}));
     }
 
+    // The folder look-up walks on past the start node's own subtree.
+    void treeHelpers()
+    {
+        QTreeWidget tree;
+        auto* a = new QTreeWidgetItem(&tree, {"A"});
+        auto* a1 = new QTreeWidgetItem(a, {"x"});
+        auto* b = new QTreeWidgetItem(&tree, {"B"});
+        auto* b1 = new QTreeWidgetItem(b, {"y"});
+        QCOMPARE(LibManagerViewer::findLibTree(a, "A"), a);
+        QCOMPARE(LibManagerViewer::findLibTree(a, "y"), b1);
+        QCOMPARE(LibManagerViewer::findLibTree(b, "x"), nullptr);
+        QCOMPARE(LibManagerViewer::findLibTree(nullptr, "x"), nullptr);
+        QCOMPARE(LibManagerViewer::findLibTree(a, QString()), nullptr);
+        QCOMPARE(LibManagerViewer::createLibTree(a, QString()), nullptr);
+        QTreeWidgetItem* folder = LibManagerViewer::createLibTree(a1, "f");
+        QCOMPARE(folder->parent(), a1);
+        QCOMPARE(libNodeBindData::of(folder).nodeType, int(LibNodeGroup));
+        QCOMPARE(libNodeBindData::of(folder).nodeName, QStringLiteral("f"));
+        QList<QTreeWidgetItem*> leaves;
+        LibManagerViewer::getChildItems(a, leaves);
+        LibManagerViewer::getChildItems(b, leaves);
+        QCOMPARE(leaves, (QList<QTreeWidgetItem*>{folder, b1}));
+        leaves.clear();
+        LibManagerViewer::getChildItems(new QTreeWidgetItem(&tree, {"lonely"}), leaves);
+        QVERIFY(leaves.isEmpty());
+    }
+
+    // A press on a custom entry refreshes the catalogue from the project,
+    // so a drag hands the editor the POU's current pins.
+    void pressOnACustomEntryRefreshesItsPins()
+    {
+        auto p = panel();
+        QVERIFY(showOnScreen(*p, 600));
+        const auto motor = store()->getPou(DeviceName, "fb_motor");
+        QVERIFY(motor);
+        motor->variables.addVariable(variable("Extra", "VAR_INPUT", "INT"), -1);
+        QVERIFY(!pinsOf(p->getFunctionDataByName("FB_MOTOR")).contains("Input Extra INT"));
+        QTreeWidgetItem* item = p->customNode()->child(0);
+        p->tree()->scrollToItem(item);
+        QTest::mousePress(p->tree()->viewport(), Qt::LeftButton, {}, p->tree()->visualItemRect(item).center());
+        QCOMPARE(p->tree()->currentKey(), QStringLiteral("FB_MOTOR"));
+        QVERIFY(pinsOf(p->getFunctionDataByName("FB_MOTOR")).contains("Input Extra INT"));
+        QTest::mouseRelease(p->tree()->viewport(), Qt::LeftButton, {}, p->tree()->visualItemRect(item).center());
+    }
+
+    // An installed library's entry shows the page installed with it, also
+    // from the search results.
+    void helpPageOfAnInstalledEntry()
+    {
+        installAcme();
+        QVERIFY(writeUserFile("lib/Acme/Motion/1.0/Default/AcmeHome/AcmeHome.html", "<p>home</p>"));
+        auto p = panel();
+        p->show();
+        p->showLibItem(true, LdLanguage);
+        QTreeWidgetItem* tools = topLevel(*p, "Acme tools");
+        QTreeWidgetItem* home = tools->child(childTexts(tools).indexOf("AcmeHome"));
+        p->customTreeWidgetClickSlot(home, home->text(0));
+        QVERIFY(p->helpView()->isVisibleTo(p.get()));
+        p->showUrl(QString());
+        p->searchBox()->setEditText("acmehome");
+        p->customTreeWidgetClickSlot(p->searchNode()->child(0), "AcmeHome");
+        QVERIFY(p->helpView()->isVisibleTo(p.get()));
+        QVERIFY(p->helpView()->toPlainText().contains("home"));
+    }
+
     void searchTermsKeptOnce()
     {
         AutoComboBox box;
