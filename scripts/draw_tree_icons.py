@@ -62,6 +62,25 @@ ICONS = {
     "up1.png": ("up", (0x45, 0x5A, 0x64)),
     "down1.png": ("down", (0x45, 0x5A, 0x64)),
     "exchange.png": ("exchange", (0x45, 0x5A, 0x64)),
+    # the library panel's tool palettes and search button
+    "LDOpt/add_section.png": ("square", (0x45, 0x5A, 0x64)),
+    "LDOpt/add_contact.png": ("bar", (0x15, 0x65, 0xC0)),
+    "LDOpt/close_contact.png": ("bar", (0xC6, 0x28, 0x28)),
+    "LDOpt/contact_risingEdge.png": ("up", (0x2E, 0x7D, 0x32)),
+    "LDOpt/contact_descendingEdge.png": ("down", (0x2E, 0x7D, 0x32)),
+    "LDOpt/add_coil.png": ("ring", (0x15, 0x65, 0xC0)),
+    "LDOpt/close_coil.png": ("ring", (0xC6, 0x28, 0x28)),
+    "LDOpt/coil_set.png": ("circle", (0x2E, 0x7D, 0x32)),
+    "LDOpt/coil_reset.png": ("circle", (0xC6, 0x28, 0x28)),
+    "LDOpt/add_branch.png": ("exchange", (0x15, 0x65, 0xC0)),
+    "LDOpt/branch_contact.png": ("diamond", (0x15, 0x65, 0xC0)),
+    "output.png": ("triangle", (0x00, 0x79, 0x6B)),
+    "brance.png": ("diamond", (0x00, 0x79, 0x6B)),
+    "add_step.png": ("square", (0xF5, 0x7C, 0x00)),
+    "add_transition.png": ("bar", (0xF5, 0x7C, 0x00)),
+    "add_jump.png": ("down", (0xF5, 0x7C, 0x00)),
+    "add_action.png": ("circle", (0xF5, 0x7C, 0x00)),
+    "search.png": ("ring", (0x45, 0x5A, 0x64)),
 }
 
 # Pictures that exist under another name in a set: alias -> file.

@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>AutoComboBox</name>
+    <message>
+        <source>Input key word for search</source>
+        <translation>Input key word for search</translation>
+    </message>
+</context>
+<context>
     <name>ConfigToolMainWindow</name>
     <message>
         <source>Device description tool...</source>
@@ -87,6 +94,85 @@
     <message>
         <source>Please send it to technical support for analysis.</source>
         <translation>Please send it to technical support for analysis.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTreeWidget</name>
+    <message>
+        <source>Section</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Close Contact</source>
+        <translation>Close Contact</translation>
+    </message>
+    <message>
+        <source>Rising edge contact</source>
+        <translation>Rising edge contact</translation>
+    </message>
+    <message>
+        <source>Falling edge contact</source>
+        <translation>Falling edge contact</translation>
+    </message>
+    <message>
+        <source>Coil</source>
+        <translation>Coil</translation>
+    </message>
+    <message>
+        <source>Close Coil</source>
+        <translation>Close Coil</translation>
+    </message>
+    <message>
+        <source>Set coil</source>
+        <translation>Set coil</translation>
+    </message>
+    <message>
+        <source>Reset coil</source>
+        <translation>Reset coil</translation>
+    </message>
+    <message>
+        <source>Parallel Contact</source>
+        <translation>Parallel Contact</translation>
+    </message>
+    <message>
+        <source>Branch</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>Transition</translation>
+    </message>
+    <message>
+        <source>Jump</source>
+        <translation>Jump</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Function Block</source>
+        <translation>Function Block</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>Execute</translation>
+    </message>
+    <message>
+        <source>Remove library</source>
+        <translation>Remove library</translation>
     </message>
 </context>
 <context>
@@ -1690,6 +1776,25 @@
     <message>
         <source>Row</source>
         <translation>Row</translation>
+    </message>
+</context>
+<context>
+    <name>ZELLibManage::LibManagerViewer</name>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>Search results</translation>
+    </message>
+    <message>
+        <source>Common tools</source>
+        <translation>Common tools</translation>
+    </message>
+    <message>
+        <source>Custom library</source>
+        <translation>Custom library</translation>
     </message>
 </context>
 <context>

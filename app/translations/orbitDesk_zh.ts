@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>AutoComboBox</name>
+    <message>
+        <source>Input key word for search</source>
+        <translation>输入搜索关键字</translation>
+    </message>
+</context>
+<context>
     <name>ConfigToolMainWindow</name>
     <message>
         <source>Device description tool...</source>
@@ -87,6 +94,85 @@
     <message>
         <source>Please send it to technical support for analysis.</source>
         <translation>请将其发送给技术支持人员进行分析。</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTreeWidget</name>
+    <message>
+        <source>Section</source>
+        <translation>段</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>常开触点</translation>
+    </message>
+    <message>
+        <source>Close Contact</source>
+        <translation>常闭触点</translation>
+    </message>
+    <message>
+        <source>Rising edge contact</source>
+        <translation>上升沿触点</translation>
+    </message>
+    <message>
+        <source>Falling edge contact</source>
+        <translation>下降沿触点</translation>
+    </message>
+    <message>
+        <source>Coil</source>
+        <translation>线圈</translation>
+    </message>
+    <message>
+        <source>Close Coil</source>
+        <translation>取反线圈</translation>
+    </message>
+    <message>
+        <source>Set coil</source>
+        <translation>置位线圈</translation>
+    </message>
+    <message>
+        <source>Reset coil</source>
+        <translation>复位线圈</translation>
+    </message>
+    <message>
+        <source>Parallel Contact</source>
+        <translation>并联触点</translation>
+    </message>
+    <message>
+        <source>Branch</source>
+        <translation>分支</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>步</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>转换</translation>
+    </message>
+    <message>
+        <source>Jump</source>
+        <translation>跳转</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>动作</translation>
+    </message>
+    <message>
+        <source>Function Block</source>
+        <translation>功能块</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>执行块</translation>
+    </message>
+    <message>
+        <source>Remove library</source>
+        <translation>移除库</translation>
     </message>
 </context>
 <context>
@@ -1690,6 +1776,25 @@
     <message>
         <source>Row</source>
         <translation>行号</translation>
+    </message>
+</context>
+<context>
+    <name>ZELLibManage::LibManagerViewer</name>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>搜索结果</translation>
+    </message>
+    <message>
+        <source>Common tools</source>
+        <translation>常用工具</translation>
+    </message>
+    <message>
+        <source>Custom library</source>
+        <translation>自定义库</translation>
     </message>
 </context>
 <context>

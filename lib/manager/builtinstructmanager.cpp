@@ -1,6 +1,8 @@
 #include "builtinstructmanager.h"
 
 #include "apppaths.h"
+#include "libraryjson.h"
+#include "variablelists.h"
 
 #include <QByteArray>
 #include <QDebug>
@@ -8,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QRegularExpression>
 
 static void initBuiltInStructResource()
 {
@@ -21,13 +24,51 @@ std::map<std::string, DUTContent> INTERNALSTRUCT;
 
 namespace {
 
-QString stringOf(const QJsonObject& object, const char* key)
+// An array member's element type and bounds, from a text such as
+// "ARRAY[0..3] OF USINT" or "ARRAY[1..2, 0..9] OF INT".
+void fillArrayMember(Variable& variable, const QString& type)
 {
-    const QJsonValue value = object.value(QLatin1String(key));
-    return value.isString() ? value.toString() : QString();
+    const QStringList pieces = type.split(QRegularExpression(QStringLiteral("OF"),
+                                                             QRegularExpression::CaseInsensitiveOption));
+    if (pieces.size() >= 2)
+        variable.arrayBaseType = pieces.at(1).trimmed();
+    const int open = type.indexOf(QLatin1Char('['));
+    if (open < 0 || !type.contains(QLatin1Char(']')))
+        return;
+    const int close = type.indexOf(QLatin1Char(']'), open + 1);
+    if (close < 0)
+        return;
+    const QString ranges = type.mid(open + 1, close - open - 1);
+    for (const QString& dimension : ranges.split(QLatin1Char(','))) {
+        const QStringList bounds = dimension.split(QStringLiteral(".."));
+        if (bounds.size() >= 2)
+            variable.dimensions.emplace_back(bounds.at(0), bounds.at(1));
+    }
+    variable.isArray = true;
 }
 
 } // namespace
+
+std::shared_ptr<CustomDataTypeList> BuiltInStructManager::makeDataType(const DUTContent& content)
+{
+    auto dataType = std::make_shared<CustomDataTypeList>();
+    dataType->name = QString::fromStdString(content.name);
+    dataType->setCustomDataType(content.kind == DUTEnum ? CustomEnumType : CustomStructType);
+    for (const auto& member : content.members) {
+        auto variable = std::make_shared<Variable>();
+        variable->name = QString::fromStdString(member.first);
+        const QString text = QString::fromStdString(member.second);
+        if (content.kind == DUTEnum) {
+            variable->initialValueText = text;
+        } else {
+            variable->type = text;
+            if (text.startsWith(QLatin1String("ARRAY"), Qt::CaseInsensitive))
+                fillArrayMember(*variable, text);
+        }
+        dataType->addVariable(std::move(variable), -1);
+    }
+    return dataType;
+}
 
 std::string BuiltInStructManager::keyOf(const QString& typeName)
 {
@@ -69,65 +110,45 @@ void BuiltInStructManager::init()
 
 bool BuiltInStructManager::readLibFromFile(const QString& path)
 {
-    if (path.isEmpty())
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    QByteArray bytes = file.readAll();
-    const int nul = bytes.indexOf('\0');
-    if (nul >= 0)
-        bytes.truncate(nul);
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError) {
-        qDebug() << "QJsonParseError" << int(error.error);
+    QJsonObject root;
+    QJsonParseError error{};
+    if (!LibraryJson::readRoot(path, root, &error)) {
+        if (error.error != QJsonParseError::NoError)
+            qDebug() << "QJsonParseError" << int(error.error);
         return false;
     }
-    parseJsonData(document.object());
+    parseJsonData(root);
     return true;
 }
 
 void BuiltInStructManager::parseJsonData(const QJsonObject& root)
 {
-    const QJsonValue data = root.value(QLatin1String("data"));
-    if (!data.isArray())
-        return;
-    for (const QJsonValue& entry : data.toArray()) {
-        if (!entry.isObject())
-            continue;
-        const QJsonObject object = entry.toObject();
-        const QString name = stringOf(object, "funcName");
-        const QJsonValue funcType = object.value(QLatin1String("funcType"));
-        if (!funcType.isString() || name.isEmpty())
-            continue;
+    LibraryJson::forEachObject(root.value(QLatin1String("data")), [](const QJsonObject& object) {
+        const QString name = LibraryJson::stringOf(object, "funcName");
+        if (!LibraryJson::hasString(object, "funcType") || name.isEmpty())
+            return;
         DUTContent content;
         content.name = name.toUtf8().toStdString();
-        content.kind = funcType.toString() == QLatin1String("enum") ? DUTEnum : DUTStruct;
-        if (object.contains(QLatin1String("funcDetailsData")))
-            parseStructVarJson(object.value(QLatin1String("funcDetailsData")), content.members);
+        content.kind = LibraryJson::stringOf(object, "funcType") == QLatin1String("enum") ? DUTEnum : DUTStruct;
+        parseStructVarJson(object.value(QLatin1String("funcDetailsData")), content.members);
+        content.dataType = makeDataType(content);
         // The first definition of a name wins: an imported type never
         // replaces a built-in one.
         INTERNALSTRUCT.emplace(keyOf(name), std::move(content));
-    }
+    });
 }
 
 void BuiltInStructManager::parseStructVarJson(const QJsonValue& details,
                                               std::vector<std::pair<std::string, std::string>>& members)
 {
-    if (!details.isArray())
-        return;
-    for (const QJsonValue& entry : details.toArray()) {
-        if (!entry.isObject())
-            continue;
-        const QJsonObject object = entry.toObject();
-        const QString name = stringOf(object, "paragram");
+    LibraryJson::forEachObject(details, [&members](const QJsonObject& object) {
+        const QString name = LibraryJson::stringOf(object, "paragram");
         if (name.isEmpty())
-            continue;
-        const QString type = stringOf(object, "type");
-        const QString text = type.isEmpty() ? stringOf(object, "value") : type;
+            return;
+        const QString type = LibraryJson::stringOf(object, "type");
+        const QString text = type.isEmpty() ? LibraryJson::stringOf(object, "value") : type;
         members.emplace_back(name.toUtf8().toStdString(), text.toUtf8().toStdString());
-    }
+    });
 }
 
 } // namespace ZELStudio

@@ -18,11 +18,14 @@
 #include <QString>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace ZELStudio {
+
+class CustomDataTypeList;
 
 enum DUTType : int {
     DUTNone = 0,
@@ -39,6 +42,10 @@ public:
     // (member name, member text): the data type of a structure member, the
     // value text of an enumeration member (empty when none is given).
     std::vector<std::pair<std::string, std::string>> members;
+    // The same type as a data type of the project model, built at load
+    // time. Readers that keep it share it: a refill of the table (library
+    // import or removal) replaces the record but not a type still in use.
+    std::shared_ptr<CustomDataTypeList> dataType;
 };
 
 // Upper-cased type name (UTF-8) -> type.
@@ -65,6 +72,8 @@ public:
     static void parseJsonData(const QJsonObject& root);
     static void parseStructVarJson(const QJsonValue& details,
                                    std::vector<std::pair<std::string, std::string>>& members);
+    // The project-model data type of one table type (name, kind, members).
+    static std::shared_ptr<CustomDataTypeList> makeDataType(const DUTContent& content);
 
     // The table key of a type name: its UTF-8 bytes with ASCII letters upper-cased.
     static std::string keyOf(const QString& typeName);

@@ -246,7 +246,18 @@ void ZelStudioDockViewer::createPanes()
     m_projectTree->setObjectName(QStringLiteral("ZELProjectTreeViewer"));
 
 #if VELMORA_HAVE_LIBMANAGE
-    m_libManager = new ZELLibManage::LibManagerViewer(this);
+    auto* libPanel = new ZELLibManage::LibManagerViewer(this);
+    ZELProjectTreeViewer* tree = m_projectTree;
+    libPanel->setCurrentDeviceNameSource([tree] { return tree->getCurrentFocusDeviceName(); });
+    connect(tree, &ZELProjectTreeViewer::showLibManageItem, libPanel, &ZELLibManage::LibManagerViewer::showLibItem);
+    connect(tree, &ZELProjectTreeViewer::analyzeCustomLibSignal, libPanel,
+            &ZELLibManage::LibManagerViewer::analyzeCustomLib);
+    connect(tree, &ZELProjectTreeViewer::updateUserDIYlibItemTreeSignal, libPanel,
+            &ZELLibManage::LibManagerViewer::updateUserDIYlibItemTree);
+    // The tree reloads the devices' library lists once it has the slot.
+    if (tree->metaObject()->indexOfSlot("updateLibInfoSlot()") >= 0)
+        connect(libPanel, SIGNAL(updateLibInfoSignal()), tree, SLOT(updateLibInfoSlot()));
+    m_libManager = libPanel;
 #else
     m_libManager = new QWidget(this);
 #endif

@@ -80,7 +80,7 @@ bool ZELProjectNodeManager::clearPassword()
     return store()->clearPassword();
 }
 
-void ZELProjectNodeManager::setLibManagerViewe(ZELLibManage::LibManagerViewer* viewer)
+void ZELProjectNodeManager::setLibManagerViewe(ZELLibManage::LibLookups* viewer)
 {
     store()->setLibManagerViewe(viewer);
 }

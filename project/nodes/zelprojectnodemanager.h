@@ -17,7 +17,7 @@
 #include <vector>
 
 namespace ZELLibManage {
-class LibManagerViewer;
+class LibLookups;
 }
 
 namespace ZELStudio {
@@ -44,7 +44,7 @@ public:
     bool clearPassword();
 
     // ---- configuration tree
-    void setLibManagerViewe(ZELLibManage::LibManagerViewer* viewer);
+    void setLibManagerViewe(ZELLibManage::LibLookups* viewer);
     bool renameBusDevice(
         const QString& deviceName, const QString& protocolName, const QString& oldSlaveName, const QString& newName);
     bool renameChildConfiguration(const QString& deviceName, const QString& oldName, const QString& newName);

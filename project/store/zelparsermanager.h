@@ -45,7 +45,7 @@
 class QIODevice;
 
 namespace ZELLibManage {
-class LibManagerViewer;
+class LibLookups;
 }
 
 namespace ZELStudio {
@@ -166,8 +166,9 @@ public:
     // ---- shared views (registered by the main window, read by editors) --
     void setCentraViewer(ZELCentralViewer* viewer) { m_centralViewer = viewer; }
     ZELCentralViewer* getCentraViewer() const { return m_centralViewer; }
-    void setLibManagerViewe(ZELLibManage::LibManagerViewer* viewer) { m_libManagerViewer = viewer; }
-    ZELLibManage::LibManagerViewer* getLibManagerViewer() const { return m_libManagerViewer; }
+    // The library panel's look-ups (the panel itself lies above the store).
+    void setLibManagerViewe(ZELLibManage::LibLookups* viewer) { m_libManagerViewer = viewer; }
+    ZELLibManage::LibLookups* getLibManagerViewer() const { return m_libManagerViewer; }
     void setCrossViewer(CrossReferenceViewer* viewer) { m_crossViewer = viewer; }
     CrossReferenceViewer* getCrossViewer() const { return m_crossViewer; }
     void setSearchViewer(SearchViewer* viewer) { m_searchViewer = viewer; }
@@ -838,7 +839,7 @@ private:
     QString m_projectPath;
     QString m_projectDirectory;
     ZELCentralViewer* m_centralViewer = nullptr;
-    ZELLibManage::LibManagerViewer* m_libManagerViewer = nullptr;
+    ZELLibManage::LibLookups* m_libManagerViewer = nullptr;
     CrossReferenceViewer* m_crossViewer = nullptr;
     SearchViewer* m_searchViewer = nullptr;
     ProjectLock m_lock;

@@ -5,7 +5,7 @@
 #include "store/zelparsermanager.h"
 
 #include "configuration.h"
-#include "libmanagerviewer.h"
+#include "liblookups.h"
 #include "plcopenproject.h"
 
 namespace ZELStudio {

@@ -4,7 +4,7 @@
 #include "storefixture.h"
 
 #include "facade/zelprojectmanager.h"
-#include "libmanagerviewer.h"
+#include "liblookups.h"
 #include "nodes/zelprojectnodemanager.h"
 
 #include <QtTest>
@@ -81,9 +81,13 @@ private slots:
 
     void libraryLookups()
     {
-        ZELLibManage::LibManagerViewer panel;
-        panel.setEntries({entry("functionblock", "MC_Power", "built-in"), entry("function", "LIMIT", "built-in"),
-                          entry("functionblock", "mc_power", "imported")});
+        ZELLibManage::LibLookups panel;
+        LibManager::LibType builtIn;
+        builtIn.libTypeData = {entry("functionblock", "MC_Power", "built-in"), entry("function", "LIMIT", "built-in")};
+        LibManager::LibType imported;
+        imported.libTypeData = {entry("functionblock", "mc_power", "imported")};
+        panel.getManager()->addUserDIYLib(builtIn);
+        panel.getManager()->addUserDIYLib(imported);
         // By name: the later library wins; as a block: the first.
         QCOMPARE(panel.getFunctionDataByName("MC_POWER").funcMessage, QStringLiteral("imported"));
         QCOMPARE(panel.getFunctionBlock("mc_Power").funcMessage, QStringLiteral("built-in"));

@@ -4,7 +4,7 @@
 
 #include "storefixture.h"
 
-#include "libmanagerviewer.h"
+#include "liblookups.h"
 
 #include <QtTest>
 
@@ -247,11 +247,13 @@ private slots:
         QVERIFY(add(InPou, variable("Power", "MC_Power"), -1));
         QVERIFY(!get(InPou, "Power")->isLibraryType);
 
-        ZELLibManage::LibManagerViewer panel;
+        ZELLibManage::LibLookups panel;
         LibManager::LibTypeData power;
         power.funcType = QStringLiteral("functionblock");
         power.funcName = QStringLiteral("MC_POWER");
-        panel.setEntries({power});
+        LibManager::LibType group;
+        group.libTypeData = {power};
+        panel.getManager()->addUserDIYLib(group);
         store()->setLibManagerViewe(&panel);
         QVERIFY(add(InPou, variable("Power2", "mc_power"), -1));
         QVERIFY(get(InPou, "Power2")->isLibraryType);

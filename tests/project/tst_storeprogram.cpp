@@ -4,7 +4,7 @@
 
 #include "storefixture.h"
 
-#include "libmanagerviewer.h"
+#include "liblookups.h"
 
 #include <QtTest>
 
@@ -440,11 +440,13 @@ private slots:
     void libraryBlocks()
     {
         QVERIFY(store()->getLibFB("MC_Power").funcName.isEmpty());
-        ZELLibManage::LibManagerViewer panel;
+        ZELLibManage::LibLookups panel;
         LibManager::LibTypeData power;
         power.funcType = QStringLiteral("functionblock");
         power.funcName = QStringLiteral("MC_Power");
-        panel.setEntries({power});
+        LibManager::LibType group;
+        group.libTypeData = {power};
+        panel.getManager()->addUserDIYLib(group);
         store()->setLibManagerViewe(&panel);
         QCOMPARE(store()->getLibFB("mc_power").funcName, QStringLiteral("MC_Power"));
         QVERIFY(store()->getLibFB("MC_Stop").funcName.isEmpty());

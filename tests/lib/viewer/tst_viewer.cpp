@@ -13,6 +13,7 @@
 #include "zelprojecttreeviewer.h"
 #include "shellprompts.h"
 #include "zelstudiodockviewer.h"
+#include "libmanagerviewer.h"
 
 #include "statemachine.h"
 #include "store/zelparsermanager.h"
@@ -137,6 +138,28 @@ private slots:
         qputenv("XDG_DATA_HOME", m_dataHome.path().toUtf8());
         QVERIFY(ZelStudioDockViewer::getAppdataPath() == AppPaths::appdataPath());
         QVERIFY(AppPaths::ensureAppdataPath());
+    }
+
+    // The library dock follows the project tree: an opened LD body shows
+    // the LD palette; a cleared tree empties the dock.
+    void libraryPanelFollowsTheProjectTree()
+    {
+        ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
+        ZELLibManage::LibManagerViewer* panel = nullptr;
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if (auto* found = qobject_cast<ZELLibManage::LibManagerViewer*>(widget))
+                panel = found;
+        }
+        QVERIFY(panel);
+        QCOMPARE(panel->objectName(), QStringLiteral("LibManagerViewer"));
+        // The store knows the panel as the look-ups of the catalogue.
+        QCOMPARE(QSingleton<ZELParserManager>::getInstance()->getLibManagerViewer(),
+                 static_cast<ZELLibManage::LibLookups*>(panel));
+        emit window.projectTree()->showLibManageItem(true, 1);
+        QVERIFY(panel->toolsNode());
+        QCOMPARE(panel->toolsNode()->childCount(), 11);
+        emit window.projectTree()->showLibManageItem(false, 0);
+        QVERIFY(!panel->toolsNode());
     }
 
     void constructionSetsUpWindowAndDefaults()

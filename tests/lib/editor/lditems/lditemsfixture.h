@@ -104,7 +104,10 @@ struct SceneFixture
     explicit SceneFixture(int lanType = ZELEditor::BaseGraphicsScene::LD, const QString& instName = QString(),
                           bool refactor = false)
     {
-        library.setEntries(libraryEntries());
+        LibManager::LibType group;
+        group.libTypeName = QStringLiteral("Test library");
+        group.libTypeData = libraryEntries();
+        library.getManager()->addUserDIYLib(group);
         scene = std::make_unique<ZELEditor::BaseGraphicsScene>(nullptr, &variables, 0, DeviceName, PouName, QString(),
                                                                std::list<std::shared_ptr<ZELStudio::LDParagraph>>(),
                                                                &library, lanType, instName, refactor);

@@ -99,7 +99,13 @@ inline LibManager::LibTypeData functionBlock(const QString& name)
 
 struct Catalogue
 {
-    Catalogue() { viewer.setEntries({functionBlock(QStringLiteral("TON")), functionBlock(QStringLiteral("MyFB"))}); }
+    Catalogue()
+    {
+        LibManager::LibType group;
+        group.libTypeName = QStringLiteral("Test library");
+        group.libTypeData = {functionBlock(QStringLiteral("TON")), functionBlock(QStringLiteral("MyFB"))};
+        viewer.getManager()->addUserDIYLib(group);
+    }
     ZELLibManage::LibManagerViewer viewer;
 };
 

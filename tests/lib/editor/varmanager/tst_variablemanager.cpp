@@ -37,17 +37,20 @@ ZELStudio::DebugManager* debugManager()
 // (an INT each, of the given value).
 void session(const QList<QPair<QString, qint16>>& records)
 {
-    std::vector<ZELStudio::VariableInfo> infos;
+    // Records by their scope (the part before the first dot), as a load
+    // of the compiled program files them.
+    ZELStudio::VarMap scopes;
     for (const auto& record : records) {
         ZELStudio::VariableInfo info;
-        info.name = record.first.toStdString();
+        info.name = record.first.section(QLatin1Char('.'), 1).toStdString();
         info.typeCode = 2;
         info.areaCode = record.first.contains(QLatin1String("SYS")) ? 4 : 3;
         info.valueBytes = {quint8(record.second & 0xff), quint8((record.second >> 8) & 0xff)};
-        infos.push_back(info);
+        scopes[record.first.section(QLatin1Char('.'), 0, 0).toStdString()].push_back(info);
     }
     auto solution = std::make_shared<ZELStudio::DebugSolution>();
-    solution->setVarMap({{"ALL", infos}});
+    solution->setVarMap(scopes);
+    solution->buildFindMap();
     debugManager()->addOneDebugSolution("PLC", solution);
     debugManager()->setCurDeviceName("PLC");
 }
@@ -167,7 +170,10 @@ private slots:
         VariableManager manager;
         QVERIFY(manager.isSMVariable(QStringLiteral("MAIN"), QStringLiteral("SYS")));
         QVERIFY(!manager.isSMVariable(QStringLiteral("MAIN"), QStringLiteral("a.b")));
-        QCOMPARE(manager.getVarForWrite(QStringLiteral("main"), "a.b").name, std::string("MAIN.a.b"));
+        // The record of that scope, whatever case the editor gives its name in.
+        const ZELStudio::VariableInfo record = manager.getVarForWrite(QStringLiteral("main"), "a.b");
+        QCOMPARE(record.name, std::string("a.b"));
+        QCOMPARE(int(record.valueBytes.at(0)), 2);
     }
 
     void preparedValueKeys_data()
