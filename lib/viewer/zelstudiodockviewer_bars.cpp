@@ -99,11 +99,23 @@ void ZelStudioDockViewer::createMenuBar()
     project->addSeparator();
     QMenu* exchange = project->addMenu(tr("Exchange"));
     exchange->addAction(tr("Import PLCopen XML..."), this, qOverload<>(&ZelStudioDockViewer::importPLCOpen));
-    exchange->addAction(tr("Export PLCopen XML..."), this, qOverload<>(&ZelStudioDockViewer::exportPLCOpen));
-    exchange->addAction(tr("Export OPC UA..."), this, &ZelStudioDockViewer::exportOPCUA);
-    exchange->addAction(tr("Import library..."), this, &ZelStudioDockViewer::importLib);
-    exchange->addAction(tr("Export library..."), this, &ZelStudioDockViewer::exportLib);
-    project->addAction(tr("Accounts..."), this, &ZelStudioDockViewer::manageAccount);
+    // These work on the open project: without one they are greyed out
+    // rather than doing nothing when chosen.
+    const QList<QAction*> needProject = {
+        exchange->addAction(tr("Export PLCopen XML..."), this, qOverload<>(&ZelStudioDockViewer::exportPLCOpen)),
+        exchange->addAction(tr("Export OPC UA..."), this, &ZelStudioDockViewer::exportOPCUA),
+        exchange->addAction(tr("Import library..."), this, &ZelStudioDockViewer::importLib),
+        exchange->addAction(tr("Export library..."), this, &ZelStudioDockViewer::exportLib),
+        project->addAction(tr("Accounts..."), this, &ZelStudioDockViewer::manageAccount)};
+    needProject.last()->setObjectName(QStringLiteral("actionAccounts"));
+    const auto followProject = [this, needProject] {
+        const bool open = m_projectTree && m_projectTree->getProjectItem();
+        for (QAction* action : needProject)
+            action->setEnabled(open);
+    };
+    connect(project, &QMenu::aboutToShow, this, followProject);
+    connect(exchange, &QMenu::aboutToShow, this, followProject);
+    followProject();
 
     QMenu* edit = bar->addMenu(tr("Edit"));
     add(edit, ":/resource/images/back.png", tr("Previous step"), 19, &ZelStudioDockViewer::backWidget);

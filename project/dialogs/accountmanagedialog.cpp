@@ -28,6 +28,17 @@ AccountManageDialog::AccountManageDialog(QWidget* parent)
     m_table->setObjectName(QStringLiteral("tableWidgetAccounts"));
     m_table->setHorizontalHeaderLabels({tr("User name"), tr("Level"), tr("New password")});
     m_table->horizontalHeader()->setStretchLastSection(true);
+    // Wide enough for the three headers in either language and a password,
+    // so that no column is cut and no scroll bar appears.
+    int width = m_table->verticalHeader()->sizeHint().width() + 2 * m_table->frameWidth() + 4;
+    for (int column = NameColumn; column <= PasswordColumn; ++column) {
+        const int columnWidth =
+            qMax(m_table->horizontalHeader()->sectionSizeHint(column), column == PasswordColumn ? 160 : 110);
+        if (column != PasswordColumn)
+            m_table->setColumnWidth(column, columnWidth);
+        width += columnWidth;
+    }
+    m_table->setMinimumWidth(width);
     layout->addWidget(m_table);
     auto* rowButtons = new QHBoxLayout;
     auto* add = new QPushButton(tr("Add"), this);

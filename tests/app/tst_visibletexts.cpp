@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTranslator>
@@ -131,6 +132,31 @@ private slots:
         QVERIFY(!texts.isEmpty());
         for (const QString& text : texts)
             QVERIFY2(!hasChinese(text), qPrintable(text));
+    }
+
+    void accountsDialogShowsEveryColumn_data()
+    {
+        QTest::addColumn<QStringList>("language");
+        QTest::newRow("English") << QStringList{QStringLiteral("orbitDesk_en.qm"), QStringLiteral("qtbase_en.qm")};
+        QTest::newRow("Chinese") << QStringList{QStringLiteral("orbitDesk_zh.qm"), QStringLiteral("qtbase_zh_CN.qm")};
+    }
+
+    // At its own size the table shows all three columns: no scroll bar, no
+    // header cut short.
+    void accountsDialogShowsEveryColumn()
+    {
+        QFETCH(QStringList, language);
+        useLanguage(language);
+        ZELStudio::AccountManageDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("tableWidgetAccounts"));
+        QVERIFY(table);
+        QTRY_VERIFY_WITH_TIMEOUT(table->viewport()->width() > 0, 5000);
+        QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+        for (int column = 0; column < table->columnCount(); ++column)
+            QVERIFY2(table->columnWidth(column) >= table->horizontalHeader()->sectionSizeHint(column),
+                     qPrintable(table->horizontalHeaderItem(column)->text()));
     }
 
     void chineseVersionDialogHasNoEnglishOnlyText()

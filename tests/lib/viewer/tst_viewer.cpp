@@ -209,6 +209,32 @@ private slots:
         QVERIFY(inEdit);
     }
 
+    // Commands on the open project are greyed out without one, and usable
+    // once a project is open.
+    void projectCommandsFollowTheOpenProject()
+    {
+        ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
+        auto prompts = std::make_shared<ScriptedPrompts>();
+        prompts->saveAnswer = ShellPrompts::No;
+        window.setPrompts(prompts);
+        QAction* accounts = window.findChild<QAction*>(QStringLiteral("actionAccounts"));
+        QVERIFY(accounts);
+        QVERIFY(!accounts->isEnabled());
+        const QString path = makeProject(m_work.filePath(QStringLiteral("accounts")), QStringLiteral("plant"));
+        QVERIFY(!path.isEmpty());
+        QVERIFY(window.openProject(path));
+        QMenu* menu = nullptr;
+        for (QMenu* candidate : window.menuBar()->findChildren<QMenu*>())
+            if (candidate->actions().contains(accounts))
+                menu = candidate;
+        QVERIFY(menu);
+        emit menu->aboutToShow();
+        QVERIFY(accounts->isEnabled());
+        window.closeProject();
+        emit menu->aboutToShow();
+        QVERIFY(!accounts->isEnabled());
+    }
+
     void descriptionToolOpensFromTheToolMenu()
     {
         ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
