@@ -163,7 +163,12 @@ public:
     static QString getIoAddress(bool input, const QString& type, int bitLength);
     static quint32 calc_align(quint32 value, quint32 step);
     static int getByteSizeByDes(const QString& address);
+    // Bit addresses have offset 0 here (section offsets and lengths keep
+    // that reading); getAddressByteIndex counts a bit address by its byte,
+    // getAddressBitIndex gives its bit (0 for other addresses).
     static int getAddressOffsetByteSize(const QString& address);
+    static int getAddressByteIndex(const QString& address);
+    static int getAddressBitIndex(const QString& address);
     int getSectionOffsetAddress(const QString& section, const QString& channel) const;
     int getSectionMappingLength(const QString& section, const QString& channel) const;
     void checkAddressExceed(const QString& area, const QString& address, const QString& variable);

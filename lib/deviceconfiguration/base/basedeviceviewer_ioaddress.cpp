@@ -25,17 +25,6 @@ int prefixLength(const QString& address)
     return 0;
 }
 
-// The byte offset of an address; bit addresses count by their byte.
-int byteOffsetOfAnyAddress(const QString& address)
-{
-    const int prefix = prefixLength(address);
-    if (prefix == 0 || address.size() <= prefix)
-        return 0;
-    if (address.at(prefix).toUpper() == QLatin1Char('X'))
-        return address.mid(prefix + 1).section(QLatin1Char('.'), 0, 0).toInt();
-    return BaseDeviceViewer::getAddressOffsetByteSize(address);
-}
-
 bool sameChannel(const Parameter& parameter, const QString& channel)
 {
     return parameter.attributes.channel.compare(channel, Qt::CaseInsensitive) == 0;
@@ -113,6 +102,24 @@ int BaseDeviceViewer::getAddressOffsetByteSize(const QString& address)
     return ok ? getByteSizeByDes(address) * number : 0;
 }
 
+int BaseDeviceViewer::getAddressByteIndex(const QString& address)
+{
+    const int prefix = prefixLength(address);
+    if (prefix == 0 || address.size() <= prefix)
+        return 0;
+    if (address.at(prefix).toUpper() == QLatin1Char('X'))
+        return address.mid(prefix + 1).section(QLatin1Char('.'), 0, 0).toInt();
+    return getAddressOffsetByteSize(address);
+}
+
+int BaseDeviceViewer::getAddressBitIndex(const QString& address)
+{
+    const int prefix = prefixLength(address);
+    if (prefix == 0 || address.size() <= prefix || address.at(prefix).toUpper() != QLatin1Char('X'))
+        return 0;
+    return address.mid(prefix + 1).section(QLatin1Char('.'), 1, 1).toInt();
+}
+
 int BaseDeviceViewer::getSectionOffsetAddress(const QString& section, const QString& channel) const
 {
     for (const auto& parameter : getParametersByChannel(section)) {
@@ -163,7 +170,7 @@ void BaseDeviceViewer::checkAddressExceed(const QString& area, const QString& ad
         return;
     // A bit address counts by its byte, so %QX20.0 beyond a 16-byte area is
     // found as well.
-    const int offset = byteOffsetOfAnyAddress(address);
+    const int offset = getAddressByteIndex(address);
     const int size = getByteSizeByDes(address);
     if (offset > max || offset + size - 1 > max)
         m_mapAddressExceedInfo[area].insert(offset, qMakePair(address, variable));
