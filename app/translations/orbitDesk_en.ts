@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>BaseDeviceViewer</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>ConfigToolMainWindow</name>
     <message>
         <source>Device description tool...</source>
@@ -1631,6 +1638,13 @@
     </message>
 </context>
 <context>
+    <name>ZELStudio::BaseDeviceViewer</name>
+    <message>
+        <source>is already occupied</source>
+        <translation>is already occupied</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::BaseDiagramStepPageView</name>
     <message>
         <source>Error</source>
@@ -1788,6 +1802,108 @@
     <message>
         <source>Position</source>
         <translation>Position</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::DeviceIoMappingDelegation</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Multiple mappings to output are not allowed</source>
+        <translation>Multiple mappings to output are not allowed</translation>
+    </message>
+    <message>
+        <source>Illegal variable name</source>
+        <translation>Illegal variable name</translation>
+    </message>
+    <message>
+        <source>Illegal variable value</source>
+        <translation>Illegal variable value</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::DeviceIoMappingViewer</name>
+    <message>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Mapping</source>
+        <translation>Mapping</translation>
+    </message>
+    <message>
+        <source>Channal</source>
+        <translation>Channal</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Default Value</source>
+        <translation>Default Value</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Modbus address</source>
+        <translation>Modbus address</translation>
+    </message>
+    <message>
+        <source>Modbus variable type</source>
+        <translation>Modbus variable type</translation>
+    </message>
+    <message>
+        <source>Describe</source>
+        <translation>Describe</translation>
+    </message>
+    <message>
+        <source>Variable table</source>
+        <translation>Variable table</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Row</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Variable has been used</source>
+        <translation>Variable has been used</translation>
+    </message>
+    <message>
+        <source>New variable</source>
+        <translation>New variable</translation>
+    </message>
+    <message>
+        <source>Browse for cross references</source>
+        <translation>Browse for cross references</translation>
+    </message>
+    <message>
+        <source>Input register</source>
+        <translation>Input register</translation>
+    </message>
+    <message>
+        <source>Holding register</source>
+        <translation>Holding register</translation>
+    </message>
+    <message>
+        <source>Discrete input</source>
+        <translation>Discrete input</translation>
+    </message>
+    <message>
+        <source>Coil</source>
+        <translation>Coil</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>BaseDeviceViewer</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+</context>
+<context>
     <name>ConfigToolMainWindow</name>
     <message>
         <source>Device description tool...</source>
@@ -1631,6 +1638,13 @@
     </message>
 </context>
 <context>
+    <name>ZELStudio::BaseDeviceViewer</name>
+    <message>
+        <source>is already occupied</source>
+        <translation>已被占用</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::BaseDiagramStepPageView</name>
     <message>
         <source>Error</source>
@@ -1788,6 +1802,108 @@
     <message>
         <source>Position</source>
         <translation>位置</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::DeviceIoMappingDelegation</name>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Multiple mappings to output are not allowed</source>
+        <translation>不允许对输出进行多重映射</translation>
+    </message>
+    <message>
+        <source>Illegal variable name</source>
+        <translation>非法的变量名</translation>
+    </message>
+    <message>
+        <source>Illegal variable value</source>
+        <translation>非法的变量值</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::DeviceIoMappingViewer</name>
+    <message>
+        <source>Variable</source>
+        <translation>变量</translation>
+    </message>
+    <message>
+        <source>Mapping</source>
+        <translation>映射</translation>
+    </message>
+    <message>
+        <source>Channal</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Default Value</source>
+        <translation>默认值</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Modbus address</source>
+        <translation>Modbus地址</translation>
+    </message>
+    <message>
+        <source>Modbus variable type</source>
+        <translation>Modbus变量类型</translation>
+    </message>
+    <message>
+        <source>Describe</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Variable table</source>
+        <translation>变量表</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Variable has been used</source>
+        <translation>变量已被使用</translation>
+    </message>
+    <message>
+        <source>New variable</source>
+        <translation>新变量</translation>
+    </message>
+    <message>
+        <source>Browse for cross references</source>
+        <translation>浏览交叉引用</translation>
+    </message>
+    <message>
+        <source>Input register</source>
+        <translation>输入寄存器</translation>
+    </message>
+    <message>
+        <source>Holding register</source>
+        <translation>保持寄存器</translation>
+    </message>
+    <message>
+        <source>Discrete input</source>
+        <translation>离散输入</translation>
+    </message>
+    <message>
+        <source>Coil</source>
+        <translation>线圈</translation>
     </message>
 </context>
 <context>
