@@ -178,27 +178,37 @@ bool DeviceCommManage::downloadConsecutiveAddressData(std::shared_ptr<Parameter>
     return downloadDeviceParameter(deviceName, address, data);
 }
 
-bool DeviceCommManage::downloadDiscontinuousAddressData(std::shared_ptr<Parameter> parameter,
-                                                        const CommItemTable& items, const QString& deviceName)
+bool DeviceCommManage::eachAddressedItem(const Parameter& parameter, const CommItemTable& items,
+                                         const QString& failText, const ItemStep& step)
 {
-    if (!parameter)
-        return true;
-    for (const auto& element : parameter->valueElements) {
+    for (const auto& element : parameter.valueElements) {
         const auto found = items.constFind(element.identifier);
         if (found == items.constEnd() || found->address.isEmpty())
             continue;
         quint32 address = 0;
         if (!parseAddress(found->address, address)) {
-            logError(QStringLiteral("组态下载失败，地址无效[%1]，参数[%2]").arg(found->address, element.identifier));
+            logError(failText.arg(found->address, element.identifier));
             return false;
         }
-        QByteArray data;
-        int count = 0;
-        packSingleData(items, element.identifier, element.value, data, count);
-        if (!downloadDeviceParameter(deviceName, address, data))
+        if (!step(element, *found, address))
             return false;
     }
     return true;
+}
+
+bool DeviceCommManage::downloadDiscontinuousAddressData(std::shared_ptr<Parameter> parameter,
+                                                        const CommItemTable& items, const QString& deviceName)
+{
+    if (!parameter)
+        return true;
+    return eachAddressedItem(*parameter, items, QStringLiteral("组态下载失败，地址无效[%1]，参数[%2]"),
+                             [&](const ParameterValueElement& element, const TarselMonitor::ParameterItemInfo&,
+                                 quint32 address) {
+                                 QByteArray data;
+                                 int count = 0;
+                                 packSingleData(items, element.identifier, element.value, data, count);
+                                 return downloadDeviceParameter(deviceName, address, data);
+                             });
 }
 
 bool DeviceCommManage::uploadData(std::shared_ptr<Parameter> parameter, const CommItemTable& items,
@@ -237,21 +247,15 @@ bool DeviceCommManage::uploadDiscontinuousAddressData(std::shared_ptr<Parameter>
 {
     if (!parameter)
         return true;
-    for (const auto& element : parameter->valueElements) {
-        const auto found = items.constFind(element.identifier);
-        if (found == items.constEnd() || found->address.isEmpty())
-            continue;
-        quint32 address = 0;
-        if (!parseAddress(found->address, address)) {
-            logError(QStringLiteral("组态读取失败，地址无效[%1]，参数[%2]").arg(found->address, element.identifier));
-            return false;
-        }
-        QByteArray data;
-        if (!uploadDeviceParameter(deviceName, address, quint32(qMax(0, found->byteSize)), data))
-            return false;
-        updateCacheData(parameter, items, data, changed, element.identifier);
-    }
-    return true;
+    return eachAddressedItem(*parameter, items, QStringLiteral("组态读取失败，地址无效[%1]，参数[%2]"),
+                             [&](const ParameterValueElement& element, const TarselMonitor::ParameterItemInfo& item,
+                                 quint32 address) {
+                                 QByteArray data;
+                                 if (!uploadDeviceParameter(deviceName, address, quint32(qMax(0, item.byteSize)), data))
+                                     return false;
+                                 updateCacheData(parameter, items, data, changed, element.identifier);
+                                 return true;
+                             });
 }
 
 void DeviceCommManage::setDownloadFlag(bool send)

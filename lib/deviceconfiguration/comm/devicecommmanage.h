@@ -30,6 +30,7 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace ZELStudio {
@@ -108,6 +109,13 @@ private:
                                                   const TarselMonitor::DeviceBase::CommandBaseFrame& request,
                                                   TarselMonitor::DeviceBase::CommandBaseFrame& reply);
     bool bracket(const QString& deviceName, uint8_t subCommand, const QString& what);
+    // Runs step for each value element that is an item with an address of
+    // its own, in order; an unreadable address is logged with failText
+    // (address, name) and ends the walk with false, as does a failed step.
+    using ItemStep = std::function<bool(const ParameterValueElement& element,
+                                        const TarselMonitor::ParameterItemInfo& item, quint32 address)>;
+    static bool eachAddressedItem(const Parameter& parameter, const CommItemTable& items, const QString& failText,
+                                  const ItemStep& step);
 
     bool m_downloadFlag = true;
     QList<QPair<quint32, QByteArray>> m_downloadInfo;

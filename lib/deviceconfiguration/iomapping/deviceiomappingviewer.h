@@ -66,6 +66,8 @@ private:
     // The parameter's channel base type, such as "WORD"; empty: skipped.
     QString channelBaseType(const Parameter& parameter) const;
     bool isArrayParameter(const Parameter& parameter) const;
+    // The channel parameters that have a base type, with it, in order.
+    std::vector<std::pair<std::shared_ptr<Parameter>, QString>> shownChannels() const;
     void calcAddress();
     void initTreeNode();
     void refreshAddresses();

@@ -69,14 +69,22 @@ bool DeviceIoMappingViewer::isArrayParameter(const Parameter& parameter) const
     return type && type->classKind() == ArrayExtendType::Kind;
 }
 
-void DeviceIoMappingViewer::calcAddress()
+std::vector<std::pair<std::shared_ptr<Parameter>, QString>> DeviceIoMappingViewer::shownChannels() const
 {
+    std::vector<std::pair<std::shared_ptr<Parameter>, QString>> channels;
     for (const auto& parameter : getParametersByChannel()) {
         if (!parameter)
             continue;
         const QString base = channelBaseType(*parameter);
-        if (base.isEmpty())
-            continue;
+        if (!base.isEmpty())
+            channels.emplace_back(parameter, base);
+    }
+    return channels;
+}
+
+void DeviceIoMappingViewer::calcAddress()
+{
+    for (const auto& [parameter, base] : shownChannels()) {
         const bool input = isInput(*parameter);
         const QString type = QStringLiteral("std:") + base;
         const int bits = getDataTypeBitCount(type);
@@ -174,12 +182,7 @@ QTreeWidgetItem* DeviceIoMappingViewer::addRow(QTreeWidgetItem* parent, const QS
 void DeviceIoMappingViewer::initTreeNode()
 {
     m_tree->clear();
-    for (const auto& parameter : getParametersByChannel()) {
-        if (!parameter)
-            continue;
-        const QString base = channelBaseType(*parameter);
-        if (base.isEmpty())
-            continue;
+    for (const auto& [parameter, base] : shownChannels()) {
         const QString channel = parameter->attributes.channel;
         QTreeWidgetItem* arrayRow = nullptr;
         if (isArrayParameter(*parameter)) {
