@@ -62,7 +62,7 @@ bool DeviceCommManage::parseAddress(const QString& text, quint32& address)
     return true;
 }
 
-DeviceBase::CommandBaseFrame DeviceCommManage::request(uint8_t subCommand, const QByteArray& more) const
+DeviceBase::CommandBaseFrame DeviceCommManage::configurationFrame(uint8_t subCommand, const QByteArray& more)
 {
     DeviceBase::CommandBaseFrame frame;
     frame.udapAddress = 1;
@@ -88,7 +88,7 @@ bool DeviceCommManage::uploadDeviceParameter(const QString& deviceName, quint32 
     appendLe32(header, address);
     appendLe32(header, length);
     DeviceBase::CommandBaseFrame reply;
-    const DeviceBase::ErrorType result = exchange(deviceName, request(ReadBlock, header), reply);
+    const DeviceBase::ErrorType result = exchange(deviceName, configurationFrame(ReadBlock, header), reply);
     if (result != DeviceBase::ERR_OK)
         return false;
     if (reply.data.size() >= 9 && (le32(reply.data, 1) != address || le32(reply.data, 5) != length))
@@ -119,33 +119,12 @@ bool DeviceCommManage::downloadDeviceParameter(const QString& deviceName, quint3
     appendLe32(more, quint32(data.size()));
     more.append(data);
     DeviceBase::CommandBaseFrame reply;
-    const DeviceBase::ErrorType result = exchange(deviceName, request(WriteBlock, more), reply);
+    const DeviceBase::ErrorType result = exchange(deviceName, configurationFrame(WriteBlock, more), reply);
     if (result != DeviceBase::ERR_OK) {
         logError(QStringLiteral("组态下载失败，错误码[%1]，地址[%2]").arg(int(result)).arg(address));
         return false;
     }
     return true;
-}
-
-bool DeviceCommManage::bracket(const QString& deviceName, uint8_t subCommand, const QString& what)
-{
-    DeviceBase::CommandBaseFrame reply;
-    const DeviceBase::ErrorType result = exchange(deviceName, request(subCommand, QByteArray()), reply);
-    if (result != DeviceBase::ERR_OK) {
-        logError(what.arg(int(result)));
-        return false;
-    }
-    return true;
-}
-
-bool DeviceCommManage::startConfigurationDownload(const QString& deviceName)
-{
-    return bracket(deviceName, StartDownload, QStringLiteral("开始组态下载失败，错误码[%1]"));
-}
-
-bool DeviceCommManage::endConfigurationDownload(const QString& deviceName)
-{
-    return bracket(deviceName, EndDownload, QStringLiteral("结束组态下载失败，错误码[%1]"));
 }
 
 bool DeviceCommManage::downloadData(std::shared_ptr<Parameter> parameter, const CommItemTable& items,

@@ -65,10 +65,10 @@ public:
     // Written (or collected) without error. Data beyond what one request
     // holds are refused with false.
     bool downloadDeviceParameter(const QString& deviceName, quint32 address, const QByteArray& data);
-    // The start (0x11) and end (0x12) requests of a configuration download;
-    // true on an error-free reply. Failures are logged.
-    bool startConfigurationDownload(const QString& deviceName);
-    bool endConfigurationDownload(const QString& deviceName);
+    // A request of the configuration memory service: station 1, function
+    // code 0x40, the sub-command and what follows it.
+    static TarselMonitor::DeviceBase::CommandBaseFrame configurationFrame(uint8_t subCommand,
+                                                                           const QByteArray& more = QByteArray());
 
     // ---- packing ----
     static void packParameterItemData(const TarselMonitor::ParameterItemInfo& item, const QString& value,
@@ -104,11 +104,9 @@ public:
     static bool parseAddress(const QString& text, quint32& address);
 
 private:
-    TarselMonitor::DeviceBase::CommandBaseFrame request(uint8_t subCommand, const QByteArray& more) const;
     TarselMonitor::DeviceBase::ErrorType exchange(const QString& deviceName,
                                                   const TarselMonitor::DeviceBase::CommandBaseFrame& request,
                                                   TarselMonitor::DeviceBase::CommandBaseFrame& reply);
-    bool bracket(const QString& deviceName, uint8_t subCommand, const QString& what);
     // Runs step for each value element that is an item with an address of
     // its own, in order; an unreadable address is logged with failText
     // (address, name) and ends the walk with false, as does a failed step.

@@ -28,11 +28,11 @@ std::function<BaseDeviceViewer*(const QString&, int)> axis(Maker motionControl, 
 
 } // namespace
 
-const std::vector<PageCreator>& pageCreators()
+std::vector<PageCreator>& pageCreators()
 {
     const QStringList plcs{"LZ650Device"};
     const QStringList drives{"VFDCommonBaseDevice", "MotorCommonBaseDevice", "ServoCommonBaseDevice"};
-    static const std::vector<PageCreator> table{
+    static std::vector<PageCreator> table{
         {plcs + drives, "CommunicationSetting", QT_TRANSLATE_NOOP("QObject", "Communication settings"),
          make<CommunicationSetting>},
         {plcs, "RTC", QT_TRANSLATE_NOOP("QObject", "System settings"), make<DeviceRTCViewer>},

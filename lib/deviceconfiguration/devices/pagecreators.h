@@ -25,6 +25,8 @@ struct PageCreator
     std::function<BaseDeviceViewer*(const QString& key, int typeCode)> create;
 };
 
-const std::vector<PageCreator>& pageCreators();
+// The table itself: a page area may also register its page here at start
+// (replace an entry's creator), and tests put probe pages in.
+std::vector<PageCreator>& pageCreators();
 
 } // namespace ZELStudio

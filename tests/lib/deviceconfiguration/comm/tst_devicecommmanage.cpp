@@ -362,19 +362,6 @@ private slots:
         QVERIFY(!changed);
     }
 
-    void bracketRequests()
-    {
-        DeviceCommManage comm;
-        QVERIFY(comm.startConfigurationDownload(m_device));
-        m_memory->failNext(2, 1, 0x12);
-        QVERIFY(!comm.endConfigurationDownload(m_device));
-        const auto requests = m_memory->requests();
-        QCOMPARE(requests.size(), 2);
-        QCOMPARE(int(requests.at(0).subCommand), 0x11);
-        QCOMPARE(int(requests.at(1).subCommand), 0x12);
-        QVERIFY(!requests.at(0).malformed);
-    }
-
     void serialLine()
     {
         const QString port = QStringLiteral("COM61");
