@@ -97,6 +97,21 @@
     </message>
 </context>
 <context>
+    <name>DeviceConfigurationViewer</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>save</translation>
+    </message>
+    <message>
+        <source>dowmload</source>
+        <translation>dowmload</translation>
+    </message>
+</context>
+<context>
     <name>DeviceParameterMonitorViewer</name>
     <message>
         <source>Form</source>
@@ -812,6 +827,158 @@
     <message>
         <source>Frequently used</source>
         <translation>Frequently used</translation>
+    </message>
+    <message>
+        <source>Internal I/O Mapping</source>
+        <translation>Internal I/O Mapping</translation>
+    </message>
+    <message>
+        <source>Communication settings</source>
+        <translation>Communication settings</translation>
+    </message>
+    <message>
+        <source>System settings</source>
+        <translation>System settings</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Library Manager</source>
+        <translation>Library Manager</translation>
+    </message>
+    <message>
+        <source>Modbus common settings</source>
+        <translation>Modbus common settings</translation>
+    </message>
+    <message>
+        <source>Broadcast Comm Settings</source>
+        <translation>Broadcast Comm Settings</translation>
+    </message>
+    <message>
+        <source>Modbus channel settings</source>
+        <translation>Modbus channel settings</translation>
+    </message>
+    <message>
+        <source>Free protocol configuration</source>
+        <translation>Free protocol configuration</translation>
+    </message>
+    <message>
+        <source>ModbusTCP common settings</source>
+        <translation>ModbusTCP common settings</translation>
+    </message>
+    <message>
+        <source>ModbusTCP channel settings</source>
+        <translation>ModbusTCP channel settings</translation>
+    </message>
+    <message>
+        <source>ModbusTCP slave settings</source>
+        <translation>ModbusTCP slave settings</translation>
+    </message>
+    <message>
+        <source>Basic parameter settings</source>
+        <translation>Basic parameter settings</translation>
+    </message>
+    <message>
+        <source>I/O Mapping</source>
+        <translation>I/O Mapping</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Expert process data</source>
+        <translation>Expert process data</translation>
+    </message>
+    <message>
+        <source>Process data</source>
+        <translation>Process data</translation>
+    </message>
+    <message>
+        <source>Startup parameter</source>
+        <translation>Startup parameter</translation>
+    </message>
+    <message>
+        <source>Slot Configuration</source>
+        <translation>Slot Configuration</translation>
+    </message>
+    <message>
+        <source>Servo function code</source>
+        <translation>Servo function code</translation>
+    </message>
+    <message>
+        <source>Object dictionary settings</source>
+        <translation>Object dictionary settings</translation>
+    </message>
+    <message>
+        <source>PDO settings</source>
+        <translation>PDO settings</translation>
+    </message>
+    <message>
+        <source>Basic configuration</source>
+        <translation>Basic configuration</translation>
+    </message>
+    <message>
+        <source>Shutdown output setting</source>
+        <translation>Shutdown output setting</translation>
+    </message>
+    <message>
+        <source>Hardware port settings</source>
+        <translation>Hardware port settings</translation>
+    </message>
+    <message>
+        <source>Counter parameter settings</source>
+        <translation>Counter parameter settings</translation>
+    </message>
+    <message>
+        <source>Input filtering time setting</source>
+        <translation>Input filtering time setting</translation>
+    </message>
+    <message>
+        <source>Basic settings</source>
+        <translation>Basic settings</translation>
+    </message>
+    <message>
+        <source>Device certificate manager</source>
+        <translation>Device certificate manager</translation>
+    </message>
+    <message>
+        <source>Client certificate manager</source>
+        <translation>Client certificate manager</translation>
+    </message>
+    <message>
+        <source>User manager</source>
+        <translation>User manager</translation>
+    </message>
+    <message>
+        <source>Unit conversion settings</source>
+        <translation>Unit conversion settings</translation>
+    </message>
+    <message>
+        <source>Mode/parameter settings</source>
+        <translation>Mode/parameter settings</translation>
+    </message>
+    <message>
+        <source>Home return settings</source>
+        <translation>Home return settings</translation>
+    </message>
+    <message>
+        <source>IEC Object</source>
+        <translation>IEC Object</translation>
+    </message>
+    <message>
+        <source>Device diagnostics</source>
+        <translation>Device diagnostics</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
     </message>
 </context>
 <context>

@@ -97,6 +97,21 @@
     </message>
 </context>
 <context>
+    <name>DeviceConfigurationViewer</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>dowmload</source>
+        <translation>下载</translation>
+    </message>
+</context>
+<context>
     <name>DeviceParameterMonitorViewer</name>
     <message>
         <source>Form</source>
@@ -812,6 +827,158 @@
     <message>
         <source>Frequently used</source>
         <translation>常用参数</translation>
+    </message>
+    <message>
+        <source>Internal I/O Mapping</source>
+        <translation>内部I/O映射</translation>
+    </message>
+    <message>
+        <source>Communication settings</source>
+        <translation>通讯设置</translation>
+    </message>
+    <message>
+        <source>System settings</source>
+        <translation>系统设置</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <source>Library Manager</source>
+        <translation>库管理</translation>
+    </message>
+    <message>
+        <source>Modbus common settings</source>
+        <translation>Modbus通用设置</translation>
+    </message>
+    <message>
+        <source>Broadcast Comm Settings</source>
+        <translation>广播通讯设置</translation>
+    </message>
+    <message>
+        <source>Modbus channel settings</source>
+        <translation>Modbus通道设置</translation>
+    </message>
+    <message>
+        <source>Free protocol configuration</source>
+        <translation>自由协议配置</translation>
+    </message>
+    <message>
+        <source>ModbusTCP common settings</source>
+        <translation>ModbusTCP通用设置</translation>
+    </message>
+    <message>
+        <source>ModbusTCP channel settings</source>
+        <translation>ModbusTCP通道设置</translation>
+    </message>
+    <message>
+        <source>ModbusTCP slave settings</source>
+        <translation>ModbusTCP从站设置</translation>
+    </message>
+    <message>
+        <source>Basic parameter settings</source>
+        <translation>基本参数设置</translation>
+    </message>
+    <message>
+        <source>I/O Mapping</source>
+        <translation>I/O映射</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>Expert process data</source>
+        <translation>专家过程数据</translation>
+    </message>
+    <message>
+        <source>Process data</source>
+        <translation>过程数据</translation>
+    </message>
+    <message>
+        <source>Startup parameter</source>
+        <translation>启动参数</translation>
+    </message>
+    <message>
+        <source>Slot Configuration</source>
+        <translation>槽配置</translation>
+    </message>
+    <message>
+        <source>Servo function code</source>
+        <translation>伺服功能码</translation>
+    </message>
+    <message>
+        <source>Object dictionary settings</source>
+        <translation>对象字典设置</translation>
+    </message>
+    <message>
+        <source>PDO settings</source>
+        <translation>PDO设置</translation>
+    </message>
+    <message>
+        <source>Basic configuration</source>
+        <translation>基本配置</translation>
+    </message>
+    <message>
+        <source>Shutdown output setting</source>
+        <translation>停机输出设置</translation>
+    </message>
+    <message>
+        <source>Hardware port settings</source>
+        <translation>硬件端口设置</translation>
+    </message>
+    <message>
+        <source>Counter parameter settings</source>
+        <translation>计数器参数设置</translation>
+    </message>
+    <message>
+        <source>Input filtering time setting</source>
+        <translation>输入滤波时间设置</translation>
+    </message>
+    <message>
+        <source>Basic settings</source>
+        <translation>基本设置</translation>
+    </message>
+    <message>
+        <source>Device certificate manager</source>
+        <translation>设备证书管理</translation>
+    </message>
+    <message>
+        <source>Client certificate manager</source>
+        <translation>客户端证书管理</translation>
+    </message>
+    <message>
+        <source>User manager</source>
+        <translation>用户管理</translation>
+    </message>
+    <message>
+        <source>Unit conversion settings</source>
+        <translation>单位换算设置</translation>
+    </message>
+    <message>
+        <source>Mode/parameter settings</source>
+        <translation>模式/参数设置</translation>
+    </message>
+    <message>
+        <source>Home return settings</source>
+        <translation>回原点设置</translation>
+    </message>
+    <message>
+        <source>IEC Object</source>
+        <translation>IEC对象</translation>
+    </message>
+    <message>
+        <source>Device diagnostics</source>
+        <translation>设备诊断</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
     </message>
 </context>
 <context>
