@@ -65,6 +65,19 @@ QStringList values(const QSignalSpy& spy)
     return list;
 }
 
+// A simulated device with its configuration memory, bound under a fresh
+// project device name.
+struct LinkedMemory {
+    explicit LinkedMemory(const char* stem)
+        : memory(SimConfigMemory::install(sim.device())), device(uniqueName(stem))
+    {
+        DbgTest::bindLanDevice(device, sim.host(), sim.startUdapTcp());
+    }
+    DeviceSim::DeviceSimulator sim;
+    std::shared_ptr<SimConfigMemory> memory;
+    QString device;
+};
+
 } // namespace
 
 class TestDeviceConfigurationViewer : public QObject
@@ -144,10 +157,9 @@ private slots:
 
     void downloadStopsAtTheFirstFailure()
     {
-        DeviceSim::DeviceSimulator sim;
-        auto memory = SimConfigMemory::install(sim.device());
-        const QString device = uniqueName("win");
-        DbgTest::bindLanDevice(device, sim.host(), sim.startUdapTcp());
+        LinkedMemory linked("win");
+        auto& memory = linked.memory;
+        const QString device = linked.device;
         ProbeScope probes;
         auto w = window(QStringLiteral("50702"), device);   // four pages
         QCOMPARE(w->rowKeys().size(), 4);
@@ -171,10 +183,9 @@ private slots:
     // Collecting during a download would leave the rest of it unsent.
     void collectingWaitsForTheDownload()
     {
-        DeviceSim::DeviceSimulator sim;
-        auto memory = SimConfigMemory::install(sim.device());
-        const QString device = uniqueName("win");
-        DbgTest::bindLanDevice(device, sim.host(), sim.startUdapTcp());
+        LinkedMemory linked("win");
+        auto& memory = linked.memory;
+        const QString device = linked.device;
         ProbeScope probes;
         auto w = window(QStringLiteral("50702"), device);
         QList<QPair<quint32, QByteArray>> collectedMeanwhile{{1, QByteArray("x")}};
@@ -247,10 +258,9 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(QStringList, progress);
         QFETCH(QStringList, onWire);
-        DeviceSim::DeviceSimulator sim;
-        auto memory = SimConfigMemory::install(sim.device());
-        const QString device = uniqueName("plc");
-        DbgTest::bindLanDevice(device, sim.host(), sim.startUdapTcp());
+        LinkedMemory linked("plc");
+        auto& memory = linked.memory;
+        const QString device = linked.device;
         ProbeScope probes;
         std::vector<std::unique_ptr<DeviceConfigurationViewer>> windows;
         for (int i = 0; i < containers; ++i)
@@ -288,10 +298,9 @@ private slots:
 
     void sessionRefusals()
     {
-        DeviceSim::DeviceSimulator sim;
-        auto memory = SimConfigMemory::install(sim.device());
-        const QString device = uniqueName("plc");
-        DbgTest::bindLanDevice(device, sim.host(), sim.startUdapTcp());
+        LinkedMemory linked("plc");
+        auto& memory = linked.memory;
+        const QString device = linked.device;
         DeviceParameterDownloadManage session(1, nullptr);
         QSignalSpy percent(&session, &DeviceParameterDownloadManage::updateProgressValueSignal);
         QSignalSpy shown(&session, &DeviceParameterDownloadManage::showProgressSignal);
@@ -334,10 +343,9 @@ private slots:
         QVERIFY(process.waitForFinished(10000));
         const QByteArray expected = QByteArray::fromHex(process.readAllStandardOutput().left(32));
 
-        DeviceSim::DeviceSimulator sim;
-        auto memory = SimConfigMemory::install(sim.device());
-        const QString device = uniqueName("plc");
-        DbgTest::bindLanDevice(device, sim.host(), sim.startUdapTcp());
+        LinkedMemory linked("plc");
+        auto& memory = linked.memory;
+        const QString device = linked.device;
         ProbeScope probes;
         auto w = window(QStringLiteral("50501"), device);   // one page writing 01 01 at 0x100
         DeviceParameterDownloadManage session(0, nullptr);
