@@ -2109,6 +2109,69 @@
     </message>
 </context>
 <context>
+    <name>ZELStudio::DeviceListDialog</name>
+    <message>
+        <source>DIDO</source>
+        <translation>DIDO</translation>
+    </message>
+    <message>
+        <source>DO</source>
+        <translation>DO</translation>
+    </message>
+    <message>
+        <source>DI</source>
+        <translation>DI</translation>
+    </message>
+    <message>
+        <source>AIAO</source>
+        <translation>AIAO</translation>
+    </message>
+    <message>
+        <source>AO</source>
+        <translation>AO</translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation>AI</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Device list</source>
+        <translation>Device list</translation>
+    </message>
+    <message>
+        <source>Extended board</source>
+        <translation>Extended board</translation>
+    </message>
+    <message>
+        <source>Expansion module</source>
+        <translation>Expansion module</translation>
+    </message>
+    <message>
+        <source>Communication board</source>
+        <translation>Communication board</translation>
+    </message>
+    <message>
+        <source>Analog board</source>
+        <translation>Analog board</translation>
+    </message>
+    <message>
+        <source>Digital module</source>
+        <translation>Digital module</translation>
+    </message>
+    <message>
+        <source>Analogue module</source>
+        <translation>Analogue module</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::DeviceParameterMonitorViewer</name>
     <message>
         <source>Servo run status</source>

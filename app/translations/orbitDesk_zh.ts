@@ -2109,6 +2109,69 @@
     </message>
 </context>
 <context>
+    <name>ZELStudio::DeviceListDialog</name>
+    <message>
+        <source>DIDO</source>
+        <translation>DIDO</translation>
+    </message>
+    <message>
+        <source>DO</source>
+        <translation>DO</translation>
+    </message>
+    <message>
+        <source>DI</source>
+        <translation>DI</translation>
+    </message>
+    <message>
+        <source>AIAO</source>
+        <translation>AIAO</translation>
+    </message>
+    <message>
+        <source>AO</source>
+        <translation>AO</translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation>AI</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Device list</source>
+        <translation>设备列表</translation>
+    </message>
+    <message>
+        <source>Extended board</source>
+        <translation>扩展板</translation>
+    </message>
+    <message>
+        <source>Expansion module</source>
+        <translation>扩展模块</translation>
+    </message>
+    <message>
+        <source>Communication board</source>
+        <translation>通讯板</translation>
+    </message>
+    <message>
+        <source>Analog board</source>
+        <translation>模拟量板</translation>
+    </message>
+    <message>
+        <source>Digital module</source>
+        <translation>数字量模块</translation>
+    </message>
+    <message>
+        <source>Analogue module</source>
+        <translation>模拟量模块</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::DeviceParameterMonitorViewer</name>
     <message>
         <source>Servo run status</source>
