@@ -29,6 +29,9 @@ public:
         : BaseDeviceViewer(key), m_log(std::move(log)), m_number(number)
     {
     }
+    // A page may still ask its parameter access object while it goes: the
+    // window must delete its pages before that object.
+    ~ProbePage() override { getParameterValue(QStringLiteral("Any"), QStringLiteral("Value")); }
     bool loadData() override { return true; }
     bool saveData() override
     {
