@@ -235,6 +235,33 @@ private slots:
         QVERIFY(w->getAddressExceedInfo().isEmpty());
     }
 
+    // An address pass over a module's window records the addresses beyond
+    // its controller's areas; a hidden I/O mapping row only clears them.
+    void addressPass()
+    {
+        auto plc = description(QStringLiteral("PlcZ"), QStringLiteral("50001"));
+        zoneSizes(plc, QStringLiteral("64"), QStringLiteral("4"), QStringLiteral("64"));
+        store()->addMainConfiguration(plc);
+        auto module = description(QStringLiteral("AQ4"), QStringLiteral("50601"));
+        std::vector<ParameterIoValueElement> outputs;
+        for (int i = 0; i < 3; ++i)
+            outputs.push_back(ioElement(QStringLiteral("Q%1").arg(i), QStringLiteral("std:WORD")));
+        channel(module, QStringLiteral("AQ"), QStringLiteral("output"), QStringLiteral("std:WORD"), outputs);
+        DeviceConfigurationViewer w(module, nullptr, QStringLiteral("plcz"), nullptr);
+        BaseDeviceViewer::resetInputOutputMappingAddress();
+        w.calcuIoAddress(nullptr);
+        // Outputs from byte 2: %QW1 fits 4 bytes, %QW2 and %QW3 do not.
+        const auto exceeded = w.getAddressExceedInfo();
+        QCOMPARE(exceeded.value(QStringLiteral("Q")).keys(), (QList<int>{4, 6}));
+        QCOMPARE(w.getParametersByChannel().size(), size_t(1));
+        QMetaObject::invokeMethod(&w, "setEnableItemSlots", Q_ARG(QString, QStringLiteral("DeviceIOMapping")),
+                                  Q_ARG(bool, false));
+        BaseDeviceViewer::resetInputOutputMappingAddress();
+        w.calcuIoAddress(nullptr);
+        QVERIFY(w.getAddressExceedInfo().isEmpty());
+        store()->deleteDevice(QStringLiteral("PlcZ"));
+    }
+
     void session_data()
     {
         QTest::addColumn<int>("containers");
