@@ -28,6 +28,13 @@
     </message>
 </context>
 <context>
+    <name>BaseDeviceViewer</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>ConfigToolMainWindow</name>
     <message>
         <source>Device description tool...</source>
@@ -173,6 +180,21 @@
     <message>
         <source>Remove library</source>
         <translation>Remove library</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigurationViewer</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>save</translation>
+    </message>
+    <message>
+        <source>dowmload</source>
+        <translation>dowmload</translation>
     </message>
 </context>
 <context>
@@ -899,6 +921,158 @@
     <message>
         <source>Contrast</source>
         <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Internal I/O Mapping</source>
+        <translation>Internal I/O Mapping</translation>
+    </message>
+    <message>
+        <source>Communication settings</source>
+        <translation>Communication settings</translation>
+    </message>
+    <message>
+        <source>System settings</source>
+        <translation>System settings</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Library Manager</source>
+        <translation>Library Manager</translation>
+    </message>
+    <message>
+        <source>Modbus common settings</source>
+        <translation>Modbus common settings</translation>
+    </message>
+    <message>
+        <source>Broadcast Comm Settings</source>
+        <translation>Broadcast Comm Settings</translation>
+    </message>
+    <message>
+        <source>Modbus channel settings</source>
+        <translation>Modbus channel settings</translation>
+    </message>
+    <message>
+        <source>Free protocol configuration</source>
+        <translation>Free protocol configuration</translation>
+    </message>
+    <message>
+        <source>ModbusTCP common settings</source>
+        <translation>ModbusTCP common settings</translation>
+    </message>
+    <message>
+        <source>ModbusTCP channel settings</source>
+        <translation>ModbusTCP channel settings</translation>
+    </message>
+    <message>
+        <source>ModbusTCP slave settings</source>
+        <translation>ModbusTCP slave settings</translation>
+    </message>
+    <message>
+        <source>Basic parameter settings</source>
+        <translation>Basic parameter settings</translation>
+    </message>
+    <message>
+        <source>I/O Mapping</source>
+        <translation>I/O Mapping</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Expert process data</source>
+        <translation>Expert process data</translation>
+    </message>
+    <message>
+        <source>Process data</source>
+        <translation>Process data</translation>
+    </message>
+    <message>
+        <source>Startup parameter</source>
+        <translation>Startup parameter</translation>
+    </message>
+    <message>
+        <source>Slot Configuration</source>
+        <translation>Slot Configuration</translation>
+    </message>
+    <message>
+        <source>Servo function code</source>
+        <translation>Servo function code</translation>
+    </message>
+    <message>
+        <source>Object dictionary settings</source>
+        <translation>Object dictionary settings</translation>
+    </message>
+    <message>
+        <source>PDO settings</source>
+        <translation>PDO settings</translation>
+    </message>
+    <message>
+        <source>Basic configuration</source>
+        <translation>Basic configuration</translation>
+    </message>
+    <message>
+        <source>Shutdown output setting</source>
+        <translation>Shutdown output setting</translation>
+    </message>
+    <message>
+        <source>Hardware port settings</source>
+        <translation>Hardware port settings</translation>
+    </message>
+    <message>
+        <source>Counter parameter settings</source>
+        <translation>Counter parameter settings</translation>
+    </message>
+    <message>
+        <source>Input filtering time setting</source>
+        <translation>Input filtering time setting</translation>
+    </message>
+    <message>
+        <source>Basic settings</source>
+        <translation>Basic settings</translation>
+    </message>
+    <message>
+        <source>Device certificate manager</source>
+        <translation>Device certificate manager</translation>
+    </message>
+    <message>
+        <source>Client certificate manager</source>
+        <translation>Client certificate manager</translation>
+    </message>
+    <message>
+        <source>User manager</source>
+        <translation>User manager</translation>
+    </message>
+    <message>
+        <source>Unit conversion settings</source>
+        <translation>Unit conversion settings</translation>
+    </message>
+    <message>
+        <source>Mode/parameter settings</source>
+        <translation>Mode/parameter settings</translation>
+    </message>
+    <message>
+        <source>Home return settings</source>
+        <translation>Home return settings</translation>
+    </message>
+    <message>
+        <source>IEC Object</source>
+        <translation>IEC Object</translation>
+    </message>
+    <message>
+        <source>Device diagnostics</source>
+        <translation>Device diagnostics</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
     </message>
 </context>
 <context>
@@ -2020,6 +2194,13 @@
     </message>
 </context>
 <context>
+    <name>ZELStudio::BaseDeviceViewer</name>
+    <message>
+        <source>is already occupied</source>
+        <translation>is already occupied</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::BaseDiagramStepPageView</name>
     <message>
         <source>Error</source>
@@ -2187,6 +2368,108 @@
     </message>
 </context>
 <context>
+    <name>ZELStudio::DeviceIoMappingDelegation</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Multiple mappings to output are not allowed</source>
+        <translation>Multiple mappings to output are not allowed</translation>
+    </message>
+    <message>
+        <source>Illegal variable name</source>
+        <translation>Illegal variable name</translation>
+    </message>
+    <message>
+        <source>Illegal variable value</source>
+        <translation>Illegal variable value</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::DeviceIoMappingViewer</name>
+    <message>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Mapping</source>
+        <translation>Mapping</translation>
+    </message>
+    <message>
+        <source>Channal</source>
+        <translation>Channal</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Default Value</source>
+        <translation>Default Value</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Modbus address</source>
+        <translation>Modbus address</translation>
+    </message>
+    <message>
+        <source>Modbus variable type</source>
+        <translation>Modbus variable type</translation>
+    </message>
+    <message>
+        <source>Describe</source>
+        <translation>Describe</translation>
+    </message>
+    <message>
+        <source>Variable table</source>
+        <translation>Variable table</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Row</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Variable has been used</source>
+        <translation>Variable has been used</translation>
+    </message>
+    <message>
+        <source>New variable</source>
+        <translation>New variable</translation>
+    </message>
+    <message>
+        <source>Browse for cross references</source>
+        <translation>Browse for cross references</translation>
+    </message>
+    <message>
+        <source>Input register</source>
+        <translation>Input register</translation>
+    </message>
+    <message>
+        <source>Holding register</source>
+        <translation>Holding register</translation>
+    </message>
+    <message>
+        <source>Discrete input</source>
+        <translation>Discrete input</translation>
+    </message>
+    <message>
+        <source>Coil</source>
+        <translation>Coil</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::DeviceLinkerStatusWidget</name>
     <message>
         <source>Warning</source>
@@ -2219,6 +2502,69 @@
     <message>
         <source>The current online device model [%1] does not match the device model [%3] in the project tree node [%2]. Please recreate the project!</source>
         <translation>The current online device model [%1] does not match the device model [%3] in the project tree node [%2]. Please recreate the project!</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::DeviceListDialog</name>
+    <message>
+        <source>DIDO</source>
+        <translation>DIDO</translation>
+    </message>
+    <message>
+        <source>DO</source>
+        <translation>DO</translation>
+    </message>
+    <message>
+        <source>DI</source>
+        <translation>DI</translation>
+    </message>
+    <message>
+        <source>AIAO</source>
+        <translation>AIAO</translation>
+    </message>
+    <message>
+        <source>AO</source>
+        <translation>AO</translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation>AI</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Device list</source>
+        <translation>Device list</translation>
+    </message>
+    <message>
+        <source>Extended board</source>
+        <translation>Extended board</translation>
+    </message>
+    <message>
+        <source>Expansion module</source>
+        <translation>Expansion module</translation>
+    </message>
+    <message>
+        <source>Communication board</source>
+        <translation>Communication board</translation>
+    </message>
+    <message>
+        <source>Analog board</source>
+        <translation>Analog board</translation>
+    </message>
+    <message>
+        <source>Digital module</source>
+        <translation>Digital module</translation>
+    </message>
+    <message>
+        <source>Analogue module</source>
+        <translation>Analogue module</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,13 @@
     </message>
 </context>
 <context>
+    <name>BaseDeviceViewer</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+</context>
+<context>
     <name>ConfigToolMainWindow</name>
     <message>
         <source>Device description tool...</source>
@@ -173,6 +180,21 @@
     <message>
         <source>Remove library</source>
         <translation>移除库</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigurationViewer</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>dowmload</source>
+        <translation>下载</translation>
     </message>
 </context>
 <context>
@@ -899,6 +921,158 @@
     <message>
         <source>Contrast</source>
         <translation>不一致参数</translation>
+    </message>
+    <message>
+        <source>Internal I/O Mapping</source>
+        <translation>内部I/O映射</translation>
+    </message>
+    <message>
+        <source>Communication settings</source>
+        <translation>通讯设置</translation>
+    </message>
+    <message>
+        <source>System settings</source>
+        <translation>系统设置</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <source>Library Manager</source>
+        <translation>库管理</translation>
+    </message>
+    <message>
+        <source>Modbus common settings</source>
+        <translation>Modbus通用设置</translation>
+    </message>
+    <message>
+        <source>Broadcast Comm Settings</source>
+        <translation>广播通讯设置</translation>
+    </message>
+    <message>
+        <source>Modbus channel settings</source>
+        <translation>Modbus通道设置</translation>
+    </message>
+    <message>
+        <source>Free protocol configuration</source>
+        <translation>自由协议配置</translation>
+    </message>
+    <message>
+        <source>ModbusTCP common settings</source>
+        <translation>ModbusTCP通用设置</translation>
+    </message>
+    <message>
+        <source>ModbusTCP channel settings</source>
+        <translation>ModbusTCP通道设置</translation>
+    </message>
+    <message>
+        <source>ModbusTCP slave settings</source>
+        <translation>ModbusTCP从站设置</translation>
+    </message>
+    <message>
+        <source>Basic parameter settings</source>
+        <translation>基本参数设置</translation>
+    </message>
+    <message>
+        <source>I/O Mapping</source>
+        <translation>I/O映射</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>Expert process data</source>
+        <translation>专家过程数据</translation>
+    </message>
+    <message>
+        <source>Process data</source>
+        <translation>过程数据</translation>
+    </message>
+    <message>
+        <source>Startup parameter</source>
+        <translation>启动参数</translation>
+    </message>
+    <message>
+        <source>Slot Configuration</source>
+        <translation>槽配置</translation>
+    </message>
+    <message>
+        <source>Servo function code</source>
+        <translation>伺服功能码</translation>
+    </message>
+    <message>
+        <source>Object dictionary settings</source>
+        <translation>对象字典设置</translation>
+    </message>
+    <message>
+        <source>PDO settings</source>
+        <translation>PDO设置</translation>
+    </message>
+    <message>
+        <source>Basic configuration</source>
+        <translation>基本配置</translation>
+    </message>
+    <message>
+        <source>Shutdown output setting</source>
+        <translation>停机输出设置</translation>
+    </message>
+    <message>
+        <source>Hardware port settings</source>
+        <translation>硬件端口设置</translation>
+    </message>
+    <message>
+        <source>Counter parameter settings</source>
+        <translation>计数器参数设置</translation>
+    </message>
+    <message>
+        <source>Input filtering time setting</source>
+        <translation>输入滤波时间设置</translation>
+    </message>
+    <message>
+        <source>Basic settings</source>
+        <translation>基本设置</translation>
+    </message>
+    <message>
+        <source>Device certificate manager</source>
+        <translation>设备证书管理</translation>
+    </message>
+    <message>
+        <source>Client certificate manager</source>
+        <translation>客户端证书管理</translation>
+    </message>
+    <message>
+        <source>User manager</source>
+        <translation>用户管理</translation>
+    </message>
+    <message>
+        <source>Unit conversion settings</source>
+        <translation>单位换算设置</translation>
+    </message>
+    <message>
+        <source>Mode/parameter settings</source>
+        <translation>模式/参数设置</translation>
+    </message>
+    <message>
+        <source>Home return settings</source>
+        <translation>回原点设置</translation>
+    </message>
+    <message>
+        <source>IEC Object</source>
+        <translation>IEC对象</translation>
+    </message>
+    <message>
+        <source>Device diagnostics</source>
+        <translation>设备诊断</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
     </message>
 </context>
 <context>
@@ -2020,6 +2194,13 @@
     </message>
 </context>
 <context>
+    <name>ZELStudio::BaseDeviceViewer</name>
+    <message>
+        <source>is already occupied</source>
+        <translation>已被占用</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::BaseDiagramStepPageView</name>
     <message>
         <source>Error</source>
@@ -2187,6 +2368,108 @@
     </message>
 </context>
 <context>
+    <name>ZELStudio::DeviceIoMappingDelegation</name>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Multiple mappings to output are not allowed</source>
+        <translation>不允许对输出进行多重映射</translation>
+    </message>
+    <message>
+        <source>Illegal variable name</source>
+        <translation>非法的变量名</translation>
+    </message>
+    <message>
+        <source>Illegal variable value</source>
+        <translation>非法的变量值</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::DeviceIoMappingViewer</name>
+    <message>
+        <source>Variable</source>
+        <translation>变量</translation>
+    </message>
+    <message>
+        <source>Mapping</source>
+        <translation>映射</translation>
+    </message>
+    <message>
+        <source>Channal</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Default Value</source>
+        <translation>默认值</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Modbus address</source>
+        <translation>Modbus地址</translation>
+    </message>
+    <message>
+        <source>Modbus variable type</source>
+        <translation>Modbus变量类型</translation>
+    </message>
+    <message>
+        <source>Describe</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Variable table</source>
+        <translation>变量表</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Variable has been used</source>
+        <translation>变量已被使用</translation>
+    </message>
+    <message>
+        <source>New variable</source>
+        <translation>新变量</translation>
+    </message>
+    <message>
+        <source>Browse for cross references</source>
+        <translation>浏览交叉引用</translation>
+    </message>
+    <message>
+        <source>Input register</source>
+        <translation>输入寄存器</translation>
+    </message>
+    <message>
+        <source>Holding register</source>
+        <translation>保持寄存器</translation>
+    </message>
+    <message>
+        <source>Discrete input</source>
+        <translation>离散输入</translation>
+    </message>
+    <message>
+        <source>Coil</source>
+        <translation>线圈</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::DeviceLinkerStatusWidget</name>
     <message>
         <source>Warning</source>
@@ -2219,6 +2502,69 @@
     <message>
         <source>The current online device model [%1] does not match the device model [%3] in the project tree node [%2]. Please recreate the project!</source>
         <translation>当前在线设备型号 [%1] 与工程树节点 [%2] 中的设备型号 [%3] 不一致，请重新创建工程！</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::DeviceListDialog</name>
+    <message>
+        <source>DIDO</source>
+        <translation>DIDO</translation>
+    </message>
+    <message>
+        <source>DO</source>
+        <translation>DO</translation>
+    </message>
+    <message>
+        <source>DI</source>
+        <translation>DI</translation>
+    </message>
+    <message>
+        <source>AIAO</source>
+        <translation>AIAO</translation>
+    </message>
+    <message>
+        <source>AO</source>
+        <translation>AO</translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation>AI</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Device list</source>
+        <translation>设备列表</translation>
+    </message>
+    <message>
+        <source>Extended board</source>
+        <translation>扩展板</translation>
+    </message>
+    <message>
+        <source>Expansion module</source>
+        <translation>扩展模块</translation>
+    </message>
+    <message>
+        <source>Communication board</source>
+        <translation>通讯板</translation>
+    </message>
+    <message>
+        <source>Analog board</source>
+        <translation>模拟量板</translation>
+    </message>
+    <message>
+        <source>Digital module</source>
+        <translation>数字量模块</translation>
+    </message>
+    <message>
+        <source>Analogue module</source>
+        <translation>模拟量模块</translation>
     </message>
 </context>
 <context>

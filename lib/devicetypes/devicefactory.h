@@ -12,6 +12,8 @@
 // can classify a code without a library cycle. The creation of device
 // objects from a code joins this class with the configuration framework.
 
+#include <memory>
+
 namespace ZELStudio {
 
 // The codes by kind of device.
@@ -59,9 +61,32 @@ constexpr int AxisConnectorLast = 51504;
 constexpr int CouplerConnector = 51801;
 } // namespace DeviceTypeCode
 
+class IBaseDevice;
+
 class DeviceFactory
 {
 public:
+    // Creation of the device class of a code, null for a code without one.
+    // Defined with the device classes (target deviceconfiguration); only
+    // callers that link that target may use them.
+    static std::shared_ptr<IBaseDevice> createDevice(int typeCode);
+    static std::shared_ptr<IBaseDevice> createPLCTypeDevice(int typeCode);
+    static std::shared_ptr<IBaseDevice> createMotionControlTypeDevice(int typeCode);
+    static std::shared_ptr<IBaseDevice> createVFDTypeDevice(int typeCode);
+    static std::shared_ptr<IBaseDevice> createMotorTypeDevice(int typeCode);
+    static std::shared_ptr<IBaseDevice> createServoTypeDevice(int typeCode);
+    static std::shared_ptr<IBaseDevice> createModbusComTypeDevice(int typeCode);
+    static std::shared_ptr<IBaseDevice> createModbusTCPTypeDevice(int typeCode);
+    static std::shared_ptr<IBaseDevice> createEthecatTypeDevice(int typeCode);
+    static std::shared_ptr<IBaseDevice> createCanOpenTypeDevice(int typeCode);
+    static std::shared_ptr<IBaseDevice> createCommunicatinBoardTypeDevice(int typeCode);
+    static std::shared_ptr<IBaseDevice> createAnalogTypeDevice(int typeCode);
+    static std::shared_ptr<IBaseDevice> createDigitalTypeDevice(int typeCode);
+    static std::shared_ptr<IBaseDevice> createHSIOTypeDevice(int typeCode);
+    static std::shared_ptr<IBaseDevice> createAxisTypeDevice(int typeCode);
+    static std::shared_ptr<IBaseDevice> createOPCUATypeDevice(int typeCode);
+    static std::shared_ptr<IBaseDevice> createCouplerModuleTypeDevice(int typeCode);
+
     static bool isPLCType(int typeCode);           // 50001
     static bool isVFDType(int typeCode);           // 51001 to 51004
     static bool isMotorType(int typeCode);         // 51051

@@ -139,8 +139,7 @@ QTreeWidgetItem* DropTreeWidget::addNode(const QString& name)
         ZELLogger::writeLogInfo(1, QStringLiteral("ConfigTool: no bus master for \"%1\"").arg(busKey), false);
         return item;
     }
-    // An empty page kind lets the container build the pages the user picks
-    // in the display.
+    // The master's configuration window, with the pages of its type code.
     auto* page = new ZELStudio::DeviceConfigurationViewer(master, nullptr, master->device.info.name, this);
     page->hide();
     m_pages.append(page);

@@ -233,6 +233,8 @@ private slots:
         window.closeProject();
         emit menu->aboutToShow();
         QVERIFY(!accounts->isEnabled());
+        // The open went into the recent list; later tests start without one.
+        QFile::remove(AppPaths::userDataFile(QStringLiteral("recentlist.txt")));
     }
 
     void descriptionToolOpensFromTheToolMenu()

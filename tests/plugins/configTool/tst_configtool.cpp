@@ -119,10 +119,11 @@ std::shared_ptr<HardwareConfiguration> masterNamed(const QString& model, const Q
 {
     auto master = std::make_shared<HardwareConfiguration>();
     master->device.info.name = model;
+    master->device.identification.type = QStringLiteral("50101");   // a Modbus RTU master
     master->devicePath = folder;
     master->device.addConnector(connectorWith(
         QStringLiteral("Common.Bus"),
-        {sectionWith(QStringLiteral("CommunicationSetting"), {"Baud"}), sectionWith(QStringLiteral("Timing"), {"T"})}));
+        {sectionWith(QStringLiteral("MasterStationConfig"), {"Baud"}), sectionWith(QStringLiteral("DeviceStatus"), {"T"})}));
     return master;
 }
 
@@ -300,8 +301,8 @@ private slots:
         const DragNodeStruct node = DropTreeWidget::nodeData(tree.topLevelItem(0));
         auto* page = qobject_cast<ZELStudio::DeviceConfigurationViewer*>(node.page);
         QVERIFY(page);
-        QCOMPARE(page->configuration(), rs232);
-        QCOMPARE(page->pageNames(), QStringList({"CommunicationSetting", "Timing"}));
+        QCOMPARE(page->getHardwareConfiguration(), rs232);
+        QCOMPARE(page->rowKeys(), QStringList({"MasterStationConfig", "DeviceDiagnose", "DeviceStatus", "DeviceInfo"}));
         QVERIFY(!page->refactorState());
         QCOMPARE(node.configuration.device.info.name, QStringLiteral("Modbus_RTU_Master"));
         // A copy: changing the master afterwards does not reach the node.
@@ -453,7 +454,7 @@ private slots:
         QTemporaryDir dir;
         QFile xml(dir.filePath("device.xml"));
         QVERIFY(xml.open(QIODevice::WriteOnly));
-        xml.write("<Device>\n  <Section>CommunicationSetting</Section>\n  <Name>Timing</Name>\n</Device>\n");
+        xml.write("<Device>\n  <Section>MasterStationConfig</Section>\n  <Name>DeviceStatus</Name>\n</Device>\n");
         xml.write(QByteArray("\0tail", 5));
         xml.close();
 
@@ -480,9 +481,10 @@ private slots:
         QCOMPARE(display.widget(0), page);
         QVERIFY(display.codeView()->toPlainText().startsWith("<Device>"));
 
-        // Picking a page marks the line of its name.
-        QVERIFY(page->pickPage("Timing"));
-        QCOMPARE(display.codeView()->textCursor().selectedText(), QStringLiteral("Timing"));
+        // Picking a page marks the line of its key.
+        page->clickItem("devicestatus");
+        QCOMPARE(page->currentRowKey(), QStringLiteral("DeviceStatus"));
+        QCOMPARE(display.codeView()->textCursor().selectedText(), QStringLiteral("DeviceStatus"));
         QCOMPARE(display.codeView()->sectionHighlights().size(), 1);
         const auto mark = display.codeView()->sectionHighlights().first();
         QVERIFY(mark.format.property(QTextFormat::FullWidthSelection).toBool());
@@ -606,10 +608,16 @@ private slots:
         QVERIFY(QFileInfo(rs485->devicePath).isAbsolute());
         QVERIFY(xml.contains("Modbus_RTU_Master"));
         auto* page = qobject_cast<ZELStudio::DeviceConfigurationViewer*>(DropTreeWidget::nodeData(node).page);
-        QVERIFY(page && !page->pageNames().isEmpty());
-        QVERIFY(page->pickPage(page->pageNames().first()));
-        QCOMPARE(window.display()->codeView()->textCursor().selectedText().toLower(),
-                 page->pageNames().first().toLower());
+        // A Modbus RTU master (50105): its pages by type code, the first
+        // visible one selected; picking a row hands its key to the display.
+        QVERIFY(page);
+        QCOMPARE(page->rowKeys(), QStringList({"MasterStationConfig", "BroadcastCommConfig", "DeviceDiagnose",
+                                               "DeviceIOMapping", "DeviceStatus", "DeviceInfo"}));
+        QCOMPARE(page->currentRowKey(), QStringLiteral("MasterStationConfig"));
+        QSignalSpy picked(page, &ZELStudio::DeviceConfigurationViewer::clickItemString);
+        page->clickItem(QStringLiteral("deviceinfo"));
+        QCOMPARE(picked.count(), 1);
+        QCOMPARE(picked.first().first().toString(), QStringLiteral("DeviceInfo"));
         ZELStudio::DeviceLibraryRoots::resetRoots();
     }
 

@@ -1,0 +1,124 @@
+#pragma once
+
+// STAND-INS of the configuration pages of the controller, Modbus, EtherCAT,
+// CANopen, axis and OPC UA areas: each class here is a page that shows
+// nothing, saves and downloads nothing and reports success. The device
+// classes' creator table makes them by name; the area that builds a real
+// page deletes its line here and the table then makes the real class.
+
+#include "basedeviceviewer.h"
+
+#include <memory>
+
+namespace ESIParser {
+class EtherCATInfo;
+}
+
+namespace ZELStudio {
+
+class PlaceholderPage : public BaseDeviceViewer
+{
+    Q_OBJECT
+public:
+    explicit PlaceholderPage(const QString& key, QWidget* parent = nullptr);
+    bool loadData() override { return true; }
+    bool saveData() override { return true; }
+    void initText() override {}
+    bool download() override { return true; }
+    bool upload() override { return true; }
+};
+
+#define VELMORA_PLACEHOLDER_PAGE(Name)                                                     \
+    class Name : public PlaceholderPage                                                    \
+    {                                                                                      \
+    public:                                                                                \
+        explicit Name(const QString& key, QWidget* parent = nullptr) : PlaceholderPage(key, parent) {} \
+    };
+
+// Controller, modules and high-speed I/O.
+VELMORA_PLACEHOLDER_PAGE(DeviceRTCViewer)
+VELMORA_PLACEHOLDER_PAGE(DeviceLogInfoViewer)
+VELMORA_PLACEHOLDER_PAGE(DeviceDiagnoseViewer)
+VELMORA_PLACEHOLDER_PAGE(DeviceStatusViewer)
+VELMORA_PLACEHOLDER_PAGE(DeviceInfoViewer)
+VELMORA_PLACEHOLDER_PAGE(InputOutputIoDeviceBasicConfigViewer)
+VELMORA_PLACEHOLDER_PAGE(QF9100DeviceBasicConfigViewer)
+VELMORA_PLACEHOLDER_PAGE(OutputAfterStoppingConfigViewer)
+VELMORA_PLACEHOLDER_PAGE(HardwarePortConfigViewer)
+VELMORA_PLACEHOLDER_PAGE(CounterParameterConfigViewer)
+VELMORA_PLACEHOLDER_PAGE(FilterTimerConfigViewer)
+// Libraries and OPC UA.
+VELMORA_PLACEHOLDER_PAGE(LibManageViewer)
+VELMORA_PLACEHOLDER_PAGE(OPCUABaseConfigViewer)
+VELMORA_PLACEHOLDER_PAGE(DeviceCertificateManager)
+VELMORA_PLACEHOLDER_PAGE(ClientCertificateManager)
+VELMORA_PLACEHOLDER_PAGE(UserManagerViewer)
+// Modbus.
+VELMORA_PLACEHOLDER_PAGE(ModbusMasterStationConfigViewer)
+VELMORA_PLACEHOLDER_PAGE(MasterStationCommConfigViewer)
+VELMORA_PLACEHOLDER_PAGE(ModbusSlaveStationConfigViewer)
+VELMORA_PLACEHOLDER_PAGE(SlaveStationCommConfigViewer)
+VELMORA_PLACEHOLDER_PAGE(ModbusLocalSlaveStationConfigViewer)
+VELMORA_PLACEHOLDER_PAGE(ModbusFreeProtocolConfigViewer)
+VELMORA_PLACEHOLDER_PAGE(ModbusTcpMasterStationConfigViewer)
+VELMORA_PLACEHOLDER_PAGE(ModbusTcpSlaveStationConfigViewer)
+VELMORA_PLACEHOLDER_PAGE(ModbusTcpLocalSlaveStationConfigViewer)
+// Axes and bus cycles.
+VELMORA_PLACEHOLDER_PAGE(EtherCatMasterStationConfigViewer)
+VELMORA_PLACEHOLDER_PAGE(BusCycleOptionViewer)
+VELMORA_PLACEHOLDER_PAGE(MotionControlAxisBaseConfigViewer)
+VELMORA_PLACEHOLDER_PAGE(AxisBaseConfigViewer)
+VELMORA_PLACEHOLDER_PAGE(MotionControlAxisUnitConversionConfigViewer)
+VELMORA_PLACEHOLDER_PAGE(AxisUnitConversionConfigViewer)
+VELMORA_PLACEHOLDER_PAGE(MotionControlModeConfigViewer)
+VELMORA_PLACEHOLDER_PAGE(AxisModeConfigViewer)
+VELMORA_PLACEHOLDER_PAGE(AxisOriginReturnConfigViewer)
+VELMORA_PLACEHOLDER_PAGE(DeviceIECObjectViewer)
+// EtherCAT.
+VELMORA_PLACEHOLDER_PAGE(EtherCatMasterStationOnlineMonitorViewer)
+VELMORA_PLACEHOLDER_PAGE(EtherCatSlaveStationConfigViewer)
+VELMORA_PLACEHOLDER_PAGE(EtherCatSlaveStationProcessDataViewer)
+VELMORA_PLACEHOLDER_PAGE(EtherCatSlaveStationSdoViewer)
+VELMORA_PLACEHOLDER_PAGE(EtherCatSlaveStationOnlineMonitorViewer)
+VELMORA_PLACEHOLDER_PAGE(EtherCatSlaveStationSlotConfigViewer)
+VELMORA_PLACEHOLDER_PAGE(FunctionCodeViewer)
+// CANopen.
+VELMORA_PLACEHOLDER_PAGE(CANopenMasterStationConfigViewer)
+VELMORA_PLACEHOLDER_PAGE(CanopenDataDictionaryConfigViewer)
+VELMORA_PLACEHOLDER_PAGE(CANopenSlaveStationConfigViewer)
+VELMORA_PLACEHOLDER_PAGE(PDOConfigViewer)
+VELMORA_PLACEHOLDER_PAGE(CANopenLocalSlaveStationConfigViewer)
+
+#undef VELMORA_PLACEHOLDER_PAGE
+
+// The communication page: the window also sets its address.
+class CommunicationSetting : public PlaceholderPage
+{
+    Q_OBJECT
+public:
+    explicit CommunicationSetting(const QString& key, QWidget* parent = nullptr) : PlaceholderPage(key, parent) {}
+    void setIP(const QString& text) { m_ip = text; }
+    QString ip() const { return m_ip; }
+
+private:
+    QString m_ip;
+};
+
+// The expert process data page takes the slave's ESI record and
+// description (both may be empty).
+class EtherCATSlavePDOViewer : public PlaceholderPage
+{
+    Q_OBJECT
+public:
+    EtherCATSlavePDOViewer(const QString& key, QWidget* parent, std::shared_ptr<ESIParser::EtherCATInfo> esi,
+                           std::shared_ptr<HardwareConfiguration> configuration)
+        : PlaceholderPage(key, parent), m_esi(std::move(esi)), m_configuration(std::move(configuration))
+    {
+    }
+
+private:
+    std::shared_ptr<ESIParser::EtherCATInfo> m_esi;
+    std::shared_ptr<HardwareConfiguration> m_configuration;
+};
+
+} // namespace ZELStudio
