@@ -5505,6 +5505,26 @@ effect after restarting this application.</translation>
         <source>Device description file open failed</source>
         <translation>Device description file open failed</translation>
     </message>
+    <message>
+        <source>OPC UA export failed</source>
+        <translation>OPC UA export failed</translation>
+    </message>
+    <message>
+        <source>the file cannot be written.</source>
+        <translation>the file cannot be written.</translation>
+    </message>
+    <message>
+        <source>no device is chosen for debugging.</source>
+        <translation>no device is chosen for debugging.</translation>
+    </message>
+    <message>
+        <source>the device &quot;%1&quot; has no symbol configuration.</source>
+        <translation>the device &quot;%1&quot; has no symbol configuration.</translation>
+    </message>
+    <message>
+        <source>the device &quot;%1&quot; is not in the project.</source>
+        <translation>the device &quot;%1&quot; is not in the project.</translation>
+    </message>
 </context>
 <context>
     <name>shortcutKeysManager</name>

@@ -5507,6 +5507,26 @@ effect after restarting this application.</source>
         <source>Device description file open failed</source>
         <translation>设备描述文件打开失败</translation>
     </message>
+    <message>
+        <source>OPC UA export failed</source>
+        <translation>OPC UA 导出失败</translation>
+    </message>
+    <message>
+        <source>the file cannot be written.</source>
+        <translation>无法写入文件。</translation>
+    </message>
+    <message>
+        <source>no device is chosen for debugging.</source>
+        <translation>未选择调试设备。</translation>
+    </message>
+    <message>
+        <source>the device &quot;%1&quot; has no symbol configuration.</source>
+        <translation>设备“%1”没有符号配置。</translation>
+    </message>
+    <message>
+        <source>the device &quot;%1&quot; is not in the project.</source>
+        <translation>设备“%1”不在工程中。</translation>
+    </message>
 </context>
 <context>
     <name>shortcutKeysManager</name>

@@ -9,6 +9,7 @@
 #include "exchange/stderrmessagesink.h"
 #include "facade/zelprojectmanager.h"
 #include "log.h"
+#include "parser/opcuadebugsource.h"
 #include "plcopenproject.h"
 #include "qsingleton.h"
 #include "store/messagesink.h"
@@ -195,11 +196,35 @@ bool ZELStudioManager::exportOPCUA()
         return false;
     m_exportOpcUaDirectory = QFileInfo(file).absolutePath();
     ZELConfig::setConfigData(kOpenProjectPath, m_exportOpcUaDirectory);
-    if (!facade()->saveOPCUA(file)) {
-        fail(QT_TRANSLATE_NOOP("ZELStudioManager", "PLCOPEN export failed"));
+    // Which export failed and why: the node set describes the variables of
+    // the device chosen for debugging, as its symbol configuration lists them.
+    const QString reason = opcUaExportObstacle();
+    if (!reason.isEmpty() || !facade()->saveOPCUA(file)) {
+        ProjectMessages::critical(QString(),
+                                  translated(QT_TRANSLATE_NOOP("ZELStudioManager", "OPC UA export failed")) + QStringLiteral(": ")
+                                      + (reason.isEmpty() ? translated(QT_TRANSLATE_NOOP("ZELStudioManager",
+                                                                                         "the file cannot be written."))
+                                                          : reason));
         return false;
     }
     return true;
+}
+
+QString ZELStudioManager::opcUaExportObstacle() const
+{
+    const auto source = OpcUaDebugSource::installed();
+    const QString device = source ? source->getCurDeviceName() : QString();
+    if (device.isEmpty())
+        return translated(QT_TRANSLATE_NOOP("ZELStudioManager", "no device is chosen for debugging."));
+    const std::shared_ptr<PLCOPENProject> project = store()->getProjectNode();
+    for (const auto& configuration : project->configurations.configurations) {
+        if (configuration && configuration->name.compare(device, Qt::CaseInsensitive) == 0)
+            return configuration->symbolConfigurations.empty()
+                       ? translated(QT_TRANSLATE_NOOP("ZELStudioManager", "the device \"%1\" has no symbol configuration."))
+                             .arg(device)
+                       : QString();
+    }
+    return translated(QT_TRANSLATE_NOOP("ZELStudioManager", "the device \"%1\" is not in the project.")).arg(device);
 }
 
 } // namespace ZELStudio

@@ -71,6 +71,8 @@ public:
     void setValueAction(QAction* force, QAction* write, QAction* release);
 
 private:
+    // Why the OPC UA node set cannot be written now; empty when it can.
+    QString opcUaExportObstacle() const;
     enum OpenResult { Opened, StoreFailed, LoginRefused };
     OpenResult openProjectAt(std::shared_ptr<PLCOPENProject>& project, const QString& path);
     ExchangeDialogs& exchangeDialogs();

@@ -22,6 +22,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include "parser/opcuadebugsource.h"
+
 #include <QtTest>
 
 using namespace ZELStudio;
@@ -420,9 +422,32 @@ private slots:
         QVERIFY(!commands->exportOPCUA()); // no file chosen
         QCOMPARE(m_dialogs->asked, QStringList({"opcUaFile"}));
         m_dialogs->opcUaFile = m_root->filePath("missing/folder/nodes.xml");
+        // Without a device chosen for debugging there is nothing to describe,
+        // and the message says which export failed and why.
         QVERIFY(!commands->exportOPCUA());
-        QCOMPARE(m_messages->messages(), QStringList({"|PLCOPEN export failed"}));
+        QCOMPARE(m_messages->messages(),
+                 QStringList({"|OPC UA export failed: no device is chosen for debugging."}));
         QCOMPARE(ZELConfig::getConfigData("openProject/path"), m_root->filePath("missing/folder"));
+
+        // A debug device without symbols, and one the project lacks.
+        struct ChosenDevice : OpcUaDebugSource
+        {
+            QString name;
+            QString getCurDeviceName() const override { return name; }
+            std::shared_ptr<OpcUaDebugSolution> getDebugSolution(const QString&) const override { return nullptr; }
+        };
+        auto chosen = std::make_shared<ChosenDevice>();
+        const auto previous = OpcUaDebugSource::installed();
+        OpcUaDebugSource::install(chosen);
+        chosen->name = QStringLiteral("plc1");
+        m_messages->clear();
+        QVERIFY(!commands->exportOPCUA());
+        chosen->name = QStringLiteral("PLC9");
+        QVERIFY(!commands->exportOPCUA());
+        OpcUaDebugSource::install(previous);
+        QCOMPARE(m_messages->messages(),
+                 QStringList({"|OPC UA export failed: the device \"plc1\" has no symbol configuration.",
+                              "|OPC UA export failed: the device \"PLC9\" is not in the project."}));
     }
 };
 
