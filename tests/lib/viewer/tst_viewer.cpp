@@ -237,6 +237,61 @@ private slots:
         QFile::remove(AppPaths::userDataFile(QStringLiteral("recentlist.txt")));
     }
 
+    // A device the installation no longer knows is exchanged when the
+    // user agrees; the exchange is written, and the next open finds the
+    // new device without asking again.
+    void exchangedDeviceIsKeptAfterReopening()
+    {
+        struct ExchangePrompts : ScriptedPrompts
+        {
+            int questions = 0;
+            bool askYesNo(const QString&, const QString&) override { return ++questions, true; }
+            QString chooseDevice(const QStringList& devices, const QString&, const QString&) override
+            {
+                return devices.value(0);
+            }
+        };
+        const QString folder = m_work.filePath(QStringLiteral("exchange"));
+        ZELParserManager* store = QSingleton<ZELParserManager>::getInstance();
+        QVERIFY(QDir().mkpath(folder) && store->newProject(folder, QStringLiteral("plant")));
+        auto device = std::make_shared<Configuration>();
+        device->name = QStringLiteral("PLC1");
+        device->hardwareConfiguration->device.info.name = QStringLiteral("OldCPU");
+        QVERIFY(store->addDevice(device));
+        QVERIFY(store->saveProject());
+        const QString path = store->getProjectPath();
+        store->closeOpenedFile();
+        store->clearProject();
+
+        auto installed = std::make_shared<HardwareConfiguration>();
+        installed->device.info.name = QStringLiteral("NewCPU");
+        installed->deviceCategory = QStringLiteral("plc");
+        const QMap<QString, std::shared_ptr<HardwareConfiguration>> valid{{QStringLiteral("NewCPU"), installed}};
+        auto prompts = std::make_shared<ExchangePrompts>();
+        prompts->saveAnswer = ShellPrompts::No;
+        {
+            ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
+            window.setPrompts(prompts);
+            window.setValidDevices(valid);
+            QVERIFY(window.openProject(path));
+            QCOMPARE(prompts->questions, 1);
+            QCOMPARE(store->getDevice(QStringLiteral("PLC1"))->hardwareConfiguration->device.info.name,
+                     QStringLiteral("NewCPU"));
+            window.closeProject();
+        }
+        {
+            ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
+            window.setPrompts(prompts);
+            window.setValidDevices(valid);
+            QVERIFY(window.openProject(path));
+            QCOMPARE(prompts->questions, 1);
+            QCOMPARE(store->getDevice(QStringLiteral("PLC1"))->hardwareConfiguration->device.info.name,
+                     QStringLiteral("NewCPU"));
+            window.closeProject();
+        }
+        QFile::remove(AppPaths::userDataFile(QStringLiteral("recentlist.txt")));
+    }
+
     void descriptionToolOpensFromTheToolMenu()
     {
         ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
