@@ -165,8 +165,10 @@ const ColorRow kColorRows[] = {
     {"CDOCK_CONTAINER_WIDGET_BKGROUND_NORMAL", "#055548", "#264983", "#141414"},
     {"CDOCK_WIDGET_TAB_BKGROUND_NORMAL", "white", "#2966a7", "#333333"},
     {"CDOCK_WIDGET_TAB_BKGROUND_ACTIVE", "white", "#2966a7", "#333333"},
-    {"CDOCK_WIDGET_TAB_LABEL_BKGROUND_NORMAL", "#212B36", "#212B36", "#9E9E9E"},
-    {"CDOCK_WIDGET_TAB_LABEL_BKGROUND_ACTIVE", "#11826C", "#2966a7", "white"},
+    // The blue style paints its dock tabs in the accent colour, so their
+    // labels are light there: accent or dark text on the accent was unreadable.
+    {"CDOCK_WIDGET_TAB_LABEL_BKGROUND_NORMAL", "#212B36", "#DFE3E8", "#9E9E9E"},
+    {"CDOCK_WIDGET_TAB_LABEL_BKGROUND_ACTIVE", "#11826C", "white", "white"},
     {"CDOCK_AUTOHIDE_TAB_BKGROUND_BORDER", "#33000000", "#33000000", "#33000000"},
     {"CDOCK_AUTOHIDE_TAB_FONT_BKGROUND", "#212B36", "#212B36", "#B0B5B8"},
     {"CDOCK_AUTOHIDE_TITLE_LABEL_BKGROUND", "white", "white", "#9E9E9E"},

@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <QtTest>
 
+#include <cmath>
+
 // Theme colours, the common view style sheets and the themed templates.
 class TestTheme : public QObject
 {
@@ -92,7 +94,9 @@ private slots:
             if (blue.value(it.key()).toLower() != expected)
                 ++departures;
         }
-        QCOMPARE(departures, 18);
+        // The 18 departures of the blue table, and the two dock tab labels
+        // made light so that they stay readable on its accent-coloured tabs.
+        QCOMPARE(departures, 18 + 2);
     }
 
     void tablesAreWellFormed()
@@ -111,6 +115,40 @@ private slots:
                 QVERIFY2(QColor::isValidColor(it.value()), qPrintable(it.key() + "=" + it.value()));
         }
         QVERIFY(HaldenUIManager::colorsForStyle(-1).isEmpty());
+    }
+
+    // Text against the background the style sheets put it on: at least the
+    // 4.5 : 1 of WCAG for normal text, in every style.
+    void textIsReadableOnItsBackground_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("background");
+        QTest::newRow("dock tab") << "CDOCK_WIDGET_TAB_LABEL_BKGROUND_NORMAL" << "CDOCK_WIDGET_TAB_BKGROUND_NORMAL";
+        QTest::newRow("active dock tab") << "CDOCK_WIDGET_TAB_LABEL_BKGROUND_ACTIVE" << "CDOCK_WIDGET_TAB_BKGROUND_ACTIVE";
+        QTest::newRow("tool bar") << "QTOOLBUTTON_FONT_BKGROUND_NORMAL" << "QTOOLBAR_BKGROUND_NORMAL";
+        QTest::newRow("central area") << "COMMON_FONT_COLOR_NORMAL" << "QTABWIDGET_BKGROUND";
+        QTest::newRow("status bar") << "QSTATUSBAR_QLABEL_FONT_BKGROUND" << "QSTATUSBAR_BKGROUND";
+        QTest::newRow("menu") << "QMENU_ITEM_FONT_BKGROUND_NORMAL" << "QMENU_BKGROUND";
+    }
+
+    void textIsReadableOnItsBackground()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, background);
+        const auto luminance = [](const QColor& c) {
+            const auto channel = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        for (int style = 0; style < 3; ++style) {
+            const QMap<QString, QString> colors = HaldenUIManager::colorsForStyle(style);
+            const qreal a = luminance(QColor(colors.value(text)));
+            const qreal b = luminance(QColor(colors.value(background)));
+            const qreal ratio = (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05);
+            QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("style %1: %2 on %3 is %4 : 1")
+                                                  .arg(style)
+                                                  .arg(colors.value(text), colors.value(background))
+                                                  .arg(ratio, 0, 'f', 2)));
+        }
     }
 
     void unknownKeyGivesEmptyColourTwice()
