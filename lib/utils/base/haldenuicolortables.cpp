@@ -23,7 +23,9 @@ const ColorRow kColorRows[] = {
     {"FIRST_TOOLBAR_BKGROUND", "#F2F9F7", "#daedfa", "#242424"},
     {"QTOOLBAR_BORDER_BKGROUND", "#DFE3E8", "#DFE3E8", "#070707"},
     {"QTOOLBAR_BKGROUND_NORMAL", "#F2F9F7", "#daedfa", "#242424"},
-    {"QTABBAR_BKGROUND_NORMAL", "white", "#C2CDD6", "black"},
+    // Black style: the tab strip and the tool buttons take the surrounding
+    // background; pure black strips and squares behind every icon stood out.
+    {"QTABBAR_BKGROUND_NORMAL", "white", "#C2CDD6", "#242424"},
     {"QTABBAR_TAB_BKGROUND_NORMAL", "#F4F6F8", "#F4F6F8", "#333333"},
     {"QTABBAR_TAB_FONT_BKGROUND_NORMAL", "#212B36", "#212B36", "#B0B5B8"},
     {"QTABBAR_TAB_BKGROUND_HOVER", "#C9E7E2", "#c4e7fd", "#505050"},
@@ -39,7 +41,7 @@ const ColorRow kColorRows[] = {
     {"COMMON_FONT_COLOR_NORMAL", "#212B36", "#212B36", "#B0B5B8"},
     {"COMMON_FONT_COLOR_DISABLED", "gray", "gray", "gray"},
     {"QTABWIDGET_PANE_NORMAL_BKGROUND", "white", "white", "#141414"},
-    {"QTOOLBUTTON_BKGROUND_NORMAL", "transparent", "transparent", "#070707"},
+    {"QTOOLBUTTON_BKGROUND_NORMAL", "transparent", "transparent", "transparent"},
     {"QTOOLBUTTON_FONT_BKGROUND_NORMAL", "#212B36", "#212B36", "#B0B5B8"},
     {"QTOOLBUTTON_BKGROUND_HOVER", "#C9E7E2", "#c4e7fd", "#505050"},
     {"QTOOLBUTTON_FONT_BKGROUND_HOVER", "#11826C", "#2966a7", "white"},
