@@ -9,12 +9,12 @@
 
 #include <QSet>
 
+class IDiagramParamView;
 class QLineEdit;
 
 namespace ZELStudio {
 
 class DiagramParameterController;
-class IDiagramParamView;
 
 class BaseDiagramStepPageView : public BaseDeviceFunctionStepPageView
 {
