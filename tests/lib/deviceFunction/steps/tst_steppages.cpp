@@ -12,6 +12,7 @@
 #include "diagramparametercontroller.h"
 #include "inputLineEdit.h"
 #include "testdiagramview.h"
+#include "steppagebench.h"
 
 #include <QComboBox>
 #include <QGraphicsProxyWidget>
@@ -24,8 +25,6 @@
 
 using namespace ZELStudio;
 using namespace DriveTest;
-using DeviceSim::ModbusFrame;
-using DeviceSim::ModbusReply;
 using DeviceSim::SimStationRegisters;
 
 namespace {
@@ -36,43 +35,6 @@ class DiagramPage : public BaseDiagramStepPageView
 {
 public:
     using BaseDiagramStepPageView::BaseDiagramStepPageView;
-};
-
-// A simulated drive and a page bound to a new project device.
-template <typename Page>
-struct Bench {
-    DeviceSim::DeviceSimulator sim;
-    std::unique_ptr<SimStationRegisters> registers;
-    QString device;
-    std::shared_ptr<HardwareConfiguration> hw;
-    std::unique_ptr<Page> page;
-
-    Bench() { registers = std::make_unique<SimStationRegisters>(sim.device()); }
-
-    bool start()
-    {
-        hw = addServo(QStringLiteral("VT-SERVO"), device, 1);
-        if (!hw)
-            return false;
-        DbgTest::bindLanDevice(device, sim.host(), sim.startUdapTcp(), sim.startLan(),
-                               TarselMonitor::DeviceBase::MODBUS_TCP);
-        page = std::make_unique<Page>();
-        page->setHardwareConfiguration(hw, true);
-        page->setDeviceName(device);
-        page->setAxisIndex();
-        return true;
-    }
-
-    void refuseWrites()
-    {
-        registers->setInterceptor([](const ModbusFrame& request) -> std::optional<ModbusReply> {
-            if (request.function == 6 || request.function == 16)
-                return SimStationRegisters::exceptionReply(request.function, 4);
-            return std::nullopt;
-        });
-    }
-
-    int writes() const { return requestsOf(*registers, 6).size() + requestsOf(*registers, 16).size(); }
 };
 
 } // namespace
