@@ -142,28 +142,28 @@ DiagramEdgeDef readEdge(const QJsonObject& object)
 bool DiagramConfigParser::loadFromFile(const QString& path, DiagramModel* model, QString* error)
 {
     if (!model)
-        return fail(error, configText("Model is null"));
+        return fail(error, configText(QT_TRANSLATE_NOOP("DiagramConfig", "Model is null")));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return fail(error, configText("File open failed") + QStringLiteral(": ") + path);
+        return fail(error, configText(QT_TRANSLATE_NOOP("DiagramConfig", "File open failed")) + QStringLiteral(": ") + path);
     return loadFromJson(file.readAll(), model, error);
 }
 
 bool DiagramConfigParser::loadFromJson(const QByteArray& json, DiagramModel* model, QString* error)
 {
     if (!model)
-        return fail(error, configText("Model is null"));
+        return fail(error, configText(QT_TRANSLATE_NOOP("DiagramConfig", "Model is null")));
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject())
-        return fail(error, configText("Json parse error") + QStringLiteral(": ") + parseError.errorString());
+        return fail(error, configText(QT_TRANSLATE_NOOP("DiagramConfig", "Json parse error")) + QStringLiteral(": ") + parseError.errorString());
 
     *model = DiagramModel();
     const QJsonObject root = document.object();
 
     const QJsonObject layout = root.value(QLatin1String("layout")).toObject();
     if (layout.isEmpty())
-        return fail(error, configText("Missing layout section"));
+        return fail(error, configText(QT_TRANSLATE_NOOP("DiagramConfig", "Missing layout section")));
     model->templateName = readString(layout, "template", model->templateName);
     model->sceneWidth = readLength(layout, "sceneWidth", model->sceneWidth);
     model->topMargin = readLength(layout, "topMargin", model->topMargin);
@@ -183,31 +183,31 @@ bool DiagramConfigParser::loadFromJson(const QByteArray& json, DiagramModel* mod
 
     const QJsonArray nodes = root.value(QLatin1String("nodes")).toArray();
     if (nodes.isEmpty())
-        return fail(error, configText("Missing nodes section"));
+        return fail(error, configText(QT_TRANSLATE_NOOP("DiagramConfig", "Missing nodes section")));
     for (const QJsonValue& entry : nodes) {
         const DiagramNodeDef def = readNode(entry.toObject());
         if (def.id.isEmpty() || def.type.isEmpty())
-            return fail(error, configText("Invalid node definition"));
+            return fail(error, configText(QT_TRANSLATE_NOOP("DiagramConfig", "Invalid node definition")));
         model->nodes.append(def);
     }
 
     const QJsonArray layers = root.value(QLatin1String("layers")).toArray();
     if (layers.isEmpty())
-        return fail(error, configText("Missing layers section"));
+        return fail(error, configText(QT_TRANSLATE_NOOP("DiagramConfig", "Missing layers section")));
     for (const QJsonValue& entry : layers) {
         const DiagramLayerDef layer = readLayer(entry.toObject());
         if (layer.nodes.isEmpty())
-            return fail(error, configText("Layer contains no nodes"));
+            return fail(error, configText(QT_TRANSLATE_NOOP("DiagramConfig", "Layer contains no nodes")));
         model->layers.append(layer);
     }
 
     const QJsonArray edges = root.value(QLatin1String("edges")).toArray();
     if (edges.isEmpty())
-        return fail(error, configText("Missing edges section"));
+        return fail(error, configText(QT_TRANSLATE_NOOP("DiagramConfig", "Missing edges section")));
     for (const QJsonValue& entry : edges) {
         const DiagramEdgeDef edge = readEdge(entry.toObject());
         if (edge.from.isEmpty() || edge.to.isEmpty())
-            return fail(error, configText("Invalid edge definition"));
+            return fail(error, configText(QT_TRANSLATE_NOOP("DiagramConfig", "Invalid edge definition")));
         model->edges.append(edge);
     }
     return model->isValid();

@@ -25,7 +25,7 @@ bool fail(QString* error, const char* text, const QString& detail = QString())
 bool DiagramLayoutEngine::build(const DiagramModel& model, QGraphicsScene* scene, QString* error)
 {
     if (!scene)
-        return fail(error, "Scene is null");
+        return fail(error, QT_TRANSLATE_NOOP("DiagramConfig", "Scene is null"));
     scene->clear();
     m_model = &model;
     m_items.clear();
@@ -172,10 +172,10 @@ bool DiagramLayoutEngine::createItems(const DiagramModel& model, QGraphicsScene*
 {
     for (const DiagramNodeDef& def : model.nodes) {
         if (m_items.contains(def.id))
-            return fail(error, "Duplicate node id", def.id);
+            return fail(error, QT_TRANSLATE_NOOP("DiagramConfig", "Duplicate node id"), def.id);
         QGraphicsItem* item = createItem(def, scene);
         if (!item)
-            return fail(error, "Unsupported node type", def.type);
+            return fail(error, QT_TRANSLATE_NOOP("DiagramConfig", "Unsupported node type"), def.type);
         m_items.insert(def.id, item);
         scene->addItem(item);
     }
@@ -190,7 +190,7 @@ bool DiagramLayoutEngine::layoutLayers(const DiagramModel& model, QString* error
         double height = 0;
         for (const QString& id : layer.nodes) {
             if (!m_items.contains(id))
-                return fail(error, "Unknown node in layer", id);
+                return fail(error, QT_TRANSLATE_NOOP("DiagramConfig", "Unknown node in layer"), id);
             height = qMax(height, itemHeight(id));
         }
         for (const QString& id : layer.nodes)
