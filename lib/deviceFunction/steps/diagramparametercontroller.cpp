@@ -197,47 +197,38 @@ void DiagramParameterController::updateBindingFromCache(const SParamBinding& bin
 }
 
 const DiagramParameterController::SParamBinding*
-DiagramParameterController::findBindingByLineEdit(InputLineEdit* edit) const
+DiagramParameterController::findBinding(const std::function<bool(const SParamBinding&)>& matches) const
 {
-    if (!edit)
-        return nullptr;
     for (const SParamBinding& binding : m_bindings) {
-        if (binding.lineEdit == edit)
+        if (matches(binding))
             return &binding;
     }
     return nullptr;
+}
+
+const DiagramParameterController::SParamBinding*
+DiagramParameterController::findBindingByLineEdit(InputLineEdit* edit) const
+{
+    return edit ? findBinding([edit](const SParamBinding& b) { return b.lineEdit == edit; }) : nullptr;
 }
 
 const DiagramParameterController::SParamBinding*
 DiagramParameterController::findBindingByComboBox(QComboBox* box) const
 {
-    if (!box)
-        return nullptr;
-    for (const SParamBinding& binding : m_bindings) {
-        if (binding.comboBox == box)
-            return &binding;
-    }
-    return nullptr;
+    return box ? findBinding([box](const SParamBinding& b) { return b.comboBox == box; }) : nullptr;
 }
 
 const DiagramParameterController::SParamBinding*
 DiagramParameterController::findBindingByIdentifier(const QString& identifier) const
 {
-    for (const SParamBinding& binding : m_bindings) {
-        if (sameIdentifier(binding.identifier, identifier))
-            return &binding;
-    }
-    return nullptr;
+    return findBinding([&identifier](const SParamBinding& b) { return sameIdentifier(b.identifier, identifier); });
 }
 
 const DiagramParameterController::SParamBinding*
 DiagramParameterController::findReadOnlyBindingByIdentifier(const QString& identifier) const
 {
-    for (const SParamBinding& binding : m_bindings) {
-        if (binding.readOnly && sameIdentifier(binding.identifier, identifier))
-            return &binding;
-    }
-    return nullptr;
+    return findBinding(
+        [&identifier](const SParamBinding& b) { return b.readOnly && sameIdentifier(b.identifier, identifier); });
 }
 
 bool DiagramParameterController::isBindingNodeVisible(const SParamBinding& binding)

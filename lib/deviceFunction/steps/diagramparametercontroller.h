@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QSet>
 
+#include <functional>
+
 class DiagramNodeItem;
 class InputLineEdit;
 class QComboBox;
@@ -87,6 +89,7 @@ private slots:
     void onComboBoxActivated(int index);
 
 private:
+    const SParamBinding* findBinding(const std::function<bool(const SParamBinding&)>& matches) const;
     void rebuildBindings();
     QSet<QString> readOnlyIdentifiers() const;
     void releaseFocus();

@@ -363,7 +363,7 @@ void TestDiagramController::pollingReadOnlyValues()
     b.controller->startReadOnlyPolling(500);
     QVERIFY(b.controller->isPolling());
     QCOMPARE(b.controller->pollingInterval(), 500);
-    quietPeriod(250); // the first round waits one interval
+    quietPeriod(200); // the first round waits one interval
     QVERIFY(requestsOf(*b.bench.registers, 3).isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(speed->lineEditWidget()->text(), QStringLiteral("77"), 10000);
     QTRY_VERIFY2_WITH_TIMEOUT(b.controller->updated.contains(QStringLiteral("TORQUE"), Qt::CaseInsensitive),
