@@ -10,12 +10,14 @@
 #include "haldenuimanager.h"
 #include "inputLineEdit.h"
 #include "minimumbaritem.h"
+#include "nodecontentwidget.h"
 
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
@@ -70,6 +72,7 @@ private slots:
     void marginAndShift();
     void connectorGeometry();
     void editorsAndValueText();
+    void editorChoices();
     void comboBoxRaisesItsNode();
     void themeFallbacks();
     void goodFileBuilds();
@@ -287,6 +290,54 @@ void TestDiagramLayout::editorsAndValueText()
     DiagramNodeItem wide(edit);
     QCOMPARE(wide.lineEditWidget()->getMinValue().toLongLong(), -1LL);
     QCOMPARE(wide.lineEditWidget()->getMaxValue().toLongLong(), std::numeric_limits<qlonglong>::max());
+}
+
+void TestDiagramLayout::editorChoices()
+{
+    DiagramNodeDef spin = param("s");
+    spin.editorType = "spinbox";
+    spin.readOnly = true;
+    NodeContentWidget readOnlySpin(spin, 202);
+    auto* box = qobject_cast<QDoubleSpinBox*>(readOnlySpin.editorWidget());
+    QVERIFY(box);
+    QCOMPARE(box->buttonSymbols(), QAbstractSpinBox::NoButtons);
+    QVERIFY(box->isReadOnly());
+    spin.readOnly = false;
+    NodeContentWidget writableSpin(spin, 202);
+    QCOMPARE(qobject_cast<QDoubleSpinBox*>(writableSpin.editorWidget())->buttonSymbols(),
+             QAbstractSpinBox::UpDownArrows);
+
+    DiagramNodeDef combo = param("c");
+    combo.editorType = "combobox";
+    combo.options = QStringList{"Off", "On"};
+    combo.value = "elsewhere";
+    NodeContentWidget choice(combo, 202);
+    QCOMPARE(qobject_cast<QComboBox*>(choice.editorWidget())->currentText(), QStringLiteral("Off"));
+
+    // No unit label for an empty unit; one as wide as the unit otherwise.
+    DiagramNodeDef edit = param("e");
+    edit.unit.clear();
+    NodeContentWidget noUnit(edit, 202);
+    QCOMPARE(noUnit.findChildren<QLabel*>().size(), 1);
+    edit.unit = "rpm";
+    NodeContentWidget withUnit(edit, 202);
+    const QList<QLabel*> labels = withUnit.findChildren<QLabel*>();
+    QCOMPARE(labels.size(), 2);
+    QCOMPARE(labels.at(1)->maximumWidth(), DiagramNodeItem::calcUnitWidth("rpm"));
+    QCOMPARE(withUnit.size(), QSize(202, 60));
+
+    // A read-only line edit is disabled; an unbound one takes the file's range.
+    edit.readOnly = true;
+    edit.decimals = 2;
+    edit.minimum = 0;
+    edit.maximum = 5;
+    NodeContentWidget locked(edit, 202);
+    auto* line = qobject_cast<InputLineEdit*>(locked.editorWidget());
+    QVERIFY(line && !line->isEnabled());
+    line->setText("6");
+    QVERIFY(!line->valueIsValid());
+    line->setText("4.99");
+    QVERIFY(line->valueIsValid());
 }
 
 void TestDiagramLayout::comboBoxRaisesItsNode()
