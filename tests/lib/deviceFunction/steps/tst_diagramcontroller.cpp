@@ -403,6 +403,26 @@ void TestDiagramController::rebuiltSceneLeavesNoDanglingEditors()
     b.controller->stopReadOnlyPolling();
     b.controller->refreshBindings();
     QVERIFY(b.controller->bindings().isEmpty());
+
+    // A page reloading its diagram stops polling, rebinds and polls again.
+    b.view.add("speed", "Speed", true);
+    b.bench.registers->setRegister(1, kSpeedRegister, 42);
+    b.controller->refreshBindings();
+    b.controller->startReadOnlyPolling(500);
+    QVERIFY(b.controller->isPolling());
+    bool pollingDuringRebuild = true;
+    b.bench.page->reloadDiagram([&b, &pollingDuringRebuild]() {
+        pollingDuringRebuild = b.controller->isPolling();
+        b.view.scene.clear();
+        b.view.add("speed", "Speed", true);
+    });
+    QVERIFY(!pollingDuringRebuild);
+    QVERIFY(b.controller->isPolling());
+    QCOMPARE(b.controller->bindings().size(), 1);
+    InputLineEdit* fresh = b.controller->bindings().first().lineEdit;
+    QVERIFY(fresh);
+    QTRY_COMPARE_WITH_TIMEOUT(fresh->text(), QStringLiteral("42"), 10000);
+    b.controller->stopReadOnlyPolling();
 }
 
 QTEST_MAIN(TestDiagramController)
