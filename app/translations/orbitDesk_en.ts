@@ -216,6 +216,65 @@
     </message>
 </context>
 <context>
+    <name>DiagramConfig</name>
+    <message>
+        <source>Model is null</source>
+        <translation>Model is null</translation>
+    </message>
+    <message>
+        <source>File open failed</source>
+        <translation>File open failed</translation>
+    </message>
+    <message>
+        <source>Json parse error</source>
+        <translation>Json parse error</translation>
+    </message>
+    <message>
+        <source>Missing layout section</source>
+        <translation>Missing layout section</translation>
+    </message>
+    <message>
+        <source>Missing nodes section</source>
+        <translation>Missing nodes section</translation>
+    </message>
+    <message>
+        <source>Invalid node definition</source>
+        <translation>Invalid node definition</translation>
+    </message>
+    <message>
+        <source>Missing layers section</source>
+        <translation>Missing layers section</translation>
+    </message>
+    <message>
+        <source>Layer contains no nodes</source>
+        <translation>Layer contains no nodes</translation>
+    </message>
+    <message>
+        <source>Missing edges section</source>
+        <translation>Missing edges section</translation>
+    </message>
+    <message>
+        <source>Invalid edge definition</source>
+        <translation>Invalid edge definition</translation>
+    </message>
+    <message>
+        <source>Scene is null</source>
+        <translation>Scene is null</translation>
+    </message>
+    <message>
+        <source>Duplicate node id</source>
+        <translation>Duplicate node id</translation>
+    </message>
+    <message>
+        <source>Unsupported node type</source>
+        <translation>Unsupported node type</translation>
+    </message>
+    <message>
+        <source>Unknown node in layer</source>
+        <translation>Unknown node in layer</translation>
+    </message>
+</context>
+<context>
     <name>DownloadBinDlg</name>
     <message>
         <source>User Code</source>
@@ -2667,6 +2726,14 @@
     <message>
         <source>Value range</source>
         <translation>Value range</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Operator failed</source>
+        <translation>Operator failed</translation>
     </message>
 </context>
 <context>

@@ -216,6 +216,65 @@
     </message>
 </context>
 <context>
+    <name>DiagramConfig</name>
+    <message>
+        <source>Model is null</source>
+        <translation>模型为空</translation>
+    </message>
+    <message>
+        <source>File open failed</source>
+        <translation>文件打开失败</translation>
+    </message>
+    <message>
+        <source>Json parse error</source>
+        <translation>JSON 解析错误</translation>
+    </message>
+    <message>
+        <source>Missing layout section</source>
+        <translation>缺少布局部分</translation>
+    </message>
+    <message>
+        <source>Missing nodes section</source>
+        <translation>缺少节点部分</translation>
+    </message>
+    <message>
+        <source>Invalid node definition</source>
+        <translation>节点定义无效</translation>
+    </message>
+    <message>
+        <source>Missing layers section</source>
+        <translation>缺少层部分</translation>
+    </message>
+    <message>
+        <source>Layer contains no nodes</source>
+        <translation>层中没有节点</translation>
+    </message>
+    <message>
+        <source>Missing edges section</source>
+        <translation>缺少连线部分</translation>
+    </message>
+    <message>
+        <source>Invalid edge definition</source>
+        <translation>连线定义无效</translation>
+    </message>
+    <message>
+        <source>Scene is null</source>
+        <translation>场景为空</translation>
+    </message>
+    <message>
+        <source>Duplicate node id</source>
+        <translation>节点 ID 重复</translation>
+    </message>
+    <message>
+        <source>Unsupported node type</source>
+        <translation>不支持的节点类型</translation>
+    </message>
+    <message>
+        <source>Unknown node in layer</source>
+        <translation>层中存在未知节点</translation>
+    </message>
+</context>
+<context>
     <name>DownloadBinDlg</name>
     <message>
         <source>User Code</source>
@@ -2667,6 +2726,14 @@
     <message>
         <source>Value range</source>
         <translation>取值范围</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Operator failed</source>
+        <translation>操作失败</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,10 @@ struct DeviceFunctionParamOpDesc {
     QString section;
 };
 
+// The text as a number with the edit's decimal places; unchanged when the
+// edit has none or the text is no number.
+QString formatLineEditTextByDecimal(InputLineEdit* edit, const QString& text);
+
 class BaseDeviceFunctionStepPageView : public QWidget, public DeviceFunctionBase
 {
     Q_OBJECT

@@ -121,6 +121,21 @@ void BaseDiagramStepPageView::refreshDiagramData()
     m_controller->loadFromCache();
 }
 
+void BaseDiagramStepPageView::reloadDiagram(const std::function<void()>& rebuild)
+{
+    const bool polling = m_controller && m_controller->isPolling();
+    if (m_controller)
+        m_controller->stopReadOnlyPolling();
+    if (rebuild)
+        rebuild();
+    if (!m_controller)
+        return;
+    m_controller->refreshBindings();
+    m_controller->loadFromCache();
+    if (polling)
+        m_controller->startReadOnlyPolling(ReadOnlyPollIntervalMs);
+}
+
 void BaseDiagramStepPageView::onEnterStep()
 {
     if (isOnline() && isVisible() && m_controller)

@@ -9,12 +9,12 @@
 
 #include <QSet>
 
+class IDiagramParamView;
 class QLineEdit;
 
 namespace ZELStudio {
 
 class DiagramParameterController;
-class IDiagramParamView;
 
 class BaseDiagramStepPageView : public BaseDeviceFunctionStepPageView
 {
@@ -44,6 +44,11 @@ public:
 
     void loadData() override;
     void refreshDiagramData();
+    // Rebuilds the diagram through rebuild (which replaces the view's node
+    // items): polling stops first, so no read lands on a deleted editor,
+    // then the bindings are rebuilt, filled from the cache and polling
+    // resumes if it ran before.
+    void reloadDiagram(const std::function<void()>& rebuild);
     void onlineState() override;
     void offlineState() override;
     void onEnterStep() override;

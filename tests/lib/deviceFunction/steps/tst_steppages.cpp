@@ -11,6 +11,8 @@
 #include "devicesimulator.h"
 #include "diagramparametercontroller.h"
 #include "inputLineEdit.h"
+#include "testdiagramview.h"
+#include "steppagebench.h"
 
 #include <QComboBox>
 #include <QGraphicsProxyWidget>
@@ -23,64 +25,16 @@
 
 using namespace ZELStudio;
 using namespace DriveTest;
-using DeviceSim::ModbusFrame;
-using DeviceSim::ModbusReply;
 using DeviceSim::SimStationRegisters;
 
 namespace {
 
 const QString kSection = QStringLiteral("ServoParam");
 
-class FakeDiagram : public IDiagramParamView
-{
-public:
-    QVector<SDiagramParamBinding> parameterBindings() const override { return bindings; }
-    void refreshVisibility() override { ++refreshes; }
-    QVector<SDiagramParamBinding> bindings;
-    int refreshes = 0;
-};
-
 class DiagramPage : public BaseDiagramStepPageView
 {
 public:
     using BaseDiagramStepPageView::BaseDiagramStepPageView;
-};
-
-// A simulated drive and a page bound to a new project device.
-template <typename Page>
-struct Bench {
-    DeviceSim::DeviceSimulator sim;
-    std::unique_ptr<SimStationRegisters> registers;
-    QString device;
-    std::shared_ptr<HardwareConfiguration> hw;
-    std::unique_ptr<Page> page;
-
-    Bench() { registers = std::make_unique<SimStationRegisters>(sim.device()); }
-
-    bool start()
-    {
-        hw = addServo(QStringLiteral("VT-SERVO"), device, 1);
-        if (!hw)
-            return false;
-        DbgTest::bindLanDevice(device, sim.host(), sim.startUdapTcp(), sim.startLan(),
-                               TarselMonitor::DeviceBase::MODBUS_TCP);
-        page = std::make_unique<Page>();
-        page->setHardwareConfiguration(hw, true);
-        page->setDeviceName(device);
-        page->setAxisIndex();
-        return true;
-    }
-
-    void refuseWrites()
-    {
-        registers->setInterceptor([](const ModbusFrame& request) -> std::optional<ModbusReply> {
-            if (request.function == 6 || request.function == 16)
-                return SimStationRegisters::exceptionReply(request.function, 4);
-            return std::nullopt;
-        });
-    }
-
-    int writes() const { return requestsOf(*registers, 6).size() + requestsOf(*registers, 16).size(); }
 };
 
 } // namespace
@@ -370,9 +324,9 @@ void TestStepPages::diagramPagePollsOnlyWhileCurrentAndOnline()
 {
     Bench<DiagramPage> bench;
     QVERIFY(bench.start());
-    FakeDiagram diagram;
-    QLineEdit speed, torque;
-    diagram.bindings = {{"Speed", &speed, false}, {"Torque", &torque, true}};
+    TestDiagramView diagram;
+    diagram.add("speed", "Speed");
+    diagram.add("torque", "Torque", true);
     bench.page->initDiagramParameterBinding(&diagram, kSection);
     QVERIFY(bench.page->hasParameterBinding());
     DiagramParameterController* controller = bench.page->diagramParameterController();
@@ -411,9 +365,8 @@ void TestStepPages::diagramPageTransfersNeedBindingAndLink()
     QCOMPARE(answers.texts.value(0),
              QStringLiteral("Diagram parameters are not bound. Please check the diagram configuration."));
 
-    FakeDiagram diagram;
-    QLineEdit speed;
-    diagram.bindings = {{"Speed", &speed, false}};
+    TestDiagramView diagram;
+    diagram.add("speed", "Speed");
     bench.page->initDiagramParameterBinding(&diagram, kSection);
     DbgTest::goOffline();
     QVERIFY(!bench.page->uploadStepData(false, true));
@@ -424,7 +377,8 @@ void TestStepPages::diagramPageTransfersNeedBindingAndLink()
     QCOMPARE(answers.titles.value(1), QStringLiteral("Error"));
 
     DbgTest::goOnline();
-    speed.setText(QStringLiteral("77"));
+    diagram.edit(0)->setValueRange(0, 1000); // the description gives Speed no range
+    diagram.edit(0)->setText(QStringLiteral("77"));
     QVERIFY(bench.page->downloadStepData());
     QCOMPARE(bench.registers->registerValue(1, 0x2000), uint16_t(77));
     QCOMPARE(answers.count(), 2);
@@ -434,29 +388,28 @@ void TestStepPages::diagramPageUploadsOnEveryOnline()
 {
     Bench<DiagramPage> bench;
     QVERIFY(bench.start());
-    FakeDiagram diagram;
-    QLineEdit speed, torque;
-    diagram.bindings = {{"Speed", &speed, false}, {"Torque", &torque, true}};
+    TestDiagramView diagram;
+    diagram.add("speed", "Speed");
+    diagram.add("torque", "Torque", true);
     bench.page->initDiagramParameterBinding(&diagram, kSection);
     bench.registers->setRegister(1, 0x2000, 55);
     bench.page->onlineState();
-    QCOMPARE(speed.text(), QStringLiteral("55"));
+    QCOMPARE(diagram.edit(0)->text(), QStringLiteral("55"));
     QVERIFY(!bench.page->isRefreshPending());
     QVERIFY(!bench.page->diagramParameterController()->isPolling());
     const int reads = requestsOf(*bench.registers, 3).size();
     QCOMPARE(reads, 2); // the writable and the read-only value
     bench.page->onlineState();
     QCOMPARE(requestsOf(*bench.registers, 3).size(), 4);
-    QCOMPARE(diagram.refreshes, 2);
+    QCOMPARE(diagram.refreshes, 4); // after the upload and after filling from the cache, each time
 }
 
 void TestStepPages::replacingTheDiagramController()
 {
     Bench<DiagramPage> bench;
     QVERIFY(bench.start());
-    FakeDiagram diagram;
-    QLineEdit torque;
-    diagram.bindings = {{"Torque", &torque, true}};
+    TestDiagramView diagram;
+    diagram.add("torque", "Torque", true);
     bench.page->initDiagramParameterBinding(&diagram, kSection);
     bench.page->show();
     QPointer<DiagramParameterController> owned = bench.page->diagramParameterController();

@@ -1,0 +1,214 @@
+#include "diagramconfigparser.h"
+
+#include "diagrammodel.h"
+#include "log.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+bool fail(QString* error, const QString& message)
+{
+    if (error)
+        *error = message;
+    return false;
+}
+
+QString configText(const char* text)
+{
+    return QCoreApplication::translate("DiagramConfig", text);
+}
+
+QString readString(const QJsonObject& object, const char* key, const QString& fallback)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    return value.isString() ? value.toString() : fallback;
+}
+
+double readDouble(const QJsonObject& object, const char* key, double fallback)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    return value.isDouble() ? value.toDouble() : fallback;
+}
+
+bool readBool(const QJsonObject& object, const char* key, bool fallback)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    return value.isBool() ? value.toBool() : fallback;
+}
+
+// Only integral numbers that fit an int count; anything else is missing.
+int readInt(const QJsonObject& object, const char* key, int fallback)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (!value.isDouble())
+        return fallback;
+    const double number = value.toDouble();
+    if (!std::isfinite(number) || std::floor(number) != number
+        || number < double(std::numeric_limits<int>::min()) || number > double(std::numeric_limits<int>::max()))
+        return fallback;
+    return int(number);
+}
+
+QStringList readStringList(const QJsonValue& value)
+{
+    QStringList list;
+    if (!value.isArray())
+        return list;
+    for (const QJsonValue& element : value.toArray())
+        list.append(element.isString() ? element.toString() : QString());
+    return list;
+}
+
+double readLength(const QJsonObject& object, const char* key, double fallback)
+{
+    const double value = readDouble(object, key, fallback);
+    const double limit = DiagramConfigParser::kMaxLayoutLength;
+    if (value >= -limit && value <= limit)
+        return value;
+    const double clamped = value < 0 ? -limit : limit;
+    ZELLogger::writeLogInfo(1,
+                            QStringLiteral("limit diagram layout \"%1\" = %2 clamped to %3")
+                                .arg(QLatin1String(key))
+                                .arg(value)
+                                .arg(clamped),
+                            false);
+    return clamped;
+}
+
+DiagramNodeDef readNode(const QJsonObject& object)
+{
+    DiagramNodeDef def;
+    def.id = readString(object, "id", def.id);
+    def.type = readString(object, "type", def.type);
+    def.title = readString(object, "title", def.title);
+    def.label = readString(object, "label", QStringLiteral("Min"));
+    def.value = readString(object, "value", def.value);
+    def.readOnly = readBool(object, "readOnly", def.readOnly);
+    def.valueBinding = readString(object, "valueBinding", def.valueBinding);
+    def.editorType = readString(object, "editorType", def.editorType);
+    def.unit = readString(object, "unit", def.unit);
+    def.showUnit = readBool(object, "showUnit", def.showUnit);
+    def.buttonText = readString(object, "buttonText", def.buttonText);
+    def.options = readStringList(object.value(QLatin1String("options")));
+    def.minimum = readDouble(object, "minimum", def.minimum);
+    def.maximum = readDouble(object, "maximum", def.maximum);
+    def.step = readDouble(object, "step", def.step);
+    def.decimals = readInt(object, "decimals", def.decimals);
+    def.showSpinButtons = readBool(object, "showSpinButtons", def.showSpinButtons);
+    return def;
+}
+
+DiagramLayerDef readLayer(const QJsonObject& object)
+{
+    DiagramLayerDef layer;
+    layer.nodes = readStringList(object.value(QLatin1String("nodes")));
+    layer.placement = readString(object, "placement", layer.placement);
+    for (const QJsonValue& entry : object.value(QLatin1String("placements")).toArray()) {
+        const QJsonObject rule = entry.toObject();
+        DiagramNodePlacement placement;
+        placement.node = readString(rule, "node", QString());
+        placement.between = readStringList(rule.value(QLatin1String("between")));
+        placement.align = readString(rule, "align", QString());
+        layer.placements.append(placement);
+    }
+    return layer;
+}
+
+DiagramEdgeDef readEdge(const QJsonObject& object)
+{
+    DiagramEdgeDef edge;
+    const QJsonValue from = object.value(QLatin1String("from"));
+    if (from.isString()) {
+        if (!from.toString().isEmpty())
+            edge.from = QStringList{from.toString()};
+    } else {
+        edge.from = readStringList(from);
+    }
+    edge.to = readString(object, "to", edge.to);
+    edge.type = readString(object, "type", edge.type);
+    return edge;
+}
+
+} // namespace
+
+bool DiagramConfigParser::loadFromFile(const QString& path, DiagramModel* model, QString* error)
+{
+    if (!model)
+        return fail(error, configText(QT_TRANSLATE_NOOP("DiagramConfig", "Model is null")));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(error, configText(QT_TRANSLATE_NOOP("DiagramConfig", "File open failed")) + QStringLiteral(": ") + path);
+    return loadFromJson(file.readAll(), model, error);
+}
+
+bool DiagramConfigParser::loadFromJson(const QByteArray& json, DiagramModel* model, QString* error)
+{
+    if (!model)
+        return fail(error, configText(QT_TRANSLATE_NOOP("DiagramConfig", "Model is null")));
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject())
+        return fail(error, configText(QT_TRANSLATE_NOOP("DiagramConfig", "Json parse error")) + QStringLiteral(": ") + parseError.errorString());
+
+    *model = DiagramModel();
+    const QJsonObject root = document.object();
+
+    const QJsonObject layout = root.value(QLatin1String("layout")).toObject();
+    if (layout.isEmpty())
+        return fail(error, configText(QT_TRANSLATE_NOOP("DiagramConfig", "Missing layout section")));
+    model->templateName = readString(layout, "template", model->templateName);
+    model->sceneWidth = readLength(layout, "sceneWidth", model->sceneWidth);
+    model->topMargin = readLength(layout, "topMargin", model->topMargin);
+    model->sideMargin = readLength(layout, "sideMargin", model->sideMargin);
+    model->verticalLineLength = readLength(layout, "verticalLineLength", model->verticalLineLength);
+    model->verticalStubLength = readLength(layout, "verticalStubLength", model->verticalStubLength);
+    model->arrowSize = readLength(layout, "arrowSize", model->arrowSize);
+    model->horizontalSpacing = readLength(layout, "horizontalSpacing", model->horizontalSpacing);
+
+    const QJsonObject style = root.value(QLatin1String("style")).toObject();
+    if (!style.isEmpty()) {
+        model->nodeBorderColor = readString(style, "nodeBorderColor", model->nodeBorderColor);
+        model->titleHeight = readInt(style, "titleHeight", model->titleHeight);
+        model->editHeight = readInt(style, "editHeight", model->editHeight);
+        model->connectorColor = readString(style, "connectorColor", model->connectorColor);
+    }
+
+    const QJsonArray nodes = root.value(QLatin1String("nodes")).toArray();
+    if (nodes.isEmpty())
+        return fail(error, configText(QT_TRANSLATE_NOOP("DiagramConfig", "Missing nodes section")));
+    for (const QJsonValue& entry : nodes) {
+        const DiagramNodeDef def = readNode(entry.toObject());
+        if (def.id.isEmpty() || def.type.isEmpty())
+            return fail(error, configText(QT_TRANSLATE_NOOP("DiagramConfig", "Invalid node definition")));
+        model->nodes.append(def);
+    }
+
+    const QJsonArray layers = root.value(QLatin1String("layers")).toArray();
+    if (layers.isEmpty())
+        return fail(error, configText(QT_TRANSLATE_NOOP("DiagramConfig", "Missing layers section")));
+    for (const QJsonValue& entry : layers) {
+        const DiagramLayerDef layer = readLayer(entry.toObject());
+        if (layer.nodes.isEmpty())
+            return fail(error, configText(QT_TRANSLATE_NOOP("DiagramConfig", "Layer contains no nodes")));
+        model->layers.append(layer);
+    }
+
+    const QJsonArray edges = root.value(QLatin1String("edges")).toArray();
+    if (edges.isEmpty())
+        return fail(error, configText(QT_TRANSLATE_NOOP("DiagramConfig", "Missing edges section")));
+    for (const QJsonValue& entry : edges) {
+        const DiagramEdgeDef edge = readEdge(entry.toObject());
+        if (edge.from.isEmpty() || edge.to.isEmpty())
+            return fail(error, configText(QT_TRANSLATE_NOOP("DiagramConfig", "Invalid edge definition")));
+        model->edges.append(edge);
+    }
+    return model->isValid();
+}
