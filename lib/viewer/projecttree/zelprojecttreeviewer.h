@@ -28,6 +28,7 @@
 #include <map>
 #include <memory>
 
+class QUndoCommand;
 class QUndoStack;
 
 namespace ZELLibManage {
@@ -160,6 +161,43 @@ public:
         QString content;
     };
     static std::function<bool(QWidget* parent, AIGCRequest& request)> aigcDialog;
+
+    // The name dialogs of adding (and renaming) objects: given the title,
+    // the lower-case names in use and the default text, true with the name
+    // when accepted. projectName selects the wider project-name rule.
+    struct NameRequest
+    {
+        QString title;
+        QSet<QString> names;
+        QString defaultText;
+        bool projectName = false;
+        QStringList libNames;
+        QString name; // filled when accepted
+    };
+    static std::function<bool(QWidget* parent, NameRequest& request)> nameDialog;
+    struct PouRequest
+    {
+        QSet<QString> names;
+        QStringList libNames;
+        QStringList dataTypes;
+        // Filled when accepted.
+        QString name;
+        int pouType = 0;
+        int language = 0;
+        QString returnType;
+    };
+    static std::function<bool(QWidget* parent, PouRequest& request)> addPouDialog;
+    struct DutRequest
+    {
+        QString title;
+        QSet<QString> names;
+        QString name; // filled when accepted
+        int kind = 0; // 0 structure, 1 enumeration
+    };
+    static std::function<bool(QWidget* parent, DutRequest& request)> addDutDialog;
+    // File choosers of the POU export and import; empty for cancel.
+    static std::function<QString(QWidget* parent, const QString& title)> chooseDirectory;
+    static std::function<QString(QWidget* parent, const QString& title, const QString& filter)> chooseOpenFile;
 
     explicit ZELProjectTreeViewer(QWidget* parent = nullptr);
     ~ZELProjectTreeViewer() override;
@@ -351,6 +389,105 @@ public:
     void linkDevice(const QString&) {}
     void unlinkDevice(const QString&) {}
 
+    // ---- adding and deleting (zelprojecttreeviewer_edit.cpp)
+    // "Are you sure you want to delete this object?" answered Yes.
+    static bool isContinueDeleteObject();
+    // The smallest number not in the ascending list: min when the list is
+    // empty or starts above min, the number after the first gap, else the
+    // last plus one but at most max.
+    static int calcIncreaseNumber(const QList<int>& list, int max, int min);
+    QSet<QString> getTaskNames(const QString& device);
+
+    // ---- the protection mark (zelprojecttreeviewer_protection.cpp)
+    static bool isEncrypted(QTreeWidgetItem* item);
+    static void setItemEncrypt(QTreeWidgetItem* item, bool on);
+    // With an item: it or one below it is marked; with null: any item of
+    // the tree is.
+    bool checkEncrypted(QTreeWidgetItem* item) const;
+    void encryptSubNode(QTreeWidgetItem* item, ProjectTreeNodeInfo info);
+    void encryptSubFolder(QTreeWidgetItem* folder);
+    // Climbs over folder nodes, collecting their names outermost first, to
+    // the first node that is not a folder (null for null).
+    static QTreeWidgetItem* getFolderParentNodeInfo(QTreeWidgetItem* item, QVector<QString>& folders);
+    // Recomputes the mark of folder and of each folder around it from the
+    // store's flags of what they hold.
+    void setFolderParentNodeEncrypt(QTreeWidgetItem* folder, QVector<QString>& folders, int folderType);
+
+    // ---- the clipboard (zelprojecttreeviewer_clipboard.cpp)
+    // A copy of the source under the source's name or, when that is taken,
+    // the name followed by "_" and the first free number.
+    static QString uniqueName(const QString& base, const QSet<QString>& names);
+    std::shared_ptr<Pou> copyPou(std::shared_ptr<Pou> source, const QSet<QString>& names);
+    std::shared_ptr<GlobalVars> copyGlobalVarList(std::shared_ptr<GlobalVars> source, const QSet<QString>& names);
+    std::shared_ptr<CustomDataTypeList> copyDut(std::shared_ptr<CustomDataTypeList> source,
+                                                const QSet<QString>& names);
+    // Tasks, POUs, global lists and data types of the device, lower case.
+    QSet<QString> namesInUse(const QString& device);
+
+    // ---- handlers of the undo steps (zelprojecttreeviewer_commands.cpp)
+    // An add handler puts the object back into the store and, when the store
+    // accepted it, the item back at index under parent; a delete handler
+    // takes both out and returns the item's former index, -1 when it did
+    // nothing.
+    void addDeviceCommand(QTreeWidgetItem* parent, QTreeWidgetItem* item, int index,
+                          std::shared_ptr<Configuration> device);
+    int deleteDeviceCommand(QTreeWidgetItem* parent, QTreeWidgetItem* item, std::shared_ptr<Configuration> device);
+    void addPouCommand(QTreeWidgetItem* parent, QTreeWidgetItem* item, int index,
+                       const std::vector<std::shared_ptr<Pou>>& pous, const QVector<QString>& folderPath);
+    int deletePouCommand(QTreeWidgetItem* parent, QTreeWidgetItem* item, const std::vector<std::shared_ptr<Pou>>& pous,
+                         const QVector<QString>& folderPath);
+    void addTaskCommand(QTreeWidgetItem* parent, QTreeWidgetItem* item, int index, std::shared_ptr<Task> task);
+    int deleteTaskCommand(QTreeWidgetItem* parent, QTreeWidgetItem* item, std::shared_ptr<Task> task);
+    void addTaskInstanceCommand(QTreeWidgetItem* parent, QTreeWidgetItem* item, int index,
+                                std::shared_ptr<PouInstance> call);
+    int deleteTaskInstanceCommand(QTreeWidgetItem* parent, QTreeWidgetItem* item, std::shared_ptr<PouInstance> call);
+    void addSfcTranslateCommand(QTreeWidgetItem* parent, QTreeWidgetItem* item, int index,
+                                std::shared_ptr<ExtraPou> transition);
+    int deleteSfcTranslateCommand(QTreeWidgetItem* parent, QTreeWidgetItem* item, std::shared_ptr<ExtraPou> transition);
+    void addSfcActionCommand(QTreeWidgetItem* parent, QTreeWidgetItem* item, int index,
+                             std::shared_ptr<ExtraPou> action);
+    int deleteSfcActionCommand(QTreeWidgetItem* parent, QTreeWidgetItem* item, std::shared_ptr<ExtraPou> action);
+    void addSlaveStationCommand(QTreeWidgetItem* parent, QTreeWidgetItem* item, int index,
+                                std::shared_ptr<HardwareConfiguration> station);
+    int deleteSlaveStationCommand(QTreeWidgetItem* parent, QTreeWidgetItem* item,
+                                  std::shared_ptr<HardwareConfiguration> station);
+    void addGlobalVarListCommand(QTreeWidgetItem* parent, QTreeWidgetItem* item, int index,
+                                 std::shared_ptr<GlobalVars> list, const QVector<QString>& folderPath);
+    int deleteGlobalVarListCommand(QTreeWidgetItem* parent, QTreeWidgetItem* item, std::shared_ptr<GlobalVars> list,
+                                   const QVector<QString>& folderPath);
+    void addDataTypeVarListCommand(QTreeWidgetItem* parent, QTreeWidgetItem* item, int index,
+                                   std::shared_ptr<CustomDataTypeList> type);
+    int deleteDataTypeVarListCommand(QTreeWidgetItem* parent, QTreeWidgetItem* item,
+                                     std::shared_ptr<CustomDataTypeList> type);
+    // A user folder of POUs (kind 3) or of global lists (kind 1) with the
+    // objects filed in it; other kinds do nothing.
+    void addFolderCommand(QTreeWidgetItem* parent, QTreeWidgetItem* item, int index, std::shared_ptr<FolderInfo> folder,
+                          const QVector<QString>& folderPath, const std::vector<std::shared_ptr<Pou>>& pous,
+                          const std::vector<std::shared_ptr<GlobalVars>>& lists);
+    int deleteFolderCommand(QTreeWidgetItem* parent, QTreeWidgetItem* item, std::shared_ptr<FolderInfo> folder,
+                            const QVector<QString>& folderPath, const std::vector<std::shared_ptr<Pou>>& pous,
+                            const std::vector<std::shared_ptr<GlobalVars>>& lists);
+    // Moves a program call inside its task (store and tree).
+    void moveNodeCommand(QTreeWidgetItem* parent, QTreeWidgetItem* item, int from, int to);
+    // Store and tree side of a rename, and what follows it outside the tree.
+    void renameNodeCommand(QTreeWidgetItem* item, const QString& newName, const QVector<QString>& folderPath);
+    void renameToUpdate(QTreeWidgetItem* item, const QString& oldName, const QString& newName);
+    // Tree side of a rename: text, record and the bound editor.
+    void renameNode(QTreeWidgetItem* item, const QString& newName);
+    void renameTaskProgramNode(QTreeWidgetItem* pouItem, const QString& oldName, const QString& newName);
+    // The task manager's page and the task editors re-read their tables.
+    void refreshTaskTable(QTreeWidgetItem* device);
+    void refreshPouTable(QTreeWidgetItem* taskItem);
+    void refreshTaskEditors(QTreeWidgetItem* device);
+
+    // STAND-INS of the tree hardware share: the device's configuration
+    // pages show the high-speed ports interrupt tasks use, the EtherCAT
+    // page offers the tasks for its bus cycle, and the variable management
+    // page shows whether a device has global lists.
+    void homeChangeSlots(const QString&) {}
+    void updateEtherCATBusCycleTaskOption(const QString&) {}
+    void setGlobalVarListShowState(QTreeWidgetItem*) {}
+
     // Stops the drive functions that run on the device, each only while
     // its run flag on the signal bus is set (before a logout).
     void stopActivities(const QString& deviceName);
@@ -373,6 +510,40 @@ public slots:
     void viewVarContentsChange(int pos, int add);
     void viewCodeContentsChange(int pos, int add);
     void viewCodeContentsChange(const QSet<int>& ids, bool add);
+
+    // ---- adding and deleting on the current item
+    void addPou();
+    void addTask();
+    void addGlobalVarList();
+    void addDataType();
+    void deleteDevice();
+    void deletePou();
+    void deleteGlobalVarList();
+    void deleteDataTypeList();
+    void deleteTask();
+    void deleteTaskProgram();
+    void deleteFolder();
+
+    // ---- copy, cut, paste, export and import on the current item
+    void copyPou();
+    void cutPou();
+    void copyGlobalVarList();
+    void copyDut();
+    void cutDut();
+    void pastePou();
+    void pasteGlobalVarList();
+    void pasteDataType();
+    void exportPouType();
+    void importPouType();
+    // Offered by the slot interface; they do nothing.
+    void pasteDevice() {}
+    void copyDevice() {}
+    void pasteTask() {}
+    void copyTask() {}
+    void importGlobalVarList() {}
+    void exportGlobalVarList() {}
+    void copyPouType() {}
+    void pastePouType() {}
 
     // ---- navigation from messages and mapping views
     // (zelprojecttreeviewer_navigation.cpp)
@@ -453,6 +624,10 @@ signals:
     void stopMechanicalCharacteristicsAnalysisSig(QString deviceName);
     void stopAutoTuneSig(QString deviceName);
     void stopOscCollectSig(QString deviceName);
+    // A tree change took an object in or out: the variable lists re-read.
+    void updateVarListToVarManage();
+    void renameIECCodeItem(QString& oldName, QString& newName);
+    void renameDeviceTreeItem(QString oldName, QString newName);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -473,14 +648,41 @@ private:
     static void sortChildren(QTreeWidgetItem* folder);
     int pouLanguage(const QString& device, const QString& pou) const;
     QString sectionTitle(int kind) const;
-    // The user folders between the POU folder and the item, outermost
-    // first; false when no item above it is outside the user folders.
-    bool pouFolderPath(QTreeWidgetItem* item, QVector<QString>& path) const;
     QTreeWidgetItem* findPouItemExact(const QString& deviceName, const QString& pouName) const;
     void applyPouHeader(const QString& deviceName, const QString& pouName, const QString& newName,
                         QTreeWidgetItem* item, int pouType);
     void openItem(QTreeWidgetItem* item);
     QTreeWidgetItem* projectDeviceExact(const QString& deviceName) const;
+
+    QStringList defaultLibNames() const;
+    void pushCommand(QUndoCommand* command);
+    // Sorts (when asked), expands the parent, opens the new item and makes
+    // it current.
+    void finishAdd(QTreeWidgetItem* parent, QTreeWidgetItem* item, bool sort);
+    void finishPaste(QTreeWidgetItem* target, QTreeWidgetItem* item);
+    // The device's data type folder, made right before its variable
+    // management when there is none.
+    QTreeWidgetItem* ensureDataTypeFolder(QTreeWidgetItem* device);
+    void markCalls(const QString& pouName, bool on);
+    bool isStoredProtected(QTreeWidgetItem* child, int folderType, bool& stop) const;
+    bool copyFolder(QTreeWidgetItem* item);
+    QTreeWidgetItem* pasteTarget(QTreeWidgetItem* category, int ownKind);
+    void pasteFolder(QTreeWidgetItem* target, QTreeWidgetItem* category, const QVector<QString>& path,
+                     QSet<QString>& names);
+
+    // What copy and cut left for pasting: one POU or list as it was when
+    // copied, or a folder whose objects are pasted as they are at paste
+    // time; a copied data type stays until the next data type is copied.
+    struct Clipboard
+    {
+        std::shared_ptr<Pou> pou;
+        std::shared_ptr<GlobalVars> list;
+        std::shared_ptr<FolderInfo> folder;
+        std::vector<std::shared_ptr<Pou>> folderPous;
+        std::vector<std::shared_ptr<GlobalVars>> folderLists;
+        std::shared_ptr<CustomDataTypeList> dataType;
+    };
+    Clipboard m_copied;
 
     QUndoStack* m_editStack = nullptr;
     QUndoStack* m_idleStack = nullptr;
