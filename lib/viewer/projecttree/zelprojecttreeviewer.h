@@ -475,6 +475,9 @@ public:
     // Tree side of a rename: text, record and the bound editor.
     void renameNode(QTreeWidgetItem* item, const QString& newName);
     void renameTaskProgramNode(QTreeWidgetItem* pouItem, const QString& oldName, const QString& newName);
+    // The lower-case names of the nodes of kind beside or below the
+    // current node (project 0, devices 1, lists 24, tasks 35, slaves 39).
+    void getNamesByNodeType(int kind, QSet<QString>& names);
     // The task manager's page and the task editors re-read their tables.
     void refreshTaskTable(QTreeWidgetItem* device);
     void refreshPouTable(QTreeWidgetItem* taskItem);
@@ -523,6 +526,16 @@ public slots:
     void deleteTask();
     void deleteTaskProgram();
     void deleteFolder();
+
+    // ---- renaming on the current item (zelprojecttreeviewer_rename.cpp)
+    void renameProject();
+    void renameDevice();
+    void renameTask();
+    void renameGlobalVarList();
+    void renameDataTypeVarList();
+    void renamePou();
+    // The task editor picked another program for a row of its table.
+    void renamePouInstance(const QString& taskName, int row, const QString& newName);
 
     // ---- copy, cut, paste, export and import on the current item
     void copyPou();
@@ -663,6 +676,9 @@ private:
     // The device's data type folder, made right before its variable
     // management when there is none.
     QTreeWidgetItem* ensureDataTypeFolder(QTreeWidgetItem* device);
+    bool askNewName(const QString& title, const QSet<QString>& names, bool projectName, QString& newName);
+    void commitRename(QTreeWidgetItem* item, const QString& oldName, const QString& newName,
+                      const QVector<QString>& folderPath, bool sort);
     void markCalls(const QString& pouName, bool on);
     bool isStoredProtected(QTreeWidgetItem* child, int folderType, bool& stop) const;
     bool copyFolder(QTreeWidgetItem* item);

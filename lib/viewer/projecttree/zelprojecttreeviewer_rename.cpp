@@ -199,4 +199,213 @@ void ZELProjectTreeViewer::renameToUpdate(QTreeWidgetItem* item, const QString& 
         emit updateHistory(info.bindWidget, newName);
 }
 
+// ---- the rename slots ------------------------------------------------------------------
+
+void ZELProjectTreeViewer::getNamesByNodeType(int kind, QSet<QString>& names)
+{
+    names.clear();
+    QTreeWidgetItem* item = currentItem();
+    const int current = nodeInfo(item).nodeType;
+    QTreeWidgetItem* parent = nullptr;
+    switch (kind) {
+    case ProjectNode:
+        if (current == ProjectNode)
+            names.insert(nodeInfo(item).nodeName.toLower());
+        return;
+    case DeviceNode:
+        parent = current == ProjectNode ? item : current == DeviceNode ? item->parent() : nullptr;
+        break;
+    case GlobalVarListNode:
+        parent = current == GlobalVarFolderNode ? item : current == GlobalVarListNode ? item->parent() : nullptr;
+        break;
+    case TaskNode:
+        parent = current == TaskManageNode ? item : current == TaskNode ? item->parent() : nullptr;
+        break;
+    case SlaveStationNode:
+        parent = current == EtherCatNode ? item : current == SlaveStationNode ? item->parent() : nullptr;
+        break;
+    default:
+        return;
+    }
+    names = getNamesForSameLevelNodes(parent, kind);
+}
+
+bool ZELProjectTreeViewer::askNewName(const QString& title, const QSet<QString>& names, bool projectName,
+                                      QString& newName)
+{
+    NameRequest request;
+    request.title = title;
+    request.names = names;
+    request.defaultText = getTreeItemBindName(currentItem());
+    request.projectName = projectName;
+    request.libNames = defaultLibNames();
+    if (!nameDialog || !nameDialog(this, request))
+        return false;
+    newName = request.name;
+    return true;
+}
+
+void ZELProjectTreeViewer::commitRename(QTreeWidgetItem* item, const QString& oldName, const QString& newName,
+                                        const QVector<QString>& folderPath, bool sort)
+{
+    renameNode(item, newName);
+    if (sort && item->parent())
+        item->parent()->sortChildren(0, Qt::AscendingOrder);
+    pushCommand(new RenameCommand(this, item, oldName, newName, folderPath));
+}
+
+void ZELProjectTreeViewer::renameProject()
+{
+    QTreeWidgetItem* item = currentItem();
+    const QString oldName = getTreeItemBindName(item);
+    QSet<QString> names;
+    getNamesByNodeType(ProjectNode, names);
+    QString newName;
+    if (!item || !askNewName(tr("Project rename"), names, true, newName))
+        return;
+    if (m_nodeManager.renameProject(oldName, newName))
+        commitRename(item, oldName, newName, {}, false);
+    log(QStringLiteral("renameProject(%1->%2)").arg(oldName, newName));
+}
+
+void ZELProjectTreeViewer::renameDevice()
+{
+    QTreeWidgetItem* item = currentItem();
+    if (nodeInfo(item).nodeType != DeviceNode)
+        return;
+    const QString oldName = getTreeItemBindName(item);
+    QSet<QString> names;
+    getNamesByNodeType(DeviceNode, names);
+    QString newName;
+    if (!askNewName(tr("Device rename"), names, true, newName))
+        return;
+    if (m_nodeManager.renameDevice(oldName, newName)) {
+        commitRename(item, oldName, newName, {}, false);
+        emit updateDeviceState();
+    }
+    log(QStringLiteral("renameDevice(%1->%2)").arg(oldName, newName));
+}
+
+void ZELProjectTreeViewer::renameTask()
+{
+    QTreeWidgetItem* item = currentItem();
+    QTreeWidgetItem* deviceNode = getDeviceNode(item);
+    if (nodeInfo(item).nodeType != TaskNode || !deviceNode)
+        return;
+    const QString device = nodeInfo(deviceNode).nodeName;
+    const QString oldName = getTreeItemBindName(item);
+    QString newName;
+    if (!askNewName(tr("Task rename"), getTaskNames(device), false, newName))
+        return;
+    if (m_nodeManager.renameTask(device, oldName, newName)) {
+        commitRename(item, oldName, newName, {}, false);
+        refreshTaskTable(deviceNode);
+        updateEtherCATBusCycleTaskOption(device);
+    }
+    log(QStringLiteral("renameTask(%1->%2)").arg(oldName, newName));
+}
+
+void ZELProjectTreeViewer::renameGlobalVarList()
+{
+    QTreeWidgetItem* item = currentItem();
+    const ProjectTreeNodeInfo info = nodeInfo(item);
+    QVector<QString> path;
+    if (info.nodeType != GlobalVarListNode || !getFolderParentNodeInfo(item->parent(), path))
+        return;
+    QSet<QString> names;
+    getExistPouNames(info.deviceName, names);
+    QString newName;
+    if (!askNewName(tr("Rename"), names, false, newName))
+        return;
+    RefactorRequest refactor{info.deviceName, info.nodeName, info.nodeName, newName, RefactorGlobalVarList, {}};
+    if (refactorDialog && !refactorDialog(this, refactor))
+        return;
+    // References change only once the store took the new name: a refused
+    // rename must not leave them pointing at a name nothing carries.
+    if (m_nodeManager.renameGlobalVarList(info.deviceName, info.nodeName, newName, path)) {
+        commitRename(item, info.nodeName, newName, path, true);
+        if (!refactor.references.isEmpty())
+            refactorRelatedStringSlot(info.deviceName, info.nodeName, info.nodeName, newName, refactor.references,
+                                      RefactorGlobalVarList);
+    }
+    log(QStringLiteral("renameGlobalVarList(%1->%2)").arg(info.nodeName, newName));
+}
+
+void ZELProjectTreeViewer::renameDataTypeVarList()
+{
+    QTreeWidgetItem* item = currentItem();
+    const ProjectTreeNodeInfo info = nodeInfo(item);
+    QVector<QString> path;
+    if (info.nodeType != DataTypeNode || !getFolderParentNodeInfo(item->parent(), path))
+        return;
+    const auto type = store()->getDataTypeVarList(info.deviceName, info.nodeName);
+    const bool isEnum = type && type->customDataType == CustomEnumType;
+    QSet<QString> names;
+    getExistPouNames(info.deviceName, names);
+    QString newName;
+    if (!askNewName(tr("Rename"), names, false, newName))
+        return;
+    RefactorRequest refactor{info.deviceName,      info.nodeName, info.nodeName, newName,
+                             isEnum ? RefactorDataType : RefactorVariable, {}};
+    if (refactorDialog && !refactorDialog(this, refactor))
+        return;
+    if (m_nodeManager.renameDataTypeVarList(info.deviceName, info.nodeName, newName, path)) {
+        commitRename(item, info.nodeName, newName, path, true);
+        if (isEnum && !refactor.references.isEmpty())
+            refactorRelatedStringSlot(info.deviceName, info.nodeName, info.nodeName, newName, refactor.references,
+                                      RefactorDataType);
+    }
+    log(QStringLiteral("renameDataTypeVarList(%1->%2)").arg(info.nodeName, newName));
+}
+
+void ZELProjectTreeViewer::renamePou()
+{
+    QTreeWidgetItem* item = currentItem();
+    const ProjectTreeNodeInfo info = nodeInfo(item);
+    QVector<QString> path;
+    if (info.nodeType != PouNode || !getFolderParentNodeInfo(item->parent(), path))
+        return;
+    QSet<QString> names;
+    getExistPouNames(info.deviceName, names);
+    QString newName;
+    if (askNewName(tr("POU rename"), names, false, newName)) {
+        const auto pou = store()->getPou(info.deviceName, info.nodeName);
+        RefactorRequest refactor{info.deviceName, info.nodeName, info.nodeName, newName, 0, {}};
+        if (pou && (pou->pouType == FunctionBlockPou || pou->pouType == FunctionPou)) {
+            refactor.objectType = pou->pouType == FunctionBlockPou ? RefactorPouVariable : RefactorPou;
+            if (refactorDialog && !refactorDialog(this, refactor))
+                return;
+        }
+        if (m_nodeManager.renamePou(info.deviceName, info.nodeName, newName, path)) {
+            emit pouVariablesChangedSignal(info.deviceName, info.nodeName, QString(), true);
+            commitRename(item, info.nodeName, newName, path, true);
+            emit updateUserDIYlibItemTreeSignal();
+            // After the store took the name: see renameGlobalVarList.
+            if (!refactor.references.isEmpty())
+                refactorRelatedStringSlot(info.deviceName, info.nodeName, info.nodeName, newName,
+                                          refactor.references, RefactorPou);
+        }
+        log(QStringLiteral("renamePou(%1->%2)").arg(info.nodeName, newName));
+    }
+    refreshTaskEditors(getDeviceNode(item));
+}
+
+void ZELProjectTreeViewer::renamePouInstance(const QString& taskName, int row, const QString& newName)
+{
+    QTreeWidgetItem* deviceNode = getDeviceNode(currentItem());
+    QTreeWidgetItem* taskItem = getTreeNodeByName(getTaskManageNode(deviceNode), TaskNode, taskName);
+    QTreeWidgetItem* call = taskItem ? taskItem->child(row) : nullptr;
+    if (!call)
+        return;
+    const QString device = nodeInfo(deviceNode).nodeName;
+    const QString oldName = getTreeItemBindName(call);
+    if (!m_nodeManager.renamePouInstance(device, taskName, row, newName))
+        return;
+    renameNode(call, newName);
+    pushCommand(new RenameCommand(this, call, oldName, newName, {}));
+    updatePouItemIcon(device, newName, call);
+    if (const auto pou = store()->getPou(device, newName))
+        setItemEncrypt(call, pou->encrypt);
+}
+
 } // namespace ZELStudio
