@@ -398,6 +398,25 @@ public:
     static int calcIncreaseNumber(const QList<int>& list, int max, int min);
     QSet<QString> getTaskNames(const QString& device);
 
+    // ---- program calls of a task (zelprojecttreeviewer_taskcalls.cpp);
+    // a null task item means the current item.
+    void addTaskInstance(const QString& pouName, int position, QTreeWidgetItem* taskItem);
+    void deleteTaskInstance(QTreeWidgetItem* taskItem, int position);
+    void moveTaskInstance(QTreeWidgetItem* taskItem, int from, int to);
+    void updateTaskInstance(QTreeWidgetItem* taskItem, int position, const QString& text);
+    // Stores the task editor's settings texts unchanged.
+    void updateTaskInfo(QTreeWidgetItem* taskItem, int type, const QString& interval, const QString& priority,
+                        const QString& edge, const QString& signal, const QString& offset);
+    // Adds a call of the dragged call's program (programs only) at the
+    // position of the task; true when added.
+    bool insertTaskProgramNode(QTreeWidgetItem* context, QTreeWidgetItem* dragged, QTreeWidgetItem* taskItem,
+                               int position);
+    void deleteTaskProgramNode(QTreeWidgetItem* item, int position);
+    // A call dropped on a task (to its end) or on a call (before it), as
+    // one undo step.
+    void dropItemInsideOfTaskManageNode(const ProjectTreeNodeInfo& dragged, const ProjectTreeNodeInfo& target,
+                                        QTreeWidgetItem* targetItem, QTreeWidgetItem* draggedItem);
+
     // ---- the protection mark (zelprojecttreeviewer_protection.cpp)
     static bool isEncrypted(QTreeWidgetItem* item);
     static void setItemEncrypt(QTreeWidgetItem* item, bool on);
@@ -639,6 +658,10 @@ signals:
     void stopOscCollectSig(QString deviceName);
     // A tree change took an object in or out: the variable lists re-read.
     void updateVarListToVarManage();
+    // A task editor's capture inputs changed: every task editor re-applies
+    // which inputs are taken.
+    void inputCaptureOptionsMutualExclusionSignals();
+    void resetInputCaptureOptionsToTaskSignals();
     void renameIECCodeItem(QString& oldName, QString& newName);
     void renameDeviceTreeItem(QString oldName, QString newName);
 
@@ -679,6 +702,8 @@ private:
     bool askNewName(const QString& title, const QSet<QString>& names, bool projectName, QString& newName);
     void commitRename(QTreeWidgetItem* item, const QString& oldName, const QString& newName,
                       const QVector<QString>& folderPath, bool sort);
+    QTreeWidgetItem* taskItemOr(QTreeWidgetItem* item) const;
+    QTreeWidgetItem* placeCall(QTreeWidgetItem* taskItem, std::shared_ptr<PouInstance> call, int position);
     void markCalls(const QString& pouName, bool on);
     bool isStoredProtected(QTreeWidgetItem* child, int folderType, bool& stop) const;
     bool copyFolder(QTreeWidgetItem* item);
