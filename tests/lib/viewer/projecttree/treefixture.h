@@ -122,6 +122,26 @@ inline std::shared_ptr<Configuration> mc1()
     return d;
 }
 
+// Gives a description `count` high-speed inputs; those in `capture` have
+// the input-capture function, those in `counters` feed a counter.
+inline void withHighSpeedInputs(const std::shared_ptr<HardwareConfiguration>& description, int count,
+                                const QSet<int>& capture = {}, const QSet<int>& counters = {})
+{
+    auto connector = std::make_shared<Connector>();
+    for (int n = 0; n < count; ++n) {
+        auto parameter = std::make_shared<Parameter>();
+        parameter->name = QStringLiteral("X%1").arg(n);
+        parameter->type = QStringLiteral("local:HSINPUT");
+        parameter->addParameterValueElement(ParameterValueElement(
+            QStringLiteral("Xn0Func"), QStringLiteral("Xn0Func"), capture.contains(n) ? QStringLiteral("4") : QStringLiteral("0")));
+        parameter->addParameterValueElement(ParameterValueElement(QStringLiteral("PulseInputMode"),
+                                                                  QStringLiteral("PulseInputMode"),
+                                                                  counters.contains(n) ? QStringLiteral("1") : QStringLiteral("0")));
+        connector->hostParameterSet.addParameter(parameter);
+    }
+    description->device.addConnector(connector);
+}
+
 // The project "P" in the store, with its folder at directory.
 inline std::shared_ptr<PLCOPENProject> project(const QString& directory)
 {
