@@ -76,6 +76,12 @@ ZELProjectTreeViewer::ZELProjectTreeViewer(QWidget* parent)
         setStyle(style);
     }
     setFrameStyle(0);
+    // The tree moves its own items; what a drop does is decided by its
+    // drop handlers, never by the item view.
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDropIndicatorShown(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
     connect(this, &QTreeWidget::itemDoubleClicked, this, &ZELProjectTreeViewer::treeItemDoubleClicked);
     connect(this, &ZELProjectTreeViewer::gotoMapSectionVarViewer, this, &ZELProjectTreeViewer::showVarManageErrLine);
 }

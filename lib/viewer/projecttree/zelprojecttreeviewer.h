@@ -195,6 +195,10 @@ public:
         int kind = 0; // 0 structure, 1 enumeration
     };
     static std::function<bool(QWidget* parent, DutRequest& request)> addDutDialog;
+    // The save-file chooser of the export (caption, start path, filter).
+    static std::function<QString(QWidget* parent, const QString& caption, const QString& start,
+                                 const QString& filter)>
+        chooseSaveFile;
     // File choosers of the POU export and import; empty for cancel.
     static std::function<QString(QWidget* parent, const QString& title)> chooseDirectory;
     static std::function<QString(QWidget* parent, const QString& title, const QString& filter)> chooseOpenFile;
@@ -417,6 +421,17 @@ public:
     void dropItemInsideOfTaskManageNode(const ProjectTreeNodeInfo& dragged, const ProjectTreeNodeInfo& target,
                                         QTreeWidgetItem* targetItem, QTreeWidgetItem* draggedItem);
 
+    // Programs (a POU, or the programs of a POU folder) dropped on a task go
+    // to its end, dropped on a call in front of it; one undo step.
+    void dropPouItemToTaskItem(const ProjectTreeNodeInfo& src, const ProjectTreeNodeInfo& dst,
+                               QVector<QString>& srcFolderPath, QTreeWidgetItem* target);
+    // Whether the item picked up last may be dropped on target.
+    bool acceptsDrag(QTreeWidgetItem* target) const;
+    void setDragItem(QTreeWidgetItem* item) { m_dragItem = item; }
+    // Drops the item picked up last on target by the drag rules; false
+    // when refused.
+    bool dropOn(QTreeWidgetItem* target);
+
     // ---- the protection mark (zelprojecttreeviewer_protection.cpp)
     static bool isEncrypted(QTreeWidgetItem* item);
     static void setItemEncrypt(QTreeWidgetItem* item, bool on);
@@ -546,6 +561,12 @@ public slots:
     void deleteTaskProgram();
     void deleteFolder();
 
+    // ---- drag and drop, export and the delete dispatch
+    // (zelprojecttreeviewer_dragdrop.cpp)
+    void exportSlots();
+    // Asks first, then deletes the current item by its kind.
+    void commonDeleteObjectSlot(int objType);
+
     // ---- renaming on the current item (zelprojecttreeviewer_rename.cpp)
     void renameProject();
     void renameDevice();
@@ -667,6 +688,10 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void removeSubtree(QTreeWidgetItem* item, bool announce);
@@ -704,6 +729,21 @@ private:
                       const QVector<QString>& folderPath, bool sort);
     QTreeWidgetItem* taskItemOr(QTreeWidgetItem* item) const;
     QTreeWidgetItem* placeCall(QTreeWidgetItem* taskItem, std::shared_ptr<PouInstance> call, int position);
+    // The owners (first non-folder node above) of a drop target and of the
+    // dragged item, their kinds and folder paths.
+    struct DragPlan
+    {
+        QTreeWidgetItem* targetOwner = nullptr;
+        QTreeWidgetItem* draggedOwner = nullptr;
+        QVector<QString> targetPath;
+        QVector<QString> draggedPath;
+        int target = -1;
+        int dragged = -1;
+    };
+    bool dragTarget(QTreeWidgetItem* target, DragPlan& plan) const;
+    // Moves the dragged POU, list or folder below target (kind 1 lists,
+    // 3 POUs) as one undo step.
+    void dropIntoFolder(const DragPlan& plan, QTreeWidgetItem* target, int kind);
     void markCalls(const QString& pouName, bool on);
     bool isStoredProtected(QTreeWidgetItem* child, int folderType, bool& stop) const;
     bool copyFolder(QTreeWidgetItem* item);
@@ -724,6 +764,10 @@ private:
         std::shared_ptr<CustomDataTypeList> dataType;
     };
     Clipboard m_copied;
+    // The item of the latest accepted drag.
+    QTreeWidgetItem* m_dragItem = nullptr;
+    // Where the last export went; the desktop at first.
+    QString m_exportDirectory;
 
     QUndoStack* m_editStack = nullptr;
     QUndoStack* m_idleStack = nullptr;
