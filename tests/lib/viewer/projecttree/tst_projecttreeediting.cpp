@@ -780,6 +780,32 @@ private slots:
         QVERIFY(!m_tree->checkEncrypted(nullptr));
     }
 
+    void aProtectedListDeepInAFolderMarksTheTree()
+    {
+        build();
+        QVERIFY(!m_tree->checkEncrypted(nullptr));
+        auto inner = std::make_shared<FolderInfo>();
+        inner->name = QStringLiteral("G2");
+        inner->folderType = GlobalVarFolder;
+        inner->contents[QStringLiteral("Deep")] = true;
+        auto outer = std::make_shared<FolderInfo>();
+        outer->name = QStringLiteral("G1");
+        outer->folderType = GlobalVarFolder;
+        outer->subFolders.push_back(inner);
+        auto deep = std::make_shared<GlobalVars>();
+        deep->name = QStringLiteral("Deep");
+        deep->encrypt = true;
+        QVERIFY(store()->addFolderGlobalVarList(QStringLiteral("PLC1"), outer, {}, {deep}));
+        m_tree.reset(new ZELProjectTreeViewer);
+        m_tree->initProjectTree(m_project);
+        QTreeWidgetItem* item = node(QStringLiteral("PLC1"), GlobalVarListNode, QStringLiteral("Deep"));
+        QVERIFY(item);
+        QCOMPARE(ZELProjectTreeViewer::nodeInfo(item->parent()).nodeName, QStringLiteral("G2"));
+        QVERIFY(ZELProjectTreeViewer::isEncrypted(item));
+        QVERIFY(m_tree->checkEncrypted(nullptr));
+        QVERIFY(!ZELProjectTreeViewer::isEncrypted(node(QStringLiteral("PLC1"), GlobalVarListNode, QStringLiteral("GVL"))));
+    }
+
     void foldersFollowWhatTheyHold()
     {
         build();
