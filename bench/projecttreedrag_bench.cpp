@@ -2,7 +2,7 @@
 //
 //   projecttreedrag_bench [rounds]   (5)
 //
-// The project: one PLC with 1,400 POUs (programs, function blocks), 100
+// The project: one PLC with 1,561 POUs (programs, function blocks), 100
 // global variable lists and 30 tasks of 10 program calls, about 2,000
 // items. A POU is picked up and the decision of every drag-move event is
 // taken over every item of the tree in turn, as a cursor passing over
@@ -33,7 +33,7 @@ using namespace ZELStudio;
 
 namespace {
 
-constexpr int kPous = 1400;
+constexpr int kPous = 1561;
 constexpr int kLists = 100;
 constexpr int kTasks = 30;
 constexpr int kCalls = 10;
@@ -115,9 +115,9 @@ int main(int argc, char** argv)
     const double treeMs = BenchProject::median(tree);
     const double peerMs = BenchProject::median(peer);
     std::printf("project tree: %d items, %d accepting targets\n", int(items.size()), accepted);
-    std::printf("drag-move decision: %.4f ms per event, %.3f%% of a 16 ms frame (median of %d)\n", treeMs,
-                100.0 * treeMs / kFrameMs, rounds);
-    std::printf("bare QTreeWidget drag-move: %.4f ms per event, %.3f%% of a frame\n", peerMs,
+    std::printf("drag-move decision: %.2f us per event, %.4f%% of a 16 ms frame (median of %d)\n",
+                treeMs * 1000.0, 100.0 * treeMs / kFrameMs, rounds);
+    std::printf("bare QTreeWidget drag-move: %.2f us per event, %.4f%% of a frame\n", peerMs * 1000.0,
                 100.0 * peerMs / kFrameMs);
     std::printf("ratio tree / bare: %.2f\n", peerMs > 0 ? treeMs / peerMs : 0.0);
     return 0;
