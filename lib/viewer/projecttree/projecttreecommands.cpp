@@ -17,6 +17,32 @@ void log(const char* text)
     ZELLogger::writeLogInfo(0, QString::fromLatin1(text), false);
 }
 
+// The rename and move steps: log and change unless it is the first redo,
+// then the variable lists re-read.
+namespace TreeStep {
+
+bool first(bool& flag)
+{
+    const bool was = flag;
+    flag = false;
+    return was;
+}
+
+template <typename Change>
+void run(QTreeWidget* widget, const char* logText, bool skip, Change change)
+{
+    auto* tree = qobject_cast<ZELProjectTreeViewer*>(widget);
+    if (!tree)
+        return;
+    if (!skip) {
+        log(logText);
+        change(tree);
+    }
+    emit tree->updateVarListToVarManage();
+}
+
+} // namespace TreeStep
+
 } // namespace
 
 Commands::Commands(QTreeWidget* tree, QTreeWidgetItem* item, QTreeWidgetItem* parent, CommandNode node,
@@ -138,48 +164,52 @@ void Commands::commandOperate(CommandType type)
     m_index = result;
 }
 
-void AddCommand::undo()
+void Commands::step(const char* logText, CommandType type)
 {
-    log("undo(AddCommand)");
-    commandOperate(TypeDelete);
-    announce(false);
+    log(logText);
+    commandOperate(type);
+}
+
+void Commands::listsChanged()
+{
     if (ZELProjectTreeViewer* tree = viewer())
         emit tree->updateVarListToVarManage();
+}
+
+bool Commands::firstRedo()
+{
+    return TreeStep::first(m_firstRedo);
+}
+
+void AddCommand::undo()
+{
+    step("undo(AddCommand)", TypeDelete);
+    announce(false);
+    listsChanged();
 }
 
 void AddCommand::redo()
 {
-    if (m_firstRedo) {
-        m_firstRedo = false;
-    } else {
-        log("redo(AddCommand)");
-        commandOperate(TypeAdd);
+    if (!firstRedo()) {
+        step("redo(AddCommand)", TypeAdd);
         announce(true);
     }
-    if (ZELProjectTreeViewer* tree = viewer())
-        emit tree->updateVarListToVarManage();
+    listsChanged();
 }
 
 void DeleteCommand::undo()
 {
-    log("undo(DeleteCommand)");
-    commandOperate(TypeAdd);
-    if (ZELProjectTreeViewer* tree = viewer())
-        emit tree->updateVarListToVarManage();
+    step("undo(DeleteCommand)", TypeAdd);
+    listsChanged();
     announce(true);
 }
 
 void DeleteCommand::redo()
 {
-    if (m_firstRedo) {
-        m_firstRedo = false;
-    } else {
-        log("redo(DeleteCommand)");
-        commandOperate(TypeDelete);
-    }
+    if (!firstRedo())
+        step("redo(DeleteCommand)", TypeDelete);
     announce(false);
-    if (ZELProjectTreeViewer* tree = viewer())
-        emit tree->updateVarListToVarManage();
+    listsChanged();
 }
 
 RenameCommand::RenameCommand(QTreeWidget* tree, QTreeWidgetItem* item, const QString& oldName,
@@ -195,28 +225,20 @@ RenameCommand::RenameCommand(QTreeWidget* tree, QTreeWidgetItem* item, const QSt
 
 void RenameCommand::undo()
 {
-    auto* tree = qobject_cast<ZELProjectTreeViewer*>(m_tree);
-    if (!tree)
-        return;
-    log("undo(RenameCommand)");
-    tree->renameNodeCommand(m_item, m_oldName, m_folderPath);
-    emit tree->updateVarListToVarManage();
-    tree->renameToUpdate(m_item, m_newName, m_oldName);
+    TreeStep::run(m_tree, "undo(RenameCommand)", false, [this](ZELProjectTreeViewer* tree) {
+        tree->renameNodeCommand(m_item, m_oldName, m_folderPath);
+    });
+    if (auto* tree = qobject_cast<ZELProjectTreeViewer*>(m_tree))
+        tree->renameToUpdate(m_item, m_newName, m_oldName);
 }
 
 void RenameCommand::redo()
 {
-    auto* tree = qobject_cast<ZELProjectTreeViewer*>(m_tree);
-    if (!tree)
-        return;
-    if (m_firstRedo) {
-        m_firstRedo = false;
-    } else {
-        log("redo(RenameCommand)");
+    TreeStep::run(m_tree, "redo(RenameCommand)", TreeStep::first(m_firstRedo), [this](ZELProjectTreeViewer* tree) {
         tree->renameNodeCommand(m_item, m_newName, m_folderPath);
-    }
-    emit tree->updateVarListToVarManage();
-    tree->renameToUpdate(m_item, m_oldName, m_newName);
+    });
+    if (auto* tree = qobject_cast<ZELProjectTreeViewer*>(m_tree))
+        tree->renameToUpdate(m_item, m_oldName, m_newName);
 }
 
 MoveCommand::MoveCommand(QTreeWidget* tree, QTreeWidgetItem* item, QTreeWidgetItem* parent, int from, int to,
@@ -232,26 +254,14 @@ MoveCommand::MoveCommand(QTreeWidget* tree, QTreeWidgetItem* item, QTreeWidgetIt
 
 void MoveCommand::undo()
 {
-    auto* tree = qobject_cast<ZELProjectTreeViewer*>(m_tree);
-    if (!tree)
-        return;
-    log("undo(MoveCommand)");
-    tree->moveNodeCommand(m_parent, m_item, m_to, m_from);
-    emit tree->updateVarListToVarManage();
+    TreeStep::run(m_tree, "undo(MoveCommand)", false,
+                  [this](ZELProjectTreeViewer* tree) { tree->moveNodeCommand(m_parent, m_item, m_to, m_from); });
 }
 
 void MoveCommand::redo()
 {
-    auto* tree = qobject_cast<ZELProjectTreeViewer*>(m_tree);
-    if (!tree)
-        return;
-    if (m_firstRedo) {
-        m_firstRedo = false;
-    } else {
-        log("redo(MoveCommand)");
-        tree->moveNodeCommand(m_parent, m_item, m_from, m_to);
-    }
-    emit tree->updateVarListToVarManage();
+    TreeStep::run(m_tree, "redo(MoveCommand)", TreeStep::first(m_firstRedo),
+                  [this](ZELProjectTreeViewer* tree) { tree->moveNodeCommand(m_parent, m_item, m_from, m_to); });
 }
 
 } // namespace ZELStudio

@@ -77,6 +77,11 @@ public:
 protected:
     ZELProjectTreeViewer* viewer() const;
     void announce(bool add);
+    // Logs and runs the handler of type.
+    void step(const char* logText, CommandType type);
+    void listsChanged();
+    // True once: the push's redo, whose change is already made.
+    bool firstRedo();
 
     QTreeWidget* m_tree = nullptr;
     QTreeWidgetItem* m_item = nullptr;

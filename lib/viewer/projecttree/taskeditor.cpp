@@ -1,5 +1,7 @@
 #include "taskeditor.h"
 
+#include "projecttreeshared.h"
+
 #include "base/zelconfig.h"
 #include "hardwareconfiguration.h"
 #include "log/log.h"
@@ -33,17 +35,10 @@
 
 namespace ZELStudio {
 
+using ProjectTreeShared::store;
+using ProjectTreeShared::log;
+
 namespace {
-
-ZELParserManager* store()
-{
-    return QSingleton<ZELParserManager>::getInstance();
-}
-
-void log(const QString& text)
-{
-    ZELLogger::writeLogInfo(0, text, false);
-}
 
 void enableSave()
 {

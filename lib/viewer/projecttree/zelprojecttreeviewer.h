@@ -728,6 +728,9 @@ private:
     void commitRename(QTreeWidgetItem* item, const QString& oldName, const QString& newName,
                       const QVector<QString>& folderPath, bool sort);
     QTreeWidgetItem* taskItemOr(QTreeWidgetItem* item) const;
+    // Takes the call at position out of the task (store and tree) as an
+    // undo step; false when the store had none.
+    bool takeCall(QTreeWidgetItem* taskItem, QTreeWidgetItem* item, int position);
     QTreeWidgetItem* placeCall(QTreeWidgetItem* taskItem, std::shared_ptr<PouInstance> call, int position);
     // The owners (first non-folder node above) of a drop target and of the
     // dragged item, their kinds and folder paths.
@@ -748,6 +751,17 @@ private:
     bool isStoredProtected(QTreeWidgetItem* child, int folderType, bool& stop) const;
     bool copyFolder(QTreeWidgetItem* item);
     QTreeWidgetItem* pasteTarget(QTreeWidgetItem* category, int ownKind);
+    // Where a paste lands: the target node, the non-folder node above it
+    // with the folder path between, its device and the names in use there.
+    struct PasteSpot
+    {
+        QTreeWidgetItem* target = nullptr;
+        QTreeWidgetItem* owner = nullptr;
+        QVector<QString> path;
+        QString device;
+        QSet<QString> names;
+    };
+    bool findPasteSpot(QTreeWidgetItem* category, int ownKind, PasteSpot& spot);
     void pasteFolder(QTreeWidgetItem* target, QTreeWidgetItem* category, const QVector<QString>& path,
                      QSet<QString>& names);
 

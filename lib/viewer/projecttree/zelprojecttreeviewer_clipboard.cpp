@@ -3,6 +3,8 @@
 
 #include "zelprojecttreeviewer.h"
 
+#include "projecttreeshared.h"
+
 #include "base/zelconfig.h"
 #include "configuration.h"
 #include "log/log.h"
@@ -22,17 +24,10 @@
 
 namespace ZELStudio {
 
+using ProjectTreeShared::store;
+using ProjectTreeShared::log;
+
 namespace {
-
-ZELParserManager* store()
-{
-    return QSingleton<ZELParserManager>::getInstance();
-}
-
-void log(const QString& text)
-{
-    ZELLogger::writeLogInfo(0, text, false);
-}
 
 // The stream form of the ".data" files, pinned so that a file stays
 // readable whatever Qt writes by default later.
@@ -204,30 +199,37 @@ void ZELProjectTreeViewer::finishPaste(QTreeWidgetItem* target, QTreeWidgetItem*
     setCurrentItem(item);
 }
 
+bool ZELProjectTreeViewer::findPasteSpot(QTreeWidgetItem* category, int ownKind, PasteSpot& spot)
+{
+    spot.target = category ? pasteTarget(category, ownKind) : nullptr;
+    spot.owner = getFolderParentNodeInfo(spot.target, spot.path);
+    if (!spot.owner)
+        return false;
+    spot.device = nodeInfo(spot.owner).deviceName;
+    spot.names = namesInUse(spot.device);
+    return true;
+}
+
 void ZELProjectTreeViewer::pastePou()
 {
     QTreeWidgetItem* category = getNodeByType(getDeviceNode(currentItem()), PouManageNode);
-    QTreeWidgetItem* target = category ? pasteTarget(category, DeviceNode) : nullptr;
-    QVector<QString> path;
-    QTreeWidgetItem* owner = getFolderParentNodeInfo(target, path);
-    if (!owner)
+    PasteSpot spot;
+    if (!findPasteSpot(category, DeviceNode, spot))
         return;
-    const QString device = nodeInfo(owner).deviceName;
-    QSet<QString> names = namesInUse(device);
     if (m_copied.folder && m_copied.folder->folderType == PouFolder) {
-        pasteFolder(target, category, path, names);
+        pasteFolder(spot.target, category, spot.path, spot.names);
         return;
     }
     if (!m_copied.pou)
         return;
-    const auto pou = copyPou(m_copied.pou, names);
-    if (!m_nodeManager.addPou(device, pou, path))
+    const auto pou = copyPou(m_copied.pou, spot.names);
+    if (!m_nodeManager.addPou(spot.device, pou, spot.path))
         return;
-    QTreeWidgetItem* item = initPouNode(target, pou);
-    finishPaste(target, item);
-    auto* command = new AddCommand(this, item, target, Commands::NodePou);
+    QTreeWidgetItem* item = initPouNode(spot.target, pou);
+    finishPaste(spot.target, item);
+    auto* command = new AddCommand(this, item, spot.target, Commands::NodePou);
     command->insertPou(pou);
-    command->saveFolderNames(path);
+    command->saveFolderNames(spot.path);
     pushCommand(command);
     log(QStringLiteral("pastePou(%1)").arg(pou->name));
 }
@@ -235,29 +237,25 @@ void ZELProjectTreeViewer::pastePou()
 void ZELProjectTreeViewer::pasteGlobalVarList()
 {
     QTreeWidgetItem* category = getNodeByType(getVarManageNode(getDeviceNode(currentItem())), GlobalVarFolderNode);
-    QTreeWidgetItem* target = category ? pasteTarget(category, VarManageNode) : nullptr;
-    QVector<QString> path;
-    QTreeWidgetItem* owner = getFolderParentNodeInfo(target, path);
-    if (!owner)
+    PasteSpot spot;
+    if (!findPasteSpot(category, VarManageNode, spot))
         return;
-    const QString device = nodeInfo(owner).deviceName;
-    QSet<QString> names = namesInUse(device);
     if (m_copied.folder && m_copied.folder->folderType == GlobalVarFolder) {
-        pasteFolder(target, category, path, names);
+        pasteFolder(spot.target, category, spot.path, spot.names);
         return;
     }
     if (!m_copied.list)
         return;
-    const auto list = copyGlobalVarList(m_copied.list, names);
-    if (m_nodeManager.addGlobalVarList(device, list, path)) {
+    const auto list = copyGlobalVarList(m_copied.list, spot.names);
+    if (m_nodeManager.addGlobalVarList(spot.device, list, spot.path)) {
         category->setHidden(false);
-        QTreeWidgetItem* item = initGlobalVarList(target, list);
-        finishPaste(target, item);
-        auto* command = new AddCommand(this, item, target, Commands::NodeGlobalVarList);
+        QTreeWidgetItem* item = initGlobalVarList(spot.target, list);
+        finishPaste(spot.target, item);
+        auto* command = new AddCommand(this, item, spot.target, Commands::NodeGlobalVarList);
         command->saveGlobalVarList(list);
-        command->saveFolderNames(path);
+        command->saveFolderNames(spot.path);
         pushCommand(command);
-        setGlobalVarListShowState(getDeviceNode(owner));
+        setGlobalVarListShowState(getDeviceNode(spot.owner));
     }
     log(QStringLiteral("pasteGlobalVarList(%1)").arg(list->name));
 }
@@ -269,24 +267,21 @@ void ZELProjectTreeViewer::pasteDataType()
         return;
     const bool made = !getDataTypeNode(deviceNode);
     QTreeWidgetItem* category = ensureDataTypeFolder(deviceNode);
-    QTreeWidgetItem* target = pasteTarget(category, DeviceNode);
-    QVector<QString> path;
-    QTreeWidgetItem* owner = getFolderParentNodeInfo(target, path);
-    const QString device = nodeInfo(owner).deviceName;
-    const auto type = owner ? copyDut(m_copied.dataType, namesInUse(device)) : nullptr;
-    if (!type || !m_nodeManager.addDataType(device, type)) {
+    PasteSpot spot;
+    const auto type = findPasteSpot(category, DeviceNode, spot) ? copyDut(m_copied.dataType, spot.names) : nullptr;
+    if (!type || !m_nodeManager.addDataType(spot.device, type)) {
         // A folder made for this paste only must not stay empty.
         if (made)
             clearNode(category);
         return;
     }
-    QTreeWidgetItem* item = initDataTypeList(target, type);
-    finishPaste(target, item);
-    auto* command = category->childCount() == 1 && path.isEmpty()
+    QTreeWidgetItem* item = initDataTypeList(spot.target, type);
+    finishPaste(spot.target, item);
+    auto* command = category->childCount() == 1 && spot.path.isEmpty()
                         ? new AddCommand(this, category, deviceNode, Commands::NodeDataTypeList)
-                        : new AddCommand(this, item, target, Commands::NodeDataTypeList);
+                        : new AddCommand(this, item, spot.target, Commands::NodeDataTypeList);
     command->saveDataTypeVarList(type);
-    command->saveFolderNames(path);
+    command->saveFolderNames(spot.path);
     pushCommand(command);
     log(QStringLiteral("pasteDataType(%1)").arg(type->name));
 }

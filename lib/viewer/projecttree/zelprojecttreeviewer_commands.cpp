@@ -3,6 +3,8 @@
 
 #include "zelprojecttreeviewer.h"
 
+#include "projecttreeshared.h"
+
 #include "configuration.h"
 #include "hardwareconfiguration.h"
 #include "pou.h"
@@ -13,12 +15,9 @@
 
 namespace ZELStudio {
 
-namespace {
+using ProjectTreeShared::store;
 
-ZELParserManager* store()
-{
-    return QSingleton<ZELParserManager>::getInstance();
-}
+namespace {
 
 void insertAt(QTreeWidgetItem* parent, QTreeWidgetItem* item, int index)
 {

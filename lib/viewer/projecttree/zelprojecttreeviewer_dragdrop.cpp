@@ -5,6 +5,8 @@
 
 #include "zelprojecttreeviewer.h"
 
+#include "projecttreeshared.h"
+
 #include "configuration.h"
 #include "debugmanager.h"
 #include "log/log.h"
@@ -28,23 +30,11 @@
 
 namespace ZELStudio {
 
+using ProjectTreeShared::store;
+using ProjectTreeShared::log;
+using ProjectTreeShared::online;
+
 namespace {
-
-ZELParserManager* store()
-{
-    return QSingleton<ZELParserManager>::getInstance();
-}
-
-void log(const QString& text)
-{
-    ZELLogger::writeLogInfo(0, text, false);
-}
-
-bool online()
-{
-    const auto* machine = ZELDebugger::StateMachine::sm_pInstance;
-    return machine && machine->getCurrentState() == ZELDebugger::StateMachine::Online;
-}
 
 bool isProgram(const QString& device, const QString& name)
 {

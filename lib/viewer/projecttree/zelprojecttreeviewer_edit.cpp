@@ -4,6 +4,8 @@
 
 #include "zelprojecttreeviewer.h"
 
+#include "projecttreeshared.h"
+
 #include "adddialog.h"
 #include "adddutdialog.h"
 #include "addpoudialog.h"
@@ -27,19 +29,8 @@
 
 namespace ZELStudio {
 
-namespace {
-
-ZELParserManager* store()
-{
-    return QSingleton<ZELParserManager>::getInstance();
-}
-
-void log(const QString& text)
-{
-    ZELLogger::writeLogInfo(0, text, false);
-}
-
-} // namespace
+using ProjectTreeShared::store;
+using ProjectTreeShared::log;
 
 std::function<bool(QWidget*, ZELProjectTreeViewer::NameRequest&)> ZELProjectTreeViewer::nameDialog =
     [](QWidget* parent, NameRequest& request) {
@@ -427,13 +418,7 @@ void ZELProjectTreeViewer::deleteTaskProgram()
         return;
     QTreeWidgetItem* taskItem = node->parent();
     const QString taskName = getTreeItemBindName(taskItem);
-    const int index = taskItem->indexOfChild(node);
-    if (const auto call = m_nodeManager.takeTaskInstance(nodeInfo(deviceNode).nodeName, taskName, index)) {
-        auto* command = new DeleteCommand(this, node, taskItem, Commands::NodeTaskInstance);
-        command->savePouInstance(call);
-        pushCommand(command);
-        taskItem->takeChild(index);
-    }
+    takeCall(taskItem, node, taskItem->indexOfChild(node));
     refreshPouTable(taskItem);
     log(QStringLiteral("deleteTaskProgram(%1)").arg(taskName));
 }

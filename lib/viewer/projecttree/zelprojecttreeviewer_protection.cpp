@@ -4,6 +4,8 @@
 
 #include "zelprojecttreeviewer.h"
 
+#include "projecttreeshared.h"
+
 #include "base/haldenuimanager.h"
 #include "pou.h"
 #include "qsingleton.h"
@@ -14,14 +16,7 @@
 
 namespace ZELStudio {
 
-namespace {
-
-ZELParserManager* store()
-{
-    return QSingleton<ZELParserManager>::getInstance();
-}
-
-} // namespace
+using ProjectTreeShared::store;
 
 bool ZELProjectTreeViewer::isEncrypted(QTreeWidgetItem* item)
 {

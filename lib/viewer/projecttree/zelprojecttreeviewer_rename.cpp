@@ -4,6 +4,8 @@
 
 #include "zelprojecttreeviewer.h"
 
+#include "projecttreeshared.h"
+
 #include "code/ieccodemanager.h"
 #include "parametertableuserpermissionsmanager.h"
 #include "devicemanager.h"
@@ -18,17 +20,10 @@
 
 namespace ZELStudio {
 
+using ProjectTreeShared::store;
+using ProjectTreeShared::log;
+
 namespace {
-
-ZELParserManager* store()
-{
-    return QSingleton<ZELParserManager>::getInstance();
-}
-
-void log(const QString& text)
-{
-    ZELLogger::writeLogInfo(0, text, false);
-}
 
 QString baseName(const QString& callName)
 {

@@ -3,6 +3,8 @@
 
 #include "zelprojecttreeviewer.h"
 
+#include "projecttreeshared.h"
+
 #include "log/log.h"
 #include "pou.h"
 #include "projecttreecommands.h"
@@ -14,14 +16,7 @@
 
 namespace ZELStudio {
 
-namespace {
-
-void log(const QString& text)
-{
-    ZELLogger::writeLogInfo(0, text, false);
-}
-
-} // namespace
+using ProjectTreeShared::log;
 
 QTreeWidgetItem* ZELProjectTreeViewer::taskItemOr(QTreeWidgetItem* item) const
 {
@@ -62,17 +57,23 @@ void ZELProjectTreeViewer::deleteTaskInstance(QTreeWidgetItem* taskItem, int pos
 {
     taskItem = taskItemOr(taskItem);
     QTreeWidgetItem* deviceNode = getDeviceNode(taskItem);
-    QTreeWidgetItem* item = taskItem ? taskItem->child(position) : nullptr;
-    if (!deviceNode || !item)
-        return;
-    const auto call =
-        m_nodeManager.takeTaskInstance(nodeInfo(deviceNode).nodeName, getTreeItemBindName(taskItem), position);
+    if (deviceNode)
+        takeCall(taskItem, taskItem->child(position), position);
+}
+
+bool ZELProjectTreeViewer::takeCall(QTreeWidgetItem* taskItem, QTreeWidgetItem* item, int position)
+{
+    if (!taskItem || !item)
+        return false;
+    const auto call = m_nodeManager.takeTaskInstance(nodeInfo(getDeviceNode(taskItem)).nodeName,
+                                                     getTreeItemBindName(taskItem), position);
     if (!call)
-        return;
+        return false;
     auto* command = new DeleteCommand(this, item, taskItem, Commands::NodeTaskInstance);
     command->savePouInstance(call);
     pushCommand(command);
     taskItem->takeChild(position);
+    return true;
 }
 
 void ZELProjectTreeViewer::moveTaskInstance(QTreeWidgetItem* taskItem, int from, int to)
@@ -137,16 +138,8 @@ bool ZELProjectTreeViewer::insertTaskProgramNode(QTreeWidgetItem* context, QTree
 void ZELProjectTreeViewer::deleteTaskProgramNode(QTreeWidgetItem* item, int position)
 {
     QTreeWidgetItem* taskItem = item ? item->parent() : nullptr;
-    if (!taskItem)
+    if (!takeCall(taskItem, item, position))
         return;
-    const auto call = m_nodeManager.takeTaskInstance(nodeInfo(getDeviceNode(taskItem)).nodeName,
-                                                     getTreeItemBindName(taskItem), position);
-    if (!call)
-        return;
-    auto* command = new DeleteCommand(this, item, taskItem, Commands::NodeTaskInstance);
-    command->savePouInstance(call);
-    pushCommand(command);
-    taskItem->takeChild(position);
     refreshPouTable(taskItem);
     log(QStringLiteral("deleteTaskProgram(%1)").arg(getTreeItemBindName(taskItem)));
 }

@@ -16,6 +16,7 @@
 #include "../../../project/storefixture.h"
 
 #include "pou.h"
+#include "statemachine.h"
 #include "users.h"
 #include "variablelists.h"
 
@@ -120,6 +121,30 @@ inline std::shared_ptr<Configuration> mc1()
     d->taskConfig.addTask(task(QStringLiteral("TaskB"), EventTask, QStringLiteral("0"),
                                QStringLiteral("I0.2InterruptEvent"), {QStringLiteral("PouC")}));
     return d;
+}
+
+inline ZELParserManager* store()
+{
+    return StoreFixture::store();
+}
+
+inline ZELDebugger::StateMachine* machine()
+{
+    return ZELDebugger::StateMachine::sm_pInstance;
+}
+
+// The link state machine through login to online, and back.
+inline void goOnline()
+{
+    machine()->runMachine(ZELDebugger::StateMachine::OpenProject);
+    machine()->runMachine(ZELDebugger::StateMachine::StartLogin);
+    machine()->runMachine(ZELDebugger::StateMachine::LoginSucceeded);
+}
+
+inline void leaveOnline()
+{
+    if (machine()->getCurrentState() == ZELDebugger::StateMachine::Online)
+        machine()->runMachine(ZELDebugger::StateMachine::LeaveOnline);
 }
 
 // Gives a description `count` high-speed inputs; those in `capture` have

@@ -13,18 +13,11 @@
 #include <QtTest>
 
 using namespace ZELStudio;
+using TreeFixture::goOnline;
+using TreeFixture::machine;
+using TreeFixture::store;
 
 namespace {
-
-ZELParserManager* store()
-{
-    return StoreFixture::store();
-}
-
-ZELDebugger::StateMachine* machine()
-{
-    return ZELDebugger::StateMachine::sm_pInstance;
-}
 
 QStringList callNames(const QString& device, const QString& task)
 {
@@ -71,13 +64,6 @@ class TestProjectTreeDragDrop : public QObject
         return m_tree->getTreeNodeByName(m_tree->getDeviceNode(deviceName), kind, name);
     }
 
-    void goOnline()
-    {
-        machine()->runMachine(ZELDebugger::StateMachine::OpenProject);
-        machine()->runMachine(ZELDebugger::StateMachine::StartLogin);
-        machine()->runMachine(ZELDebugger::StateMachine::LoginSucceeded);
-    }
-
 private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
 
@@ -92,8 +78,7 @@ private slots:
         m_tree.reset();
         ZELProjectTreeViewer::chooseSaveFile = nullptr;
         ZELProjectTreeViewer::askYesNo = nullptr;
-        if (machine()->getCurrentState() == ZELDebugger::StateMachine::Online)
-            machine()->runMachine(ZELDebugger::StateMachine::LeaveOnline);
+        TreeFixture::leaveOnline();
     }
 
     // ---- drops onto tasks ----------------------------------------------------------

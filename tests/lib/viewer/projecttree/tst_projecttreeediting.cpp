@@ -23,13 +23,11 @@
 #include <QtTest>
 
 using namespace ZELStudio;
+using TreeFixture::goOnline;
+using TreeFixture::machine;
+using TreeFixture::store;
 
 namespace {
-
-ZELParserManager* store()
-{
-    return StoreFixture::store();
-}
 
 QStringList childNames(QTreeWidgetItem* item)
 {

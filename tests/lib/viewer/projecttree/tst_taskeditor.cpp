@@ -22,20 +22,9 @@
 #include <QtTest>
 
 using namespace ZELStudio;
-
-namespace {
-
-ZELParserManager* store()
-{
-    return StoreFixture::store();
-}
-
-ZELDebugger::StateMachine* machine()
-{
-    return ZELDebugger::StateMachine::sm_pInstance;
-}
-
-} // namespace
+using TreeFixture::goOnline;
+using TreeFixture::machine;
+using TreeFixture::store;
 
 class TestTaskEditor : public QObject
 {
@@ -102,8 +91,7 @@ private slots:
         m_tree.reset();
         TaskEditor::chooseEntry = nullptr;
         TaskEditor::chooseInterval = nullptr;
-        if (machine()->getCurrentState() == ZELDebugger::StateMachine::Online)
-            machine()->runMachine(ZELDebugger::StateMachine::LeaveOnline);
+        TreeFixture::leaveOnline();
     }
 
     // ---- loading ------------------------------------------------------------------
@@ -294,9 +282,7 @@ private slots:
                                  {QStringLiteral("Main")})});
         TaskEditor* page = editor(QStringLiteral("PLC1"), QStringLiteral("Keys"));
         page->callTable()->setCurrentIndex(page->callModel()->index(0, 0));
-        machine()->runMachine(ZELDebugger::StateMachine::OpenProject);
-        machine()->runMachine(ZELDebugger::StateMachine::StartLogin);
-        machine()->runMachine(ZELDebugger::StateMachine::LoginSucceeded);
+        TreeFixture::goOnline();
         QCOMPARE(machine()->getCurrentState(), ZELDebugger::StateMachine::Online);
         QVERIFY(!page->findChild<QWidget*>(QStringLiteral("comboBox_type"))->isEnabled());
         QTest::keyClick(page, Qt::Key_Delete);
