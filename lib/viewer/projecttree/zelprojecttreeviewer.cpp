@@ -442,14 +442,26 @@ void ZELProjectTreeViewer::expandNode(QTreeWidgetItem* item, bool recursive)
 
 QTreeWidgetItem* ZELProjectTreeViewer::findLayoutWindowTreeItem(LayoutWindowType type) const
 {
+    // The script and terminal windows are drive-function pages told apart
+    // by their module type; those pages come with the drive-function area.
     static const QMap<int, int> kinds{{Oscilloscope, OscilloscopeNode}, {Jog, JogNode},
                                       {ParameterMonitor, ParameterMonitorNode}};
-    QTreeWidgetItem* device = getDeviceNode(QString::fromStdString(getCurDeviceName()));
-    if (!device || !kinds.contains(type))
+    QTreeWidgetItem* start = m_currentDeviceItem;
+    if (!start && m_projectItem)
+        start = m_projectItem->child(0);
+    if (!start || !kinds.contains(type))
         return nullptr;
-    QList<QTreeWidgetItem*> items;
-    getItemsByType(device, kinds.value(type), items);
-    return items.value(0);
+    // Breadth first: an item before its children, children in order.
+    QList<QTreeWidgetItem*> queue{start};
+    while (!queue.isEmpty()) {
+        QTreeWidgetItem* item = queue.takeFirst();
+        const ProjectTreeNodeInfo info = nodeInfo(item);
+        if (info.bindWidget && info.nodeType == kinds.value(type))
+            return item;
+        for (int i = 0; i < item->childCount(); ++i)
+            queue.append(item->child(i));
+    }
+    return nullptr;
 }
 
 // ---- small slots --------------------------------------------------------

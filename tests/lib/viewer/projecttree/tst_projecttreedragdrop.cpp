@@ -222,6 +222,30 @@ private slots:
         QCOMPARE(m_errors, QStringList{"Export failed"});
     }
 
+    // ---- layout windows ---------------------------------------------------------------
+
+    void theOscilloscopeOfTheCurrentDeviceIsFound()
+    {
+        build();
+        // The tree owns the pages of its nodes.
+        auto addScope = [this](const QString& device) {
+            auto* item = new QTreeWidgetItem(m_tree->getDeviceNode(device));
+            m_tree->setDataByTreeWidgetItem(item, OscilloscopeNode, QStringLiteral("Scope"), new QWidget(m_tree.get()));
+            return item;
+        };
+        // An oscilloscope node without its page never counts.
+        auto* bare = new QTreeWidgetItem(m_tree->getDeviceNode(QStringLiteral("PLC1")));
+        m_tree->setDataByTreeWidgetItem(bare, OscilloscopeNode, QStringLiteral("Scope0"), nullptr);
+        QTreeWidgetItem* mcScope = addScope(QStringLiteral("MC1"));
+        QTreeWidgetItem* plcScope = addScope(QStringLiteral("PLC1"));
+        QCOMPARE(m_tree->getCurrentDeviceItem(), m_tree->getDeviceNode(QStringLiteral("PLC1")));
+        QCOMPARE(m_tree->findLayoutWindowTreeItem(ZELProjectTreeViewer::Oscilloscope), plcScope);
+        m_tree->setCurrentItem(m_tree->getDeviceNode(QStringLiteral("MC1")));
+        m_tree->setCurrentDevice();
+        QCOMPARE(m_tree->findLayoutWindowTreeItem(ZELProjectTreeViewer::Oscilloscope), mcScope);
+        QVERIFY(!m_tree->findLayoutWindowTreeItem(ZELProjectTreeViewer::Jog));
+    }
+
     // ---- the delete key -----------------------------------------------------------------
 
     void deleteKeyAsksAndHonoursProtectionAndTheOnlineDevice()
