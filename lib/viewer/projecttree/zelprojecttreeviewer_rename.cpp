@@ -12,6 +12,7 @@
 #include "log/log.h"
 #include "pou.h"
 #include "projecttreecommands.h"
+#include "taskeditor.h"
 #include "qsingleton.h"
 #include "store/zelparsermanager.h"
 #include "variablelists.h"
@@ -88,6 +89,13 @@ void ZELProjectTreeViewer::renameNode(QTreeWidgetItem* item, const QString& newN
         emit renameIECCodeItem(from, to);
         for (int i = 0; i < item->childCount(); ++i)
             updateNodeData(item->child(i), newName);
+        // The task pages ask the store by device name.
+        QList<QTreeWidgetItem*> tasks;
+        getItemsByType(item, TaskNode, tasks);
+        for (QTreeWidgetItem* task : tasks) {
+            if (auto* editor = qobject_cast<TaskEditor*>(nodeInfo(task).bindWidget))
+                editor->setDeviceName(newName);
+        }
         emit renameDeviceTreeItem(from, to);
         QSingleton<ParameterTableUserPermissionsManager>::getInstance()->renameDevice(from, to);
     }

@@ -274,6 +274,20 @@ private slots:
                  QStringLiteral("Main"));
     }
 
+    void aRenamedDeviceReachesItsTaskPages()
+    {
+        build({timed(QStringLiteral("T1"), QStringLiteral("4")), timed(QStringLiteral("T2"), QStringLiteral("5"))});
+        ZELProjectTreeViewer::nameDialog = [](QWidget*, ZELProjectTreeViewer::NameRequest& request) {
+            request.name = QStringLiteral("PLC9");
+            return true;
+        };
+        m_tree->setCurrentItem(m_tree->getDeviceNode(QStringLiteral("PLC1")));
+        m_tree->renameDevice();
+        ZELProjectTreeViewer::nameDialog = nullptr;
+        // The page still finds the other timed task of its device.
+        QCOMPARE(editor(QStringLiteral("PLC9"), QStringLiteral("T2"))->checkPriorityRepeat(4), QStringLiteral("T1"));
+    }
+
     // ---- online lock ----------------------------------------------------------------------
 
     void theDeleteKeyIsLockedOnline()
