@@ -564,6 +564,14 @@ public slots:
     // ---- drag and drop, export and the delete dispatch
     // (zelprojecttreeviewer_dragdrop.cpp)
     void exportSlots();
+    // Cut and paste by the kind of the node that owns the current item's
+    // folders (POUs, global lists, data types).
+    void cut();
+    void cutGlobalVarList();
+    void paste();
+    // Removes the current symbol configuration and the node set the build
+    // wrote for it; no undo step.
+    void deleteSymbolConfiguration();
     // Asks first, then deletes the current item by its kind.
     void commonDeleteObjectSlot(int objType);
 
@@ -692,6 +700,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void removeSubtree(QTreeWidgetItem* item, bool announce);

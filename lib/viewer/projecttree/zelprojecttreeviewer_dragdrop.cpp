@@ -7,6 +7,7 @@
 
 #include "projecttreeshared.h"
 
+#include "code/ieccodemanager.h"
 #include "configuration.h"
 #include "debugmanager.h"
 #include "log/log.h"
@@ -18,6 +19,7 @@
 #include "statemachine.h"
 #include "store/zelparsermanager.h"
 #include "taskeditor.h"
+#include "undo/zelundomanager.h"
 #include "variablelists.h"
 
 #include <QDir>
@@ -336,6 +338,7 @@ void ZELProjectTreeViewer::commonDeleteObjectSlot(int objType)
         {TaskNode, &ZELProjectTreeViewer::deleteTask},
         {PouInstanceNode, &ZELProjectTreeViewer::deleteTaskProgram},
         {FolderNode, &ZELProjectTreeViewer::deleteFolder},
+        {SymbolConfigNode, &ZELProjectTreeViewer::deleteSymbolConfiguration},
     };
     const auto found = deletes.constFind(objType);
     if (found != deletes.cend() && isContinueDeleteObject())
@@ -356,6 +359,87 @@ void ZELProjectTreeViewer::keyPressEvent(QKeyEvent* event)
         return;
     commonDeleteObjectSlot(nodeInfo(item).nodeType);
     QTreeWidget::keyPressEvent(event);
+}
+
+// ---- cut and paste by the kind of the folder owner -------------------------------------------
+
+void ZELProjectTreeViewer::cut()
+{
+    QTreeWidgetItem* item = currentItem();
+    if (!item)
+        return;
+    const int kind = nodeInfo(item).nodeType;
+    QVector<QString> path;
+    QTreeWidgetItem* owner =
+        getFolderParentNodeInfo(kind == PouNode || kind == GlobalVarListNode ? item->parent() : item, path);
+    if (!owner || checkEncrypted(item))
+        return;
+    if (nodeInfo(owner).nodeType == PouManageNode)
+        cutPou();
+    else if (nodeInfo(owner).nodeType == GlobalVarFolderNode)
+        cutGlobalVarList();
+}
+
+void ZELProjectTreeViewer::cutGlobalVarList()
+{
+    QTreeWidgetItem* item = currentItem();
+    if (!item)
+        return;
+    const ProjectTreeNodeInfo info = nodeInfo(item);
+    copyGlobalVarList();
+    if (info.nodeType == GlobalVarListNode)
+        deleteGlobalVarList();
+    else if (info.nodeType == FolderNode)
+        deleteFolder();
+    log(QStringLiteral("cutGlobalVarList(%1)").arg(info.nodeName));
+}
+
+void ZELProjectTreeViewer::paste()
+{
+    QTreeWidgetItem* item = currentItem();
+    QVector<QString> path;
+    QTreeWidgetItem* owner = getFolderParentNodeInfo(item, path);
+    if (!owner || isEncrypted(item))
+        return;
+    switch (nodeInfo(owner).nodeType) {
+    case DeviceNode:
+    case DataTypeFolderNode:
+        pasteDataType();
+        break;
+    case VarManageNode:
+    case GlobalVarFolderNode:
+        pasteGlobalVarList();
+        break;
+    case PouManageNode:
+        pastePou();
+        break;
+    default:
+        break; // buses and axes paste in their own areas
+    }
+}
+
+void ZELProjectTreeViewer::mousePressEvent(QMouseEvent* event)
+{
+    const auto* machine = ZELDebugger::StateMachine::sm_pInstance;
+    if (machine && machine->getCurrentState() == ZELDebugger::StateMachine::ProjectOpen && !m_editStack->isActive())
+        m_editStack->setActive(true);
+    QTreeWidget::mousePressEvent(event);
+}
+
+// ---- symbol configurations ------------------------------------------------------------------
+
+void ZELProjectTreeViewer::deleteSymbolConfiguration()
+{
+    QTreeWidgetItem* item = currentItem();
+    const ProjectTreeNodeInfo info = nodeInfo(item);
+    if (!item || !item->parent() || !store()->deleteSymbolConfiguratio(info.deviceName, info.nodeName))
+        return;
+    item->parent()->takeChild(item->parent()->indexOfChild(item));
+    closeNodeWidgetOther(item);
+    clearNode(item);
+    QFile::remove(QSingleton<IECCodeManager>::getInstance()->getBuildPath(info.deviceName)
+                  + QStringLiteral("/PLCopen-Nodes.xml"));
+    QSingleton<ZELUndoManager>::getInstance()->setOnSaveActionEnable(true);
 }
 
 } // namespace ZELStudio

@@ -653,6 +653,30 @@ private slots:
         QVERIFY(!m_tree->getDataTypeNode(mc));
     }
 
+    void cutAndPasteGoByTheFolderOwner()
+    {
+        build();
+        // A protected list is not cut.
+        QTreeWidgetItem* gvl = node(QStringLiteral("PLC1"), GlobalVarListNode, QStringLiteral("GVL"));
+        ZELProjectTreeViewer::setItemEncrypt(gvl, true);
+        m_tree->setCurrentItem(gvl);
+        m_tree->cut();
+        QVERIFY(store()->getGlobalVarList(QStringLiteral("PLC1"), QStringLiteral("GVL")));
+        ZELProjectTreeViewer::setItemEncrypt(gvl, false);
+        m_tree->cut();
+        QVERIFY(!store()->getGlobalVarList(QStringLiteral("PLC1"), QStringLiteral("GVL")));
+        m_tree->setCurrentItem(m_tree->getVarManageNode(device(QStringLiteral("PLC1"))));
+        m_tree->paste();
+        QVERIFY(store()->getGlobalVarList(QStringLiteral("PLC1"), QStringLiteral("GVL")));
+
+        // With the device current, a paste is a data type's.
+        m_tree->setCurrentItem(node(QStringLiteral("PLC1"), DataTypeNode, QStringLiteral("MyStruct")));
+        m_tree->copyDut();
+        m_tree->setCurrentItem(device(QStringLiteral("PLC1")));
+        m_tree->paste();
+        QVERIFY(store()->getDataTypeVarList(QStringLiteral("PLC1"), QStringLiteral("MyStruct_1")));
+    }
+
     // ---- ".data" export and import -----------------------------------------------
 
     void importedPouTakesAFreeNameAndUndoes()
@@ -842,6 +866,13 @@ private slots:
     void protectingAProgramMarksItsCallsIgnoringCase()
     {
         build();
+        // Main is also called by a second task.
+        QVERIFY(store()->addTask(QStringLiteral("PLC1"), TreeFixture::task(QStringLiteral("TaskD"), IntervalTask,
+                                                                           QStringLiteral("5"), QStringLiteral("t#2ms"),
+                                                                           {QStringLiteral("Main")})));
+        m_tree.reset(new ZELProjectTreeViewer);
+        m_tree->initProjectTree(m_project);
+        QTreeWidgetItem* taskD = node(QStringLiteral("PLC1"), TaskNode, QStringLiteral("TaskD"));
         QTreeWidgetItem* taskC = node(QStringLiteral("PLC1"), TaskNode, QStringLiteral("TaskC"));
         ProjectTreeNodeInfo record = ZELProjectTreeViewer::nodeInfo(taskC->child(0));
         record.nodeName = QStringLiteral("MAIN");
@@ -850,6 +881,8 @@ private slots:
         m_tree->encryptSubNode(main, ZELProjectTreeViewer::nodeInfo(main));
         QVERIFY(ZELProjectTreeViewer::isEncrypted(main));
         QVERIFY(ZELProjectTreeViewer::isEncrypted(taskC->child(0)));
+        QVERIFY(ZELProjectTreeViewer::isEncrypted(taskD->child(0)));
+        QVERIFY(!ZELProjectTreeViewer::isEncrypted(node(QStringLiteral("PLC1"), PouNode, QStringLiteral("Il1"))));
 
         // A protected task hides its calls.
         m_tree->encryptSubNode(taskC, ZELProjectTreeViewer::nodeInfo(taskC));
