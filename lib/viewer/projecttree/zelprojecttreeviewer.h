@@ -512,6 +512,9 @@ public:
     // The lower-case names of the nodes of kind beside or below the
     // current node (project 0, devices 1, lists 24, tasks 35, slaves 39).
     void getNamesByNodeType(int kind, QSet<QString>& names);
+    // Applies the selected references of a rename inside the device's
+    // declaration editors.
+    void refactorVarEditor(const QString& deviceName, const RefactorInfoMap& references);
     // The task manager's page and the task editors re-read their tables.
     void refreshTaskTable(QTreeWidgetItem* device);
     void refreshPouTable(QTreeWidgetItem* taskItem);

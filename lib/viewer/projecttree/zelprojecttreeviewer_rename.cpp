@@ -6,6 +6,7 @@
 
 #include "projecttreeshared.h"
 
+#include "baseviewer.h"
 #include "code/ieccodemanager.h"
 #include "parametertableuserpermissionsmanager.h"
 #include "devicemanager.h"
@@ -17,6 +18,7 @@
 #include "store/zelparsermanager.h"
 #include "variablelists.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 
 namespace ZELStudio {
@@ -202,6 +204,26 @@ void ZELProjectTreeViewer::renameToUpdate(QTreeWidgetItem* item, const QString& 
         emit updateHistory(info.bindWidget, newName);
 }
 
+void ZELProjectTreeViewer::refactorVarEditor(const QString& deviceName, const RefactorInfoMap& references)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QTreeWidgetItem* device = projectDeviceExact(deviceName);
+    if (!device)
+        return;
+    // The declaration editors of lists and data types take their share when
+    // their area gives them this entry; the POU editors take theirs here.
+    for (QTreeWidgetItem* item : getPous(device)) {
+        const ProjectTreeNodeInfo info = nodeInfo(item);
+        const auto entry = references.constFind(info.nodeName.toUpper());
+        if (entry == references.cend())
+            continue;
+        if (auto* editor = qobject_cast<ZELEditor::BaseViewer*>(info.bindWidget))
+            editor->refactorVarEditor(entry.value());
+    }
+    ZELLogger::writeLogInfo(quint64(timer.elapsed()), QStringLiteral("refactorVarEditor done"), 1);
+}
+
 // ---- the rename slots ------------------------------------------------------------------
 
 void ZELProjectTreeViewer::getNamesByNodeType(int kind, QSet<QString>& names)
@@ -354,9 +376,12 @@ void ZELProjectTreeViewer::renameDataTypeVarList()
         return;
     if (m_nodeManager.renameDataTypeVarList(info.deviceName, info.nodeName, newName, path)) {
         commitRename(item, info.nodeName, newName, path, true);
-        if (isEnum && !refactor.references.isEmpty())
-            refactorRelatedStringSlot(info.deviceName, info.nodeName, info.nodeName, newName, refactor.references,
-                                      RefactorDataType);
+        if (!refactor.references.isEmpty()) {
+            if (isEnum)
+                refactorRelatedStringSlot(info.deviceName, info.nodeName, info.nodeName, newName,
+                                          refactor.references, RefactorDataType);
+            refactorVarEditor(info.deviceName, refactor.references);
+        }
     }
     log(QStringLiteral("renameDataTypeVarList(%1->%2)").arg(info.nodeName, newName));
 }
@@ -384,9 +409,12 @@ void ZELProjectTreeViewer::renamePou()
             commitRename(item, info.nodeName, newName, path, true);
             emit updateUserDIYlibItemTreeSignal();
             // After the store took the name: see renameGlobalVarList.
-            if (!refactor.references.isEmpty())
+            if (!refactor.references.isEmpty()) {
+                if (pou->pouType == FunctionBlockPou)
+                    refactorVarEditor(info.deviceName, refactor.references);
                 refactorRelatedStringSlot(info.deviceName, info.nodeName, info.nodeName, newName,
                                           refactor.references, RefactorPou);
+            }
         }
         log(QStringLiteral("renamePou(%1->%2)").arg(info.nodeName, newName));
     }

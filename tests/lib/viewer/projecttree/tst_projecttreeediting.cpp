@@ -505,6 +505,8 @@ private slots:
         m_tree->setCurrentItem(fb);
         m_tree->renamePou();
         QCOMPARE(editors.value(QStringLiteral("Main"))->calls.isEmpty(), refused);
+        // A function block's references also reach the declarations.
+        QCOMPARE(editors.value(QStringLiteral("Main"))->calls.contains(QStringLiteral("refactorVarEditor 1")), !refused);
         QCOMPARE(ZELProjectTreeViewer::nodeInfo(fb).nodeName, refused ? QStringLiteral("Fb1") : QStringLiteral("Fb2"));
         QCOMPARE(stack()->count(), refused ? 0 : 1);
     }
