@@ -762,6 +762,10 @@ private:
     void markCalls(const QString& pouName, bool on);
     bool isStoredProtected(QTreeWidgetItem* child, int folderType, bool& stop) const;
     bool copyFolder(QTreeWidgetItem* item);
+    // Copies the current item, then deletes it when it is of kind (or,
+    // with folders, a folder); logs "<logName>(<name>)".
+    void cutObject(void (ZELProjectTreeViewer::*copy)(), int kind, void (ZELProjectTreeViewer::*remove)(),
+                   bool folders, const char* logName);
     QTreeWidgetItem* pasteTarget(QTreeWidgetItem* category, int ownKind);
     // Where a paste lands: the target node, the non-folder node above it
     // with the folder path between, its device and the names in use there.

@@ -124,18 +124,25 @@ void ZELProjectTreeViewer::copyPou()
     }
 }
 
-void ZELProjectTreeViewer::cutPou()
+void ZELProjectTreeViewer::cutObject(void (ZELProjectTreeViewer::*copy)(), int kind,
+                                     void (ZELProjectTreeViewer::*remove)(), bool folders, const char* logName)
 {
     QTreeWidgetItem* item = currentItem();
     if (!item)
         return;
     const ProjectTreeNodeInfo info = nodeInfo(item);
-    copyPou();
-    if (info.nodeType == PouNode)
-        deletePou();
-    else if (info.nodeType == FolderNode)
+    (this->*copy)();
+    // The ordinary delete: undoable, and the copy stays whatever happens.
+    if (info.nodeType == kind)
+        (this->*remove)();
+    else if (folders && info.nodeType == FolderNode)
         deleteFolder();
-    log(QStringLiteral("cutPou(%1)").arg(info.nodeName));
+    log(QStringLiteral("%1(%2)").arg(QLatin1String(logName), info.nodeName));
+}
+
+void ZELProjectTreeViewer::cutPou()
+{
+    cutObject(&ZELProjectTreeViewer::copyPou, PouNode, &ZELProjectTreeViewer::deletePou, true, "cutPou");
 }
 
 void ZELProjectTreeViewer::copyGlobalVarList()
@@ -167,14 +174,8 @@ void ZELProjectTreeViewer::copyDut()
 
 void ZELProjectTreeViewer::cutDut()
 {
-    QTreeWidgetItem* item = currentItem();
-    if (!item)
-        return;
-    const ProjectTreeNodeInfo info = nodeInfo(item);
-    copyDut();
-    if (info.nodeType == DataTypeNode)
-        deleteDataTypeList();
-    log(QStringLiteral("cutDut(%1)").arg(info.nodeName));
+    cutObject(&ZELProjectTreeViewer::copyDut, DataTypeNode, &ZELProjectTreeViewer::deleteDataTypeList, false,
+              "cutDut");
 }
 
 // ---- pasting ------------------------------------------------------------------------

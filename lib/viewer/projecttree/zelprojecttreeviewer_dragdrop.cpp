@@ -382,16 +382,8 @@ void ZELProjectTreeViewer::cut()
 
 void ZELProjectTreeViewer::cutGlobalVarList()
 {
-    QTreeWidgetItem* item = currentItem();
-    if (!item)
-        return;
-    const ProjectTreeNodeInfo info = nodeInfo(item);
-    copyGlobalVarList();
-    if (info.nodeType == GlobalVarListNode)
-        deleteGlobalVarList();
-    else if (info.nodeType == FolderNode)
-        deleteFolder();
-    log(QStringLiteral("cutGlobalVarList(%1)").arg(info.nodeName));
+    cutObject(&ZELProjectTreeViewer::copyGlobalVarList, GlobalVarListNode, &ZELProjectTreeViewer::deleteGlobalVarList,
+              true, "cutGlobalVarList");
 }
 
 void ZELProjectTreeViewer::paste()
