@@ -584,6 +584,8 @@ void ZELProjectTreeViewer::removeSubtree(QTreeWidgetItem* item, bool announce)
     }
     if (item == m_currentDeviceItem)
         m_currentDeviceItem = nullptr;
+    if (item == m_dragItem)
+        m_dragItem = nullptr;
     // A message of an earlier generation must not lead to a deleted item.
     for (auto it = m_generationWarnings.begin(); it != m_generationWarnings.end();) {
         if (it.value() == item)
