@@ -288,6 +288,25 @@ private slots:
         QCOMPARE(pouA->parent(), folder); // an item in the tree is never the step's to free
     }
 
+    void aRefusedRedoLeavesTheNodeOut()
+    {
+        build();
+        QTreeWidgetItem* folder = pouManage(QStringLiteral("MC1"));
+        m_tree->setCurrentItem(folder);
+        answerPou(QStringLiteral("Later"));
+        m_tree->addPou();
+        QTreeWidgetItem* added = node(QStringLiteral("MC1"), PouNode, QStringLiteral("Later"));
+        QVERIFY(added);
+        stack()->undo();
+        // Meanwhile the device left the store: it refuses the redo, and the
+        // tree shows no POU the store does not have.
+        const auto mc = store()->takeDevice(QStringLiteral("MC1"));
+        QVERIFY(mc);
+        stack()->redo();
+        QVERIFY(!node(QStringLiteral("MC1"), PouNode, QStringLiteral("Later")));
+        QVERIFY(!added->parent());
+    }
+
     void aDroppedDeleteStepFreesTheItemItHolds()
     {
         build();
