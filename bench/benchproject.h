@@ -7,9 +7,12 @@
 #include "configuration.h"
 #include "hardwareconfiguration.h"
 #include "plcopenproject.h"
+#include "pou.h"
 #include "store/zelparsermanager.h"
+#include "variablelists.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,6 +41,32 @@ inline std::shared_ptr<ZELStudio::Configuration> plcDevice(const QString& name)
     device->hardwareConfiguration->device.identification.type = QStringLiteral("50001");
     device->hardwareConfiguration->deviceCategory = QStringLiteral("PLC");
     return device;
+}
+
+// count global variable lists "Gvl<n>".
+inline void addLists(ZELStudio::Configuration& device, int count)
+{
+    for (int l = 0; l < count; ++l) {
+        auto list = std::make_shared<ZELStudio::GlobalVars>();
+        list->name = QStringLiteral("Gvl%1").arg(l);
+        device.variableManage.addGlobalVar(list);
+    }
+}
+
+// tasks "Task<t>" of calls each; callName(t, c) names call c of task t.
+inline void addTasks(ZELStudio::Configuration& device, int tasks, int calls,
+                     const std::function<QString(int, int)>& callName)
+{
+    for (int t = 0; t < tasks; ++t) {
+        auto task = std::make_shared<ZELStudio::Task>();
+        task->name = QStringLiteral("Task%1").arg(t);
+        for (int c = 0; c < calls; ++c) {
+            auto call = std::make_shared<ZELStudio::PouInstance>();
+            call->name = callName(t, c);
+            task->addPouInstance(call);
+        }
+        device.taskConfig.addTask(task);
+    }
 }
 
 } // namespace BenchProject

@@ -50,21 +50,9 @@ std::shared_ptr<PLCOPENProject> generatedProject(const QString& directory)
             pou->language = p % 4 == 2 ? FbdLanguage : p % 2;
             device->pouManage.addPou(pou);
         }
-        for (int l = 0; l < kLists; ++l) {
-            auto list = std::make_shared<GlobalVars>();
-            list->name = QStringLiteral("Gvl%1").arg(l);
-            device->variableManage.addGlobalVar(list);
-        }
-        for (int t = 0; t < kTasks; ++t) {
-            auto task = std::make_shared<Task>();
-            task->name = QStringLiteral("Task%1").arg(t);
-            for (int c = 0; c < kCalls; ++c) {
-                auto call = std::make_shared<PouInstance>();
-                call->name = QStringLiteral("Pou%1").arg(t * kCalls + c);
-                task->addPouInstance(call);
-            }
-            device->taskConfig.addTask(task);
-        }
+        BenchProject::addLists(*device, kLists);
+        BenchProject::addTasks(*device, kTasks, kCalls,
+                               [](int t, int c) { return QStringLiteral("Pou%1").arg(t * kCalls + c); });
         QSingleton<ZELParserManager>::getInstance()->addDevice(device);
     }
     return project;

@@ -1133,6 +1133,10 @@
         <source>Information</source>
         <translation>Information</translation>
     </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Export failed</translation>
+    </message>
 </context>
 <context>
     <name>QbrCustomPlot</name>
@@ -3886,6 +3890,125 @@ effect after restarting this application.</translation>
     </message>
 </context>
 <context>
+    <name>ZELStudio::TaskEditor</name>
+    <message>
+        <source>Program</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Cyclic</source>
+        <translation>Cyclic</translation>
+    </message>
+    <message>
+        <source>Timed</source>
+        <translation>Timed</translation>
+    </message>
+    <message>
+        <source>Interrupt</source>
+        <translation>Interrupt</translation>
+    </message>
+    <message>
+        <source>Rising edge</source>
+        <translation>Rising edge</translation>
+    </message>
+    <message>
+        <source>Falling edge</source>
+        <translation>Falling edge</translation>
+    </message>
+    <message>
+        <source>Rising/Falling edge</source>
+        <translation>Rising/Falling edge</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Counter</translation>
+    </message>
+    <message>
+        <source>Capture Input</source>
+        <translation>Capture Input</translation>
+    </message>
+    <message>
+        <source>POU</source>
+        <translation>POU</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Task type</source>
+        <translation>Task type</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>Trigger edge</source>
+        <translation>Trigger edge</translation>
+    </message>
+    <message>
+        <source>Trigger signal</source>
+        <translation>Trigger signal</translation>
+    </message>
+    <message>
+        <source>Watch dog</source>
+        <translation>Watch dog</translation>
+    </message>
+    <message>
+        <source>Time base</source>
+        <translation>Time base</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>Overtime = Time base * Factor</source>
+        <translation>Overtime = Time base * Factor</translation>
+    </message>
+    <message>
+        <source>Add call</source>
+        <translation>Add call</translation>
+    </message>
+    <message>
+        <source>Remove call</source>
+        <translation>Remove call</translation>
+    </message>
+    <message>
+        <source>Change call</source>
+        <translation>Change call</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Conflict with priority of task &apos;%1&apos;</source>
+        <translation>Conflict with priority of task &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::TimerCfgDialog</name>
     <message>
         <source>编辑时间</source>
@@ -5102,6 +5225,90 @@ effect after restarting this application.</translation>
     <message>
         <source>Variable Monitor</source>
         <translation>Variable Monitor</translation>
+    </message>
+    <message>
+        <source>No POU is selected to export.</source>
+        <translation>No POU is selected to export.</translation>
+    </message>
+    <message>
+        <source>Select the path to export the POU</source>
+        <translation>Select the path to export the POU</translation>
+    </message>
+    <message>
+        <source>The POU could not be exported to %1: %2</source>
+        <translation>The POU could not be exported to %1: %2</translation>
+    </message>
+    <message>
+        <source>Select the imported POU file</source>
+        <translation>Select the imported POU file</translation>
+    </message>
+    <message>
+        <source>POU files (*.data)</source>
+        <translation>POU files (*.data)</translation>
+    </message>
+    <message>
+        <source>The POU file %1 could not be read: %2</source>
+        <translation>The POU file %1 could not be read: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no readable POU.</source>
+        <translation>The file %1 holds no readable POU.</translation>
+    </message>
+    <message>
+        <source>The POU name &quot;%1&quot; in %2 is not a valid name.</source>
+        <translation>The POU name &quot;%1&quot; in %2 is not a valid name.</translation>
+    </message>
+    <message>
+        <source>The POU %1 could not be added to %2.</source>
+        <translation>The POU %1 could not be added to %2.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this object?</source>
+        <translation>Are you sure you want to delete this object?</translation>
+    </message>
+    <message>
+        <source>Add task</source>
+        <translation>Add task</translation>
+    </message>
+    <message>
+        <source>Create global variable table</source>
+        <translation>Create global variable table</translation>
+    </message>
+    <message>
+        <source>Add DUT</source>
+        <translation>Add DUT</translation>
+    </message>
+    <message>
+        <source>Current device is encrypted, cannot be deleted.</source>
+        <translation>Current device is encrypted, cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>Project rename</source>
+        <translation>Project rename</translation>
+    </message>
+    <message>
+        <source>Device rename</source>
+        <translation>Device rename</translation>
+    </message>
+    <message>
+        <source>Task rename</source>
+        <translation>Task rename</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>POU rename</source>
+        <translation>POU rename</translation>
     </message>
 </context>
 <context>

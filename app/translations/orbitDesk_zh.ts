@@ -1133,6 +1133,10 @@
         <source>Information</source>
         <translation>信息</translation>
     </message>
+    <message>
+        <source>Export failed</source>
+        <translation>导出失败</translation>
+    </message>
 </context>
 <context>
     <name>QbrCustomPlot</name>
@@ -3888,6 +3892,125 @@ effect after restarting this application.</source>
     </message>
 </context>
 <context>
+    <name>ZELStudio::TaskEditor</name>
+    <message>
+        <source>Program</source>
+        <translation>程序</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>变量</translation>
+    </message>
+    <message>
+        <source>Cyclic</source>
+        <translation>循环</translation>
+    </message>
+    <message>
+        <source>Timed</source>
+        <translation>定时</translation>
+    </message>
+    <message>
+        <source>Interrupt</source>
+        <translation>中断</translation>
+    </message>
+    <message>
+        <source>Rising edge</source>
+        <translation>上升沿</translation>
+    </message>
+    <message>
+        <source>Falling edge</source>
+        <translation>下降沿</translation>
+    </message>
+    <message>
+        <source>Rising/Falling edge</source>
+        <translation>上升/下降沿</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>计数器</translation>
+    </message>
+    <message>
+        <source>Capture Input</source>
+        <translation>捕获输入</translation>
+    </message>
+    <message>
+        <source>POU</source>
+        <translation>POU</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Task type</source>
+        <translation>任务类型</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>优先级</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>偏移</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>时间间隔</translation>
+    </message>
+    <message>
+        <source>Trigger edge</source>
+        <translation>触发边沿</translation>
+    </message>
+    <message>
+        <source>Trigger signal</source>
+        <translation>触发信号</translation>
+    </message>
+    <message>
+        <source>Watch dog</source>
+        <translation>看门狗</translation>
+    </message>
+    <message>
+        <source>Time base</source>
+        <translation>时间基数</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation>系数</translation>
+    </message>
+    <message>
+        <source>Overtime = Time base * Factor</source>
+        <translation>超时时间 = 时间基数 * 系数</translation>
+    </message>
+    <message>
+        <source>Add call</source>
+        <translation>添加调用</translation>
+    </message>
+    <message>
+        <source>Remove call</source>
+        <translation>移除调用</translation>
+    </message>
+    <message>
+        <source>Change call</source>
+        <translation>更改调用</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Conflict with priority of task &apos;%1&apos;</source>
+        <translation>与任务“%1”的优先级冲突</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::TimerCfgDialog</name>
     <message>
         <source>编辑时间</source>
@@ -5104,6 +5227,90 @@ effect after restarting this application.</source>
     <message>
         <source>Variable Monitor</source>
         <translation>变量监控</translation>
+    </message>
+    <message>
+        <source>No POU is selected to export.</source>
+        <translation>未选择要导出的 POU。</translation>
+    </message>
+    <message>
+        <source>Select the path to export the POU</source>
+        <translation>选择导出 POU 的路径</translation>
+    </message>
+    <message>
+        <source>The POU could not be exported to %1: %2</source>
+        <translation>POU 无法导出到 %1：%2</translation>
+    </message>
+    <message>
+        <source>Select the imported POU file</source>
+        <translation>选择要导入的 POU 文件</translation>
+    </message>
+    <message>
+        <source>POU files (*.data)</source>
+        <translation>POU 文件 (*.data)</translation>
+    </message>
+    <message>
+        <source>The POU file %1 could not be read: %2</source>
+        <translation>无法读取 POU 文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no readable POU.</source>
+        <translation>文件 %1 中没有可读取的 POU。</translation>
+    </message>
+    <message>
+        <source>The POU name &quot;%1&quot; in %2 is not a valid name.</source>
+        <translation>%2 中的 POU 名称“%1”不是有效名称。</translation>
+    </message>
+    <message>
+        <source>The POU %1 could not be added to %2.</source>
+        <translation>无法将 POU %1 添加到 %2。</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this object?</source>
+        <translation>确定要删除此对象吗？</translation>
+    </message>
+    <message>
+        <source>Add task</source>
+        <translation>添加任务</translation>
+    </message>
+    <message>
+        <source>Create global variable table</source>
+        <translation>创建全局变量表</translation>
+    </message>
+    <message>
+        <source>Add DUT</source>
+        <translation>添加 DUT</translation>
+    </message>
+    <message>
+        <source>Current device is encrypted, cannot be deleted.</source>
+        <translation>当前设备已加密，无法删除。</translation>
+    </message>
+    <message>
+        <source>Project rename</source>
+        <translation>工程重命名</translation>
+    </message>
+    <message>
+        <source>Device rename</source>
+        <translation>设备重命名</translation>
+    </message>
+    <message>
+        <source>Task rename</source>
+        <translation>任务重命名</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>POU rename</source>
+        <translation>POU 重命名</translation>
     </message>
 </context>
 <context>

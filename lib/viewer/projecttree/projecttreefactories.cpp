@@ -3,6 +3,7 @@
 #include "configuration.h"
 #include "pou.h"
 #include "resourceeditor.h"
+#include "taskeditor.h"
 #include "zelprojecttreeviewer.h"
 #include "variablelists.h"
 
@@ -65,8 +66,21 @@ void ProjectTreeFactories::reset()
     dataTypeEditor = [](QWidget* tree, const QString&, std::shared_ptr<CustomDataTypeList> type) {
         return type ? placeholderPage(tree, type->name) : nullptr;
     };
-    taskEditor = [](QWidget* tree, const QString&, std::shared_ptr<Task> task, QTreeWidgetItem*) {
-        return task ? placeholderPage(tree, task->name) : nullptr;
+    taskEditor = [](QWidget* tree, const QString& device, std::shared_ptr<Task> task,
+                    QTreeWidgetItem* item) -> QWidget* {
+        auto* viewer = qobject_cast<ZELProjectTreeViewer*>(tree);
+        if (!task || !viewer)
+            return task ? placeholderPage(tree, task->name) : nullptr;
+        auto* editor = new TaskEditor(task, item, device, viewer);
+        QObject::connect(editor, &TaskEditor::taskUpdateSignal, viewer,
+                         [viewer, item] { viewer->refreshTaskTable(viewer->getDeviceNode(item)); });
+        QObject::connect(editor, &TaskEditor::homeChangeSignal, viewer,
+                         [viewer](const QString& name) { viewer->homeChangeSlots(name); });
+        QObject::connect(viewer, &ZELProjectTreeViewer::resetInputCaptureOptionsToTaskSignals, editor,
+                         &TaskEditor::resetInputCaptureOptions);
+        QObject::connect(viewer, &ZELProjectTreeViewer::inputCaptureOptionsMutualExclusionSignals, editor,
+                         &TaskEditor::inputCaptureOptionsMutualExclusionSlots);
+        return editor;
     };
     resourceEditor = [](QWidget* tree, std::shared_ptr<Configuration> configuration) -> QWidget* {
         return new ResourceEditor(configuration, qobject_cast<ZELProjectTreeViewer*>(tree));

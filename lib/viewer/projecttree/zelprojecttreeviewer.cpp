@@ -76,6 +76,12 @@ ZELProjectTreeViewer::ZELProjectTreeViewer(QWidget* parent)
         setStyle(style);
     }
     setFrameStyle(0);
+    // The tree moves its own items; what a drop does is decided by its
+    // drop handlers, never by the item view.
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDropIndicatorShown(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
     connect(this, &QTreeWidget::itemDoubleClicked, this, &ZELProjectTreeViewer::treeItemDoubleClicked);
     connect(this, &ZELProjectTreeViewer::gotoMapSectionVarViewer, this, &ZELProjectTreeViewer::showVarManageErrLine);
 }
@@ -436,14 +442,26 @@ void ZELProjectTreeViewer::expandNode(QTreeWidgetItem* item, bool recursive)
 
 QTreeWidgetItem* ZELProjectTreeViewer::findLayoutWindowTreeItem(LayoutWindowType type) const
 {
+    // The script and terminal windows are drive-function pages told apart
+    // by their module type; those pages come with the drive-function area.
     static const QMap<int, int> kinds{{Oscilloscope, OscilloscopeNode}, {Jog, JogNode},
                                       {ParameterMonitor, ParameterMonitorNode}};
-    QTreeWidgetItem* device = getDeviceNode(QString::fromStdString(getCurDeviceName()));
-    if (!device || !kinds.contains(type))
+    QTreeWidgetItem* start = m_currentDeviceItem;
+    if (!start && m_projectItem)
+        start = m_projectItem->child(0);
+    if (!start || !kinds.contains(type))
         return nullptr;
-    QList<QTreeWidgetItem*> items;
-    getItemsByType(device, kinds.value(type), items);
-    return items.value(0);
+    // Breadth first: an item before its children, children in order.
+    QList<QTreeWidgetItem*> queue{start};
+    while (!queue.isEmpty()) {
+        QTreeWidgetItem* item = queue.takeFirst();
+        const ProjectTreeNodeInfo info = nodeInfo(item);
+        if (info.bindWidget && info.nodeType == kinds.value(type))
+            return item;
+        for (int i = 0; i < item->childCount(); ++i)
+            queue.append(item->child(i));
+    }
+    return nullptr;
 }
 
 // ---- small slots --------------------------------------------------------
@@ -566,6 +584,8 @@ void ZELProjectTreeViewer::removeSubtree(QTreeWidgetItem* item, bool announce)
     }
     if (item == m_currentDeviceItem)
         m_currentDeviceItem = nullptr;
+    if (item == m_dragItem)
+        m_dragItem = nullptr;
     // A message of an earlier generation must not lead to a deleted item.
     for (auto it = m_generationWarnings.begin(); it != m_generationWarnings.end();) {
         if (it.value() == item)

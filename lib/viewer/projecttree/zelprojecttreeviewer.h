@@ -28,6 +28,7 @@
 #include <map>
 #include <memory>
 
+class QUndoCommand;
 class QUndoStack;
 
 namespace ZELLibManage {
@@ -160,6 +161,47 @@ public:
         QString content;
     };
     static std::function<bool(QWidget* parent, AIGCRequest& request)> aigcDialog;
+
+    // The name dialogs of adding (and renaming) objects: given the title,
+    // the lower-case names in use and the default text, true with the name
+    // when accepted. projectName selects the wider project-name rule.
+    struct NameRequest
+    {
+        QString title;
+        QSet<QString> names;
+        QString defaultText;
+        bool projectName = false;
+        QStringList libNames;
+        QString name; // filled when accepted
+    };
+    static std::function<bool(QWidget* parent, NameRequest& request)> nameDialog;
+    struct PouRequest
+    {
+        QSet<QString> names;
+        QStringList libNames;
+        QStringList dataTypes;
+        // Filled when accepted.
+        QString name;
+        int pouType = 0;
+        int language = 0;
+        QString returnType;
+    };
+    static std::function<bool(QWidget* parent, PouRequest& request)> addPouDialog;
+    struct DutRequest
+    {
+        QString title;
+        QSet<QString> names;
+        QString name; // filled when accepted
+        int kind = 0; // 0 structure, 1 enumeration
+    };
+    static std::function<bool(QWidget* parent, DutRequest& request)> addDutDialog;
+    // The save-file chooser of the export (caption, start path, filter).
+    static std::function<QString(QWidget* parent, const QString& caption, const QString& start,
+                                 const QString& filter)>
+        chooseSaveFile;
+    // File choosers of the POU export and import; empty for cancel.
+    static std::function<QString(QWidget* parent, const QString& title)> chooseDirectory;
+    static std::function<QString(QWidget* parent, const QString& title, const QString& filter)> chooseOpenFile;
 
     explicit ZELProjectTreeViewer(QWidget* parent = nullptr);
     ~ZELProjectTreeViewer() override;
@@ -351,6 +393,141 @@ public:
     void linkDevice(const QString&) {}
     void unlinkDevice(const QString&) {}
 
+    // ---- adding and deleting (zelprojecttreeviewer_edit.cpp)
+    // "Are you sure you want to delete this object?" answered Yes.
+    static bool isContinueDeleteObject();
+    // The smallest number not in the ascending list: min when the list is
+    // empty or starts above min, the number after the first gap, else the
+    // last plus one but at most max.
+    static int calcIncreaseNumber(const QList<int>& list, int max, int min);
+    QSet<QString> getTaskNames(const QString& device);
+
+    // ---- program calls of a task (zelprojecttreeviewer_taskcalls.cpp);
+    // a null task item means the current item.
+    void addTaskInstance(const QString& pouName, int position, QTreeWidgetItem* taskItem);
+    void deleteTaskInstance(QTreeWidgetItem* taskItem, int position);
+    void moveTaskInstance(QTreeWidgetItem* taskItem, int from, int to);
+    void updateTaskInstance(QTreeWidgetItem* taskItem, int position, const QString& text);
+    // Stores the task editor's settings texts unchanged.
+    void updateTaskInfo(QTreeWidgetItem* taskItem, int type, const QString& interval, const QString& priority,
+                        const QString& edge, const QString& signal, const QString& offset);
+    // Adds a call of the dragged call's program (programs only) at the
+    // position of the task; true when added.
+    bool insertTaskProgramNode(QTreeWidgetItem* context, QTreeWidgetItem* dragged, QTreeWidgetItem* taskItem,
+                               int position);
+    void deleteTaskProgramNode(QTreeWidgetItem* item, int position);
+    // A call dropped on a task (to its end) or on a call (before it), as
+    // one undo step.
+    void dropItemInsideOfTaskManageNode(const ProjectTreeNodeInfo& dragged, const ProjectTreeNodeInfo& target,
+                                        QTreeWidgetItem* targetItem, QTreeWidgetItem* draggedItem);
+
+    // Programs (a POU, or the programs of a POU folder) dropped on a task go
+    // to its end, dropped on a call in front of it; one undo step.
+    void dropPouItemToTaskItem(const ProjectTreeNodeInfo& src, const ProjectTreeNodeInfo& dst,
+                               QVector<QString>& srcFolderPath, QTreeWidgetItem* target);
+    // Whether the item picked up last may be dropped on target.
+    bool acceptsDrag(QTreeWidgetItem* target) const;
+    void setDragItem(QTreeWidgetItem* item) { m_dragItem = item; }
+    // Drops the item picked up last on target by the drag rules; false
+    // when refused.
+    bool dropOn(QTreeWidgetItem* target);
+
+    // ---- the protection mark (zelprojecttreeviewer_protection.cpp)
+    static bool isEncrypted(QTreeWidgetItem* item);
+    static void setItemEncrypt(QTreeWidgetItem* item, bool on);
+    // With an item: it or one below it is marked; with null: any item of
+    // the tree is.
+    bool checkEncrypted(QTreeWidgetItem* item) const;
+    void encryptSubNode(QTreeWidgetItem* item, ProjectTreeNodeInfo info);
+    void encryptSubFolder(QTreeWidgetItem* folder);
+    // Climbs over folder nodes, collecting their names outermost first, to
+    // the first node that is not a folder (null for null).
+    static QTreeWidgetItem* getFolderParentNodeInfo(QTreeWidgetItem* item, QVector<QString>& folders);
+    // Recomputes the mark of folder and of each folder around it from the
+    // store's flags of what they hold.
+    void setFolderParentNodeEncrypt(QTreeWidgetItem* folder, QVector<QString>& folders, int folderType);
+
+    // ---- the clipboard (zelprojecttreeviewer_clipboard.cpp)
+    // A copy of the source under the source's name or, when that is taken,
+    // the name followed by "_" and the first free number.
+    static QString uniqueName(const QString& base, const QSet<QString>& names);
+    std::shared_ptr<Pou> copyPou(std::shared_ptr<Pou> source, const QSet<QString>& names);
+    std::shared_ptr<GlobalVars> copyGlobalVarList(std::shared_ptr<GlobalVars> source, const QSet<QString>& names);
+    std::shared_ptr<CustomDataTypeList> copyDut(std::shared_ptr<CustomDataTypeList> source,
+                                                const QSet<QString>& names);
+    // Tasks, POUs, global lists and data types of the device, lower case.
+    QSet<QString> namesInUse(const QString& device);
+
+    // ---- handlers of the undo steps (zelprojecttreeviewer_commands.cpp)
+    // An add handler puts the object back into the store and, when the store
+    // accepted it, the item back at index under parent; a delete handler
+    // takes both out and returns the item's former index, -1 when it did
+    // nothing.
+    void addDeviceCommand(QTreeWidgetItem* parent, QTreeWidgetItem* item, int index,
+                          std::shared_ptr<Configuration> device);
+    int deleteDeviceCommand(QTreeWidgetItem* parent, QTreeWidgetItem* item, std::shared_ptr<Configuration> device);
+    void addPouCommand(QTreeWidgetItem* parent, QTreeWidgetItem* item, int index,
+                       const std::vector<std::shared_ptr<Pou>>& pous, const QVector<QString>& folderPath);
+    int deletePouCommand(QTreeWidgetItem* parent, QTreeWidgetItem* item, const std::vector<std::shared_ptr<Pou>>& pous,
+                         const QVector<QString>& folderPath);
+    void addTaskCommand(QTreeWidgetItem* parent, QTreeWidgetItem* item, int index, std::shared_ptr<Task> task);
+    int deleteTaskCommand(QTreeWidgetItem* parent, QTreeWidgetItem* item, std::shared_ptr<Task> task);
+    void addTaskInstanceCommand(QTreeWidgetItem* parent, QTreeWidgetItem* item, int index,
+                                std::shared_ptr<PouInstance> call);
+    int deleteTaskInstanceCommand(QTreeWidgetItem* parent, QTreeWidgetItem* item, std::shared_ptr<PouInstance> call);
+    void addSfcTranslateCommand(QTreeWidgetItem* parent, QTreeWidgetItem* item, int index,
+                                std::shared_ptr<ExtraPou> transition);
+    int deleteSfcTranslateCommand(QTreeWidgetItem* parent, QTreeWidgetItem* item, std::shared_ptr<ExtraPou> transition);
+    void addSfcActionCommand(QTreeWidgetItem* parent, QTreeWidgetItem* item, int index,
+                             std::shared_ptr<ExtraPou> action);
+    int deleteSfcActionCommand(QTreeWidgetItem* parent, QTreeWidgetItem* item, std::shared_ptr<ExtraPou> action);
+    void addSlaveStationCommand(QTreeWidgetItem* parent, QTreeWidgetItem* item, int index,
+                                std::shared_ptr<HardwareConfiguration> station);
+    int deleteSlaveStationCommand(QTreeWidgetItem* parent, QTreeWidgetItem* item,
+                                  std::shared_ptr<HardwareConfiguration> station);
+    void addGlobalVarListCommand(QTreeWidgetItem* parent, QTreeWidgetItem* item, int index,
+                                 std::shared_ptr<GlobalVars> list, const QVector<QString>& folderPath);
+    int deleteGlobalVarListCommand(QTreeWidgetItem* parent, QTreeWidgetItem* item, std::shared_ptr<GlobalVars> list,
+                                   const QVector<QString>& folderPath);
+    void addDataTypeVarListCommand(QTreeWidgetItem* parent, QTreeWidgetItem* item, int index,
+                                   std::shared_ptr<CustomDataTypeList> type);
+    int deleteDataTypeVarListCommand(QTreeWidgetItem* parent, QTreeWidgetItem* item,
+                                     std::shared_ptr<CustomDataTypeList> type);
+    // A user folder of POUs (kind 3) or of global lists (kind 1) with the
+    // objects filed in it; other kinds do nothing.
+    void addFolderCommand(QTreeWidgetItem* parent, QTreeWidgetItem* item, int index, std::shared_ptr<FolderInfo> folder,
+                          const QVector<QString>& folderPath, const std::vector<std::shared_ptr<Pou>>& pous,
+                          const std::vector<std::shared_ptr<GlobalVars>>& lists);
+    int deleteFolderCommand(QTreeWidgetItem* parent, QTreeWidgetItem* item, std::shared_ptr<FolderInfo> folder,
+                            const QVector<QString>& folderPath, const std::vector<std::shared_ptr<Pou>>& pous,
+                            const std::vector<std::shared_ptr<GlobalVars>>& lists);
+    // Moves a program call inside its task (store and tree).
+    void moveNodeCommand(QTreeWidgetItem* parent, QTreeWidgetItem* item, int from, int to);
+    // Store and tree side of a rename, and what follows it outside the tree.
+    void renameNodeCommand(QTreeWidgetItem* item, const QString& newName, const QVector<QString>& folderPath);
+    void renameToUpdate(QTreeWidgetItem* item, const QString& oldName, const QString& newName);
+    // Tree side of a rename: text, record and the bound editor.
+    void renameNode(QTreeWidgetItem* item, const QString& newName);
+    void renameTaskProgramNode(QTreeWidgetItem* pouItem, const QString& oldName, const QString& newName);
+    // The lower-case names of the nodes of kind beside or below the
+    // current node (project 0, devices 1, lists 24, tasks 35, slaves 39).
+    void getNamesByNodeType(int kind, QSet<QString>& names);
+    // Applies the selected references of a rename inside the device's
+    // declaration editors.
+    void refactorVarEditor(const QString& deviceName, const RefactorInfoMap& references);
+    // The task manager's page and the task editors re-read their tables.
+    void refreshTaskTable(QTreeWidgetItem* device);
+    void refreshPouTable(QTreeWidgetItem* taskItem);
+    void refreshTaskEditors(QTreeWidgetItem* device);
+
+    // STAND-INS of the tree hardware share: the device's configuration
+    // pages show the high-speed ports interrupt tasks use, the EtherCAT
+    // page offers the tasks for its bus cycle, and the variable management
+    // page shows whether a device has global lists.
+    void homeChangeSlots(const QString&) {}
+    void updateEtherCATBusCycleTaskOption(const QString&) {}
+    void setGlobalVarListShowState(QTreeWidgetItem*) {}
+
     // Stops the drive functions that run on the device, each only while
     // its run flag on the signal bus is set (before a logout).
     void stopActivities(const QString& deviceName);
@@ -373,6 +550,64 @@ public slots:
     void viewVarContentsChange(int pos, int add);
     void viewCodeContentsChange(int pos, int add);
     void viewCodeContentsChange(const QSet<int>& ids, bool add);
+
+    // ---- adding and deleting on the current item
+    void addPou();
+    void addTask();
+    void addGlobalVarList();
+    void addDataType();
+    void deleteDevice();
+    void deletePou();
+    void deleteGlobalVarList();
+    void deleteDataTypeList();
+    void deleteTask();
+    void deleteTaskProgram();
+    void deleteFolder();
+
+    // ---- drag and drop, export and the delete dispatch
+    // (zelprojecttreeviewer_dragdrop.cpp)
+    void exportSlots();
+    // Cut and paste by the kind of the node that owns the current item's
+    // folders (POUs, global lists, data types).
+    void cut();
+    void cutGlobalVarList();
+    void paste();
+    // Removes the current symbol configuration and the node set the build
+    // wrote for it; no undo step.
+    void deleteSymbolConfiguration();
+    // Asks first, then deletes the current item by its kind.
+    void commonDeleteObjectSlot(int objType);
+
+    // ---- renaming on the current item (zelprojecttreeviewer_rename.cpp)
+    void renameProject();
+    void renameDevice();
+    void renameTask();
+    void renameGlobalVarList();
+    void renameDataTypeVarList();
+    void renamePou();
+    // The task editor picked another program for a row of its table.
+    void renamePouInstance(const QString& taskName, int row, const QString& newName);
+
+    // ---- copy, cut, paste, export and import on the current item
+    void copyPou();
+    void cutPou();
+    void copyGlobalVarList();
+    void copyDut();
+    void cutDut();
+    void pastePou();
+    void pasteGlobalVarList();
+    void pasteDataType();
+    void exportPouType();
+    void importPouType();
+    // Offered by the slot interface; they do nothing.
+    void pasteDevice() {}
+    void copyDevice() {}
+    void pasteTask() {}
+    void copyTask() {}
+    void importGlobalVarList() {}
+    void exportGlobalVarList() {}
+    void copyPouType() {}
+    void pastePouType() {}
 
     // ---- navigation from messages and mapping views
     // (zelprojecttreeviewer_navigation.cpp)
@@ -453,9 +688,22 @@ signals:
     void stopMechanicalCharacteristicsAnalysisSig(QString deviceName);
     void stopAutoTuneSig(QString deviceName);
     void stopOscCollectSig(QString deviceName);
+    // A tree change took an object in or out: the variable lists re-read.
+    void updateVarListToVarManage();
+    // A task editor's capture inputs changed: every task editor re-applies
+    // which inputs are taken.
+    void inputCaptureOptionsMutualExclusionSignals();
+    void resetInputCaptureOptionsToTaskSignals();
+    void renameIECCodeItem(QString& oldName, QString& newName);
+    void renameDeviceTreeItem(QString oldName, QString newName);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void removeSubtree(QTreeWidgetItem* item, bool announce);
@@ -473,14 +721,83 @@ private:
     static void sortChildren(QTreeWidgetItem* folder);
     int pouLanguage(const QString& device, const QString& pou) const;
     QString sectionTitle(int kind) const;
-    // The user folders between the POU folder and the item, outermost
-    // first; false when no item above it is outside the user folders.
-    bool pouFolderPath(QTreeWidgetItem* item, QVector<QString>& path) const;
     QTreeWidgetItem* findPouItemExact(const QString& deviceName, const QString& pouName) const;
     void applyPouHeader(const QString& deviceName, const QString& pouName, const QString& newName,
                         QTreeWidgetItem* item, int pouType);
     void openItem(QTreeWidgetItem* item);
     QTreeWidgetItem* projectDeviceExact(const QString& deviceName) const;
+
+    QStringList defaultLibNames() const;
+    void pushCommand(QUndoCommand* command);
+    // Sorts (when asked), expands the parent, opens the new item and makes
+    // it current.
+    void finishAdd(QTreeWidgetItem* parent, QTreeWidgetItem* item, bool sort);
+    void finishPaste(QTreeWidgetItem* target, QTreeWidgetItem* item);
+    // The device's data type folder, made right before its variable
+    // management when there is none.
+    QTreeWidgetItem* ensureDataTypeFolder(QTreeWidgetItem* device);
+    bool askNewName(const QString& title, const QSet<QString>& names, bool projectName, QString& newName);
+    void commitRename(QTreeWidgetItem* item, const QString& oldName, const QString& newName,
+                      const QVector<QString>& folderPath, bool sort);
+    QTreeWidgetItem* taskItemOr(QTreeWidgetItem* item) const;
+    // Takes the call at position out of the task (store and tree) as an
+    // undo step; false when the store had none.
+    bool takeCall(QTreeWidgetItem* taskItem, QTreeWidgetItem* item, int position);
+    QTreeWidgetItem* placeCall(QTreeWidgetItem* taskItem, std::shared_ptr<PouInstance> call, int position);
+    // The owners (first non-folder node above) of a drop target and of the
+    // dragged item, their kinds and folder paths.
+    struct DragPlan
+    {
+        QTreeWidgetItem* targetOwner = nullptr;
+        QTreeWidgetItem* draggedOwner = nullptr;
+        QVector<QString> targetPath;
+        QVector<QString> draggedPath;
+        int target = -1;
+        int dragged = -1;
+    };
+    bool dragTarget(QTreeWidgetItem* target, DragPlan& plan) const;
+    // Moves the dragged POU, list or folder below target (kind 1 lists,
+    // 3 POUs) as one undo step.
+    void dropIntoFolder(const DragPlan& plan, QTreeWidgetItem* target, int kind);
+    void markCalls(const QString& pouName, bool on);
+    bool isStoredProtected(QTreeWidgetItem* child, int folderType, bool& stop) const;
+    bool copyFolder(QTreeWidgetItem* item);
+    // Copies the current item, then deletes it when it is of kind (or,
+    // with folders, a folder); logs "<logName>(<name>)".
+    void cutObject(void (ZELProjectTreeViewer::*copy)(), int kind, void (ZELProjectTreeViewer::*remove)(),
+                   bool folders, const char* logName);
+    QTreeWidgetItem* pasteTarget(QTreeWidgetItem* category, int ownKind);
+    // Where a paste lands: the target node, the non-folder node above it
+    // with the folder path between, its device and the names in use there.
+    struct PasteSpot
+    {
+        QTreeWidgetItem* target = nullptr;
+        QTreeWidgetItem* owner = nullptr;
+        QVector<QString> path;
+        QString device;
+        QSet<QString> names;
+    };
+    bool findPasteSpot(QTreeWidgetItem* category, int ownKind, PasteSpot& spot);
+    void pasteFolder(QTreeWidgetItem* target, QTreeWidgetItem* category, const QVector<QString>& path,
+                     QSet<QString>& names);
+
+    // What copy and cut left for pasting: one POU or list as it was when
+    // copied, or a folder whose objects are pasted as they are at paste
+    // time; a copied data type stays until the next data type is copied.
+    struct Clipboard
+    {
+        std::shared_ptr<Pou> pou;
+        std::shared_ptr<GlobalVars> list;
+        std::shared_ptr<FolderInfo> folder;
+        std::vector<std::shared_ptr<Pou>> folderPous;
+        std::vector<std::shared_ptr<GlobalVars>> folderLists;
+        std::shared_ptr<CustomDataTypeList> dataType;
+    };
+    Clipboard m_copied;
+    // The item of the latest accepted drag.
+    QTreeWidgetItem* m_dragItem = nullptr;
+    // Where the last export went; the desktop at first.
+    QString m_exportDirectory;
 
     QUndoStack* m_editStack = nullptr;
     QUndoStack* m_idleStack = nullptr;

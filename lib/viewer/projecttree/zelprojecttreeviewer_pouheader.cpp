@@ -38,17 +38,6 @@ QString kindText(int pouType)
 
 } // namespace
 
-bool ZELProjectTreeViewer::pouFolderPath(QTreeWidgetItem* item, QVector<QString>& path) const
-{
-    for (QTreeWidgetItem* at = item; at; at = at->parent()) {
-        const ProjectTreeNodeInfo info = nodeInfo(at);
-        if (info.nodeType != FolderNode)
-            return true;
-        path.prepend(info.nodeName);
-    }
-    return false;
-}
-
 QTreeWidgetItem* ZELProjectTreeViewer::findPouItemExact(const QString& deviceName, const QString& pouName) const
 {
     for (QTreeWidgetItem* item : getPous(getDeviceNode(deviceName))) {
@@ -78,7 +67,7 @@ void ZELProjectTreeViewer::showHeaderEditDialogSlot(const QString& deviceName, c
 {
     QTreeWidgetItem* item = findPouItemExact(deviceName, pouName);
     QVector<QString> folderPath;
-    if (!item || !pouFolderPath(item->parent(), folderPath))
+    if (!item || !getFolderParentNodeInfo(item->parent(), folderPath))
         return;
     QSet<QString> names = getPouNames(deviceName);
     names.unite(getGlobalVarListNames(deviceName));
@@ -134,7 +123,7 @@ void ZELProjectTreeViewer::renameFunctionReturnType(const QString& deviceName, c
 {
     QTreeWidgetItem* item = findPouItemExact(deviceName, pouName);
     QVector<QString> folderPath;
-    if (!item || !pouFolderPath(item->parent(), folderPath))
+    if (!item || !getFolderParentNodeInfo(item->parent(), folderPath))
         return;
     const auto pou = m_nodeManager.getPou(deviceName, pouName);
     if (!pou)

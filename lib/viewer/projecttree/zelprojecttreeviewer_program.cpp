@@ -89,6 +89,7 @@ QTreeWidgetItem* ZELProjectTreeViewer::initDataTypeList(QTreeWidgetItem* parent,
     QWidget* editor = ProjectTreeFactories::dataTypeEditor ? ProjectTreeFactories::dataTypeEditor(this, device, type)
                                                            : nullptr;
     setDataByTreeWidgetItem(item, DataTypeNode, type->name, editor);
+    setItemEncrypt(item, type->encrypt);
     return item;
 }
 
@@ -135,6 +136,7 @@ QTreeWidgetItem* ZELProjectTreeViewer::initGlobalVarList(QTreeWidgetItem* parent
     QWidget* editor =
         ProjectTreeFactories::globalListEditor ? ProjectTreeFactories::globalListEditor(this, device, list) : nullptr;
     setDataByTreeWidgetItem(item, GlobalVarListNode, list->name, editor);
+    setItemEncrypt(item, list->encrypt);
     hideIfInhibited(item);
     return item;
 }
@@ -182,6 +184,7 @@ QTreeWidgetItem* ZELProjectTreeViewer::initFolderNode(QTreeWidgetItem* parent, s
         return nullptr;
     QTreeWidgetItem* item = newItem(parent, folder->name, QStringLiteral(":/resource/images/open.png"));
     setDataByTreeWidgetItem(item, FolderNode, folder->name, nullptr);
+    setItemEncrypt(item, folder->encrypt);
     for (const auto& child : folder->subFolders)
         initFolderNode(item, child);
     return item;
@@ -219,6 +222,7 @@ QTreeWidgetItem* ZELProjectTreeViewer::initPouNode(QTreeWidgetItem* parent, std:
         pou->sfcChart = std::make_shared<SFCElementMap>();
     QWidget* editor = ProjectTreeFactories::pouEditor ? ProjectTreeFactories::pouEditor(this, device, pou) : nullptr;
     setDataByTreeWidgetItem(item, PouNode, pou->name, editor);
+    setItemEncrypt(item, pou->encrypt);
     if (pou->language == SfcLanguage) {
         const QString transitions = tr("Transition");
         QTreeWidgetItem* folder = newItem(item, transitions, QStringLiteral(":/resource/images/ProjectTree/translation.png"));
@@ -297,6 +301,7 @@ QTreeWidgetItem* ZELProjectTreeViewer::initTaskNode(QTreeWidgetItem* parent, std
     QWidget* editor =
         ProjectTreeFactories::taskEditor ? ProjectTreeFactories::taskEditor(this, device, task, item) : nullptr;
     setDataByTreeWidgetItem(item, TaskNode, task->name, editor);
+    setItemEncrypt(item, task->encrypt);
     return item;
 }
 
@@ -310,6 +315,7 @@ QTreeWidgetItem* ZELProjectTreeViewer::initPouInstanceNode(QTreeWidgetItem* task
     QTreeWidgetItem* item =
         newItem(task, call->name, pou ? languageIcon(pou->language) : QStringLiteral(":/resource/images/new.png"));
     setDataByTreeWidgetItem(item, PouInstanceNode, call->name, nullptr);
+    setItemEncrypt(item, pou && pou->encrypt);
     return item;
 }
 

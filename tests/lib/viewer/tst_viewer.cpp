@@ -144,11 +144,19 @@ private slots:
     // the LD palette; a cleared tree empties the dock.
     void libraryPanelFollowsTheProjectTree()
     {
+        // Panels of earlier windows may still wait for their deletion: the
+        // one this window made is the one that was not there before.
+        QSet<QWidget*> before;
+        for (QWidget* widget : QApplication::allWidgets())
+            before.insert(widget);
         ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
         ZELLibManage::LibManagerViewer* panel = nullptr;
         for (QWidget* widget : QApplication::allWidgets()) {
-            if (auto* found = qobject_cast<ZELLibManage::LibManagerViewer*>(widget))
+            auto* found = qobject_cast<ZELLibManage::LibManagerViewer*>(widget);
+            if (found && !before.contains(widget)) {
+                QVERIFY2(!panel, "the window made two library panels");
                 panel = found;
+            }
         }
         QVERIFY(panel);
         QCOMPARE(panel->objectName(), QStringLiteral("LibManagerViewer"));

@@ -16,6 +16,7 @@
 #include "../../../project/storefixture.h"
 
 #include "pou.h"
+#include "statemachine.h"
 #include "users.h"
 #include "variablelists.h"
 
@@ -120,6 +121,50 @@ inline std::shared_ptr<Configuration> mc1()
     d->taskConfig.addTask(task(QStringLiteral("TaskB"), EventTask, QStringLiteral("0"),
                                QStringLiteral("I0.2InterruptEvent"), {QStringLiteral("PouC")}));
     return d;
+}
+
+inline ZELParserManager* store()
+{
+    return StoreFixture::store();
+}
+
+inline ZELDebugger::StateMachine* machine()
+{
+    return ZELDebugger::StateMachine::sm_pInstance;
+}
+
+// The link state machine through login to online, and back.
+inline void goOnline()
+{
+    machine()->runMachine(ZELDebugger::StateMachine::OpenProject);
+    machine()->runMachine(ZELDebugger::StateMachine::StartLogin);
+    machine()->runMachine(ZELDebugger::StateMachine::LoginSucceeded);
+}
+
+inline void leaveOnline()
+{
+    if (machine()->getCurrentState() == ZELDebugger::StateMachine::Online)
+        machine()->runMachine(ZELDebugger::StateMachine::LeaveOnline);
+}
+
+// Gives a description `count` high-speed inputs; those in `capture` have
+// the input-capture function, those in `counters` feed a counter.
+inline void withHighSpeedInputs(const std::shared_ptr<HardwareConfiguration>& description, int count,
+                                const QSet<int>& capture = {}, const QSet<int>& counters = {})
+{
+    auto connector = std::make_shared<Connector>();
+    for (int n = 0; n < count; ++n) {
+        auto parameter = std::make_shared<Parameter>();
+        parameter->name = QStringLiteral("X%1").arg(n);
+        parameter->type = QStringLiteral("local:HSINPUT");
+        parameter->addParameterValueElement(ParameterValueElement(
+            QStringLiteral("Xn0Func"), QStringLiteral("Xn0Func"), capture.contains(n) ? QStringLiteral("4") : QStringLiteral("0")));
+        parameter->addParameterValueElement(ParameterValueElement(QStringLiteral("PulseInputMode"),
+                                                                  QStringLiteral("PulseInputMode"),
+                                                                  counters.contains(n) ? QStringLiteral("1") : QStringLiteral("0")));
+        connector->hostParameterSet.addParameter(parameter);
+    }
+    description->device.addConnector(connector);
 }
 
 // The project "P" in the store, with its folder at directory.
