@@ -2,6 +2,7 @@
 // values and the description, and register-address tool tips.
 
 #include "devicefunctionbase.h"
+#include "widgets/comboBoxWidth.h"
 
 #include "inputLineEdit.h"
 
@@ -219,13 +220,7 @@ void DeviceFunctionBase::applyAddressToolTips(const QVector<DeviceFunctionAddres
 
 void DeviceFunctionBase::dynamicResizeComboBoxWidth(QComboBox* box)
 {
-    if (!box || !box->view())
-        return;
-    int widest = 0;
-    for (int i = 0; i < box->count(); ++i)
-        widest = qMax(widest, box->view()->sizeHintForIndex(box->model()->index(i, 0)).width());
-    if (widest > 0)
-        box->setMinimumWidth(widest + 20);
+    fitComboBoxToItems(box);
 }
 
 QString DeviceFunctionBase::formatMilliSecondsTime(qint64 ms)

@@ -1,4 +1,5 @@
 #include "systemsettingsdialog.h"
+#include "widgets/comboBoxWidth.h"
 
 #include "log.h"
 #include "zelconfig.h"
@@ -131,13 +132,7 @@ SystemSettingsDialog::SystemSettingsDialog(QWidget* parent) : QDialog(parent)
 
 void SystemSettingsDialog::dynamicResizeComboBoxWidth(QComboBox* box)
 {
-    if (!box || !box->view())
-        return;
-    int width = 0;
-    for (int i = 0; i < box->count(); ++i)
-        width = qMax(width, box->view()->sizeHintForIndex(box->model()->index(i, 0)).width());
-    if (width > 0)
-        box->setMinimumWidth(width + 20);
+    fitComboBoxToItems(box);
 }
 
 void SystemSettingsDialog::on_listWidget_itemClicked(QListWidgetItem* item)

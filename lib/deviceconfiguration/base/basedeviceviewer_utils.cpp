@@ -1,6 +1,7 @@
 // Widget, conversion and device helpers shared by the configuration pages.
 
 #include "basedeviceviewer.h"
+#include "widgets/comboBoxWidth.h"
 
 #include "dataTypeConversion.h"
 #include "devicefactory.h"
@@ -67,13 +68,7 @@ void BaseDeviceViewer::fillComboBox(QComboBox* box, std::shared_ptr<Parameter> p
 
 void BaseDeviceViewer::dynamicResizeComboBoxWidth(QComboBox* box)
 {
-    if (!box || !box->view())
-        return;
-    int widest = 0;
-    for (int i = 0; i < box->count(); ++i)
-        widest = qMax(widest, box->view()->sizeHintForIndex(box->model()->index(i, 0)).width());
-    if (widest > 0)
-        box->setMinimumWidth(widest + 20);
+    fitComboBoxToItems(box);
 }
 
 void BaseDeviceViewer::setSpinBoxRange(QSpinBox* box, const QString& type)
