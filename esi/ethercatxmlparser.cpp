@@ -186,10 +186,14 @@ void EtherCatXmlParser::parserDevices(const QDomElement& element, Descriptions& 
         parseDeviceName(deviceElement, device);
         parseGroupType(deviceElement, device);
         parseProfile(deviceElement, device);
-        parseFmmu(deviceElement, device);
-        parseSm(deviceElement, device);
-        parseRxPdo(deviceElement, device);
-        parseTxPdo(deviceElement, device);
+        // The lists lie anywhere below the device: one walk finds them all.
+        const QVector<QList<QDomElement>> below = XmlBounds::everyBelowEach(
+            deviceElement,
+            {QStringLiteral("Fmmu"), QStringLiteral("Sm"), QStringLiteral("RxPdo"), QStringLiteral("TxPdo")});
+        parseFmmu(below.at(0), device);
+        parseSm(below.at(1), device);
+        parsePdos(below.at(2), device.rxPdos);
+        parsePdos(below.at(3), device.txPdos);
         parseMailbox(deviceElement, device);
         parseSlots(deviceElement, device);
         parseDC(deviceElement, device);
@@ -205,8 +209,10 @@ void EtherCatXmlParser::parserModules(const QDomElement& element, Descriptions& 
         parseType(moduleElement, module);
         parseDeviceName(moduleElement, module);
         parseProfile(moduleElement, module);
-        parseRxPdo(moduleElement, module);
-        parseTxPdo(moduleElement, module);
+        const QVector<QList<QDomElement>> below
+            = XmlBounds::everyBelowEach(moduleElement, {QStringLiteral("RxPdo"), QStringLiteral("TxPdo")});
+        parsePdos(below.at(0), module.rxPdos);
+        parsePdos(below.at(1), module.txPdos);
         parseMailbox(moduleElement, module);
         descriptions.modules.append(module);
     }
@@ -251,16 +257,19 @@ void EtherCatXmlParser::parseProfile(const QDomElement& element, Device& device)
 
 void EtherCatXmlParser::parseDictionary(const QDomElement& element, Dictionary& dictionary)
 {
+    const QVector<QList<QDomElement>> below
+        = XmlBounds::everyBelowEach(element, {QStringLiteral("DataType"), QStringLiteral("Object")});
     // Data types first: the objects are expanded against them.
-    parseDatatype(element, dictionary);
-    parseObject(element, dictionary);
+    parseDatatype(element, below.at(0), dictionary);
+    parseObject(element, below.at(1), dictionary);
 }
 
-void EtherCatXmlParser::parseDatatype(const QDomElement& element, Dictionary& dictionary)
+void EtherCatXmlParser::parseDatatype(const QDomElement& element, const QList<QDomElement>& typeElements,
+                                      Dictionary& dictionary)
 {
     if (firstChild(element, QStringLiteral("DataTypes")).isNull())
         return;
-    for (const QDomElement& typeElement : everyBelow(element, QStringLiteral("DataType"))) {
+    for (const QDomElement& typeElement : typeElements) {
         DataType dataType;
         dataType.name = firstChildText(typeElement, QStringLiteral("Name"));
         dataType.baseType = firstChildText(typeElement, QStringLiteral("BaseType"));
@@ -323,12 +332,13 @@ void EtherCatXmlParser::parseFlags(const QDomElement& element, Object& object)
     readFlags(element, true, object.flags);
 }
 
-void EtherCatXmlParser::parseObject(const QDomElement& element, Dictionary& dictionary)
+void EtherCatXmlParser::parseObject(const QDomElement& element, const QList<QDomElement>& objectElements,
+                                    Dictionary& dictionary)
 {
     if (firstChild(element, QStringLiteral("Objects")).isNull())
         return;
     const DataTypeIndex types(dictionary);
-    for (const QDomElement& objectElement : everyBelow(element, QStringLiteral("Object"))) {
+    for (const QDomElement& objectElement : objectElements) {
         Object object;
         object.subIndex = QStringLiteral("16#00");
         object.index = firstChildText(objectElement, QStringLiteral("Index"));
@@ -374,15 +384,15 @@ void EtherCatXmlParser::parseObjectInfo(const QDomElement& element, Object& obje
     object.infoSubItems = subItems;
 }
 
-void EtherCatXmlParser::parseFmmu(const QDomElement& element, Device& device)
+void EtherCatXmlParser::parseFmmu(const QList<QDomElement>& fmmus, Device& device)
 {
-    for (const QDomElement& fmmu : everyBelow(element, QStringLiteral("Fmmu")))
+    for (const QDomElement& fmmu : fmmus)
         device.fmmus.append(fmmu.text());
 }
 
-void EtherCatXmlParser::parseSm(const QDomElement& element, Device& device)
+void EtherCatXmlParser::parseSm(const QList<QDomElement>& smElements, Device& device)
 {
-    for (const QDomElement& smElement : everyBelow(element, QStringLiteral("Sm"))) {
+    for (const QDomElement& smElement : smElements) {
         Sm sm;
         sm.enable = smElement.attribute(QStringLiteral("Enable"));
         sm.startAddress = smElement.attribute(QStringLiteral("StartAddress"));
@@ -410,19 +420,9 @@ Pdo readPdo(const QDomElement& pdoElement)
 
 } // namespace
 
-void EtherCatXmlParser::parseRxPdo(const QDomElement& element, Device& device)
+void EtherCatXmlParser::parsePdos(const QList<QDomElement>& pdoElements, QList<Pdo>& pdos)
 {
-    parsePdos(element, QStringLiteral("RxPdo"), device.rxPdos);
-}
-
-void EtherCatXmlParser::parseTxPdo(const QDomElement& element, Device& device)
-{
-    parsePdos(element, QStringLiteral("TxPdo"), device.txPdos);
-}
-
-void EtherCatXmlParser::parsePdos(const QDomElement& element, const QString& tag, QList<Pdo>& pdos)
-{
-    for (const QDomElement& pdoElement : everyBelow(element, tag)) {
+    for (const QDomElement& pdoElement : pdoElements) {
         Pdo pdo = readPdo(pdoElement);
         parseExclude(pdoElement, pdo);
         parseEntry(pdoElement, pdo);

@@ -62,19 +62,20 @@ private:
     void parseGroupType(const QDomElement& element, Device& device);
     void parseProfile(const QDomElement& element, Device& device);
     void parseDictionary(const QDomElement& element, Dictionary& dictionary);
-    void parseDatatype(const QDomElement& element, Dictionary& dictionary);
+    // typeElements: every "DataType" below the dictionary element.
+    void parseDatatype(const QDomElement& element, const QList<QDomElement>& typeElements, Dictionary& dictionary);
     void parseArrInfo(const QDomElement& element, DataType& dataType);
     void parseEnumInfo(const QDomElement& element, DataType& dataType);
     void parseSubItem(const QDomElement& element, DataType& dataType);
     void parseFlags(const QDomElement& element, DataTypeSubItem& subItem);
     void parseFlags(const QDomElement& element, Object& object);
-    void parseObject(const QDomElement& element, Dictionary& dictionary);
+    // objectElements: every "Object" below the dictionary element.
+    void parseObject(const QDomElement& element, const QList<QDomElement>& objectElements, Dictionary& dictionary);
     void parseObjectInfo(const QDomElement& element, Object& object);
-    void parseFmmu(const QDomElement& element, Device& device);
-    void parseSm(const QDomElement& element, Device& device);
-    void parseRxPdo(const QDomElement& element, Device& device);
-    void parseTxPdo(const QDomElement& element, Device& device);
-    void parsePdos(const QDomElement& element, const QString& tag, QList<Pdo>& pdos);
+    // Each given every element of its tag below the device or module.
+    void parseFmmu(const QList<QDomElement>& fmmus, Device& device);
+    void parseSm(const QList<QDomElement>& smElements, Device& device);
+    void parsePdos(const QList<QDomElement>& pdoElements, QList<Pdo>& pdos);
     void parseExclude(const QDomElement& element, Pdo& pdo);
     void parseEntry(const QDomElement& element, Pdo& pdo);
     void parseMailbox(const QDomElement& element, Device& device);

@@ -173,19 +173,16 @@ bool loadDocument(QDomDocument& document, const QByteArray& xml, bool namespaceP
     return false;
 }
 
-QList<QDomElement> everyBelow(const QDomElement& element, const QString& tag, const QString& stop)
+namespace {
+
+// Walks the subtree below element in document order; visit(child) tells
+// whether to enter the child.
+template <typename Visit>
+void walkBelow(const QDomElement& element, Visit visit)
 {
-    QList<QDomElement> result;
     QDomNode node = element.firstChild();
     while (!node.isNull()) {
-        bool enter = true;
-        if (node.isElement()) {
-            const QString name = node.toElement().tagName();
-            if (name == tag)
-                result.append(node.toElement());
-            else if (!stop.isEmpty() && name == stop)
-                enter = false;
-        }
+        const bool enter = !node.isElement() || visit(node.toElement());
         if (enter && !node.firstChild().isNull()) {
             node = node.firstChild();
             continue;
@@ -196,6 +193,33 @@ QList<QDomElement> everyBelow(const QDomElement& element, const QString& tag, co
             break;
         node = node.nextSibling();
     }
+}
+
+} // namespace
+
+QList<QDomElement> everyBelow(const QDomElement& element, const QString& tag, const QString& stop)
+{
+    QList<QDomElement> result;
+    walkBelow(element, [&](const QDomElement& child) {
+        const QString name = child.tagName();
+        if (name == tag)
+            result.append(child);
+        else if (!stop.isEmpty() && name == stop)
+            return false;
+        return true;
+    });
+    return result;
+}
+
+QVector<QList<QDomElement>> everyBelowEach(const QDomElement& element, const QStringList& tags)
+{
+    QVector<QList<QDomElement>> result(tags.size());
+    walkBelow(element, [&](const QDomElement& child) {
+        const int at = tags.indexOf(child.tagName());
+        if (at >= 0)
+            result[at].append(child);
+        return true;
+    });
     return result;
 }
 

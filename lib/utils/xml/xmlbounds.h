@@ -9,6 +9,8 @@
 #include <QDomElement>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 namespace XmlBounds {
 
@@ -28,5 +30,8 @@ bool loadDocument(QDomDocument& document, const QByteArray& xml, bool namespaceP
 // Every element tagged tag anywhere below element, in document order,
 // without entering elements tagged stop (when stop is not empty).
 QList<QDomElement> everyBelow(const QDomElement& element, const QString& tag, const QString& stop = QString());
+
+// everyBelow(element, tags[i]) for each i, from one walk of the subtree.
+QVector<QList<QDomElement>> everyBelowEach(const QDomElement& element, const QStringList& tags);
 
 } // namespace XmlBounds
