@@ -355,6 +355,9 @@ private:
     // line and column) when the last open did not yield well-formed XML.
     bool documentLoaded(const char* what) const;
     void readDeviceContent(const QDomElement& holder, std::shared_ptr<Configuration> configuration, bool whole);
+    // parseDevice and parseUser over the elements found below the root.
+    void readDevices(const QList<QDomElement>& configurations, std::shared_ptr<PLCOPENProject> project);
+    void readUsers(const QList<QDomElement>& users, std::shared_ptr<PLCOPENProject> project);
     bool saveOPCUAVars(QDomDocument& doc, QDomElement& nodeSet, std::shared_ptr<Configuration> configuration,
                        std::shared_ptr<SymbolConfigStructure> symbols, EnumValueMap& enumValues,
                        std::shared_ptr<OpcUaDebugSolution> debugSolution,

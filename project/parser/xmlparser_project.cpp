@@ -164,7 +164,13 @@ void XmlParser::readDeviceContent(const QDomElement& holder, std::shared_ptr<Con
 
 bool XmlParser::parseDevice(const QDomElement& root, std::shared_ptr<PLCOPENProject> project)
 {
-    for (const QDomElement& element : XmlBounds::everyBelow(root, QStringLiteral("configuration"))) {
+    readDevices(XmlBounds::everyBelow(root, QStringLiteral("configuration")), project);
+    return true;
+}
+
+void XmlParser::readDevices(const QList<QDomElement>& configurations, std::shared_ptr<PLCOPENProject> project)
+{
+    for (const QDomElement& element : configurations) {
         if (element.firstChildElement(QStringLiteral("resource")).isNull())
             continue;
         auto configuration = std::make_shared<Configuration>();
@@ -179,7 +185,6 @@ bool XmlParser::parseDevice(const QDomElement& root, std::shared_ptr<PLCOPENProj
             readGlobalVarLists(resource, configuration);
         project->addDevice(configuration);
     }
-    return true;
 }
 
 bool XmlParser::parseProjectAdddata(const QDomElement& root, std::shared_ptr<PLCOPENProject> project)
@@ -249,7 +254,13 @@ bool XmlParser::parseAccessObject(const QDomElement& userElement, std::shared_pt
 
 bool XmlParser::parseUser(const QDomElement& root, std::shared_ptr<PLCOPENProject> project)
 {
-    for (const QDomElement& element : XmlBounds::everyBelow(root, QStringLiteral("User"))) {
+    readUsers(XmlBounds::everyBelow(root, QStringLiteral("User")), project);
+    return true;
+}
+
+void XmlParser::readUsers(const QList<QDomElement>& users, std::shared_ptr<PLCOPENProject> project)
+{
+    for (const QDomElement& element : users) {
         auto user = std::make_shared<User>();
         user->name = element.firstChildElement(QStringLiteral("Name")).text();
         user->password = element.firstChildElement(QStringLiteral("PasswordHash")).text();
@@ -257,7 +268,6 @@ bool XmlParser::parseUser(const QDomElement& root, std::shared_ptr<PLCOPENProjec
         parseAccessObject(element, user);
         project->addUser(user);
     }
-    return true;
 }
 
 bool XmlParser::parse(std::shared_ptr<PLCOPENProject> project)
@@ -274,8 +284,11 @@ bool XmlParser::parse(std::shared_ptr<PLCOPENProject> project)
     m_report.clear();
     m_bareImageNamesOnly = true;
     parseGlobalPou(root, project);
-    parseDevice(root, project);
-    parseUser(root, project);
+    // Devices and users may lie anywhere in the document: one walk finds both.
+    const QVector<QList<QDomElement>> below
+        = XmlBounds::everyBelowEach(root, {QStringLiteral("configuration"), QStringLiteral("User")});
+    readDevices(below.at(0), project);
+    readUsers(below.at(1), project);
     parseProjectAdddata(root, project);
     parseProjectDataTypes(root, project);
     m_bareImageNamesOnly = false;

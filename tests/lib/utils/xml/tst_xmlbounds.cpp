@@ -1,7 +1,8 @@
 // The document load refuses exactly the texts that the full reader pass
 // finds nested too deep, with the same place, whatever hides markup from a
 // look at the bytes (comments, CDATA, attribute values, instructions,
-// entities, other encodings), and over every XML file of the tests.
+// entities, other encodings), and over every XML file of the tests and
+// of the device library.
 
 #include "xmlbounds.h"
 
@@ -49,6 +50,29 @@ private:
         }
         QCOMPARE(line, int(reader.lineNumber()));
         QCOMPARE(column, int(reader.columnNumber()));
+    }
+
+    // The files of the tests and the shipped device library.
+    static QStringList xmlFiles()
+    {
+        QStringList files;
+        for (const char* folder : {"/tests", "/catalogue"}) {
+            QDirIterator it(QStringLiteral(VELMORA_SOURCE_DIR) + QLatin1String(folder), QDir::Files,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext())
+                files << it.next();
+        }
+        return files;
+    }
+
+    static void collectTags(const QDomElement& element, QStringList& tags)
+    {
+        for (QDomElement child = element.firstChildElement(); !child.isNull() && tags.size() < 40;
+             child = child.nextSiblingElement()) {
+            if (!tags.contains(child.tagName()))
+                tags << child.tagName();
+            collectTags(child, tags);
+        }
     }
 
 private slots:
@@ -100,9 +124,8 @@ private slots:
     void everyTestFileGetsTheSameVerdict()
     {
         int files = 0;
-        QDirIterator it(QStringLiteral(VELMORA_TESTS_DIR), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QFile file(it.next());
+        for (const QString& path : xmlFiles()) {
+            QFile file(path);
             if (file.size() > 16 * 1024 * 1024 || !file.open(QIODevice::ReadOnly))
                 continue;
             const QByteArray bytes = file.readAll();
@@ -114,6 +137,36 @@ private slots:
                 QFAIL(qPrintable(file.fileName()));
         }
         QVERIFY(files > 10);
+    }
+
+    // One walk for several tags finds what one walk per tag finds, in the
+    // same order, over every XML file of the tests.
+    void oneWalkFindsWhatWalksPerTagFind()
+    {
+        int documents = 0;
+        for (const QString& path : xmlFiles()) {
+            QFile file(path);
+            if (file.size() > 16 * 1024 * 1024 || !file.open(QIODevice::ReadOnly))
+                continue;
+            QDomDocument document;
+            if (!XmlBounds::loadDocument(document, file.readAll(), false, nullptr))
+                continue;
+            const QDomElement root = document.documentElement();
+            // Every tag of the document, so nested and repeated ones are met.
+            QStringList tags;
+            collectTags(root, tags);
+            if (tags.isEmpty())
+                continue;
+            ++documents;
+            const QVector<QList<QDomElement>> together = XmlBounds::everyBelowEach(root, tags);
+            QCOMPARE(together.size(), tags.size());
+            for (int i = 0; i < tags.size(); ++i) {
+                const QList<QDomElement> alone = XmlBounds::everyBelow(root, tags.at(i));
+                if (together.at(i) != alone)
+                    QFAIL(qPrintable(file.fileName() + QStringLiteral(": ") + tags.at(i)));
+            }
+        }
+        QVERIFY(documents > 10);
     }
 };
 
