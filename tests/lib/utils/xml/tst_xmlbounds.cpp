@@ -52,15 +52,22 @@ private:
         QCOMPARE(column, int(reader.columnNumber()));
     }
 
-    // The files of the tests and the shipped device library.
-    static QStringList xmlFiles()
+    // The markup files of the tests and the shipped device library, by
+    // path: every file up to 16 MiB with a '<' in it.
+    static QMap<QString, QByteArray> markupFiles()
     {
-        QStringList files;
+        QMap<QString, QByteArray> files;
         for (const char* folder : {"/tests", "/catalogue"}) {
             QDirIterator it(QStringLiteral(VELMORA_SOURCE_DIR) + QLatin1String(folder), QDir::Files,
                             QDirIterator::Subdirectories);
-            while (it.hasNext())
-                files << it.next();
+            while (it.hasNext()) {
+                QFile file(it.next());
+                if (file.size() > 16 * 1024 * 1024 || !file.open(QIODevice::ReadOnly))
+                    continue;
+                const QByteArray bytes = file.readAll();
+                if (bytes.contains('<'))
+                    files.insert(file.fileName(), bytes);
+            }
         }
         return files;
     }
@@ -123,20 +130,13 @@ private slots:
 
     void everyTestFileGetsTheSameVerdict()
     {
-        int files = 0;
-        for (const QString& path : xmlFiles()) {
-            QFile file(path);
-            if (file.size() > 16 * 1024 * 1024 || !file.open(QIODevice::ReadOnly))
-                continue;
-            const QByteArray bytes = file.readAll();
-            if (!bytes.contains('<'))
-                continue;
-            ++files;
-            checkAgainstFullPass(bytes);
+        const QMap<QString, QByteArray> files = markupFiles();
+        for (auto it = files.cbegin(); it != files.cend(); ++it) {
+            checkAgainstFullPass(it.value());
             if (QTest::currentTestFailed())
-                QFAIL(qPrintable(file.fileName()));
+                QFAIL(qPrintable(it.key()));
         }
-        QVERIFY(files > 10);
+        QVERIFY(files.size() > 10);
     }
 
     // One walk for several tags finds what one walk per tag finds, in the
@@ -144,12 +144,10 @@ private slots:
     void oneWalkFindsWhatWalksPerTagFind()
     {
         int documents = 0;
-        for (const QString& path : xmlFiles()) {
-            QFile file(path);
-            if (file.size() > 16 * 1024 * 1024 || !file.open(QIODevice::ReadOnly))
-                continue;
+        const QMap<QString, QByteArray> files = markupFiles();
+        for (auto it = files.cbegin(); it != files.cend(); ++it) {
             QDomDocument document;
-            if (!XmlBounds::loadDocument(document, file.readAll(), false, nullptr))
+            if (!XmlBounds::loadDocument(document, it.value(), false, nullptr))
                 continue;
             const QDomElement root = document.documentElement();
             // Every tag of the document, so nested and repeated ones are met.
@@ -163,7 +161,7 @@ private slots:
             for (int i = 0; i < tags.size(); ++i) {
                 const QList<QDomElement> alone = XmlBounds::everyBelow(root, tags.at(i));
                 if (together.at(i) != alone)
-                    QFAIL(qPrintable(file.fileName() + QStringLiteral(": ") + tags.at(i)));
+                    QFAIL(qPrintable(it.key() + QStringLiteral(": ") + tags.at(i)));
             }
         }
         QVERIFY(documents > 10);
