@@ -4,9 +4,9 @@
 // entities, other encodings), and over every XML file of the tests and
 // of the device library.
 
+#include "markupfiles.h"
 #include "xmlbounds.h"
 
-#include <QDirIterator>
 #include <QDomDocument>
 #include <QFile>
 #include <QtTest>
@@ -50,26 +50,6 @@ private:
         }
         QCOMPARE(line, int(reader.lineNumber()));
         QCOMPARE(column, int(reader.columnNumber()));
-    }
-
-    // The markup files of the tests and the shipped device library, by
-    // path: every file up to 16 MiB with a '<' in it.
-    static QMap<QString, QByteArray> markupFiles()
-    {
-        QMap<QString, QByteArray> files;
-        for (const char* folder : {"/tests", "/catalogue"}) {
-            QDirIterator it(QStringLiteral(VELMORA_SOURCE_DIR) + QLatin1String(folder), QDir::Files,
-                            QDirIterator::Subdirectories);
-            while (it.hasNext()) {
-                QFile file(it.next());
-                if (file.size() > 16 * 1024 * 1024 || !file.open(QIODevice::ReadOnly))
-                    continue;
-                const QByteArray bytes = file.readAll();
-                if (bytes.contains('<'))
-                    files.insert(file.fileName(), bytes);
-            }
-        }
-        return files;
     }
 
     static void collectTags(const QDomElement& element, QStringList& tags)
