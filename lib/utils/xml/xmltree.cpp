@@ -386,6 +386,7 @@ private:
         for (const QChar c : qAsConst(run)) {
             if (!c.isSpace()) {
                 m_tree.m_texts.append(run);
+                m_slotStack.append(-1);
                 return true;
             }
         }
@@ -400,6 +401,7 @@ private:
             int lastChild;
             const char* nameBegin;
             const char* nameEnd;
+            int slotStart;
         };
         QVector<Open> open;
         while (true) {
@@ -419,6 +421,7 @@ private:
                 else
                     m_tree.m_nodes[parent.lastChild].nextSibling = index;
                 parent.lastChild = index;
+                m_slotStack.append(index);
             }
             Node node;
             node.name = intern(begin, end);
@@ -426,9 +429,10 @@ private:
             if (!attributes(node, empty))
                 return false;
             node.firstText = node.endText = m_tree.m_texts.size();
+            node.firstSlot = m_tree.m_slots.size();
             m_tree.m_nodes.append(node);
             if (!empty)
-                open.append(Open{index, -1, begin, end});
+                open.append(Open{index, -1, begin, end, int(m_slotStack.size())});
 
             // Content up to the next start tag, or to the end of the root.
             while (!open.isEmpty()) {
@@ -452,27 +456,37 @@ private:
                     if (m_p >= m_end || *m_p != '>')
                         return false;
                     ++m_p;
-                    m_tree.m_nodes[current.index].endText = m_tree.m_texts.size();
+                    Node& closed = m_tree.m_nodes[current.index];
+                    closed.endText = m_tree.m_texts.size();
+                    closed.firstSlot = m_tree.m_slots.size();
+                    closed.slotCount = int(m_slotStack.size()) - current.slotStart;
+                    for (int i = current.slotStart; i < m_slotStack.size(); ++i)
+                        m_tree.m_slots.append(m_slotStack.at(i));
+                    m_slotStack.resize(current.slotStart);
                     open.removeLast();
                     continue;
                 }
                 if (startsWith("<!--")) {
                     if (!comment())
                         return false;
+                    m_slotStack.append(-1);
                     continue;
                 }
                 if (startsWith("<![CDATA[")) {
                     m_p += 9;
                     const char* close = static_cast<const char*>(memmem(m_p, size_t(m_end - m_p), "]]>", 3));
-                    if (!close)
+                    // Whether an empty section makes a node is the DOM reader's to say.
+                    if (!close || close == m_p)
                         return false;
                     m_tree.m_texts.append(QString::fromUtf8(m_p, int(close - m_p)));
+                    m_slotStack.append(-1);
                     m_p = close + 3;
                     continue;
                 }
                 if (startsWith("<?")) {
                     if (!instruction())
                         return false;
+                    m_slotStack.append(-1);
                     continue;
                 }
                 if (startsWith("<!"))
@@ -486,6 +500,9 @@ private:
         }
     }
 
+    // The child nodes of the open elements, innermost last; each element's
+    // run moves to the tree when it closes.
+    QVector<int> m_slotStack;
     XmlTree& m_tree;
     const char* m_p;
     const char* m_end;
@@ -542,6 +559,19 @@ XmlTree::Element XmlTree::Element::nextSiblingElement(const QString& tag) const
     return m_tree ? firstFrom(m_tree->m_nodes.at(m_index).nextSibling, tag) : Element();
 }
 
+int XmlTree::Element::childNodeCount() const
+{
+    return m_tree ? m_tree->m_nodes.at(m_index).slotCount : 0;
+}
+
+XmlTree::Element XmlTree::Element::childNode(int i) const
+{
+    if (!m_tree || i < 0 || i >= childNodeCount())
+        return Element();
+    const int slot = m_tree->m_slots.at(m_tree->m_nodes.at(m_index).firstSlot + i);
+    return slot < 0 ? Element() : Element(m_tree, slot);
+}
+
 QString XmlTree::Element::text() const
 {
     if (!m_tree)
@@ -562,6 +592,7 @@ void XmlTree::clear()
     m_nodes.clear();
     m_attributes.clear();
     m_texts.clear();
+    m_slots.clear();
 }
 
 bool XmlTree::readDirect(const QByteArray& xml)
@@ -587,9 +618,13 @@ bool XmlTree::load(const QByteArray& xml)
 
 void XmlTree::copy(const QDomDocument& document)
 {
+    copy(document.documentElement());
+}
+
+void XmlTree::copy(const QDomElement& top)
+{
     clear();
-    const QDomElement root = document.documentElement();
-    if (root.isNull())
+    if (top.isNull())
         return;
     // Pre-order, like the one-pass reading: an element's index comes before
     // its children's, and the texts below it are contiguous.
@@ -606,10 +641,12 @@ void XmlTree::copy(const QDomDocument& document)
         node.attributeCount = attributes.count();
         node.firstText = m_texts.size();
         m_nodes.append(node);
+        QVector<int> slots;
         int lastChild = -1;
         for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
             if (child.isText() || child.isCDATASection()) {
                 m_texts.append(child.nodeValue());
+                slots.append(-1);
             } else if (child.isElement()) {
                 const int childIndex = add(child.toElement());
                 if (lastChild < 0)
@@ -617,10 +654,16 @@ void XmlTree::copy(const QDomDocument& document)
                 else
                     m_nodes[lastChild].nextSibling = childIndex;
                 lastChild = childIndex;
+                slots.append(childIndex);
+            } else {
+                slots.append(-1);
             }
         }
         m_nodes[index].endText = m_texts.size();
+        m_nodes[index].firstSlot = m_slots.size();
+        m_nodes[index].slotCount = slots.size();
+        m_slots += slots;
         return index;
     };
-    add(root);
+    add(top);
 }

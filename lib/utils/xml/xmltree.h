@@ -16,6 +16,7 @@
 #include <QVector>
 
 class QDomDocument;
+class QDomElement;
 
 class XmlTree
 {
@@ -37,6 +38,12 @@ public:
         // The first child element (with that tag, when one is given).
         Element firstChildElement(const QString& tag = QString()) const;
         Element nextSiblingElement(const QString& tag = QString()) const;
+        // Whether the element has any child node: an element, kept character
+        // data, CDATA, a comment or an instruction (as the DOM reader counts).
+        bool hasChildNodes() const { return childNodeCount() > 0; }
+        int childNodeCount() const;
+        // The i-th child node when it is an element; null for the others.
+        Element childNode(int i) const;
         // Every character data below the element in document order; an empty
         // (not null) text for an element without any, null for a null one.
         QString text() const;
@@ -59,8 +66,9 @@ public:
     // when the DOM reader would refuse it, nesting deeper than
     // XmlBounds::MaxDepth included.
     bool load(const QByteArray& xml);
-    // The tree of a document the DOM reader built.
+    // The tree of a document the DOM reader built, or of one element of it.
     void copy(const QDomDocument& document);
+    void copy(const QDomElement& element);
     // The one-pass reading alone: false, with an empty tree, whenever it
     // leaves the judgement to the DOM reader.
     bool readDirect(const QByteArray& xml);
@@ -79,6 +87,10 @@ private:
         // The texts below the element: m_texts[firstText, endText).
         int firstText = 0;
         int endText = 0;
+        // The child nodes: m_slots[firstSlot, firstSlot + slotCount), each the
+        // index of an element or -1 for another node.
+        int firstSlot = 0;
+        int slotCount = 0;
     };
     struct Attribute
     {
@@ -90,4 +102,5 @@ private:
     QVector<Node> m_nodes;
     QVector<Attribute> m_attributes;
     QVector<QString> m_texts;
+    QVector<int> m_slots;
 };

@@ -11,6 +11,7 @@
 
 #include <QDomDocument>
 #include <QDomNamedNodeMap>
+#include <QDomNodeList>
 #include <QtTest>
 
 namespace {
@@ -28,6 +29,15 @@ QString difference(XmlTree::Element a, XmlTree::Element b, const QDomElement& do
         const QString name = attributes.item(i).nodeName();
         if (!a.hasAttribute(name) || a.attribute(name) != dom.attribute(name) || b.attribute(name) != dom.attribute(name))
             return here + QStringLiteral(": attribute ") + name;
+    }
+    const QDomNodeList nodes = dom.childNodes();
+    if (a.childNodeCount() != nodes.count() || b.childNodeCount() != nodes.count()
+        || a.hasChildNodes() != dom.hasChildNodes())
+        return here + QStringLiteral(": child nodes %1 %2 %3").arg(a.childNodeCount()).arg(b.childNodeCount()).arg(nodes.count());
+    for (int i = 0; i < nodes.count(); ++i) {
+        if (a.childNode(i).isNull() == nodes.at(i).isElement() || b.childNode(i).isNull() == nodes.at(i).isElement()
+            || (nodes.at(i).isElement() && a.childNode(i).tagName() != nodes.at(i).toElement().tagName()))
+            return here + QStringLiteral(": child node %1").arg(i);
     }
     // An attribute the element lacks: absent in both, with the fallback.
     if (a.hasAttribute(QStringLiteral("x-none"))
@@ -97,6 +107,8 @@ private slots:
         QTest::newRow("comment splits text") << QByteArray("<r>x<!--c-->y<!-- --> </r>") << true;
         QTest::newRow("CDATA kept") << QByteArray("<r>  <![CDATA[ ]]>  <![CDATA[<a>&amp;]]></r>") << true;
         QTest::newRow("instructions") << QByteArray("<?pi x?><r><?pi y?>t</r><?pi z?>") << true;
+        QTest::newRow("child nodes of every kind")
+            << QByteArray("<r><!--c--><a/> <?p?>t<![CDATA[d]]><b><!--e--></b><c> </c></r>") << true;
         QTest::newRow("nested texts") << QByteArray("<r>a<b>b<c>c</c></b>d</r>") << true;
         QTest::newRow("prefixed names") << QByteArray("<x:r xmlns:x=\"u\" x:a=\"1\"><x:b/></x:r>") << true;
         QTest::newRow("UTF-8 text") << QByteArray("<r n=\"\xE4\xB8\xAD\">\xE6\x96\x87\xF0\x9F\x98\x80</r>") << true;
@@ -115,6 +127,7 @@ private slots:
         QTest::newRow("text after root") << QByteArray("<r/>x") << false;
         QTest::newRow("control character") << QByteArray("<r>\x01</r>") << false;
         QTest::newRow("damaged UTF-8") << QByteArray("<r>\xC3</r>") << false;
+        QTest::newRow("empty CDATA") << QByteArray("<r><![CDATA[]]></r>") << false;
         QTest::newRow("markup end in text") << QByteArray("<r>]]></r>") << false;
         QTest::newRow("double dash in comment") << QByteArray("<r><!-- a -- b --></r>") << false;
         QTest::newRow("less-than in value") << QByteArray("<r a=\"<\"/>") << false;
