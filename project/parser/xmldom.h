@@ -34,16 +34,18 @@ inline void appendPosition(QDomDocument& doc, QDomElement& parent, const QString
 
 // The first element at any depth below element (document order) with that
 // tag. Stops at the first match: a node list would walk the whole subtree.
-inline QDomElement firstDescendant(const QDomElement& element, const QString& tag)
+// Element is QDomElement or XmlTree::Element.
+template <typename Element>
+Element firstDescendant(const Element& element, const QString& tag)
 {
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+    for (Element child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         if (child.tagName() == tag)
             return child;
-        const QDomElement below = firstDescendant(child, tag);
+        const Element below = firstDescendant(child, tag);
         if (!below.isNull())
             return below;
     }
-    return QDomElement();
+    return Element();
 }
 
 // Where a search below holder stops: a configuration nested in another is

@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QTextStream>
 
+#include <cstring>
+
 namespace ZELStudio {
 
 XmlParser::XmlParser()
@@ -27,6 +29,8 @@ bool XmlParser::open(const QString& path)
     // Whatever happens below, nothing of an earlier file may be parsed as
     // if it were this one.
     m_document->clear();
+    m_tree.clear();
+    m_treeRead = false;
     m_directory.clear();
     m_loadError.clear();
 
@@ -34,17 +38,60 @@ bool XmlParser::open(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     m_directory = QFileInfo(path).path();
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    // A device description is read into an element tree in one pass, without
+    // DOM nodes; what that pass leaves to the DOM reader goes there as any
+    // other file.
+    if (rootTagOf(bytes) == QLatin1String("DeviceDescription") && m_tree.readDirect(bytes)) {
+        m_treeRead = true;
+        return true;
+    }
 
     QString message;
     int line = 0;
     int column = 0;
     // Nesting deeper than any real file needs is refused like damaged XML.
-    if (!XmlBounds::loadDocument(*m_document, file.readAll(), false, &message, &line, &column)) {
+    if (!XmlBounds::loadDocument(*m_document, bytes, false, &message, &line, &column)) {
         m_document->clear();
         m_loadError = QStringLiteral("%1: line %2, column %3: %4").arg(path).arg(line).arg(column).arg(message);
     }
-    file.close();
     return true;
+}
+
+QString XmlParser::rootTagOf(const QByteArray& xml)
+{
+    int at = xml.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (true) {
+        at = xml.indexOf('<', at);
+        if (at < 0 || at + 1 >= xml.size())
+            return QString();
+        const char next = xml.at(at + 1);
+        if (next == '?') {
+            at = xml.indexOf("?>", at + 2);
+        } else if (xml.mid(at, 4) == "<!--") {
+            at = xml.indexOf("-->", at + 4);
+        } else if (next == '!') {
+            return QString();
+        } else {
+            int end = at + 1;
+            while (end < xml.size() && !strchr(" \t\r\n/>", xml.at(end)))
+                ++end;
+            return QString::fromUtf8(xml.constData() + at + 1, end - at - 1);
+        }
+        if (at < 0)
+            return QString();
+    }
+}
+
+const XmlTree& XmlParser::descriptionTree()
+{
+    if (!m_treeRead) {
+        m_tree.copy(*m_document);
+        m_treeRead = true;
+    }
+    return m_tree;
 }
 
 bool XmlParser::documentLoaded(const char* what) const
@@ -59,7 +106,7 @@ bool XmlParser::parse(std::shared_ptr<HardwareConfiguration> description)
 {
     if (!documentLoaded("设备描述文件"))
         return false;
-    const QDomElement root = m_document->documentElement();
+    const XmlElement root = descriptionTree().root();
     if (root.isNull() || root.tagName() != QLatin1String("DeviceDescription") || !description)
         return false;
 
@@ -67,6 +114,22 @@ bool XmlParser::parse(std::shared_ptr<HardwareConfiguration> description)
     parseTypes(root, description);
     parseDeviceDescription(root, description);
     return true;
+}
+
+bool XmlParser::parseDeviceDescription(const QDomElement& container,
+                                       std::shared_ptr<HardwareConfiguration> description)
+{
+    XmlTree tree;
+    tree.copy(container);
+    return parseDeviceDescription(tree.root(), description);
+}
+
+bool XmlParser::parseParameter(const QDomElement& element, std::shared_ptr<Parameter> parameter,
+                               const TypeNode& typeNode)
+{
+    XmlTree tree;
+    tree.copy(element);
+    return parseParameter(tree.root(), parameter, typeNode);
 }
 
 bool XmlParser::saveDeviceDescription(const QString& path, std::shared_ptr<HardwareConfiguration> description)

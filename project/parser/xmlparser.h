@@ -23,6 +23,8 @@
 #include "parameterset.h"
 #include "plcopenproject.h"
 
+#include "xmltree.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
@@ -34,6 +36,8 @@
 #include <utility>
 
 namespace ZELStudio {
+
+using XmlElement = XmlTree::Element;
 
 class XmlParser : public IParser
 {
@@ -90,35 +94,38 @@ public:
     // ---- device description: readers ----
     // Reads the first "Device" below container into description's device
     // (replaced whole); false when there is none.
+    bool parseDeviceDescription(const XmlElement& container, std::shared_ptr<HardwareConfiguration> description);
+    // The same over an element of a project document.
     bool parseDeviceDescription(const QDomElement& container, std::shared_ptr<HardwareConfiguration> description);
-    bool parseLanguageStrings(const QDomElement& root, std::shared_ptr<HardwareConfiguration> description);
-    bool parseDeviceIdentification(const QDomElement& deviceElement, Device& device);
-    bool parseDeviceInfo(const QDomElement& deviceElement, Device& device);
-    bool parseRequiredLibraries(const QDomElement& deviceElement, Device& device);
-    bool parseConnector(const QDomElement& connectorElement, std::shared_ptr<Connector> connector,
+    bool parseLanguageStrings(const XmlElement& root, std::shared_ptr<HardwareConfiguration> description);
+    bool parseDeviceIdentification(const XmlElement& deviceElement, Device& device);
+    bool parseDeviceInfo(const XmlElement& deviceElement, Device& device);
+    bool parseRequiredLibraries(const XmlElement& deviceElement, Device& device);
+    bool parseConnector(const XmlElement& connectorElement, std::shared_ptr<Connector> connector,
                         const TypeNode& typeNode);
 
     // ---- data types ----
-    bool parseTypes(const QDomElement& container, std::shared_ptr<HardwareConfiguration> description);
-    bool parseEnumTypes(const QDomElement& element, std::shared_ptr<EnumExtendType> type);
-    bool parseStructTypes(const QDomElement& element, std::shared_ptr<StructExtendType> type);
-    bool parseBitfieldTypes(const QDomElement& element, std::shared_ptr<BitfieldExtendType> type);
-    bool parseArrayTypes(const QDomElement& element, std::shared_ptr<ArrayExtendType> type);
-    bool parseRangeTypes(const QDomElement& element, std::shared_ptr<RangeExtendType> type);
+    bool parseTypes(const XmlElement& container, std::shared_ptr<HardwareConfiguration> description);
+    bool parseEnumTypes(const XmlElement& element, std::shared_ptr<EnumExtendType> type);
+    bool parseStructTypes(const XmlElement& element, std::shared_ptr<StructExtendType> type);
+    bool parseBitfieldTypes(const XmlElement& element, std::shared_ptr<BitfieldExtendType> type);
+    bool parseArrayTypes(const XmlElement& element, std::shared_ptr<ArrayExtendType> type);
+    bool parseRangeTypes(const XmlElement& element, std::shared_ptr<RangeExtendType> type);
 
     // ---- parameters ----
-    bool parseHostParameterSet(const QDomElement& element, std::shared_ptr<Connector> connector,
+    bool parseHostParameterSet(const XmlElement& element, std::shared_ptr<Connector> connector,
                                const TypeNode& typeNode);
-    bool parseParameterSection(const QDomElement& element, std::shared_ptr<ParameterSection> section,
+    bool parseParameterSection(const XmlElement& element, std::shared_ptr<ParameterSection> section,
                                const TypeNode& typeNode);
+    bool parseParameter(const XmlElement& element, std::shared_ptr<Parameter> parameter, const TypeNode& typeNode);
     bool parseParameter(const QDomElement& element, std::shared_ptr<Parameter> parameter, const TypeNode& typeNode);
-    void parseParameterElementValue(const QDomElement& element, std::shared_ptr<Parameter> parameter,
+    void parseParameterElementValue(const XmlElement& element, std::shared_ptr<Parameter> parameter,
                                     const TypeNode& typeNode);
-    void parseParameterElementValueByDescribeFile(const QDomElement& element, std::shared_ptr<Parameter> parameter,
+    void parseParameterElementValueByDescribeFile(const XmlElement& element, std::shared_ptr<Parameter> parameter,
                                                   const TypeNode& typeNode, bool isIo);
-    void parseParameterElementValueByProject(const QDomElement& element, std::shared_ptr<Parameter> parameter,
+    void parseParameterElementValueByProject(const XmlElement& element, std::shared_ptr<Parameter> parameter,
                                              const TypeNode& typeNode, bool isIo);
-    void parseParameterIOMapping(const QDomElement& parameterElement, std::shared_ptr<Parameter> parameter);
+    void parseParameterIOMapping(const XmlElement& parameterElement, std::shared_ptr<Parameter> parameter);
 
     // ---- device description: writers (each returns true) ----
     bool saveLanguageStrings(QDomDocument& doc, QDomElement& parent, const LanguageStrings& strings);
@@ -373,7 +380,16 @@ private:
 
     QString resolveImage(const QString& imageText, const QString& currentImage) const;
 
+    // The root element's name, read from the bytes; empty when a document
+    // type or damage hides it.
+    static QString rootTagOf(const QByteArray& xml);
+    // The tree of a description file: read in one pass by open(), or copied
+    // from the DOM document on first use.
+    const XmlTree& descriptionTree();
+
     std::shared_ptr<QDomDocument> m_document;
+    XmlTree m_tree;
+    bool m_treeRead = false;
     QString m_directory;
     QString m_loadError;
     ImportReport m_report;

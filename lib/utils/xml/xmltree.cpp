@@ -245,14 +245,32 @@ private:
         return true;
     }
 
+    // Element and attribute names repeat across the files of one kind: each
+    // is made once per thread and then shared. The table is bounded; when
+    // full it starts over.
+    static QString internName(const char* begin, const char* end)
+    {
+        static thread_local QHash<QByteArray, QString> names;
+        const QByteArray key = QByteArray::fromRawData(begin, int(end - begin));
+        auto it = names.constFind(key);
+        if (it != names.constEnd())
+            return it.value();
+        if (names.size() >= 4096)
+            names.clear();
+        const QString value = QString::fromUtf8(begin, int(end - begin));
+        names.insert(QByteArray(begin, int(end - begin)), value);
+        return value;
+    }
+
+    // Short texts repeat within a file: each is made once per reading.
     QString intern(const char* begin, const char* end)
     {
         const QByteArray key = QByteArray::fromRawData(begin, int(end - begin));
-        auto it = m_interned.constFind(key);
-        if (it != m_interned.constEnd())
+        auto it = m_texts.constFind(key);
+        if (it != m_texts.constEnd())
             return it.value();
         const QString value = QString::fromUtf8(begin, int(end - begin));
-        m_interned.insert(key, value);
+        m_texts.insert(key, value);
         return value;
     }
 
@@ -346,7 +364,7 @@ private:
             const char* valueBegin = pair.valueBegin;
             const char* valueEnd = pair.valueEnd;
             Attribute attribute;
-            attribute.name = intern(pair.begin, pair.end);
+            attribute.name = internName(pair.begin, pair.end);
             for (int i = node.firstAttribute; i < m_tree.m_attributes.size(); ++i) {
                 if (m_tree.m_attributes.at(i).name == attribute.name)
                     return false;
@@ -424,7 +442,7 @@ private:
                 m_slotStack.append(index);
             }
             Node node;
-            node.name = intern(begin, end);
+            node.name = internName(begin, end);
             bool empty = false;
             if (!attributes(node, empty))
                 return false;
@@ -503,10 +521,11 @@ private:
     // The child nodes of the open elements, innermost last; each element's
     // run moves to the tree when it closes.
     QVector<int> m_slotStack;
+    // Keys point into the text being read, which outlives the reading.
+    QHash<QByteArray, QString> m_texts;
     XmlTree& m_tree;
     const char* m_p;
     const char* m_end;
-    QHash<QByteArray, QString> m_interned;
 };
 
 // ---- Element ----
