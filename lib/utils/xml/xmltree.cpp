@@ -80,7 +80,7 @@ class XmlTree::Reader
 {
 public:
     Reader(XmlTree& tree, const QByteArray& xml)
-        : m_tree(tree), m_p(xml.constData()), m_end(xml.constData() + xml.size())
+        : m_lineCounted(xml.constData()), m_tree(tree), m_p(xml.constData()), m_end(xml.constData() + xml.size())
     {
     }
 
@@ -432,7 +432,9 @@ private:
             if (open.size() + 1 > XmlBounds::MaxDepth)
                 return false;
             const int index = m_tree.m_nodes.size();
+            Node node;
             if (!open.isEmpty()) {
+                node.parent = open.last().index;
                 Open& parent = open.last();
                 if (parent.lastChild < 0)
                     m_tree.m_nodes[parent.index].firstChild = index;
@@ -441,11 +443,13 @@ private:
                 parent.lastChild = index;
                 m_slotStack.append(index);
             }
-            Node node;
             node.name = internName(begin, end);
             bool empty = false;
             if (!attributes(node, empty))
                 return false;
+            // The DOM reader places an element at the '>' of its start tag,
+            // or at the '/' of an empty one.
+            node.line = lineAt(m_p - (empty ? 2 : 1));
             node.firstText = node.endText = m_tree.m_texts.size();
             node.firstSlot = m_tree.m_slots.size();
             m_tree.m_nodes.append(node);
@@ -521,6 +525,19 @@ private:
     // The child nodes of the open elements, innermost last; each element's
     // run moves to the tree when it closes.
     QVector<int> m_slotStack;
+    // 1 + the line ends before position; counted on from the last call.
+    int lineAt(const char* position)
+    {
+        for (const char* p = m_lineCounted; p < position; ++p) {
+            if (*p == '\n' || (*p == '\r' && (p + 1 >= m_end || p[1] != '\n')))
+                ++m_line;
+        }
+        m_lineCounted = std::max(m_lineCounted, position);
+        return m_line;
+    }
+
+    int m_line = 1;
+    const char* m_lineCounted = nullptr;
     // Keys point into the text being read, which outlives the reading.
     QHash<QByteArray, QString> m_texts;
     XmlTree& m_tree;
@@ -576,6 +593,19 @@ XmlTree::Element XmlTree::Element::firstChildElement(const QString& tag) const
 XmlTree::Element XmlTree::Element::nextSiblingElement(const QString& tag) const
 {
     return m_tree ? firstFrom(m_tree->m_nodes.at(m_index).nextSibling, tag) : Element();
+}
+
+XmlTree::Element XmlTree::Element::parentNode() const
+{
+    if (!m_tree)
+        return Element();
+    const int parent = m_tree->m_nodes.at(m_index).parent;
+    return parent < 0 ? Element() : Element(m_tree, parent);
+}
+
+int XmlTree::Element::lineNumber() const
+{
+    return m_tree ? m_tree->m_nodes.at(m_index).line : -1;
 }
 
 int XmlTree::Element::childNodeCount() const
@@ -647,9 +677,11 @@ void XmlTree::copy(const QDomElement& top)
         return;
     // Pre-order, like the one-pass reading: an element's index comes before
     // its children's, and the texts below it are contiguous.
-    std::function<int(const QDomElement&)> add = [this, &add](const QDomElement& element) -> int {
+    std::function<int(const QDomElement&, int)> add = [this, &add](const QDomElement& element, int parent) -> int {
         const int index = m_nodes.size();
         Node node;
+        node.parent = parent;
+        node.line = element.lineNumber();
         node.name = element.tagName();
         node.firstAttribute = m_attributes.size();
         const QDomNamedNodeMap attributes = element.attributes();
@@ -667,7 +699,7 @@ void XmlTree::copy(const QDomElement& top)
                 m_texts.append(child.nodeValue());
                 slots.append(-1);
             } else if (child.isElement()) {
-                const int childIndex = add(child.toElement());
+                const int childIndex = add(child.toElement(), index);
                 if (lastChild < 0)
                     m_nodes[index].firstChild = childIndex;
                 else
@@ -684,5 +716,5 @@ void XmlTree::copy(const QDomElement& top)
         m_slots += slots;
         return index;
     };
-    add(top);
+    add(top, -1);
 }

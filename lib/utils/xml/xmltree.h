@@ -37,6 +37,11 @@ public:
         QString attribute(const QString& name, const QString& fallback = QString()) const;
         // The first child element (with that tag, when one is given).
         Element firstChildElement(const QString& tag = QString()) const;
+        // The enclosing element; null for the root.
+        Element parentNode() const;
+        // The line of the end of the element's start tag, as the DOM reader
+        // counts it (LF, CR LF and a lone CR each end a line); -1 for null.
+        int lineNumber() const;
         Element nextSiblingElement(const QString& tag = QString()) const;
         // Whether the element has any child node: an element, kept character
         // data, CDATA, a comment or an instruction (as the DOM reader counts).
@@ -91,6 +96,8 @@ private:
         // index of an element or -1 for another node.
         int firstSlot = 0;
         int slotCount = 0;
+        int parent = -1;
+        int line = -1;
     };
     struct Attribute
     {

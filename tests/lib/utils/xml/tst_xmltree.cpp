@@ -30,6 +30,12 @@ QString difference(XmlTree::Element a, XmlTree::Element b, const QDomElement& do
         if (!a.hasAttribute(name) || a.attribute(name) != dom.attribute(name) || b.attribute(name) != dom.attribute(name))
             return here + QStringLiteral(": attribute ") + name;
     }
+    if (a.lineNumber() != dom.lineNumber() || b.lineNumber() != dom.lineNumber())
+        return here + QStringLiteral(": line %1 %2 %3").arg(a.lineNumber()).arg(b.lineNumber()).arg(dom.lineNumber());
+    const QDomElement domParent = dom.parentNode().toElement();
+    if (a.parentNode().tagName() != domParent.tagName() || b.parentNode().tagName() != domParent.tagName()
+        || a.parentNode().isNull() != domParent.isNull())
+        return here + QStringLiteral(": parent");
     const QDomNodeList nodes = dom.childNodes();
     if (a.childNodeCount() != nodes.count() || b.childNodeCount() != nodes.count()
         || a.hasChildNodes() != dom.hasChildNodes())
@@ -99,6 +105,10 @@ private slots:
         QTest::addColumn<bool>("direct");
         QTest::newRow("plain") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r a=\"1\"><b>t</b><c/></r>\n") << true;
         QTest::newRow("line ends kept") << QByteArray("<r>x\r\ny\rz</r>") << true;
+        QTest::newRow("lines of tags")
+            << QByteArray("<?xml version='1.0'?>\n<!-- c\n -->\n<r>\n<a\n x='1'\n/>\n<b>t\n</b><c/><d x='\n\n'/>"
+                          "<![CDATA[\n]]><e\n>\r\n<f/>\r<g/>\n\r<h/>\r\r\n<i/></e></r>")
+            << true;
         QTest::newRow("attribute white space kept") << QByteArray("<r v=\"x\ty\nz\r\nw\"/>") << true;
         QTest::newRow("white space runs dropped") << QByteArray("<r> <b>q</b>\n\t</r>") << true;
         QTest::newRow("no-break space run dropped") << QByteArray("<r>\xC2\xA0</r>") << true;
