@@ -13,7 +13,6 @@
 #include <QImage>
 #include <QTextStream>
 
-#include <cstring>
 
 namespace ZELStudio {
 
@@ -41,10 +40,10 @@ bool XmlParser::open(const QString& path)
     const QByteArray bytes = file.readAll();
     file.close();
 
-    // A device description is read into an element tree in one pass, without
-    // DOM nodes; what that pass leaves to the DOM reader goes there as any
-    // other file.
-    if (rootTagOf(bytes) == QLatin1String("DeviceDescription") && m_tree.readDirect(bytes)) {
+    // Read into an element tree in one pass, without DOM nodes; what that
+    // pass leaves to the DOM reader goes there, and the tree is then copied
+    // from its document.
+    if (m_tree.readDirect(bytes)) {
         m_treeRead = true;
         return true;
     }
@@ -60,32 +59,7 @@ bool XmlParser::open(const QString& path)
     return true;
 }
 
-QString XmlParser::rootTagOf(const QByteArray& xml)
-{
-    int at = xml.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    while (true) {
-        at = xml.indexOf('<', at);
-        if (at < 0 || at + 1 >= xml.size())
-            return QString();
-        const char next = xml.at(at + 1);
-        if (next == '?') {
-            at = xml.indexOf("?>", at + 2);
-        } else if (xml.mid(at, 4) == "<!--") {
-            at = xml.indexOf("-->", at + 4);
-        } else if (next == '!') {
-            return QString();
-        } else {
-            int end = at + 1;
-            while (end < xml.size() && !strchr(" \t\r\n/>", xml.at(end)))
-                ++end;
-            return QString::fromUtf8(xml.constData() + at + 1, end - at - 1);
-        }
-        if (at < 0)
-            return QString();
-    }
-}
-
-const XmlTree& XmlParser::descriptionTree()
+const XmlTree& XmlParser::documentTree()
 {
     if (!m_treeRead) {
         m_tree.copy(*m_document);
@@ -106,7 +80,7 @@ bool XmlParser::parse(std::shared_ptr<HardwareConfiguration> description)
 {
     if (!documentLoaded("设备描述文件"))
         return false;
-    const XmlElement root = descriptionTree().root();
+    const XmlElement root = documentTree().root();
     if (root.isNull() || root.tagName() != QLatin1String("DeviceDescription") || !description)
         return false;
 
@@ -122,6 +96,30 @@ bool XmlParser::parseDeviceDescription(const QDomElement& container,
     XmlTree tree;
     tree.copy(container);
     return parseDeviceDescription(tree.root(), description);
+}
+
+bool XmlParser::parsePou(const QDomElement& pouElement, std::shared_ptr<Pou> pou)
+{
+    // Namespaces are declared on ancestors: read the element in the tree of
+    // its whole document, found again by its place below the root.
+    QVector<int> path;
+    QDomElement top = pouElement;
+    for (; !top.parentNode().toElement().isNull(); top = top.parentNode().toElement()) {
+        int index = 0;
+        for (QDomElement before = top.previousSiblingElement(); !before.isNull();
+             before = before.previousSiblingElement())
+            ++index;
+        path.prepend(index);
+    }
+    XmlTree tree;
+    tree.copy(top);
+    XmlElement found = tree.root();
+    for (const int index : qAsConst(path)) {
+        found = found.firstChildElement();
+        for (int i = 0; i < index; ++i)
+            found = found.nextSiblingElement();
+    }
+    return parsePou(found, pou);
 }
 
 bool XmlParser::parseParameter(const QDomElement& element, std::shared_ptr<Parameter> parameter,

@@ -7,10 +7,9 @@
 // nodes).
 
 #include "parser/xmlparser.h"
+#include "readingpaths.h"
 
-#include <QDirIterator>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -49,45 +48,23 @@ private:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("not read back");
     }
 
-    static QByteArray replaced(const QByteArray& text, const char* pattern, const char* replacement)
-    {
-        QString decoded = QString::fromUtf8(text);
-        decoded.replace(QRegularExpression(QLatin1String(pattern)), QString::fromUtf8(replacement));
-        return decoded.toUtf8();
-    }
-
 private slots:
     void bothPathsGiveTheSameDescription_data()
     {
         QTest::addColumn<QByteArray>("text");
-        QStringList files;
-        for (const char* folder : {"/catalogue/devices", "/tests"}) {
-            QDirIterator it(QStringLiteral(VELMORA_SOURCE_DIR) + QLatin1String(folder), QDir::Files,
-                            QDirIterator::Subdirectories);
-            while (it.hasNext()) {
-                const QString path = it.next();
-                QFile file(path);
-                if (file.size() < 4 * 1024 * 1024 && file.open(QIODevice::ReadOnly)
-                    && file.readAll().contains("<DeviceDescription"))
-                    files << path;
-            }
-        }
-        files.sort();
+        const QMap<QByteArray, QByteArray> files = ReadingPaths::sourceFiles(
+            {QStringLiteral("catalogue/devices"), QStringLiteral("tests")},
+            QRegularExpression(QStringLiteral("<DeviceDescription")));
         QVERIFY(files.size() > 10);
-        for (const QString& path : qAsConst(files)) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            const QByteArray text = file.readAll();
-            const QByteArray name = path.mid(int(qstrlen(VELMORA_SOURCE_DIR)) + 1).toUtf8();
-            QTest::newRow(name.constData()) << text;
-            if (!path.endsWith(QLatin1String("device.xml")))
+        for (auto it = files.cbegin(); it != files.cend(); ++it) {
+            const QByteArray& name = it.key();
+            const QByteArray& text = it.value();
+            if (!name.endsWith("device.xml")) {
+                QTest::newRow(name.constData()) << text;
                 continue;
-            QTest::newRow(name + " CR LF") << QByteArray(text).replace("\n", "\r\n");
-            QTest::newRow(name + " white space") << replaced(text, ">([^<\\s][^<]*)<", "> \\1\t<");
-            QTest::newRow(name + " CDATA") << replaced(text, ">([^<\\s][^<]*)<", "><![CDATA[\\1]]><");
-            QTest::newRow(name + " comments") << replaced(text, "(<[A-Za-z][^>]*[^/]>)", "\\1<!--c-->");
-            QTest::newRow(name + " instructions") << replaced(text, "(</[A-Za-z][^>]*>)", "<?p x?>\\1");
-            QTest::newRow(name + " references") << replaced(text, ">([^<\\s][^<]*)<", ">&lt;\\1&#x41;&amp;<");
+            }
+            ReadingPaths::addForms(name, text);
+            QTest::newRow(name + " CDATA") << ReadingPaths::replaced(text, ">([^<\\s][^<]*)<", "><![CDATA[\\1]]><");
             QTest::newRow(name + " array dimensions")
                 << QByteArray(text).replace(
                        "</Types>",
@@ -100,13 +77,8 @@ private slots:
     void bothPathsGiveTheSameDescription()
     {
         QFETCH(QByteArray, text);
-        const QByteArray once = readAndWrite(text);
-        QByteArray typed = text;
-        const int root = typed.indexOf("<DeviceDescription");
-        QVERIFY(root >= 0);
-        typed.insert(root, "<!DOCTYPE DeviceDescription>\n");
-        const QByteArray dom = readAndWrite(typed);
-        QCOMPARE(once, dom);
+        ReadingPaths::compareBothWays(text, "DeviceDescription",
+                                      [this](const QByteArray& bytes) { return readAndWrite(bytes); });
     }
 };
 
