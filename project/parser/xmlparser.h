@@ -6,9 +6,10 @@
 // "project"), POU/data-type export files (root "ExportFile") and the OPC UA
 // NodeSet of a controller (root "UANodeSet").
 //
-// A parser keeps the document of its last successful open and the folder
-// of that file; every writer builds a document of its own and replaces the
-// target file atomically.
+// A parser keeps the element tree of its last successful open (read in one
+// pass over the bytes, or copied from the DOM reader's document for what
+// that pass leaves to it) and the folder of that file; every writer builds a
+// DOM document of its own and replaces the target file atomically.
 
 #include "parser/customimportexportinfo.h"
 #include "parser/importreport.h"
