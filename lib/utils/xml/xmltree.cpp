@@ -647,6 +647,13 @@ void XmlTree::clear()
 bool XmlTree::readDirect(const QByteArray& xml)
 {
     clear();
+    // Room for what a file of this size usually holds, so the tables grow
+    // without copying themselves over and over.
+    const int guess = xml.size() / 48 + 16;
+    m_nodes.reserve(guess);
+    m_attributes.reserve(guess);
+    m_texts.reserve(guess);
+    m_slots.reserve(guess * 2);
     Reader reader(*this, xml);
     if (reader.read())
         return true;
