@@ -158,6 +158,38 @@ private slots:
         }
     }
 
+    // Texts damaged at random (a fixed sequence, so every run reads the
+    // same texts): whatever the one pass accepts, the DOM reader reads alike.
+    void damagedTextsReadAlike()
+    {
+        const QList<QByteArray> seeds{
+            "<?xml version='1.0' encoding='UTF-8'?><a x='1' y=\"2\">t&amp;u<b/><!--c--><?p q?><![CDATA[x]]>"
+            "&#65;&#x42;<c d='&lt;'>\r\n</c></a>",
+            "<r><a>1</a> <b> 2 </b><c><![CDATA[ ]]></c>\n<d\n e='\t'\n/></r>",
+            "<?xml version=\"1.0\" standalone=\"no\"?><!--x--><r a:b='c' xmlns:a='u'><a:e>&quot;&apos;</a:e></r><!--y-->"};
+        const char alphabet[] = "<>&\"';/!?-][ \r\n\tax=#:0";
+        quint32 state = 12345;
+        auto next = [&state] {
+            state = state * 1664525u + 1013904223u;
+            return int(state >> 8);
+        };
+        for (int round = 0; round < 4000; ++round) {
+            QByteArray text = seeds.at(next() % seeds.size());
+            for (int change = 1 + next() % 3; change > 0 && !text.isEmpty(); --change) {
+                const int at = next() % text.size();
+                const char c = next() % 5 == 0 ? char(next() % 256) : alphabet[next() % (sizeof(alphabet) - 1)];
+                switch (next() % 3) {
+                case 0: text.insert(at, c); break;
+                case 1: text.remove(at, 1); break;
+                default: text[at] = c; break;
+                }
+            }
+            compareReaders(text, false);
+            if (QTest::currentTestFailed())
+                QFAIL(text.toPercentEncoding().constData());
+        }
+    }
+
     void everyMarkupFileReadsAlike()
     {
         int files = 0;
