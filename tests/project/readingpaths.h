@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QString>
 #include <QtTest>
@@ -75,5 +76,33 @@ inline void compareBothWays(const QByteArray& text, const QByteArray& root,
     QVERIFY(!typed.isEmpty());
     QCOMPARE(once, read(typed));
 }
+
+// Files written for one test, each in a folder of its own (a description
+// names pictures beside itself).
+class Files
+{
+public:
+    // The path written, with the given file name; empty when not written.
+    QString write(const QByteArray& bytes, const QString& name)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("f%1/").arg(++m_count) + name);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return QString();
+        return path;
+    }
+
+    // The text of a file, or why there is none.
+    static QByteArray read(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("not read back");
+    }
+
+private:
+    QTemporaryDir m_dir;
+    int m_count = 0;
+};
 
 } // namespace ReadingPaths

@@ -9,8 +9,6 @@
 #include "parser/xmlparser.h"
 #include "readingpaths.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace ZELStudio;
@@ -20,23 +18,12 @@ class TestDeviceDescriptionPaths : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    int m_fileNumber = 0;
-
-    QString write(const QByteArray& bytes)
-    {
-        const QString path = m_dir.filePath(QStringLiteral("d%1/device.xml").arg(++m_fileNumber));
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return QString();
-        return path;
-    }
+    ReadingPaths::Files m_files;
 
     // The description written back; empty when it is not read.
     QByteArray readAndWrite(const QByteArray& bytes)
     {
-        const QString path = write(bytes);
+        const QString path = m_files.write(bytes, QStringLiteral("device.xml"));
         XmlParser parser;
         auto description = std::make_shared<HardwareConfiguration>();
         if (path.isEmpty() || !parser.open(path) || !parser.parse(description))
@@ -44,8 +31,7 @@ private:
         const QString out = path + QStringLiteral(".out");
         if (!XmlParser().saveDeviceDescription(out, description))
             return QByteArray("not written");
-        QFile file(out);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("not read back");
+        return ReadingPaths::Files::read(out);
     }
 
 private slots:

@@ -8,9 +8,7 @@
 #include "parser/xmlparser.h"
 #include "readingpaths.h"
 
-#include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace ZELStudio;
@@ -20,17 +18,14 @@ class TestPlcopenReadingPaths : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    int m_fileNumber = 0;
+    ReadingPaths::Files m_files;
 
     // The import report, then the project exported again.
     QByteArray importAndExport(const QByteArray& bytes)
     {
-        const QString path = m_dir.filePath(QStringLiteral("p%1.xml").arg(++m_fileNumber));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        const QString path = m_files.write(bytes, QStringLiteral("project.xml"));
+        if (path.isEmpty())
             return QByteArray("not written");
-        file.close();
         XmlParser parser;
         auto project = std::make_shared<PLCOPENProject>();
         if (!parser.open(path) || !parser.parse(project))
@@ -38,10 +33,7 @@ private:
         const QString out = path + QStringLiteral(".out");
         if (!XmlParser().save(out, project))
             return QByteArray("not exported");
-        QFile exported(out);
-        if (!exported.open(QIODevice::ReadOnly))
-            return QByteArray("not read back");
-        return parser.importReport().toUtf8() + "\n" + exported.readAll();
+        return parser.importReport().toUtf8() + "\n" + ReadingPaths::Files::read(out);
     }
 
 private slots:
