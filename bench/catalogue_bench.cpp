@@ -52,8 +52,17 @@ int main(int argc, char* argv[])
     QList<QByteArray> contents;
     for (const QString& path : templates) {
         QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            contents << file.readAll();
+        // Only descriptions whose model name can be varied serve as
+        // templates; the others would become damaged copies.
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray xml = file.readAll();
+            if (xml.contains("<Name name=\"local:ModelName\">"))
+                contents << xml;
+        }
+    }
+    if (contents.isEmpty()) {
+        out << "no shipped description names its model\n";
+        return 1;
     }
 
     QTemporaryDir dir;
@@ -104,7 +113,7 @@ int main(int argc, char* argv[])
     if (xmllintMs >= 0) {
         out << "xmllint --noout:       " << xmllintMs << " ms\n";
         out << "ratio catalogue/xmllint: "
-            << QString::number(double(catalogueMs) / double(qMax<qint64>(1, xmllintMs)), 'f', 2) << "\n";
+            << QString::number(double(catalogueMs) / double(qMax<qint64>(1, xmllintMs)), 'f', 2) << " (goal <= 2.00)\n";
     } else {
         out << "xmllint not found (Debian package libxml2-utils)\n";
     }

@@ -141,11 +141,15 @@ Result runSync(const QString& device, int count, int payload)
     return result;
 }
 
-void print(const Result& r, const Result& direct)
+// goal: the largest overhead allowed, 0 for none.
+void print(const Result& r, const Result& direct, double goal)
 {
-    std::printf("%-24s %8.0f req/s   p50 %8.1f us   p99 %8.1f us   failures %d   overhead x%.2f (p50)\n", r.name,
+    std::printf("%-24s %8.0f req/s   p50 %8.1f us   p99 %8.1f us   failures %d   overhead x%.2f (p50)", r.name,
                 r.perSecond(), r.percentile(0.50), r.percentile(0.99), r.failures,
                 direct.percentile(0.50) > 0 ? r.percentile(0.50) / direct.percentile(0.50) : 0.0);
+    if (goal > 0)
+        std::printf(" (goal <= x%.1f)", goal);
+    std::printf("\n");
 }
 
 } // namespace
@@ -191,9 +195,9 @@ int main(int argc, char** argv)
     const Result sync = runSync(device, count, payload);
 
     std::printf("%d requests per mode, %d payload bytes, UDAP over loopback TCP\n", count, payload);
-    print(direct, direct);
-    print(async, direct);
-    print(sync, direct);
+    print(direct, direct, 0);
+    print(async, direct, 1.3);
+    print(sync, direct, 1.5);
 
     CommController::sm_pInstance->clearAllThread();
     return (direct.failures + async.failures + sync.failures) == 0 ? 0 : 2;

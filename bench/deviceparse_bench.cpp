@@ -118,7 +118,7 @@ int main(int argc, char* argv[])
     const qint64 hashNs = timer.nsecsElapsed();
     out << "names: " << parameters.size() << " parameters, found " << found << "/" << hashed << "\n"
         << "  facade " << facadeNs / 1000000.0 << " ms, hash " << hashNs / 1000000.0 << " ms, ratio "
-        << double(facadeNs) / qMax<qint64>(1, hashNs) << "\n";
+        << double(facadeNs) / qMax<qint64>(1, hashNs) << " (goal <= 5)\n";
 
     // 2. ESI file.
     QTemporaryDir dir;
@@ -145,6 +145,6 @@ int main(int argc, char* argv[])
     const qint64 xmllintNs = timer.nsecsElapsed() / rounds;
     out << "esi: " << QFileInfo(path).size() / 1024 << " KiB, " << objects << " objects\n"
         << "  getEtherCATInfo " << readerNs / 1000000.0 << " ms, xmllint --noout " << xmllintNs / 1000000.0
-        << " ms, ratio " << double(readerNs) / qMax<qint64>(1, xmllintNs) << "\n";
+        << " ms, ratio " << double(readerNs) / qMax<qint64>(1, xmllintNs) << " (goal <= 2)\n";
     return 0;
 }

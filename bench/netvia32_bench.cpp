@@ -460,9 +460,10 @@ void benchSerialUpload(DeviceSimulator& sim, const QList<unsigned>& rates, int k
         const double lineBytesPerSecond = baud / 10.0;   // 8 data bits, start and stop bit
         const double rate = content.size() / seconds;
         std::printf("  %u baud: %.2f s, %.0f data bytes/s of %.0f line bytes/s = %.1f%% of the line rate"
-                    " (%.1f%% of the framing ceiling)\n",
+                    " (%.1f%% of the framing ceiling; goal >= 90%%), %.2fx the line time of the bytes"
+                    " (goal <= 1.11x)\n",
                     baud, seconds, rate, lineBytesPerSecond, 100 * rate / lineBytesPerSecond,
-                    100 * rate / lineBytesPerSecond / ceiling);
+                    100 * rate / lineBytesPerSecond / ceiling, seconds / (content.size() / lineBytesPerSecond));
         m.reset();
         DeviceManager::unBindDevice(name);
     }

@@ -262,7 +262,7 @@ int main(int argc, char** argv)
     if (!lintMs.empty()) {
         const double lint = median(lintMs);
         std::printf("  xmllint --noout %9.1f ms\n", lint);
-        std::printf("  export / xmllint  x%.1f, import / xmllint  x%.1f\n", median(exportMs) / lint,
+        std::printf("  export / xmllint  x%.1f, import / xmllint  x%.1f (import goal <= x2)\n", median(exportMs) / lint,
                     median(importMs) / lint);
     } else {
         std::printf("  xmllint not found: no comparison\n");
@@ -309,7 +309,7 @@ int main(int argc, char** argv)
     if (!standardLintMs.empty()) {
         const double lint = median(standardLintMs);
         std::printf("  xmllint --noout %9.1f ms\n", lint);
-        std::printf("  import / xmllint  x%.1f\n", median(standardMs) / lint);
+        std::printf("  import / xmllint  x%.1f (goal <= x2)\n", median(standardMs) / lint);
     }
     return 0;
 }

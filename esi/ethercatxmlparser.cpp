@@ -2,8 +2,6 @@
 
 #include "xmlbounds.h"
 
-#include <QDomNode>
-#include <QDomNodeList>
 #include <QFile>
 #include <QHash>
 
@@ -11,29 +9,28 @@
 
 namespace ESIParser {
 
+using Element = XmlTree::Element;
+
 namespace {
 
 const QString kDefaultLanguage = QStringLiteral("1033");
 
 // The first direct child element of exactly that tag.
-QDomElement firstChild(const QDomElement& element, const QString& tag)
+Element firstChild(const Element& element, const QString& tag)
 {
     return element.firstChildElement(tag);
 }
 
-QString firstChildText(const QDomElement& element, const QString& tag)
+QString firstChildText(const Element& element, const QString& tag)
 {
     return element.firstChildElement(tag).text();
 }
 
 // Every direct child element whose tag equals tag, letter case ignored.
-QList<QDomElement> eachChild(const QDomElement& element, const QString& tag)
+QList<Element> eachChild(const Element& element, const QString& tag)
 {
-    QList<QDomElement> result;
-    for (QDomNode node = element.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        if (!node.isElement())
-            continue;
-        const QDomElement child = node.toElement();
+    QList<Element> result;
+    for (Element child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         if (child.tagName().compare(tag, Qt::CaseInsensitive) == 0)
             result.append(child);
     }
@@ -69,7 +66,7 @@ private:
 // Fills object.subObjects from the indexed data types.
 void expandWith(const DataTypeIndex& types, Object& object);
 
-QString languageOf(const QDomElement& nameElement)
+QString languageOf(const Element& nameElement)
 {
     const QString lcId = nameElement.attribute(QStringLiteral("LcId"));
     return lcId.isEmpty() ? kDefaultLanguage : lcId;
@@ -85,9 +82,9 @@ qint64 decimalOf(const QString& text)
 }
 
 // The Flags child of element, when there is one, into flags.
-void readFlags(const QDomElement& element, bool withCategory, Flags& flags)
+void readFlags(const Element& element, bool withCategory, Flags& flags)
 {
-    const QDomElement flagsElement = firstChild(element, QStringLiteral("Flags"));
+    const Element flagsElement = firstChild(element, QStringLiteral("Flags"));
     if (flagsElement.isNull())
         return;
     Flags read;
@@ -101,7 +98,7 @@ void readFlags(const QDomElement& element, bool withCategory, Flags& flags)
 } // namespace
 
 EtherCatXmlParser::EtherCatXmlParser()
-    : m_document(std::make_shared<QDomDocument>())
+    : m_document(std::make_shared<XmlTree>())
 {
 }
 
@@ -112,10 +109,10 @@ bool EtherCatXmlParser::open(const QString& filePath)
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    auto document = std::make_shared<QDomDocument>();
-    // Nesting deeper than any real file needs is refused like damaged XML.
-    if (!XmlBounds::loadDocument(*document, file.readAll(), false, nullptr))
-        document = std::make_shared<QDomDocument>();
+    // Read without DOM nodes; damaged XML, and nesting deeper than any real
+    // file needs, leave the tree empty.
+    auto document = std::make_shared<XmlTree>();
+    document->load(file.readAll());
     file.close();
     m_document = document;
     return true;
@@ -125,7 +122,7 @@ bool EtherCatXmlParser::parse(std::shared_ptr<EtherCATInfo> info)
 {
     if (!info || !m_document)
         return false;
-    const QDomElement root = m_document->documentElement();
+    const Element root = m_document->root();
     if (root.isNull() || root.tagName().toLower() != QLatin1String("ethercatinfo"))
         return false;
     parseVendor(root, *info);
@@ -133,14 +130,14 @@ bool EtherCatXmlParser::parse(std::shared_ptr<EtherCATInfo> info)
     return true;
 }
 
-void EtherCatXmlParser::parseVendor(const QDomElement& root, EtherCATInfo& info)
+void EtherCatXmlParser::parseVendor(const Element& root, EtherCATInfo& info)
 {
-    const QDomElement element = firstChild(root, QStringLiteral("Vendor"));
+    const Element element = firstChild(root, QStringLiteral("Vendor"));
     if (element.isNull())
         return;
     Vendor vendor;
     vendor.id = firstChildText(element, QStringLiteral("Id"));
-    for (const QDomElement& name : eachChild(element, QStringLiteral("Name"))) {
+    for (const Element& name : eachChild(element, QStringLiteral("Name"))) {
         const QString key = languageOf(name);
         vendor.names.insert(key, name.text());
         if (key == kDefaultLanguage)
@@ -150,9 +147,9 @@ void EtherCatXmlParser::parseVendor(const QDomElement& root, EtherCATInfo& info)
     info.vendor = vendor;
 }
 
-void EtherCatXmlParser::parserDescriptions(const QDomElement& root, EtherCATInfo& info)
+void EtherCatXmlParser::parserDescriptions(const Element& root, EtherCATInfo& info)
 {
-    const QDomElement element = firstChild(root, QStringLiteral("Descriptions"));
+    const Element element = firstChild(root, QStringLiteral("Descriptions"));
     if (element.isNull())
         return;
     Descriptions descriptions;
@@ -164,32 +161,36 @@ void EtherCatXmlParser::parserDescriptions(const QDomElement& root, EtherCATInfo
     info.descriptions.modules = descriptions.modules;
 }
 
-void EtherCatXmlParser::parserGroups(const QDomElement& element, Descriptions& descriptions)
+void EtherCatXmlParser::parserGroups(const Element& element, Descriptions& descriptions)
 {
-    const QDomElement groups = firstChild(element, QStringLiteral("Groups"));
-    for (const QDomElement& groupElement : eachChild(groups, QStringLiteral("Group"))) {
+    const Element groups = firstChild(element, QStringLiteral("Groups"));
+    for (const Element& groupElement : eachChild(groups, QStringLiteral("Group"))) {
         EtherCATInfoGroup group;
         group.sortOrder = groupElement.attribute(QStringLiteral("SortOrder"));
         group.type = firstChildText(groupElement, QStringLiteral("Type"));
-        for (const QDomElement& name : eachChild(groupElement, QStringLiteral("Name")))
+        for (const Element& name : eachChild(groupElement, QStringLiteral("Name")))
             group.names.insert(languageOf(name), name.text());
         descriptions.groups.append(group);
     }
 }
 
-void EtherCatXmlParser::parserDevices(const QDomElement& element, Descriptions& descriptions)
+void EtherCatXmlParser::parserDevices(const Element& element, Descriptions& descriptions)
 {
-    const QDomElement devices = firstChild(element, QStringLiteral("Devices"));
-    for (const QDomElement& deviceElement : eachChild(devices, QStringLiteral("Device"))) {
+    const Element devices = firstChild(element, QStringLiteral("Devices"));
+    for (const Element& deviceElement : eachChild(devices, QStringLiteral("Device"))) {
         Device device;
         parseType(deviceElement, device);
         parseDeviceName(deviceElement, device);
         parseGroupType(deviceElement, device);
         parseProfile(deviceElement, device);
-        parseFmmu(deviceElement, device);
-        parseSm(deviceElement, device);
-        parseRxPdo(deviceElement, device);
-        parseTxPdo(deviceElement, device);
+        // The lists lie anywhere below the device: one walk finds them all.
+        const QVector<QList<Element>> below = XmlBounds::everyBelowEach(
+            deviceElement,
+            {QStringLiteral("Fmmu"), QStringLiteral("Sm"), QStringLiteral("RxPdo"), QStringLiteral("TxPdo")});
+        parseFmmu(below.at(0), device);
+        parseSm(below.at(1), device);
+        parsePdos(below.at(2), device.rxPdos);
+        parsePdos(below.at(3), device.txPdos);
         parseMailbox(deviceElement, device);
         parseSlots(deviceElement, device);
         parseDC(deviceElement, device);
@@ -197,24 +198,26 @@ void EtherCatXmlParser::parserDevices(const QDomElement& element, Descriptions& 
     }
 }
 
-void EtherCatXmlParser::parserModules(const QDomElement& element, Descriptions& descriptions)
+void EtherCatXmlParser::parserModules(const Element& element, Descriptions& descriptions)
 {
-    const QDomElement modules = firstChild(element, QStringLiteral("Modules"));
-    for (const QDomElement& moduleElement : eachChild(modules, QStringLiteral("Module"))) {
+    const Element modules = firstChild(element, QStringLiteral("Modules"));
+    for (const Element& moduleElement : eachChild(modules, QStringLiteral("Module"))) {
         Device module;
         parseType(moduleElement, module);
         parseDeviceName(moduleElement, module);
         parseProfile(moduleElement, module);
-        parseRxPdo(moduleElement, module);
-        parseTxPdo(moduleElement, module);
+        const QVector<QList<Element>> below
+            = XmlBounds::everyBelowEach(moduleElement, {QStringLiteral("RxPdo"), QStringLiteral("TxPdo")});
+        parsePdos(below.at(0), module.rxPdos);
+        parsePdos(below.at(1), module.txPdos);
         parseMailbox(moduleElement, module);
         descriptions.modules.append(module);
     }
 }
 
-void EtherCatXmlParser::parseType(const QDomElement& element, Device& device)
+void EtherCatXmlParser::parseType(const Element& element, Device& device)
 {
-    const QDomElement type = firstChild(element, QStringLiteral("Type"));
+    const Element type = firstChild(element, QStringLiteral("Type"));
     device.type = type.text();
     device.productCode = type.attribute(QStringLiteral("ProductCode"));
     device.revisionNo = type.attribute(QStringLiteral("RevisionNo"));
@@ -222,45 +225,48 @@ void EtherCatXmlParser::parseType(const QDomElement& element, Device& device)
     device.moduleClass = type.attribute(QStringLiteral("ModuleClass"));
 }
 
-void EtherCatXmlParser::parseDeviceName(const QDomElement& element, Device& device)
+void EtherCatXmlParser::parseDeviceName(const Element& element, Device& device)
 {
-    for (const QDomElement& name : eachChild(element, QStringLiteral("Name")))
+    for (const Element& name : eachChild(element, QStringLiteral("Name")))
         device.names.insert(languageOf(name), name.text());
 }
 
-void EtherCatXmlParser::parseGroupType(const QDomElement& element, Device& device)
+void EtherCatXmlParser::parseGroupType(const Element& element, Device& device)
 {
     device.groupType = firstChildText(element, QStringLiteral("GroupType"));
 }
 
-void EtherCatXmlParser::parseProfile(const QDomElement& element, Device& device)
+void EtherCatXmlParser::parseProfile(const Element& element, Device& device)
 {
-    const QDomElement profileElement = firstChild(element, QStringLiteral("Profile"));
+    const Element profileElement = firstChild(element, QStringLiteral("Profile"));
     if (profileElement.isNull())
         return;
     Profile profile;
-    const QDomElement channelInfo = firstChild(profileElement, QStringLiteral("ChannelInfo"));
-    const QDomElement numbers = channelInfo.isNull() ? profileElement : channelInfo;
+    const Element channelInfo = firstChild(profileElement, QStringLiteral("ChannelInfo"));
+    const Element numbers = channelInfo.isNull() ? profileElement : channelInfo;
     profile.profileNo = firstChildText(numbers, QStringLiteral("ProfileNo"));
     profile.channelCount = firstChildText(numbers, QStringLiteral("ChannelCount"));
-    const QDomElement dictionary = firstChild(profileElement, QStringLiteral("Dictionary"));
+    const Element dictionary = firstChild(profileElement, QStringLiteral("Dictionary"));
     if (!dictionary.isNull())
         parseDictionary(dictionary, profile.dictionary);
     device.profile = profile;
 }
 
-void EtherCatXmlParser::parseDictionary(const QDomElement& element, Dictionary& dictionary)
+void EtherCatXmlParser::parseDictionary(const Element& element, Dictionary& dictionary)
 {
+    const QVector<QList<Element>> below
+        = XmlBounds::everyBelowEach(element, {QStringLiteral("DataType"), QStringLiteral("Object")});
     // Data types first: the objects are expanded against them.
-    parseDatatype(element, dictionary);
-    parseObject(element, dictionary);
+    parseDatatype(element, below.at(0), dictionary);
+    parseObject(element, below.at(1), dictionary);
 }
 
-void EtherCatXmlParser::parseDatatype(const QDomElement& element, Dictionary& dictionary)
+void EtherCatXmlParser::parseDatatype(const Element& element, const QList<Element>& typeElements,
+                                      Dictionary& dictionary)
 {
     if (firstChild(element, QStringLiteral("DataTypes")).isNull())
         return;
-    for (const QDomElement& typeElement : everyBelow(element, QStringLiteral("DataType"))) {
+    for (const Element& typeElement : typeElements) {
         DataType dataType;
         dataType.name = firstChildText(typeElement, QStringLiteral("Name"));
         dataType.baseType = firstChildText(typeElement, QStringLiteral("BaseType"));
@@ -274,20 +280,20 @@ void EtherCatXmlParser::parseDatatype(const QDomElement& element, Dictionary& di
     }
 }
 
-void EtherCatXmlParser::parseArrInfo(const QDomElement& element, DataType& dataType)
+void EtherCatXmlParser::parseArrInfo(const Element& element, DataType& dataType)
 {
-    const QDomElement arrayInfo = firstChild(element, QStringLiteral("ArrayInfo"));
+    const Element arrayInfo = firstChild(element, QStringLiteral("ArrayInfo"));
     if (arrayInfo.isNull())
         return;
     dataType.arrayLBound = firstChildText(arrayInfo, QStringLiteral("LBound"));
     dataType.arrayElements = firstChildText(arrayInfo, QStringLiteral("Elements"));
 }
 
-void EtherCatXmlParser::parseEnumInfo(const QDomElement& element, DataType& dataType)
+void EtherCatXmlParser::parseEnumInfo(const Element& element, DataType& dataType)
 {
     if (firstChild(element, QStringLiteral("EnumInfo")).isNull())
         return;
-    const QList<QDomElement> infos = everyBelow(element, QStringLiteral("EnumInfo"), QStringLiteral("DataType"));
+    const QList<Element> infos = everyBelow(element, QStringLiteral("EnumInfo"), QStringLiteral("DataType"));
     if (infos.isEmpty())
         return;
     EnumInfo info;
@@ -296,11 +302,11 @@ void EtherCatXmlParser::parseEnumInfo(const QDomElement& element, DataType& data
     dataType.enumInfos.append(info);
 }
 
-void EtherCatXmlParser::parseSubItem(const QDomElement& element, DataType& dataType)
+void EtherCatXmlParser::parseSubItem(const Element& element, DataType& dataType)
 {
     if (firstChild(element, QStringLiteral("SubItem")).isNull())
         return;
-    for (const QDomElement& itemElement : everyBelow(element, QStringLiteral("SubItem"), QStringLiteral("DataType"))) {
+    for (const Element& itemElement : everyBelow(element, QStringLiteral("SubItem"), QStringLiteral("DataType"))) {
         DataTypeSubItem item;
         item.subIdx = firstChildText(itemElement, QStringLiteral("SubIdx"));
         item.name = firstChildText(itemElement, QStringLiteral("Name"));
@@ -312,23 +318,24 @@ void EtherCatXmlParser::parseSubItem(const QDomElement& element, DataType& dataT
     }
 }
 
-void EtherCatXmlParser::parseFlags(const QDomElement& element, DataTypeSubItem& subItem)
+void EtherCatXmlParser::parseFlags(const Element& element, DataTypeSubItem& subItem)
 {
     // A data type's sub-item keeps access and PDO mapping only.
     readFlags(element, false, subItem.flags);
 }
 
-void EtherCatXmlParser::parseFlags(const QDomElement& element, Object& object)
+void EtherCatXmlParser::parseFlags(const Element& element, Object& object)
 {
     readFlags(element, true, object.flags);
 }
 
-void EtherCatXmlParser::parseObject(const QDomElement& element, Dictionary& dictionary)
+void EtherCatXmlParser::parseObject(const Element& element, const QList<Element>& objectElements,
+                                    Dictionary& dictionary)
 {
     if (firstChild(element, QStringLiteral("Objects")).isNull())
         return;
     const DataTypeIndex types(dictionary);
-    for (const QDomElement& objectElement : everyBelow(element, QStringLiteral("Object"))) {
+    for (const Element& objectElement : objectElements) {
         Object object;
         object.subIndex = QStringLiteral("16#00");
         object.index = firstChildText(objectElement, QStringLiteral("Index"));
@@ -343,19 +350,19 @@ void EtherCatXmlParser::parseObject(const QDomElement& element, Dictionary& dict
     }
 }
 
-void EtherCatXmlParser::parseObjectInfo(const QDomElement& element, Object& object)
+void EtherCatXmlParser::parseObjectInfo(const Element& element, Object& object)
 {
-    const QDomElement info = firstChild(element, QStringLiteral("Info"));
+    const Element info = firstChild(element, QStringLiteral("Info"));
     if (info.isNull())
         return;
     QList<SubItem> subItems;
-    for (const QDomElement& itemElement : everyBelow(info, QStringLiteral("SubItem"), QStringLiteral("Object"))) {
+    for (const Element& itemElement : everyBelow(info, QStringLiteral("SubItem"), QStringLiteral("Object"))) {
         SubItem item;
         item.name = firstChildText(itemElement, QStringLiteral("Name"));
-        const QDomElement itemInfo = firstChild(itemElement, QStringLiteral("Info"));
+        const Element itemInfo = firstChild(itemElement, QStringLiteral("Info"));
         if (!itemInfo.isNull()) {
             // A sub-item prefers DefaultData, unlike the object itself.
-            const QDomElement defaultData = firstChild(itemInfo, QStringLiteral("DefaultData"));
+            const Element defaultData = firstChild(itemInfo, QStringLiteral("DefaultData"));
             item.defaultData = !defaultData.isNull() ? defaultData.text()
                                                      : firstChildText(itemInfo, QStringLiteral("DefaultValue"));
             item.minData = firstChildText(itemInfo, QStringLiteral("MinData"));
@@ -364,25 +371,25 @@ void EtherCatXmlParser::parseObjectInfo(const QDomElement& element, Object& obje
         subItems.append(item);
     }
     QString defaultData;
-    const QDomElement data = firstChild(info, QStringLiteral("DefaultData"));
+    const Element data = firstChild(info, QStringLiteral("DefaultData"));
     if (!data.isNull())
         defaultData = data.text();
-    const QDomElement value = firstChild(info, QStringLiteral("DefaultValue"));
+    const Element value = firstChild(info, QStringLiteral("DefaultValue"));
     if (!value.isNull())
         defaultData = value.text();
     object.defaultData = defaultData;
     object.infoSubItems = subItems;
 }
 
-void EtherCatXmlParser::parseFmmu(const QDomElement& element, Device& device)
+void EtherCatXmlParser::parseFmmu(const QList<Element>& fmmus, Device& device)
 {
-    for (const QDomElement& fmmu : everyBelow(element, QStringLiteral("Fmmu")))
+    for (const Element& fmmu : fmmus)
         device.fmmus.append(fmmu.text());
 }
 
-void EtherCatXmlParser::parseSm(const QDomElement& element, Device& device)
+void EtherCatXmlParser::parseSm(const QList<Element>& smElements, Device& device)
 {
-    for (const QDomElement& smElement : everyBelow(element, QStringLiteral("Sm"))) {
+    for (const Element& smElement : smElements) {
         Sm sm;
         sm.enable = smElement.attribute(QStringLiteral("Enable"));
         sm.startAddress = smElement.attribute(QStringLiteral("StartAddress"));
@@ -397,7 +404,7 @@ void EtherCatXmlParser::parseSm(const QDomElement& element, Device& device)
 
 namespace {
 
-Pdo readPdo(const QDomElement& pdoElement)
+Pdo readPdo(const Element& pdoElement)
 {
     Pdo pdo;
     pdo.fixed = pdoElement.attribute(QStringLiteral("Fixed"));
@@ -410,19 +417,9 @@ Pdo readPdo(const QDomElement& pdoElement)
 
 } // namespace
 
-void EtherCatXmlParser::parseRxPdo(const QDomElement& element, Device& device)
+void EtherCatXmlParser::parsePdos(const QList<Element>& pdoElements, QList<Pdo>& pdos)
 {
-    parsePdos(element, QStringLiteral("RxPdo"), device.rxPdos);
-}
-
-void EtherCatXmlParser::parseTxPdo(const QDomElement& element, Device& device)
-{
-    parsePdos(element, QStringLiteral("TxPdo"), device.txPdos);
-}
-
-void EtherCatXmlParser::parsePdos(const QDomElement& element, const QString& tag, QList<Pdo>& pdos)
-{
-    for (const QDomElement& pdoElement : everyBelow(element, tag)) {
+    for (const Element& pdoElement : pdoElements) {
         Pdo pdo = readPdo(pdoElement);
         parseExclude(pdoElement, pdo);
         parseEntry(pdoElement, pdo);
@@ -430,15 +427,15 @@ void EtherCatXmlParser::parsePdos(const QDomElement& element, const QString& tag
     }
 }
 
-void EtherCatXmlParser::parseExclude(const QDomElement& element, Pdo& pdo)
+void EtherCatXmlParser::parseExclude(const Element& element, Pdo& pdo)
 {
-    for (const QDomElement& exclude : everyBelow(element, QStringLiteral("Exclude"), element.tagName()))
+    for (const Element& exclude : everyBelow(element, QStringLiteral("Exclude"), element.tagName()))
         pdo.excludes.append(exclude.text());
 }
 
-void EtherCatXmlParser::parseEntry(const QDomElement& element, Pdo& pdo)
+void EtherCatXmlParser::parseEntry(const Element& element, Pdo& pdo)
 {
-    for (const QDomElement& entryElement : everyBelow(element, QStringLiteral("Entry"), element.tagName())) {
+    for (const Element& entryElement : everyBelow(element, QStringLiteral("Entry"), element.tagName())) {
         Entry entry;
         entry.index = firstChildText(entryElement, QStringLiteral("Index"));
         entry.subIndex = firstChildText(entryElement, QStringLiteral("SubIndex"));
@@ -449,9 +446,9 @@ void EtherCatXmlParser::parseEntry(const QDomElement& element, Pdo& pdo)
     }
 }
 
-void EtherCatXmlParser::parseMailbox(const QDomElement& element, Device& device)
+void EtherCatXmlParser::parseMailbox(const Element& element, Device& device)
 {
-    const QDomElement coe = firstChild(firstChild(element, QStringLiteral("Mailbox")), QStringLiteral("CoE"));
+    const Element coe = firstChild(firstChild(element, QStringLiteral("Mailbox")), QStringLiteral("CoE"));
     if (coe.isNull())
         return;
     DeviceMailboxCoE& mailbox = device.mailboxCoE;
@@ -460,21 +457,21 @@ void EtherCatXmlParser::parseMailbox(const QDomElement& element, Device& device)
     mailbox.pdoUpload = coe.attribute(QStringLiteral("PdoUpload"));
     mailbox.pdoConfig = coe.attribute(QStringLiteral("PdoConfig"));
     mailbox.completeAccess = coe.attribute(QStringLiteral("CompleteAccess"));
-    for (const QDomElement& cmdElement : eachChild(coe, QStringLiteral("InitCmd"))) {
+    for (const Element& cmdElement : eachChild(coe, QStringLiteral("InitCmd"))) {
         DeviceMailboxCoEInitCmd cmd;
         cmd.transition = firstChildText(cmdElement, QStringLiteral("Transition"));
         cmd.index = firstChildText(cmdElement, QStringLiteral("Index"));
         cmd.subIndex = firstChildText(cmdElement, QStringLiteral("SubIndex"));
         cmd.data = firstChildText(cmdElement, QStringLiteral("Data"));
-        const QDomElement comment = firstChild(cmdElement, QStringLiteral("Comment"));
+        const Element comment = firstChild(cmdElement, QStringLiteral("Comment"));
         cmd.comment = comment.isNull() ? QStringLiteral("command") : comment.text();
         mailbox.initCmds.append(cmd);
     }
 }
 
-void EtherCatXmlParser::parseSlots(const QDomElement& element, Device& device)
+void EtherCatXmlParser::parseSlots(const Element& element, Device& device)
 {
-    const QDomElement slotsElement = firstChild(element, QStringLiteral("Slots"));
+    const Element slotsElement = firstChild(element, QStringLiteral("Slots"));
     if (slotsElement.isNull())
         return;
     DeviceSlots& deviceSlots = device.deviceSlots;
@@ -482,17 +479,14 @@ void EtherCatXmlParser::parseSlots(const QDomElement& element, Device& device)
     deviceSlots.slotPdoIncrement = slotsElement.attribute(QStringLiteral("SlotPdoIncrement"));
     deviceSlots.identifyModuleBy = slotsElement.attribute(QStringLiteral("IdentifyModuleBy"));
     qint64 largest = 0;
-    for (const QDomElement& slotElement : eachChild(slotsElement, QStringLiteral("Slot"))) {
+    for (const Element& slotElement : eachChild(slotsElement, QStringLiteral("Slot"))) {
         DeviceSlot slot;
         slot.minInstances = slotElement.attribute(QStringLiteral("MinInstances"));
         slot.maxInstances = slotElement.attribute(QStringLiteral("MaxInstances"));
         slot.name = firstChildText(slotElement, QStringLiteral("Name"));
         if (!slot.maxInstances.isEmpty())
             largest = std::max(largest, decimalOf(slot.maxInstances));
-        for (QDomNode node = slotElement.firstChild(); !node.isNull(); node = node.nextSibling()) {
-            if (!node.isElement())
-                continue;
-            const QDomElement child = node.toElement();
+        for (Element child = slotElement.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
             if (child.tagName().compare(QLatin1String("ModuleClass"), Qt::CaseInsensitive) == 0) {
                 DeviceSlotModuleClass moduleClass;
                 moduleClass.moduleClass = firstChildText(child, QStringLiteral("Class"));
@@ -510,10 +504,10 @@ void EtherCatXmlParser::parseSlots(const QDomElement& element, Device& device)
     deviceSlots.slotCount = QString::number(std::max<qint64>(deviceSlots.slotList.size(), largest));
 }
 
-void EtherCatXmlParser::parseDC(const QDomElement& element, Device& device)
+void EtherCatXmlParser::parseDC(const Element& element, Device& device)
 {
-    const QDomElement dc = firstChild(element, QStringLiteral("Dc"));
-    for (const QDomElement& modeElement : eachChild(dc, QStringLiteral("OpMode"))) {
+    const Element dc = firstChild(element, QStringLiteral("Dc"));
+    for (const Element& modeElement : eachChild(dc, QStringLiteral("OpMode"))) {
         OpMode mode;
         mode.name = firstChildText(modeElement, QStringLiteral("Name"));
         mode.desc = firstChildText(modeElement, QStringLiteral("Desc"));

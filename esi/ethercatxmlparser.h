@@ -16,8 +16,8 @@
 
 #include "esirecords.h"
 
-#include <QDomDocument>
-#include <QDomElement>
+#include "xmltree.h"
+
 #include <QString>
 
 #include <memory>
@@ -26,6 +26,8 @@ namespace ESIParser {
 
 class EtherCatXmlParser
 {
+    using Element = XmlTree::Element;
+
 public:
     static constexpr int MaxSubObjects = 256;
 
@@ -52,36 +54,37 @@ public:
     static void expandObject(const Dictionary& dictionary, Object& object);
 
 private:
-    void parseVendor(const QDomElement& root, EtherCATInfo& info);
-    void parserDescriptions(const QDomElement& root, EtherCATInfo& info);
-    void parserGroups(const QDomElement& element, Descriptions& descriptions);
-    void parserDevices(const QDomElement& element, Descriptions& descriptions);
-    void parserModules(const QDomElement& element, Descriptions& descriptions);
-    void parseType(const QDomElement& element, Device& device);
-    void parseDeviceName(const QDomElement& element, Device& device);
-    void parseGroupType(const QDomElement& element, Device& device);
-    void parseProfile(const QDomElement& element, Device& device);
-    void parseDictionary(const QDomElement& element, Dictionary& dictionary);
-    void parseDatatype(const QDomElement& element, Dictionary& dictionary);
-    void parseArrInfo(const QDomElement& element, DataType& dataType);
-    void parseEnumInfo(const QDomElement& element, DataType& dataType);
-    void parseSubItem(const QDomElement& element, DataType& dataType);
-    void parseFlags(const QDomElement& element, DataTypeSubItem& subItem);
-    void parseFlags(const QDomElement& element, Object& object);
-    void parseObject(const QDomElement& element, Dictionary& dictionary);
-    void parseObjectInfo(const QDomElement& element, Object& object);
-    void parseFmmu(const QDomElement& element, Device& device);
-    void parseSm(const QDomElement& element, Device& device);
-    void parseRxPdo(const QDomElement& element, Device& device);
-    void parseTxPdo(const QDomElement& element, Device& device);
-    void parsePdos(const QDomElement& element, const QString& tag, QList<Pdo>& pdos);
-    void parseExclude(const QDomElement& element, Pdo& pdo);
-    void parseEntry(const QDomElement& element, Pdo& pdo);
-    void parseMailbox(const QDomElement& element, Device& device);
-    void parseSlots(const QDomElement& element, Device& device);
-    void parseDC(const QDomElement& element, Device& device);
+    void parseVendor(const Element& root, EtherCATInfo& info);
+    void parserDescriptions(const Element& root, EtherCATInfo& info);
+    void parserGroups(const Element& element, Descriptions& descriptions);
+    void parserDevices(const Element& element, Descriptions& descriptions);
+    void parserModules(const Element& element, Descriptions& descriptions);
+    void parseType(const Element& element, Device& device);
+    void parseDeviceName(const Element& element, Device& device);
+    void parseGroupType(const Element& element, Device& device);
+    void parseProfile(const Element& element, Device& device);
+    void parseDictionary(const Element& element, Dictionary& dictionary);
+    // typeElements: every "DataType" below the dictionary element.
+    void parseDatatype(const Element& element, const QList<Element>& typeElements, Dictionary& dictionary);
+    void parseArrInfo(const Element& element, DataType& dataType);
+    void parseEnumInfo(const Element& element, DataType& dataType);
+    void parseSubItem(const Element& element, DataType& dataType);
+    void parseFlags(const Element& element, DataTypeSubItem& subItem);
+    void parseFlags(const Element& element, Object& object);
+    // objectElements: every "Object" below the dictionary element.
+    void parseObject(const Element& element, const QList<Element>& objectElements, Dictionary& dictionary);
+    void parseObjectInfo(const Element& element, Object& object);
+    // Each given every element of its tag below the device or module.
+    void parseFmmu(const QList<Element>& fmmus, Device& device);
+    void parseSm(const QList<Element>& smElements, Device& device);
+    void parsePdos(const QList<Element>& pdoElements, QList<Pdo>& pdos);
+    void parseExclude(const Element& element, Pdo& pdo);
+    void parseEntry(const Element& element, Pdo& pdo);
+    void parseMailbox(const Element& element, Device& device);
+    void parseSlots(const Element& element, Device& device);
+    void parseDC(const Element& element, Device& device);
 
-    std::shared_ptr<QDomDocument> m_document;
+    std::shared_ptr<XmlTree> m_document;
 };
 
 } // namespace ESIParser

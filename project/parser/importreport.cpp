@@ -15,10 +15,20 @@ void ImportReport::clear()
 
 void ImportReport::countElement(const QString& kind, const QDomNode& node)
 {
+    countAt(kind, node.lineNumber());
+}
+
+void ImportReport::countElement(const QString& kind, const XmlTree::Element& element)
+{
+    countAt(kind, element.lineNumber());
+}
+
+void ImportReport::countAt(const QString& kind, int line)
+{
     auto it = m_kinds.find(kind);
     if (it == m_kinds.end()) {
         Kind entry;
-        entry.firstLine = node.lineNumber();
+        entry.firstLine = line;
         entry.order = int(m_kinds.size());
         it = m_kinds.emplace(kind, entry).first;
     }

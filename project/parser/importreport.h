@@ -5,6 +5,8 @@
 // occurrence, and notes on parts that were left out. The import itself
 // still succeeds; the caller shows the text once.
 
+#include "xmltree.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +22,7 @@ public:
     void clear();
     // One more element of this kind that was not imported.
     void countElement(const QString& kind, const QDomNode& node);
+    void countElement(const QString& kind, const XmlTree::Element& element);
     void addNote(const QString& note);
 
     bool isEmpty() const { return m_kinds.empty() && m_notes.isEmpty(); }
@@ -30,6 +33,8 @@ public:
     QString text() const;
 
 private:
+    // Counts one element of kind found at line.
+    void countAt(const QString& kind, int line);
     struct Kind {
         int count = 0;
         int firstLine = 0;

@@ -6,6 +6,8 @@
 #include <QDomElement>
 #include <QString>
 
+#include "xmltree.h"
+
 namespace ZELStudio {
 namespace XmlDom {
 
@@ -34,22 +36,25 @@ inline void appendPosition(QDomDocument& doc, QDomElement& parent, const QString
 
 // The first element at any depth below element (document order) with that
 // tag. Stops at the first match: a node list would walk the whole subtree.
-inline QDomElement firstDescendant(const QDomElement& element, const QString& tag)
+// Element is QDomElement or XmlTree::Element.
+template <typename Element>
+Element firstDescendant(const Element& element, const QString& tag)
 {
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+    for (Element child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         if (child.tagName() == tag)
             return child;
-        const QDomElement below = firstDescendant(child, tag);
+        const Element below = firstDescendant(child, tag);
         if (!below.isNull())
             return below;
     }
-    return QDomElement();
+    return Element();
 }
 
 // Where a search below holder stops: a configuration nested in another is
 // a holder of its own, read on its own, so what lies in it is not read
 // again for every configuration around it.
-inline QString innerHolderTag(const QDomElement& holder)
+template <typename Element>
+QString innerHolderTag(const Element& holder)
 {
     return holder.tagName() == QLatin1String("configuration") ? holder.tagName() : QString();
 }
@@ -94,27 +99,42 @@ inline QString namespaceOf(const QDomElement& element)
     return QString();
 }
 
+inline QString namespaceOf(const XmlTree::Element& element)
+{
+    const QString tag = element.tagName();
+    const int colon = tag.indexOf(QLatin1Char(':'));
+    const QString attribute
+        = colon < 0 ? QStringLiteral("xmlns") : QStringLiteral("xmlns:") + tag.left(colon);
+    for (XmlTree::Element e = element; !e.isNull(); e = e.parentNode()) {
+        if (e.hasAttribute(attribute))
+            return e.attribute(attribute);
+    }
+    return QString();
+}
+
 // The first element at any depth below element (document order) in the
 // XHTML namespace, such as <xhtml:p xmlns:xhtml="..."> or <div xmlns="...">.
-inline QDomElement firstXhtmlNamespaceDescendant(const QDomElement& element)
+template <typename Element>
+Element firstXhtmlNamespaceDescendant(const Element& element)
 {
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+    for (Element child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         if (namespaceOf(child) == xhtmlNamespace())
             return child;
-        const QDomElement below = firstXhtmlNamespaceDescendant(child);
+        const Element below = firstXhtmlNamespaceDescendant(child);
         if (!below.isNull())
             return below;
     }
-    return QDomElement();
+    return Element();
 }
 
 // The formatted text below element: the text of the first "xhtml" element
 // at any depth, as this program writes it; when there is none, the text
 // of the first element in the XHTML namespace, as other tools write it.
 // isNull() of neither tells found = false.
-inline QString formattedText(const QDomElement& element, bool* found = nullptr)
+template <typename Element>
+QString formattedText(const Element& element, bool* found = nullptr)
 {
-    QDomElement text = firstDescendant(element, QStringLiteral("xhtml"));
+    Element text = firstDescendant(element, QStringLiteral("xhtml"));
     if (text.isNull())
         text = firstXhtmlNamespaceDescendant(element);
     if (found)
@@ -122,16 +142,18 @@ inline QString formattedText(const QDomElement& element, bool* found = nullptr)
     return text.isNull() ? QString() : text.text();
 }
 
-inline bool tagIs(const QDomElement& element, const char* tag)
+template <typename Element>
+bool tagIs(const Element& element, const char* tag)
 {
     return element.tagName().compare(QLatin1String(tag), Qt::CaseInsensitive) == 0;
 }
 
 // The text of the first descendant with that tag; isNull() tells whether
 // there was one.
-inline QString firstDescendantText(const QDomElement& element, const QString& tag, bool* found = nullptr)
+template <typename Element>
+QString firstDescendantText(const Element& element, const QString& tag, bool* found = nullptr)
 {
-    const QDomElement child = firstDescendant(element, tag);
+    const Element child = firstDescendant(element, tag);
     if (found)
         *found = !child.isNull();
     return child.isNull() ? QString() : child.text();

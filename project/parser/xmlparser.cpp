@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QTextStream>
 
+
 namespace ZELStudio {
 
 XmlParser::XmlParser()
@@ -27,6 +28,8 @@ bool XmlParser::open(const QString& path)
     // Whatever happens below, nothing of an earlier file may be parsed as
     // if it were this one.
     m_document->clear();
+    m_tree.clear();
+    m_treeRead = false;
     m_directory.clear();
     m_loadError.clear();
 
@@ -34,17 +37,35 @@ bool XmlParser::open(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     m_directory = QFileInfo(path).path();
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    // Read into an element tree in one pass, without DOM nodes; what that
+    // pass leaves to the DOM reader goes there, and the tree is then copied
+    // from its document.
+    if (m_tree.readDirect(bytes)) {
+        m_treeRead = true;
+        return true;
+    }
 
     QString message;
     int line = 0;
     int column = 0;
     // Nesting deeper than any real file needs is refused like damaged XML.
-    if (!XmlBounds::loadDocument(*m_document, file.readAll(), false, &message, &line, &column)) {
+    if (!XmlBounds::loadDocument(*m_document, bytes, false, &message, &line, &column)) {
         m_document->clear();
         m_loadError = QStringLiteral("%1: line %2, column %3: %4").arg(path).arg(line).arg(column).arg(message);
     }
-    file.close();
     return true;
+}
+
+const XmlTree& XmlParser::documentTree()
+{
+    if (!m_treeRead) {
+        m_tree.copy(*m_document);
+        m_treeRead = true;
+    }
+    return m_tree;
 }
 
 bool XmlParser::documentLoaded(const char* what) const
@@ -59,7 +80,7 @@ bool XmlParser::parse(std::shared_ptr<HardwareConfiguration> description)
 {
     if (!documentLoaded("设备描述文件"))
         return false;
-    const QDomElement root = m_document->documentElement();
+    const XmlElement root = documentTree().root();
     if (root.isNull() || root.tagName() != QLatin1String("DeviceDescription") || !description)
         return false;
 
@@ -67,6 +88,46 @@ bool XmlParser::parse(std::shared_ptr<HardwareConfiguration> description)
     parseTypes(root, description);
     parseDeviceDescription(root, description);
     return true;
+}
+
+bool XmlParser::parseDeviceDescription(const QDomElement& container,
+                                       std::shared_ptr<HardwareConfiguration> description)
+{
+    XmlTree tree;
+    tree.copy(container);
+    return parseDeviceDescription(tree.root(), description);
+}
+
+bool XmlParser::parsePou(const QDomElement& pouElement, std::shared_ptr<Pou> pou)
+{
+    // Namespaces are declared on ancestors: read the element in the tree of
+    // its whole document, found again by its place below the root.
+    QVector<int> path;
+    QDomElement top = pouElement;
+    for (; !top.parentNode().toElement().isNull(); top = top.parentNode().toElement()) {
+        int index = 0;
+        for (QDomElement before = top.previousSiblingElement(); !before.isNull();
+             before = before.previousSiblingElement())
+            ++index;
+        path.prepend(index);
+    }
+    XmlTree tree;
+    tree.copy(top);
+    XmlElement found = tree.root();
+    for (const int index : qAsConst(path)) {
+        found = found.firstChildElement();
+        for (int i = 0; i < index; ++i)
+            found = found.nextSiblingElement();
+    }
+    return parsePou(found, pou);
+}
+
+bool XmlParser::parseParameter(const QDomElement& element, std::shared_ptr<Parameter> parameter,
+                               const TypeNode& typeNode)
+{
+    XmlTree tree;
+    tree.copy(element);
+    return parseParameter(tree.root(), parameter, typeNode);
 }
 
 bool XmlParser::saveDeviceDescription(const QString& path, std::shared_ptr<HardwareConfiguration> description)

@@ -6,9 +6,10 @@
 // "project"), POU/data-type export files (root "ExportFile") and the OPC UA
 // NodeSet of a controller (root "UANodeSet").
 //
-// A parser keeps the document of its last successful open and the folder
-// of that file; every writer builds a document of its own and replaces the
-// target file atomically.
+// A parser keeps the element tree of its last successful open (read in one
+// pass over the bytes, or copied from the DOM reader's document for what
+// that pass leaves to it) and the folder of that file; every writer builds a
+// DOM document of its own and replaces the target file atomically.
 
 #include "parser/customimportexportinfo.h"
 #include "parser/importreport.h"
@@ -23,6 +24,8 @@
 #include "parameterset.h"
 #include "plcopenproject.h"
 
+#include "xmltree.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
@@ -34,6 +37,8 @@
 #include <utility>
 
 namespace ZELStudio {
+
+using XmlElement = XmlTree::Element;
 
 class XmlParser : public IParser
 {
@@ -90,35 +95,38 @@ public:
     // ---- device description: readers ----
     // Reads the first "Device" below container into description's device
     // (replaced whole); false when there is none.
+    bool parseDeviceDescription(const XmlElement& container, std::shared_ptr<HardwareConfiguration> description);
+    // The same over an element of a project document.
     bool parseDeviceDescription(const QDomElement& container, std::shared_ptr<HardwareConfiguration> description);
-    bool parseLanguageStrings(const QDomElement& root, std::shared_ptr<HardwareConfiguration> description);
-    bool parseDeviceIdentification(const QDomElement& deviceElement, Device& device);
-    bool parseDeviceInfo(const QDomElement& deviceElement, Device& device);
-    bool parseRequiredLibraries(const QDomElement& deviceElement, Device& device);
-    bool parseConnector(const QDomElement& connectorElement, std::shared_ptr<Connector> connector,
+    bool parseLanguageStrings(const XmlElement& root, std::shared_ptr<HardwareConfiguration> description);
+    bool parseDeviceIdentification(const XmlElement& deviceElement, Device& device);
+    bool parseDeviceInfo(const XmlElement& deviceElement, Device& device);
+    bool parseRequiredLibraries(const XmlElement& deviceElement, Device& device);
+    bool parseConnector(const XmlElement& connectorElement, std::shared_ptr<Connector> connector,
                         const TypeNode& typeNode);
 
     // ---- data types ----
-    bool parseTypes(const QDomElement& container, std::shared_ptr<HardwareConfiguration> description);
-    bool parseEnumTypes(const QDomElement& element, std::shared_ptr<EnumExtendType> type);
-    bool parseStructTypes(const QDomElement& element, std::shared_ptr<StructExtendType> type);
-    bool parseBitfieldTypes(const QDomElement& element, std::shared_ptr<BitfieldExtendType> type);
-    bool parseArrayTypes(const QDomElement& element, std::shared_ptr<ArrayExtendType> type);
-    bool parseRangeTypes(const QDomElement& element, std::shared_ptr<RangeExtendType> type);
+    bool parseTypes(const XmlElement& container, std::shared_ptr<HardwareConfiguration> description);
+    bool parseEnumTypes(const XmlElement& element, std::shared_ptr<EnumExtendType> type);
+    bool parseStructTypes(const XmlElement& element, std::shared_ptr<StructExtendType> type);
+    bool parseBitfieldTypes(const XmlElement& element, std::shared_ptr<BitfieldExtendType> type);
+    bool parseArrayTypes(const XmlElement& element, std::shared_ptr<ArrayExtendType> type);
+    bool parseRangeTypes(const XmlElement& element, std::shared_ptr<RangeExtendType> type);
 
     // ---- parameters ----
-    bool parseHostParameterSet(const QDomElement& element, std::shared_ptr<Connector> connector,
+    bool parseHostParameterSet(const XmlElement& element, std::shared_ptr<Connector> connector,
                                const TypeNode& typeNode);
-    bool parseParameterSection(const QDomElement& element, std::shared_ptr<ParameterSection> section,
+    bool parseParameterSection(const XmlElement& element, std::shared_ptr<ParameterSection> section,
                                const TypeNode& typeNode);
+    bool parseParameter(const XmlElement& element, std::shared_ptr<Parameter> parameter, const TypeNode& typeNode);
     bool parseParameter(const QDomElement& element, std::shared_ptr<Parameter> parameter, const TypeNode& typeNode);
-    void parseParameterElementValue(const QDomElement& element, std::shared_ptr<Parameter> parameter,
+    void parseParameterElementValue(const XmlElement& element, std::shared_ptr<Parameter> parameter,
                                     const TypeNode& typeNode);
-    void parseParameterElementValueByDescribeFile(const QDomElement& element, std::shared_ptr<Parameter> parameter,
+    void parseParameterElementValueByDescribeFile(const XmlElement& element, std::shared_ptr<Parameter> parameter,
                                                   const TypeNode& typeNode, bool isIo);
-    void parseParameterElementValueByProject(const QDomElement& element, std::shared_ptr<Parameter> parameter,
+    void parseParameterElementValueByProject(const XmlElement& element, std::shared_ptr<Parameter> parameter,
                                              const TypeNode& typeNode, bool isIo);
-    void parseParameterIOMapping(const QDomElement& parameterElement, std::shared_ptr<Parameter> parameter);
+    void parseParameterIOMapping(const XmlElement& parameterElement, std::shared_ptr<Parameter> parameter);
 
     // ---- device description: writers (each returns true) ----
     bool saveLanguageStrings(QDomDocument& doc, QDomElement& parent, const LanguageStrings& strings);
@@ -162,14 +170,14 @@ public:
                     std::shared_ptr<PLCOPENProject> project);
     // The "resource" named "Application" of a device.
     QDomElement saveResource(QDomDocument& doc, std::shared_ptr<Configuration> configuration);
-    bool parseContentHeader(const QDomElement& root, std::shared_ptr<PLCOPENProject> project);
-    bool parseGlobalPou(const QDomElement& projectElement, std::shared_ptr<PLCOPENProject> project);
-    bool parseDevice(const QDomElement& root, std::shared_ptr<PLCOPENProject> project);
-    bool parseProjectAdddata(const QDomElement& root, std::shared_ptr<PLCOPENProject> project);
-    bool parseUser(const QDomElement& root, std::shared_ptr<PLCOPENProject> project);
+    bool parseContentHeader(const XmlElement& root, std::shared_ptr<PLCOPENProject> project);
+    bool parseGlobalPou(const XmlElement& projectElement, std::shared_ptr<PLCOPENProject> project);
+    bool parseDevice(const XmlElement& root, std::shared_ptr<PLCOPENProject> project);
+    bool parseProjectAdddata(const XmlElement& root, std::shared_ptr<PLCOPENProject> project);
+    bool parseUser(const XmlElement& root, std::shared_ptr<PLCOPENProject> project);
     // "types/dataTypes" of a standard file, into every device it defines.
-    void parseProjectDataTypes(const QDomElement& root, std::shared_ptr<PLCOPENProject> project);
-    bool parseAccessObject(const QDomElement& userElement, std::shared_ptr<User> user);
+    void parseProjectDataTypes(const XmlElement& root, std::shared_ptr<PLCOPENProject> project);
+    bool parseAccessObject(const XmlElement& userElement, std::shared_ptr<User> user);
 
     // ---- resource: tasks, global variable lists, libraries, folders ----
     bool saveTask(QDomDocument& doc, QDomElement& resource, std::shared_ptr<Configuration> configuration);
@@ -184,20 +192,20 @@ public:
     bool saveFolder(QDomDocument& doc, QDomElement& parent, std::shared_ptr<FolderInfo> folder);
     static std::shared_ptr<FolderInfo> getFirstExportFolderInfo(std::shared_ptr<FolderInfo> folder);
     // Each given the element holding the "resource".
-    bool parseGlobalVar(const QDomElement& holder, std::shared_ptr<Configuration> configuration);
+    bool parseGlobalVar(const XmlElement& holder, std::shared_ptr<Configuration> configuration);
     // The "globalVars" children of a resource or configuration element.
-    void readGlobalVarLists(const QDomElement& container, std::shared_ptr<Configuration> configuration);
-    bool parseTask(const QDomElement& holder, std::shared_ptr<Configuration> configuration);
-    bool parsePouInstance(const QDomElement& taskElement, std::shared_ptr<Task> task);
-    bool parseTaskWatchDog(const QDomElement& taskSettings, std::shared_ptr<Task> task);
+    void readGlobalVarLists(const XmlElement& container, std::shared_ptr<Configuration> configuration);
+    bool parseTask(const XmlElement& holder, std::shared_ptr<Configuration> configuration);
+    bool parsePouInstance(const XmlElement& taskElement, std::shared_ptr<Task> task);
+    bool parseTaskWatchDog(const XmlElement& taskSettings, std::shared_ptr<Task> task);
     // A task without the program's own settings: cyclic from "interval"
     // (IEC literal or XSD duration), event from "single".
-    void readStandardTaskKind(const QDomElement& taskElement, std::shared_ptr<Task> task);
+    void readStandardTaskKind(const XmlElement& taskElement, std::shared_ptr<Task> task);
     // Programs instantiated directly in the resource, without a task.
-    void reportResourcePrograms(const QDomElement& holder);
-    bool parseFolder(const QDomElement& holder, std::shared_ptr<Configuration> configuration);
-    bool parseFolder(const QDomElement& folderElement, std::shared_ptr<FolderInfo> folder);
-    bool parseLibraryInfo(const QDomElement& resource, std::shared_ptr<Configuration> configuration);
+    void reportResourcePrograms(const XmlElement& holder);
+    bool parseFolder(const XmlElement& holder, std::shared_ptr<Configuration> configuration);
+    bool parseFolder(const XmlElement& folderElement, std::shared_ptr<FolderInfo> folder);
+    bool parseLibraryInfo(const XmlElement& resource, std::shared_ptr<Configuration> configuration);
 
     // ---- variables, interfaces, data types ----
     // structMember: the member form of a structure data type (type names
@@ -208,16 +216,16 @@ public:
     bool saveLocalVarList(QDomDocument& doc, QDomElement& pouElement, std::shared_ptr<Pou> pou);
     bool saveStructVariable(QDomDocument& doc, QDomElement& dataType, std::shared_ptr<CustomDataTypeList> type);
     bool saveEnumVariable(QDomDocument& doc, QDomElement& dataType, std::shared_ptr<CustomDataTypeList> type);
-    bool parseVariable(const QDomElement& element, std::shared_ptr<Variable> variable);
-    bool parsePouInterface(const QDomElement& pouElement, std::shared_ptr<Pou> pou);
-    bool parseLocalVarList(const QDomElement& interfaceElement, std::shared_ptr<Pou> pou);
-    bool parseReturnType(const QDomElement& returnType, std::shared_ptr<Pou> pou);
-    bool parsePouDocument(const QDomElement& element, std::shared_ptr<Pou> pou);
-    bool parseProgramST(const QDomElement& element, QString& text);
-    bool parseCustomDataType(const QDomElement& holder, std::shared_ptr<Configuration> configuration);
-    bool parseCustomDataTypes(const QDomElement& root, std::shared_ptr<CustomImportExportInfo> info);
-    bool parseStructVariable(const QDomElement& dataType, std::shared_ptr<CustomDataTypeList> type);
-    bool parseEnumVariable(const QDomElement& dataType, std::shared_ptr<CustomDataTypeList> type);
+    bool parseVariable(const XmlElement& element, std::shared_ptr<Variable> variable);
+    bool parsePouInterface(const XmlElement& pouElement, std::shared_ptr<Pou> pou);
+    bool parseLocalVarList(const XmlElement& interfaceElement, std::shared_ptr<Pou> pou);
+    bool parseReturnType(const XmlElement& returnType, std::shared_ptr<Pou> pou);
+    bool parsePouDocument(const XmlElement& element, std::shared_ptr<Pou> pou);
+    bool parseProgramST(const XmlElement& element, QString& text);
+    bool parseCustomDataType(const XmlElement& holder, std::shared_ptr<Configuration> configuration);
+    bool parseCustomDataTypes(const XmlElement& root, std::shared_ptr<CustomImportExportInfo> info);
+    bool parseStructVariable(const XmlElement& dataType, std::shared_ptr<CustomDataTypeList> type);
+    bool parseEnumVariable(const XmlElement& dataType, std::shared_ptr<CustomDataTypeList> type);
 
     // ---- POUs ----
     // Fills a "pou" element the caller made.
@@ -225,12 +233,14 @@ public:
     bool savePouProgram(QDomDocument& doc, QDomElement& pouElement, std::shared_ptr<Pou> pou);
     bool saveActionList(QDomDocument& doc, QDomElement& pouElement, std::shared_ptr<Pou> pou);
     bool saveTransList(QDomDocument& doc, QDomElement& pouElement, std::shared_ptr<Pou> pou);
+    bool parsePou(const XmlElement& pouElement, std::shared_ptr<Pou> pou);
+    // The same over an element of a DOM document.
     bool parsePou(const QDomElement& pouElement, std::shared_ptr<Pou> pou);
     // Every "pou" at any depth below element.
-    bool parsePou(const QDomElement& element, PouManage& pous);
-    bool parseActionList(const QDomElement& pouElement, std::shared_ptr<Pou> pou);
-    bool parseTransList(const QDomElement& pouElement, std::shared_ptr<Pou> pou);
-    bool parsePous(const QDomElement& root, std::shared_ptr<CustomImportExportInfo> info);
+    bool parsePou(const XmlElement& element, PouManage& pous);
+    bool parseActionList(const XmlElement& pouElement, std::shared_ptr<Pou> pou);
+    bool parseTransList(const XmlElement& pouElement, std::shared_ptr<Pou> pou);
+    bool parsePous(const XmlElement& root, std::shared_ptr<CustomImportExportInfo> info);
 
     // ---- LD and FBD bodies ----
     void saveLDBody(QDomDocument& doc, QDomElement& body, const LDGraphic& graphic);
@@ -247,21 +257,21 @@ public:
                                   std::shared_ptr<OutputVariableElement> outputVariable, const LDElements& elements);
     void saveLDBlockElement(QDomDocument& doc, QDomElement& parent, std::shared_ptr<BlockElement> block,
                             const LDElements& elements);
-    bool parseProgramLD(const QDomElement& ldElement, std::shared_ptr<Pou> pou);
-    bool parseExtraLD(const QDomElement& ldElement, std::shared_ptr<ExtraPou> extraPou);
-    bool parseLDElement(const QDomElement& element, std::shared_ptr<LDParagraph> network);
+    bool parseProgramLD(const XmlElement& ldElement, std::shared_ptr<Pou> pou);
+    bool parseExtraLD(const XmlElement& ldElement, std::shared_ptr<ExtraPou> extraPou);
+    bool parseLDElement(const XmlElement& element, std::shared_ptr<LDParagraph> network);
     // The network the element belongs to, opened when needed.
-    std::shared_ptr<LDParagraph> currentNetwork(LDGraphic& graphic, const QDomElement& element);
-    void reportInOutPins(const QDomElement& block);
+    std::shared_ptr<LDParagraph> currentNetwork(LDGraphic& graphic, const XmlElement& element);
+    void reportInOutPins(const XmlElement& block);
     // FBD networks of POU bodies numbered from 10000000000 per network by
     // other tools; of action and transition bodies from 100000000.
     static constexpr unsigned long long PouNetworkBase = 10000000000ULL;
     static constexpr unsigned long long ExtraNetworkBase = 100000000ULL;
     using RenumberMap = std::map<unsigned long long, unsigned long long>;
-    bool parseProgramFBD(const QDomElement& fbdElement, std::shared_ptr<Pou> pou);
-    bool parseExtraFBD(const QDomElement& fbdElement, std::shared_ptr<ExtraPou> extraPou);
-    bool parseFBDElement(const QDomElement& element, std::shared_ptr<LDParagraph> network);
-    bool parseFBDElement(const QDomElement& element, std::shared_ptr<LDParagraph> network, RenumberMap& map,
+    bool parseProgramFBD(const XmlElement& fbdElement, std::shared_ptr<Pou> pou);
+    bool parseExtraFBD(const XmlElement& fbdElement, std::shared_ptr<ExtraPou> extraPou);
+    bool parseFBDElement(const XmlElement& element, std::shared_ptr<LDParagraph> network);
+    bool parseFBDElement(const XmlElement& element, std::shared_ptr<LDParagraph> network, RenumberMap& map,
                          unsigned long long& counter);
     static void changeRefID(RenumberMap& map, unsigned long long& id, unsigned long long& counter);
 
@@ -274,12 +284,12 @@ public:
                                    std::shared_ptr<ActionBlockElement> actionBlock);
     void saveSFCBranchElement(QDomDocument& doc, QDomElement& parent, std::shared_ptr<BranchElement> branch);
     void saveSFCJumpElement(QDomDocument& doc, QDomElement& parent, std::shared_ptr<JumpStepElement> jump);
-    bool parseProgramSFC(const QDomElement& sfcElement, std::shared_ptr<Pou> pou);
-    bool parseSFCElement(const QDomElement& element, std::shared_ptr<SFCElementMap> chart);
+    bool parseProgramSFC(const XmlElement& sfcElement, std::shared_ptr<Pou> pou);
+    bool parseSFCElement(const XmlElement& element, std::shared_ptr<SFCElementMap> chart);
     // The condition variable made of a transition's inline ST condition,
     // numbered from this base plus the transition's id.
     static constexpr unsigned long long InlineConditionIdBase = 1000000000000ULL;
-    void readInlineCondition(const QDomElement& inlineCondition, TransitionElement& transition,
+    void readInlineCondition(const XmlElement& inlineCondition, TransitionElement& transition,
                              std::shared_ptr<SFCElementMap> chart);
 
     // ---- networks, buses and stations ----
@@ -299,13 +309,13 @@ public:
                                                   std::shared_ptr<ParameterSection> section);
     bool saveNetWorkConfigurationParameter(QDomDocument& doc, QDomElement& parent,
                                            std::shared_ptr<Parameter> parameter);
-    bool parseNetWorkConfiguration(const QDomElement& holder, std::shared_ptr<Configuration> configuration);
-    bool parseMasterStation(const QDomElement& configurationElement, std::shared_ptr<NetWorkConfiguration> network);
-    bool parseSlaveStation(const QDomElement& configurationElement,
+    bool parseNetWorkConfiguration(const XmlElement& holder, std::shared_ptr<Configuration> configuration);
+    bool parseMasterStation(const XmlElement& configurationElement, std::shared_ptr<NetWorkConfiguration> network);
+    bool parseSlaveStation(const XmlElement& configurationElement,
                            std::vector<std::shared_ptr<HardwareConfiguration>>& stations);
     // Null when the element holds no station.
-    std::shared_ptr<HardwareConfiguration> parseConfigurationNode(const QDomElement& configurationElement);
-    bool parseBusConfiguration(const QDomElement& configurationElement, std::shared_ptr<Configuration> configuration,
+    std::shared_ptr<HardwareConfiguration> parseConfigurationNode(const XmlElement& configurationElement);
+    bool parseBusConfiguration(const XmlElement& configurationElement, std::shared_ptr<Configuration> configuration,
                                std::shared_ptr<OutwardExpansionConfiguration> module);
 
     // ================================================================
@@ -354,23 +364,32 @@ private:
     // The checked load of the held document: false (and a log line with
     // line and column) when the last open did not yield well-formed XML.
     bool documentLoaded(const char* what) const;
-    void readDeviceContent(const QDomElement& holder, std::shared_ptr<Configuration> configuration, bool whole);
+    void readDeviceContent(const XmlElement& holder, std::shared_ptr<Configuration> configuration, bool whole);
+    // parseDevice and parseUser over the elements found below the root.
+    void readDevices(const QList<XmlElement>& configurations, std::shared_ptr<PLCOPENProject> project);
+    void readUsers(const QList<XmlElement>& users, std::shared_ptr<PLCOPENProject> project);
     bool saveOPCUAVars(QDomDocument& doc, QDomElement& nodeSet, std::shared_ptr<Configuration> configuration,
                        std::shared_ptr<SymbolConfigStructure> symbols, EnumValueMap& enumValues,
                        std::shared_ptr<OpcUaDebugSolution> debugSolution,
                        const std::vector<std::shared_ptr<Variable>>& variables, const QString& keyPrefix,
                        const QString& keySeparator, const QString& parentName, OPCUA_VARIABLE_POSITION position);
-    void appendFbdNetworkByComment(const QDomElement& fbdElement, LDGraphic& graphic);
-    void appendFbdNetworkRenumbered(const QDomElement& fbdElement, LDGraphic& graphic, unsigned long long base);
-    void readFbdBody(const QDomElement& fbdElement, LDGraphic& graphic, unsigned long long base);
-    void readLdBody(const QDomElement& ldElement, LDGraphic& graphic);
+    void appendFbdNetworkByComment(const XmlElement& fbdElement, LDGraphic& graphic);
+    void appendFbdNetworkRenumbered(const XmlElement& fbdElement, LDGraphic& graphic, unsigned long long base);
+    void readFbdBody(const XmlElement& fbdElement, LDGraphic& graphic, unsigned long long base);
+    void readLdBody(const XmlElement& ldElement, LDGraphic& graphic);
     void saveExtraList(QDomDocument& doc, QDomElement& pouElement, const ExtraPous& list, const char* listTag,
                        const char* entryTag);
-    void readExtraList(const QDomElement& pouElement, ExtraPous& list, const char* listTag, const char* entryTag);
+    void readExtraList(const XmlElement& pouElement, ExtraPous& list, const char* listTag, const char* entryTag);
 
     QString resolveImage(const QString& imageText, const QString& currentImage) const;
 
+    // The tree of the file: read in one pass by open(), or copied from the
+    // DOM document on first use.
+    const XmlTree& documentTree();
+
     std::shared_ptr<QDomDocument> m_document;
+    XmlTree m_tree;
+    bool m_treeRead = false;
     QString m_directory;
     QString m_loadError;
     ImportReport m_report;

@@ -1,9 +1,11 @@
 // Device description files: strings, identification, information, required
 // libraries and connectors, read and written.
 
+#include "parser/xmldom.h"
 #include "parser/xmlparser.h"
 
 #include "log.h"
+#include "xmlbounds.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,22 +14,19 @@
 
 namespace ZELStudio {
 
+using XmlDom::firstDescendant;
+
 namespace {
 
-QDomElement firstDescendant(const QDomElement& element, const QString& tag)
-{
-    return element.elementsByTagName(tag).item(0).toElement();
-}
-
-bool tagIs(const QDomElement& element, const char* tag)
+bool tagIs(const XmlElement& element, const char* tag)
 {
     return element.tagName().compare(QLatin1String(tag), Qt::CaseInsensitive) == 0;
 }
 
 // Replaces target with the text of the named first child, when there is one.
-void takeChildText(const QDomElement& parent, const char* tag, QString& target)
+void takeChildText(const XmlElement& parent, const char* tag, QString& target)
 {
-    const QDomElement child = parent.firstChildElement(QLatin1String(tag));
+    const XmlElement child = parent.firstChildElement(QLatin1String(tag));
     if (!child.isNull())
         target = child.text();
 }
@@ -44,12 +43,12 @@ QDomElement appendTextElement(QDomDocument& doc, QDomElement& parent, const QStr
 
 // ---------------------------------------------------------------- readers
 
-bool XmlParser::parseLanguageStrings(const QDomElement& root, std::shared_ptr<HardwareConfiguration> description)
+bool XmlParser::parseLanguageStrings(const XmlElement& root, std::shared_ptr<HardwareConfiguration> description)
 {
-    const QDomElement strings = root.firstChildElement(QStringLiteral("Strings"));
+    const XmlElement strings = root.firstChildElement(QStringLiteral("Strings"));
     if (strings.isNull() || !description)
         return false;
-    for (QDomElement language = strings.firstChildElement(); !language.isNull();
+    for (XmlElement language = strings.firstChildElement(); !language.isNull();
          language = language.nextSiblingElement()) {
         if (!tagIs(language, "Language"))
             continue;
@@ -57,7 +56,7 @@ bool XmlParser::parseLanguageStrings(const QDomElement& root, std::shared_ptr<Ha
             language.attribute(QStringLiteral("lang")).compare(QLatin1String("zh-chs"), Qt::CaseInsensitive) == 0 ? 0
                                                                                                                    : 1;
         std::map<QString, QString> texts;
-        for (QDomElement text = language.firstChildElement(); !text.isNull(); text = text.nextSiblingElement()) {
+        for (XmlElement text = language.firstChildElement(); !text.isNull(); text = text.nextSiblingElement()) {
             const QString identifier = text.attribute(QStringLiteral("identifier"));
             if (!tagIs(text, "String") || identifier.isEmpty())
                 continue;
@@ -68,10 +67,10 @@ bool XmlParser::parseLanguageStrings(const QDomElement& root, std::shared_ptr<Ha
     return true;
 }
 
-bool XmlParser::parseDeviceDescription(const QDomElement& container,
+bool XmlParser::parseDeviceDescription(const XmlElement& container,
                                        std::shared_ptr<HardwareConfiguration> description)
 {
-    const QDomElement deviceElement = firstDescendant(container, QStringLiteral("Device"));
+    const XmlElement deviceElement = firstDescendant(container, QStringLiteral("Device"));
     if (deviceElement.isNull() || !description)
         return false;
 
@@ -80,10 +79,9 @@ bool XmlParser::parseDeviceDescription(const QDomElement& container,
     parseDeviceInfo(deviceElement, device);
     parseRequiredLibraries(deviceElement, device);
 
-    const QDomNodeList connectors = deviceElement.elementsByTagName(QStringLiteral("Connector"));
-    for (int i = 0; i < connectors.size(); ++i) {
+    for (const XmlElement& connectorElement : XmlBounds::everyBelow(deviceElement, QStringLiteral("Connector"))) {
         auto connector = std::make_shared<Connector>();
-        parseConnector(connectors.item(i).toElement(), connector, description->typeNode);
+        parseConnector(connectorElement, connector, description->typeNode);
         device.addConnector(connector);
     }
 
@@ -91,9 +89,9 @@ bool XmlParser::parseDeviceDescription(const QDomElement& container,
     return true;
 }
 
-bool XmlParser::parseDeviceIdentification(const QDomElement& deviceElement, Device& device)
+bool XmlParser::parseDeviceIdentification(const XmlElement& deviceElement, Device& device)
 {
-    const QDomElement identification = firstDescendant(deviceElement, QStringLiteral("DeviceIdentification"));
+    const XmlElement identification = firstDescendant(deviceElement, QStringLiteral("DeviceIdentification"));
     if (identification.isNull())
         return false;
     takeChildText(identification, "Type", device.identification.type);
@@ -102,9 +100,9 @@ bool XmlParser::parseDeviceIdentification(const QDomElement& deviceElement, Devi
     return true;
 }
 
-bool XmlParser::parseDeviceInfo(const QDomElement& deviceElement, Device& device)
+bool XmlParser::parseDeviceInfo(const XmlElement& deviceElement, Device& device)
 {
-    const QDomElement info = firstDescendant(deviceElement, QStringLiteral("DeviceInfo"));
+    const XmlElement info = firstDescendant(deviceElement, QStringLiteral("DeviceInfo"));
     if (info.isNull())
         return false;
     takeChildText(info, "Name", device.info.name);
@@ -113,15 +111,14 @@ bool XmlParser::parseDeviceInfo(const QDomElement& deviceElement, Device& device
     takeChildText(info, "OrderNumber", device.info.orderNumber);
     takeChildText(info, "SerialNumber", device.info.serialNumber);
 
-    const QDomElement image = info.firstChildElement(QStringLiteral("Image"));
+    const XmlElement image = info.firstChildElement(QStringLiteral("Image"));
     if (!image.isNull())
         device.info.image = resolveImage(image.text(), device.info.image);
 
     if (!info.firstChildElement(QStringLiteral("AdditionalFiles")).isNull()) {
         device.info.additionalFiles.clearTypeNode();
-        const QDomNodeList files = deviceElement.elementsByTagName(QStringLiteral("File"));
-        for (int i = 0; i < files.size(); ++i)
-            device.info.additionalFiles.addFile(files.item(i).toElement().text());
+        for (const XmlElement& file : XmlBounds::everyBelow(deviceElement, QStringLiteral("File")))
+            device.info.additionalFiles.addFile(file.text());
     }
     return true;
 }
@@ -161,12 +158,12 @@ QString XmlParser::resolveImage(const QString& imageText, const QString& current
     return encoded.isEmpty() ? currentImage : encoded;
 }
 
-bool XmlParser::parseRequiredLibraries(const QDomElement& deviceElement, Device& device)
+bool XmlParser::parseRequiredLibraries(const XmlElement& deviceElement, Device& device)
 {
-    const QDomElement driverInfo = deviceElement.firstChildElement(QStringLiteral("DriverInfo"));
+    const XmlElement driverInfo = deviceElement.firstChildElement(QStringLiteral("DriverInfo"));
     if (driverInfo.isNull())
         return false;
-    for (QDomElement lib = driverInfo.firstChildElement(); !lib.isNull(); lib = lib.nextSiblingElement()) {
+    for (XmlElement lib = driverInfo.firstChildElement(); !lib.isNull(); lib = lib.nextSiblingElement()) {
         if (!tagIs(lib, "RequiredLib"))
             continue;
         auto library = std::make_shared<LibraryInfo>();
@@ -181,7 +178,7 @@ bool XmlParser::parseRequiredLibraries(const QDomElement& deviceElement, Device&
     return true;
 }
 
-bool XmlParser::parseConnector(const QDomElement& connectorElement, std::shared_ptr<Connector> connector,
+bool XmlParser::parseConnector(const XmlElement& connectorElement, std::shared_ptr<Connector> connector,
                                const TypeNode& typeNode)
 {
     connector->moduleType = connectorElement.attribute(QStringLiteral("moduleType"));
@@ -189,16 +186,16 @@ bool XmlParser::parseConnector(const QDomElement& connectorElement, std::shared_
     connector->role = connectorElement.attribute(QStringLiteral("role"));
     connector->strexplicit = connectorElement.attribute(QStringLiteral("explicit"));
 
-    const QDomElement host = connectorElement.firstChildElement(QStringLiteral("HostParameterSet"));
+    const XmlElement host = connectorElement.firstChildElement(QStringLiteral("HostParameterSet"));
     if (!host.isNull())
         parseHostParameterSet(host, connector, typeNode);
 
     takeChildText(connectorElement, "InterfaceName", connector->interfaceName);
 
-    const QDomElement slot = connectorElement.firstChildElement(QStringLiteral("Slot"));
+    const XmlElement slot = connectorElement.firstChildElement(QStringLiteral("Slot"));
     if (!slot.isNull()) {
         takeChildText(slot, "SlotName", connector->slotData->slotName);
-        const QDomElement identification = slot.firstChildElement(QStringLiteral("DefaultModule"))
+        const XmlElement identification = slot.firstChildElement(QStringLiteral("DefaultModule"))
                                                .firstChildElement(QStringLiteral("DeviceIdentification"));
         if (!identification.isNull()) {
             connector->slotData->type = identification.attribute(QStringLiteral("deviceType"));

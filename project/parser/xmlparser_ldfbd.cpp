@@ -5,6 +5,7 @@
 
 #include "parser/xmldom.h"
 #include "parser/xmlparser.h"
+#include "xmlbounds.h"
 
 #include <atomic>
 #include <functional>
@@ -68,30 +69,30 @@ void setIfNotEmpty(QDomElement& element, const char* name, const QString& value)
         element.setAttribute(QLatin1String(name), value);
 }
 
-QPoint readPosition(const QDomElement& element, const char* tag = "position")
+QPoint readPosition(const XmlElement& element, const char* tag = "position")
 {
-    const QDomElement position = element.firstChildElement(QLatin1String(tag));
+    const XmlElement position = element.firstChildElement(QLatin1String(tag));
     return QPoint(toInt(position.attribute(QStringLiteral("x"))), toInt(position.attribute(QStringLiteral("y"))));
 }
 
-unsigned long long readLocalId(const QDomElement& element)
+unsigned long long readLocalId(const XmlElement& element)
 {
     return toULongLong(element.attribute(QStringLiteral("localId")));
 }
 
 // The refLocalId of every "connection" at any depth below element.
-void readConnections(const QDomElement& element, LocalIdSet& ids, const Renumber& renumber)
+void readConnections(const XmlElement& element, LocalIdSet& ids, const Renumber& renumber)
 {
-    const QDomNodeList connections = element.elementsByTagName(QStringLiteral("connection"));
+    const QList<XmlElement> connections = XmlBounds::everyBelow(element, QStringLiteral("connection"));
     for (int i = 0; i < connections.size(); ++i)
-        ids.insert(renumber(toULongLong(connections.item(i).toElement().attribute(QStringLiteral("refLocalId")))));
+        ids.insert(renumber(toULongLong(connections.at(i).attribute(QStringLiteral("refLocalId")))));
 }
 
 // The text of the last "xhtml" at any depth below element; without one,
 // the formatted text in the XHTML namespace form of other tools.
-bool lastXhtmlText(const QDomElement& element, QString& text)
+bool lastXhtmlText(const XmlElement& element, QString& text)
 {
-    const QDomNodeList texts = element.elementsByTagName(QStringLiteral("xhtml"));
+    const QList<XmlElement> texts = XmlBounds::everyBelow(element, QStringLiteral("xhtml"));
     if (texts.isEmpty()) {
         bool found = false;
         const QString standard = formattedText(element, &found);
@@ -99,11 +100,11 @@ bool lastXhtmlText(const QDomElement& element, QString& text)
             text = standard;
         return found;
     }
-    text = texts.item(texts.size() - 1).toElement().text();
+    text = texts.at(texts.size() - 1).text();
     return true;
 }
 
-std::shared_ptr<LDElement> readContact(const QDomElement& element)
+std::shared_ptr<LDElement> readContact(const XmlElement& element)
 {
     auto contact = std::make_shared<ContactElement>();
     contact->negated = element.attribute(QStringLiteral("negated"));
@@ -115,7 +116,7 @@ std::shared_ptr<LDElement> readContact(const QDomElement& element)
     return contact;
 }
 
-std::shared_ptr<LDElement> readCoil(const QDomElement& element)
+std::shared_ptr<LDElement> readCoil(const XmlElement& element)
 {
     auto coil = std::make_shared<CoilElement>();
     coil->negated = element.attribute(QStringLiteral("negated"));
@@ -127,7 +128,7 @@ std::shared_ptr<LDElement> readCoil(const QDomElement& element)
     return coil;
 }
 
-std::shared_ptr<LDElement> readBlock(const QDomElement& element, const Renumber& renumber)
+std::shared_ptr<LDElement> readBlock(const XmlElement& element, const Renumber& renumber)
 {
     auto block = std::make_shared<BlockElement>();
     block->typeName = element.attribute(QStringLiteral("typeName"));
@@ -137,10 +138,9 @@ std::shared_ptr<LDElement> readBlock(const QDomElement& element, const Renumber&
     block->height = element.attribute(QStringLiteral("height"));
     block->position = readPosition(element);
 
-    const QDomNodeList inputs
-        = element.firstChildElement(QStringLiteral("inputVariables")).elementsByTagName(QStringLiteral("variable"));
+    const QList<XmlElement> inputs = XmlBounds::everyBelow(element.firstChildElement(QStringLiteral("inputVariables")), QStringLiteral("variable"));
     for (int i = 0; i < inputs.size(); ++i) {
-        const QDomElement input = inputs.item(i).toElement();
+        const XmlElement input = inputs.at(i);
         BlockInputVariable pin;
         pin.formalParameter = input.attribute(QStringLiteral("formalParameter"));
         pin.negated = input.attribute(QStringLiteral("negated"));
@@ -148,10 +148,9 @@ std::shared_ptr<LDElement> readBlock(const QDomElement& element, const Renumber&
         readConnections(input, pin.refLocalIds, renumber);
         block->inputVariables.push_back(pin);
     }
-    const QDomNodeList outputs
-        = element.firstChildElement(QStringLiteral("outputVariables")).elementsByTagName(QStringLiteral("variable"));
+    const QList<XmlElement> outputs = XmlBounds::everyBelow(element.firstChildElement(QStringLiteral("outputVariables")), QStringLiteral("variable"));
     for (int i = 0; i < outputs.size(); ++i) {
-        const QDomElement output = outputs.item(i).toElement();
+        const XmlElement output = outputs.at(i);
         BlockOutputVariable pin;
         pin.formalParameter = output.attribute(QStringLiteral("formalParameter"));
         pin.negated = output.attribute(QStringLiteral("negated"));
@@ -159,7 +158,7 @@ std::shared_ptr<LDElement> readBlock(const QDomElement& element, const Renumber&
         pin.expression = firstDescendantText(output, QStringLiteral("expression"));
         block->outputVariables.push_back(pin);
     }
-    const QDomElement addData = element.firstChildElement(QStringLiteral("addData"));
+    const XmlElement addData = element.firstChildElement(QStringLiteral("addData"));
     if (!addData.isNull()) {
         block->callType = firstDescendantText(addData, QStringLiteral("CallType"));
         block->stCode = firstDescendantText(addData, QStringLiteral("STCode"));
@@ -167,7 +166,7 @@ std::shared_ptr<LDElement> readBlock(const QDomElement& element, const Renumber&
     return block;
 }
 
-std::shared_ptr<LDElement> readInVariable(const QDomElement& element, const Renumber& renumber)
+std::shared_ptr<LDElement> readInVariable(const XmlElement& element, const Renumber& renumber)
 {
     auto variable = std::make_shared<InputVariableElement>();
     variable->negated = element.attribute(QStringLiteral("negated"));
@@ -178,7 +177,7 @@ std::shared_ptr<LDElement> readInVariable(const QDomElement& element, const Renu
     return variable;
 }
 
-std::shared_ptr<LDElement> readOutVariable(const QDomElement& element, const Renumber& renumber)
+std::shared_ptr<LDElement> readOutVariable(const XmlElement& element, const Renumber& renumber)
 {
     auto variable = std::make_shared<OutputVariableElement>();
     variable->negated = element.attribute(QStringLiteral("negated"));
@@ -409,7 +408,7 @@ void XmlParser::saveFBDBody(QDomDocument& doc, QDomElement& body, const LDGraphi
 
 // ---------------------------------------------------------------- readers
 
-bool XmlParser::parseLDElement(const QDomElement& element, std::shared_ptr<LDParagraph> network)
+bool XmlParser::parseLDElement(const XmlElement& element, std::shared_ptr<LDParagraph> network)
 {
     if (!network)
         return false;
@@ -441,16 +440,16 @@ bool XmlParser::parseLDElement(const QDomElement& element, std::shared_ptr<LDPar
     return true;
 }
 
-void XmlParser::reportInOutPins(const QDomElement& block)
+void XmlParser::reportInOutPins(const XmlElement& block)
 {
     // A block holds input and output pins only.
-    const QDomElement inOuts = block.firstChildElement(QStringLiteral("inOutVariables"));
-    for (QDomElement pin = inOuts.firstChildElement(QStringLiteral("variable")); !pin.isNull();
+    const XmlElement inOuts = block.firstChildElement(QStringLiteral("inOutVariables"));
+    for (XmlElement pin = inOuts.firstChildElement(QStringLiteral("variable")); !pin.isNull();
          pin = pin.nextSiblingElement(QStringLiteral("variable")))
         m_report.countElement(QStringLiteral("block inOut pin"), pin);
 }
 
-std::shared_ptr<LDParagraph> XmlParser::currentNetwork(LDGraphic& graphic, const QDomElement& element)
+std::shared_ptr<LDParagraph> XmlParser::currentNetwork(LDGraphic& graphic, const XmlElement& element)
 {
     // A network starts at each comment; elements before the first one
     // (bodies of other tools often have no comment at all) open a first
@@ -460,11 +459,11 @@ std::shared_ptr<LDParagraph> XmlParser::currentNetwork(LDGraphic& graphic, const
     return graphic.paragraphs.back();
 }
 
-void XmlParser::readLdBody(const QDomElement& ldElement, LDGraphic& graphic)
+void XmlParser::readLdBody(const XmlElement& ldElement, LDGraphic& graphic)
 {
     const size_t firstNew = graphic.paragraphs.size();
     std::set<unsigned long long> rails;
-    for (QDomElement child = ldElement.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+    for (XmlElement child = ldElement.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         const QString tag = child.tagName();
         if (tag == QLatin1String("leftPowerRail")) {
             rails.insert(readLocalId(child));
@@ -499,21 +498,21 @@ void XmlParser::readLdBody(const QDomElement& ldElement, LDGraphic& graphic)
     }
 }
 
-bool XmlParser::parseProgramLD(const QDomElement& ldElement, std::shared_ptr<Pou> pou)
+bool XmlParser::parseProgramLD(const XmlElement& ldElement, std::shared_ptr<Pou> pou)
 {
     if (pou)
         readLdBody(ldElement, pou->ldBody);
     return true;
 }
 
-bool XmlParser::parseExtraLD(const QDomElement& ldElement, std::shared_ptr<ExtraPou> extraPou)
+bool XmlParser::parseExtraLD(const XmlElement& ldElement, std::shared_ptr<ExtraPou> extraPou)
 {
     if (extraPou)
         readLdBody(ldElement, extraPou->ladderNetwork);
     return true;
 }
 
-bool XmlParser::parseFBDElement(const QDomElement& element, std::shared_ptr<LDParagraph> network)
+bool XmlParser::parseFBDElement(const XmlElement& element, std::shared_ptr<LDParagraph> network)
 {
     if (!network)
         return false;
@@ -524,7 +523,7 @@ bool XmlParser::parseFBDElement(const QDomElement& element, std::shared_ptr<LDPa
     return parseLDElement(element, network);
 }
 
-bool XmlParser::parseFBDElement(const QDomElement& element, std::shared_ptr<LDParagraph> network, RenumberMap& map,
+bool XmlParser::parseFBDElement(const XmlElement& element, std::shared_ptr<LDParagraph> network, RenumberMap& map,
                                 unsigned long long& counter)
 {
     if (!network)
@@ -559,19 +558,19 @@ void XmlParser::changeRefID(RenumberMap& map, unsigned long long& id, unsigned l
     ++counter;
 }
 
-void XmlParser::appendFbdNetworkByComment(const QDomElement& fbdElement, LDGraphic& graphic)
+void XmlParser::appendFbdNetworkByComment(const XmlElement& fbdElement, LDGraphic& graphic)
 {
-    for (QDomElement child = fbdElement.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+    for (XmlElement child = fbdElement.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
         parseFBDElement(child, currentNetwork(graphic, child));
 }
 
-void XmlParser::appendFbdNetworkRenumbered(const QDomElement& fbdElement, LDGraphic& graphic, unsigned long long base)
+void XmlParser::appendFbdNetworkRenumbered(const XmlElement& fbdElement, LDGraphic& graphic, unsigned long long base)
 {
     RenumberMap map;
     unsigned long long counter = 0;
     bool havePrevious = false;
     unsigned long long previous = 0;
-    for (QDomElement child = fbdElement.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+    for (XmlElement child = fbdElement.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         const unsigned long long localId = readLocalId(child);
         if (localId == base && child.tagName() == QLatin1String("vendorElement"))
             continue;
@@ -587,14 +586,14 @@ void XmlParser::appendFbdNetworkRenumbered(const QDomElement& fbdElement, LDGrap
     }
 }
 
-void XmlParser::readFbdBody(const QDomElement& fbdElement, LDGraphic& graphic, unsigned long long base)
+void XmlParser::readFbdBody(const XmlElement& fbdElement, LDGraphic& graphic, unsigned long long base)
 {
     // Bodies numbered per network by large ids are renumbered. This
     // program writes every network with a leading comment whose id lies
     // below the POU base; in action and transition bodies that id is still
     // above the action base, so such a body is read network by comment
     // too, as it was written.
-    const QDomElement first = fbdElement.firstChildElement();
+    const XmlElement first = fbdElement.firstChildElement();
     const unsigned long long firstId = first.isNull() ? 0 : readLocalId(first);
     const bool ownNetworks = first.tagName() == QLatin1String("comment") && firstId < PouNetworkBase;
     if (!first.isNull() && !ownNetworks && firstId > base - 1)
@@ -603,14 +602,14 @@ void XmlParser::readFbdBody(const QDomElement& fbdElement, LDGraphic& graphic, u
         appendFbdNetworkByComment(fbdElement, graphic);
 }
 
-bool XmlParser::parseProgramFBD(const QDomElement& fbdElement, std::shared_ptr<Pou> pou)
+bool XmlParser::parseProgramFBD(const XmlElement& fbdElement, std::shared_ptr<Pou> pou)
 {
     if (pou)
         readFbdBody(fbdElement, pou->fbdBody, PouNetworkBase);
     return true;
 }
 
-bool XmlParser::parseExtraFBD(const QDomElement& fbdElement, std::shared_ptr<ExtraPou> extraPou)
+bool XmlParser::parseExtraFBD(const XmlElement& fbdElement, std::shared_ptr<ExtraPou> extraPou)
 {
     if (extraPou)
         readFbdBody(fbdElement, extraPou->fbdNetwork, ExtraNetworkBase);

@@ -4,6 +4,7 @@
 
 #include "parser/xmldom.h"
 #include "parser/xmlparser.h"
+#include "xmlbounds.h"
 
 namespace ZELStudio {
 
@@ -22,7 +23,7 @@ QDomElement appendPlainData(QDomDocument& doc, QDomElement& parent, const char* 
     return data;
 }
 
-bool nameIs(const QDomElement& element, const char* name)
+bool nameIs(const XmlElement& element, const char* name)
 {
     return element.attribute(QStringLiteral("name")).compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
 }
@@ -273,13 +274,13 @@ bool XmlParser::saveChildConfiguration(QDomDocument& doc, QDomElement& parent,
 
 // ---------------------------------------------------------------- readers
 
-std::shared_ptr<HardwareConfiguration> XmlParser::parseConfigurationNode(const QDomElement& configurationElement)
+std::shared_ptr<HardwareConfiguration> XmlParser::parseConfigurationNode(const XmlElement& configurationElement)
 {
-    const QDomElement addData = configurationElement.firstChildElement(QStringLiteral("addData"));
+    const XmlElement addData = configurationElement.firstChildElement(QStringLiteral("addData"));
     if (addData.isNull())
         return nullptr;
     auto station = std::make_shared<HardwareConfiguration>();
-    for (QDomElement data = addData.firstChildElement(); !data.isNull(); data = data.nextSiblingElement()) {
+    for (XmlElement data = addData.firstChildElement(); !data.isNull(); data = data.nextSiblingElement()) {
         if (!tagIs(data, "data"))
             continue;
         if (nameIs(data, "Device")) {
@@ -288,8 +289,8 @@ std::shared_ptr<HardwareConfiguration> XmlParser::parseConfigurationNode(const Q
             station->name = configurationElement.attribute(QStringLiteral("name"));
             parseDeviceDescription(data, station);
         } else if (nameIs(data, "configurations")) {
-            const QDomElement list = data.firstChildElement(QStringLiteral("configurations"));
-            for (QDomElement child = list.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+            const XmlElement list = data.firstChildElement(QStringLiteral("configurations"));
+            for (XmlElement child = list.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
                 if (!tagIs(child, "configuration"))
                     continue;
                 if (auto sub = parseConfigurationNode(child))
@@ -300,15 +301,15 @@ std::shared_ptr<HardwareConfiguration> XmlParser::parseConfigurationNode(const Q
     return station->name.isEmpty() ? nullptr : station;
 }
 
-bool XmlParser::parseSlaveStation(const QDomElement& configurationElement,
+bool XmlParser::parseSlaveStation(const XmlElement& configurationElement,
                                   std::vector<std::shared_ptr<HardwareConfiguration>>& stations)
 {
-    const QDomElement addData = configurationElement.firstChildElement(QStringLiteral("addData"));
-    for (QDomElement data = addData.firstChildElement(); !data.isNull(); data = data.nextSiblingElement()) {
+    const XmlElement addData = configurationElement.firstChildElement(QStringLiteral("addData"));
+    for (XmlElement data = addData.firstChildElement(); !data.isNull(); data = data.nextSiblingElement()) {
         if (!tagIs(data, "data") || !nameIs(data, "configurations"))
             continue;
-        const QDomElement list = data.firstChildElement(QStringLiteral("configurations"));
-        for (QDomElement child = list.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        const XmlElement list = data.firstChildElement(QStringLiteral("configurations"));
+        for (XmlElement child = list.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
             if (!tagIs(child, "configuration"))
                 continue;
             if (auto station = parseConfigurationNode(child))
@@ -319,7 +320,7 @@ bool XmlParser::parseSlaveStation(const QDomElement& configurationElement,
     return true;
 }
 
-bool XmlParser::parseMasterStation(const QDomElement& configurationElement,
+bool XmlParser::parseMasterStation(const XmlElement& configurationElement,
                                    std::shared_ptr<NetWorkConfiguration> network)
 {
     const QString name = configurationElement.attribute(QStringLiteral("name"));
@@ -335,23 +336,23 @@ bool XmlParser::parseMasterStation(const QDomElement& configurationElement,
     }
     auto master = std::make_shared<HardwareConfiguration>();
     master->name = masterName;
-    const QDomElement device = firstDescendant(configurationElement, QStringLiteral("Device"));
+    const XmlElement device = firstDescendant(configurationElement, QStringLiteral("Device"));
     if (!device.isNull())
-        parseDeviceDescription(device.parentNode().toElement(), master);
+        parseDeviceDescription(device.parentNode(), master);
     network->hardwareConfiguration = master;
     return true;
 }
 
-bool XmlParser::parseBusConfiguration(const QDomElement& configurationElement,
+bool XmlParser::parseBusConfiguration(const XmlElement& configurationElement,
                                       std::shared_ptr<Configuration> configuration,
                                       std::shared_ptr<OutwardExpansionConfiguration> module)
 {
-    const QDomElement addData = configurationElement.firstChildElement(QStringLiteral("addData"));
-    for (QDomElement data = addData.firstChildElement(); !data.isNull(); data = data.nextSiblingElement()) {
+    const XmlElement addData = configurationElement.firstChildElement(QStringLiteral("addData"));
+    for (XmlElement data = addData.firstChildElement(); !data.isNull(); data = data.nextSiblingElement()) {
         if (!tagIs(data, "data") || !nameIs(data, "configurations"))
             continue;
-        const QDomElement list = data.firstChildElement(QStringLiteral("configurations"));
-        for (QDomElement child = list.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        const XmlElement list = data.firstChildElement(QStringLiteral("configurations"));
+        for (XmlElement child = list.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
             if (!tagIs(child, "configuration")
                 || !isNetworkName(child.attribute(QStringLiteral("name")), *configuration))
                 continue;
@@ -364,12 +365,12 @@ bool XmlParser::parseBusConfiguration(const QDomElement& configurationElement,
     return true;
 }
 
-bool XmlParser::parseNetWorkConfiguration(const QDomElement& holder, std::shared_ptr<Configuration> configuration)
+bool XmlParser::parseNetWorkConfiguration(const XmlElement& holder, std::shared_ptr<Configuration> configuration)
 {
-    const QDomElement addData = holder.firstChildElement(QStringLiteral("addData"));
+    const XmlElement addData = holder.firstChildElement(QStringLiteral("addData"));
     if (!configuration || addData.isNull() || !addData.hasChildNodes())
         return false;
-    for (QDomElement data = addData.firstChildElement(); !data.isNull(); data = data.nextSiblingElement()) {
+    for (XmlElement data = addData.firstChildElement(); !data.isNull(); data = data.nextSiblingElement()) {
         if (!tagIs(data, "data"))
             continue;
         if (nameIs(data, "Device")) {
@@ -379,8 +380,8 @@ bool XmlParser::parseNetWorkConfiguration(const QDomElement& holder, std::shared
         }
         if (!nameIs(data, "configurations"))
             continue;
-        const QDomElement list = data.firstChildElement(QStringLiteral("configurations"));
-        for (QDomElement child = list.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        const XmlElement list = data.firstChildElement(QStringLiteral("configurations"));
+        for (XmlElement child = list.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
             if (!tagIs(child, "configuration"))
                 continue;
             const QString name = child.attribute(QStringLiteral("name"));
@@ -400,9 +401,9 @@ bool XmlParser::parseNetWorkConfiguration(const QDomElement& holder, std::shared
                 auto module = std::make_shared<OutwardExpansionConfiguration>();
                 module->hardwareConfiguration = std::make_shared<HardwareConfiguration>();
                 module->hardwareConfiguration->name = name;
-                const QDomElement device = firstDescendant(child, QStringLiteral("Device"));
+                const XmlElement device = firstDescendant(child, QStringLiteral("Device"));
                 if (!device.isNull())
-                    parseDeviceDescription(device.parentNode().toElement(), module->hardwareConfiguration);
+                    parseDeviceDescription(device.parentNode(), module->hardwareConfiguration);
                 parseBusConfiguration(child, configuration, module);
                 configuration->addChildConfiguration(module);
             }

@@ -11,9 +11,9 @@ namespace ZELStudio {
 
 namespace {
 
-bool tagIs(const QDomNode& node, const char* tag)
+bool tagIs(const XmlElement& element, const char* tag)
 {
-    return node.isElement() && node.toElement().tagName().compare(QLatin1String(tag), Qt::CaseInsensitive) == 0;
+    return !element.isNull() && element.tagName().compare(QLatin1String(tag), Qt::CaseInsensitive) == 0;
 }
 
 QDomElement appendTextElement(QDomDocument& doc, QDomElement& parent, const char* tag, const QString& text)
@@ -48,12 +48,12 @@ void removeAll(QString& text, const QString& part)
 
 // ---------------------------------------------------------------- readers
 
-bool XmlParser::parseHostParameterSet(const QDomElement& element, std::shared_ptr<Connector> connector,
+bool XmlParser::parseHostParameterSet(const XmlElement& element, std::shared_ptr<Connector> connector,
                                       const TypeNode& typeNode)
 {
     if (!element.hasChildNodes())
         return false;
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+    for (XmlElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         if (child.tagName() == QLatin1String("ParameterSection")) {
             auto section = std::make_shared<ParameterSection>();
             parseParameterSection(child, section, typeNode);
@@ -67,15 +67,15 @@ bool XmlParser::parseHostParameterSet(const QDomElement& element, std::shared_pt
     return true;
 }
 
-bool XmlParser::parseParameterSection(const QDomElement& element, std::shared_ptr<ParameterSection> section,
+bool XmlParser::parseParameterSection(const XmlElement& element, std::shared_ptr<ParameterSection> section,
                                       const TypeNode& typeNode)
 {
     if (!element.hasChildNodes())
         return false;
-    const QDomElement name = element.firstChildElement(QStringLiteral("Name"));
+    const XmlElement name = element.firstChildElement(QStringLiteral("Name"));
     if (!name.isNull())
         section->name = name.text();
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+    for (XmlElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         if (child.tagName() == QLatin1String("ParameterSection")) {
             auto nested = std::make_shared<ParameterSection>();
             parseParameterSection(child, nested, typeNode);
@@ -89,13 +89,13 @@ bool XmlParser::parseParameterSection(const QDomElement& element, std::shared_pt
     return true;
 }
 
-bool XmlParser::parseParameter(const QDomElement& element, std::shared_ptr<Parameter> parameter,
+bool XmlParser::parseParameter(const XmlElement& element, std::shared_ptr<Parameter> parameter,
                                const TypeNode& typeNode)
 {
     parameter->parameterId = element.attribute(QStringLiteral("ParameterId"));
     parameter->type = element.attribute(QStringLiteral("type"));
 
-    const QDomElement attributes = element.firstChildElement(QStringLiteral("Attributes"));
+    const XmlElement attributes = element.firstChildElement(QStringLiteral("Attributes"));
     if (!attributes.isNull()) {
         parameter->attributes.channel = attributes.attribute(QStringLiteral("channel"));
         parameter->attributes.download = attributes.attribute(QStringLiteral("download"));
@@ -104,10 +104,10 @@ bool XmlParser::parseParameter(const QDomElement& element, std::shared_ptr<Param
         parameter->attributes.onlineAccess = attributes.attribute(QStringLiteral("onlineaccess"));
     }
 
-    const QDomElement defaultElement = element.firstChildElement(QStringLiteral("Default"));
+    const XmlElement defaultElement = element.firstChildElement(QStringLiteral("Default"));
     if (!defaultElement.isNull()) {
         Default value;
-        for (QDomElement child = defaultElement.firstChildElement(); !child.isNull();
+        for (XmlElement child = defaultElement.firstChildElement(); !child.isNull();
              child = child.nextSiblingElement()) {
             if (!tagIs(child, "Element"))
                 continue;
@@ -122,7 +122,7 @@ bool XmlParser::parseParameter(const QDomElement& element, std::shared_ptr<Param
     }
 
     auto takeText = [&](const char* tag, QString& target) {
-        const QDomElement child = element.firstChildElement(QLatin1String(tag));
+        const XmlElement child = element.firstChildElement(QLatin1String(tag));
         if (!child.isNull())
             target = child.text();
     };
@@ -130,7 +130,7 @@ bool XmlParser::parseParameter(const QDomElement& element, std::shared_ptr<Param
     takeText("Description", parameter->description);
     takeText("Mapping", parameter->mapping);
 
-    const QDomElement address =
+    const XmlElement address =
         element.firstChildElement(QStringLiteral("Custom")).firstChildElement(QStringLiteral("Address"));
     if (!address.isNull())
         parameter->addressOffset = address.attribute(QStringLiteral("offset"));
@@ -139,7 +139,7 @@ bool XmlParser::parseParameter(const QDomElement& element, std::shared_ptr<Param
     return true;
 }
 
-void XmlParser::parseParameterElementValue(const QDomElement& element, std::shared_ptr<Parameter> parameter,
+void XmlParser::parseParameterElementValue(const XmlElement& element, std::shared_ptr<Parameter> parameter,
                                            const TypeNode& typeNode)
 {
     const bool isIo = isIoParameter(*parameter);
@@ -149,7 +149,7 @@ void XmlParser::parseParameterElementValue(const QDomElement& element, std::shar
         parseParameterElementValueByDescribeFile(element, parameter, typeNode, isIo);
 }
 
-void XmlParser::parseParameterElementValueByDescribeFile(const QDomElement& /*element*/,
+void XmlParser::parseParameterElementValueByDescribeFile(const XmlElement& /*element*/,
                                                          std::shared_ptr<Parameter> parameter,
                                                          const TypeNode& typeNode, bool isIo)
 {
@@ -249,7 +249,7 @@ void XmlParser::parseParameterElementValueByDescribeFile(const QDomElement& /*el
     parameter->addParameterIoValueElement(value);
 }
 
-void XmlParser::parseParameterElementValueByProject(const QDomElement& element,
+void XmlParser::parseParameterElementValueByProject(const XmlElement& element,
                                                     std::shared_ptr<Parameter> parameter, const TypeNode& typeNode,
                                                     bool isIo)
 {
@@ -269,7 +269,7 @@ void XmlParser::parseParameterElementValueByProject(const QDomElement& element,
         baseType = parameter->type;
     const auto bitfield = extendTypeCast<BitfieldExtendType>(type);
 
-    for (QDomElement valueElement = element.firstChildElement(); !valueElement.isNull();
+    for (XmlElement valueElement = element.firstChildElement(); !valueElement.isNull();
          valueElement = valueElement.nextSiblingElement()) {
         if (!tagIs(valueElement, "Value"))
             continue;
@@ -279,7 +279,7 @@ void XmlParser::parseParameterElementValueByProject(const QDomElement& element,
         io.dataType = baseType;
 
         QString childTexts;
-        for (QDomElement child = valueElement.firstChildElement(); !child.isNull();
+        for (XmlElement child = valueElement.firstChildElement(); !child.isNull();
              child = child.nextSiblingElement()) {
             if (!tagIs(child, "Element"))
                 continue;
@@ -315,14 +315,14 @@ void XmlParser::parseParameterElementValueByProject(const QDomElement& element,
     parseParameterIOMapping(element, parameter);
 }
 
-void XmlParser::parseParameterIOMapping(const QDomElement& parameterElement, std::shared_ptr<Parameter> parameter)
+void XmlParser::parseParameterIOMapping(const XmlElement& parameterElement, std::shared_ptr<Parameter> parameter)
 {
-    const QDomElement mapping = parameterElement.firstChildElement(QStringLiteral("Mapping"));
+    const XmlElement mapping = parameterElement.firstChildElement(QStringLiteral("Mapping"));
     if (mapping.isNull())
         return;
 
     QString total;
-    for (QDomElement entry = mapping.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement()) {
+    for (XmlElement entry = mapping.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement()) {
         if (!tagIs(entry, "Element"))
             continue;
         const QString name = entry.attribute(QStringLiteral("name"));
@@ -337,7 +337,7 @@ void XmlParser::parseParameterIOMapping(const QDomElement& parameterElement, std
             continue;
 
         QString childTexts;
-        for (QDomElement nested = entry.firstChildElement(); !nested.isNull(); nested = nested.nextSiblingElement()) {
+        for (XmlElement nested = entry.firstChildElement(); !nested.isNull(); nested = nested.nextSiblingElement()) {
             if (!tagIs(nested, "Element"))
                 continue;
             const QString nestedName = nested.attribute(QStringLiteral("name"));

@@ -15,10 +15,10 @@ namespace {
 
 // A CFC body as written since the schema is followed: FBD in the body,
 // the language named in the body's extension data.
-bool isCfcBody(const QDomElement& body)
+bool isCfcBody(const XmlElement& body)
 {
-    const QDomElement addData = body.firstChildElement(QStringLiteral("addData"));
-    for (QDomElement data = addData.firstChildElement(QStringLiteral("data")); !data.isNull();
+    const XmlElement addData = body.firstChildElement(QStringLiteral("addData"));
+    for (XmlElement data = addData.firstChildElement(QStringLiteral("data")); !data.isNull();
          data = data.nextSiblingElement(QStringLiteral("data"))) {
         if (!data.firstChildElement(QStringLiteral("CFC")).isNull())
             return true;
@@ -197,7 +197,7 @@ bool XmlParser::save(const QString& path, std::shared_ptr<CustomImportExportInfo
 
 // ---------------------------------------------------------------- readers
 
-bool XmlParser::parsePou(const QDomElement& pouElement, std::shared_ptr<Pou> pou)
+bool XmlParser::parsePou(const XmlElement& pouElement, std::shared_ptr<Pou> pou)
 {
     if (!pou)
         return false;
@@ -214,10 +214,10 @@ bool XmlParser::parsePou(const QDomElement& pouElement, std::shared_ptr<Pou> pou
     parseActionList(pouElement, pou);
     parseTransList(pouElement, pou);
 
-    const QDomElement body = pouElement.firstChildElement(QStringLiteral("body"));
+    const XmlElement body = pouElement.firstChildElement(QStringLiteral("body"));
     if (body.isNull() || !body.hasChildNodes())
         return true;
-    const QDomElement language = body.firstChildElement();
+    const XmlElement language = body.firstChildElement();
     const QString tag = language.tagName();
     if (tag == QLatin1String("ST")) {
         pou->language = StLanguage;
@@ -242,9 +242,9 @@ bool XmlParser::parsePou(const QDomElement& pouElement, std::shared_ptr<Pou> pou
     return true;
 }
 
-bool XmlParser::parsePou(const QDomElement& element, PouManage& pous)
+bool XmlParser::parsePou(const XmlElement& element, PouManage& pous)
 {
-    for (const QDomElement& found : XmlBounds::everyBelow(element, QStringLiteral("pou"), XmlDom::innerHolderTag(element))) {
+    for (const XmlElement& found : XmlBounds::everyBelow(element, QStringLiteral("pou"), XmlDom::innerHolderTag(element))) {
         auto pou = std::make_shared<Pou>();
         parsePou(found, pou);
         pous.addPou(pou);
@@ -252,19 +252,19 @@ bool XmlParser::parsePou(const QDomElement& element, PouManage& pous)
     return true;
 }
 
-void XmlParser::readExtraList(const QDomElement& pouElement, ExtraPous& list, const char* listTag, const char* entryTag)
+void XmlParser::readExtraList(const XmlElement& pouElement, ExtraPous& list, const char* listTag, const char* entryTag)
 {
-    const QDomElement listElement = pouElement.firstChildElement(QLatin1String(listTag));
+    const XmlElement listElement = pouElement.firstChildElement(QLatin1String(listTag));
     if (listElement.isNull() || !listElement.hasChildNodes())
         return;
-    const QDomNodeList entries = listElement.elementsByTagName(QLatin1String(entryTag));
+    const QList<XmlElement> entries = XmlBounds::everyBelow(listElement, QLatin1String(entryTag));
     for (int i = 0; i < entries.size(); ++i) {
-        const QDomElement entryElement = entries.item(i).toElement();
+        const XmlElement entryElement = entries.at(i);
         auto entry = std::make_shared<ExtraPou>();
         entry->name = entryElement.attribute(QStringLiteral("name"));
-        const QDomElement body = entryElement.firstChildElement(QStringLiteral("body"));
+        const XmlElement body = entryElement.firstChildElement(QStringLiteral("body"));
         if (!body.isNull() && body.hasChildNodes()) {
-            const QDomElement language = body.firstChildElement();
+            const XmlElement language = body.firstChildElement();
             const QString tag = language.tagName();
             if (tag == QLatin1String("ST")) {
                 entry->language = StLanguage;
@@ -284,27 +284,27 @@ void XmlParser::readExtraList(const QDomElement& pouElement, ExtraPous& list, co
     }
 }
 
-bool XmlParser::parseActionList(const QDomElement& pouElement, std::shared_ptr<Pou> pou)
+bool XmlParser::parseActionList(const XmlElement& pouElement, std::shared_ptr<Pou> pou)
 {
     if (pou)
         readExtraList(pouElement, pou->actions, "actions", "action");
     return true;
 }
 
-bool XmlParser::parseTransList(const QDomElement& pouElement, std::shared_ptr<Pou> pou)
+bool XmlParser::parseTransList(const XmlElement& pouElement, std::shared_ptr<Pou> pou)
 {
     if (pou)
         readExtraList(pouElement, pou->transitions, "transitions", "transition");
     return true;
 }
 
-bool XmlParser::parsePous(const QDomElement& root, std::shared_ptr<CustomImportExportInfo> info)
+bool XmlParser::parsePous(const XmlElement& root, std::shared_ptr<CustomImportExportInfo> info)
 {
     if (!info || root.isNull())
         return false;
-    const QDomElement pous = root.firstChildElement(QStringLiteral("pous"));
+    const XmlElement pous = root.firstChildElement(QStringLiteral("pous"));
     if (!pous.isNull() && pous.hasChildNodes()) {
-        for (QDomElement child = pous.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        for (XmlElement child = pous.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
             if (!tagIs(child, "pou"))
                 continue;
             auto pou = std::make_shared<Pou>();
@@ -319,7 +319,7 @@ bool XmlParser::parse(std::shared_ptr<CustomImportExportInfo> exportInfo)
 {
     if (!exportInfo || !documentLoaded("导出文件"))
         return false;
-    const QDomElement root = m_document->documentElement();
+    const XmlElement root = documentTree().root();
     if (root.isNull() || root.tagName().compare(QLatin1String("ExportFile"), Qt::CaseInsensitive) != 0)
         return false;
     m_report.clear();

@@ -129,9 +129,9 @@ bool XmlParser::save(const QString& path, std::shared_ptr<PLCOPENProject> projec
 
 // ---------------------------------------------------------------- readers
 
-bool XmlParser::parseContentHeader(const QDomElement& root, std::shared_ptr<PLCOPENProject> project)
+bool XmlParser::parseContentHeader(const XmlElement& root, std::shared_ptr<PLCOPENProject> project)
 {
-    const QDomElement header = firstDescendant(root, QStringLiteral("contentHeader"));
+    const XmlElement header = firstDescendant(root, QStringLiteral("contentHeader"));
     if (header.isNull() || !project)
         return false;
     const QString name = header.attribute(QStringLiteral("name"));
@@ -140,16 +140,16 @@ bool XmlParser::parseContentHeader(const QDomElement& root, std::shared_ptr<PLCO
     return true;
 }
 
-bool XmlParser::parseGlobalPou(const QDomElement& projectElement, std::shared_ptr<PLCOPENProject> project)
+bool XmlParser::parseGlobalPou(const XmlElement& projectElement, std::shared_ptr<PLCOPENProject> project)
 {
-    const QDomElement pous
+    const XmlElement pous
         = projectElement.firstChildElement(QStringLiteral("types")).firstChildElement(QStringLiteral("pous"));
     if (project && !pous.isNull() && pous.hasChildNodes())
         parsePou(pous, project->globalPous);
     return true;
 }
 
-void XmlParser::readDeviceContent(const QDomElement& holder, std::shared_ptr<Configuration> configuration, bool whole)
+void XmlParser::readDeviceContent(const XmlElement& holder, std::shared_ptr<Configuration> configuration, bool whole)
 {
     parseGlobalVar(holder, configuration);
     parseCustomDataType(holder, configuration);
@@ -162,9 +162,15 @@ void XmlParser::readDeviceContent(const QDomElement& holder, std::shared_ptr<Con
     parseLibraryInfo(holder.firstChildElement(QStringLiteral("resource")), configuration);
 }
 
-bool XmlParser::parseDevice(const QDomElement& root, std::shared_ptr<PLCOPENProject> project)
+bool XmlParser::parseDevice(const XmlElement& root, std::shared_ptr<PLCOPENProject> project)
 {
-    for (const QDomElement& element : XmlBounds::everyBelow(root, QStringLiteral("configuration"))) {
+    readDevices(XmlBounds::everyBelow(root, QStringLiteral("configuration")), project);
+    return true;
+}
+
+void XmlParser::readDevices(const QList<XmlElement>& configurations, std::shared_ptr<PLCOPENProject> project)
+{
+    for (const XmlElement& element : configurations) {
         if (element.firstChildElement(QStringLiteral("resource")).isNull())
             continue;
         auto configuration = std::make_shared<Configuration>();
@@ -173,20 +179,19 @@ bool XmlParser::parseDevice(const QDomElement& root, std::shared_ptr<PLCOPENProj
         // Lists of a standard file outside the first resource: those of the
         // configuration itself and of any further resource.
         readGlobalVarLists(element, configuration);
-        for (QDomElement resource = element.firstChildElement(QStringLiteral("resource")).nextSiblingElement(
+        for (XmlElement resource = element.firstChildElement(QStringLiteral("resource")).nextSiblingElement(
                  QStringLiteral("resource"));
              !resource.isNull(); resource = resource.nextSiblingElement(QStringLiteral("resource")))
             readGlobalVarLists(resource, configuration);
         project->addDevice(configuration);
     }
-    return true;
 }
 
-bool XmlParser::parseProjectAdddata(const QDomElement& root, std::shared_ptr<PLCOPENProject> project)
+bool XmlParser::parseProjectAdddata(const XmlElement& root, std::shared_ptr<PLCOPENProject> project)
 {
-    const QDomElement addData = root.firstChildElement(QStringLiteral("addData"));
+    const XmlElement addData = root.firstChildElement(QStringLiteral("addData"));
     int counter = 0;
-    for (QDomElement data = addData.firstChildElement(); !data.isNull(); data = data.nextSiblingElement()) {
+    for (XmlElement data = addData.firstChildElement(); !data.isNull(); data = data.nextSiblingElement()) {
         if (!tagIs(data, "data") || data.firstChildElement(QStringLiteral("resource")).isNull())
             continue;
         auto configuration = std::make_shared<Configuration>();
@@ -197,15 +202,15 @@ bool XmlParser::parseProjectAdddata(const QDomElement& root, std::shared_ptr<PLC
     return true;
 }
 
-void XmlParser::parseProjectDataTypes(const QDomElement& root, std::shared_ptr<PLCOPENProject> project)
+void XmlParser::parseProjectDataTypes(const XmlElement& root, std::shared_ptr<PLCOPENProject> project)
 {
-    const QDomElement dataTypes
+    const XmlElement dataTypes
         = root.firstChildElement(QStringLiteral("types")).firstChildElement(QStringLiteral("dataTypes"));
     QStringList unplaced;
-    for (QDomElement dataType = dataTypes.firstChildElement(QStringLiteral("dataType")); !dataType.isNull();
+    for (XmlElement dataType = dataTypes.firstChildElement(QStringLiteral("dataType")); !dataType.isNull();
          dataType = dataType.nextSiblingElement(QStringLiteral("dataType"))) {
         const QString name = dataType.attribute(QStringLiteral("name"));
-        const QDomElement base = dataType.firstChildElement(QStringLiteral("baseType")).firstChildElement();
+        const XmlElement base = dataType.firstChildElement(QStringLiteral("baseType")).firstChildElement();
         const QString kind = base.tagName();
         if (kind != QLatin1String("struct") && kind != QLatin1String("enum")) {
             // Arrays, subranges and aliases have no place in the model.
@@ -235,10 +240,10 @@ void XmlParser::parseProjectDataTypes(const QDomElement& root, std::shared_ptr<P
                              .arg(unplaced.join(QLatin1String(", "))));
 }
 
-bool XmlParser::parseAccessObject(const QDomElement& userElement, std::shared_ptr<User> user)
+bool XmlParser::parseAccessObject(const XmlElement& userElement, std::shared_ptr<User> user)
 {
     // A user nested in a user is read on its own, with its own objects.
-    for (const QDomElement& element :
+    for (const XmlElement& element :
          XmlBounds::everyBelow(userElement, QStringLiteral("Object"), QStringLiteral("User"))) {
         user->addAccessObject(std::make_shared<AccessObject>(element.attribute(QStringLiteral("Name")),
                                                              element.attribute(QStringLiteral("Access")),
@@ -247,9 +252,15 @@ bool XmlParser::parseAccessObject(const QDomElement& userElement, std::shared_pt
     return true;
 }
 
-bool XmlParser::parseUser(const QDomElement& root, std::shared_ptr<PLCOPENProject> project)
+bool XmlParser::parseUser(const XmlElement& root, std::shared_ptr<PLCOPENProject> project)
 {
-    for (const QDomElement& element : XmlBounds::everyBelow(root, QStringLiteral("User"))) {
+    readUsers(XmlBounds::everyBelow(root, QStringLiteral("User")), project);
+    return true;
+}
+
+void XmlParser::readUsers(const QList<XmlElement>& users, std::shared_ptr<PLCOPENProject> project)
+{
+    for (const XmlElement& element : users) {
         auto user = std::make_shared<User>();
         user->name = element.firstChildElement(QStringLiteral("Name")).text();
         user->password = element.firstChildElement(QStringLiteral("PasswordHash")).text();
@@ -257,7 +268,6 @@ bool XmlParser::parseUser(const QDomElement& root, std::shared_ptr<PLCOPENProjec
         parseAccessObject(element, user);
         project->addUser(user);
     }
-    return true;
 }
 
 bool XmlParser::parse(std::shared_ptr<PLCOPENProject> project)
@@ -266,7 +276,7 @@ bool XmlParser::parse(std::shared_ptr<PLCOPENProject> project)
     // part before the damage would pass a truncated project as complete.
     if (!project || !documentLoaded("PLCopen XML文件"))
         return false;
-    const QDomElement root = m_document->documentElement();
+    const XmlElement root = documentTree().root();
     if (root.isNull() || root.tagName().toLower() != QLatin1String("project"))
         return false;
     if (!parseContentHeader(root, project))
@@ -274,8 +284,11 @@ bool XmlParser::parse(std::shared_ptr<PLCOPENProject> project)
     m_report.clear();
     m_bareImageNamesOnly = true;
     parseGlobalPou(root, project);
-    parseDevice(root, project);
-    parseUser(root, project);
+    // Devices and users may lie anywhere in the document: one walk finds both.
+    const QVector<QList<XmlElement>> below
+        = XmlBounds::everyBelowEach(root, {QStringLiteral("configuration"), QStringLiteral("User")});
+    readDevices(below.at(0), project);
+    readUsers(below.at(1), project);
     parseProjectAdddata(root, project);
     parseProjectDataTypes(root, project);
     m_bareImageNamesOnly = false;

@@ -33,7 +33,7 @@ void setListFlags(QDomElement& element, const QString& attributeText)
         element.setAttribute(QStringLiteral("persistent"), QStringLiteral("true"));
 }
 
-QString listAttributeText(const QDomElement& element)
+QString listAttributeText(const XmlElement& element)
 {
     QString text;
     if (element.hasAttribute(QStringLiteral("constant")))
@@ -45,7 +45,7 @@ QString listAttributeText(const QDomElement& element)
     return text.simplified();
 }
 
-QString attributeOr(const QDomElement& element, const char* name, const QString& fallback)
+QString attributeOr(const XmlElement& element, const char* name, const QString& fallback)
 {
     return element.hasAttribute(QLatin1String(name)) ? element.attribute(QLatin1String(name)) : fallback;
 }
@@ -127,9 +127,9 @@ bool XmlParser::saveTaskWatchDog(QDomDocument& doc, QDomElement& taskSettings, s
     return true;
 }
 
-bool XmlParser::parseTaskWatchDog(const QDomElement& taskSettings, std::shared_ptr<Task> task)
+bool XmlParser::parseTaskWatchDog(const XmlElement& taskSettings, std::shared_ptr<Task> task)
 {
-    const QDomElement watchDog = taskSettings.firstChildElement(QStringLiteral("Watchdog"));
+    const XmlElement watchDog = taskSettings.firstChildElement(QStringLiteral("Watchdog"));
     if (watchDog.isNull() || !task)
         return false;
     task->watchDog.enabled = watchDog.attribute(QStringLiteral("Enabled"));
@@ -139,16 +139,16 @@ bool XmlParser::parseTaskWatchDog(const QDomElement& taskSettings, std::shared_p
     return true;
 }
 
-bool XmlParser::parsePouInstance(const QDomElement& taskElement, std::shared_ptr<Task> task)
+bool XmlParser::parsePouInstance(const XmlElement& taskElement, std::shared_ptr<Task> task)
 {
-    for (const QDomElement& element :
+    for (const XmlElement& element :
          XmlBounds::everyBelow(taskElement, QStringLiteral("pouInstance"), QStringLiteral("task"))) {
         auto instance = std::make_shared<PouInstance>();
         // A task calls a program; other tools name the instance apart from
         // the program it instantiates.
         const QString typeName = element.attribute(QStringLiteral("typeName"));
         instance->name = typeName.isEmpty() ? element.attribute(QStringLiteral("name")) : typeName;
-        const QDomElement documentation = element.firstChildElement(QStringLiteral("documentation"));
+        const XmlElement documentation = element.firstChildElement(QStringLiteral("documentation"));
         if (!documentation.isNull())
             instance->documentation = formattedText(documentation);
         task->addPouInstance(instance);
@@ -156,7 +156,7 @@ bool XmlParser::parsePouInstance(const QDomElement& taskElement, std::shared_ptr
     return true;
 }
 
-void XmlParser::readStandardTaskKind(const QDomElement& taskElement, std::shared_ptr<Task> task)
+void XmlParser::readStandardTaskKind(const XmlElement& taskElement, std::shared_ptr<Task> task)
 {
     if (taskElement.hasAttribute(QStringLiteral("single"))) {
         task->kind = EventTask;
@@ -180,29 +180,29 @@ void XmlParser::readStandardTaskKind(const QDomElement& taskElement, std::shared
     }
 }
 
-void XmlParser::reportResourcePrograms(const QDomElement& holder)
+void XmlParser::reportResourcePrograms(const XmlElement& holder)
 {
-    const QDomElement resource = holder.firstChildElement(QStringLiteral("resource"));
-    for (QDomElement child = resource.firstChildElement(QStringLiteral("pouInstance")); !child.isNull();
+    const XmlElement resource = holder.firstChildElement(QStringLiteral("resource"));
+    for (XmlElement child = resource.firstChildElement(QStringLiteral("pouInstance")); !child.isNull();
          child = child.nextSiblingElement(QStringLiteral("pouInstance")))
         m_report.countElement(QStringLiteral("pouInstance without task"), child);
 }
 
-bool XmlParser::parseTask(const QDomElement& holder, std::shared_ptr<Configuration> configuration)
+bool XmlParser::parseTask(const XmlElement& holder, std::shared_ptr<Configuration> configuration)
 {
     if (!configuration)
         return false;
-    for (const QDomElement& element :
+    for (const XmlElement& element :
          XmlBounds::everyBelow(holder, QStringLiteral("task"), XmlDom::innerHolderTag(holder))) {
         auto task = std::make_shared<Task>();
         task->name = element.attribute(QStringLiteral("name"));
         task->priority = element.attribute(QStringLiteral("priority"));
         // A task nested in a task is read on its own.
-        const QList<QDomElement> settingsList
+        const QList<XmlElement> settingsList
             = XmlBounds::everyBelow(element, QStringLiteral("TaskSettings"), QStringLiteral("task"));
         if (settingsList.isEmpty())
             readStandardTaskKind(element, task);
-        for (const QDomElement& settings : settingsList) {
+        for (const XmlElement& settings : settingsList) {
             const QString kind = settings.attribute(QStringLiteral("KindOfTask"));
             if (kind == QLatin1String("Cyclic"))
                 task->kind = IntervalTask;
@@ -264,25 +264,25 @@ bool XmlParser::saveGlobalVarList(QDomDocument& doc, QDomElement& resource,
     return true;
 }
 
-bool XmlParser::parseGlobalVar(const QDomElement& holder, std::shared_ptr<Configuration> configuration)
+bool XmlParser::parseGlobalVar(const XmlElement& holder, std::shared_ptr<Configuration> configuration)
 {
-    const QDomElement resource = holder.firstChildElement(QStringLiteral("resource"));
+    const XmlElement resource = holder.firstChildElement(QStringLiteral("resource"));
     if (!configuration || resource.isNull() || !resource.hasChildNodes())
         return false;
     readGlobalVarLists(resource, configuration);
     return true;
 }
 
-void XmlParser::readGlobalVarLists(const QDomElement& resource, std::shared_ptr<Configuration> configuration)
+void XmlParser::readGlobalVarLists(const XmlElement& resource, std::shared_ptr<Configuration> configuration)
 {
-    auto readVariable = [](XmlParser& parser, const QDomElement& element, const QString& attributes, GlobalVars& list) {
+    auto readVariable = [](XmlParser& parser, const XmlElement& element, const QString& attributes, GlobalVars& list) {
         auto variable = std::make_shared<Variable>();
         variable->variableClass = QStringLiteral("VAR_GLOBAL");
         variable->attributeText = attributes;
         if (parser.parseVariable(element, variable))
             list.addVariable(variable, -1);
     };
-    for (QDomElement element = resource.firstChildElement(); !element.isNull();
+    for (XmlElement element = resource.firstChildElement(); !element.isNull();
          element = element.nextSiblingElement()) {
         if (!tagIs(element, "globalVars"))
             continue;
@@ -291,19 +291,19 @@ void XmlParser::readGlobalVarLists(const QDomElement& resource, std::shared_ptr<
         // resource or configuration that holds it.
         list->name = element.hasAttribute(QStringLiteral("name")) ? element.attribute(QStringLiteral("name"))
                                                                    : resource.attribute(QStringLiteral("name"));
-        const QDomElement mixed = firstDescendant(element, QStringLiteral("MixedAttrsVarList"));
+        const XmlElement mixed = firstDescendant(element, QStringLiteral("MixedAttrsVarList"));
         if (!mixed.isNull()) {
-            const QDomNodeList groups = mixed.elementsByTagName(QStringLiteral("globalVars"));
+            const QList<XmlElement> groups = XmlBounds::everyBelow(mixed, QStringLiteral("globalVars"));
             for (int g = 0; g < groups.size(); ++g) {
-                const QDomElement group = groups.item(g).toElement();
+                const XmlElement group = groups.at(g);
                 const QString attributes = listAttributeText(group);
-                const QDomNodeList variables = group.elementsByTagName(QStringLiteral("variable"));
+                const QList<XmlElement> variables = XmlBounds::everyBelow(group, QStringLiteral("variable"));
                 for (int v = 0; v < variables.size(); ++v)
-                    readVariable(*this, variables.item(v).toElement(), attributes, *list);
+                    readVariable(*this, variables.at(v), attributes, *list);
             }
         } else {
             const QString attributes = listAttributeText(element);
-            for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+            for (XmlElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
                 if (tagIs(child, "variable"))
                     readVariable(*this, child, attributes, *list);
             }
@@ -354,11 +354,11 @@ bool XmlParser::saveLibraryInfo(QDomDocument& doc, QDomElement& addData, std::sh
     return true;
 }
 
-bool XmlParser::parseLibraryInfo(const QDomElement& resource, std::shared_ptr<Configuration> configuration)
+bool XmlParser::parseLibraryInfo(const XmlElement& resource, std::shared_ptr<Configuration> configuration)
 {
     if (!configuration)
         return false;
-    for (const QDomElement& element :
+    for (const XmlElement& element :
          XmlBounds::everyBelow(resource, QStringLiteral("Library"), QStringLiteral("configuration"))) {
         auto library = std::make_shared<LibraryInfo>();
         library->vendor = element.attribute(QStringLiteral("Vendor"));
@@ -441,11 +441,11 @@ bool XmlParser::saveFolder(QDomDocument& doc, QDomElement& addData, std::shared_
     return true;
 }
 
-bool XmlParser::parseFolder(const QDomElement& folderElement, std::shared_ptr<FolderInfo> folder)
+bool XmlParser::parseFolder(const XmlElement& folderElement, std::shared_ptr<FolderInfo> folder)
 {
     if (!folder)
         return false;
-    for (QDomElement child = folderElement.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+    for (XmlElement child = folderElement.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         if (tagIs(child, "Folder")) {
             auto sub = std::make_shared<FolderInfo>();
             sub->name = child.attribute(QStringLiteral("Name"));
@@ -459,20 +459,20 @@ bool XmlParser::parseFolder(const QDomElement& folderElement, std::shared_ptr<Fo
     return true;
 }
 
-bool XmlParser::parseFolder(const QDomElement& holder, std::shared_ptr<Configuration> configuration)
+bool XmlParser::parseFolder(const XmlElement& holder, std::shared_ptr<Configuration> configuration)
 {
-    const QDomElement addData
+    const XmlElement addData
         = holder.firstChildElement(QStringLiteral("resource")).firstChildElement(QStringLiteral("addData"));
     if (!configuration || addData.isNull() || !addData.hasChildNodes())
         return false;
-    for (QDomElement data = addData.firstChildElement(); !data.isNull(); data = data.nextSiblingElement()) {
+    for (XmlElement data = addData.firstChildElement(); !data.isNull(); data = data.nextSiblingElement()) {
         if (!tagIs(data, "data"))
             continue;
-        const QDomElement object
+        const XmlElement object
             = data.firstChildElement(QStringLiteral("ProjectStructure")).firstChildElement(QStringLiteral("Object"));
         if (object.isNull())
             continue;
-        for (QDomElement child = object.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        for (XmlElement child = object.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
             const QString attribute = child.attribute(QStringLiteral("Attribute"));
             if (!tagIs(child, "Folder") || attribute.isEmpty())
                 continue;

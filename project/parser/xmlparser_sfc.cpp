@@ -4,6 +4,7 @@
 
 #include "parser/xmldom.h"
 #include "parser/xmlparser.h"
+#include "xmlbounds.h"
 
 namespace ZELStudio {
 
@@ -37,24 +38,24 @@ void appendPositionOf(QDomDocument& doc, QDomElement& element, const SFCElement&
     appendPosition(doc, element, QStringLiteral("position"), chartElement.position.x(), chartElement.position.y());
 }
 
-QPoint readPosition(const QDomElement& element, const char* tag)
+QPoint readPosition(const XmlElement& element, const char* tag)
 {
-    const QDomElement position = element.firstChildElement(QLatin1String(tag));
+    const XmlElement position = element.firstChildElement(QLatin1String(tag));
     return QPoint(toInt(position.attribute(QStringLiteral("x"))), toInt(position.attribute(QStringLiteral("y"))));
 }
 
-void readHeader(const QDomElement& element, SFCElement& chartElement, qint32 kind)
+void readHeader(const XmlElement& element, SFCElement& chartElement, qint32 kind)
 {
     chartElement.kind = kind;
     chartElement.localId = toULongLong(element.attribute(QStringLiteral("localId")));
     chartElement.position = readPosition(element, "position");
 }
 
-void readConnections(const QDomElement& element, LocalIdSet& ids)
+void readConnections(const XmlElement& element, LocalIdSet& ids)
 {
-    const QDomNodeList connections = element.elementsByTagName(QStringLiteral("connection"));
+    const QList<XmlElement> connections = XmlBounds::everyBelow(element, QStringLiteral("connection"));
     for (int i = 0; i < connections.size(); ++i)
-        ids.insert(toULongLong(connections.item(i).toElement().attribute(QStringLiteral("refLocalId"))));
+        ids.insert(toULongLong(connections.at(i).attribute(QStringLiteral("refLocalId"))));
 }
 
 } // namespace
@@ -195,10 +196,10 @@ void XmlParser::saveSFCBody(QDomDocument& doc, QDomElement& body, std::shared_pt
     }
 }
 
-void XmlParser::readInlineCondition(const QDomElement& inlineCondition, TransitionElement& transition,
+void XmlParser::readInlineCondition(const XmlElement& inlineCondition, TransitionElement& transition,
                                     std::shared_ptr<SFCElementMap> chart)
 {
-    const QDomElement st = inlineCondition.firstChildElement(QStringLiteral("ST"));
+    const XmlElement st = inlineCondition.firstChildElement(QStringLiteral("ST"));
     bool found = false;
     QString text = formattedText(st, &found).trimmed();
     if (st.isNull() || !found) {
@@ -217,7 +218,7 @@ void XmlParser::readInlineCondition(const QDomElement& inlineCondition, Transiti
     chart->addElement(variable->localId, variable);
 }
 
-bool XmlParser::parseSFCElement(const QDomElement& element, std::shared_ptr<SFCElementMap> chart)
+bool XmlParser::parseSFCElement(const XmlElement& element, std::shared_ptr<SFCElementMap> chart)
 {
     if (!chart)
         return true;
@@ -233,16 +234,16 @@ bool XmlParser::parseSFCElement(const QDomElement& element, std::shared_ptr<SFCE
     } else if (tag == QLatin1String("transition")) {
         auto transition = std::make_shared<TransitionElement>();
         readHeader(element, *transition, TransitionKind);
-        const QDomElement in = element.firstChildElement(QStringLiteral("connectionPointIn"));
+        const XmlElement in = element.firstChildElement(QStringLiteral("connectionPointIn"));
         if (!in.isNull())
             readConnections(in, transition->refLocalIds);
-        const QDomElement condition = element.firstChildElement(QStringLiteral("condition"));
+        const XmlElement condition = element.firstChildElement(QStringLiteral("condition"));
         if (!condition.isNull())
             readConnections(condition, transition->inVariables);
         // The chart holds a condition only as connected variables: an
         // inline ST condition becomes a condition variable of its own; a
         // reference to a named transition has no place.
-        const QDomElement inlineCondition = condition.firstChildElement(QStringLiteral("inline"));
+        const XmlElement inlineCondition = condition.firstChildElement(QStringLiteral("inline"));
         if (!inlineCondition.isNull())
             readInlineCondition(inlineCondition, *transition, chart);
         if (!condition.firstChildElement(QStringLiteral("reference")).isNull())
@@ -257,9 +258,9 @@ bool XmlParser::parseSFCElement(const QDomElement& element, std::shared_ptr<SFCE
         auto block = std::make_shared<ActionBlockElement>();
         readHeader(element, *block, ActionBlockKind);
         readConnections(element, block->refLocalIds);
-        const QDomNodeList actions = element.elementsByTagName(QStringLiteral("action"));
+        const QList<XmlElement> actions = XmlBounds::everyBelow(element, QStringLiteral("action"));
         for (int i = 0; i < actions.size(); ++i) {
-            const QDomElement actionElement = actions.item(i).toElement();
+            const XmlElement actionElement = actions.at(i);
             auto action = std::make_shared<ActionElement>();
             action->kind = ActionKind;
             action->localId = toULongLong(actionElement.attribute(QStringLiteral("localId")));
@@ -270,7 +271,7 @@ bool XmlParser::parseSFCElement(const QDomElement& element, std::shared_ptr<SFCE
             action->reference
                 = actionElement.firstChildElement(QStringLiteral("reference")).attribute(QStringLiteral("name"));
             // An action holds a reference to a named action, no body.
-            const QDomElement inlineAction = actionElement.firstChildElement(QStringLiteral("inline"));
+            const XmlElement inlineAction = actionElement.firstChildElement(QStringLiteral("inline"));
             if (!inlineAction.isNull())
                 m_report.countElement(QStringLiteral("inline action"), inlineAction);
             block->insertAction(i, action);
@@ -301,12 +302,12 @@ bool XmlParser::parseSFCElement(const QDomElement& element, std::shared_ptr<SFCE
     return true;
 }
 
-bool XmlParser::parseProgramSFC(const QDomElement& sfcElement, std::shared_ptr<Pou> pou)
+bool XmlParser::parseProgramSFC(const XmlElement& sfcElement, std::shared_ptr<Pou> pou)
 {
     if (!pou)
         return true;
     pou->sfcChart = std::make_shared<SFCElementMap>();
-    for (QDomElement child = sfcElement.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+    for (XmlElement child = sfcElement.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
         parseSFCElement(child, pou->sfcChart);
     return true;
 }

@@ -7,12 +7,12 @@ namespace ZELStudio {
 
 namespace {
 
-bool tagIs(const QDomElement& element, const char* tag)
+bool tagIs(const XmlElement& element, const char* tag)
 {
     return element.tagName().compare(QLatin1String(tag), Qt::CaseInsensitive) == 0;
 }
 
-QString childText(const QDomNode& parent, const char* tag)
+QString childText(const XmlElement& parent, const char* tag)
 {
     return parent.firstChildElement(QLatin1String(tag)).text();
 }
@@ -46,16 +46,16 @@ qint64 leadingInteger(const QString& text)
 
 } // namespace
 
-bool XmlParser::parseTypes(const QDomElement& container, std::shared_ptr<HardwareConfiguration> description)
+bool XmlParser::parseTypes(const XmlElement& container, std::shared_ptr<HardwareConfiguration> description)
 {
-    const QDomElement types = container.firstChildElement(QStringLiteral("Types"));
+    const XmlElement types = container.firstChildElement(QStringLiteral("Types"));
     if (types.isNull() || !description)
         return false;
 
     TypeNode& node = description->typeNode;
     node.name = types.attribute(QStringLiteral("namespace"));
 
-    for (QDomElement element = types.firstChildElement(); !element.isNull(); element = element.nextSiblingElement()) {
+    for (XmlElement element = types.firstChildElement(); !element.isNull(); element = element.nextSiblingElement()) {
         if (tagIs(element, "EnumType")) {
             auto type = std::make_shared<EnumExtendType>();
             parseEnumTypes(element, type);
@@ -68,7 +68,7 @@ bool XmlParser::parseTypes(const QDomElement& container, std::shared_ptr<Hardwar
             // The communication settings structure also gives the device
             // its default way of connecting.
             if (element.attribute(QStringLiteral("name")) == QLatin1String("CommunicationSettingStruct")) {
-                const QDomElement component = element.firstChildElement(QStringLiteral("Component"));
+                const XmlElement component = element.firstChildElement(QStringLiteral("Component"));
                 if (!component.isNull()
                     && component.attribute(QStringLiteral("identifier")) == QLatin1String("CommunicationType")) {
                     const qint64 mode = leadingInteger(component.firstChildElement(QStringLiteral("Default")).text());
@@ -94,7 +94,7 @@ bool XmlParser::parseTypes(const QDomElement& container, std::shared_ptr<Hardwar
 
 namespace {
 
-void readTypeHeader(const QDomElement& element, BaseExtendType& type, ExtendTypeKind kind)
+void readTypeHeader(const XmlElement& element, BaseExtendType& type, ExtendTypeKind kind)
 {
     type.kind = kind;
     type.name = element.attribute(QStringLiteral("name"));
@@ -103,10 +103,10 @@ void readTypeHeader(const QDomElement& element, BaseExtendType& type, ExtendType
 
 } // namespace
 
-bool XmlParser::parseEnumTypes(const QDomElement& element, std::shared_ptr<EnumExtendType> type)
+bool XmlParser::parseEnumTypes(const XmlElement& element, std::shared_ptr<EnumExtendType> type)
 {
     readTypeHeader(element, *type, EnumKind);
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+    for (XmlElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         if (!tagIs(child, "Enum"))
             continue;
         auto value = std::make_shared<EnumValueDesc>();
@@ -118,10 +118,10 @@ bool XmlParser::parseEnumTypes(const QDomElement& element, std::shared_ptr<EnumE
     return true;
 }
 
-bool XmlParser::parseStructTypes(const QDomElement& element, std::shared_ptr<StructExtendType> type)
+bool XmlParser::parseStructTypes(const XmlElement& element, std::shared_ptr<StructExtendType> type)
 {
     readTypeHeader(element, *type, StructKind);
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+    for (XmlElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         if (!tagIs(child, "Component"))
             continue;
         auto member = std::make_shared<StructValueDesc>();
@@ -129,10 +129,10 @@ bool XmlParser::parseStructTypes(const QDomElement& element, std::shared_ptr<Str
         member->type = child.attribute(QStringLiteral("type"));
         member->defaultValue = childText(child, "Default");
         member->visibleName = childText(child, "VisibleName");
-        const QDomElement custom = child.firstChildElement(QStringLiteral("Custom"));
+        const XmlElement custom = child.firstChildElement(QStringLiteral("Custom"));
         if (!custom.isNull()) {
             auto customAttribute = [&](const char* tag, const char* attribute, QString& target) {
-                const QDomElement holder = custom.firstChildElement(QLatin1String(tag));
+                const XmlElement holder = custom.firstChildElement(QLatin1String(tag));
                 if (!holder.isNull())
                     target = holder.attribute(QLatin1String(attribute));
             };
@@ -146,10 +146,10 @@ bool XmlParser::parseStructTypes(const QDomElement& element, std::shared_ptr<Str
     return true;
 }
 
-bool XmlParser::parseBitfieldTypes(const QDomElement& element, std::shared_ptr<BitfieldExtendType> type)
+bool XmlParser::parseBitfieldTypes(const XmlElement& element, std::shared_ptr<BitfieldExtendType> type)
 {
     readTypeHeader(element, *type, BitfieldKind);
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+    for (XmlElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         if (!tagIs(child, "Component"))
             continue;
         auto bit = std::make_shared<BitfieldValueDesc>();
@@ -162,12 +162,13 @@ bool XmlParser::parseBitfieldTypes(const QDomElement& element, std::shared_ptr<B
     return true;
 }
 
-bool XmlParser::parseArrayTypes(const QDomElement& element, std::shared_ptr<ArrayExtendType> type)
+bool XmlParser::parseArrayTypes(const XmlElement& element, std::shared_ptr<ArrayExtendType> type)
 {
     readTypeHeader(element, *type, ArrayKind);
     // Every child node is a dimension, whatever it is (a comment between
     // two dimensions gives an empty one).
-    for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
+    for (int i = 0; i < element.childNodeCount(); ++i) {
+        const XmlElement child = element.childNode(i); // null for a node that is no element
         auto dimension = std::make_shared<ArrayValueDesc>();
         dimension->lowerBorder = childText(child, "LowerBorder");
         dimension->upperBorder = childText(child, "UpperBorder");
@@ -176,15 +177,15 @@ bool XmlParser::parseArrayTypes(const QDomElement& element, std::shared_ptr<Arra
     return true;
 }
 
-bool XmlParser::parseRangeTypes(const QDomElement& element, std::shared_ptr<RangeExtendType> type)
+bool XmlParser::parseRangeTypes(const XmlElement& element, std::shared_ptr<RangeExtendType> type)
 {
     type->name = element.attribute(QStringLiteral("name"));
     type->baseType = element.attribute(QStringLiteral("basetype"));
     type->kind = RangeKind;
-    const QDomElement minimum = element.firstChildElement(QStringLiteral("Min"));
+    const XmlElement minimum = element.firstChildElement(QStringLiteral("Min"));
     if (!minimum.isNull())
         type->minValue = minimum.text();
-    const QDomElement maximum = element.firstChildElement(QStringLiteral("Max"));
+    const XmlElement maximum = element.firstChildElement(QStringLiteral("Max"));
     if (!maximum.isNull())
         type->maxValue = maximum.text();
     return true;

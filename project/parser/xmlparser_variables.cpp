@@ -4,6 +4,7 @@
 
 #include "parser/xmldom.h"
 #include "parser/xmlparser.h"
+#include "xmlbounds.h"
 
 #include "iectables.h"
 
@@ -84,7 +85,7 @@ void appendNamedType(QDomDocument& doc, QDomElement& parent, const QString& type
 
 // The type text an element names: the name of "derived" (derived is then
 // set), "STRING(n)" for a "string"/"wstring" with a length, the tag else.
-QString typeTextOf(const QDomElement& element, bool* derived = nullptr)
+QString typeTextOf(const XmlElement& element, bool* derived = nullptr)
 {
     const QString tag = element.tagName();
     const QString lower = tag.toLower();
@@ -100,7 +101,7 @@ QString typeTextOf(const QDomElement& element, bool* derived = nullptr)
 }
 
 // "CONSTANT RETAIN PERSISTENT" from the presence of the three attributes.
-QString attributeTextOf(const QDomElement& element)
+QString attributeTextOf(const XmlElement& element)
 {
     QString text;
     if (element.hasAttribute(QStringLiteral("constant")))
@@ -300,7 +301,7 @@ bool XmlParser::saveCustomDataList(QDomDocument& doc, QDomElement& addData,
 
 // ---------------------------------------------------------------- readers
 
-bool XmlParser::parseVariable(const QDomElement& element, std::shared_ptr<Variable> variable)
+bool XmlParser::parseVariable(const XmlElement& element, std::shared_ptr<Variable> variable)
 {
     if (!variable)
         return false;
@@ -309,7 +310,7 @@ bool XmlParser::parseVariable(const QDomElement& element, std::shared_ptr<Variab
         return false;
     variable->address = element.attribute(QStringLiteral("address"));
 
-    const QDomElement simple = firstDescendant(element, QStringLiteral("simpleValue"));
+    const XmlElement simple = firstDescendant(element, QStringLiteral("simpleValue"));
     if (!simple.isNull())
         variable->initialValueText = simple.attribute(QStringLiteral("value"));
     bool found = false;
@@ -317,12 +318,12 @@ bool XmlParser::parseVariable(const QDomElement& element, std::shared_ptr<Variab
     if (found)
         variable->comment = comment;
 
-    const QDomElement typeElement = firstDescendant(element, QStringLiteral("type")).firstChildElement();
+    const XmlElement typeElement = firstDescendant(element, QStringLiteral("type")).firstChildElement();
     if (typeElement.isNull())
         return true;
     const QString tag = typeElement.tagName().toLower();
     if (tag == QLatin1String("pointer")) {
-        const QDomElement target = typeElement.firstChildElement().firstChildElement();
+        const XmlElement target = typeElement.firstChildElement().firstChildElement();
         if (!target.isNull())
             variable->type = kPointerPrefix + typeTextOf(target);
     } else if (tag == QLatin1String("derived")) {
@@ -330,10 +331,10 @@ bool XmlParser::parseVariable(const QDomElement& element, std::shared_ptr<Variab
         variable->isDerived = true;
     } else if (tag == QLatin1String("array")) {
         variable->dimensions.clear();
-        const QDomNodeList dimensions = typeElement.elementsByTagName(QStringLiteral("dimension"));
+        const QList<XmlElement> dimensions = XmlBounds::everyBelow(typeElement, QStringLiteral("dimension"));
         QStringList bounds;
         for (int i = 0; i < dimensions.size(); ++i) {
-            const QDomElement dimension = dimensions.item(i).toElement();
+            const XmlElement dimension = dimensions.at(i);
             variable->dimensions.emplace_back(dimension.attribute(QStringLiteral("lower")),
                                               dimension.attribute(QStringLiteral("upper")));
             bounds << dimension.attribute(QStringLiteral("lower")) + QLatin1String("..")
@@ -343,7 +344,7 @@ bool XmlParser::parseVariable(const QDomElement& element, std::shared_ptr<Variab
         if (!bounds.isEmpty())
             boundsText += QLatin1Char('[') + bounds.join(QLatin1Char(',')) + QLatin1Char(']');
         QString elementType;
-        const QDomElement base = typeElement.firstChildElement(QStringLiteral("baseType")).firstChildElement();
+        const XmlElement base = typeElement.firstChildElement(QStringLiteral("baseType")).firstChildElement();
         if (!base.isNull())
             elementType = typeTextOf(base, &variable->isDerived);
         variable->arrayBaseType = elementType;
@@ -355,16 +356,16 @@ bool XmlParser::parseVariable(const QDomElement& element, std::shared_ptr<Variab
     return true;
 }
 
-bool XmlParser::parseReturnType(const QDomElement& returnType, std::shared_ptr<Pou> pou)
+bool XmlParser::parseReturnType(const XmlElement& returnType, std::shared_ptr<Pou> pou)
 {
-    const QDomElement first = returnType.firstChild().toElement();
+    const XmlElement first = returnType.childNode(0); // null unless the first child node is an element
     if (!pou || first.isNull())
         return true;
     pou->returnType = typeTextOf(first);
     return true;
 }
 
-bool XmlParser::parsePouDocument(const QDomElement& element, std::shared_ptr<Pou> pou)
+bool XmlParser::parsePouDocument(const XmlElement& element, std::shared_ptr<Pou> pou)
 {
     bool found = false;
     const QString text = formattedText(element, &found);
@@ -374,7 +375,7 @@ bool XmlParser::parsePouDocument(const QDomElement& element, std::shared_ptr<Pou
     return true;
 }
 
-bool XmlParser::parseProgramST(const QDomElement& element, QString& text)
+bool XmlParser::parseProgramST(const XmlElement& element, QString& text)
 {
     bool found = false;
     const QString found_text = formattedText(element, &found);
@@ -384,7 +385,7 @@ bool XmlParser::parseProgramST(const QDomElement& element, QString& text)
     return true;
 }
 
-bool XmlParser::parseLocalVarList(const QDomElement& interfaceElement, std::shared_ptr<Pou> pou)
+bool XmlParser::parseLocalVarList(const XmlElement& interfaceElement, std::shared_ptr<Pou> pou)
 {
     static const std::map<QString, QString> listToScope = {
         {QStringLiteral("localVars"), QStringLiteral("VAR")},
@@ -395,7 +396,7 @@ bool XmlParser::parseLocalVarList(const QDomElement& interfaceElement, std::shar
         {QStringLiteral("globalVars"), QStringLiteral("VAR_STAT")},
         {QStringLiteral("externalVars"), QStringLiteral("VAR_EXTERNAL")},
     };
-    for (QDomElement list = interfaceElement.firstChildElement(); !list.isNull(); list = list.nextSiblingElement()) {
+    for (XmlElement list = interfaceElement.firstChildElement(); !list.isNull(); list = list.nextSiblingElement()) {
         const auto scope = listToScope.find(list.tagName());
         if (scope == listToScope.end()) {
             // Access paths have no place in a POU here.
@@ -404,27 +405,27 @@ bool XmlParser::parseLocalVarList(const QDomElement& interfaceElement, std::shar
             continue;
         }
         const QString attributes = attributeTextOf(list);
-        const QDomNodeList variables = list.elementsByTagName(QStringLiteral("variable"));
+        const QList<XmlElement> variables = XmlBounds::everyBelow(list, QStringLiteral("variable"));
         for (int i = 0; i < variables.size(); ++i) {
             auto variable = std::make_shared<Variable>();
             variable->variableClass = scope->second;
             variable->attributeText = attributes;
-            if (parseVariable(variables.item(i).toElement(), variable))
+            if (parseVariable(variables.at(i), variable))
                 pou->addVariable(variable, -1);
         }
     }
     return true;
 }
 
-bool XmlParser::parsePouInterface(const QDomElement& pouElement, std::shared_ptr<Pou> pou)
+bool XmlParser::parsePouInterface(const XmlElement& pouElement, std::shared_ptr<Pou> pou)
 {
-    const QDomElement interface = pouElement.firstChildElement(QStringLiteral("interface"));
+    const XmlElement interface = pouElement.firstChildElement(QStringLiteral("interface"));
     if (!pou || interface.isNull() || !interface.hasChildNodes())
         return false;
     if (pou->pouType == FunctionPou) {
-        const QDomElement returnType = firstDescendant(interface, QStringLiteral("returnType"));
+        const XmlElement returnType = firstDescendant(interface, QStringLiteral("returnType"));
         if (!returnType.isNull()) {
-            const QDomElement first = returnType.firstChildElement();
+            const XmlElement first = returnType.firstChildElement();
             if (!first.isNull())
                 pou->returnType = typeTextOf(first);
         }
@@ -432,7 +433,7 @@ bool XmlParser::parsePouInterface(const QDomElement& pouElement, std::shared_ptr
     parseLocalVarList(interface, pou);
     // The interface's own documentation; a file that has none gives the
     // POU the first documentation found below (that of a variable).
-    QDomElement documentation = interface.firstChildElement(QStringLiteral("documentation"));
+    XmlElement documentation = interface.firstChildElement(QStringLiteral("documentation"));
     if (documentation.isNull())
         documentation = firstDescendant(interface, QStringLiteral("documentation"));
     if (!documentation.isNull())
@@ -440,14 +441,14 @@ bool XmlParser::parsePouInterface(const QDomElement& pouElement, std::shared_ptr
     return true;
 }
 
-bool XmlParser::parseStructVariable(const QDomElement& dataType, std::shared_ptr<CustomDataTypeList> type)
+bool XmlParser::parseStructVariable(const XmlElement& dataType, std::shared_ptr<CustomDataTypeList> type)
 {
-    const QDomElement structElement
+    const XmlElement structElement
         = dataType.firstChildElement(QStringLiteral("baseType")).firstChildElement(QStringLiteral("struct"));
     if (structElement.isNull() || !type)
         return false;
     type->setCustomDataType(CustomStructType);
-    for (QDomElement child = structElement.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+    for (XmlElement child = structElement.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         if (!tagIs(child, "variable"))
             continue;
         auto read = std::make_shared<Variable>();
@@ -467,15 +468,15 @@ bool XmlParser::parseStructVariable(const QDomElement& dataType, std::shared_ptr
     return true;
 }
 
-bool XmlParser::parseEnumVariable(const QDomElement& dataType, std::shared_ptr<CustomDataTypeList> type)
+bool XmlParser::parseEnumVariable(const XmlElement& dataType, std::shared_ptr<CustomDataTypeList> type)
 {
-    const QDomElement enumElement
+    const XmlElement enumElement
         = dataType.firstChildElement(QStringLiteral("baseType")).firstChildElement(QStringLiteral("enum"));
     if (enumElement.isNull() || !type)
         return false;
     type->setCustomDataType(CustomEnumType);
-    const QDomElement values = enumElement.firstChildElement(QStringLiteral("values"));
-    for (QDomElement value = values.firstChildElement(); !value.isNull(); value = value.nextSiblingElement()) {
+    const XmlElement values = enumElement.firstChildElement(QStringLiteral("values"));
+    for (XmlElement value = values.firstChildElement(); !value.isNull(); value = value.nextSiblingElement()) {
         if (!tagIs(value, "value"))
             continue;
         auto member = std::make_shared<Variable>();
@@ -484,14 +485,14 @@ bool XmlParser::parseEnumVariable(const QDomElement& dataType, std::shared_ptr<C
         type->addVariable(member, -1);
     }
 
-    const QDomElement addData = dataType.firstChildElement(QStringLiteral("addData"));
-    for (QDomElement data = addData.firstChildElement(); !data.isNull(); data = data.nextSiblingElement()) {
+    const XmlElement addData = dataType.firstChildElement(QStringLiteral("addData"));
+    for (XmlElement data = addData.firstChildElement(); !data.isNull(); data = data.nextSiblingElement()) {
         if (!tagIs(data, "data"))
             continue;
-        const QDomElement documentation = data.firstChildElement(QStringLiteral("EnumValueDocumentation"));
-        for (QDomElement enumValue = documentation.firstChildElement(); !enumValue.isNull();
+        const XmlElement documentation = data.firstChildElement(QStringLiteral("EnumValueDocumentation"));
+        for (XmlElement enumValue = documentation.firstChildElement(); !enumValue.isNull();
              enumValue = enumValue.nextSiblingElement()) {
-            const QDomElement name = enumValue.firstChildElement(QStringLiteral("Name"));
+            const XmlElement name = enumValue.firstChildElement(QStringLiteral("Name"));
             if (!tagIs(enumValue, "EnumValue") || name.isNull())
                 continue;
             for (const auto& member : type->variables) {
@@ -508,17 +509,17 @@ bool XmlParser::parseEnumVariable(const QDomElement& dataType, std::shared_ptr<C
     return true;
 }
 
-bool XmlParser::parseCustomDataType(const QDomElement& holder, std::shared_ptr<Configuration> configuration)
+bool XmlParser::parseCustomDataType(const XmlElement& holder, std::shared_ptr<Configuration> configuration)
 {
-    const QDomElement addData
+    const XmlElement addData
         = holder.firstChildElement(QStringLiteral("resource")).firstChildElement(QStringLiteral("addData"));
     if (!configuration || addData.isNull() || !addData.hasChildNodes())
         return false;
-    for (QDomElement data = addData.firstChildElement(); !data.isNull(); data = data.nextSiblingElement()) {
+    for (XmlElement data = addData.firstChildElement(); !data.isNull(); data = data.nextSiblingElement()) {
         if (!tagIs(data, "data"))
             continue;
-        const QDomElement dataType = data.firstChildElement(QStringLiteral("dataType"));
-        const QDomElement base = dataType.firstChildElement(QStringLiteral("baseType"));
+        const XmlElement dataType = data.firstChildElement(QStringLiteral("dataType"));
+        const XmlElement base = dataType.firstChildElement(QStringLiteral("baseType"));
         const bool isStruct = !base.firstChildElement(QStringLiteral("struct")).isNull();
         const bool isEnum = !base.firstChildElement(QStringLiteral("enum")).isNull();
         if (!isStruct && !isEnum)
@@ -532,14 +533,14 @@ bool XmlParser::parseCustomDataType(const QDomElement& holder, std::shared_ptr<C
     return true;
 }
 
-bool XmlParser::parseCustomDataTypes(const QDomElement& root, std::shared_ptr<CustomImportExportInfo> info)
+bool XmlParser::parseCustomDataTypes(const XmlElement& root, std::shared_ptr<CustomImportExportInfo> info)
 {
     if (root.isNull() || !info)
         return false;
-    const QDomElement dataTypes = root.firstChildElement(QStringLiteral("dataTypes"));
+    const XmlElement dataTypes = root.firstChildElement(QStringLiteral("dataTypes"));
     if (dataTypes.isNull() || !dataTypes.hasChildNodes())
         return false;
-    for (QDomElement dataType = dataTypes.firstChildElement(); !dataType.isNull();
+    for (XmlElement dataType = dataTypes.firstChildElement(); !dataType.isNull();
          dataType = dataType.nextSiblingElement()) {
         if (!tagIs(dataType, "dataType"))
             continue;

@@ -1,5 +1,6 @@
 #include "devicesimulator.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QMetaObject>
 #include <QNetworkDatagram>
@@ -373,6 +374,10 @@ private:
         if (from.takeFault(Fault::StrayByte))
             reply.prepend('\0');
         const int step = pacing ? 16 : reply.size();
+        // Paced against the reply's own clock, so that the overshoot of each
+        // sleep does not add up to a line slower than its rate.
+        QElapsedTimer clock;
+        clock.start();
         for (int off = 0; off < reply.size(); off += step) {
             const int len = qMin(step, reply.size() - off);
             int done = 0;
@@ -385,8 +390,12 @@ private:
                 else
                     QThread::usleep(200);
             }
-            if (pacing)
-                QThread::usleep(unsigned(qint64(len) * 10 * 1000000 / pacing));
+            if (pacing) {
+                const qint64 dueNs = qint64(off + len) * 10 * 1000000000LL / pacing;
+                const qint64 leftNs = dueNs - clock.nsecsElapsed();
+                if (leftNs > 0)
+                    QThread::usleep(unsigned(leftNs / 1000));
+            }
         }
     }
 

@@ -9,6 +9,8 @@
 #include <QDomElement>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 namespace XmlBounds {
 
@@ -25,8 +27,49 @@ bool deeperThan(const QByteArray& xml, int maxDepth = MaxDepth);
 bool loadDocument(QDomDocument& document, const QByteArray& xml, bool namespaceProcessing, QString* message,
                   int* line = nullptr, int* column = nullptr);
 
+// Calls visit(child) for every element below element in document order;
+// visit tells whether to go below the child. Element is QDomElement or
+// XmlTree::Element; the documents are bounded in depth, so the recursion is.
+template <typename Element, typename Visit>
+void walkBelow(const Element& element, Visit& visit)
+{
+    for (Element child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (visit(child))
+            walkBelow(child, visit);
+    }
+}
+
 // Every element tagged tag anywhere below element, in document order,
 // without entering elements tagged stop (when stop is not empty).
-QList<QDomElement> everyBelow(const QDomElement& element, const QString& tag, const QString& stop = QString());
+template <typename Element>
+QList<Element> everyBelow(const Element& element, const QString& tag, const QString& stop = QString())
+{
+    QList<Element> result;
+    auto visit = [&](const Element& child) {
+        const QString name = child.tagName();
+        if (name == tag)
+            result.append(child);
+        else if (!stop.isEmpty() && name == stop)
+            return false;
+        return true;
+    };
+    walkBelow(element, visit);
+    return result;
+}
+
+// everyBelow(element, tags[i]) for each i, from one walk of the subtree.
+template <typename Element>
+QVector<QList<Element>> everyBelowEach(const Element& element, const QStringList& tags)
+{
+    QVector<QList<Element>> result(tags.size());
+    auto visit = [&](const Element& child) {
+        const int at = tags.indexOf(child.tagName());
+        if (at >= 0)
+            result[at].append(child);
+        return true;
+    };
+    walkBelow(element, visit);
+    return result;
+}
 
 } // namespace XmlBounds
