@@ -55,13 +55,14 @@ class TestStartup : public QObject
         QStringList starts;
     };
 
-    ProbeRun runProbe(const QStringList& args, int eventLoopExit, int expectedStarts)
+    ProbeRun runProbe(const QStringList& args, int eventLoopExit, int expectedStarts,
+                      const QString& dataHome = QString())
     {
         ProbeRun run;
         const QString log = m_program.path() + QStringLiteral("/probe-%1.log").arg(QDateTime::currentMSecsSinceEpoch());
         QProcess probe;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_DATA_HOME"), m_dataHome.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.isEmpty() ? m_dataHome.path() : dataHome);
         env.insert(QStringLiteral("VELMORA_PROBE_LOG"), log);
         env.remove(QStringLiteral("VELMORA_PROBE_EXIT"));
         if (eventLoopExit != kWindowEndsLoop)
@@ -225,6 +226,25 @@ private slots:
         const QStringList logs = QDir(m_dataHome.path() + QStringLiteral("/Velmora/PackageInfo/SoftwareInfo/SoftwareLog"))
                                      .entryList({QStringLiteral("*.log")}, QDir::Files);
         QVERIFY(!logs.isEmpty());
+    }
+
+    // What a new user's first start writes to the log: no error line.
+    void firstStartOnAnEmptyDataFolderLogsNoError()
+    {
+        QTemporaryDir empty;
+        QVERIFY(empty.isValid());
+        const ProbeRun run = runProbe({QStringLiteral("0")}, 0, 1, empty.path());
+        QCOMPARE(run.exitCode, 0);
+        const QDir folder(empty.path() + QStringLiteral("/Velmora/PackageInfo/SoftwareInfo/SoftwareLog"));
+        const QStringList logs = folder.entryList({QStringLiteral("*.log")}, QDir::Files);
+        QVERIFY(!logs.isEmpty());
+        for (const QString& name : logs) {
+            QVERIFY2(!name.contains(QLatin1String(".ERROR.")), qPrintable(name));
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            for (const QByteArray& line : file.readAll().split('\n'))
+                QVERIFY2(!line.startsWith('E') && !line.startsWith('F'), line.constData());
+        }
     }
 
     void restartStartsOneCopyWithoutArguments()
