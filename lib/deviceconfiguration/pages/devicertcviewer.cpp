@@ -1,0 +1,496 @@
+#include "devicertcviewer.h"
+
+#include "debugmanager.h"
+#include "debugmodule.h"
+#include "ipAddress.h"
+#include "log.h"
+#include "pagemessage.h"
+#include "plcsystemcodec.h"
+#include "qsingleton.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+namespace ZELStudio {
+
+namespace {
+
+using DB = TarselMonitor::DeviceBase;
+namespace Codec = PlcSystemCodec;
+
+constexpr quint8 kGroupSystem = 0x40;
+constexpr quint8 kReadClock = 0x50;
+constexpr quint8 kWriteClock = 0x51;
+constexpr quint8 kReadZone = 0x52;
+constexpr quint8 kWriteZone = 0x53;
+const QString kColon = QStringLiteral("\uFF1A");
+
+template <typename W>
+W* named(QWidget* parent, const char* name)
+{
+    auto* widget = new W(parent);
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+ZELDebugger::DebugModule* debugModule()
+{
+    return QSingleton<DebugManager>::getInstance()->getDebugModule();
+}
+
+} // namespace
+
+DeviceRTCViewer::DeviceRTCViewer(const QString& section, QWidget* parent) : BaseDeviceViewer(section, parent)
+{
+    setObjectName(QStringLiteral("DeviceRTCViewer"));
+    buildForm();
+    const char* utc = QT_TR_NOOP("Universal Coordinated Time");
+    for (int hours = -12; hours <= 14; ++hours) {
+        const QString prefix = hours == 0 ? QStringLiteral("(UTC+00:00)")
+                                          : QStringLiteral("(UTC%1%2:00)").arg(hours < 0 ? "-" : "+").arg(qAbs(hours));
+        QString label;
+        if (hours == -12)
+            label = prefix + tr("International Date Line West");
+        else if (hours == -8)
+            label = prefix + tr("Pacific Time (United States and Canada)");
+        else if (hours == 8)
+            label = prefix + tr("Beijing, Chongqing, Hong Kong Special Administrative Region");
+        else if (hours == 0)
+            label = prefix + tr(utc);
+        else
+            label = prefix + tr(utc) + QStringLiteral("%1%2").arg(hours < 0 ? "-" : "+").arg(qAbs(hours), 2, 10, QLatin1Char('0'));
+        m_zones.insert(hours, label);
+        comboBoxZone->addItem(QStringLiteral("  ") + label);
+    }
+    const char* days[] = {QT_TR_NOOP("Sun."), QT_TR_NOOP("Mon."), QT_TR_NOOP("Tues."), QT_TR_NOOP("Wed."),
+                          QT_TR_NOOP("Thur."), QT_TR_NOOP("Fri."), QT_TR_NOOP("Sat.")};
+    for (int i = 0; i < 7; ++i)
+        m_weekdays.insert(i, tr(days[i]));
+    comboBoxZone->setCurrentIndex(Codec::zoneIndexForOffset(QDateTime::currentDateTime().offsetFromUtc()));
+    spinBoxOffset->setMaximum(49152);
+    pbtIPRead->setFocus();
+    m_sync = false;
+}
+
+DeviceRTCViewer::~DeviceRTCViewer()
+{
+    m_timer.stop();
+    waitCommandQuit();
+}
+
+void DeviceRTCViewer::buildForm()
+{
+    resize(950, 535);
+    auto* top = new QVBoxLayout(this);
+
+    gpbPreservation = named<QGroupBox>(this, "gpbPreservation");
+    gpbPreservation->setTitle(QStringLiteral("掉电保存"));
+    auto* retain = new QGridLayout(gpbPreservation);
+    labelPreserveLocate = named<QLabel>(gpbPreservation, "labelPreserveLocate");
+    spinBoxLocate = named<QSpinBox>(gpbPreservation, "spinBoxLocate");
+    spinBoxLocate->setRange(0, 98303);
+    labelPerserveLen = named<QLabel>(gpbPreservation, "labelPerserveLen");
+    spinBoxOffset = named<QSpinBox>(gpbPreservation, "spinBoxOffset");
+    spinBoxOffset->setRange(0, 99999);
+    labelRange = named<QLabel>(gpbPreservation, "labelRange");
+    labelAddressRange = named<QLabel>(gpbPreservation, "labelAddressRange");
+    retain->addWidget(labelPreserveLocate, 0, 0);
+    retain->addWidget(spinBoxLocate, 0, 1);
+    retain->addWidget(labelPerserveLen, 1, 0);
+    retain->addWidget(spinBoxOffset, 1, 1);
+    retain->addWidget(labelRange, 2, 0);
+    retain->addWidget(labelAddressRange, 2, 1);
+    top->addWidget(gpbPreservation);
+
+    gpbNetwork = named<QGroupBox>(this, "gpbNetwork");
+    auto* networkLayout = new QVBoxLayout(gpbNetwork);
+    gpbIPSetting = named<QGroupBox>(gpbNetwork, "gpbIPSetting");
+    networkLayout->addWidget(gpbIPSetting);
+    auto* net = new QGridLayout(gpbIPSetting);
+    labelIPAddress = named<QLabel>(gpbIPSetting, "labelIPAddress");
+    labelSubmask = named<QLabel>(gpbIPSetting, "labelSubmask");
+    labelGateway = named<QLabel>(gpbIPSetting, "labelGateway");
+    widgetIPAddress = named<IPAddress>(gpbIPSetting, "widgetIPAddress");
+    widgetSubmask = named<IPAddress>(gpbIPSetting, "widgetSubmask");
+    widgetGateway = named<IPAddress>(gpbIPSetting, "widgetGateway");
+    pbtIPRead = named<QPushButton>(gpbIPSetting, "pbtIPRead");
+    pbtIPWrite = named<QPushButton>(gpbIPSetting, "pbtIPWrite");
+    net->addWidget(labelIPAddress, 0, 0);
+    net->addWidget(widgetIPAddress, 0, 1);
+    net->addWidget(labelSubmask, 1, 0);
+    net->addWidget(widgetSubmask, 1, 1);
+    net->addWidget(labelGateway, 2, 0);
+    net->addWidget(widgetGateway, 2, 1);
+    net->addWidget(pbtIPRead, 3, 0);
+    net->addWidget(pbtIPWrite, 3, 1);
+    top->addWidget(gpbNetwork);
+
+    groupBoxRTC = named<QGroupBox>(this, "groupBoxRTC");
+    auto* rtcLayout = new QVBoxLayout(groupBoxRTC);
+    groupBoxWriting = named<QGroupBox>(groupBoxRTC, "groupBoxWriting");
+    auto* writing = new QGridLayout(groupBoxWriting);
+    labelPLCTime = named<QLabel>(groupBoxWriting, "labelPLCTime");
+    lineEditPLCTime = named<QLineEdit>(groupBoxWriting, "lineEditPLCTime");
+    lineEditPLCTime->setReadOnly(true);
+    lineEditPLCTime->setEnabled(false);
+    lineEditPLCTime->setMinimumWidth(200);
+    pushButtonTimeR = named<QPushButton>(groupBoxWriting, "pushButtonTimeR");
+    labelDate = named<QLabel>(groupBoxWriting, "labelDate");
+    dateEdit = named<QDateEdit>(groupBoxWriting, "dateEdit");
+    dateEdit->setDisplayFormat(QStringLiteral(" yyyy/M/d ddd"));
+    dateEdit->setCalendarPopup(true);
+    dateEdit->setDateTimeRange(QDateTime(QDate(2000, 1, 1), QTime(0, 0)), QDateTime(QDate(2099, 12, 31), QTime(23, 59, 59)));
+    labelTime = named<QLabel>(groupBoxWriting, "labelTime");
+    timeEdit = named<QTimeEdit>(groupBoxWriting, "timeEdit");
+    timeEdit->setDisplayFormat(QStringLiteral(" H:mm:ss AP"));
+    pushButtonTimeW = named<QPushButton>(groupBoxWriting, "pushButtonTimeW");
+    pushButtonSync = named<QPushButton>(groupBoxWriting, "pushButtonSync");
+    writing->addWidget(labelPLCTime, 0, 0);
+    writing->addWidget(lineEditPLCTime, 0, 1);
+    writing->addWidget(pushButtonTimeR, 0, 2);
+    writing->addWidget(labelDate, 1, 0);
+    writing->addWidget(dateEdit, 1, 1);
+    writing->addWidget(labelTime, 2, 0);
+    writing->addWidget(timeEdit, 2, 1);
+    writing->addWidget(pushButtonTimeW, 2, 2);
+    writing->addWidget(pushButtonSync, 3, 2);
+    rtcLayout->addWidget(groupBoxWriting);
+    groupBoxZone = named<QGroupBox>(groupBoxRTC, "groupBoxZone");
+    auto* zone = new QGridLayout(groupBoxZone);
+    labelZone = named<QLabel>(groupBoxZone, "labelZone");
+    comboBoxZone = named<QComboBox>(groupBoxZone, "comboBoxZone");
+    comboBoxZone->setMinimumWidth(450);
+    pushButtonZoneW = named<QPushButton>(groupBoxZone, "pushButtonZoneW");
+    labelCurrentTime = named<QLabel>(groupBoxZone, "labelCurrentTime");
+    labelCurTimeContent = named<QLabel>(groupBoxZone, "labelCurTimeContent");
+    labelPLCZone = named<QLabel>(groupBoxZone, "labelPLCZone");
+    lineEditPLCZone = named<QLineEdit>(groupBoxZone, "lineEditPLCZone");
+    lineEditPLCZone->setReadOnly(true);
+    lineEditPLCZone->setEnabled(false);
+    pushButtonZoneR = named<QPushButton>(groupBoxZone, "pushButtonZoneR");
+    zone->addWidget(labelZone, 0, 0);
+    zone->addWidget(comboBoxZone, 0, 1);
+    zone->addWidget(pushButtonZoneW, 0, 2);
+    zone->addWidget(labelCurrentTime, 1, 0);
+    zone->addWidget(labelCurTimeContent, 1, 1);
+    zone->addWidget(labelPLCZone, 2, 0);
+    zone->addWidget(lineEditPLCZone, 2, 1);
+    zone->addWidget(pushButtonZoneR, 2, 2);
+    rtcLayout->addWidget(groupBoxZone);
+    top->addWidget(groupBoxRTC);
+    top->addStretch();
+    QMetaObject::connectSlotsByName(this);
+}
+
+void DeviceRTCViewer::initText()
+{
+    gpbNetwork->setTitle(tr("LAN Network"));
+    gpbIPSetting->setTitle(QString());
+    labelIPAddress->setText(tr("IP Address") + QStringLiteral(":"));
+    labelSubmask->setText(tr("Subnet Mask") + QStringLiteral(":"));
+    labelGateway->setText(tr("Gateway") + QStringLiteral(":"));
+    pbtIPRead->setText(tr("Read"));
+    pbtIPWrite->setText(tr("Write"));
+    groupBoxRTC->setTitle(QString());
+    groupBoxWriting->setTitle(tr("RTC Configuration"));
+    labelPLCTime->setText(tr("PLC Time") + kColon);
+    pushButtonTimeR->setText(tr("Read"));
+    labelDate->setText(tr("Date") + kColon);
+    labelTime->setText(tr("Time") + kColon);
+    pushButtonTimeW->setText(tr("Write"));
+    pushButtonSync->setText(tr("Sync To Local Date/Time"));
+    groupBoxZone->setTitle(tr("Time Zone"));
+    labelZone->setText(tr("Time Zone") + kColon);
+    pushButtonZoneW->setText(tr("Write"));
+    labelCurrentTime->setText(tr("Current Time") + kColon);
+    labelPLCZone->setText(tr("PLC Time Zone") + kColon);
+    pushButtonZoneR->setText(tr("Read"));
+    labelPreserveLocate->setText(tr("Start Offset") + QStringLiteral("[%1..%2]").arg(0).arg(65535) + QStringLiteral(":"));
+    labelPerserveLen->setText(tr("Preserve Length") + QStringLiteral("[%1..%2]").arg(0).arg(49152) + QStringLiteral(":"));
+    labelRange->setText(tr("Preserve Range") + QStringLiteral(":"));
+    spinBoxLocate->setSuffix(QStringLiteral("  ") + tr("bytes"));
+    spinBoxOffset->setSuffix(QStringLiteral("  ") + tr("bytes"));
+}
+
+bool DeviceRTCViewer::loadData()
+{
+    insertCommParameterItems(QStringLiteral("PreserveDataParameter"), true);
+    initPreserveRange();
+    dateEdit->setDate(QDate::currentDate());
+    timeEdit->setTime(QTime::currentTime());
+    attachEditSignals(true);
+    connect(&m_timer, &QTimer::timeout, this, &DeviceRTCViewer::updateCurrentTime, Qt::UniqueConnection);
+    m_timer.start(500);
+    return true;
+}
+
+bool DeviceRTCViewer::download()
+{
+    return downloadData(QStringLiteral("PreserveDataParameter"));
+}
+
+void DeviceRTCViewer::setEnableModify(bool enable)
+{
+    BaseDeviceViewer::setEnableModify(enable);
+    for (QWidget* widget : QList<QWidget*>{gpbPreservation, widgetIPAddress, widgetSubmask, widgetGateway, pbtIPWrite,
+                                           dateEdit, timeEdit, pushButtonTimeW, pushButtonSync, comboBoxZone,
+                                           pushButtonZoneW})
+        widget->setEnabled(enable);
+}
+
+void DeviceRTCViewer::showEvent(QShowEvent* event)
+{
+    m_editorsHeld = false;
+    initNetConfig();
+    BaseDeviceViewer::showEvent(event);
+}
+
+void DeviceRTCViewer::attachEditSignals(bool attach)
+{
+    using TimeSlot = void (DeviceRTCViewer::*)(const QTime&);
+    using DateSlot = void (DeviceRTCViewer::*)(const QDate&);
+    if (attach) {
+        connect(timeEdit, &QTimeEdit::userTimeChanged, this, TimeSlot(&DeviceRTCViewer::stopUpdateDateTimeControl),
+                Qt::UniqueConnection);
+        connect(dateEdit, &QDateEdit::userDateChanged, this, DateSlot(&DeviceRTCViewer::stopUpdateDateTimeControl),
+                Qt::UniqueConnection);
+    } else {
+        disconnect(timeEdit, &QTimeEdit::userTimeChanged, this, TimeSlot(&DeviceRTCViewer::stopUpdateDateTimeControl));
+        disconnect(dateEdit, &QDateEdit::userDateChanged, this, DateSlot(&DeviceRTCViewer::stopUpdateDateTimeControl));
+    }
+}
+
+void DeviceRTCViewer::stopUpdateDateTimeControl(const QTime&)
+{
+    m_editorsHeld = true;
+}
+
+void DeviceRTCViewer::stopUpdateDateTimeControl(const QDate&)
+{
+    m_editorsHeld = true;
+}
+
+QString DeviceRTCViewer::zoneLabel(int hours) const
+{
+    return m_zones.value(hours);
+}
+
+QString DeviceRTCViewer::currentTimeText(const QDateTime& utc) const
+{
+    // The selected zone's own time: UTC plus the zone's offset.
+    const QDateTime wall = Codec::utcToZoneWall(utc, comboBoxZone->currentIndex());
+    return QStringLiteral("   %1 %2 %3")
+        .arg(wall.toString(QStringLiteral("yyyy/MM/dd")), m_weekdays.value(wall.date().dayOfWeek() % 7),
+             wall.toString(QStringLiteral("hh:mm:ss")));
+}
+
+void DeviceRTCViewer::updateCurrentTime()
+{
+    attachEditSignals(false);
+    labelCurTimeContent->setText(currentTimeText(QDateTime::currentDateTimeUtc()));
+    if (!m_editorsHeld) {
+        const QDateTime now = QDateTime::currentDateTime();
+        dateEdit->setDate(now.date());
+        timeEdit->setTime(now.time());
+    }
+    attachEditSignals(true);
+}
+
+void DeviceRTCViewer::messageBox(bool failure, const QString& text)
+{
+    showPageMessage(this, failure, text);
+}
+
+// ---- time zone ----
+
+bool DeviceRTCViewer::sendZoneRequest(quint8 command, const QByteArray& parameters, bool release,
+                                      DB::CommandBaseFrame& reply)
+{
+    DB::ErrorType error = DB::ERR_OK;
+    groupAndSendSync(m_strDeviceName, Codec::request(kGroupSystem, command, parameters), error, reply,
+                     ZELDebugger::AppendPrece, release, true);
+    if (error != DB::ERR_OK) {
+        ZELLogger::writeLogInfo(2,
+                                (command == kReadZone ? QStringLiteral("读取RTC时区失败，错误码[%1]")
+                                                      : QStringLiteral("设置RTC时区失败，错误码[%1]"))
+                                    .arg(int(error)),
+                                false);
+        return false;
+    }
+    return Codec::replyCode(reply) == ((kGroupSystem << 8) | command);
+}
+
+bool DeviceRTCViewer::readTimeZone(QString& message, bool release)
+{
+    DB::CommandBaseFrame reply;
+    // A short reply or a zone byte the table does not hold is no zone: the
+    // clock conversions must not run with it.
+    if (!sendZoneRequest(kReadZone, QByteArray(), release, reply) || reply.data.size() < 2
+        || qint8(reply.data.at(1)) < Codec::kZoneMin || qint8(reply.data.at(1)) > Codec::kZoneMax) {
+        message = tr("Read time zone failed.");
+        return false;
+    }
+    m_timeZone = qint8(reply.data.at(1));
+    lineEditPLCZone->setText(zoneLabel(m_timeZone - Codec::kZoneUtc));
+    message = tr("Read time zone successed.");
+    return true;
+}
+
+bool DeviceRTCViewer::writeTimeZone(QString& message, bool release)
+{
+    message = tr("Write time zone failed.");
+    const int index = comboBoxZone->currentIndex();
+    if (index < 0)
+        return false;
+    m_timeZone = qint8(index);
+    DB::CommandBaseFrame reply;
+    if (!sendZoneRequest(kWriteZone, QByteArray(1, char(index)), release, reply))
+        return false;
+    message = tr("Write time zone successed.");
+    return true;
+}
+
+void DeviceRTCViewer::announceZone()
+{
+    debugModule()->setTimeZone(qint8(m_timeZone - Codec::kZoneUtc));
+    emit debugModule()->updateDateTimeByTimeZone();
+}
+
+void DeviceRTCViewer::on_pushButtonZoneW_clicked()
+{
+    ZELLogger::writeLogInfo(0, QStringLiteral("Write time zone"), false);
+    QString message;
+    const bool ok = writeTimeZone(message, true);
+    if (ok)
+        announceZone();
+    messageBox(!ok, message);
+}
+
+void DeviceRTCViewer::on_pushButtonZoneR_clicked()
+{
+    ZELLogger::writeLogInfo(0, QStringLiteral("Read time zone"), false);
+    QString message;
+    const bool ok = readTimeZone(message, true);
+    if (ok)
+        announceZone();
+    messageBox(!ok, message);
+}
+
+// ---- clock ----
+
+void DeviceRTCViewer::readRTCTime()
+{
+    groupAndSend(m_strDeviceName, Codec::request(kGroupSystem, kReadClock, QByteArray()), ZELDebugger::AppendPrece,
+                 true, true);
+}
+
+void DeviceRTCViewer::writeRTCTime()
+{
+    groupAndSend(m_strDeviceName, Codec::request(kGroupSystem, kWriteClock, m_clockRecord), ZELDebugger::AppendPrece,
+                 true, true);
+}
+
+bool DeviceRTCViewer::updateDateTime()
+{
+    // Untouched editors follow the PC clock, not the PLC's zone: the PLC
+    // then gets the present instant.
+    const QDateTime utc = m_editorsHeld ? Codec::zoneWallToUtc(dateEdit->date(), timeEdit->time(), m_timeZone)
+                                        : QDateTime::currentDateTimeUtc();
+    return Codec::clockRecord(utc, m_clockRecord);
+}
+
+void DeviceRTCViewer::on_pushButtonTimeR_clicked()
+{
+    ZELLogger::writeLogInfo(0, QStringLiteral("Read PLC time"), false);
+    QString message;
+    if (!readTimeZone(message, false)) {
+        messageBox(true, tr("Read PLC time failed."));
+        return;
+    }
+    readRTCTime();
+}
+
+void DeviceRTCViewer::on_pushButtonTimeW_clicked()
+{
+    ZELLogger::writeLogInfo(0, QStringLiteral("Write PLC time"), false);
+    QString message;
+    if (!readTimeZone(message, false) || !updateDateTime()) {
+        messageBox(true, tr("Write PLC time failed."));
+        return;
+    }
+    writeRTCTime();
+}
+
+void DeviceRTCViewer::on_pushButtonSync_clicked()
+{
+    ZELLogger::writeLogInfo(0, QStringLiteral("Sync local date and time"), false);
+    comboBoxZone->setCurrentIndex(Codec::zoneIndexForOffset(QDateTime::currentDateTime().offsetFromUtc()));
+    QString message;
+    const QDateTime utc = QDateTime::currentDateTimeUtc();
+    if (!writeTimeZone(message, false) || !Codec::clockRecord(utc, m_clockRecord)) {
+        messageBox(true, tr("Sync local date and time failed."));
+        return;
+    }
+    attachEditSignals(false);
+    const QDateTime local = utc.toLocalTime();
+    dateEdit->setDate(local.date());
+    timeEdit->setTime(local.time());
+    attachEditSignals(true);
+    m_sync = true;
+    writeRTCTime();
+}
+
+void DeviceRTCViewer::handleData(DB::ErrorType error, qint64, const DB::CommandBaseFrame& reply)
+{
+    QString failure;
+    QString success;
+    const int code = Codec::replyCode(reply);
+    if (code == ((kGroupSystem << 8) | kReadClock)) {
+        const QByteArray& p = reply.data;
+        QDateTime utc;
+        if (error == DB::ERR_OK && p.size() >= 7)
+            utc = QDateTime(QDate(2000 + quint8(p.at(1)), quint8(p.at(2)), quint8(p.at(3))),
+                            QTime(quint8(p.at(4)), quint8(p.at(5)), quint8(p.at(6))), Qt::UTC);
+        if (error != DB::ERR_OK) {
+            ZELLogger::writeLogInfo(2, QStringLiteral("读取RTC当前时间失败，错误码[%1]").arg(int(error)), false);
+            failure = tr("Read PLC time failed.");
+        } else if (!utc.isValid()) {
+            failure = tr("Read PLC time failed.");
+        } else {
+            const QDateTime wall = Codec::utcToZoneWall(utc, m_timeZone);
+            lineEditPLCTime->setText(QStringLiteral("%1/%2/%3 %4 %5:%6:%7")
+                                         .arg(wall.date().year())
+                                         .arg(wall.date().month())
+                                         .arg(wall.date().day())
+                                         .arg(m_weekdays.value(wall.date().dayOfWeek() % 7))
+                                         .arg(wall.time().hour())
+                                         .arg(wall.time().minute(), 2, 10, QLatin1Char('0'))
+                                         .arg(wall.time().second(), 2, 10, QLatin1Char('0')));
+            success = tr("Read PLC time successed.");
+        }
+    } else if (code == ((kGroupSystem << 8) | kWriteClock)) {
+        const bool sync = m_sync;
+        m_sync = false;
+        if (error != DB::ERR_OK) {
+            ZELLogger::writeLogInfo(2, QStringLiteral("设置RTC当前时间失败，错误码[%1]").arg(int(error)), false);
+            failure = sync ? tr("Sync local date and time failed.") : tr("Write PLC time failed.");
+        } else {
+            success = sync ? tr("Sync local date and time successed.") : tr("Write PLC time successed.");
+        }
+    }
+    if (!failure.isEmpty())
+        messageBox(true, failure);
+    else if (!success.isEmpty())
+        messageBox(false, success);
+}
+
+} // namespace ZELStudio
