@@ -274,6 +274,9 @@ bool CommunicationSetting::loadData()
     getConnectInfoFromPrjCache();
     m_filling = false;
     showFrames();
+    // The device is known only now: apply the online lock for it.
+    if (auto* machine = ZELDebugger::StateMachine::sm_pInstance)
+        checkLogState(machine->getCurrentState());
     return connectDevice();
 }
 

@@ -240,7 +240,8 @@ bool DeviceRTCViewer::download()
 
 void DeviceRTCViewer::setEnableModify(bool enable)
 {
-    BaseDeviceViewer::setEnableModify(enable);
+    // The page itself stays enabled: the read buttons work while logged in.
+    m_bEnableModify = enable;
     for (QWidget* widget : QList<QWidget*>{gpbPreservation, widgetIPAddress, widgetSubmask, widgetGateway, pbtIPWrite,
                                            dateEdit, timeEdit, pushButtonTimeW, pushButtonSync, comboBoxZone,
                                            pushButtonZoneW})

@@ -1,0 +1,391 @@
+// The communication settings page: loading (ports, frames, station),
+// protocol choice and re-binding, scan presets and scan settings, the bus
+// configuration and task watchdog download and the MAC read against the
+// simulated controller.
+
+#include "communicationsetting.h"
+
+#include "boxwatcher.h"
+#include "debugmanager.h"
+#include "debugmodule.h"
+#include "devicemanager.h"
+#include "log.h"
+#include "logtext.h"
+#include "pagefixture.h"
+#include "pou.h"
+#include "qsingleton.h"
+#include "serialportmap.h"
+#include "zelconfig.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace ZELStudio;
+using namespace PageFixture;
+using DB = TarselMonitor::DeviceBase;
+using CommFixture = Fixture<CommunicationSetting>;
+
+namespace {
+
+QList<QPair<QString, QString>> serialLink(const QString& comPort = QStringLiteral("7"),
+                                          const QString& type = QStringLiteral("0"))
+{
+    return {{"CommunicationType", type}, {"ComPort", comPort},    {"Baudrate", "115200"},
+            {"Parity", "0"},             {"DataBits", "8"},       {"StopBits", "1"},
+            {"SlaveStationNumber", "1"}, {"IpAddr", "127.0.0.1"}, {"Port", "502"},
+            {"SubnetMask", "255.255.255.0"}, {"DefaultGateway", "192.168.1.1"}};
+}
+
+template <typename W>
+W* child(QWidget& page, const char* name)
+{
+    return page.findChild<W*>(QLatin1String(name));
+}
+
+std::shared_ptr<Task> task(const char* name, const char* enabled, const char* time, const char* sensitivity)
+{
+    auto t = std::make_shared<Task>();
+    t->name = QLatin1String(name);
+    t->watchDog.enabled = QLatin1String(enabled);
+    t->watchDog.time = QLatin1String(time);
+    t->watchDog.sensitivity = QLatin1String(sensitivity);
+    return t;
+}
+
+ZELDebugger::DebugModule* module()
+{
+    return QSingleton<DebugManager>::getInstance()->getDebugModule();
+}
+
+// The configuration-memory writes as "address:hex bytes".
+QStringList writes(const DeviceSim::SimConfigMemory& memory)
+{
+    QStringList list;
+    for (const auto& request : memory.requests())
+        if (request.subCommand == DeviceSim::SimConfigMemory::kWrite)
+            list << QStringLiteral("%1:%2").arg(request.address, 0, 16).arg(QString(request.data.toHex(' ')));
+    return list;
+}
+
+} // namespace
+
+class TestCommunicationSetting : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_logDir;
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_logDir.isValid());
+        static char name[] = "tst_communicationsetting";
+        ZELLogger::initLogger(name, m_logDir.path());
+        TarselMonitor::SerialPortMap::setSystemPortsEnabled(false);
+    }
+    void init() { DbgTest::goOnline(); }
+    void cleanup()
+    {
+        DbgTest::goOffline();
+        TarselMonitor::SerialPortMap::clearPortPaths();
+    }
+
+    void storedPortIsKept_data()
+    {
+        QTest::addColumn<QStringList>("ports");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("present") << QStringList{"COM3", "COM7"} << QStringList{"COM3", "COM7"};
+        // The stored port is missing on this PC: listed, selected, not replaced.
+        QTest::newRow("absent") << QStringList{"COM3"} << QStringList{"COM3", "COM7"};
+    }
+    void storedPortIsKept()
+    {
+        QFETCH(QStringList, ports);
+        QFETCH(QStringList, listed);
+        for (const QString& port : ports)
+            TarselMonitor::SerialPortMap::setPortPath(port, QStringLiteral("/dev/null"));
+        CommFixture f("ports", QStringLiteral("PLC"), serialLink());
+        QSignalSpy changed(&f.page(), &BaseDeviceViewer::modifyCacheSignals);
+        f.page().loadData();
+        auto* box = child<QComboBox>(f.page(), "cb_uartCom");
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i)
+            items << box->itemText(i);
+        QCOMPARE(items, listed);
+        QCOMPARE(box->currentText(), QStringLiteral("COM7"));
+        QCOMPARE(f.value("CommunicationSettingParameter", "ComPort"), QStringLiteral("7"));
+        QCOMPARE(changed.count(), 0);
+    }
+
+    void frameFollowsLinkType_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("ethernet");
+        QTest::newRow("1") << "1" << true;
+        QTest::newRow("0") << "0" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("x") << "x" << false;
+    }
+    void frameFollowsLinkType()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, ethernet);
+        CommFixture f("frames", QStringLiteral("PLC"), serialLink(QStringLiteral("7"), type));
+        f.page().loadData();
+        QCOMPARE(!child<QFrame>(f.page(), "frameLan")->isHidden(), ethernet);
+        QCOMPARE(!child<QFrame>(f.page(), "frameUart")->isHidden(), !ethernet);
+    }
+
+    void stationIsClampedAtLoading()
+    {
+        auto link = serialLink();
+        link[6].second = QStringLiteral("300");
+        CommFixture f("station", QStringLiteral("PLC"), link);
+        f.page().loadData();
+        QCOMPARE(child<QSpinBox>(f.page(), "spinBoxAddress")->value(), 255);
+        QCOMPARE(f.value("CommunicationSettingParameter", "SlaveStationNumber"), QStringLiteral("255"));
+        // The bind copied the station into the project's link settings.
+        QCOMPARE(f.description->connectInfo.stationNumber, QStringLiteral("255"));
+    }
+
+    void protocolByLinkAndModel_data()
+    {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("protocol");
+        QTest::newRow("serial PLC") << "PLC" << "0" << int(DB::UDAP_UART);
+        QTest::newRow("serial VFD") << "VFD" << "0" << int(DB::MODBUS_RTU);
+        QTest::newRow("Ethernet servo") << "SERVO" << "1" << int(DB::MODBUS_ASCII);
+        QTest::newRow("Ethernet PLC") << "plc" << "1" << int(DB::UDAP_TCP);
+        QTest::newRow("serial motor (model 4)") << "MOTOR" << "0" << int(DB::PROTOCOL_AUTO);
+        QTest::newRow("Ethernet motion controller") << "Motion Control" << "1" << int(DB::UDAP_TCP);
+    }
+    void protocolByLinkAndModel()
+    {
+        QFETCH(QString, category);
+        QFETCH(QString, type);
+        QFETCH(int, protocol);
+        CommFixture f("protocol", category, serialLink(QStringLiteral("7"), type));
+        QCOMPARE(int(f.page().linkRecord().protocolType), protocol);
+    }
+
+    void setIpRebinds()
+    {
+        CommFixture f("setip", QStringLiteral("PLC"), serialLink(QStringLiteral("7"), QStringLiteral("1")));
+        f.page().loadData();
+        f.page().setIP(QStringLiteral("10.0.0.5::502"));
+        QCOMPARE(f.value("CommunicationSettingParameter", "IpAddr"), QStringLiteral("10.0.0.5"));
+        f.page().setIP(QStringLiteral("10.0.0.5::1502"));
+        QCOMPARE(f.value("CommunicationSettingParameter", "Port"), QStringLiteral("1502"));
+        auto bound = f.page().getDeviceInfo(f.name);
+        QCOMPARE(QString::fromStdString(bound.ipAddress), QStringLiteral("10.0.0.5"));
+        QCOMPARE(bound.udapTcpPort, 1502u);
+        QCOMPARE(bound.lanPort, 1502u);
+
+        f.page().setIP(QStringLiteral("10.0.0.6::x"));
+        QCOMPARE(f.value("CommunicationSettingParameter", "IpAddr"), QStringLiteral("10.0.0.6"));
+        QCOMPARE(f.value("CommunicationSettingParameter", "Port"), QStringLiteral("1502"));
+        // A port beyond 16 bits is no port.
+        f.page().setIP(QStringLiteral("10.0.0.6::70000"));
+        QCOMPARE(f.value("CommunicationSettingParameter", "Port"), QStringLiteral("1502"));
+
+        for (const QString& bad : {QStringLiteral("192.168.1.300"), QStringLiteral("192.168..5")}) {
+            f.page().setIP(bad);
+            QMetaObject::invokeMethod(&f.page(), "ipTextChangedSlots", Q_ARG(QString, bad));
+            QCOMPARE(f.value("CommunicationSettingParameter", "IpAddr"), QStringLiteral("10.0.0.6"));
+        }
+    }
+
+    void savesFoldWhileBinding()
+    {
+        CommFixture f("saves", QStringLiteral("PLC"), serialLink(QStringLiteral("7"), QStringLiteral("1")));
+        f.page().loadData();
+        QSignalSpy changed(&f.page(), &BaseDeviceViewer::modifyCacheSignals);
+        // A save asked for from inside a running save's wait is folded in.
+        QTimer::singleShot(0, &f.page(), [&] { f.page().saveData(); });
+        QVERIFY(f.page().saveData());
+        QCOMPARE(changed.count(), 1);
+    }
+
+    void scanPresets_data()
+    {
+        QTest::addColumn<QString>("parity");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("even") << "2" << 2;
+        QTest::newRow("unknown") << "7" << 0;
+    }
+    void scanPresets()
+    {
+        QFETCH(QString, parity);
+        QFETCH(int, expected);
+        auto link = serialLink();
+        link[3].second = parity;
+        CommFixture f("scan", QStringLiteral("PLC"), link);
+        auto& page = f.page();
+        page.loadData();
+        auto* baud = child<QComboBox>(page, "cb_baudrate");
+        baud->clear();
+        baud->addItem(QStringLiteral("9600"), QStringLiteral("9600"));
+        baud->addItem(QStringLiteral("115200"), QStringLiteral("115200"));
+        const auto presets = page.scanPresets();
+        QVERIFY(presets.serial);
+        QCOMPARE(presets.conf.tabIndex, 0);
+        QCOMPARE(int(presets.uart.parity), expected);
+        QCOMPARE(presets.uart.baudRates, (QList<int>{9600, 115200}));
+        // The bound rate is the stored one (the list change above picked 9600).
+        QCOMPARE(presets.uart.baudRate, f.value("CommunicationSettingParameter", "Baudrate").toUInt());
+    }
+
+    void scanPresetsOnEthernet()
+    {
+        auto link = serialLink(QStringLiteral("7"), QStringLiteral("1"));
+        link[8].second = QStringLiteral("1502");
+        CommFixture f("scanlan", QStringLiteral("PLC"), link);
+        f.page().loadData();
+        const auto presets = f.page().scanPresets();
+        QVERIFY(!presets.serial);
+        QCOMPARE(presets.conf.tabIndex, 1);
+        QCOMPARE(presets.conf.lanScanMode, 0);
+        QCOMPARE(presets.conf.lanStartAddress, QStringLiteral("127.0.0.1"));
+        QCOMPARE(presets.lan.broadcastPort, quint16(3333));
+        QCOMPARE(presets.lan.localPort, quint16(1111));
+        QCOMPARE(presets.lan.udapTcpPort, quint16(1502));
+        QCOMPARE(presets.lan.lanPort, quint16(1502));
+        QCOMPARE(presets.lan.startAddress, QStringLiteral("127.0.0.1"));
+        QCOMPARE(presets.lan.endAddress, QStringLiteral("127.0.0.1"));
+    }
+
+    void scanSettingsWrittenAtClose()
+    {
+        const QStringList keys{"ScanDevConf/TabIndex", "ScanDevConf/UartStartAddress", "ScanDevConf/UartEndAddress",
+                               "ScanDevConf/LanStartAddress", "ScanDevConf/LanEndAddress",
+                               "ScanDevConf/LanScanMode"};
+        {
+            QSettings settings(ZELConfig::getConfigPath(), QSettings::IniFormat);
+            settings.remove(QStringLiteral("ScanDevConf"));
+        }
+        {
+            CommFixture f("noscan", QStringLiteral("PLC"), serialLink());
+            f.page().loadData();
+        }
+        QCOMPARE(ZELConfig::getConfigData(keys.at(0)), QStringLiteral("2"));
+        for (int i = 1; i < keys.size(); ++i)
+            QCOMPARE(ZELConfig::getConfigData(keys.at(i)), QString());
+        {
+            CommFixture f("lanscan", QStringLiteral("PLC"), serialLink(QStringLiteral("7"), QStringLiteral("1")));
+            f.page().loadData();
+            f.page().scanPresets();
+        }
+        QCOMPARE(ZELConfig::getConfigData(keys.at(0)), QStringLiteral("1"));
+        QCOMPARE(ZELConfig::getConfigData(keys.at(3)), QStringLiteral("127.0.0.1"));
+        QCOMPARE(ZELConfig::getConfigData(keys.at(5)), QStringLiteral("TCP"));
+        QCOMPARE(ZELConfig::getConfigData(keys.at(1)), QString());
+    }
+
+    void controllerPageLocksOnline()
+    {
+        CommFixture plc("lockplc", QStringLiteral("PLC"), serialLink());
+        CommFixture vfd("lockvfd", QStringLiteral("VFD"), serialLink());
+        plc.page().loadData();
+        vfd.page().loadData();
+        QVERIFY(!plc.page().isEnabled());
+        QVERIFY(vfd.page().isEnabled());
+        DbgTest::goOffline();
+        QVERIFY(plc.page().isEnabled());
+    }
+
+    void downloadWritesBusAndWatchdogs()
+    {
+        CommFixture f("download", QStringLiteral("PLC"), serialLink());
+        auto section = std::make_shared<ParameterSection>();
+        section->name = QStringLiteral("BusConfigInfo");
+        for (const auto& set : {qMakePair(QStringLiteral("0x5000"), QStringLiteral("1")),
+                                qMakePair(QStringLiteral("0x5010"), QStringLiteral("513"))}) {
+            auto bus = std::make_shared<Parameter>();
+            bus->name = QStringLiteral("Bus") + set.first;
+            bus->addressOffset = set.first;
+            ParameterValueElement element(QStringLiteral("V"), QString(), set.second);
+            element.dataType = QStringLiteral("std:WORD");
+            bus->addParameterValueElement(element);
+            section->addParameter(bus);
+        }
+        f.description->device.connectors.front()->hostParameterSet.addParameterSection(section);
+        module()->setTaskWatchDogInfo(
+            f.name, {{1, {{1, task("Fast", "false", "10", "1")}, {3, task("Slow", "TRUE", "50", "2")}}},
+                     {2,
+                      {{2, task("E1", "true", "100", "1")}, {4, task("E2", "True", "300", "3")},
+                       {5, task("E3", "true", "7", "0")}, {6, task("E4", "1", "7", "0")}}}});
+        f.bindToSimulator();
+        f.page().loadData();
+        f.bindToSimulator();
+        QVERIFY(f.page().download());
+        QCOMPARE(writes(*f.memory), (QStringList{"5000:01 00", "5010:01 02", "6001:01 03 32 00 02",
+                                                 "6002:03 02 64 00 01 04 2c 01 03 05 07 00 00"}));
+        const auto requests = f.memory->requests();
+        QCOMPARE(requests.at(2).address, 0x6001u);
+        QCOMPARE(requests.at(2).length, 5u);
+    }
+
+    void watchdogOutOfRangeFailsNamingTheTask_data()
+    {
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("sensitivity");
+        QTest::newRow("time too long") << "70000" << "1";
+        QTest::newRow("sensitivity too high") << "50" << "256";
+        QTest::newRow("time not a number") << "fast" << "1";
+    }
+    void watchdogOutOfRangeFailsNamingTheTask()
+    {
+        QFETCH(QString, time);
+        QFETCH(QString, sensitivity);
+        CommFixture f("wdbad", QStringLiteral("PLC"), serialLink());
+        module()->setTaskWatchDogInfo(
+            f.name, {{1, {{1, task("Slow", "true", time.toLatin1().constData(), sensitivity.toLatin1().constData())}}}});
+        f.bindToSimulator();
+        f.page();
+        BoxWatcher boxes;
+        QVERIFY(!f.page().downloadTaskWatchDog());
+        QCOMPARE(writes(*f.memory), QStringList());
+        QCOMPARE(boxes.boxes.size(), 1);
+        QVERIFY(boxes.boxes.first().text.contains(QStringLiteral("Slow")));
+    }
+
+    void macRead()
+    {
+        CommFixture f("mac", QStringLiteral("PLC"), serialLink(QStringLiteral("7"), QStringLiteral("1")));
+        f.bindToSimulator();
+        f.page();
+        f.memory->setMac(QByteArray::fromHex("001A2B3C4D5E"));
+        BoxWatcher boxes;
+        QMetaObject::invokeMethod(&f.page(), "on_pbtReadMac_clicked");
+        QCOMPARE(child<QLineEdit>(f.page(), "lineEditMAC")->text(), QStringLiteral("00:1A:2B:3C:4D:5E"));
+        QCOMPARE(boxes.boxes.size(), 0);
+
+        // A reply cut short is a failure, never a read past the payload.
+        child<QLineEdit>(f.page(), "lineEditMAC")->clear();
+        f.memory->setSystemFault(0x40, 0x56, {DeviceSim::SystemFault::Short, 3, 4});
+        QMetaObject::invokeMethod(&f.page(), "on_pbtReadMac_clicked");
+        QCOMPARE(child<QLineEdit>(f.page(), "lineEditMAC")->text(), QString());
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes.last().text, QStringLiteral("Read MAC failed."));
+
+        DbgTest::goOffline();
+        QMetaObject::invokeMethod(&f.page(), "on_pbtReadMac_clicked");
+        QCOMPARE(boxes.boxes.size(), 2);
+        QCOMPARE(boxes.boxes.last().title, QStringLiteral("Information"));
+        QCOMPARE(boxes.boxes.last().text, QStringLiteral("Read MAC failed."));
+        QTRY_VERIFY_WITH_TIMEOUT(VelmoraTest::logText(m_logDir.path()).contains(QStringLiteral("设置MAC失败，错误码[255]")),
+                                 5000);
+    }
+};
+
+QTEST_MAIN(TestCommunicationSetting)
+#include "tst_communicationsetting.moc"
