@@ -7,7 +7,7 @@
 #include "ipAddress.h"
 #include "log.h"
 #include "menuactionmanager.h"
-#include "pagemessage.h"
+#include "pagehelpers.h"
 #include "qsingleton.h"
 #include "store/zelparsermanager.h"
 #include "zelconfig.h"
@@ -43,15 +43,7 @@ namespace {
 
 const QString kSet = QStringLiteral("CommunicationSettingParameter");
 const QString kSet1 = QStringLiteral("CommunicationSettingParameter1");
-const QString kColon = QStringLiteral("\uFF1A");
-
-template <typename W>
-W* named(QWidget* parent, const char* name)
-{
-    auto* widget = new W(parent);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
+const QString kColon = fullWidthColon();
 
 ZELParserManager* projectStore()
 {
@@ -123,13 +115,13 @@ void CommunicationSetting::buildForm()
 {
     resize(912, 552);
     auto* top = new QVBoxLayout(this);
-    tbtDeviceScan = named<QToolButton>(this, "tbtDeviceScan");
+    tbtDeviceScan = namedChild<QToolButton>(this, "tbtDeviceScan");
     tbtDeviceScan->setIcon(QIcon(QStringLiteral(":/resource/images/scandevice.png")));
     tbtDeviceScan->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     tbtDeviceScan->setMinimumSize(100, 25);
     auto* buttons = new QHBoxLayout;
-    rb_uart = named<QRadioButton>(this, "rb_uart");
-    rb_ethernet = named<QRadioButton>(this, "rb_ethernet");
+    rb_uart = namedChild<QRadioButton>(this, "rb_uart");
+    rb_ethernet = namedChild<QRadioButton>(this, "rb_ethernet");
     auto* group = new QButtonGroup(this);
     group->setObjectName(QStringLiteral("buttonGroup"));
     group->setExclusive(true);
@@ -141,78 +133,64 @@ void CommunicationSetting::buildForm()
     buttons->addStretch();
     top->addLayout(buttons);
 
-    frameUart = named<QFrame>(this, "frameUart");
+    frameUart = namedChild<QFrame>(this, "frameUart");
     auto* uartLayout = new QVBoxLayout(frameUart);
-    groupBox_UART = named<QGroupBox>(frameUart, "groupBox_UART");
+    groupBox_UART = namedChild<QGroupBox>(frameUart, "groupBox_UART");
     uartLayout->addWidget(groupBox_UART);
     auto* uart = new QGridLayout(groupBox_UART);
-    labelPortUART = named<QLabel>(groupBox_UART, "labelPortUART");
-    cb_uartCom = named<QComboBox>(groupBox_UART, "cb_uartCom");
-    pushButtonRefresh = named<QPushButton>(groupBox_UART, "pushButtonRefresh");
+    labelPortUART = namedChild<QLabel>(groupBox_UART, "labelPortUART");
+    cb_uartCom = namedChild<QComboBox>(groupBox_UART, "cb_uartCom");
+    pushButtonRefresh = namedChild<QPushButton>(groupBox_UART, "pushButtonRefresh");
     pushButtonRefresh->setIcon(QIcon(QStringLiteral(":/resource/images/redo.png")));
-    labelBaudrate = named<QLabel>(groupBox_UART, "labelBaudrate");
-    cb_baudrate = named<QComboBox>(groupBox_UART, "cb_baudrate");
-    btnBaudrateAdd = named<QPushButton>(groupBox_UART, "btnBaudrateAdd");
+    labelBaudrate = namedChild<QLabel>(groupBox_UART, "labelBaudrate");
+    cb_baudrate = namedChild<QComboBox>(groupBox_UART, "cb_baudrate");
+    btnBaudrateAdd = namedChild<QPushButton>(groupBox_UART, "btnBaudrateAdd");
     btnBaudrateAdd->setIcon(QIcon(QStringLiteral(":/resource/images/add.png")));
-    labelDataBit = named<QLabel>(groupBox_UART, "labelDataBit");
-    cb_dataBit = named<QComboBox>(groupBox_UART, "cb_dataBit");
-    labelStopBit = named<QLabel>(groupBox_UART, "labelStopBit");
-    cb_stopBit = named<QComboBox>(groupBox_UART, "cb_stopBit");
-    labelParity = named<QLabel>(groupBox_UART, "labelParity");
-    cb_parityBit = named<QComboBox>(groupBox_UART, "cb_parityBit");
-    labelAddress = named<QLabel>(groupBox_UART, "labelAddress");
-    spinBoxAddress = named<QSpinBox>(groupBox_UART, "spinBoxAddress");
+    labelDataBit = namedChild<QLabel>(groupBox_UART, "labelDataBit");
+    cb_dataBit = namedChild<QComboBox>(groupBox_UART, "cb_dataBit");
+    labelStopBit = namedChild<QLabel>(groupBox_UART, "labelStopBit");
+    cb_stopBit = namedChild<QComboBox>(groupBox_UART, "cb_stopBit");
+    labelParity = namedChild<QLabel>(groupBox_UART, "labelParity");
+    cb_parityBit = namedChild<QComboBox>(groupBox_UART, "cb_parityBit");
+    labelAddress = namedChild<QLabel>(groupBox_UART, "labelAddress");
+    spinBoxAddress = namedChild<QSpinBox>(groupBox_UART, "spinBoxAddress");
     spinBoxAddress->setRange(0, 255);
-    uart->addWidget(labelPortUART, 0, 0);
-    uart->addWidget(cb_uartCom, 0, 1);
-    uart->addWidget(pushButtonRefresh, 0, 2);
-    uart->addWidget(labelBaudrate, 1, 0);
-    uart->addWidget(cb_baudrate, 1, 1);
-    uart->addWidget(btnBaudrateAdd, 1, 2);
-    uart->addWidget(labelDataBit, 2, 0);
-    uart->addWidget(cb_dataBit, 2, 1);
-    uart->addWidget(labelStopBit, 3, 0);
-    uart->addWidget(cb_stopBit, 3, 1);
-    uart->addWidget(labelParity, 4, 0);
-    uart->addWidget(cb_parityBit, 4, 1);
-    uart->addWidget(labelAddress, 5, 0);
-    uart->addWidget(spinBoxAddress, 5, 1);
+    addGridRows(uart, {{labelPortUART, cb_uartCom, pushButtonRefresh},
+                      {labelBaudrate, cb_baudrate, btnBaudrateAdd},
+                      {labelDataBit, cb_dataBit},
+                      {labelStopBit, cb_stopBit},
+                      {labelParity, cb_parityBit},
+                      {labelAddress, spinBoxAddress}});
     top->addWidget(frameUart);
 
-    frameLan = named<QFrame>(this, "frameLan");
+    frameLan = namedChild<QFrame>(this, "frameLan");
     auto* lanLayout = new QVBoxLayout(frameLan);
-    groupBox_LAN = named<QGroupBox>(frameLan, "groupBox_LAN");
+    groupBox_LAN = namedChild<QGroupBox>(frameLan, "groupBox_LAN");
     lanLayout->addWidget(groupBox_LAN);
     auto* lan = new QGridLayout(groupBox_LAN);
-    labelIP = named<QLabel>(groupBox_LAN, "labelIP");
-    tb_ip = named<IPAddress>(groupBox_LAN, "tb_ip");
-    labelPortLAN = named<QLabel>(groupBox_LAN, "labelPortLAN");
-    spinBox = named<QSpinBox>(groupBox_LAN, "spinBox");
-    labelMask = named<QLabel>(groupBox_LAN, "labelMask");
-    subNetMask = named<IPAddress>(groupBox_LAN, "subNetMask");
-    labelGateway = named<QLabel>(groupBox_LAN, "labelGateway");
-    gateway = named<IPAddress>(groupBox_LAN, "gateway");
-    labelMAC = named<QLabel>(groupBox_LAN, "labelMAC");
-    lineEditMAC = named<QLineEdit>(groupBox_LAN, "lineEditMAC");
-    pbtReadMac = named<QPushButton>(groupBox_LAN, "pbtReadMac");
-    lan->addWidget(labelIP, 0, 0);
-    lan->addWidget(tb_ip, 0, 1);
-    lan->addWidget(labelPortLAN, 1, 0);
-    lan->addWidget(spinBox, 1, 1);
-    lan->addWidget(labelMask, 2, 0);
-    lan->addWidget(subNetMask, 2, 1);
-    lan->addWidget(labelGateway, 3, 0);
-    lan->addWidget(gateway, 3, 1);
-    lan->addWidget(labelMAC, 4, 0);
-    lan->addWidget(lineEditMAC, 4, 1);
-    lan->addWidget(pbtReadMac, 4, 2);
+    labelIP = namedChild<QLabel>(groupBox_LAN, "labelIP");
+    tb_ip = namedChild<IPAddress>(groupBox_LAN, "tb_ip");
+    labelPortLAN = namedChild<QLabel>(groupBox_LAN, "labelPortLAN");
+    spinBox = namedChild<QSpinBox>(groupBox_LAN, "spinBox");
+    labelMask = namedChild<QLabel>(groupBox_LAN, "labelMask");
+    subNetMask = namedChild<IPAddress>(groupBox_LAN, "subNetMask");
+    labelGateway = namedChild<QLabel>(groupBox_LAN, "labelGateway");
+    gateway = namedChild<IPAddress>(groupBox_LAN, "gateway");
+    labelMAC = namedChild<QLabel>(groupBox_LAN, "labelMAC");
+    lineEditMAC = namedChild<QLineEdit>(groupBox_LAN, "lineEditMAC");
+    pbtReadMac = namedChild<QPushButton>(groupBox_LAN, "pbtReadMac");
+    addGridRows(lan, {{labelIP, tb_ip},
+                     {labelPortLAN, spinBox},
+                     {labelMask, subNetMask},
+                     {labelGateway, gateway},
+                     {labelMAC, lineEditMAC, pbtReadMac}});
     top->addWidget(frameLan);
 
     // The debug-probe link: kept for its two (empty) slots.
-    frameJLink = named<QFrame>(this, "frameJLink");
+    frameJLink = namedChild<QFrame>(this, "frameJLink");
     auto* probe = new QHBoxLayout(frameJLink);
-    probe->addWidget(named<QPushButton>(frameJLink, "btnJLinkSpeedWrite"));
-    probe->addWidget(named<QPushButton>(frameJLink, "btnJLinkConnect"));
+    probe->addWidget(namedChild<QPushButton>(frameJLink, "btnJLinkSpeedWrite"));
+    probe->addWidget(namedChild<QPushButton>(frameJLink, "btnJLinkConnect"));
     top->addWidget(frameJLink);
     top->addStretch();
     QMetaObject::connectSlotsByName(this);

@@ -4,7 +4,7 @@
 #include "debugmodule.h"
 #include "ipAddress.h"
 #include "log.h"
-#include "pagemessage.h"
+#include "pagehelpers.h"
 #include "plcsystemcodec.h"
 #include "qsingleton.h"
 
@@ -32,15 +32,7 @@ constexpr quint8 kReadClock = 0x50;
 constexpr quint8 kWriteClock = 0x51;
 constexpr quint8 kReadZone = 0x52;
 constexpr quint8 kWriteZone = 0x53;
-const QString kColon = QStringLiteral("\uFF1A");
-
-template <typename W>
-W* named(QWidget* parent, const char* name)
-{
-    auto* widget = new W(parent);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
+const QString kColon = fullWidthColon();
 
 ZELDebugger::DebugModule* debugModule()
 {
@@ -92,99 +84,82 @@ void DeviceRTCViewer::buildForm()
     resize(950, 535);
     auto* top = new QVBoxLayout(this);
 
-    gpbPreservation = named<QGroupBox>(this, "gpbPreservation");
+    gpbPreservation = namedChild<QGroupBox>(this, "gpbPreservation");
     gpbPreservation->setTitle(QStringLiteral("掉电保存"));
     auto* retain = new QGridLayout(gpbPreservation);
-    labelPreserveLocate = named<QLabel>(gpbPreservation, "labelPreserveLocate");
-    spinBoxLocate = named<QSpinBox>(gpbPreservation, "spinBoxLocate");
+    labelPreserveLocate = namedChild<QLabel>(gpbPreservation, "labelPreserveLocate");
+    spinBoxLocate = namedChild<QSpinBox>(gpbPreservation, "spinBoxLocate");
     spinBoxLocate->setRange(0, 98303);
-    labelPerserveLen = named<QLabel>(gpbPreservation, "labelPerserveLen");
-    spinBoxOffset = named<QSpinBox>(gpbPreservation, "spinBoxOffset");
+    labelPerserveLen = namedChild<QLabel>(gpbPreservation, "labelPerserveLen");
+    spinBoxOffset = namedChild<QSpinBox>(gpbPreservation, "spinBoxOffset");
     spinBoxOffset->setRange(0, 99999);
-    labelRange = named<QLabel>(gpbPreservation, "labelRange");
-    labelAddressRange = named<QLabel>(gpbPreservation, "labelAddressRange");
-    retain->addWidget(labelPreserveLocate, 0, 0);
-    retain->addWidget(spinBoxLocate, 0, 1);
-    retain->addWidget(labelPerserveLen, 1, 0);
-    retain->addWidget(spinBoxOffset, 1, 1);
-    retain->addWidget(labelRange, 2, 0);
-    retain->addWidget(labelAddressRange, 2, 1);
+    labelRange = namedChild<QLabel>(gpbPreservation, "labelRange");
+    labelAddressRange = namedChild<QLabel>(gpbPreservation, "labelAddressRange");
+    addGridRows(retain, {{labelPreserveLocate, spinBoxLocate},
+                        {labelPerserveLen, spinBoxOffset},
+                        {labelRange, labelAddressRange}});
     top->addWidget(gpbPreservation);
 
-    gpbNetwork = named<QGroupBox>(this, "gpbNetwork");
+    gpbNetwork = namedChild<QGroupBox>(this, "gpbNetwork");
     auto* networkLayout = new QVBoxLayout(gpbNetwork);
-    gpbIPSetting = named<QGroupBox>(gpbNetwork, "gpbIPSetting");
+    gpbIPSetting = namedChild<QGroupBox>(gpbNetwork, "gpbIPSetting");
     networkLayout->addWidget(gpbIPSetting);
     auto* net = new QGridLayout(gpbIPSetting);
-    labelIPAddress = named<QLabel>(gpbIPSetting, "labelIPAddress");
-    labelSubmask = named<QLabel>(gpbIPSetting, "labelSubmask");
-    labelGateway = named<QLabel>(gpbIPSetting, "labelGateway");
-    widgetIPAddress = named<IPAddress>(gpbIPSetting, "widgetIPAddress");
-    widgetSubmask = named<IPAddress>(gpbIPSetting, "widgetSubmask");
-    widgetGateway = named<IPAddress>(gpbIPSetting, "widgetGateway");
-    pbtIPRead = named<QPushButton>(gpbIPSetting, "pbtIPRead");
-    pbtIPWrite = named<QPushButton>(gpbIPSetting, "pbtIPWrite");
-    net->addWidget(labelIPAddress, 0, 0);
-    net->addWidget(widgetIPAddress, 0, 1);
-    net->addWidget(labelSubmask, 1, 0);
-    net->addWidget(widgetSubmask, 1, 1);
-    net->addWidget(labelGateway, 2, 0);
-    net->addWidget(widgetGateway, 2, 1);
-    net->addWidget(pbtIPRead, 3, 0);
-    net->addWidget(pbtIPWrite, 3, 1);
+    labelIPAddress = namedChild<QLabel>(gpbIPSetting, "labelIPAddress");
+    labelSubmask = namedChild<QLabel>(gpbIPSetting, "labelSubmask");
+    labelGateway = namedChild<QLabel>(gpbIPSetting, "labelGateway");
+    widgetIPAddress = namedChild<IPAddress>(gpbIPSetting, "widgetIPAddress");
+    widgetSubmask = namedChild<IPAddress>(gpbIPSetting, "widgetSubmask");
+    widgetGateway = namedChild<IPAddress>(gpbIPSetting, "widgetGateway");
+    pbtIPRead = namedChild<QPushButton>(gpbIPSetting, "pbtIPRead");
+    pbtIPWrite = namedChild<QPushButton>(gpbIPSetting, "pbtIPWrite");
+    addGridRows(net, {{labelIPAddress, widgetIPAddress},
+                     {labelSubmask, widgetSubmask},
+                     {labelGateway, widgetGateway},
+                     {pbtIPRead, pbtIPWrite}});
     top->addWidget(gpbNetwork);
 
-    groupBoxRTC = named<QGroupBox>(this, "groupBoxRTC");
+    groupBoxRTC = namedChild<QGroupBox>(this, "groupBoxRTC");
     auto* rtcLayout = new QVBoxLayout(groupBoxRTC);
-    groupBoxWriting = named<QGroupBox>(groupBoxRTC, "groupBoxWriting");
+    groupBoxWriting = namedChild<QGroupBox>(groupBoxRTC, "groupBoxWriting");
     auto* writing = new QGridLayout(groupBoxWriting);
-    labelPLCTime = named<QLabel>(groupBoxWriting, "labelPLCTime");
-    lineEditPLCTime = named<QLineEdit>(groupBoxWriting, "lineEditPLCTime");
+    labelPLCTime = namedChild<QLabel>(groupBoxWriting, "labelPLCTime");
+    lineEditPLCTime = namedChild<QLineEdit>(groupBoxWriting, "lineEditPLCTime");
     lineEditPLCTime->setReadOnly(true);
     lineEditPLCTime->setEnabled(false);
     lineEditPLCTime->setMinimumWidth(200);
-    pushButtonTimeR = named<QPushButton>(groupBoxWriting, "pushButtonTimeR");
-    labelDate = named<QLabel>(groupBoxWriting, "labelDate");
-    dateEdit = named<QDateEdit>(groupBoxWriting, "dateEdit");
+    pushButtonTimeR = namedChild<QPushButton>(groupBoxWriting, "pushButtonTimeR");
+    labelDate = namedChild<QLabel>(groupBoxWriting, "labelDate");
+    dateEdit = namedChild<QDateEdit>(groupBoxWriting, "dateEdit");
     dateEdit->setDisplayFormat(QStringLiteral(" yyyy/M/d ddd"));
     dateEdit->setCalendarPopup(true);
     dateEdit->setDateTimeRange(QDateTime(QDate(2000, 1, 1), QTime(0, 0)), QDateTime(QDate(2099, 12, 31), QTime(23, 59, 59)));
-    labelTime = named<QLabel>(groupBoxWriting, "labelTime");
-    timeEdit = named<QTimeEdit>(groupBoxWriting, "timeEdit");
+    labelTime = namedChild<QLabel>(groupBoxWriting, "labelTime");
+    timeEdit = namedChild<QTimeEdit>(groupBoxWriting, "timeEdit");
     timeEdit->setDisplayFormat(QStringLiteral(" H:mm:ss AP"));
-    pushButtonTimeW = named<QPushButton>(groupBoxWriting, "pushButtonTimeW");
-    pushButtonSync = named<QPushButton>(groupBoxWriting, "pushButtonSync");
-    writing->addWidget(labelPLCTime, 0, 0);
-    writing->addWidget(lineEditPLCTime, 0, 1);
-    writing->addWidget(pushButtonTimeR, 0, 2);
-    writing->addWidget(labelDate, 1, 0);
-    writing->addWidget(dateEdit, 1, 1);
-    writing->addWidget(labelTime, 2, 0);
-    writing->addWidget(timeEdit, 2, 1);
-    writing->addWidget(pushButtonTimeW, 2, 2);
-    writing->addWidget(pushButtonSync, 3, 2);
+    pushButtonTimeW = namedChild<QPushButton>(groupBoxWriting, "pushButtonTimeW");
+    pushButtonSync = namedChild<QPushButton>(groupBoxWriting, "pushButtonSync");
+    addGridRows(writing, {{labelPLCTime, lineEditPLCTime, pushButtonTimeR},
+                         {labelDate, dateEdit},
+                         {labelTime, timeEdit, pushButtonTimeW},
+                         {nullptr, nullptr, pushButtonSync}});
     rtcLayout->addWidget(groupBoxWriting);
-    groupBoxZone = named<QGroupBox>(groupBoxRTC, "groupBoxZone");
+    groupBoxZone = namedChild<QGroupBox>(groupBoxRTC, "groupBoxZone");
     auto* zone = new QGridLayout(groupBoxZone);
-    labelZone = named<QLabel>(groupBoxZone, "labelZone");
-    comboBoxZone = named<QComboBox>(groupBoxZone, "comboBoxZone");
+    labelZone = namedChild<QLabel>(groupBoxZone, "labelZone");
+    comboBoxZone = namedChild<QComboBox>(groupBoxZone, "comboBoxZone");
     comboBoxZone->setMinimumWidth(450);
-    pushButtonZoneW = named<QPushButton>(groupBoxZone, "pushButtonZoneW");
-    labelCurrentTime = named<QLabel>(groupBoxZone, "labelCurrentTime");
-    labelCurTimeContent = named<QLabel>(groupBoxZone, "labelCurTimeContent");
-    labelPLCZone = named<QLabel>(groupBoxZone, "labelPLCZone");
-    lineEditPLCZone = named<QLineEdit>(groupBoxZone, "lineEditPLCZone");
+    pushButtonZoneW = namedChild<QPushButton>(groupBoxZone, "pushButtonZoneW");
+    labelCurrentTime = namedChild<QLabel>(groupBoxZone, "labelCurrentTime");
+    labelCurTimeContent = namedChild<QLabel>(groupBoxZone, "labelCurTimeContent");
+    labelPLCZone = namedChild<QLabel>(groupBoxZone, "labelPLCZone");
+    lineEditPLCZone = namedChild<QLineEdit>(groupBoxZone, "lineEditPLCZone");
     lineEditPLCZone->setReadOnly(true);
     lineEditPLCZone->setEnabled(false);
-    pushButtonZoneR = named<QPushButton>(groupBoxZone, "pushButtonZoneR");
-    zone->addWidget(labelZone, 0, 0);
-    zone->addWidget(comboBoxZone, 0, 1);
-    zone->addWidget(pushButtonZoneW, 0, 2);
-    zone->addWidget(labelCurrentTime, 1, 0);
-    zone->addWidget(labelCurTimeContent, 1, 1);
-    zone->addWidget(labelPLCZone, 2, 0);
-    zone->addWidget(lineEditPLCZone, 2, 1);
-    zone->addWidget(pushButtonZoneR, 2, 2);
+    pushButtonZoneR = namedChild<QPushButton>(groupBoxZone, "pushButtonZoneR");
+    addGridRows(zone, {{labelZone, comboBoxZone, pushButtonZoneW},
+                      {labelCurrentTime, labelCurTimeContent},
+                      {labelPLCZone, lineEditPLCZone, pushButtonZoneR}});
     rtcLayout->addWidget(groupBoxZone);
     top->addWidget(groupBoxRTC);
     top->addStretch();
@@ -366,24 +341,24 @@ void DeviceRTCViewer::announceZone()
     emit debugModule()->updateDateTimeByTimeZone();
 }
 
-void DeviceRTCViewer::on_pushButtonZoneW_clicked()
+void DeviceRTCViewer::zoneButton(bool write)
 {
-    ZELLogger::writeLogInfo(0, QStringLiteral("Write time zone"), false);
+    ZELLogger::writeLogInfo(0, write ? QStringLiteral("Write time zone") : QStringLiteral("Read time zone"), false);
     QString message;
-    const bool ok = writeTimeZone(message, true);
+    const bool ok = write ? writeTimeZone(message, true) : readTimeZone(message, true);
     if (ok)
         announceZone();
     messageBox(!ok, message);
 }
 
+void DeviceRTCViewer::on_pushButtonZoneW_clicked()
+{
+    zoneButton(true);
+}
+
 void DeviceRTCViewer::on_pushButtonZoneR_clicked()
 {
-    ZELLogger::writeLogInfo(0, QStringLiteral("Read time zone"), false);
-    QString message;
-    const bool ok = readTimeZone(message, true);
-    if (ok)
-        announceZone();
-    messageBox(!ok, message);
+    zoneButton(false);
 }
 
 // ---- clock ----

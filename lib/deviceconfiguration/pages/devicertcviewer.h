@@ -83,6 +83,8 @@ private:
     bool sendZoneRequest(quint8 command, const QByteArray& parameters, bool release,
                          TarselMonitor::DeviceBase::CommandBaseFrame& reply);
     void announceZone();
+    // The zone buttons: the request, then the debug session follows.
+    void zoneButton(bool write);
     void messageBox(bool failure, const QString& text);
     // Network and retain range.
     void initNetConfig();
