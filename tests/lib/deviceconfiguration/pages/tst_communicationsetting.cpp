@@ -358,6 +358,84 @@ private slots:
         QVERIFY(boxes.boxes.first().text.contains(QStringLiteral("Slow")));
     }
 
+    void scanResultIsTakenOver()
+    {
+        TarselMonitor::SerialPortMap::setPortPath(QStringLiteral("COM3"), QStringLiteral("/dev/null"));
+        CommFixture f("scanned", QStringLiteral("VFD"), serialLink(QStringLiteral("3"), QStringLiteral("1")));
+        auto& page = f.page();
+        page.loadData();
+        // The scan dialog stored a serial device found on COM9, station 12.
+        f.description->connectInfo.connectMode = DeviceConnectInfo::Serial;
+        f.description->connectInfo.portName = QStringLiteral("com9");
+        f.description->connectInfo.baudRate = QStringLiteral("115200");
+        f.description->connectInfo.stationNumber = QStringLiteral("12");
+        QMetaObject::invokeMethod(&page, "updateDeviceConnInfoSlot", Q_ARG(QString, f.name));
+        QCOMPARE(child<QComboBox>(page, "cb_uartCom")->currentText(), QStringLiteral("COM9"));
+        QCOMPARE(f.value("CommunicationSettingParameter", "ComPort"), QStringLiteral("9"));
+        QCOMPARE(f.value("CommunicationSettingParameter", "SlaveStationNumber"), QStringLiteral("12"));
+        QCOMPARE(f.value("CommunicationSettingParameter", "CommunicationType"), QStringLiteral("0"));
+        QVERIFY(!child<QFrame>(page, "frameUart")->isHidden());
+
+        // Then one found on Ethernet.
+        f.description->connectInfo.connectMode = DeviceConnectInfo::Network;
+        f.description->connectInfo.ipAddress = QStringLiteral("10.1.1.1");
+        QMetaObject::invokeMethod(&page, "updateDeviceConnInfoSlot", Q_ARG(QString, f.name));
+        QCOMPARE(f.value("CommunicationSettingParameter", "IpAddr"), QStringLiteral("10.1.1.1"));
+        QCOMPARE(f.value("CommunicationSettingParameter", "CommunicationType"), QStringLiteral("1"));
+        QVERIFY(!child<QFrame>(page, "frameLan")->isHidden());
+    }
+
+    void baudRateChangedElsewhere()
+    {
+        CommFixture f("baud", QStringLiteral("VFD"), serialLink());
+        f.page().loadData();
+        QSignalSpy changed(&f.page(), &BaseDeviceViewer::modifyCacheSignals);
+        emit module()->changeUartBaudrateSignals(QStringLiteral("another device"), 57600);
+        QCOMPARE(f.value("CommunicationSettingParameter", "Baudrate"), QStringLiteral("115200"));
+        emit module()->changeUartBaudrateSignals(f.name.toUpper(), 57600);
+        QCOMPARE(f.value("CommunicationSettingParameter", "Baudrate"), QStringLiteral("57600"));
+        QCOMPARE(child<QComboBox>(f.page(), "cb_baudrate")->currentText(), QStringLiteral("57600"));
+        QCOMPARE(changed.count(), 1);
+    }
+
+    void macTextCheckedAtFocusOut_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("empty") << "" << "AA:BB:CC:DD:EE:FF";
+        QTest::newRow("five parts") << "11:22:33:44:55" << "AA:BB:CC:DD:EE:FF";
+        QTest::newRow("empty part") << "11::33:44:55:66" << "AA:BB:CC:DD:EE:FF";
+        QTest::newRow("six parts") << "11:22:33:44:55:66" << "11:22:33:44:55:66";
+    }
+    void macTextCheckedAtFocusOut()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        CommFixture f("macedit", QStringLiteral("PLC"), serialLink());
+        addSet(f.description, QStringLiteral("CommunicationSettingParameter1"), {{"MacAddress", "AA:BB:CC:DD:EE:FF"}});
+        f.page().loadData();
+        auto* edit = child<QLineEdit>(f.page(), "lineEditMAC");
+        edit->setText(typed);
+        QFocusEvent out(QEvent::FocusOut);
+        QCoreApplication::sendEvent(edit, &out);
+        QCOMPARE(f.value("CommunicationSettingParameter1", "MacAddress"), stored);
+        QCOMPARE(edit->text(), stored);
+    }
+
+    void wheelNeverChangesAChoice()
+    {
+        CommFixture f("wheel", QStringLiteral("VFD"), serialLink());
+        f.page().loadData();
+        auto* box = child<QComboBox>(f.page(), "cb_baudrate");
+        box->addItem(QStringLiteral("9600"), QStringLiteral("9600"));
+        const int before = box->currentIndex();
+        QWheelEvent wheel(QPointF(5, 5), box->mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(box, &wheel);
+        QCOMPARE(box->currentIndex(), before);
+        QCOMPARE(f.value("CommunicationSettingParameter", "Baudrate"), QStringLiteral("115200"));
+    }
+
     void macRead()
     {
         CommFixture f("mac", QStringLiteral("PLC"), serialLink(QStringLiteral("7"), QStringLiteral("1")));
