@@ -11,13 +11,16 @@
 #include "devicemanager.h"
 #include "log.h"
 #include "logtext.h"
+#include "menuactionmanager.h"
 #include "pagefixture.h"
 #include "pou.h"
 #include "qsingleton.h"
 #include "serialportmap.h"
 #include "zelconfig.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QFrame>
 #include <QLineEdit>
 #include <QSettings>
@@ -434,6 +437,38 @@ private slots:
         QCoreApplication::sendEvent(box, &wheel);
         QCOMPARE(box->currentIndex(), before);
         QCOMPARE(f.value("CommunicationSettingParameter", "Baudrate"), QStringLiteral("115200"));
+    }
+
+    void acceptedScanConnectsOnlyTheDebugDevice_data()
+    {
+        QTest::addColumn<bool>("current");
+        QTest::newRow("debugger's device") << true;
+        QTest::newRow("another device") << false;
+    }
+    void acceptedScanConnectsOnlyTheDebugDevice()
+    {
+        QFETCH(bool, current);
+        CommFixture f("scanaccept", QStringLiteral("PLC"), serialLink(QStringLiteral("7"), QStringLiteral("1")));
+        f.page().loadData();
+        QAction autoConnect(nullptr);
+        QSingleton<MenuActionManager>::getInstance()->insertAction(MenuActionManager::AutoConnectDevice, &autoConnect);
+        QSignalSpy triggered(&autoConnect, &QAction::triggered);
+        QSignalSpy changed(&f.page(), &BaseDeviceViewer::modifyCacheSignals);
+        QSingleton<DebugManager>::getInstance()->setCurDeviceName(
+            (current ? f.name : QStringLiteral("someone else")).toStdString());
+        // Stands in for the user binding a found device: the dialog accepts.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (auto* dialog = f.page().findChild<QDialog*>(); dialog && dialog->isVisible())
+                dialog->accept();
+        });
+        closer.start(20);
+        QMetaObject::invokeMethod(&f.page(), "on_tbtDeviceScan_clicked");
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(triggered.count(), current ? 1 : 0);
+        if (current)
+            QCOMPARE(triggered.first().first().toBool(), true);
+        QSingleton<DebugManager>::getInstance()->setCurDeviceName(std::string());
     }
 
     void macRead()
