@@ -6,7 +6,10 @@
 #include "boxwatcher.h"
 #include "debugmanager.h"
 #include "debugmodule.h"
+#include "globalsignalmanager.h"
 #include "ipAddress.h"
+#include "onlinedebugcommands.h"
+#include "simplc.h"
 #include "menuactionmanager.h"
 #include "pagefixture.h"
 #include "plcsystemcodec.h"
@@ -304,6 +307,28 @@ private slots:
         QVERIFY(!child<QComboBox>(page, "comboBoxZone")->isEnabled());
         page.setEnableModify(true);
         QVERIFY(child<QPushButton>(page, "pbtIPWrite")->isEnabled());
+    }
+
+    void worksAfterALoginByTheOnlineCommands()
+    {
+        DbgTest::goOffline();
+        RtcFixture f("login", QStringLiteral("PLC"), lanLink());
+        // The PLC answers the login; the system settings sit beside it.
+        auto plc = DeviceSim::SimPlc::install(f.sim.device(), DeviceSim::PlcModel::Plc);
+        f.memory = DeviceSim::SimConfigMemory::install(f.sim.device());
+        f.memory->setZoneByte(21);
+        f.bindToSimulator();
+        f.page().loadData();
+        QSingleton<GlobalSignalManager>::getInstance()->setAutoConnectDevice(true);
+        OnlineDebugCommands commands;
+        commands.setDeviceName(f.name);
+        QVERIFY(commands.enterDebugMode());
+        QTRY_COMPARE_WITH_TIMEOUT(int(ZELDebugger::StateMachine::sm_pInstance->getCurrentState()), 3, 10000);
+        QVERIFY(plc->loggedIn());
+        BoxWatcher boxes;
+        click(f.page(), "pushButtonZoneR");
+        QCOMPARE(boxes.boxes.last().text, QStringLiteral("Read time zone successed."));
+        QCOMPARE(int(module()->getTimeZone()), 9);
     }
 
     // ---- network ----
