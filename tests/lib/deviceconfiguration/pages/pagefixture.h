@@ -63,6 +63,29 @@ inline std::shared_ptr<Parameter> addDownloadSet(const std::shared_ptr<HardwareC
     return parameter;
 }
 
+// Declares an enumeration ("local:" + name) of (value, text) options and
+// gives it to an identifier of a set.
+inline void enumerate(const std::shared_ptr<HardwareConfiguration>& d, const QString& set, const QString& identifier,
+                      const QString& name, const QList<QPair<QString, QString>>& options)
+{
+    auto enumeration = std::make_shared<EnumExtendType>();
+    enumeration->name = name;
+    for (const auto& option : options) {
+        auto value = std::make_shared<EnumValueDesc>();
+        value->identifier = option.second;
+        value->value = option.first;
+        value->visibleName = option.second;
+        enumeration->addEnumValue(value);
+    }
+    d->typeNode.addBaseExtendType(enumeration);
+    for (const auto& connector : d->device.connectors)
+        for (const auto& parameter : connector->hostParameterSet.parameters)
+            if (parameter->name == set)
+                for (auto& element : parameter->valueElements)
+                    if (element.identifier == identifier)
+                        element.dataType = QStringLiteral("local:") + name;
+}
+
 // A device of the project (category "PLC", "VFD", "SERVO", …) with the
 // given link settings, and its page bound to a simulator.
 template <typename Page>

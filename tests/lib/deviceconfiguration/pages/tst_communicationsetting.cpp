@@ -232,19 +232,22 @@ private slots:
         auto link = serialLink();
         link[3].second = parity;
         CommFixture f("scan", QStringLiteral("PLC"), link);
+        // The line enumerations a controller description declares.
+        enumerate(f.description, QStringLiteral("CommunicationSettingParameter"), QStringLiteral("Baudrate"),
+                  QStringLiteral("BaudrateEnum"), {{"9600", "9600"}, {"115200", "115200"}});
+        enumerate(f.description, QStringLiteral("CommunicationSettingParameter"), QStringLiteral("Parity"),
+                  QStringLiteral("ParityEnum"), {{"0", "None"}, {"1", "Odd"}, {"2", "Even"}});
         auto& page = f.page();
         page.loadData();
         auto* baud = child<QComboBox>(page, "cb_baudrate");
-        baud->clear();
-        baud->addItem(QStringLiteral("9600"), QStringLiteral("9600"));
-        baud->addItem(QStringLiteral("115200"), QStringLiteral("115200"));
+        QCOMPARE(baud->count(), 2);
+        QCOMPARE(baud->currentText(), QStringLiteral("115200"));
         const auto presets = page.scanPresets();
         QVERIFY(presets.serial);
         QCOMPARE(presets.conf.tabIndex, 0);
         QCOMPARE(int(presets.uart.parity), expected);
         QCOMPARE(presets.uart.baudRates, (QList<int>{9600, 115200}));
-        // The bound rate is the stored one (the list change above picked 9600).
-        QCOMPARE(presets.uart.baudRate, f.value("CommunicationSettingParameter", "Baudrate").toUInt());
+        QCOMPARE(presets.uart.baudRate, 115200u);
     }
 
     void scanPresetsOnEthernet()
