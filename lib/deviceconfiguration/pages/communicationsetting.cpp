@@ -437,8 +437,9 @@ bool CommunicationSetting::saveData()
         watcher.setFuture(QtConcurrent::run([name, record] {
             return TarselMonitor::DeviceManager::bindDevice(name, record);
         }));
-        if (!watcher.isFinished())
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
+        // The watcher reports the end by a posted event, also for a bind
+        // that ended before it was watched, so the loop always ends.
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
         if (!self)
             return true;
     } while (m_saveAgain);

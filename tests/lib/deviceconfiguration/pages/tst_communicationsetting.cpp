@@ -213,8 +213,13 @@ private slots:
         f.page().loadData();
         QSignalSpy changed(&f.page(), &BaseDeviceViewer::modifyCacheSignals);
         // A save asked for from inside a running save's wait is folded in.
-        QTimer::singleShot(0, &f.page(), [&] { f.page().saveData(); });
+        bool nestedRan = false;
+        QTimer::singleShot(0, &f.page(), [&] {
+            nestedRan = true;
+            f.page().saveData();
+        });
         QVERIFY(f.page().saveData());
+        QVERIFY(nestedRan);
         QCOMPARE(changed.count(), 1);
     }
 
