@@ -363,15 +363,15 @@ void DeviceRTCViewer::on_pushButtonZoneR_clicked()
 
 // ---- clock ----
 
-void DeviceRTCViewer::readRTCTime()
+bool DeviceRTCViewer::readRTCTime()
 {
-    groupAndSend(m_strDeviceName, Codec::request(kGroupSystem, kReadClock, QByteArray()), ZELDebugger::AppendPrece,
+    return 0 <= groupAndSend(m_strDeviceName, Codec::request(kGroupSystem, kReadClock, QByteArray()), ZELDebugger::AppendPrece,
                  true, true);
 }
 
-void DeviceRTCViewer::writeRTCTime()
+bool DeviceRTCViewer::writeRTCTime()
 {
-    groupAndSend(m_strDeviceName, Codec::request(kGroupSystem, kWriteClock, m_clockRecord), ZELDebugger::AppendPrece,
+    return 0 <= groupAndSend(m_strDeviceName, Codec::request(kGroupSystem, kWriteClock, m_clockRecord), ZELDebugger::AppendPrece,
                  true, true);
 }
 
@@ -392,7 +392,9 @@ void DeviceRTCViewer::on_pushButtonTimeR_clicked()
         messageBox(true, tr("Read PLC time failed."));
         return;
     }
-    readRTCTime();
+    // A request that could not be queued gets no reply: report it here.
+    if (!readRTCTime())
+        messageBox(true, tr("Read PLC time failed."));
 }
 
 void DeviceRTCViewer::on_pushButtonTimeW_clicked()
@@ -403,7 +405,8 @@ void DeviceRTCViewer::on_pushButtonTimeW_clicked()
         messageBox(true, tr("Write PLC time failed."));
         return;
     }
-    writeRTCTime();
+    if (!writeRTCTime())
+        messageBox(true, tr("Write PLC time failed."));
 }
 
 void DeviceRTCViewer::on_pushButtonSync_clicked()
@@ -422,7 +425,10 @@ void DeviceRTCViewer::on_pushButtonSync_clicked()
     timeEdit->setTime(local.time());
     attachEditSignals(true);
     m_sync = true;
-    writeRTCTime();
+    if (!writeRTCTime()) {
+        m_sync = false;
+        messageBox(true, tr("Sync local date and time failed."));
+    }
 }
 
 void DeviceRTCViewer::handleData(DB::ErrorType error, qint64, const DB::CommandBaseFrame& reply)

@@ -77,8 +77,9 @@ private:
     void attachEditSignals(bool attach);
     bool readTimeZone(QString& message, bool release);
     bool writeTimeZone(QString& message, bool release);
-    void readRTCTime();
-    void writeRTCTime();
+    // Queue the asynchronous clock requests; false when nothing was queued.
+    bool readRTCTime();
+    bool writeRTCTime();
     bool updateDateTime();
     bool sendZoneRequest(quint8 command, const QByteArray& parameters, bool release,
                          TarselMonitor::DeviceBase::CommandBaseFrame& reply);
