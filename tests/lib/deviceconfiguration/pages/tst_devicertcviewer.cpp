@@ -238,6 +238,36 @@ private slots:
             QVERIFY(!f.memory->systemRequests().contains(0x4050));
     }
 
+    void clockFailuresArriveAsReplies_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("write refused") << int(DeviceSim::SystemFault::Status) << "pushButtonTimeW"
+                                       << "Write PLC time failed.";
+        QTest::newRow("sync refused") << int(DeviceSim::SystemFault::Status) << "pushButtonSync"
+                                      << "Sync local date and time failed.";
+        QTest::newRow("write unanswered") << int(DeviceSim::SystemFault::Silent) << "pushButtonTimeW"
+                                          << "Write PLC time failed.";
+    }
+    void clockFailuresArriveAsReplies()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, button);
+        QFETCH(QString, text);
+        Online f("clockfail");
+        f.memory->setSystemFault(0x40, 0x51, {DeviceSim::SystemFault::Kind(kind), 3, 1});
+        BoxWatcher boxes;
+        click(f.page(), button.toLatin1().constData());
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes.size(), 1, 30000);
+        QCOMPARE(boxes.boxes.first().text, text);
+        // The sync flag ended with that reply: a plain write reports as such.
+        f.memory->setSystemFault(0x40, 0x51, {});
+        click(f.page(), "pushButtonTimeW");
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes.size(), 2, 5000);
+        QCOMPARE(boxes.boxes.last().text, QStringLiteral("Write PLC time successed."));
+    }
+
     void zoneButtonsTellTheDebugSession()
     {
         Online f("zone");
