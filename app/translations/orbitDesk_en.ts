@@ -2262,6 +2262,10 @@
         <source>is already occupied</source>
         <translation>is already occupied</translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::BaseDiagramStepPageView</name>
@@ -2341,6 +2345,85 @@
     <message>
         <source>Describe</source>
         <translation>Describe</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::CommunicationSetting</name>
+    <message>
+        <source>Scan</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>Port number</source>
+        <translation>Port number</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Baud rate</translation>
+    </message>
+    <message>
+        <source>Data bits</source>
+        <translation>Data bits</translation>
+    </message>
+    <message>
+        <source>Stop bits</source>
+        <translation>Stop bits</translation>
+    </message>
+    <message>
+        <source>Parity bits</source>
+        <translation>Parity bits</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Subnet mask</translation>
+    </message>
+    <message>
+        <source>Default gateway</source>
+        <translation>Default gateway</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>MAC Address</translation>
+    </message>
+    <message>
+        <source>Read MAC</source>
+        <translation>Read MAC</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Serial port</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
+    <message>
+        <source>Add new baudrate</source>
+        <translation>Add new baudrate</translation>
+    </message>
+    <message>
+        <source>Input new baudrate</source>
+        <translation>Input new baudrate</translation>
+    </message>
+    <message>
+        <source>The watchdog of task %1 needs a time of 0 to 65535 and a sensitivity of 0 to 255.</source>
+        <translation>The watchdog of task %1 needs a time of 0 to 65535 and a sensitivity of 0 to 255.</translation>
+    </message>
+    <message>
+        <source>Read MAC failed</source>
+        <translation>Read MAC failed</translation>
     </message>
 </context>
 <context>
@@ -2719,6 +2802,185 @@
     <message>
         <source>Fieldbus</source>
         <translation>Fieldbus</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::DeviceRTCViewer</name>
+    <message>
+        <source>Universal Coordinated Time</source>
+        <translation>Universal Coordinated Time</translation>
+    </message>
+    <message>
+        <source>International Date Line West</source>
+        <translation>International Date Line West</translation>
+    </message>
+    <message>
+        <source>Pacific Time (United States and Canada)</source>
+        <translation>Pacific Time (United States and Canada)</translation>
+    </message>
+    <message>
+        <source>Beijing, Chongqing, Hong Kong Special Administrative Region</source>
+        <translation>Beijing, Chongqing, Hong Kong Special Administrative Region</translation>
+    </message>
+    <message>
+        <source>Sun.</source>
+        <translation>Sun.</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>Mon.</translation>
+    </message>
+    <message>
+        <source>Tues.</source>
+        <translation>Tues.</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>Wed.</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>Thur.</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>Fri.</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>Sat.</translation>
+    </message>
+    <message>
+        <source>LAN Network</source>
+        <translation>LAN Network</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP Address</translation>
+    </message>
+    <message>
+        <source>Subnet Mask</source>
+        <translation>Subnet Mask</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>RTC Configuration</source>
+        <translation>RTC Configuration</translation>
+    </message>
+    <message>
+        <source>PLC Time</source>
+        <translation>PLC Time</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Sync To Local Date/Time</source>
+        <translation>Sync To Local Date/Time</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Time Zone</translation>
+    </message>
+    <message>
+        <source>Current Time</source>
+        <translation>Current Time</translation>
+    </message>
+    <message>
+        <source>PLC Time Zone</source>
+        <translation>PLC Time Zone</translation>
+    </message>
+    <message>
+        <source>Start Offset</source>
+        <translation>Start Offset</translation>
+    </message>
+    <message>
+        <source>Preserve Length</source>
+        <translation>Preserve Length</translation>
+    </message>
+    <message>
+        <source>Preserve Range</source>
+        <translation>Preserve Range</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>bytes</translation>
+    </message>
+    <message>
+        <source>Read time zone failed.</source>
+        <translation>Read time zone failed.</translation>
+    </message>
+    <message>
+        <source>Read time zone successed.</source>
+        <translation>Read time zone successed.</translation>
+    </message>
+    <message>
+        <source>Write time zone failed.</source>
+        <translation>Write time zone failed.</translation>
+    </message>
+    <message>
+        <source>Write time zone successed.</source>
+        <translation>Write time zone successed.</translation>
+    </message>
+    <message>
+        <source>Read PLC time failed.</source>
+        <translation>Read PLC time failed.</translation>
+    </message>
+    <message>
+        <source>Write PLC time failed.</source>
+        <translation>Write PLC time failed.</translation>
+    </message>
+    <message>
+        <source>Sync local date and time failed.</source>
+        <translation>Sync local date and time failed.</translation>
+    </message>
+    <message>
+        <source>Read PLC time successed.</source>
+        <translation>Read PLC time successed.</translation>
+    </message>
+    <message>
+        <source>Sync local date and time successed.</source>
+        <translation>Sync local date and time successed.</translation>
+    </message>
+    <message>
+        <source>Write PLC time successed.</source>
+        <translation>Write PLC time successed.</translation>
+    </message>
+    <message>
+        <source>Read net config successed</source>
+        <translation>Read net config successed</translation>
+    </message>
+    <message>
+        <source>Read net config failed</source>
+        <translation>Read net config failed</translation>
+    </message>
+    <message>
+        <source>Write net config failed</source>
+        <translation>Write net config failed</translation>
+    </message>
+    <message>
+        <source>Write net config successed</source>
+        <translation>Write net config successed</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>Unused</translation>
     </message>
 </context>
 <context>

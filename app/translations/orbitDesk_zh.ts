@@ -2262,6 +2262,10 @@
         <source>is already occupied</source>
         <translation>已被占用</translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::BaseDiagramStepPageView</name>
@@ -2341,6 +2345,85 @@
     <message>
         <source>Describe</source>
         <translation>描述</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::CommunicationSetting</name>
+    <message>
+        <source>Scan</source>
+        <translation>扫描</translation>
+    </message>
+    <message>
+        <source>Port number</source>
+        <translation>端口号</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>波特率</translation>
+    </message>
+    <message>
+        <source>Data bits</source>
+        <translation>数据位</translation>
+    </message>
+    <message>
+        <source>Stop bits</source>
+        <translation>停止位</translation>
+    </message>
+    <message>
+        <source>Parity bits</source>
+        <translation>校验位</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>子网掩码</translation>
+    </message>
+    <message>
+        <source>Default gateway</source>
+        <translation>默认网关</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>MAC地址</translation>
+    </message>
+    <message>
+        <source>Read MAC</source>
+        <translation>读取MAC</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>串口</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>以太网</translation>
+    </message>
+    <message>
+        <source>Add new baudrate</source>
+        <translation>添加新波特率</translation>
+    </message>
+    <message>
+        <source>Input new baudrate</source>
+        <translation>输入新波特率</translation>
+    </message>
+    <message>
+        <source>The watchdog of task %1 needs a time of 0 to 65535 and a sensitivity of 0 to 255.</source>
+        <translation>任务 %1 的看门狗时间须为 0 到 65535，灵敏度须为 0 到 255。</translation>
+    </message>
+    <message>
+        <source>Read MAC failed</source>
+        <translation>读取MAC失败</translation>
     </message>
 </context>
 <context>
@@ -2719,6 +2802,185 @@
     <message>
         <source>Fieldbus</source>
         <translation>现场总线</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::DeviceRTCViewer</name>
+    <message>
+        <source>Universal Coordinated Time</source>
+        <translation>协调世界时</translation>
+    </message>
+    <message>
+        <source>International Date Line West</source>
+        <translation>国际日期变更线西</translation>
+    </message>
+    <message>
+        <source>Pacific Time (United States and Canada)</source>
+        <translation>太平洋时间(美国和加拿大)</translation>
+    </message>
+    <message>
+        <source>Beijing, Chongqing, Hong Kong Special Administrative Region</source>
+        <translation>北京，重庆，香港特别行政区</translation>
+    </message>
+    <message>
+        <source>Sun.</source>
+        <translation>周日</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>周一</translation>
+    </message>
+    <message>
+        <source>Tues.</source>
+        <translation>周二</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>周三</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>周四</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>周五</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>周六</translation>
+    </message>
+    <message>
+        <source>LAN Network</source>
+        <translation>网络配置</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP 地址</translation>
+    </message>
+    <message>
+        <source>Subnet Mask</source>
+        <translation>子网掩码</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>网关</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>读取</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>写入</translation>
+    </message>
+    <message>
+        <source>RTC Configuration</source>
+        <translation>时钟配置</translation>
+    </message>
+    <message>
+        <source>PLC Time</source>
+        <translation>PLC时间</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Sync To Local Date/Time</source>
+        <translation>同步本地日期/时间</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>时区</translation>
+    </message>
+    <message>
+        <source>Current Time</source>
+        <translation>当前时间</translation>
+    </message>
+    <message>
+        <source>PLC Time Zone</source>
+        <translation>PLC时区</translation>
+    </message>
+    <message>
+        <source>Start Offset</source>
+        <translation>保存起始位置</translation>
+    </message>
+    <message>
+        <source>Preserve Length</source>
+        <translation>长度</translation>
+    </message>
+    <message>
+        <source>Preserve Range</source>
+        <translation>保存范围</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>字节</translation>
+    </message>
+    <message>
+        <source>Read time zone failed.</source>
+        <translation>读取时区失败。</translation>
+    </message>
+    <message>
+        <source>Read time zone successed.</source>
+        <translation>读取时区成功。</translation>
+    </message>
+    <message>
+        <source>Write time zone failed.</source>
+        <translation>写入时区失败。</translation>
+    </message>
+    <message>
+        <source>Write time zone successed.</source>
+        <translation>写入时区成功。</translation>
+    </message>
+    <message>
+        <source>Read PLC time failed.</source>
+        <translation>读取PLC时间失败。</translation>
+    </message>
+    <message>
+        <source>Write PLC time failed.</source>
+        <translation>写入PLC时间失败。</translation>
+    </message>
+    <message>
+        <source>Sync local date and time failed.</source>
+        <translation>同步本地日期和时间失败。</translation>
+    </message>
+    <message>
+        <source>Read PLC time successed.</source>
+        <translation>读取PLC时间成功。</translation>
+    </message>
+    <message>
+        <source>Sync local date and time successed.</source>
+        <translation>同步本地日期和时间成功。</translation>
+    </message>
+    <message>
+        <source>Write PLC time successed.</source>
+        <translation>写入PLC时间成功。</translation>
+    </message>
+    <message>
+        <source>Read net config successed</source>
+        <translation>读取网络配置成功</translation>
+    </message>
+    <message>
+        <source>Read net config failed</source>
+        <translation>读取网络配置失败</translation>
+    </message>
+    <message>
+        <source>Write net config failed</source>
+        <translation>写入网络配置失败</translation>
+    </message>
+    <message>
+        <source>Write net config successed</source>
+        <translation>写入网络配置成功</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>未使用</translation>
     </message>
 </context>
 <context>

@@ -8,7 +8,13 @@
 #include "helpers/variableInfo.h"
 #include "showmode.h"
 
+#include <map>
+#include <memory>
 #include <utility>
+
+namespace ZELStudio {
+class Task;
+}
 
 namespace ZELEditor {
 class BaseViewer;
@@ -83,7 +89,30 @@ public:
     bool getIsEnterSimulater() const { return m_isEnterSimulater; }
     void setIsEnterSimulater(bool simulator) { m_isEnterSimulater = simulator; }
 
+    // --- The controller's time zone (signed hours from UTC), set by the
+    // system settings page after it read or wrote the PLC's zone; the log
+    // and diagnosis views convert their record times with it.
+    void setTimeZone(qint8 hours) { m_timeZone = hours; }
+    qint8 getTimeZone() const { return m_timeZone; }
+
+    // --- Task watchdogs of a device's generated program: task kind (0
+    // freewheeling, 1 cyclic, 2 event) -> task number (from 1, in the
+    // device's task order) -> task. Filled by the code generation; empty
+    // for a device it has not seen (device names compared ignoring case).
+    using TaskWatchDogInfo = std::map<int, std::map<int, std::shared_ptr<ZELStudio::Task>>>;
+    TaskWatchDogInfo getTaskWatchDogInfo(const QString& deviceName) const
+    {
+        return m_taskWatchDogs.value(deviceName.toUpper());
+    }
+    void setTaskWatchDogInfo(const QString& deviceName, const TaskWatchDogInfo& info)
+    {
+        m_taskWatchDogs.insert(deviceName.toUpper(), info);
+    }
+
 signals:
+    // The session's time zone changed: views showing device times convert again.
+    void updateDateTimeByTimeZone();
+
     // Fired on every tick of the variable-polling timer.
     void updateVarInfo();
 
@@ -102,6 +131,8 @@ private:
     QMap<QString, QMap<QString, ZELEditor::GlobalVarView*>> m_gvlViewers;
     QMap<QString, QMap<int, QString>> m_taskNames;
     bool m_isEnterSimulater = false;
+    qint8 m_timeZone = 8;
+    QMap<QString, TaskWatchDogInfo> m_taskWatchDogs; // upper-case device name
     QMap<QString, QMap<QString, std::pair<QString, int>>> m_prepared; // device to key to (value, tag)
 };
 

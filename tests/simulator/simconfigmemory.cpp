@@ -22,6 +22,17 @@ std::shared_ptr<SimConfigMemory> SimConfigMemory::install(SimDevice& device, int
             return gone;
         });
     }
+    auto system = [weak](const UdapFrame& request, Transport) {
+        if (auto self = weak.lock())
+            return self->handleSystem(request);
+        UdapReply gone;
+        gone.status = 2;
+        return gone;
+    };
+    for (int sub : {0x50, 0x51, 0x52, 0x53, 0x56})
+        device.setUdapHandler(kGroup, sub, system);
+    for (int sub : {0x03, 0x04})
+        device.setUdapHandler(kNetworkGroup, sub, system);
     device.attachModel(memory);
     return memory;
 }
@@ -129,6 +140,148 @@ UdapReply SimConfigMemory::handle(const UdapFrame& request)
         const int count = qMax(0, int(record.length) - missingBytes);
         reply.payload += image.mid(int(record.address), count);
     }
+    return reply;
+}
+
+QDateTime SimConfigMemory::clockUtc() const
+{
+    QMutexLocker lock(&mutex);
+    return clockBase;
+}
+
+void SimConfigMemory::setClockUtc(const QDateTime& utc)
+{
+    QMutexLocker lock(&mutex);
+    clockBase = utc.toUTC();
+}
+
+QByteArray SimConfigMemory::lastClockWrite() const
+{
+    QMutexLocker lock(&mutex);
+    return clockWrite;
+}
+
+uint8_t SimConfigMemory::zoneByte() const
+{
+    QMutexLocker lock(&mutex);
+    return zone;
+}
+
+void SimConfigMemory::setZoneByte(uint8_t value)
+{
+    QMutexLocker lock(&mutex);
+    zone = value;
+}
+
+void SimConfigMemory::setMac(const QByteArray& six)
+{
+    QMutexLocker lock(&mutex);
+    mac = six;
+}
+
+QByteArray SimConfigMemory::network() const
+{
+    QMutexLocker lock(&mutex);
+    return net;
+}
+
+void SimConfigMemory::setNetwork(const QByteArray& twelve)
+{
+    QMutexLocker lock(&mutex);
+    net = twelve;
+}
+
+void SimConfigMemory::setNetworkEcho(const QByteArray& twelve)
+{
+    QMutexLocker lock(&mutex);
+    netEcho = twelve;
+}
+
+void SimConfigMemory::setSystemFault(uint8_t group, uint8_t command, const SystemFault& fault)
+{
+    QMutexLocker lock(&mutex);
+    systemFaults.insert((int(group) << 8) | command, fault);
+}
+
+QList<int> SimConfigMemory::systemRequests() const
+{
+    QMutexLocker lock(&mutex);
+    return systemLog;
+}
+
+UdapReply SimConfigMemory::handleSystem(const UdapFrame& request)
+{
+    const QByteArray& p = request.payload;
+    QMutexLocker lock(&mutex);
+    const uint8_t command = request.serviceCode();
+    const int code = (int(request.command) << 8) | command;
+    systemLog.append(code);
+    UdapReply reply;
+    reply.payload = QByteArray(1, char(command));
+    const SystemFault fault = systemFaults.value(code);
+    if (fault.kind == SystemFault::Silent) {
+        reply.silent = true;
+        return reply;
+    }
+    if (fault.kind == SystemFault::Status) {
+        reply.status = fault.status;
+        return reply;
+    }
+    bool wellFormed = true;
+    switch (code) {
+    case 0x4050: {
+        const QDateTime now = clockBase;
+        wellFormed = p.size() == 1;
+        reply.payload.append(char(now.date().year() - 2000));
+        reply.payload.append(char(now.date().month()));
+        reply.payload.append(char(now.date().day()));
+        reply.payload.append(char(now.time().hour()));
+        reply.payload.append(char(now.time().minute()));
+        reply.payload.append(char(now.time().second()));
+        break;
+    }
+    case 0x4051:
+        wellFormed = p.size() == 8;
+        if (wellFormed) {
+            clockWrite = p.mid(1);
+            clockBase = QDateTime(QDate(2000 + uint8_t(p.at(1)), uint8_t(p.at(2)), uint8_t(p.at(3))),
+                                  QTime(uint8_t(p.at(4)), uint8_t(p.at(5)), uint8_t(p.at(6))), Qt::UTC);
+        }
+        break;
+    case 0x4052:
+        wellFormed = p.size() == 1;
+        reply.payload.append(char(zone));
+        break;
+    case 0x4053:
+        wellFormed = p.size() == 2;
+        if (wellFormed)
+            zone = uint8_t(p.at(1));
+        break;
+    case 0x4056:
+        wellFormed = p.size() == 1;
+        reply.payload.append(mac);
+        break;
+    case 0x4103:
+        wellFormed = p.size() == 1;
+        reply.payload.append(net);
+        break;
+    case 0x4104:
+        wellFormed = p.size() == 13;
+        if (wellFormed) {
+            net = netEcho.size() == 12 ? netEcho : p.mid(1);
+            reply.payload.append(net);
+        }
+        break;
+    default:
+        wellFormed = false;
+    }
+    if (!wellFormed) {
+        reply.status = kRefused;
+        reply.payload.truncate(1);
+        return reply;
+    }
+    if (fault.kind == SystemFault::Short)
+        reply.payload.truncate(fault.keep);
     return reply;
 }
 

@@ -1,6 +1,8 @@
 #include "pagecreators.h"
 
 #include "deviceiomappingviewer.h"
+#include "communicationsetting.h"
+#include "devicertcviewer.h"
 #include "placeholderpages.h"
 
 #include <QObject>

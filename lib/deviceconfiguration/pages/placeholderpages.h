@@ -36,7 +36,6 @@ public:
     };
 
 // Controller, modules and high-speed I/O.
-VELMORA_PLACEHOLDER_PAGE(DeviceRTCViewer)
 VELMORA_PLACEHOLDER_PAGE(DeviceLogInfoViewer)
 VELMORA_PLACEHOLDER_PAGE(DeviceDiagnoseViewer)
 VELMORA_PLACEHOLDER_PAGE(DeviceStatusViewer)
@@ -90,19 +89,6 @@ VELMORA_PLACEHOLDER_PAGE(PDOConfigViewer)
 VELMORA_PLACEHOLDER_PAGE(CANopenLocalSlaveStationConfigViewer)
 
 #undef VELMORA_PLACEHOLDER_PAGE
-
-// The communication page: the window also sets its address.
-class CommunicationSetting : public PlaceholderPage
-{
-    Q_OBJECT
-public:
-    explicit CommunicationSetting(const QString& key, QWidget* parent = nullptr) : PlaceholderPage(key, parent) {}
-    void setIP(const QString& text) { m_ip = text; }
-    QString ip() const { return m_ip; }
-
-private:
-    QString m_ip;
-};
 
 // The expert process data page takes the slave's ESI record and
 // description (both may be empty).

@@ -7,6 +7,7 @@
 #include "devicefactory.h"
 #include "deviceparsemanage.h"
 #include "ibasedevice.h"
+#include "communicationsetting.h"
 #include "placeholderpages.h"
 #include "qsingleton.h"
 #include "undo/zelundomanager.h"
