@@ -41,6 +41,9 @@ ICONS = {
     "MenuBar/device_list.png": ("bar", (0x30, 0x3F, 0x9F)),
     "MenuBar/electronic_cam.png": ("ring", (0xAD, 0x14, 0x57)),
     "add_divergence.png": ("triangle", (0x00, 0x96, 0x88)),
+    "add.png": ("square", (0x2E, 0x7D, 0x32)),
+    "redo.png": ("ring", (0x15, 0x65, 0xC0)),
+    "scandevice.png": ("wave", (0x00, 0x83, 0x8F)),
     # drive function groups
     "ProjectTree/Overload.png": ("triangle", (0xC6, 0x28, 0x28)),
     "ProjectTree/current_ring.png": ("ring", (0xE5, 0x39, 0x35)),
