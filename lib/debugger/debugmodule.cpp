@@ -47,6 +47,7 @@ DebugModule::DebugModule(QObject* parent)
 {
     const QDateTime now = QDateTime::currentDateTime();
     m_timeZone = qint8(now.offsetFromUtc() / 3600);
+    qRegisterMetaType<std::vector<ZELStudio::BreakPointInfo>>();
     // The scan dialog asks whether the session works against the simulator.
     QPointer<DebugModule> self(this);
     TarselMonitor::DebuggerSimulatorQuery::set([self] { return self && self->getIsEnterSimulater(); });

@@ -273,3 +273,5 @@ private:
 };
 
 } // namespace ZELDebugger
+
+Q_DECLARE_METATYPE(std::vector<ZELStudio::BreakPointInfo>)
