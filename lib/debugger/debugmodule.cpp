@@ -314,8 +314,12 @@ void DebugModule::handleControlReply(quint16 key, DeviceBase::ErrorType error, c
             logFailure("获取设备状态失败，错误码[%1]", error);
         else if (!DebugFrames::readU8(reply.data, 1, state))
             ZELLogger::writeLogInfo(2, QStringLiteral("设备状态应答过短"), false);
-        else
+        else {
+            // The editors' margins read the state of their device's solution.
+            if (auto solution = manager()->getCurDebugSolution())
+                solution->setDeviceState(ZELStudio::E_PLC_STATE(state));
             emit getDeviceStateAck(uchar(state));
+        }
         break;
     }
     case 0x4052: {
