@@ -361,7 +361,7 @@ bool IecValueFormat::toWriteValue(VariableInfo& info, const QString& text, ShowM
         const IntegerKind& kind = kIntegers[type - 1];
         quint64 bits = 0;
         if (!parseInteger(text, kind, bits)) {
-            notice(QObject::tr("PreparedValue '%1' is not compatible with type '%2'.")
+            notice(tr("PreparedValue '%1' is not compatible with type '%2'.")
                        .arg(text, QLatin1String(kind.name)));
             return false;
         }
@@ -381,7 +381,7 @@ bool IecValueFormat::toWriteValue(VariableInfo& info, const QString& text, ShowM
             image = littleEndianImage(bits, 8);
         }
         if (!ok) {
-            notice(QObject::tr("PreparedValue '%1' is not compatible with type '%2'.")
+            notice(tr("PreparedValue '%1' is not compatible with type '%2'.")
                        .arg(text, type == kReal ? QStringLiteral("REAL") : QStringLiteral("LREAL")));
             return false;
         }

@@ -7,6 +7,7 @@
 #include "helpers/variableInfo.h"
 #include "showmode.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -26,6 +27,8 @@ namespace ZELDebugger {
 
 class IecValueFormat
 {
+    Q_DECLARE_TR_FUNCTIONS(IecValueFormat)
+
 public:
     // The display text of the record's value bytes (empty for what cannot
     // be shown).
