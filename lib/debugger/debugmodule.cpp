@@ -283,30 +283,24 @@ void DebugModule::handleControlReply(quint16 key, DeviceBase::ErrorType error, c
         emit printInfoSignals(code == 0 ? success : success + tr(" (code %1)").arg(code));
         emit(this->*ack)(code);
     };
+    const auto command = [&](const QString& failed, const char* log, const QString& success,
+                             void (DebugModule::*ack)(uint)) {
+        if (ok) {
+            result(success, ack);
+            return;
+        }
+        emit printInfoSignals(failed);
+        logFailure(log, error);
+    };
     switch (key) {
     case 0x4033:
-        if (!ok) {
-            emit printInfoSignals(tr("Reset failed"));
-            logFailure("设备复位失败，错误码[%1]", error);
-        } else {
-            result(tr("Reset success"), &DebugModule::deviceResetAck);
-        }
+        command(tr("Reset failed"), "设备复位失败，错误码[%1]", tr("Reset success"), &DebugModule::deviceResetAck);
         break;
     case 0x4034:
-        if (!ok) {
-            emit printInfoSignals(tr("Run failed"));
-            logFailure("设备运行失败，错误码[%1]", error);
-        } else {
-            result(tr("Run success"), &DebugModule::programRunAck);
-        }
+        command(tr("Run failed"), "设备运行失败，错误码[%1]", tr("Run success"), &DebugModule::programRunAck);
         break;
     case 0x4035:
-        if (!ok) {
-            emit printInfoSignals(tr("Stop failed"));
-            logFailure("设备停止失败，错误码[%1]", error);
-        } else {
-            result(tr("Stop success"), &DebugModule::programStopAck);
-        }
+        command(tr("Stop failed"), "设备停止失败，错误码[%1]", tr("Stop success"), &DebugModule::programStopAck);
         break;
     case 0x4036: {
         uint32_t state = 0;

@@ -162,21 +162,18 @@ void DebugModule::handleBreakReply(quint16 key, DeviceBase::ErrorType error, con
     const bool ok = error == DeviceBase::ERR_OK;
     switch (key) {
     case 0x6101:
-        if (!ok) {
-            emit printInfoSignals(tr("Add breakpoint failed"));
-            ZELLogger::writeLogInfo(2, QStringLiteral("添加断点失败，错误码[%1]").arg(int(error)), false);
-        } else {
-            parseBreakPointBack(reply, true);
+    case 0x6102: {
+        const bool add = key == 0x6101;
+        if (ok) {
+            parseBreakPointBack(reply, add);
+            break;
         }
+        emit printInfoSignals(add ? tr("Add breakpoint failed") : tr("Delete breakpoint failed"));
+        ZELLogger::writeLogInfo(
+            2, (add ? QStringLiteral("添加断点失败，错误码[%1]") : QStringLiteral("删除断点失败，错误码[%1]")).arg(int(error)),
+            false);
         break;
-    case 0x6102:
-        if (!ok) {
-            emit printInfoSignals(tr("Delete breakpoint failed"));
-            ZELLogger::writeLogInfo(2, QStringLiteral("删除断点失败，错误码[%1]").arg(int(error)), false);
-        } else {
-            parseBreakPointBack(reply, false);
-        }
-        break;
+    }
     case 0x6104:
         if (!ok)
             ZELLogger::writeLogInfo(2, QStringLiteral("请求断点停靠位置失败，错误码[%1]").arg(int(error)), false);
