@@ -239,6 +239,11 @@ private:
     QString deviceKind() const;
     void clearPollingLists();
     void releaseRead(qint64 requestId);
+    // Copies count reply items, the first one's data at offset, into the
+    // records from list[first] on; each further item starts header bytes
+    // past the data before it.
+    void copyItems(const std::vector<ZELStudio::VariableInfo*>& list, size_t first, uint32_t count,
+                   const QByteArray& payload, int offset, int header, const char* shortText);
 
     uint m_lastBreakAddress = 0;
     QMap<QString, QMap<QString, ZELEditor::BaseViewer*>> m_instToBaseView;

@@ -203,14 +203,20 @@ void DebugModule::parseDataNonCon(const DeviceBase::CommandBaseFrame& reply, qin
         if (uint32_t(v->address) == address && v->byteLen == length && DebugFrames::wireZone(v->areaCode) == zone)
             break;
     }
-    int offset = 11;
-    for (size_t i = n; i < m_areaVars.size() && i < n + count; ++i) {
-        VariableInfo* v = m_areaVars[i];
+    copyItems(m_areaVars, n, count, p, 11, 9, "数据区读应答过短[%1]");
+}
+
+void DebugModule::copyItems(const std::vector<VariableInfo*>& list, size_t first, uint32_t count,
+                            const QByteArray& p, int offset, int header, const char* shortText)
+{
+    for (size_t i = first; i < list.size() && i < first + count; ++i) {
+        VariableInfo* v = list[i];
         if (offset + int(v->byteLen) > p.size()) {
-            ZELLogger::writeLogInfo(2, QStringLiteral("数据区读应答过短[%1]").arg(p.size()), false);
+            ZELLogger::writeLogInfo(2, QString::fromUtf8(shortText).arg(p.size()), false);
             return;
         }
         if (isBitVariable(v)) {
+            // One byte serves every bit variable of that byte.
             const uint8_t byte = uint8_t(p.at(offset));
             for (VariableInfo* w : m_bitVarsByAddress[v->areaCode - 1][uint32_t(v->address)]) {
                 if (!w->valueBytes.empty())
@@ -221,7 +227,7 @@ void DebugModule::parseDataNonCon(const DeviceBase::CommandBaseFrame& reply, qin
             for (size_t b = 0; b < bytes; ++b)
                 v->valueBytes[b] = uint8_t(p.at(offset + int(b)));
         }
-        offset += int(v->byteLen) + 9;
+        offset += int(v->byteLen) + header;
     }
 }
 
@@ -241,18 +247,7 @@ void DebugModule::parseDeviceNonCon(const DeviceBase::CommandBaseFrame& reply, q
         if (uint32_t(m_memoryVars[first]->address) == address && m_memoryVars[first]->byteLen == length)
             break;
     }
-    int offset = 13;
-    for (size_t j = first; j < m_memoryVars.size() && j < first + count; ++j) {
-        VariableInfo* v = m_memoryVars[j];
-        if (offset + int(v->byteLen) > p.size()) {
-            ZELLogger::writeLogInfo(2, QStringLiteral("内存读应答过短[%1]").arg(p.size()), false);
-            return;
-        }
-        const size_t bytes = std::min<size_t>(v->byteLen, v->valueBytes.size());
-        for (size_t b = 0; b < bytes; ++b)
-            v->valueBytes[b] = uint8_t(p.at(offset + int(b)));
-        offset += int(v->byteLen) + 8;
-    }
+    copyItems(m_memoryVars, first, count, p, 13, 8, "内存读应答过短[%1]");
 }
 
 } // namespace ZELDebugger
