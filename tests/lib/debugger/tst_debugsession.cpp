@@ -13,9 +13,15 @@
 #include "store/zelparsermanager.h"
 
 #include "dbgtestsupport.h"
+#include "missingtool.h"
 #include "quietperiod.h"
 
+#include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -112,6 +118,75 @@ struct PlcFixture {
     }
 };
 
+bool run(const QString& program, const QStringList& args, QByteArray* output)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    const bool ok = p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    *output = p.readAll();
+    return ok;
+}
+
+// The counter program of the simulated PLC, built as the build pipeline
+// builds a motion controller's program: the stand-in compiler, then gcc
+// against the kit. Empty path and the reason on failure.
+struct CounterProgram {
+    QString path;
+    QString iecToC;
+    QString varOffsets;
+    QList<QList<int>> rows; // "iectoc.txt": kind, ?, ST line, ?, C line, ?
+    QMap<QString, quint32> offsets;
+    QString error;
+};
+
+CounterProgram buildCounter(const QString& folder)
+{
+    CounterProgram b;
+    const QString gcc = QStandardPaths::findExecutable(QStringLiteral("gcc"));
+    if (gcc.isEmpty()) {
+        b.error = QStringLiteral("gcc is not installed");
+        return b;
+    }
+    const QString work = folder + "/build", lib = folder + "/lib";
+    QDir().mkpath(work);
+    QByteArray out;
+    if (!run(QStringLiteral(VELMORA_PROGRAM_DIR "/compiler/51202/OrbitCompiler.exe"),
+             {"-g", "-m", "-I", lib, "-T", work, QStringLiteral(VELMORA_COUNTER_PROJECT)}, &out)) {
+        b.error = QStringLiteral("compiler failed: ") + QString::fromUtf8(out);
+        return b;
+    }
+    const QString inc = lib + "/HaldenStudio/libs";
+    if (!run(gcc, {"-shared", "-fPIC", "-g", "-w", "-I", lib, "-I", inc, "-I", inc + "/common", "-I", inc + "/components",
+                   "-o", work + "/plc_app.so", work + "/POUS.c", work + "/resource1.c", lib + "/ubuntu/libplcrt.a"},
+             &out)) {
+        b.error = QStringLiteral("gcc failed: ") + QString::fromUtf8(out);
+        return b;
+    }
+    b.path = work + "/plc_app.so";
+    b.iecToC = work + "/iectoc.txt";
+    b.varOffsets = work + "/varoffset.txt";
+    QFile offsets(b.varOffsets), rows(b.iecToC);
+    if (offsets.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : offsets.readAll().split('\n')) {
+            const QList<QByteArray> f = line.split(' ');
+            if (f.size() == 2)
+                b.offsets.insert(QString::fromLatin1(f.at(0)), f.at(1).toUInt());
+        }
+    }
+    if (rows.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : rows.readAll().split('\n')) {
+            QList<int> row;
+            for (const QByteArray& f : line.split(' '))
+                if (!f.isEmpty())
+                    row << f.toInt();
+            if (row.size() == 6)
+                b.rows << row;
+        }
+    }
+    return b;
+}
+
 } // namespace
 
 class TestDebugSession : public QObject
@@ -134,6 +209,7 @@ private slots:
     void debugViewerByCutKey();
     void identityOfATextDrive();
     void identityOfAPlc();
+    void runningProgramEndToEnd();
 };
 
 void TestDebugSession::requestLayouts()
@@ -551,6 +627,94 @@ void TestDebugSession::identityOfAPlc()
     store->modifyDeviceModel(fixture.device, QStringLiteral("KEEP"));
     QVERIFY(!session.readDeviceSerialNumber());
     QCOMPARE(store->getDeviceModel(fixture.device), QStringLiteral("KEEP"));
+}
+
+void TestDebugSession::runningProgramEndToEnd()
+{
+    QTemporaryDir folder;
+    const CounterProgram program = buildCounter(folder.path());
+    if (program.path.isEmpty()) {
+        qWarning().noquote() << program.error;
+        VELMORA_SKIP_MISSING_TOOL("the counter program could not be built");
+    }
+    DeviceSim::DeviceSimulator sim;
+    auto plc = DeviceSim::SimPlc::install(sim.device(), DeviceSim::PlcModel::MotionControl);
+    const QString device = uniqueName("mc");
+    addToProject(projectDevice(device, QStringLiteral("Motion Control"), {{"CommunicationType", "1"}}));
+    bindLanDevice(device, sim.host(), sim.startUdapTcp());
+    goOnline();
+
+    // The debug information: every row's ST line is a breakable line of MAIN.
+    auto solution = std::make_shared<ZELStudio::DebugSolution>();
+    ZELStudio::LineMap lines;
+    int ifLine = 0;
+    for (const auto& row : program.rows) {
+        lines["MAIN"][unsigned(row.at(2))] = ZELStudio::LineInfo{uint32_t(row.at(2)), uint32_t(row.at(3)), 0};
+        if (row.at(0) == 1 && ifLine == 0)
+            ifLine = row.at(2);
+    }
+    QVERIFY(ifLine > 0);
+    solution->setLineMap(lines);
+    solution->setElfFile(program.path.toStdString());
+    solution->setIecToCFile(program.iecToC.toStdString());
+    solution->setVarOffsetFile(program.varOffsets.toStdString());
+    solution->setDeviceName(device.toStdString());
+    QVERIFY(solution->init());
+    manager()->addOneDebugSolution(device.toStdString(), solution);
+    manager()->setCurDeviceName(device.toStdString());
+
+    DebugModule session;
+    // The program goes down and starts (cold reset, then run).
+    ZELDebugger::GroupUnpackBase& transfer = session;
+    TarselMonitor::DownloadInfoStruct info;
+    info.deviceName = device;
+    info.filePath = program.path;
+    info.programType = TarselMonitor::ProgramUserCode;
+    info.resetMode = 1;
+    QVERIFY(transfer.downloadFile(info, false));
+    QTRY_COMPARE_WITH_TIMEOUT(plc->runState(), 0, 20000);
+
+    QSignalSpy states(&session, &DebugModule::getDeviceStateAck);
+    QSignalSpy at(&session, &DebugModule::breakAt);
+    session.loginSuccess();
+    std::vector<VariableInfo> records{variable("CONFIG__GVL__N", 0, int(program.offsets.value("CONFIG__GVL__N")), 3, 4)};
+    PolledView view(session, records);
+    session.insertShowWidget(&view);
+    // A counter of the running program rises between polls.
+    QTRY_VERIFY_WITH_TIMEOUT(session.getValue(records[0], ZELStudio::ShowDecimal).toInt() > 5, 5000);
+    const int first = session.getValue(records[0], ZELStudio::ShowDecimal).toInt();
+    QTRY_VERIFY_WITH_TIMEOUT(session.getValue(records[0], ZELStudio::ShowDecimal).toInt() > first, 5000);
+
+    // A breakpoint on the IF line holds the program there.
+    ZELStudio::BreakPointInfo point;
+    QVERIFY(solution->setBreakPoint("MAIN", unsigned(ifLine), point));
+    session.addBreakPointTo({point}, true);
+    QTRY_VERIFY_WITH_TIMEOUT(!states.isEmpty() && states.last().at(0).toInt() == 2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!at.isEmpty(), 5000);
+    QCOMPARE(at.last().at(0).toString(), device);
+    QCOMPARE(at.last().at(1).toString(), QStringLiteral("MAIN"));
+    QCOMPARE(at.last().at(2).toULongLong(), qulonglong(ifLine));
+    QCOMPARE(at.last().at(3).toUInt(), 0u);
+    QCOMPARE(session.lastBreakAddress(), point.address);
+
+    // A step stops at one of its candidates.
+    std::vector<ZELStudio::BreakPointInfo> next;
+    solution->getNextBreakPoints(point.address, next);
+    QVERIFY(!next.empty());
+    QSignalSpy addresses(&session, &DebugModule::breakAtAddress);
+    session.searchBreakPointToStepOver();
+    QTRY_VERIFY_WITH_TIMEOUT(session.lastBreakAddress() != point.address && session.lastBreakAddress() != 0, 10000);
+    bool candidate = false;
+    for (const auto& n : next)
+        candidate = candidate || n.address == session.lastBreakAddress();
+    QVERIFY(candidate);
+
+    session.deleteBreakPointFrom({point}, true);
+    session.programRun();
+    QTRY_COMPARE_WITH_TIMEOUT(plc->runState(), 0, 10000);
+    session.stopTimer();
+    goOffline();
+    manager()->removeDebugSolution(device.toStdString());
 }
 
 QTEST_MAIN(TestDebugSession)
