@@ -143,8 +143,13 @@ void DebugModule::renameDevice(const QString& oldName, const QString& newName)
     move(m_instToDebugView);
     move(m_instToGVLDebugView);
     move(m_taskNames);
-    if (m_functionBlockUses.contains(oldName.toUpper()))
-        m_functionBlockUses.insert(newName.toUpper(), m_functionBlockUses.take(oldName.toUpper()));
+    // Tables keyed by the upper-case name.
+    const auto moveUpper = [&](auto& map) {
+        if (map.contains(oldName.toUpper()))
+            map.insert(newName.toUpper(), map.take(oldName.toUpper()));
+    };
+    moveUpper(m_functionBlockUses);
+    moveUpper(m_taskWatchDog);
 }
 
 void DebugModule::pouVariablesChangedSlot(const QString& deviceName, const QString& pouName,
@@ -356,6 +361,33 @@ void DebugModule::removeTaskIdAndNameInfo(const QString& deviceName)
 void DebugModule::clearTaskIdAndNameInfo()
 {
     m_taskNames.clear();
+}
+
+void DebugModule::insertTaskWatchDogInfo(const QString& deviceName, int taskType, int taskNumber,
+                                         std::shared_ptr<ZELStudio::Task> task)
+{
+    m_taskWatchDog[deviceName.toUpper()][taskType].insert(taskNumber, std::move(task));
+}
+
+DebugModule::TaskWatchDogMap DebugModule::getTaskWatchDogInfo(const QString& deviceName) const
+{
+    return m_taskWatchDog.value(deviceName.toUpper());
+}
+
+void DebugModule::removeTaskWatchDogInfo(const QString& deviceName)
+{
+    m_taskWatchDog.remove(deviceName.toUpper());
+}
+
+void DebugModule::clearTaskWatchDogInfo()
+{
+    m_taskWatchDog.clear();
+}
+
+void DebugModule::insertFunctionBlockUseInfoMap(const QString& deviceName, const QString& pouName,
+                                                const QString& useInfo)
+{
+    m_functionBlockUses[deviceName.toUpper()][pouName.toUpper()].insert(useInfo);
 }
 
 QSet<QString> DebugModule::getFunctionBlockUseInfo(const QString& deviceName, const QString& fbName) const

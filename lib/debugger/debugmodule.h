@@ -35,6 +35,7 @@ class GlobalVarView;
 
 namespace ZELStudio {
 class DebugSolution;
+class Task;
 struct TimeInfo;
 
 // How a reset starts the program again.
@@ -153,6 +154,14 @@ public:
     QMap<int, QString> getTaskIdAndNameInfo(const QString& deviceName) const;
     void removeTaskIdAndNameInfo(const QString& deviceName);
     void clearTaskIdAndNameInfo();
+    // Watchdog settings per task, by task type and number; the device
+    // name is compared in upper case.
+    using TaskWatchDogMap = QMap<int, QMap<int, std::shared_ptr<ZELStudio::Task>>>;
+    void insertTaskWatchDogInfo(const QString& deviceName, int taskType, int taskNumber,
+                                std::shared_ptr<ZELStudio::Task> task);
+    TaskWatchDogMap getTaskWatchDogInfo(const QString& deviceName) const;
+    void removeTaskWatchDogInfo(const QString& deviceName);
+    void clearTaskWatchDogInfo();
     // The instance names of a function block in a device's compiled
     // program (device and block names compared ignoring case).
     QSet<QString> getFunctionBlockUseInfo(const QString& deviceName, const QString& fbName) const;
@@ -181,6 +190,8 @@ public:
     void clearVarPreparedValue(const QString& deviceName, const QString& key);
 
 public slots:
+    // Adds an instance path under which the function block pouName is used.
+    void insertFunctionBlockUseInfoMap(const QString& deviceName, const QString& pouName, const QString& useInfo);
     void controlProgram(const QString& type);
     void loopRunBreak();
     void loopRunVar();
@@ -272,6 +283,7 @@ private:
 
     QMap<QString, QMap<QString, QSet<QString>>> m_functionBlockUses; // upper-case device name
     QMap<QString, QMap<int, QString>> m_taskNames;
+    QMap<QString, TaskWatchDogMap> m_taskWatchDog; // upper-case device name
     QMap<QString, QSet<QString>> m_forced;    // upper-case device name to upper-case keys
     QMap<QString, QSet<QString>> m_constants; // likewise
     QMap<QString, QMap<QString, std::pair<QString, int>>> m_prepared; // device to key to (value, tag)

@@ -7,6 +7,7 @@
 #include "debugmodule.h"
 #include "debugsolution.h"
 #include "extendtypes.h"
+#include "pou.h"
 #include "hardwareconfiguration.h"
 #include "qsingleton.h"
 #include "simplc.h"
@@ -207,6 +208,7 @@ private slots:
     void motionControllerSendsNoMemoryRead();
     void shortRepliesReleaseTheirRead();
     void debugViewerByCutKey();
+    void tablesFollowARenamedDevice();
     void identityOfATextDrive();
     void identityOfAPlc();
     void runningProgramEndToEnd();
@@ -578,6 +580,32 @@ void TestDebugSession::debugViewerByCutKey()
     QCOMPARE(created, 2);
     session.removeFromDebugViewMap(device);
     QVERIFY(session.getInstToDebugView().isEmpty());
+}
+
+void TestDebugSession::tablesFollowARenamedDevice()
+{
+    DebugModule session;
+    auto task = std::make_shared<ZELStudio::Task>();
+    session.insertTaskWatchDogInfo(QStringLiteral("Plc1"), 0, 1, task);
+    QCOMPARE(session.getTaskWatchDogInfo(QStringLiteral("PLC1")).value(0).value(1), task);
+    session.insertFunctionBlockUseInfoMap(QStringLiteral("Plc1"), QStringLiteral("FB1"), QStringLiteral("MAIN.INST1"));
+    session.insertFunctionBlockUseInfoMap(QStringLiteral("Plc1"), QStringLiteral("FB1"), QStringLiteral("MAIN.INST1"));
+    QCOMPARE(session.getFunctionBlockUseInfo(QStringLiteral("Plc1"), QStringLiteral("FB1")).size(), 1);
+    session.insertTaskIdAndNameInfo(QStringLiteral("Plc1"), 1, QStringLiteral("Main"));
+    auto* view = reinterpret_cast<ZELEditor::BaseViewer*>(quintptr(0x1000));
+    session.insertToBaseViewerMap(QStringLiteral("Plc1"), QStringLiteral("MAIN(MAIN_INST1)"), view);
+
+    session.renameDevice(QStringLiteral("Plc1"), QStringLiteral("Plc2"));
+    QCOMPARE(session.getTaskWatchDogInfo(QStringLiteral("PLC2")).value(0).value(1), task);
+    QVERIFY(session.getTaskWatchDogInfo(QStringLiteral("PLC1")).isEmpty());
+    QCOMPARE(session.getFunctionBlockUseInfo(QStringLiteral("Plc2"), QStringLiteral("FB1")).size(), 1);
+    QCOMPARE(session.getTaskName(QStringLiteral("Plc2"), 1), QStringLiteral("Main"));
+    QCOMPARE(session.getBaseViewer(QStringLiteral("Plc2"), QStringLiteral("MAIN(MAIN_INST1)")), view);
+    QVERIFY(!session.getBaseViewer(QStringLiteral("Plc1"), QStringLiteral("MAIN(MAIN_INST1)")));
+    // Lookups of an absent device create nothing.
+    QVERIFY(session.getTaskIdAndNameInfo(QStringLiteral("NONE")).isEmpty());
+    session.removeFromBaseViewMap(QStringLiteral("Plc2"));
+    QVERIFY(session.getFunctionBlockUseInfo(QStringLiteral("Plc2"), QStringLiteral("FB1")).isEmpty());
 }
 
 void TestDebugSession::identityOfATextDrive()
