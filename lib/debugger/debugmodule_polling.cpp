@@ -90,8 +90,7 @@ void DebugModule::clearPollingLists()
 
 void DebugModule::getAllSendVar()
 {
-    clearPollingLists();
-    m_pollSolution = ZELStudio::QSingleton<ZELStudio::DebugManager>::getInstance()->getCurDebugSolution();
+    clearPollingLists(); // the solution is fetched again by the first name looked up
     for (QWidget* widget : m_shownWidgets) {
         // The editors, lists and the task monitor register their variables
         // through addOneUsedVar when asked.
