@@ -129,6 +129,9 @@ void DebugModule::stopTimer()
     if (m_varTimer)
         m_varTimer->stop();
     m_pollingEnabled = false;
+    // Nobody reports the state any more: the editors show none.
+    if (auto solution = manager()->getCurDebugSolution())
+        solution->setDeviceState(ZELStudio::kPlcStateNone);
     emit inOutConnect(false);
 }
 

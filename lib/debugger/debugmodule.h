@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 
@@ -273,7 +274,8 @@ private:
     std::shared_ptr<ZELStudio::DebugSolution> m_pollSolution;
     QSet<QString> m_oversizeLogged;
     bool m_pollingEnabled = false;
-    QSet<QWidget*> m_shownWidgets;
+    // Guarded: a view may be deleted without being hidden first.
+    QHash<QWidget*, QPointer<QWidget>> m_shownWidgets;
     QSet<qint64> m_pendingReadIds;
     QHash<qint64, quint16> m_requestKeys; // request id -> group << 8 | command
     QMap<QString, ZELStudio::VariableInfo*> m_usedVarNames;

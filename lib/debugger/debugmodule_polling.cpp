@@ -30,7 +30,7 @@ bool isBitVariable(const VariableInfo* v)
 void DebugModule::insertShowWidget(QWidget* widget)
 {
     if (widget)
-        m_shownWidgets.insert(widget);
+        m_shownWidgets.insert(widget, widget);
 }
 
 void DebugModule::removeShowWidget(QWidget* widget)
@@ -91,7 +91,9 @@ void DebugModule::clearPollingLists()
 void DebugModule::getAllSendVar()
 {
     clearPollingLists(); // the solution is fetched again by the first name looked up
-    for (QWidget* widget : m_shownWidgets) {
+    for (const QPointer<QWidget>& widget : QList<QPointer<QWidget>>(m_shownWidgets.values())) {
+        if (!widget)
+            continue;
         // The editors, lists and the task monitor register their variables
         // through addOneUsedVar when asked.
         if (widget->metaObject()->indexOfMethod("collectUsedVariables()") >= 0)

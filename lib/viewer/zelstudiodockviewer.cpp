@@ -318,7 +318,9 @@ void ZelStudioDockViewer::makeConnectorManager()
     // The text editors' margins ask for the PLC state of their device.
     ZELEditor::EditorMargin::setPlcStateQuery([](const QString& device) {
         const auto solution = QSingleton<DebugManager>::getInstance()->getDebugSolution(device.toStdString());
-        return solution ? int(solution->getDeviceState()) : -1;
+        if (!solution || solution->getDeviceState() == kPlcStateNone)
+            return -1;
+        return int(solution->getDeviceState());
     });
     if (ZELDebugger::CommController::sm_pInstance) {
         connect(ZELDebugger::CommController::sm_pInstance, &ZELDebugger::CommController::isStartScanDevice,

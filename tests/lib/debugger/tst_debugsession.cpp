@@ -468,6 +468,16 @@ void TestDebugSession::pollingReadsMemoryAndBits()
     QCOMPARE(int(records[1].valueBytes[0]), 0);
     QCOMPARE(int(records[2].valueBytes[0]), 1);
     QCOMPARE(int(records[3].valueBytes[0]), 0);
+    // A view deleted while shown is simply gone from polling.
+    {
+        std::vector<VariableInfo> more{variable("Q9", 2, 9, 5, 1)};
+        auto* transient = new PolledView(session, more);
+        session.insertShowWidget(transient);
+        delete transient;
+    }
+    session.loopRunVar();
+    QTRY_COMPARE_WITH_TIMEOUT(session.pendingReadCount(), 0, 5000);
+    QCOMPARE(int(session.getAreaVars().size()), 1);
     // Hidden: nothing is read.
     session.removeShowWidget(&view);
     const int before = fixture.requests(0x65, 0x02).size() + fixture.requests(0x65, 0x32).size();
