@@ -12,7 +12,6 @@
 #include <QDateTime>
 #include <QPointer>
 #include <QTimer>
-#include <QTimeZone>
 
 namespace ZELDebugger {
 

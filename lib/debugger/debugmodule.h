@@ -74,6 +74,12 @@ public:
     bool getIsEnterSimulater() const { return m_isEnterSimulater; }
     void setIsEnterSimulater(bool simulator) { m_isEnterSimulater = simulator; }
 
+    // Reads a device's model and serial number (a text-command drive
+    // answers "INFO", any other device the identity request) into the
+    // project; false, with the project unchanged, when the device does not
+    // answer.
+    bool readDeviceSerialNumber(const QString& device);
+
     // ---- time zone
     void readTimeZoneInfo();
     void setTimeZone(char hours) { m_timeZone = qint8(hours); }
@@ -202,9 +208,6 @@ public slots:
     void deleteBreakPointFrom(const std::vector<ZELStudio::BreakPointInfo>& breakPointVec, bool needBack);
     // Reads the current device's model and serial number into the project.
     bool readDeviceSerialNumber();
-public:
-    bool readDeviceSerialNumber(const QString& device);
-public slots:
     void pouVariablesChangedSlot(const QString& deviceName, const QString& pouName, const QString& variableName,
                                  bool isPouChanged);
     void showCentralWidget(QWidget* widget, const QString& deviceName, const QString& nodeName);
