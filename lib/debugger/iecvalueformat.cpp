@@ -407,14 +407,14 @@ bool IecValueFormat::toWriteValue(VariableInfo& info, const QString& text, ShowM
         if (!matched)
             return false;
         const QList<int> n = numbersAfterPrefix(upper);
-        ZELStudio::IecTimespec spec;
+        ZELStudio::IecTimespec moment;
         if (type == kDate && n.size() == 3)
-            spec = ZELStudio::__date_to_timespec(n[2], n[1], n[0]);
+            moment = ZELStudio::__date_to_timespec(n[2], n[1], n[0]);
         else if (type == kDt && n.size() == 6)
-            spec = ZELStudio::__dt_to_timespec(n[5], n[4], n[3], n[2], n[1], n[0]);
+            moment = ZELStudio::__dt_to_timespec(n[5], n[4], n[3], n[2], n[1], n[0]);
         else
             return false;
-        image = timeImage(TimeInfo{spec.seconds, spec.nanoseconds});
+        image = timeImage(TimeInfo{moment.seconds, moment.nanoseconds});
     } else if (type == kString) {
         if (text.size() < 2 || !text.startsWith(QLatin1Char('\'')) || !text.endsWith(QLatin1Char('\'')))
             return false;
