@@ -654,6 +654,13 @@
     </message>
 </context>
 <context>
+    <name>IecValueFormat</name>
+    <message>
+        <source>PreparedValue &apos;%1&apos; is not compatible with type &apos;%2&apos;.</source>
+        <translation>PreparedValue &apos;%1&apos; is not compatible with type &apos;%2&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>OfflineDeviceView</name>
     <message>
         <source>Form</source>
@@ -1827,6 +1834,57 @@
     <message>
         <source>生成设备描述文件失败。</source>
         <translation>Generating the device description file failed.</translation>
+    </message>
+</context>
+<context>
+    <name>ZELDebugger::DebugModule</name>
+    <message>
+        <source> (code %1)</source>
+        <translation> (code %1)</translation>
+    </message>
+    <message>
+        <source>Reset failed</source>
+        <translation>Reset failed</translation>
+    </message>
+    <message>
+        <source>Reset success</source>
+        <translation>Reset success</translation>
+    </message>
+    <message>
+        <source>Run failed</source>
+        <translation>Run failed</translation>
+    </message>
+    <message>
+        <source>Run success</source>
+        <translation>Run success</translation>
+    </message>
+    <message>
+        <source>Stop failed</source>
+        <translation>Stop failed</translation>
+    </message>
+    <message>
+        <source>Stop success</source>
+        <translation>Stop success</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Break at 0x</source>
+        <translation>Break at 0x</translation>
+    </message>
+    <message>
+        <source>Add breakpoint failed</source>
+        <translation>Add breakpoint failed</translation>
+    </message>
+    <message>
+        <source>Delete breakpoint failed</source>
+        <translation>Delete breakpoint failed</translation>
     </message>
 </context>
 <context>
@@ -3708,6 +3766,18 @@ from online device</translation>
         <source>Device detected as connected，releasing resources，please wait</source>
         <translation>Device detected as connected, releasing resources, please wait</translation>
     </message>
+    <message>
+        <source>Step</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Delete all breakpoints</source>
+        <translation>Delete all breakpoints</translation>
+    </message>
+    <message>
+        <source>Simulator</source>
+        <translation>Simulator</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::ParameterDelegation</name>
@@ -3866,6 +3936,81 @@ from online device</translation>
     <message>
         <source>Stopping online scan，please wait</source>
         <translation>Stopping online scan, please wait</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::QueryToDownload</name>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>State is changed. Need to download?</source>
+        <translation>State is changed. Need to download?</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Option</translation>
+    </message>
+    <message>
+        <source>Startup Mode</source>
+        <translation>Startup Mode</translation>
+    </message>
+    <message>
+        <source>Keep Stop(default)</source>
+        <translation>Keep Stop(default)</translation>
+    </message>
+    <message>
+        <source>Cold Reset</source>
+        <translation>Cold Reset</translation>
+    </message>
+    <message>
+        <source>Hot Reset</source>
+        <translation>Hot Reset</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Project did not compile, please compile</source>
+        <translation>Project did not compile, please compile</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Download failed</translation>
+    </message>
+    <message>
+        <source>Timeout error</source>
+        <translation>Timeout error</translation>
+    </message>
+    <message>
+        <source>Length error</source>
+        <translation>Length error</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>CRC error</translation>
+    </message>
+    <message>
+        <source>MD5 error</source>
+        <translation>MD5 error</translation>
+    </message>
+    <message>
+        <source>Check sum error</source>
+        <translation>Check sum error</translation>
+    </message>
+    <message>
+        <source>Index error</source>
+        <translation>Index error</translation>
     </message>
 </context>
 <context>
@@ -5850,10 +5995,6 @@ effect after restarting this application.</translation>
     <message>
         <source>Tips</source>
         <translation>Tips</translation>
-    </message>
-    <message>
-        <source>The program download is not available in this version.</source>
-        <translation>The program download is not available in this version.</translation>
     </message>
     <message>
         <source>The firmware download is not available in this version.</source>

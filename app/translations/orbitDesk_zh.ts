@@ -654,6 +654,13 @@
     </message>
 </context>
 <context>
+    <name>IecValueFormat</name>
+    <message>
+        <source>PreparedValue &apos;%1&apos; is not compatible with type &apos;%2&apos;.</source>
+        <translation>预置值“%1”与类型“%2”不兼容。</translation>
+    </message>
+</context>
+<context>
     <name>OfflineDeviceView</name>
     <message>
         <source>Form</source>
@@ -1827,6 +1834,57 @@
     <message>
         <source>生成设备描述文件失败。</source>
         <translation>生成设备描述文件失败。</translation>
+    </message>
+</context>
+<context>
+    <name>ZELDebugger::DebugModule</name>
+    <message>
+        <source> (code %1)</source>
+        <translation>（代码 %1）</translation>
+    </message>
+    <message>
+        <source>Reset failed</source>
+        <translation>复位失败</translation>
+    </message>
+    <message>
+        <source>Reset success</source>
+        <translation>复位成功</translation>
+    </message>
+    <message>
+        <source>Run failed</source>
+        <translation>运行失败</translation>
+    </message>
+    <message>
+        <source>Run success</source>
+        <translation>运行成功</translation>
+    </message>
+    <message>
+        <source>Stop failed</source>
+        <translation>停止失败</translation>
+    </message>
+    <message>
+        <source>Stop success</source>
+        <translation>停止成功</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Break at 0x</source>
+        <translation>停在断点 0x</translation>
+    </message>
+    <message>
+        <source>Add breakpoint failed</source>
+        <translation>添加断点失败</translation>
+    </message>
+    <message>
+        <source>Delete breakpoint failed</source>
+        <translation>删除断点失败</translation>
     </message>
 </context>
 <context>
@@ -3708,6 +3766,18 @@ from online device</source>
         <source>Device detected as connected，releasing resources，please wait</source>
         <translation>检测到设备已连接，正在释放资源，请稍候</translation>
     </message>
+    <message>
+        <source>Step</source>
+        <translation>单步</translation>
+    </message>
+    <message>
+        <source>Delete all breakpoints</source>
+        <translation>删除所有断点</translation>
+    </message>
+    <message>
+        <source>Simulator</source>
+        <translation>仿真</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::ParameterDelegation</name>
@@ -3866,6 +3936,81 @@ from online device</source>
     <message>
         <source>Stopping online scan，please wait</source>
         <translation>正在停止在线扫描，请稍候</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::QueryToDownload</name>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>State is changed. Need to download?</source>
+        <translation>状态已改变，是否需要下载？</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Startup Mode</source>
+        <translation>启动模式</translation>
+    </message>
+    <message>
+        <source>Keep Stop(default)</source>
+        <translation>保持停止（默认）</translation>
+    </message>
+    <message>
+        <source>Cold Reset</source>
+        <translation>冷复位</translation>
+    </message>
+    <message>
+        <source>Hot Reset</source>
+        <translation>热复位</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Project did not compile, please compile</source>
+        <translation>工程未编译，请先编译</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>下载失败</translation>
+    </message>
+    <message>
+        <source>Timeout error</source>
+        <translation>超时错误</translation>
+    </message>
+    <message>
+        <source>Length error</source>
+        <translation>长度错误</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>CRC 校验错误</translation>
+    </message>
+    <message>
+        <source>MD5 error</source>
+        <translation>MD5 校验错误</translation>
+    </message>
+    <message>
+        <source>Check sum error</source>
+        <translation>校验和错误</translation>
+    </message>
+    <message>
+        <source>Index error</source>
+        <translation>索引错误</translation>
     </message>
 </context>
 <context>
@@ -5852,10 +5997,6 @@ effect after restarting this application.</source>
     <message>
         <source>Tips</source>
         <translation>提示</translation>
-    </message>
-    <message>
-        <source>The program download is not available in this version.</source>
-        <translation>此版本不支持程序下载。</translation>
     </message>
     <message>
         <source>The firmware download is not available in this version.</source>

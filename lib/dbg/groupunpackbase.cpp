@@ -27,17 +27,19 @@ namespace {
 
 // Live callers and their tickets. The controller checks it before every
 // delivery, so a reply for an object destroyed after its request was taken
-// is dropped instead of reaching freed memory.
+// is dropped instead of reaching freed memory. Both outlive every caller:
+// process-wide singletons that are callers end in static destruction, after
+// function-local statics made later would be gone.
 QMutex& registryMutex()
 {
-    static QMutex mutex;
-    return mutex;
+    static QMutex* mutex = new QMutex;
+    return *mutex;
 }
 
 QHash<const GroupUnpackBase*, quint64>& registry()
 {
-    static QHash<const GroupUnpackBase*, quint64> callers;
-    return callers;
+    static auto* callers = new QHash<const GroupUnpackBase*, quint64>;
+    return *callers;
 }
 
 std::atomic<quint64> g_nextTicket{1};

@@ -1,4 +1,6 @@
 #include "devicelinkerstatuswidget.h"
+#include "debugmanager.h"
+#include "debugmodule.h"
 
 #include "devicefunctionbase.h"
 #include "devicelistmanager.h"
@@ -282,47 +284,7 @@ void DeviceLinkerStatusWidget::sendDeviceModeCommand()
 
 bool DeviceLinkerStatusWidget::readDeviceSerialNumber(const QString& device)
 {
-    DeviceBase::ErrorType error = DeviceBase::ERR_OK;
-    DeviceBase::CommandBaseFrame reply;
-    QString model;
-    QString serial;
-    if (store()->isRX7TLCDeviceCategory(device)) {
-        groupAndSendSync(device, OnlineFrames::textRequest("INFO"), error, reply, ZELDebugger::AppendPrece, false, true);
-        if (error != DeviceBase::ERR_OK) {
-            ZELLogger::writeLogInfo(2, QStringLiteral("获取设备基本信息失败，错误码[%1]").arg(int(error)), false);
-            return false;
-        }
-        const QStringList lines = OnlineFrames::deviceText(reply.data).split(QStringLiteral("\r\n"));
-        for (const QString& line : lines) {
-            const QStringList parts = line.split(QLatin1Char(':'));
-            if (parts.size() < 2)
-                continue;
-            const QString key = parts.at(0).trimmed();
-            if (key.compare(QLatin1String("Drive model number"), Qt::CaseInsensitive) == 0)
-                model = parts.at(1).trimmed();
-            else if (key.compare(QLatin1String("Product S/N"), Qt::CaseInsensitive) == 0)
-                serial = parts.at(1).trimmed();
-        }
-    } else {
-        groupAndSendSync(device, OnlineFrames::debugGroupRequest(QByteArray(1, '\x01')), error, reply,
-                         ZELDebugger::AppendPrece, false, true);
-        if (error != DeviceBase::ERR_OK) {
-            ZELLogger::writeLogInfo(2, QStringLiteral("获取设备基本信息失败，错误码[%1]").arg(int(error)), false);
-            return false;
-        }
-        const QByteArray serialArea = reply.data.size() > 57 ? reply.data.mid(26, 32) : QByteArray(32, '\0');
-        const QByteArray modelArea = reply.data.size() > 25 ? reply.data.mid(6, 20) : QByteArray(20, '\0');
-        auto description = store()->getMainConfiguration(device);
-        if (description && description->deviceCategory.compare(QLatin1String("servo"), Qt::CaseInsensitive) == 0) {
-            serial = OnlineFrames::deviceText(serialArea);
-            model = OnlineFrames::deviceText(modelArea);
-        } else {
-            serial = QString::fromLatin1(serialArea.mid(5, 12).toHex().toUpper());
-        }
-    }
-    store()->modifyDeviceSerialNumber(device, serial);
-    store()->modifyDeviceModel(device, model);
-    return true;
+    return QSingleton<DebugManager>::getInstance()->getDebugModule()->readDeviceSerialNumber(device);
 }
 
 bool DeviceLinkerStatusWidget::defaultModelCheck(const QString& device, QString& message)

@@ -1,5 +1,7 @@
 #include "onlineframes.h"
 
+#include "debugframes.h"
+
 namespace ZELStudio {
 namespace OnlineFrames {
 
@@ -7,14 +9,7 @@ using TarselMonitor::DeviceBase;
 
 Frame debugGroupRequest(const QByteArray& payload)
 {
-    Frame frame;
-    frame.udapCommand = kDebugGroup;
-    frame.commandCode = kDebugGroup;
-    frame.serviceCode = payload.isEmpty() ? 0 : uint8_t(payload.at(0));
-    frame.protocolType = DeviceBase::PROTOCOL_AUTO;
-    frame.data = payload;
-    frame.dataLength = payload.size();
-    return frame;
+    return ZELDebugger::DebugFrames::request(kDebugGroup, payload);
 }
 
 Frame loginRequest()

@@ -3,6 +3,8 @@
 #include "widgets/menuactionmanager.h"
 
 #include "commcontroller.h"
+#include "debugmanager.h"
+#include "debugmodule.h"
 #include "customLoadingDialog.h"
 #include "devicefunctionbase.h"
 #include "devicemanager.h"
@@ -89,6 +91,7 @@ OnlineInstallation::OnlineInstallation(const WindowSide& side) : QObject(side.wi
             m_side.onlineChanged(false);
     });
     connect(m_debug, &OnlineDebugCommands::programControlRequested, this, [behaviour] { behaviour(8); });
+    connectSession();
 
     m_confirm = [this](const QString& question) {
         const QString title = m_side.window ? m_side.window->windowTitle() : QString();
@@ -115,6 +118,60 @@ OnlineInstallation::OnlineInstallation(const WindowSide& side) : QObject(side.wi
              [this] { reset("HOT_RESET", tr("Do you want to perform a hot reset"), 2); });
     addEntry("actionInitValueReset", tr("Initial value reset"),
              [this] { reset("INITVALUE_RESET", tr("Do you want to perform initial value reset"), 3); });
+    addSessionEntries();
+}
+
+void OnlineInstallation::connectSession()
+{
+    ZELDebugger::DebugModule* session = QSingleton<DebugManager>::getInstance()->getDebugModule();
+    connect(m_debug, &OnlineDebugCommands::programControlRequested, session, &ZELDebugger::DebugModule::controlProgram);
+    connect(this, &OnlineInstallation::deviceResetRequested, session,
+            [session](int mode) { session->debugToDeviceReset(ZELStudio::RESETMODE(mode)); });
+    connect(m_debug, &OnlineDebugCommands::loggedIn, session, [session] { session->loginSuccess(); });
+    // Leaving online, orderly or by a lost link, ends the polling: the
+    // device would refuse every further request.
+    connect(m_debug, &OnlineDebugCommands::leftOnline, session, [session] {
+        session->stopTimer();
+        emit session->leaveDebugMode();
+        session->clearBreakAt();
+    });
+    connect(session, &ZELDebugger::DebugModule::getDeviceStateAck, this, &OnlineInstallation::handleDeviceState);
+    connect(session, &ZELDebugger::DebugModule::getFaultStateAck, this, &OnlineInstallation::handleFaultState);
+    connect(session, &ZELDebugger::DebugModule::getCpuUseRateAck, this, &OnlineInstallation::handleCpuUseRate);
+    connect(session, &ZELDebugger::DebugModule::showForceValueTipSignal, this,
+            &OnlineInstallation::showForceValueTipSlot);
+    connect(session, &ZELDebugger::DebugModule::printInfoSignals, this, [this](const QString& text) {
+        if (m_side.systemInfo)
+            m_side.systemInfo(text);
+    });
+}
+
+void OnlineInstallation::addSessionEntries()
+{
+    ZELDebugger::DebugModule* session = QSingleton<DebugManager>::getInstance()->getDebugModule();
+    addEntry("actionStep", tr("Step"), [session] { session->searchBreakPointToStepOver(); });
+    QAction* step = entry(QStringLiteral("actionStep"));
+    QPointer<QAction> guarded(step);
+    session->setStepActionHook([guarded](bool enabled) {
+        if (guarded)
+            guarded->setEnabled(enabled);
+    });
+    addEntry("actionDeleteAllBreakpoints", tr("Delete all breakpoints"), [session] {
+        std::map<uint32_t, BreakPointInfo> all;
+        QSingleton<DebugManager>::getInstance()->getAllBreakPoint(all);
+        std::vector<BreakPointInfo> points;
+        for (const auto& point : all)
+            points.push_back(point.second);
+        if (!points.empty())
+            session->deleteBreakPointFrom(points, true);
+    });
+    addEntry("actionSimulator", tr("Simulator"), [session, this] {
+        session->setIsEnterSimulater(!session->getIsEnterSimulater());
+        if (QAction* toggle = entry(QStringLiteral("actionSimulator")))
+            toggle->setChecked(session->getIsEnterSimulater());
+    });
+    if (QAction* toggle = entry(QStringLiteral("actionSimulator")))
+        toggle->setCheckable(true);
 }
 
 void OnlineInstallation::addEntry(const char* objectName, const QString& text, std::function<void()> run)

@@ -58,7 +58,8 @@ public:
     OnlineDebugCommands* debugCommands() const { return m_debug; }
     // The Debug menu entries without a registry id, by object name:
     // "actionLogin", "actionLogout", "actionRun", "actionStop",
-    // "actionColdReset", "actionHotReset", "actionInitValueReset".
+    // "actionColdReset", "actionHotReset", "actionInitValueReset",
+    // "actionStep", "actionDeleteAllBreakpoints", "actionSimulator".
     QAction* entry(const QString& objectName) const;
 
     // Resets ask first; answered Yes they are handed to the debugger.
@@ -90,6 +91,10 @@ signals:
 
 private:
     void addEntry(const char* objectName, const QString& text, std::function<void()> run);
+    // The debug session follows the login, the program commands and the
+    // resets; its reports reach the status lights.
+    void connectSession();
+    void addSessionEntries();
     void reset(const char* logText, const QString& question, int mode);
 
     WindowSide m_side;

@@ -17,6 +17,8 @@
 #include "commcontroller.h"
 #include "debugmanager.h"
 #include "debugmodule.h"
+#include "debugsolution.h"
+#include "editormargin.h"
 #include "devicelistmanager.h"
 #if VELMORA_HAVE_LIBMANAGE
 #include "libmanagerviewer.h"
@@ -324,6 +326,13 @@ void ZelStudioDockViewer::makeConnectorManager()
     ZELDebugger::DebugModule* module = QSingleton<DebugManager>::getInstance()->getDebugModule();
     connect(module, &ZELDebugger::DebugModule::switchDebugDeviceSignal, this,
             &ZelStudioDockViewer::switchDebugDeviceSlot);
+    // The text editors' margins ask for the PLC state of their device.
+    ZELEditor::EditorMargin::setPlcStateQuery([](const QString& device) {
+        const auto solution = QSingleton<DebugManager>::getInstance()->getDebugSolution(device.toStdString());
+        if (!solution || solution->getDeviceState() == kPlcStateNone)
+            return -1;
+        return int(solution->getDeviceState());
+    });
     if (ZELDebugger::CommController::sm_pInstance) {
         connect(ZELDebugger::CommController::sm_pInstance, &ZELDebugger::CommController::isStartScanDevice,
                 m_linkStatus, &DeviceLinkerStatusWidget::updateHeartState);

@@ -1,6 +1,8 @@
 // Menu bar, recent projects, tool bars and status bar of the main window.
 
 #include "zelstudiodockviewer.h"
+#include "onlinedebugcommands.h"
+#include "querytodownload.h"
 #include "onlineinstallation.h"
 #include "drivecommands.h"
 #include "zelprojecttreeviewer.h"
@@ -233,6 +235,12 @@ void ZelStudioDockViewer::createMenuBar()
         m_cpuUseRate->show();
     };
     m_online = new OnlineInstallation(side);
+    // A failed login is sent again while the download dialog wants its
+    // download (the dialog's flag starts set).
+    m_online->debugCommands()->setDownloadPending([this] {
+        const auto* dialog = findChild<QueryToDownload*>(QString(), Qt::FindDirectChildrenOnly);
+        return !dialog || dialog->getIsDownload();
+    });
     connect(m_online->driveCommands(), &DriveCommands::heartbeatPaused, this, [this](bool paused) {
         if (m_linkStatus)
             m_linkStatus->updateHeartState(paused);

@@ -16,6 +16,7 @@
 #include "statemachine.h"
 #include "debugmanager.h"
 #include "downloadbindlg.h"
+#include "querytodownload.h"
 #include "store/zelparsermanager.h"
 
 #include "base/qsingleton.h"
@@ -221,7 +222,14 @@ void ZelStudioDockViewer::downloadProject()
 {
     if (!canRun(ZELDebugger::StateMachine::StartDownload))
         return;
-    m_prompts->information(tr("Tips"), tr("The program download is not available in this version."));
+    // One dialog for the life of the window.
+    auto* dialog = findChild<QueryToDownload*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!dialog)
+        dialog = new QueryToDownload(m_projectTree, QString(), this);
+    dialog->setDeviceName(currentDebugDevice());
+    dialog->setIsDownload(true);
+    dialog->bottonCanUse(true);
+    dialog->exec();
 }
 
 void ZelStudioDockViewer::downloadPackage()

@@ -40,13 +40,13 @@ bool CommunicationSetting::download()
 bool CommunicationSetting::downloadTaskWatchDog()
 {
     const auto info = QSingleton<DebugManager>::getInstance()->getDebugModule()->getTaskWatchDogInfo(m_strDeviceName);
-    for (const auto& kind : info) {
-        const QString address = watchDogAddress(kind.first);
+    for (auto kind = info.cbegin(); kind != info.cend(); ++kind) {
+        const QString address = watchDogAddress(kind.key());
         if (address.isEmpty())
             continue;
         QList<PlcSystemCodec::WatchDogEntry> entries;
         QString failedTask;
-        if (!PlcSystemCodec::watchDogEntries(kind.second, entries, failedTask)) {
+        if (!PlcSystemCodec::watchDogEntries(kind.value(), entries, failedTask)) {
             // A time or sensitivity the table cannot carry would reach the
             // PLC cut or as 0: refuse the download and name the task.
             const QString text = tr("The watchdog of task %1 needs a time of 0 to 65535 and a sensitivity of 0 to 255.")

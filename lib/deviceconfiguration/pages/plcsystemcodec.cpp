@@ -91,20 +91,20 @@ bool clockRecord(const QDateTime& utc, QByteArray& record)
 bool watchDogEntries(const TaskMap& tasks, QList<WatchDogEntry>& entries, QString& failedTask)
 {
     entries.clear();
-    for (const auto& item : tasks) {
-        const auto& task = item.second;
+    for (auto item = tasks.cbegin(); item != tasks.cend(); ++item) {
+        const auto& task = item.value();
         if (!task || task->watchDog.enabled.compare(QLatin1String("true"), Qt::CaseInsensitive) != 0)
             continue;
         bool timeOk = false;
         bool factorOk = false;
         const uint time = task->watchDog.time.trimmed().toUInt(&timeOk);
         const uint factor = task->watchDog.sensitivity.trimmed().toUInt(&factorOk);
-        if (!timeOk || time > 65535 || !factorOk || factor > 255 || item.first < 0 || item.first > 255) {
-            failedTask = task->name.isEmpty() ? QString::number(item.first) : task->name;
+        if (!timeOk || time > 65535 || !factorOk || factor > 255 || item.key() < 0 || item.key() > 255) {
+            failedTask = task->name.isEmpty() ? QString::number(item.key()) : task->name;
             entries.clear();
             return false;
         }
-        entries << WatchDogEntry{item.first, quint16(time), quint8(factor)};
+        entries << WatchDogEntry{item.key(), quint16(time), quint8(factor)};
     }
     return true;
 }

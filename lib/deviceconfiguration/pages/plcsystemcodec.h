@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QMap>
 #include <QString>
 
 #include <map>
@@ -59,7 +60,7 @@ struct WatchDogEntry {
     quint16 time = 0;
     quint8 factor = 0;
 };
-using TaskMap = std::map<int, std::shared_ptr<Task>>;
+using TaskMap = QMap<int, std::shared_ptr<Task>>;
 // The enabled tasks ("true", case ignored) of one kind in task number
 // order. False, with the task's name in failedTask, when a time is not a
 // number 0..65535 or a sensitivity not a number 0..255.

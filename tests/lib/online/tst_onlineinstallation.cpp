@@ -12,6 +12,9 @@
 #include "globalsignalmanager.h"
 #include "qsingleton.h"
 #include "onlineinstallation.h"
+#include "debugmanager.h"
+#include "debugmodule.h"
+#include "simplc.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -57,6 +60,7 @@ private slots:
     void deviceReportsDriveLightsAndRules();
     void reconnectionOverlay();
     void releasingLeavesOnlineAndAutoConnect();
+    void sessionFollowsTheEntries();
 };
 
 namespace {
@@ -225,6 +229,38 @@ void TestOnlineInstallation::releasingLeavesOnlineAndAutoConnect()
              int(ZELDebugger::StateMachine::ProjectOpen));
     bus->init();
     emit ZELDebugger::CommController::sm_pInstance->isStartScanDevice(false);
+}
+
+void TestOnlineInstallation::sessionFollowsTheEntries()
+{
+    DeviceSim::DeviceSimulator sim;
+    auto plc = DeviceSim::SimPlc::install(sim.device(), DeviceSim::PlcModel::Plc);
+    const QString device = QStringLiteral("session-plc");
+    addToProject(projectDevice(device, QStringLiteral("PLC"), {{"CommunicationType", "1"}}));
+    bindLanDevice(device, sim.host(), sim.startUdapTcp());
+    QSingleton<DebugManager>::getInstance()->setCurDeviceName(device.toStdString());
+    goOnline();
+    Window window;
+    QStringList info;
+    OnlineInstallation::WindowSide side = sideOf(window, &info);
+    QList<QList<int>> lights;
+    side.light = [&lights](int light, bool visible, int c) { lights << QList<int>{light, int(visible), c}; };
+    auto* online = new OnlineInstallation(side);
+    for (const char* name : {"actionStep", "actionDeleteAllBreakpoints", "actionSimulator"})
+        QVERIFY2(online->entry(QLatin1String(name)), name);
+    online->entry(QStringLiteral("actionRun"))->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(info.contains(QStringLiteral("Run success")), 5000);
+    QCOMPARE(plc->runState(), 0);
+    // The session's state reports reach the program light.
+    ZELDebugger::DebugModule* session = QSingleton<DebugManager>::getInstance()->getDebugModule();
+    session->getDeviceState();
+    QTRY_VERIFY_WITH_TIMEOUT(lights.contains(QList<int>{0, 1, 0}), 5000);
+    // The simulator entry toggles the session's flag.
+    const bool before = session->getIsEnterSimulater();
+    online->entry(QStringLiteral("actionSimulator"))->trigger();
+    QCOMPARE(session->getIsEnterSimulater(), !before);
+    online->entry(QStringLiteral("actionSimulator"))->trigger();
+    goOffline();
 }
 
 QTEST_MAIN(TestOnlineInstallation)
