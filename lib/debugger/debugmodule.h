@@ -94,6 +94,10 @@ signals:
     // download switched it); its communication settings page follows.
     void changeUartBaudrateSignals(const QString& deviceName, quint32 baudRate);
 
+    // The fault state of the current device, from its fault page: 0 no
+    // fault or warning, 1 at least one fault, 2 warnings only.
+    void getFaultStateAck(uchar state);
+
 private:
     QMap<QString, QMap<QString, QSet<QString>>> m_functionBlockUses; // upper-case device name
     QMap<QString, QSet<QString>> m_forced;    // upper-case device name to upper-case keys
