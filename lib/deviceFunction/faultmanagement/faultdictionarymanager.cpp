@@ -173,7 +173,6 @@ bool FaultDictionaryManager::parseFaultDictionaryExcelFile(const QString& path)
     for (const QString& cell : lines.first().split(QLatin1Char(',')))
         header.append(cell.simplified());
 
-    auto& table = m_faultDictionary[model];
     for (int l = 1; l < lines.size(); ++l) {
         FaultDictionaryInfo entry;
         entry.faultCategory = category;
@@ -216,7 +215,7 @@ bool FaultDictionaryManager::parseFaultDictionaryExcelFile(const QString& path)
         const int number = hex.toInt(&ok, 16);
         if (!ok)
             continue;
-        table.insert(category == QLatin1String("4") ? number << 8 : number, entry);
+        m_faultDictionary[model].insert(category == QLatin1String("4") ? number << 8 : number, entry);
     }
     return true;
 }

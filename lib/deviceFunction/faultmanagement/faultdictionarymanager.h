@@ -48,9 +48,12 @@ public:
                                 QString& confirmMethod, QString& solution, int page) const;
     int getReasonCount(const QString& productModel, const QString& code) const;
 
+    // Takes one more dictionary file, by its suffix; whether it was taken.
+    // An INI file replaces its model's table, a CSV file adds to it.
+    bool parseFaultDictionaryFile(const QString& path);
+
 private:
     bool initFaultDictionaryAnalysis(const QString& rootDir, const QString& languageSuffix);
-    bool parseFaultDictionaryFile(const QString& path);
     bool parseFaultDictionaryIniFile(const QString& path);
     bool parseFaultDictionaryExcelFile(const QString& path);
     QString modelPartOf(const QString& path) const;

@@ -1,0 +1,638 @@
+// The first-generation fault page and its base against the simulated
+// drive: the fault code poll over Modbus TCP and RTU, the current-fault
+// table with its diagnostic package blocks, fault state and tips window,
+// the reset, the fault history, and the page's entry from the project tree.
+
+#include "faulttestsupport.h"
+
+#include "basefaultmanagementfunctionview.h"
+#include "boxwatcher.h"
+#include "commcontroller.h"
+#include "connector.h"
+#include "debugmanager.h"
+#include "debugmodule.h"
+#include "devicelistmanager.h"
+#include "faultdictionarymanager.h"
+#include "faultinfotipsdialog.h"
+#include "faultmanagementfunctionviewform.h"
+#include "globalsignalmanager.h"
+#include "log/log.h"
+#include "logtext.h"
+#include "qsingleton.h"
+#include "quietperiod.h"
+#include "slotstructure.h"
+#include "uploadpackagemanager.h"
+#include "zelconfig.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+using namespace ZELStudio;
+using namespace FaultTest;
+using DeviceSim::ModbusFrame;
+using DeviceSim::ModbusReply;
+using DeviceSim::SimStationRegisters;
+using DeviceSim::Transport;
+using DeviceSim::UdapFrame;
+using DeviceSim::UdapReply;
+
+namespace {
+
+constexpr int kWait = 5000;
+
+QSignalSpy* stateSpy()
+{
+    return new QSignalSpy(QSingleton<DebugManager>::getInstance()->getDebugModule(),
+                          &ZELDebugger::DebugModule::getFaultStateAck);
+}
+
+int lastState(const QSignalSpy& spy)
+{
+    return spy.isEmpty() ? -1 : int(spy.last().at(0).value<uchar>());
+}
+
+int blocks(const QString& text)
+{
+    return text.count(QRegularExpression(QStringLiteral("^\\[\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}\\]$"),
+                                         QRegularExpression::MultilineOption));
+}
+
+// The drive's history: records answered one per request.
+struct History {
+    QList<QByteArray> records;
+    int shortAt = -1;                        // the record whose reply is cut
+    int breakAt = -1;                        // the record during which the user interrupts
+    ZELStudio::BaseFaultManagementFunctionView* page = nullptr;
+    QList<QByteArray> requests;
+};
+
+void installHistory(DeviceSim::SimDevice& device, std::shared_ptr<History> history)
+{
+    device.setUdapHandler(0x40, 0x2E, [history](const UdapFrame& request, Transport) {
+        history->requests << request.payload;
+        UdapReply reply;
+        reply.payload = QByteArray(1, '\x2E');
+        const int n = history->records.size();
+        reply.payload.append(char(n & 0xFF)).append(char(n >> 8));
+        return reply;
+    });
+    device.setUdapHandler(0x40, 0x2F, [history](const UdapFrame& request, Transport) {
+        history->requests << request.payload;
+        const int first = uchar(request.payload.at(1)) | (uchar(request.payload.at(2)) << 8);
+        UdapReply reply;
+        reply.payload = QByteArray(1, '\x2F');
+        reply.payload.append(request.payload.mid(1, 2)).append('\x01').append('\0');
+        if (first < history->records.size())
+            reply.payload.append(history->records.at(first));
+        if (first == history->shortAt)
+            reply.payload.chop(3);
+        if (first == history->breakAt && history->page)
+            QMetaObject::invokeMethod(history->page, "onBreakProcess", Qt::BlockingQueuedConnection);
+        return reply;
+    });
+}
+
+} // namespace
+
+class TestFaultManagementPage : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_logDir;
+    QByteArray m_programName = QByteArrayLiteral("faultmanagementpage");
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void pollAddressesTheDrive_data();
+    void pollAddressesTheDrive();
+    void pollWithoutCodeMembers_data();
+    void pollWithoutCodeMembers();
+    void nonHexAddressIsNotPolled();
+    void textDriveGetsTextLines();
+    void newSameAndClearedFaults();
+    void warningOnlyGivesStateTwo();
+    void malformedRepliesAreRefused_data();
+    void malformedRepliesAreRefused();
+    void tickSkipsWhileReadsArePending();
+    void resetRefusalsAndWrite();
+    void tipsWindowDetailsAndClearCommand();
+    void offlineAndDeviceScan();
+    void pageGoneTakesItsTipsWindow();
+    void reasonPaging();
+
+    void historyReadsAndFormats();
+    void historyShortReplyKeepsEarlierRows();
+    void historyInterruptKeepsWhatWasRead();
+    void historyClearAndExport();
+
+    void entryPicksThePage_data();
+    void entryPicksThePage();
+};
+
+void TestFaultManagementPage::initTestCase()
+{
+    QVERIFY(m_logDir.isValid());
+    ZELLogger::initLogger(m_programName.data(), m_logDir.path());
+    QVERIFY(ZELConfig::setConfigData(QStringLiteral("Language/ProgramLanguageId"), QStringLiteral("0")));
+    FaultDictionaryManager::setDictionaryRoot(QStringLiteral(VELMORA_TEST_DATA_DIR "/parameter"));
+    installPackageSource();
+}
+
+void TestFaultManagementPage::init()
+{
+    DbgTest::goOnline();
+    DeviceFunctionBase::setDeviceBootMode(false);
+}
+
+void TestFaultManagementPage::cleanupTestCase()
+{
+    ZELDebugger::CommController::sm_pInstance->clearAllThread();
+    ZELLogger::shutdownLogger();
+}
+
+void TestFaultManagementPage::pollAddressesTheDrive_data()
+{
+    QTest::addColumn<bool>("serial");
+    QTest::addColumn<int>("unit");
+    QTest::newRow("Modbus TCP, axis 3") << false << 3;
+    QTest::newRow("Modbus RTU, station 7") << true << 7;
+}
+
+void TestFaultManagementPage::pollAddressesTheDrive()
+{
+    QFETCH(bool, serial);
+    QFETCH(int, unit);
+    Bench bench;
+    QVERIFY(serial ? bench.overSerial(loadM1(), uint8_t(unit)) : bench.overTcp(loadM1(), quint8(unit)));
+    // Going online polls at once; the warning is read before the fault.
+    QTRY_VERIFY_WITH_TIMEOUT(bench.reads().size() >= 4, kWait);
+    const auto reads = bench.reads();
+    QCOMPARE(reads.at(0).data, Bench::readOf(0x1F01));
+    QCOMPARE(reads.at(1).data, Bench::readOf(0x1F00));
+    QCOMPARE(reads.at(2).data, Bench::readOf(0x1F01));
+    QCOMPARE(reads.at(3).data, Bench::readOf(0x1F00));
+    for (const auto& read : reads)
+        QCOMPARE(int(read.unit), unit);
+    // The ticks come 500 ms apart.
+    QVERIFY(reads.at(2).atMs - reads.at(0).atMs >= 400);
+}
+
+void TestFaultManagementPage::pollWithoutCodeMembers_data()
+{
+    QTest::addColumn<QString>("dropped");
+    QTest::addColumn<int>("perTick");
+    QTest::newRow("only the warning") << "\"FaultCode\"" << 1;
+    QTest::newRow("neither") << "Code\"" << 0;
+}
+
+void TestFaultManagementPage::pollWithoutCodeMembers()
+{
+    QFETCH(QString, dropped);
+    QFETCH(int, perTick);
+    Bench bench;
+    QVERIFY(bench.overTcp(loadM1(QStringLiteral("M1"), {{dropped, QStringLiteral("\"Other") + dropped.mid(1)}})));
+    if (perTick == 0) {
+        QTRY_VERIFY_WITH_TIMEOUT(!bench.page->isQueryRunning(), kWait);
+        quietPeriod(700);
+        QCOMPARE(bench.reads().size(), 0);
+        QVERIFY(!bench.page->isQueryRunning());
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(bench.reads().size() >= 2, kWait);
+    for (const auto& read : bench.reads())
+        QCOMPARE(read.data, Bench::readOf(0x1F01));
+}
+
+void TestFaultManagementPage::nonHexAddressIsNotPolled()
+{
+    Bench bench;
+    QVERIFY(bench.overTcp(loadM1(QStringLiteral("M1"), {{"Modbus=\"1F00\"", "Modbus=\"XYZ\""}})));
+    QTRY_VERIFY_WITH_TIMEOUT(bench.reads().size() >= 2, kWait);
+    for (const auto& read : bench.reads())
+        QCOMPARE(read.data, Bench::readOf(0x1F01));
+    QTRY_VERIFY_WITH_TIMEOUT(VelmoraTest::logText(m_logDir.path()).contains(QStringLiteral("XYZ")), kWait);
+}
+
+void TestFaultManagementPage::textDriveGetsTextLines()
+{
+    // A text drive on a Modbus TCP link: text command lines, never a
+    // register read carrying ASCII.
+    Bench bench;
+    QVERIFY(bench.overTcp(loadM1(QStringLiteral("M1-LC"))));
+    QTRY_VERIFY_WITH_TIMEOUT(DriveTest::requestsOf(*bench.registers, 0x30).size() >= 2, kWait);
+    const auto lines = DriveTest::requestsOf(*bench.registers, 0x30);
+    QCOMPARE(lines.at(0).data, QByteArray("WRN\r\n"));
+    QCOMPARE(lines.at(1).data, QByteArray("FLT\r\n"));
+    QCOMPARE(bench.reads().size(), 0);
+}
+
+void TestFaultManagementPage::newSameAndClearedFaults()
+{
+    Bench bench;
+    std::unique_ptr<QSignalSpy> states(stateSpy());
+    QVERIFY(bench.overTcp(loadM1()));
+    auto* ui = bench.page->form();
+    // No fault: the table stays empty, state 0, nothing written, no tips.
+    QTRY_VERIFY_WITH_TIMEOUT(states->size() >= 1, kWait);
+    QCOMPARE(lastState(*states), 0);
+    QCOMPARE(bench.page->faultModel()->rowCount(), 0);
+    QVERIFY(!bench.page->faultTipsDialog() || bench.page->faultTipsDialog()->isHidden());
+    QCOMPARE(blocks(packageText(bench.device, UploadPackageManager::FaultList)), 0);
+
+    // A new fault while the warning register reads 0.
+    bench.registers->setRegister(0, 0x1F00, 7936);
+    QTRY_COMPARE_WITH_TIMEOUT(bench.page->faultModel()->rowCount(), 1, kWait);
+    QCOMPARE(bench.page->faultModel()->item(0, 0)->text(), QStringLiteral("0x1F00"));
+    QCOMPARE(bench.page->faultModel()->item(0, 1)->text(), QStringLiteral("Overcurrent"));
+    QCOMPARE(bench.page->faultModel()->item(0, 3)->text(), QStringLiteral("Fault"));
+    QVERIFY(ui->tableViewFaultDiag->currentIndex().isValid());
+    QCOMPARE(ui->labelPage->text(), QStringLiteral("1/3"));
+    QCOMPARE(lastState(*states), 1);
+    QVERIFY(bench.page->faultTipsDialog() && bench.page->faultTipsDialog()->isVisible());
+    const QString text = packageText(bench.device, UploadPackageManager::FaultList);
+    QCOMPARE(blocks(text), 1);
+    QVERIFY(text.contains(QStringLiteral("\n[0x1F00] [Overcurrent] \n \n")));
+
+    // The same fault over many ticks: the user's page stays, nothing more
+    // written, the state stays 1 (no flipping through 0).
+    ui->pushButtonNextPage->click();
+    QCOMPARE(ui->labelPage->text(), QStringLiteral("2/3"));
+    const int before = states->size();
+    QTRY_VERIFY_WITH_TIMEOUT(states->size() >= before + 4, kWait);
+    for (int i = before; i < states->size(); ++i)
+        QCOMPARE(int(states->at(i).at(0).value<uchar>()), 1);
+    QCOMPARE(ui->labelPage->text(), QStringLiteral("2/3"));
+    QCOMPARE(blocks(packageText(bench.device, UploadPackageManager::FaultList)), 1);
+
+    // Cleared: empty table, state 0, tips hidden, nothing written.
+    bench.registers->setRegister(0, 0x1F00, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(bench.page->faultModel()->rowCount(), 0, kWait);
+    QCOMPARE(lastState(*states), 0);
+    QVERIFY(bench.page->faultTipsDialog()->isHidden());
+    QCOMPARE(blocks(packageText(bench.device, UploadPackageManager::FaultList)), 1);
+}
+
+void TestFaultManagementPage::warningOnlyGivesStateTwo()
+{
+    Bench bench;
+    std::unique_ptr<QSignalSpy> states(stateSpy());
+    bench.registers->setRegister(0, 0x1F01, 0x1F01);
+    QVERIFY(bench.overTcp(loadM1()));
+    QTRY_COMPARE_WITH_TIMEOUT(bench.page->faultModel()->rowCount(), 1, kWait);
+    QCOMPARE(bench.page->faultModel()->item(0, 3)->text(), QStringLiteral("Warning"));
+    QCOMPARE(lastState(*states), 2);
+    // A fault beside the warning wins.
+    bench.registers->setRegister(0, 0x1F00, 0x2000);
+    QTRY_COMPARE_WITH_TIMEOUT(bench.page->faultModel()->item(0, 0)->text(), QStringLiteral("0x2000"), kWait);
+    QCOMPARE(lastState(*states), 1);
+}
+
+void TestFaultManagementPage::malformedRepliesAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("log");
+    QTest::newRow("ten register bytes") << QByteArray("\x0A\x00\x00\x00\x00\x00\x00\x00\x00\x1F\x00", 11)
+                                        << QStringLiteral("读取故障码失败,返回数据有误");
+    QTest::newRow("count mismatch") << QByteArray("\x04\x1F\x00", 3) << QStringLiteral("读取故障码失败,返回数据有误");
+}
+
+void TestFaultManagementPage::malformedRepliesAreRefused()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QString, log);
+    Bench bench;
+    bench.registers->setInterceptor([data](const ModbusFrame& request) -> std::optional<ModbusReply> {
+        if (request.function == 3 && request.data.startsWith(QByteArray("\x1F\x00", 2))) {
+            ModbusReply reply;
+            reply.function = 3;
+            reply.data = data;
+            return reply;
+        }
+        return std::nullopt;
+    });
+    std::unique_ptr<QSignalSpy> states(stateSpy());
+    QVERIFY(bench.overTcp(loadM1()));
+    QTRY_VERIFY_WITH_TIMEOUT(VelmoraTest::logText(m_logDir.path()).contains(log), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(bench.reads().size() >= 6, kWait);
+    QCOMPARE(bench.page->faultModel()->rowCount(), 0);
+    QVERIFY(states->isEmpty());   // a cycle that could not be read is not judged
+}
+
+void TestFaultManagementPage::tickSkipsWhileReadsArePending()
+{
+    Bench bench;
+    bench.registers->setInterceptor([](const ModbusFrame& request) -> std::optional<ModbusReply> {
+        if (request.function == 3 && request.data.startsWith(QByteArray("\x1F\x00", 2)))
+            QThread::msleep(1600);
+        return std::nullopt;
+    });
+    QVERIFY(bench.overTcp(loadM1()));
+    QTRY_VERIFY_WITH_TIMEOUT(bench.reads().size() >= 2, kWait);
+    const qint64 start = bench.reads().at(1).atMs;
+    // While the slow fault read is out, no tick queues more reads.
+    QTRY_VERIFY_WITH_TIMEOUT(bench.reads().size() >= 4, kWait);
+    const auto reads = bench.reads();
+    QVERIFY2(reads.at(2).atMs - start >= 1500, qPrintable(QString::number(reads.at(2).atMs - start)));
+}
+
+void TestFaultManagementPage::resetRefusalsAndWrite()
+{
+    Bench bench;
+    BoxWatcher boxes;
+    QVERIFY(bench.overTcp(loadM1()));
+    // Servo running.
+    bench.registers->setRegister(0, 0x1000, 2);
+    bench.page->form()->btnFaultDiagReset->click();
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes.size(), 1, kWait);
+    QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("The servo is in a running and cannot be operated"));
+    QVERIFY(DriveTest::requestsOf(*bench.registers, 6).isEmpty());
+
+    // A fault that cannot be reset.
+    bench.registers->setRegister(0, 0x1000, 1);
+    bench.registers->setRegister(0, 0x1F00, 0x2000);
+    QTRY_COMPARE_WITH_TIMEOUT(bench.page->faultModel()->rowCount(), 1, kWait);
+    QCOMPARE(bench.page->faultModel()->item(0, 2)->text(), QStringLiteral("No"));
+    bench.page->form()->btnFaultDiagReset->click();
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes.size(), 2, kWait);
+    QCOMPARE(boxes.boxes.at(1).text, QStringLiteral("There is a non resettable fault present"));
+    QVERIFY(DriveTest::requestsOf(*bench.registers, 6).isEmpty());
+
+    // A resettable one: the reset command is written.
+    bench.registers->setRegister(0, 0x1F00, 0x1F00);
+    QTRY_COMPARE_WITH_TIMEOUT(bench.page->faultModel()->item(0, 2)->text(), QStringLiteral("Yes"), kWait);
+    bench.page->form()->btnFaultDiagReset->click();
+    QTRY_COMPARE_WITH_TIMEOUT(bench.registers->registerValue(0, 0x2100), uint16_t(1), kWait);
+    QVERIFY(!bench.page->form()->btnFaultDiagReset->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(bench.page->form()->btnFaultDiagReset->isEnabled(), kWait);
+    QCOMPARE(boxes.boxes.size(), 2);
+}
+
+void TestFaultManagementPage::tipsWindowDetailsAndClearCommand()
+{
+    Bench bench;
+    bench.registers->setRegister(0, 0x1F00, 0x1F00);
+    QVERIFY(bench.overTcp(loadM1()));
+    QTRY_VERIFY_WITH_TIMEOUT(bench.page->faultTipsDialog() && bench.page->faultTipsDialog()->isVisible(), kWait);
+    QCOMPARE(bench.page->faultTipsDialog()->model()->item(0, 1)->text(), QStringLiteral("Overcurrent"));
+
+    QSignalSpy jumps(QSingleton<GlobalSignalManager>::getInstance(), &GlobalSignalManager::jumpToPageSignal);
+    QMetaObject::invokeMethod(bench.page->faultTipsDialog(), "on_pushButton_2_clicked");
+    QCOMPARE(jumps.size(), 1);
+    QCOMPARE(jumps.at(0).at(0).toString(), bench.device);
+    QCOMPARE(jumps.at(0).at(1).toInt(), 89);
+    QVERIFY(bench.page->faultTipsDialog()->isHidden());
+
+    // The main window's fault-clear command: another device's name does
+    // nothing, this one's in other letter case resets.
+    emit QSingleton<GlobalSignalManager>::getInstance()->clearFaultSignal(QStringLiteral("another"));
+    quietPeriod(300);
+    QVERIFY(DriveTest::requestsOf(*bench.registers, 6).isEmpty());
+    emit QSingleton<GlobalSignalManager>::getInstance()->clearFaultSignal(bench.device.toUpper());
+    QTRY_COMPARE_WITH_TIMEOUT(bench.registers->registerValue(0, 0x2100), uint16_t(1), kWait);
+}
+
+void TestFaultManagementPage::offlineAndDeviceScan()
+{
+    Bench bench;
+    bench.registers->setRegister(0, 0x1F00, 0x1F00);
+    QVERIFY(bench.overTcp(loadM1()));
+    QTRY_VERIFY_WITH_TIMEOUT(bench.page->faultTipsDialog() && bench.page->faultTipsDialog()->isVisible(), kWait);
+
+    // A device scan pauses the poll and its end resumes it.
+    emit ZELDebugger::CommController::sm_pInstance->isStartScanDevice(true);
+    QVERIFY(!bench.page->isQueryRunning());
+    emit ZELDebugger::CommController::sm_pInstance->isStartScanDevice(false);
+    QVERIFY(bench.page->isQueryRunning());
+
+    DbgTest::goOffline();
+    QVERIFY(!bench.page->isQueryRunning());
+    QVERIFY(bench.page->faultTipsDialog()->isHidden());
+    QVERIFY(!bench.page->form()->btnFaultDiagReset->isEnabled());
+    QVERIFY(!bench.page->form()->btnFaultHistoryUpdate->isEnabled());
+    QVERIFY(!bench.page->form()->btnFaultHistoryClear->isEnabled());
+    QCOMPARE(bench.page->faultModel()->rowCount(), 1);   // the table keeps its content
+    QVERIFY(!bench.page->refreshPending());
+
+    DbgTest::goOnline();
+    QVERIFY(bench.page->refreshPending());
+    QVERIFY(bench.page->form()->btnFaultDiagReset->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(bench.page->faultTipsDialog()->isVisible(), kWait);
+}
+
+void TestFaultManagementPage::pageGoneTakesItsTipsWindow()
+{
+    Bench bench;
+    bench.registers->setRegister(0, 0x1F00, 0x1F00);
+    QVERIFY(bench.overTcp(loadM1()));
+    QTRY_VERIFY_WITH_TIMEOUT(bench.page->faultTipsDialog() && bench.page->faultTipsDialog()->isVisible(), kWait);
+    QPointer<FaultInfoTipsDialog> tips = bench.page->faultTipsDialog();
+    bench.page.reset();
+    QVERIFY(tips.isNull());
+}
+
+void TestFaultManagementPage::reasonPaging()
+{
+    Bench bench;
+    bench.registers->setRegister(0, 0x1F00, 0x4321);   // not in the dictionary
+    QVERIFY(bench.overTcp(loadM1()));
+    auto* ui = bench.page->form();
+    QTRY_COMPARE_WITH_TIMEOUT(bench.page->faultModel()->rowCount(), 1, kWait);
+    QCOMPARE(bench.page->faultModel()->item(0, 0)->text(), QStringLiteral("0x4321"));
+    QCOMPARE(bench.page->faultModel()->item(0, 3)->text(), QStringLiteral("unknown"));
+    QCOMPARE(ui->labelPage->text(), QStringLiteral("0/0"));
+    ui->pushButtonNextPage->click();
+    QCOMPARE(ui->labelPage->text(), QStringLiteral("0/0"));
+
+    bench.registers->setRegister(0, 0x1F00, 0x1F00);
+    QTRY_COMPARE_WITH_TIMEOUT(ui->labelPage->text(), QStringLiteral("1/3"), kWait);
+    ui->pushButtonPrePage->click();
+    QCOMPARE(ui->labelPage->text(), QStringLiteral("1/3"));
+    for (int i = 0; i < 3; ++i)
+        ui->pushButtonNextPage->click();
+    QCOMPARE(ui->labelPage->text(), QStringLiteral("3/3"));
+    QCOMPARE(ui->plainTextEditConfirmMethod->toPlainText(), QStringLiteral("Swap the drive"));
+}
+
+void TestFaultManagementPage::historyReadsAndFormats()
+{
+    Bench bench;
+    auto history = std::make_shared<History>();
+    history->records << faultRecord(0x1F00, 125, 35, -12, 7, 540, 0xA1, 0x3, 0xBEEF, 1500.0f)
+                     << faultRecord(0x4321, 0, 0, 0, 0, 0, 0, 0, 0, 0.0f);
+    installHistory(bench.sim.device(), history);
+    QVERIFY(bench.overTcp(loadM1()));
+    QTRY_COMPARE_WITH_TIMEOUT(bench.page->faultModel()->rowCount(), 0, kWait);
+
+    bench.page->form()->btnFaultHistoryUpdate->click();
+    auto* model = bench.page->historyModel();
+    QCOMPARE(model->rowCount(), 2);
+    const QStringList expected = {"1",     "0x1F00", "Overcurrent", "12.5s",  "1500.0rpm", "0.35A",
+                                  "-0.12A", "0.07A", "540V",        "0x00A1", "0x0003",    "0xBEEF"};
+    for (int column = 0; column < expected.size(); ++column)
+        QCOMPARE(model->item(0, column)->text(), expected.at(column));
+    QCOMPARE(model->item(1, 1)->text(), QStringLiteral("0x4321"));
+    QCOMPARE(history->requests.at(0), QByteArray("\x2E", 1));
+    QCOMPARE(history->requests.at(1), QByteArray("\x2F\x00\x00\x01\x00", 5));
+    QCOMPARE(history->requests.at(2), QByteArray("\x2F\x01\x00\x01\x00", 5));
+    const QString diagnosis = packageText(bench.device, UploadPackageManager::DiagnosisInfo);
+    QVERIFY(diagnosis.contains(QStringLiteral(
+        "[0x1F00] [Overcurrent] [12.5s] [1500.0rpm] [0.35A] [-0.12A] [0.07A] [540V] [0x00A1] [0x0003] [0xBEEF] \n")));
+
+    // A drive with no history empties the table and writes nothing more.
+    history->records.clear();
+    bench.page->form()->btnFaultHistoryUpdate->setEnabled(true);
+    bench.page->form()->btnFaultHistoryUpdate->click();
+    QCOMPARE(model->rowCount(), 0);
+    QCOMPARE(blocks(packageText(bench.device, UploadPackageManager::DiagnosisInfo)), 1);
+}
+
+void TestFaultManagementPage::historyShortReplyKeepsEarlierRows()
+{
+    Bench bench;
+    auto history = std::make_shared<History>();
+    for (int i = 0; i < 4; ++i)
+        history->records << faultRecord(quint16(0x100 + i), 10, 0, 0, 0, 0, 0, 0, 0, 0.0f);
+    history->shortAt = 2;
+    installHistory(bench.sim.device(), history);
+    QVERIFY(bench.overTcp(loadM1()));
+    QSignalSpy tips(bench.page.get(), &BaseFaultManagementFunctionView::showTimerMessageTipsSignal);
+    bench.page->form()->btnFaultHistoryUpdate->click();
+    QCOMPARE(bench.page->historyModel()->rowCount(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(tips.size(), 1, kWait);
+    QCOMPARE(tips.at(0).at(1).toString(), QStringLiteral("Operator failed"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        VelmoraTest::logText(m_logDir.path()).contains(QStringLiteral("返回故障信息大小错误，编号[2]")), kWait);
+}
+
+void TestFaultManagementPage::historyInterruptKeepsWhatWasRead()
+{
+    Bench bench;
+    auto history = std::make_shared<History>();
+    for (int i = 0; i < 6; ++i)
+        history->records << faultRecord(quint16(0x100 + i), 10, 0, 0, 0, 0, 0, 0, 0, 0.0f);
+    history->breakAt = 2;
+    installHistory(bench.sim.device(), history);
+    QVERIFY(bench.overTcp(loadM1()));
+    history->page = bench.page.get();
+    QSignalSpy tips(bench.page.get(), &BaseFaultManagementFunctionView::showTimerMessageTipsSignal);
+    bench.page->form()->btnFaultHistoryUpdate->click();
+    // The record being read when the user interrupted is the last one.
+    QCOMPARE(bench.page->historyModel()->rowCount(), 3);
+    QCOMPARE(bench.page->historyModel()->item(2, 0)->text(), QStringLiteral("3"));
+    const QString diagnosis = packageText(bench.device, UploadPackageManager::DiagnosisInfo);
+    QCOMPARE(diagnosis.count(QStringLiteral("[0x")), 3);
+    quietPeriod(200);
+    QVERIFY(tips.isEmpty());
+}
+
+void TestFaultManagementPage::historyClearAndExport()
+{
+    Bench bench;
+    BoxWatcher boxes;
+    auto history = std::make_shared<History>();
+    history->records << faultRecord(0x1F00, 125, 35, 0, 0, 540, 0xA1, 0, 0, 1500.0f);
+    installHistory(bench.sim.device(), history);
+    QVERIFY(bench.overTcp(loadM1()));
+    QSignalSpy tips(bench.page.get(), &BaseFaultManagementFunctionView::showTimerMessageTipsSignal);
+
+    // Empty table: nothing to export.
+    QMetaObject::invokeMethod(bench.page.get(), "on_btnFaultHistoryExport_clicked");
+    QTRY_COMPARE_WITH_TIMEOUT(tips.size(), 1, kWait);
+    QCOMPARE(tips.at(0).at(1).toString(), QStringLiteral("No record"));
+
+    bench.page->form()->btnFaultHistoryUpdate->click();
+    QCOMPARE(bench.page->historyModel()->rowCount(), 1);
+    bench.page->historyModel()->item(0, 2)->setText(QStringLiteral("Over, \"current\""));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("M1_Fault.csv"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old content that must go\n");
+    }
+    QVERIFY(bench.page->writeData2CsvFile(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.at(0), QStringLiteral("Fault code,Fault name,Time stamp,Velocity,Current U,Current V,Current Q,"
+                                         "DC voltage,Digital inputs,Digital outputs,Encoder status"));
+    QCOMPARE(lines.at(1), QStringLiteral("0x1F00,\"Over, \"\"current\"\"\",12.5s,1500.0rpm,0.35A,0.00A,0.00A,540V,"
+                                         "0x00A1,0x0000,0x0000"));
+    QVERIFY(!bench.page->writeData2CsvFile(dir.filePath(QStringLiteral("missing/folder/x.csv"))));
+
+    // Clear while the servo runs writes nothing.
+    bench.registers->setRegister(0, 0x1000, 2);
+    bench.page->form()->btnFaultHistoryClear->click();
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes.size(), 1, kWait);
+    QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("The servo is in a running and cannot be operated"));
+    QCOMPARE(bench.registers->registerValue(0, 0x2101), uint16_t(0));
+
+    // A good clear writes the command and refreshes half a second later.
+    bench.registers->setRegister(0, 0x1000, 1);
+    const int requestsBefore = history->requests.size();
+    history->records.clear();
+    bench.page->form()->btnFaultHistoryClear->click();
+    QCOMPARE(bench.registers->registerValue(0, 0x2101), uint16_t(1));
+    QCOMPARE(history->requests.size(), requestsBefore);
+    QTRY_COMPARE_WITH_TIMEOUT(bench.page->historyModel()->rowCount(), 0, kWait);
+    QVERIFY(history->requests.size() > requestsBefore);
+    QTRY_VERIFY_WITH_TIMEOUT(bench.page->form()->btnFaultHistoryClear->isEnabled(), kWait);
+}
+
+void TestFaultManagementPage::entryPicksThePage_data()
+{
+    QTest::addColumn<QString>("moduleType");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("explicitText");
+    QTest::addColumn<bool>("page");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("version 0, TRUE") << "60018" << "0" << "TRUE" << true << true;
+    QTest::newRow("version 0, false") << "60018" << "0" << "false" << true << false;
+    QTest::newRow("leading zero") << "060018" << "0" << "true" << false << false;
+    QTest::newRow("trailing blank") << "60018 " << "0" << "true" << false << false;
+    QTest::newRow("version 2") << "60018" << "2" << "true" << false << false;
+    QTest::newRow("no version") << "60018" << "" << "true" << false << false;
+    QTest::newRow("other function") << "60007" << "0" << "true" << false << false;
+}
+
+void TestFaultManagementPage::entryPicksThePage()
+{
+    QFETCH(QString, moduleType);
+    QFETCH(QString, version);
+    QFETCH(QString, explicitText);
+    QFETCH(bool, page);
+    QFETCH(bool, shown);
+    QVERIFY(QSingleton<DeviceListManager>::getInstance()->parseDeviceDescribeFile(
+        QStringLiteral(VELMORA_TEST_DATA_DIR "/devices/M1/device.xml")));
+    Bench bench;
+    QVERIFY(bench.overTcp(loadM1()));
+    auto connector = std::make_shared<Connector>();
+    connector->moduleType = moduleType;
+    connector->strexplicit = explicitText;
+    connector->slotData->type = QStringLiteral("60001");
+    connector->slotData->id = QStringLiteral("50");
+    connector->slotData->version = version;
+    connector->slotData->slotName = QStringLiteral("FaultNode");
+    std::unique_ptr<BaseFaultManagementFunctionView> view(
+        BaseFaultManagementFunctionView::getFaultManagementFunctionView(bench.device, bench.hw, connector, nullptr));
+    QCOMPARE(bool(view), page);
+    if (!view)
+        return;
+    QCOMPARE(view->isTreeNodeIsShow(), shown);
+    QCOMPARE(view->getTreeNodeShowText(), QStringLiteral("Fault management"));
+    QCOMPARE(view->objectName(), QStringLiteral("TarselFaultManagementView"));
+    QVERIFY(view->isQueryRunning());   // loaded: online, polling
+    QVERIFY(!BaseFaultManagementFunctionView::getFaultManagementFunctionView(bench.device, nullptr, connector,
+                                                                            nullptr));
+}
+
+QTEST_MAIN(TestFaultManagementPage)
+#include "tst_faultmanagementpage.moc"
