@@ -41,7 +41,7 @@ namespace {
 class TestPackageSource : public PackageDeviceSource
 {
 public:
-    QString serialNumber(const QString&) const override { return QStringLiteral("SN-M1-0001"); }
+    QString serialNumber(const QString& deviceName) const override { return QStringLiteral("SN-") + deviceName; }
     QString deviceModel(const QString&) const override { return QStringLiteral("M1"); }
     bool deviceInfoText(const QString&, QString& text) const override
     {

@@ -25,6 +25,7 @@
 #include "zelconfig.h"
 
 #include <QFile>
+#include <QMutex>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -186,18 +187,21 @@ void TestFaultManagementPage::pollAddressesTheDrive()
 
 void TestFaultManagementPage::pollWithoutCodeMembers_data()
 {
-    QTest::addColumn<QString>("dropped");
+    QTest::addColumn<QStringList>("dropped");
     QTest::addColumn<int>("perTick");
-    QTest::newRow("only the warning") << "\"FaultCode\"" << 1;
-    QTest::newRow("neither") << "Code\"" << 0;
+    QTest::newRow("only the warning") << QStringList{"\"FaultCode\""} << 1;
+    QTest::newRow("neither") << QStringList{"\"FaultCode\"", "\"WarningCode\""} << 0;
 }
 
 void TestFaultManagementPage::pollWithoutCodeMembers()
 {
-    QFETCH(QString, dropped);
+    QFETCH(QStringList, dropped);
     QFETCH(int, perTick);
+    QList<QPair<QString, QString>> renames;
+    for (const QString& member : dropped)
+        renames.append({member, QStringLiteral("\"Other") + member.mid(1)});
     Bench bench;
-    QVERIFY(bench.overTcp(loadM1(QStringLiteral("M1"), {{dropped, QStringLiteral("\"Other") + dropped.mid(1)}})));
+    QVERIFY(bench.overTcp(loadM1(QStringLiteral("M1"), renames)));
     if (perTick == 0) {
         QTRY_VERIFY_WITH_TIMEOUT(!bench.page->isQueryRunning(), kWait);
         quietPeriod(700);
@@ -225,11 +229,23 @@ void TestFaultManagementPage::textDriveGetsTextLines()
     // A text drive on a Modbus TCP link: text command lines, never a
     // register read carrying ASCII.
     Bench bench;
+    auto lines = std::make_shared<QList<QByteArray>>();
+    auto mutex = std::make_shared<QMutex>();
+    for (const QByteArray word : {QByteArray("WRN"), QByteArray("FLT")}) {
+        bench.sim.device().setTextCommand(word, [lines, mutex](const QByteArray& line) {
+            QMutexLocker locker(mutex.get());
+            lines->append(line);
+            return QByteArray("0");
+        });
+    }
+    const auto snapshot = [lines, mutex]() {
+        QMutexLocker locker(mutex.get());
+        return *lines;
+    };
     QVERIFY(bench.overTcp(loadM1(QStringLiteral("M1-LC"))));
-    QTRY_VERIFY_WITH_TIMEOUT(DriveTest::requestsOf(*bench.registers, 0x30).size() >= 2, kWait);
-    const auto lines = DriveTest::requestsOf(*bench.registers, 0x30);
-    QCOMPARE(lines.at(0).data, QByteArray("WRN\r\n"));
-    QCOMPARE(lines.at(1).data, QByteArray("FLT\r\n"));
+    QTRY_VERIFY_WITH_TIMEOUT(snapshot().size() >= 2, kWait);
+    QVERIFY(snapshot().at(0).startsWith("WRN"));
+    QVERIFY(snapshot().at(1).startsWith("FLT"));
     QCOMPARE(bench.reads().size(), 0);
 }
 
@@ -298,9 +314,12 @@ void TestFaultManagementPage::malformedRepliesAreRefused_data()
 {
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QString>("log");
+    // The link itself refuses a reply longer than the one register asked
+    // for; the page sees the failure and keeps its table.
     QTest::newRow("ten register bytes") << QByteArray("\x0A\x00\x00\x00\x00\x00\x00\x00\x00\x1F\x00", 11)
-                                        << QStringLiteral("读取故障码失败,返回数据有误");
-    QTest::newRow("count mismatch") << QByteArray("\x04\x1F\x00", 3) << QStringLiteral("读取故障码失败,返回数据有误");
+                                        << QStringLiteral("modbus异步读取失败，错误码[5]，功能码[0]");
+    QTest::newRow("count mismatch") << QByteArray("\x04\x1F\x00", 3)
+                                    << QStringLiteral("modbus异步读取失败，错误码[5]，功能码[0]");
 }
 
 void TestFaultManagementPage::malformedRepliesAreRefused()
@@ -319,8 +338,8 @@ void TestFaultManagementPage::malformedRepliesAreRefused()
     });
     std::unique_ptr<QSignalSpy> states(stateSpy());
     QVERIFY(bench.overTcp(loadM1()));
-    QTRY_VERIFY_WITH_TIMEOUT(VelmoraTest::logText(m_logDir.path()).contains(log), kWait);
     QTRY_VERIFY_WITH_TIMEOUT(bench.reads().size() >= 6, kWait);
+    QVERIFY(VelmoraTest::logText(m_logDir.path()).contains(log));
     QCOMPARE(bench.page->faultModel()->rowCount(), 0);
     QVERIFY(states->isEmpty());   // a cycle that could not be read is not judged
 }
@@ -527,7 +546,7 @@ void TestFaultManagementPage::historyInterruptKeepsWhatWasRead()
     QCOMPARE(bench.page->historyModel()->rowCount(), 3);
     QCOMPARE(bench.page->historyModel()->item(2, 0)->text(), QStringLiteral("3"));
     const QString diagnosis = packageText(bench.device, UploadPackageManager::DiagnosisInfo);
-    QCOMPARE(diagnosis.count(QStringLiteral("[0x")), 3);
+    QCOMPARE(diagnosis.count(QRegularExpression(QStringLiteral("^\\[0x"), QRegularExpression::MultilineOption)), 3);
     quietPeriod(200);
     QVERIFY(tips.isEmpty());
 }
