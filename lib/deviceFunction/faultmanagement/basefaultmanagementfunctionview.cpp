@@ -333,8 +333,10 @@ void BaseFaultManagementFunctionView::showProgressSlot(bool visible)
     if (!m_progressDialog) {
         m_progressDialog = new CustomProgressDialog(this);
         m_progressDialog->setTips(tr("Update fault history"));
+        // Queued, not blocking: a worker blocked on the GUI thread could never
+        // be awaited by a page that is being deleted.
         connect(this, &BaseFaultManagementFunctionView::updateProgressValueSignal, m_progressDialog.data(),
-                &CustomProgressDialog::updateProgressValueSlot, Qt::BlockingQueuedConnection);
+                &CustomProgressDialog::updateProgressValueSlot, Qt::QueuedConnection);
         connect(m_progressDialog.data(), &CustomProgressDialog::interruptProcess, this,
                 &BaseFaultManagementFunctionView::onBreakProcess);
         if (auto* mainWindow = qobject_cast<QMainWindow*>(window()))

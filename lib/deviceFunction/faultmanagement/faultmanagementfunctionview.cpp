@@ -92,7 +92,14 @@ FaultManagementFunctionView::FaultManagementFunctionView(const QString& deviceNa
 
 FaultManagementFunctionView::~FaultManagementFunctionView()
 {
-    // The history worker and every queued request still refer to this page.
+    // The history worker and every queued request still refer to this page:
+    // stop the worker between two records, fail its pending request, and
+    // wait for it before anything of the page goes.
+    m_breakProcess = true;
+    if (m_progressDialog)
+        delete m_progressDialog.data();
+    clearAllCommandByCaller(m_deviceName);
+    m_historyFuture.waitForFinished();
     stopDeviceTraffic();
     delete ui;
 }

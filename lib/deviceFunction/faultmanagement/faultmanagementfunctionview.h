@@ -8,6 +8,7 @@
 #include "basefaultmanagementfunctionview.h"
 #include "onefaultinfoack.h"
 
+#include <QFuture>
 #include <QList>
 
 class QHideEvent;
@@ -86,6 +87,7 @@ private:
     void enableLater(QWidget* button);
 
     Ui_FaultManagementFunctionView* ui;
+    QFuture<HistoryOutcome> m_historyFuture;
     // The values of the current poll cycle: -1 not read.
     qint64 m_cycleWarning = -1;
     qint64 m_cycleFault = -1;

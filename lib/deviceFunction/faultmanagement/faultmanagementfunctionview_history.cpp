@@ -150,7 +150,8 @@ void FaultManagementFunctionView::on_btnFaultHistoryUpdate_clicked()
     m_readingHistory = true;
     ui->btnFaultHistoryUpdate->setEnabled(false);
     QPointer<FaultManagementFunctionView> self(this);
-    QFuture<HistoryOutcome> future = QtConcurrent::run([this]() { return updateFaultHistory(); });
+    m_historyFuture = QtConcurrent::run([this]() { return updateFaultHistory(); });
+    const QFuture<HistoryOutcome> future = m_historyFuture;
     while (!future.isFinished()) {
         QEventLoop loop;
         QTimer::singleShot(50, &loop, &QEventLoop::quit);

@@ -24,6 +24,7 @@
 #include "uploadpackagemanager.h"
 #include "zelconfig.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMutex>
 #include <QSignalSpy>
@@ -31,6 +32,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
+
+#include <atomic>
 
 using namespace ZELStudio;
 using namespace FaultTest;
@@ -122,6 +126,7 @@ private slots:
     void malformedRepliesAreRefused_data();
     void malformedRepliesAreRefused();
     void tickSkipsWhileReadsArePending();
+    void pageDeletedDuringHistoryRead();
     void resetRefusalsAndWrite();
     void tipsWindowDetailsAndClearCommand();
     void offlineAndDeviceScan();
@@ -144,6 +149,8 @@ void TestFaultManagementPage::initTestCase()
     QVERIFY(ZELConfig::setConfigData(QStringLiteral("Language/ProgramLanguageId"), QStringLiteral("0")));
     FaultDictionaryManager::setDictionaryRoot(QStringLiteral(VELMORA_TEST_DATA_DIR "/parameter"));
     installPackageSource();
+    // Device names repeat from run to run: start from an empty package.
+    QDir(QSingleton<UploadPackageManager>::getInstance()->getRootPath()).removeRecursively();
 }
 
 void TestFaultManagementPage::init()
@@ -347,18 +354,42 @@ void TestFaultManagementPage::malformedRepliesAreRefused()
 void TestFaultManagementPage::tickSkipsWhileReadsArePending()
 {
     Bench bench;
-    bench.registers->setInterceptor([](const ModbusFrame& request) -> std::optional<ModbusReply> {
-        if (request.function == 3 && request.data.startsWith(QByteArray("\x1F\x00", 2)))
-            QThread::msleep(1600);
-        return std::nullopt;
-    });
     QVERIFY(bench.overTcp(loadM1()));
     QTRY_VERIFY_WITH_TIMEOUT(bench.reads().size() >= 2, kWait);
-    const qint64 start = bench.reads().at(1).atMs;
-    // While the slow fault read is out, no tick queues more reads.
-    QTRY_VERIFY_WITH_TIMEOUT(bench.reads().size() >= 4, kWait);
-    const auto reads = bench.reads();
-    QVERIFY2(reads.at(2).atMs - start >= 1500, qPrintable(QString::number(reads.at(2).atMs - start)));
+    // Hold the timer (a device scan) and let the link settle.
+    emit ZELDebugger::CommController::sm_pInstance->isStartScanDevice(true);
+    quietPeriod(400);
+    const int before = bench.reads().size();
+    // Five ticks before any reply can come back (replies reach the page
+    // through the event loop): only the first one queues its two reads.
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(QMetaObject::invokeMethod(bench.page.get(), "timerQueryLastFaultInfo"));
+    emit ZELDebugger::CommController::sm_pInstance->isStartScanDevice(true);
+    quietPeriod(500);
+    QCOMPARE(bench.reads().size(), before + 2);
+    // Answered, the next tick reads again.
+    QVERIFY(QMetaObject::invokeMethod(bench.page.get(), "timerQueryLastFaultInfo"));
+    emit ZELDebugger::CommController::sm_pInstance->isStartScanDevice(true);
+    QTRY_COMPARE_WITH_TIMEOUT(bench.reads().size(), before + 4, kWait);
+}
+
+void TestFaultManagementPage::pageDeletedDuringHistoryRead()
+{
+    Bench bench;
+    auto history = std::make_shared<History>();
+    for (int i = 0; i < 8; ++i)
+        history->records << faultRecord(quint16(0x100 + i), 10, 0, 0, 0, 0, 0, 0, 0, 0.0f);
+    installHistory(bench.sim.device(), history);
+    QVERIFY(bench.overTcp(loadM1()));
+    bench.sim.device().setReplyDelay(150);
+    QPointer<FaultManagementFunctionView> page(bench.page.get());
+    QTimer::singleShot(0, page, [page]() { page->form()->btnFaultHistoryUpdate->click(); });
+    QTimer::singleShot(500, [&bench]() { bench.page.reset(); });
+    QTRY_VERIFY_WITH_TIMEOUT(page.isNull(), kWait);
+    const int requests = history->requests.size();
+    QVERIFY(requests < 9);
+    quietPeriod(400);
+    QCOMPARE(history->requests.size(), requests);
 }
 
 void TestFaultManagementPage::resetRefusalsAndWrite()
