@@ -66,6 +66,20 @@ DeviceBase::CommandBaseFrame request(const QByteArray& data)
     return frame;
 }
 
+// One count request, so that neither side pays for opening the line.
+void warmUp(const QString& name)
+{
+    DeviceManager::Ptr link = DeviceManager::getInstance(name);
+    DeviceBase::CommandBaseFrame count = request(QByteArray(1, '\x2E'));
+    DeviceBase::CommandBaseFrame reply;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (link->commandWriteAndRead(count, reply) == 0)
+            return;
+    }
+    std::fprintf(stderr, "%s: the simulated drive does not answer\n", qPrintable(name));
+    std::exit(1);
+}
+
 double pageSeconds(const QString& name, int records)
 {
     auto description = std::make_shared<HardwareConfiguration>();
@@ -146,6 +160,7 @@ int main(int argc, char** argv)
         info.baudRate = 115200;
         info.slaveAddress = 1;
         DeviceManager::bindDevice(name, info);
+        warmUp(name);
         const double page = pageSeconds(name, records);
         const double direct = directSeconds(name, records);
         report("pseudo-terminal 115200 baud", page, direct);
@@ -164,6 +179,7 @@ int main(int argc, char** argv)
         info.lanPort = sim.startLan();
         info.udapTcpPort = sim.startUdapTcp();
         DeviceManager::bindDevice(name, info);
+        warmUp(name);
         const double page = pageSeconds(name, records);
         const double direct = directSeconds(name, records);
         report("loopback TCP", page, direct);

@@ -126,6 +126,7 @@ FaultManagementFunctionView::HistoryOutcome FaultManagementFunctionView::queryAl
     HistoryOutcome outcome;
     outcome.kind = HistoryOutcome::Fill;
     emit showProgressSignal(true);
+    QString shown;
     while (first < count && !m_breakProcess) {
         QList<OneFaultInfoAck> records;
         if (!queryFaultInfo(first, 1, records, ZELDebugger::AppendPrece)) {
@@ -136,7 +137,13 @@ FaultManagementFunctionView::HistoryOutcome FaultManagementFunctionView::queryAl
         }
         outcome.records += records;
         ++first;
-        emit updateProgressValueSignal(QString::number(double(first) / count * 100.0, 'f', 0));
+        // The bar shows whole percents: a long history repaints it only when
+        // the figure changes.
+        const QString percent = QString::number(double(first) / count * 100.0, 'f', 0);
+        if (percent != shown) {
+            shown = percent;
+            emit updateProgressValueSignal(percent);
+        }
     }
     emit showProgressSignal(false);
     return outcome;
