@@ -339,18 +339,8 @@ void BaseFaultManagementFunctionView::showProgressSlot(bool visible)
                 &CustomProgressDialog::updateProgressValueSlot, Qt::QueuedConnection);
         connect(m_progressDialog.data(), &CustomProgressDialog::interruptProcess, this,
                 &BaseFaultManagementFunctionView::onBreakProcess);
-        if (auto* mainWindow = qobject_cast<QMainWindow*>(window()))
-            m_progressDialog->setGeometry(mainWindow->geometry());
     }
-    QPointer<BaseFaultManagementFunctionView> self(this);
-    QPointer<CustomProgressDialog> dialog = m_progressDialog;
-    const int result = dialog->exec();
-    if (!self || !dialog)
-        return;
-    if (result == 1) {
-        dialog->close();
-        delete dialog.data();
-    }
+    CustomProgressDialog::execOver(this, m_progressDialog);
 }
 
 } // namespace ZELStudio

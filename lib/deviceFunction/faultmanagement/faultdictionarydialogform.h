@@ -2,6 +2,8 @@
 
 // The form of the fault dictionary dialog.
 
+#include "faultformparts.h"
+
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -37,19 +39,19 @@ public:
         dialog->setWindowTitle(QStringLiteral("Dialog"));
         auto* verticalLayout_2 = new QVBoxLayout(dialog);
         verticalLayout_2->setContentsMargins(0, 0, 0, 0);
-        auto* frameMain = frame(dialog, "frameMain");
+        auto* frameMain = FaultForm::frame(dialog, "frameMain");
         verticalLayout_2->addWidget(frameMain);
         auto* verticalLayout = new QVBoxLayout(frameMain);
         verticalLayout->setSpacing(6);
         verticalLayout->setContentsMargins(9, 9, 9, 9);
 
-        auto* frameTop = frame(frameMain, "frameTop");
+        auto* frameTop = FaultForm::frame(frameMain, "frameTop");
         auto* horizontalLayout = new QHBoxLayout(frameTop);
         horizontalLayout->setSpacing(10);
         horizontalLayout->setContentsMargins(0, 6, 0, 6);
-        labelProductModel = label(frameTop, "labelProductModel", QString::fromUtf8("产品系列："));
+        labelProductModel = FaultForm::label(frameTop, "labelProductModel", QString::fromUtf8("产品系列："));
         comboBoxProductModel = combo(frameTop, "comboBoxProductModel");
-        labelFaultCode = label(frameTop, "labelFaultCode", QString::fromUtf8("故障码："));
+        labelFaultCode = FaultForm::label(frameTop, "labelFaultCode", QString::fromUtf8("故障码："));
         labelFaultCode->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         labelFaultCode->setFixedHeight(25);
         comboBoxFaultCode = combo(frameTop, "comboBoxFaultCode");
@@ -65,53 +67,39 @@ public:
         tableViewFaultDiag->setMinimumHeight(100);
         verticalLayout->addWidget(tableViewFaultDiag);
 
-        auto* framePage = frame(frameMain, "framePage");
+        auto* framePage = FaultForm::frame(frameMain, "framePage");
         framePage->setFixedHeight(27);
         auto* horizontalLayout_2 = new QHBoxLayout(framePage);
         horizontalLayout_2->setSpacing(10);
         horizontalLayout_2->setContentsMargins(0, 0, 0, 0);
-        labelOccurReason = label(framePage, "labelOccurReason", QString::fromUtf8("故障原因"));
+        labelOccurReason = FaultForm::label(framePage, "labelOccurReason", QString::fromUtf8("故障原因"));
         horizontalLayout_2->addWidget(labelOccurReason);
         horizontalLayout_2->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-        pushButton = pageButton(framePage, "pushButton", QStringLiteral("<<"));
-        labelPage = label(framePage, "labelPage", QStringLiteral("1/1"));
-        pushButton_2 = pageButton(framePage, "pushButton_2", QStringLiteral(">>"));
+        pushButton = FaultForm::pageButton(framePage, "pushButton", QStringLiteral("<<"));
+        labelPage = FaultForm::label(framePage, "labelPage", QStringLiteral("1/1"));
+        pushButton_2 = FaultForm::pageButton(framePage, "pushButton_2", QStringLiteral(">>"));
         horizontalLayout_2->addWidget(pushButton);
         horizontalLayout_2->addWidget(labelPage);
         horizontalLayout_2->addWidget(pushButton_2);
         verticalLayout->addWidget(framePage);
 
-        plainTextEditOccurReason = text(frameMain, "plainTextEditOccurReason");
+        plainTextEditOccurReason = FaultForm::text(frameMain, "plainTextEditOccurReason", 100);
         verticalLayout->addWidget(plainTextEditOccurReason);
-        labelConfirmMethod = label(frameMain, "labelConfirmMethod", QString::fromUtf8("确认方法"));
+        labelConfirmMethod = FaultForm::label(frameMain, "labelConfirmMethod", QString::fromUtf8("确认方法"));
         labelConfirmMethod->setFixedHeight(27);
         verticalLayout->addWidget(labelConfirmMethod);
-        plainTextEditConfirmMethod = text(frameMain, "plainTextEditConfirmMethod");
+        plainTextEditConfirmMethod = FaultForm::text(frameMain, "plainTextEditConfirmMethod", 100);
         verticalLayout->addWidget(plainTextEditConfirmMethod);
-        labelSolution = label(frameMain, "labelSolution", QString::fromUtf8("解决方案"));
+        labelSolution = FaultForm::label(frameMain, "labelSolution", QString::fromUtf8("解决方案"));
         labelSolution->setFixedHeight(27);
         verticalLayout->addWidget(labelSolution);
-        plainTextEditSolution = text(frameMain, "plainTextEditSolution");
+        plainTextEditSolution = FaultForm::text(frameMain, "plainTextEditSolution", 100);
         verticalLayout->addWidget(plainTextEditSolution);
 
         QMetaObject::connectSlotsByName(dialog);
     }
 
 private:
-    static QFrame* frame(QWidget* parent, const char* name)
-    {
-        auto* f = new QFrame(parent);
-        f->setObjectName(QLatin1String(name));
-        f->setFrameShape(QFrame::StyledPanel);
-        f->setFrameShadow(QFrame::Raised);
-        return f;
-    }
-    static QLabel* label(QWidget* parent, const char* name, const QString& text)
-    {
-        auto* l = new QLabel(text, parent);
-        l->setObjectName(QLatin1String(name));
-        return l;
-    }
     static QComboBox* combo(QWidget* parent, const char* name)
     {
         auto* c = new QComboBox(parent);
@@ -119,19 +107,5 @@ private:
         c->setMinimumSize(100, 25);
         c->setMaximumHeight(25);
         return c;
-    }
-    static QPushButton* pageButton(QWidget* parent, const char* name, const QString& text)
-    {
-        auto* b = new QPushButton(text, parent);
-        b->setObjectName(QLatin1String(name));
-        b->setFixedSize(30, 25);
-        return b;
-    }
-    static QPlainTextEdit* text(QWidget* parent, const char* name)
-    {
-        auto* t = new QPlainTextEdit(parent);
-        t->setObjectName(QLatin1String(name));
-        t->setMinimumHeight(100);
-        return t;
     }
 };

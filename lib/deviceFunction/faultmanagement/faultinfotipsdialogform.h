@@ -2,6 +2,8 @@
 
 // The form of the current-fault tips window.
 
+#include "faultformparts.h"
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -28,35 +30,24 @@ public:
         verticalLayout = new QVBoxLayout(dialog);
         verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
         verticalLayout->setContentsMargins(0, 0, 0, 0);
-        frameMain = new QFrame(dialog);
-        frameMain->setObjectName(QStringLiteral("frameMain"));
-        frameMain->setFrameShape(QFrame::StyledPanel);
-        frameMain->setFrameShadow(QFrame::Raised);
+        frameMain = FaultForm::frame(dialog, "frameMain");
         verticalLayout_2 = new QVBoxLayout(frameMain);
         verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
         verticalLayout_2->setSpacing(0);
         verticalLayout_2->setContentsMargins(0, 0, 0, 0);
-        tableViewFaultDiag = new QTableView(frameMain);
-        tableViewFaultDiag->setObjectName(QStringLiteral("tableViewFaultDiag"));
+        tableViewFaultDiag = FaultForm::table(frameMain, "tableViewFaultDiag");
         verticalLayout_2->addWidget(tableViewFaultDiag);
         verticalLayout->addWidget(frameMain);
-        frameBtn = new QFrame(dialog);
-        frameBtn->setObjectName(QStringLiteral("frameBtn"));
-        frameBtn->setFrameShape(QFrame::StyledPanel);
-        frameBtn->setFrameShadow(QFrame::Raised);
+        frameBtn = FaultForm::frame(dialog, "frameBtn");
         frameBtn->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         horizontalLayout = new QHBoxLayout(frameBtn);
         horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
         horizontalLayout->setSpacing(10);
         horizontalLayout->setContentsMargins(0, 5, 9, 5);
         horizontalLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-        pushButton = new QPushButton(frameBtn);
-        pushButton->setObjectName(QStringLiteral("pushButton"));
-        pushButton->setMinimumSize(80, 25);
+        pushButton = FaultForm::button(frameBtn, "pushButton", QString::fromUtf8("复位"), 80, 25);
         horizontalLayout->addWidget(pushButton);
-        pushButton_2 = new QPushButton(frameBtn);
-        pushButton_2->setObjectName(QStringLiteral("pushButton_2"));
-        pushButton_2->setMinimumSize(80, 25);
+        pushButton_2 = FaultForm::button(frameBtn, "pushButton_2", QString::fromUtf8("详情"), 80, 25);
         horizontalLayout->addWidget(pushButton_2);
         verticalLayout->addWidget(frameBtn);
         QMetaObject::connectSlotsByName(dialog);

@@ -2,6 +2,8 @@
 
 // The form of the first-generation fault management page.
 
+#include "faultformparts.h"
+
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -45,143 +47,99 @@ public:
         auto* verticalLayout = new QVBoxLayout(page);
         verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
 
-        frameBtn = frame(page, "frameBtn");
+        frameBtn = FaultForm::frame(page, "frameBtn");
         frameBtn->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         auto* horizontalLayout = new QHBoxLayout(frameBtn);
         horizontalLayout->setSpacing(10);
         horizontalLayout->setContentsMargins(9, 6, 9, 6);
-        btnBlackBoxAnalyze = button(frameBtn, "btnBlackBoxAnalyze", QString::fromUtf8("黑匣子分析"));
-        btnFaultDic = button(frameBtn, "btnFaultDic", QString::fromUtf8("故障字典"));
+        btnBlackBoxAnalyze = FaultForm::button(frameBtn, "btnBlackBoxAnalyze", QString::fromUtf8("黑匣子分析"), 100, 30);
+        btnFaultDic = FaultForm::button(frameBtn, "btnFaultDic", QString::fromUtf8("故障字典"), 100, 30);
         horizontalLayout->addWidget(btnBlackBoxAnalyze);
         horizontalLayout->addWidget(btnFaultDic);
         horizontalLayout->addStretch(1);
         verticalLayout->addWidget(frameBtn);
 
-        QFrame* frameMain = frame(page, "frameMain");
+        QFrame* frameMain = FaultForm::frame(page, "frameMain");
         auto* horizontalLayout_2 = new QHBoxLayout(frameMain);
         horizontalLayout_2->setSpacing(0);
         horizontalLayout_2->setContentsMargins(0, 0, 0, 0);
         verticalLayout->addWidget(frameMain);
 
-        QFrame* frameFaultDiag = frame(frameMain, "frameFaultDiag");
+        QFrame* frameFaultDiag = FaultForm::frame(frameMain, "frameFaultDiag");
         auto* verticalLayout_7 = new QVBoxLayout(frameFaultDiag);
         groupBoxFaultDiag = new QGroupBox(QString::fromUtf8("故障诊断"), frameFaultDiag);
         groupBoxFaultDiag->setObjectName(QStringLiteral("groupBoxFaultDiag"));
         verticalLayout_7->addWidget(groupBoxFaultDiag);
         auto* verticalLayout_2 = new QVBoxLayout(groupBoxFaultDiag);
         verticalLayout_2->setSpacing(6);
-        QFrame* frameBtnFaultDiag = frame(groupBoxFaultDiag, "frameBtnFaultDiag");
+        QFrame* frameBtnFaultDiag = FaultForm::frame(groupBoxFaultDiag, "frameBtnFaultDiag");
         frameBtnFaultDiag->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         auto* horizontalLayout_4 = new QHBoxLayout(frameBtnFaultDiag);
         horizontalLayout_4->setSpacing(10);
         horizontalLayout_4->setContentsMargins(0, 0, 0, 0);
-        btnFaultDiagReset = button(frameBtnFaultDiag, "btnFaultDiagReset", QString::fromUtf8("复位"));
+        btnFaultDiagReset = FaultForm::button(frameBtnFaultDiag, "btnFaultDiagReset", QString::fromUtf8("复位"), 100, 30);
         horizontalLayout_4->addWidget(btnFaultDiagReset);
         horizontalLayout_4->addStretch(1);
         verticalLayout_2->addWidget(frameBtnFaultDiag);
-        tableViewFaultDiag = table(groupBoxFaultDiag, "tableViewFaultDiag");
+        tableViewFaultDiag = FaultForm::table(groupBoxFaultDiag, "tableViewFaultDiag");
         tableViewFaultDiag->setFixedHeight(100);
         verticalLayout_2->addWidget(tableViewFaultDiag);
-        QFrame* frameReason = frame(groupBoxFaultDiag, "frameReason");
+        QFrame* frameReason = FaultForm::frame(groupBoxFaultDiag, "frameReason");
         auto* horizontalLayout_5 = new QHBoxLayout(frameReason);
         horizontalLayout_5->setContentsMargins(0, 0, 0, 0);
-        labelOccurReason = label(frameReason, "labelOccurReason", QString::fromUtf8("故障原因"));
+        labelOccurReason = FaultForm::label(frameReason, "labelOccurReason", QString::fromUtf8("故障原因"));
         horizontalLayout_5->addWidget(labelOccurReason);
         horizontalLayout_5->addStretch(1);
-        pushButtonPrePage = pageButton(frameReason, "pushButtonPrePage", QStringLiteral("<<"));
-        labelPage = label(frameReason, "labelPage", QStringLiteral("0/0"));
-        pushButtonNextPage = pageButton(frameReason, "pushButtonNextPage", QStringLiteral(">>"));
+        pushButtonPrePage = FaultForm::pageButton(frameReason, "pushButtonPrePage", QStringLiteral("<<"));
+        labelPage = FaultForm::label(frameReason, "labelPage", QStringLiteral("0/0"));
+        pushButtonNextPage = FaultForm::pageButton(frameReason, "pushButtonNextPage", QStringLiteral(">>"));
         horizontalLayout_5->addWidget(pushButtonPrePage);
         horizontalLayout_5->addWidget(labelPage);
         horizontalLayout_5->addWidget(pushButtonNextPage);
         verticalLayout_2->addWidget(frameReason);
-        plainTextEditOccurReason = text(groupBoxFaultDiag, "plainTextEditOccurReason");
+        plainTextEditOccurReason = FaultForm::text(groupBoxFaultDiag, "plainTextEditOccurReason", 80);
         verticalLayout_2->addWidget(plainTextEditOccurReason);
-        labelConfirmMethod = label(groupBoxFaultDiag, "labelConfirmMethod", QString::fromUtf8("确认方法"));
+        labelConfirmMethod = FaultForm::label(groupBoxFaultDiag, "labelConfirmMethod", QString::fromUtf8("确认方法"));
         labelConfirmMethod->setMinimumHeight(25);
         verticalLayout_2->addWidget(labelConfirmMethod);
-        plainTextEditConfirmMethod = text(groupBoxFaultDiag, "plainTextEditConfirmMethod");
+        plainTextEditConfirmMethod = FaultForm::text(groupBoxFaultDiag, "plainTextEditConfirmMethod", 80);
         verticalLayout_2->addWidget(plainTextEditConfirmMethod);
-        labelSolution = label(groupBoxFaultDiag, "labelSolution", QString::fromUtf8("解决方案"));
+        labelSolution = FaultForm::label(groupBoxFaultDiag, "labelSolution", QString::fromUtf8("解决方案"));
         labelSolution->setMinimumHeight(25);
         verticalLayout_2->addWidget(labelSolution);
-        plainTextEditSolution = text(groupBoxFaultDiag, "plainTextEditSolution");
+        plainTextEditSolution = FaultForm::text(groupBoxFaultDiag, "plainTextEditSolution", 80);
         verticalLayout_2->addWidget(plainTextEditSolution);
-        labelMonitor = label(groupBoxFaultDiag, "labelMonitor", QString::fromUtf8("报警时发生的监视"));
+        labelMonitor = FaultForm::label(groupBoxFaultDiag, "labelMonitor", QString::fromUtf8("报警时发生的监视"));
         labelMonitor->setMinimumHeight(25);
         verticalLayout_2->addWidget(labelMonitor);
-        tableViewMonitor = table(groupBoxFaultDiag, "tableViewMonitor");
+        tableViewMonitor = FaultForm::table(groupBoxFaultDiag, "tableViewMonitor");
         verticalLayout_2->addWidget(tableViewMonitor);
         horizontalLayout_2->addWidget(frameFaultDiag, 3);
 
-        QFrame* frameFaultHistory = frame(frameMain, "frameFaultHistory");
+        QFrame* frameFaultHistory = FaultForm::frame(frameMain, "frameFaultHistory");
         auto* verticalLayout_9 = new QVBoxLayout(frameFaultHistory);
         groupBoxFaultHistory = new QGroupBox(QString::fromUtf8("故障历史"), frameFaultHistory);
         groupBoxFaultHistory->setObjectName(QStringLiteral("groupBoxFaultHistory"));
         verticalLayout_9->addWidget(groupBoxFaultHistory);
         auto* verticalLayout_8 = new QVBoxLayout(groupBoxFaultHistory);
         verticalLayout_8->setSpacing(10);
-        QFrame* frameBtnFaultHistory = frame(groupBoxFaultHistory, "frameBtnFaultHistory");
+        QFrame* frameBtnFaultHistory = FaultForm::frame(groupBoxFaultHistory, "frameBtnFaultHistory");
         frameBtnFaultHistory->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         auto* horizontalLayout_3 = new QHBoxLayout(frameBtnFaultHistory);
         horizontalLayout_3->setSpacing(10);
         horizontalLayout_3->setContentsMargins(0, 0, 0, 0);
-        btnFaultHistoryUpdate = button(frameBtnFaultHistory, "btnFaultHistoryUpdate", QString::fromUtf8("更新"));
-        btnFaultHistoryClear = button(frameBtnFaultHistory, "btnFaultHistoryClear", QString::fromUtf8("清除"));
-        btnFaultHistoryExport = button(frameBtnFaultHistory, "btnFaultHistoryExport", QString::fromUtf8("导出"));
+        btnFaultHistoryUpdate = FaultForm::button(frameBtnFaultHistory, "btnFaultHistoryUpdate", QString::fromUtf8("更新"), 100, 30);
+        btnFaultHistoryClear = FaultForm::button(frameBtnFaultHistory, "btnFaultHistoryClear", QString::fromUtf8("清除"), 100, 30);
+        btnFaultHistoryExport = FaultForm::button(frameBtnFaultHistory, "btnFaultHistoryExport", QString::fromUtf8("导出"), 100, 30);
         horizontalLayout_3->addWidget(btnFaultHistoryUpdate);
         horizontalLayout_3->addWidget(btnFaultHistoryClear);
         horizontalLayout_3->addWidget(btnFaultHistoryExport);
         horizontalLayout_3->addStretch(1);
         verticalLayout_8->addWidget(frameBtnFaultHistory);
-        tableViewFaultHistory = table(groupBoxFaultHistory, "tableViewFaultHistory");
+        tableViewFaultHistory = FaultForm::table(groupBoxFaultHistory, "tableViewFaultHistory");
         verticalLayout_8->addWidget(tableViewFaultHistory);
         horizontalLayout_2->addWidget(frameFaultHistory, 7);
 
         QMetaObject::connectSlotsByName(page);
-    }
-
-private:
-    static QFrame* frame(QWidget* parent, const char* name)
-    {
-        auto* f = new QFrame(parent);
-        f->setObjectName(QLatin1String(name));
-        f->setFrameShape(QFrame::StyledPanel);
-        f->setFrameShadow(QFrame::Raised);
-        return f;
-    }
-    static QPushButton* button(QWidget* parent, const char* name, const QString& text)
-    {
-        auto* b = new QPushButton(text, parent);
-        b->setObjectName(QLatin1String(name));
-        b->setMinimumSize(100, 30);
-        return b;
-    }
-    static QPushButton* pageButton(QWidget* parent, const char* name, const QString& text)
-    {
-        auto* b = new QPushButton(text, parent);
-        b->setObjectName(QLatin1String(name));
-        b->setFixedSize(30, 25);
-        return b;
-    }
-    static QLabel* label(QWidget* parent, const char* name, const QString& text)
-    {
-        auto* l = new QLabel(text, parent);
-        l->setObjectName(QLatin1String(name));
-        return l;
-    }
-    static QTableView* table(QWidget* parent, const char* name)
-    {
-        auto* t = new QTableView(parent);
-        t->setObjectName(QLatin1String(name));
-        return t;
-    }
-    static QPlainTextEdit* text(QWidget* parent, const char* name)
-    {
-        auto* t = new QPlainTextEdit(parent);
-        t->setObjectName(QLatin1String(name));
-        t->setMinimumHeight(80);
-        t->setReadOnly(true);
-        return t;
     }
 };
