@@ -121,9 +121,17 @@ double directSeconds(const QString& name, int records)
     return timer.nsecsElapsed() / 1e9;
 }
 
-void report(const char* what, double page, double direct)
+// Binds the link, reads the history both ways and prints the ratio.
+void measure(const char* what, const QString& name, DeviceBase::DeviceBaseInfo info, int records)
 {
+    info.deviceName = name.toStdString();
+    DeviceManager::bindDevice(name, info);
+    warmUp(name);
+    const double page = pageSeconds(name, records);
+    const double direct = directSeconds(name, records);
     std::printf("%s: page %.3f s, netvia32 directly %.3f s, ratio %.2f\n", what, page, direct, page / direct);
+    ZELDebugger::CommController::sm_pInstance->clearAllThread();
+    DeviceManager::unBindDevice(name);
 }
 
 } // namespace
@@ -151,40 +159,24 @@ int main(int argc, char** argv)
         }
         TarselMonitor::SerialPortMap::setSystemPortsEnabled(false);
         TarselMonitor::SerialPortMap::setPortPath(QStringLiteral("COM91"), path);
-        const QString name = QStringLiteral("bench-fault-serial");
         DeviceBase::DeviceBaseInfo info;
         info.linkType = DeviceBase::LINK_UART;
         info.protocolType = DeviceBase::MODBUS_RTU;
-        info.deviceName = name.toStdString();
         info.portName = "COM91";
         info.baudRate = 115200;
         info.slaveAddress = 1;
-        DeviceManager::bindDevice(name, info);
-        warmUp(name);
-        const double page = pageSeconds(name, records);
-        const double direct = directSeconds(name, records);
-        report("pseudo-terminal 115200 baud", page, direct);
-        ZELDebugger::CommController::sm_pInstance->clearAllThread();
-        DeviceManager::unBindDevice(name);
+        measure("pseudo-terminal 115200 baud", QStringLiteral("bench-fault-serial"), info, records);
     }
     {
         DeviceSim::DeviceSimulator sim;
         installHistory(sim.device(), records);
-        const QString name = QStringLiteral("bench-fault-tcp");
         DeviceBase::DeviceBaseInfo info;
         info.linkType = DeviceBase::LINK_LAN;
         info.protocolType = DeviceBase::MODBUS_TCP;
-        info.deviceName = name.toStdString();
         info.ipAddress = sim.host().toStdString();
         info.lanPort = sim.startLan();
         info.udapTcpPort = sim.startUdapTcp();
-        DeviceManager::bindDevice(name, info);
-        warmUp(name);
-        const double page = pageSeconds(name, records);
-        const double direct = directSeconds(name, records);
-        report("loopback TCP", page, direct);
-        ZELDebugger::CommController::sm_pInstance->clearAllThread();
-        DeviceManager::unBindDevice(name);
+        measure("loopback TCP", QStringLiteral("bench-fault-tcp"), info, records);
     }
     return 0;
 }

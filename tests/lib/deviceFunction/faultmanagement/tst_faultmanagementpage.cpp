@@ -75,6 +75,15 @@ struct History {
     QList<QByteArray> requests;
 };
 
+// n plain records numbered 0x100 on, stopped at 1 s.
+std::shared_ptr<History> plainHistory(int n)
+{
+    auto history = std::make_shared<History>();
+    for (int i = 0; i < n; ++i)
+        history->records << faultRecord(quint16(0x100 + i), 10, 0, 0, 0, 0, 0, 0, 0, 0.0f);
+    return history;
+}
+
 void installHistory(DeviceSim::SimDevice& device, std::shared_ptr<History> history)
 {
     device.setUdapHandler(0x40, 0x2E, [history](const UdapFrame& request, Transport) {
@@ -376,9 +385,7 @@ void TestFaultManagementPage::tickSkipsWhileReadsArePending()
 void TestFaultManagementPage::pageDeletedDuringHistoryRead()
 {
     Bench bench;
-    auto history = std::make_shared<History>();
-    for (int i = 0; i < 8; ++i)
-        history->records << faultRecord(quint16(0x100 + i), 10, 0, 0, 0, 0, 0, 0, 0, 0.0f);
+    auto history = plainHistory(8);
     installHistory(bench.sim.device(), history);
     QVERIFY(bench.overTcp(loadM1()));
     bench.sim.device().setReplyDelay(150);
@@ -546,9 +553,7 @@ void TestFaultManagementPage::historyReadsAndFormats()
 void TestFaultManagementPage::historyShortReplyKeepsEarlierRows()
 {
     Bench bench;
-    auto history = std::make_shared<History>();
-    for (int i = 0; i < 4; ++i)
-        history->records << faultRecord(quint16(0x100 + i), 10, 0, 0, 0, 0, 0, 0, 0, 0.0f);
+    auto history = plainHistory(4);
     history->shortAt = 2;
     installHistory(bench.sim.device(), history);
     QVERIFY(bench.overTcp(loadM1()));
@@ -564,9 +569,7 @@ void TestFaultManagementPage::historyShortReplyKeepsEarlierRows()
 void TestFaultManagementPage::historyInterruptKeepsWhatWasRead()
 {
     Bench bench;
-    auto history = std::make_shared<History>();
-    for (int i = 0; i < 6; ++i)
-        history->records << faultRecord(quint16(0x100 + i), 10, 0, 0, 0, 0, 0, 0, 0, 0.0f);
+    auto history = plainHistory(6);
     history->breakAt = 2;
     installHistory(bench.sim.device(), history);
     QVERIFY(bench.overTcp(loadM1()));
