@@ -25,7 +25,9 @@
 #include "zelconfig.h"
 
 #include <QDir>
+#include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QMutex>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -146,6 +148,8 @@ private slots:
     void historyShortReplyKeepsEarlierRows();
     void historyInterruptKeepsWhatWasRead();
     void historyClearAndExport();
+    void exportProposesTheModelsFile();
+    void historyIsReadOnComingOnline();
 
     void entryPicksThePage_data();
     void entryPicksThePage();
@@ -638,6 +642,56 @@ void TestFaultManagementPage::historyClearAndExport()
     QTRY_COMPARE_WITH_TIMEOUT(bench.page->historyModel()->rowCount(), 0, kWait);
     QVERIFY(history->requests.size() > requestsBefore);
     QTRY_VERIFY_WITH_TIMEOUT(bench.page->form()->btnFaultHistoryClear->isEnabled(), kWait);
+}
+
+void TestFaultManagementPage::exportProposesTheModelsFile()
+{
+    Bench bench;
+    auto history = plainHistory(1);
+    installHistory(bench.sim.device(), history);
+    QVERIFY(bench.overTcp(loadM1()));
+    bench.page->form()->btnFaultHistoryUpdate->click();
+    QCOMPARE(bench.page->historyModel()->rowCount(), 1);
+    // Read the save dialog's proposal and cancel it: nothing is exported.
+    QString proposed;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&proposed]() {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QFileDialog*>(widget);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            proposed = dialog->selectedFiles().value(0);
+            dialog->reject();
+        }
+    });
+    poll.start(20);
+    QSignalSpy tips(bench.page.get(), &BaseFaultManagementFunctionView::showTimerMessageTipsSignal);
+    QMetaObject::invokeMethod(bench.page.get(), "on_btnFaultHistoryExport_clicked");
+    QVERIFY2(proposed.endsWith(QStringLiteral("/M1_Fault.csv")), qPrintable(proposed));
+    quietPeriod(100);
+    QVERIFY(tips.isEmpty());
+}
+
+void TestFaultManagementPage::historyIsReadOnComingOnline()
+{
+    Bench bench;
+    auto history = plainHistory(2);
+    installHistory(bench.sim.device(), history);
+    QVERIFY(bench.overTcp(loadM1()));
+    DbgTest::goOffline();
+    // Hidden: the read waits for the page to be shown.
+    DbgTest::goOnline();
+    quietPeriod(300);
+    QVERIFY(history->requests.isEmpty());
+    bench.page->show();
+    QTRY_COMPARE_WITH_TIMEOUT(bench.page->historyModel()->rowCount(), 2, kWait);
+    QVERIFY(!bench.page->refreshPending());
+    // Visible: at once.
+    DbgTest::goOffline();
+    history->records << faultRecord(0x1F00, 0, 0, 0, 0, 0, 0, 0, 0, 0.0f);
+    DbgTest::goOnline();
+    QTRY_COMPARE_WITH_TIMEOUT(bench.page->historyModel()->rowCount(), 3, kWait);
+    bench.page->hide();
 }
 
 void TestFaultManagementPage::entryPicksThePage_data()
