@@ -369,8 +369,9 @@ void TestFaultManagementPage::tickSkipsWhileReadsArePending()
     Bench bench;
     QVERIFY(bench.overTcp(loadM1()));
     QTRY_VERIFY_WITH_TIMEOUT(bench.reads().size() >= 2, kWait);
-    // Hold the timer (a device scan) and let the link settle.
+    // Hold the timer (a device scan) and let the last cycle's two replies in.
     emit ZELDebugger::CommController::sm_pInstance->isStartScanDevice(true);
+    QTRY_VERIFY_WITH_TIMEOUT(bench.reads().size() % 2 == 0, kWait);
     quietPeriod(400);
     const int before = bench.reads().size();
     // Five ticks before any reply can come back (replies reach the page
