@@ -2341,6 +2341,13 @@
     </message>
 </context>
 <context>
+    <name>ZELStudio::BaseFaultManagementFunctionView</name>
+    <message>
+        <source>Update fault history</source>
+        <translation>Update fault history</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::BaseParameterTableView</name>
     <message>
         <source>Warning</source>
@@ -3475,6 +3482,247 @@ from online device</translation>
     <message>
         <source>Motion control axis</source>
         <translation>Motion control axis</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::FaultDictionaryDialog</name>
+    <message>
+        <source>Fault dictionary</source>
+        <translation>Fault dictionary</translation>
+    </message>
+    <message>
+        <source>Fault code</source>
+        <translation>Fault code</translation>
+    </message>
+    <message>
+        <source>Fault reason</source>
+        <translation>Fault reason</translation>
+    </message>
+    <message>
+        <source>Confirmation method</source>
+        <translation>Confirmation method</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Solution</translation>
+    </message>
+    <message>
+        <source>Fault name</source>
+        <translation>Fault name</translation>
+    </message>
+    <message>
+        <source>Can it be reset</source>
+        <translation>Can it be reset</translation>
+    </message>
+    <message>
+        <source>Fault category</source>
+        <translation>Fault category</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::FaultInfoTipsDialog</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Fault</source>
+        <translation>Fault</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>Fault List</source>
+        <translation>Fault List</translation>
+    </message>
+    <message>
+        <source>Fault clearing</source>
+        <translation>Fault clearing</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Fault code</source>
+        <translation>Fault code</translation>
+    </message>
+    <message>
+        <source>Fault name</source>
+        <translation>Fault name</translation>
+    </message>
+    <message>
+        <source>Fault category</source>
+        <translation>Fault category</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::FaultManagementFunctionView</name>
+    <message>
+        <source>Fault code</source>
+        <translation>Fault code</translation>
+    </message>
+    <message>
+        <source>Fault name</source>
+        <translation>Fault name</translation>
+    </message>
+    <message>
+        <source>Can it be reset</source>
+        <translation>Can it be reset</translation>
+    </message>
+    <message>
+        <source>Fault category</source>
+        <translation>Fault category</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Time stamp</source>
+        <translation>Time stamp</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Velocity</translation>
+    </message>
+    <message>
+        <source>Current U</source>
+        <translation>Current U</translation>
+    </message>
+    <message>
+        <source>Current V</source>
+        <translation>Current V</translation>
+    </message>
+    <message>
+        <source>Current Q</source>
+        <translation>Current Q</translation>
+    </message>
+    <message>
+        <source>DC voltage</source>
+        <translation>DC voltage</translation>
+    </message>
+    <message>
+        <source>Digital inputs</source>
+        <translation>Digital inputs</translation>
+    </message>
+    <message>
+        <source>Digital outputs</source>
+        <translation>Digital outputs</translation>
+    </message>
+    <message>
+        <source>Encoder status</source>
+        <translation>Encoder status</translation>
+    </message>
+    <message>
+        <source>Fault diagnosis</source>
+        <translation>Fault diagnosis</translation>
+    </message>
+    <message>
+        <source>Black box analysis</source>
+        <translation>Black box analysis</translation>
+    </message>
+    <message>
+        <source>Fault dictionary</source>
+        <translation>Fault dictionary</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Fault reason</source>
+        <translation>Fault reason</translation>
+    </message>
+    <message>
+        <source>Confirmation method</source>
+        <translation>Confirmation method</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Solution</translation>
+    </message>
+    <message>
+        <source>Monitoring that occurs during an alarm</source>
+        <translation>Monitoring that occurs during an alarm</translation>
+    </message>
+    <message>
+        <source>Fault history</source>
+        <translation>Fault history</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>The servo is in a running and cannot be operated</source>
+        <translation>The servo is in a running and cannot be operated</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>There is a non resettable fault present</source>
+        <translation>There is a non resettable fault present</translation>
+    </message>
+    <message>
+        <source>Operator failed</source>
+        <translation>Operator failed</translation>
+    </message>
+    <message>
+        <source>No record</source>
+        <translation>No record</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Export file successed</source>
+        <translation>Export file successed</translation>
+    </message>
+    <message>
+        <source>Export file failed</source>
+        <translation>Export file failed</translation>
     </message>
 </context>
 <context>

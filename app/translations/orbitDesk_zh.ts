@@ -2341,6 +2341,13 @@
     </message>
 </context>
 <context>
+    <name>ZELStudio::BaseFaultManagementFunctionView</name>
+    <message>
+        <source>Update fault history</source>
+        <translation>更新故障历史</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::BaseParameterTableView</name>
     <message>
         <source>Warning</source>
@@ -3475,6 +3482,247 @@ from online device</source>
     <message>
         <source>Motion control axis</source>
         <translation>运动控制轴</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::FaultDictionaryDialog</name>
+    <message>
+        <source>Fault dictionary</source>
+        <translation>故障字典</translation>
+    </message>
+    <message>
+        <source>Fault code</source>
+        <translation>故障码</translation>
+    </message>
+    <message>
+        <source>Fault reason</source>
+        <translation>故障原因</translation>
+    </message>
+    <message>
+        <source>Confirmation method</source>
+        <translation>确认方法</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>解决方案</translation>
+    </message>
+    <message>
+        <source>Fault name</source>
+        <translation>故障名称</translation>
+    </message>
+    <message>
+        <source>Can it be reset</source>
+        <translation>能否复位</translation>
+    </message>
+    <message>
+        <source>Fault category</source>
+        <translation>故障类别</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::FaultInfoTipsDialog</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Fault</source>
+        <translation>故障</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Fault List</source>
+        <translation>故障列表</translation>
+    </message>
+    <message>
+        <source>Fault clearing</source>
+        <translation>故障清除</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Fault code</source>
+        <translation>故障码</translation>
+    </message>
+    <message>
+        <source>Fault name</source>
+        <translation>故障名称</translation>
+    </message>
+    <message>
+        <source>Fault category</source>
+        <translation>故障类别</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::FaultManagementFunctionView</name>
+    <message>
+        <source>Fault code</source>
+        <translation>故障码</translation>
+    </message>
+    <message>
+        <source>Fault name</source>
+        <translation>故障名称</translation>
+    </message>
+    <message>
+        <source>Can it be reset</source>
+        <translation>能否复位</translation>
+    </message>
+    <message>
+        <source>Fault category</source>
+        <translation>故障类别</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Time stamp</source>
+        <translation>时间戳</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Current U</source>
+        <translation>U相电流</translation>
+    </message>
+    <message>
+        <source>Current V</source>
+        <translation>V相电流</translation>
+    </message>
+    <message>
+        <source>Current Q</source>
+        <translation>Q轴电流</translation>
+    </message>
+    <message>
+        <source>DC voltage</source>
+        <translation>母线电压</translation>
+    </message>
+    <message>
+        <source>Digital inputs</source>
+        <translation>数字输入</translation>
+    </message>
+    <message>
+        <source>Digital outputs</source>
+        <translation>数字输出</translation>
+    </message>
+    <message>
+        <source>Encoder status</source>
+        <translation>编码器状态</translation>
+    </message>
+    <message>
+        <source>Fault diagnosis</source>
+        <translation>故障诊断</translation>
+    </message>
+    <message>
+        <source>Black box analysis</source>
+        <translation>黑匣子分析</translation>
+    </message>
+    <message>
+        <source>Fault dictionary</source>
+        <translation>故障字典</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>复位</translation>
+    </message>
+    <message>
+        <source>Fault reason</source>
+        <translation>故障原因</translation>
+    </message>
+    <message>
+        <source>Confirmation method</source>
+        <translation>确认方法</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>解决方案</translation>
+    </message>
+    <message>
+        <source>Monitoring that occurs during an alarm</source>
+        <translation>报警时发生的监视</translation>
+    </message>
+    <message>
+        <source>Fault history</source>
+        <translation>故障历史</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>The servo is in a running and cannot be operated</source>
+        <translation>伺服处于运行状态，无法操作</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>There is a non resettable fault present</source>
+        <translation>存在不可复位的故障</translation>
+    </message>
+    <message>
+        <source>Operator failed</source>
+        <translation>操作失败</translation>
+    </message>
+    <message>
+        <source>No record</source>
+        <translation>无记录</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Export file successed</source>
+        <translation>导出文件成功</translation>
+    </message>
+    <message>
+        <source>Export file failed</source>
+        <translation>导出文件失败</translation>
     </message>
 </context>
 <context>

@@ -250,6 +250,10 @@ signals:
     // download switched it); its communication settings page follows.
     void changeUartBaudrateSignals(const QString& deviceName, quint32 baudRate);
 
+    // The fault state of the current device, from its fault page: 0 no
+    // fault or warning, 1 at least one fault, 2 warnings only.
+    void getFaultStateAck(uchar state);
+
 private:
     qint64 send(const TarselMonitor::DeviceBase::CommandBaseFrame& frame, CommandPriority priority);
     void breakPointRequests(uint8_t command, const std::vector<ZELStudio::BreakPointInfo>& points);

@@ -214,6 +214,9 @@ protected:
     QMap<qint64, int> m_commFunctionCodes;
     mutable QReadWriteLock m_commFunctionCodeLock;
     QString m_treeNodeIcon;
+    // Set when the link comes up for the device, cleared when it goes down
+    // and when a page has refreshed what it reads on coming online.
+    bool m_refreshPending = false;
 
 private:
     // The "ParameterFunctionStruct" member of the device's description.

@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QList>
+#include <QThread>
 
 namespace DeviceSim {
 
@@ -147,6 +148,25 @@ void SimDevice::injectFault(Fault fault, int count, int after)
     faults.insert(int(fault), FaultState{count, after});
 }
 
+void SimDevice::setReplyDelay(int ms)
+{
+    QMutexLocker lock(&mutex);
+    replyDelayMs = qMax(0, ms);
+}
+
+int SimDevice::replyDelay() const
+{
+    QMutexLocker lock(&mutex);
+    return replyDelayMs;
+}
+
+void SimDevice::delayReply() const
+{
+    const int ms = replyDelay();
+    if (ms > 0)
+        QThread::msleep(unsigned(ms));
+}
+
 void SimDevice::clearFaults()
 {
     QMutexLocker lock(&mutex);
@@ -280,6 +300,7 @@ std::optional<UdapFrame> SimDevice::handleUdap(const UdapFrame& request, Transpo
         if (!handler)
             handler = udapHandlers.value(handlerKey(request.command, -1));
     }
+    delayReply();
     UdapReply r;
     if (handler) {
         r = handler(request, transport);
@@ -321,6 +342,7 @@ std::optional<ModbusFrame> SimDevice::handleModbus(const ModbusFrame& request, T
         counters[int(transport)]++;
         handler = modbusHandlers.value(request.function);
     }
+    delayReply();
     const ModbusReply r = handler ? handler(request) : exception(request.function, 1);
     {
         QMutexLocker lock(&mutex);
@@ -355,6 +377,7 @@ QByteArray SimDevice::handleTextLine(const QByteArray& line)
         lastLine = trimmed;
         handler = textHandlers.value(word);
     }
+    delayReply();
     const QByteArray body = handler ? handler(trimmed) : QByteArray("Unknown command");
     return trimmed + "\r\n" + body + "\r\n-->";
 }

@@ -143,6 +143,10 @@ public:
     // Overrides the UDAP status of the next `count` replies (-1: until cleared).
     void setUdapStatus(uint8_t status, int count = -1);
     void clearUdapStatus();
+    // Every UDAP, Modbus and text reply is held back this long (on the
+    // simulator's thread), as a busy drive answers; 0 answers at once.
+    void setReplyDelay(int ms);
+    int replyDelay() const;
 
     // ---- Bulk transfer -----------------------------------------------------------
     void setUploadFile(const UploadFile& file);
@@ -210,6 +214,9 @@ private:
     QHash<int, int> counters;
     uint8_t lastAddress = 0;
     QByteArray lastLine;
+    int replyDelayMs = 0;
+
+    void delayReply() const;
 };
 
 } // namespace DeviceSim

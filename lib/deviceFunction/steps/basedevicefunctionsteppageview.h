@@ -93,7 +93,6 @@ signals:
 
 protected:
     bool m_online = false;
-    bool m_refreshPending = false;
 
 private:
     bool runSequentialTransfer(const QString& section, const QVector<DeviceFunctionParamOpDesc>& params,

@@ -212,19 +212,7 @@ void DeviceFunctionBaseView::showProgressBarSlot(const QString& tips, bool show)
         connect(m_progressDialog.data(), &CustomProgressDialog::interruptProcess, this,
                 &DeviceFunctionBaseView::onBreakProcessBar);
     }
-    if (auto* mainWindow = qobject_cast<QMainWindow*>(window()))
-        m_progressDialog->setGeometry(mainWindow->geometry());
-    QPointer<DeviceFunctionBaseView> self(this);
-    QPointer<CustomProgressDialog> dialog(m_progressDialog);
-    const int result = dialog->exec();
-    // The nested loop may have closed the view or the dialog.
-    if (!self || !dialog)
-        return;
-    if (result == 1) {
-        dialog->close();
-        delete dialog.data();
-        m_progressDialog = nullptr;
-    }
+    CustomProgressDialog::execOver(this, m_progressDialog);
 }
 
 } // namespace ZELStudio

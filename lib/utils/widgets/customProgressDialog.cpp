@@ -4,6 +4,7 @@
 
 #include "base/zelconfig.h"
 
+#include <QMainWindow>
 #include <QPainter>
 
 namespace ZELStudio {
@@ -29,6 +30,23 @@ CustomProgressDialog::~CustomProgressDialog()
 void CustomProgressDialog::setTips(const QString& text)
 {
     ui->progressBar->setFormat(text.isEmpty() ? QStringLiteral("%p%") : QStringLiteral("%1: %p%").arg(text));
+}
+
+void CustomProgressDialog::execOver(QWidget* page, QPointer<CustomProgressDialog>& dialog)
+{
+    if (!page || !dialog)
+        return;
+    if (auto* mainWindow = qobject_cast<QMainWindow*>(page->window()))
+        dialog->setGeometry(mainWindow->geometry());
+    QPointer<QWidget> pageGuard(page);
+    QPointer<CustomProgressDialog> running(dialog);
+    const int result = running->exec();
+    if (!pageGuard || !running)
+        return;
+    if (result == 1) {
+        running->close();
+        delete running.data();
+    }
 }
 
 void CustomProgressDialog::updateProgressValueSlot(QString text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 class Ui_CustomProgressDialog;
 
@@ -23,6 +24,12 @@ public:
     // The caption before the percentage: "<text>: 42%", or only "42%" when
     // the text is empty.
     void setTips(const QString& text);
+
+    // Runs a page's dialog (held in the page's own pointer) modally over
+    // the page's main window, and deletes it when it ended with result 1.
+    // The nested loop may delete the page or the dialog: nothing of either
+    // is touched after it unless both are still there.
+    static void execOver(QWidget* page, QPointer<CustomProgressDialog>& dialog);
 
 signals:
     void interruptProcess();
