@@ -94,6 +94,32 @@ ZELEditor::GlobalVarView* DebugModule::getGVLViewer(const QString& deviceName, c
     return m_gvlViewers.value(deviceName).value(listName);
 }
 
+ZELEditor::BaseViewer* DebugModule::getDebugViewer(QString& name) const
+{
+    return m_debugViewers.value(name.toUpper());
+}
+
+ZELEditor::GlobalVarView* DebugModule::getGVLDebugViewer(QString& name) const
+{
+    return m_gvlDebugViewers.value(name.toUpper());
+}
+
+void DebugModule::setDebugViewer(const QString& name, ZELEditor::BaseViewer* viewer)
+{
+    if (viewer)
+        m_debugViewers.insert(name.toUpper(), viewer);
+    else
+        m_debugViewers.remove(name.toUpper());
+}
+
+void DebugModule::setGVLDebugViewer(const QString& name, ZELEditor::GlobalVarView* viewer)
+{
+    if (viewer)
+        m_gvlDebugViewers.insert(name.toUpper(), viewer);
+    else
+        m_gvlDebugViewers.remove(name.toUpper());
+}
+
 void DebugModule::insertTaskIdAndNameInfo(const QString& deviceName, int taskId, const QString& taskName)
 {
     m_taskNames[deviceName].insert(taskId, taskName);

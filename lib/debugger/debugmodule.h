@@ -48,6 +48,13 @@ public:
     QMap<QString, ZELEditor::BaseViewer*> getBaseViewerMap(const QString& deviceName) const;
     void insertToGVLViewerMap(const QString& deviceName, const QString& listName, ZELEditor::GlobalVarView* viewer);
     ZELEditor::GlobalVarView* getGVLViewer(const QString& deviceName, const QString& listName) const;
+    // The online copies of a POU's editor and of a global list's window for
+    // the device being debugged (names ignoring case); null when the
+    // session shows none. The cross-reference jump locates in them.
+    ZELEditor::BaseViewer* getDebugViewer(QString& name) const;
+    ZELEditor::GlobalVarView* getGVLDebugViewer(QString& name) const;
+    void setDebugViewer(const QString& name, ZELEditor::BaseViewer* viewer);
+    void setGVLDebugViewer(const QString& name, ZELEditor::GlobalVarView* viewer);
     // The task numbered taskId (from 1, in configuration order) of a device.
     void insertTaskIdAndNameInfo(const QString& deviceName, int taskId, const QString& taskName);
     QString getTaskName(const QString& deviceName, int taskId) const;
@@ -100,6 +107,8 @@ private:
     QMap<QString, QSet<QString>> m_constants; // likewise
     QMap<QString, QMap<QString, ZELEditor::BaseViewer*>> m_baseViewers;
     QMap<QString, QMap<QString, ZELEditor::GlobalVarView*>> m_gvlViewers;
+    QMap<QString, ZELEditor::BaseViewer*> m_debugViewers;       // upper-case POU name
+    QMap<QString, ZELEditor::GlobalVarView*> m_gvlDebugViewers; // upper-case list name
     QMap<QString, QMap<int, QString>> m_taskNames;
     bool m_isEnterSimulater = false;
     QMap<QString, QMap<QString, std::pair<QString, int>>> m_prepared; // device to key to (value, tag)

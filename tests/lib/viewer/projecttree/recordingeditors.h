@@ -19,7 +19,7 @@ inline QString refs(const QList<CrossReferenceInfo>& references)
 {
     QStringList locations;
     for (const auto& reference : references)
-        locations.append(reference.location);
+        locations.append(reference.positionText);
     return locations.join(QLatin1Char(','));
 }
 
@@ -57,7 +57,7 @@ public:
     {
         calls.append(QStringLiteral("varNameRefactor %1>%2 [%3]").arg(oldName, newName, refs(references)));
     }
-    void refactorVarEditor(const QList<QPair<CrossReferenceInfo, bool>>& references) override
+    void refactorVarEditor(const QList<std::pair<CrossReferenceInfo, bool>>& references) override
     {
         calls.append(QStringLiteral("refactorVarEditor %1").arg(references.size()));
     }

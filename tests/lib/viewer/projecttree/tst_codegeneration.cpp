@@ -511,7 +511,7 @@ private slots:
             {CrossReferenceInfo{QStringLiteral("Main"), QStringLiteral("m1"), QStringLiteral("init")}, true},
             {CrossReferenceInfo{QStringLiteral("Main"), QStringLiteral("m2"), {}}, true}};
         m_tree->refactorRelatedStringSlot(QStringLiteral("DEV"), QStringLiteral("abc"), QStringLiteral("abc"),
-                                          QStringLiteral("Drive"), references, RefactorPou);
+                                          QStringLiteral("Drive"), references, REFACTOR_FUNCTION);
         QCOMPARE(editor<Text>(QStringLiteral("abc"))->calls,
                  (QStringList{QStringLiteral("refactorVarEditor 2"), QStringLiteral("varNameRefactor abc>Drive [r1]"),
                               QStringLiteral("globalVarListChange")}));
@@ -534,13 +534,13 @@ private slots:
         RefactorInfoMap references;
         references[QStringLiteral("ABC")] = {{CrossReferenceInfo{}, true}};
         m_tree->refactorRelatedStringSlot(QStringLiteral("DEV"), QString(), QStringLiteral("Motor"),
-                                          QStringLiteral("Axis"), references, RefactorVariable);
+                                          QStringLiteral("Axis"), references, REFACTOR_STRUCT_TYPE);
         QVERIFY(editor<Text>(QStringLiteral("abc"))->calls.isEmpty());
         QTRY_VERIFY(VelmoraTest::logText(m_logDir.path()).contains(
             QStringLiteral("refactor done, oldName:Motor, newName:Axis")));
         // An unknown device: no log line.
         m_tree->refactorRelatedStringSlot(QStringLiteral("dev"), QString(), QStringLiteral("Gone1"),
-                                          QStringLiteral("Gone2"), references, RefactorVariable);
+                                          QStringLiteral("Gone2"), references, REFACTOR_STRUCT_TYPE);
         ZELLogger::writeLogInfo(0, QStringLiteral("marker after unknown device"), false);
         QTRY_VERIFY(VelmoraTest::logText(m_logDir.path()).contains(QStringLiteral("marker after unknown device")));
         QVERIFY(!VelmoraTest::logText(m_logDir.path()).contains(QStringLiteral("oldName:Gone1")));
