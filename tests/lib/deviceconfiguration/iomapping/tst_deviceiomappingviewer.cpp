@@ -246,7 +246,7 @@ private slots:
         int kind = 0;
         RefactorDialog::setExecHook([&](const RefactorDialog& dialog, RefactorInfoMap& references) -> int {
             kind = int(dialog.kind());
-            references.insert(QStringLiteral("MAIN"), {qMakePair(CrossReferenceInfo(), true)});
+            references.insert(QStringLiteral("MAIN"), {std::make_pair(CrossReferenceInfo(), true)});
             return 1;
         });
         QVERIFY(f.edit(row, Column::VariableColumn, QStringLiteral("Go")));

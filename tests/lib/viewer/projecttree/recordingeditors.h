@@ -15,6 +15,16 @@ namespace RecordingEditors {
 
 using namespace ZELStudio;
 
+// A record naming its editor, its position text and its action or transition.
+inline CrossReferenceInfo placed(const QString& object, const QString& position, const QString& extra)
+{
+    CrossReferenceInfo info;
+    info.objectName = object;
+    info.positionText = position;
+    info.extraName = extra;
+    return info;
+}
+
 inline QString refs(const QList<CrossReferenceInfo>& references)
 {
     QStringList locations;

@@ -505,11 +505,11 @@ private slots:
     {
         build();
         RefactorInfoMap references;
-        references[QStringLiteral("ABC")] = {{CrossReferenceInfo{QStringLiteral("abc"), QStringLiteral("r1"), {}}, true},
-                                             {CrossReferenceInfo{QStringLiteral("abc"), QStringLiteral("r2"), {}}, false}};
+        references[QStringLiteral("ABC")] = {{placed(QStringLiteral("abc"), QStringLiteral("r1"), QString()), true},
+                                             {placed(QStringLiteral("abc"), QStringLiteral("r2"), QString()), false}};
         references[QStringLiteral("MAIN")] = {
-            {CrossReferenceInfo{QStringLiteral("Main"), QStringLiteral("m1"), QStringLiteral("init")}, true},
-            {CrossReferenceInfo{QStringLiteral("Main"), QStringLiteral("m2"), {}}, true}};
+            {placed(QStringLiteral("Main"), QStringLiteral("m1"), QStringLiteral("init")), true},
+            {placed(QStringLiteral("Main"), QStringLiteral("m2"), QString()), true}};
         m_tree->refactorRelatedStringSlot(QStringLiteral("DEV"), QStringLiteral("abc"), QStringLiteral("abc"),
                                           QStringLiteral("Drive"), references, REFACTOR_FUNCTION);
         QCOMPARE(editor<Text>(QStringLiteral("abc"))->calls,
@@ -532,7 +532,7 @@ private slots:
     {
         build();
         RefactorInfoMap references;
-        references[QStringLiteral("ABC")] = {{CrossReferenceInfo{}, true}};
+        references[QStringLiteral("ABC")] = {{CrossReferenceInfo(), true}};
         m_tree->refactorRelatedStringSlot(QStringLiteral("DEV"), QString(), QStringLiteral("Motor"),
                                           QStringLiteral("Axis"), references, REFACTOR_STRUCT_TYPE);
         QVERIFY(editor<Text>(QStringLiteral("abc"))->calls.isEmpty());
