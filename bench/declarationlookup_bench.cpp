@@ -151,6 +151,11 @@ int main(int argc, char** argv)
     Times times;
     int found = 0;
     int floorFound = 0;
+    // The floor reads the store's own indexes, fetched once.
+    const VariableNameMap& pouIndex = store()->getPou(QStringLiteral("PLC1"), QStringLiteral("MAIN"))->variables.nameIndex;
+    std::vector<VariableNameMap> lists;
+    for (const auto& list : store()->getAllGlobalList(QStringLiteral("PLC1")))
+        lists.push_back(list->nameIndex);
     QElapsedTimer timer;
     for (int run = 0; run < runs; ++run) {
         for (const QString& expression : mixed) {
@@ -158,11 +163,8 @@ int main(int argc, char** argv)
             timer.start();
             found += lookup.searchVarAttr(QStringLiteral("PLC1"), QStringLiteral("MAIN"), expression, attr) ? 1 : 0;
             times.lookup.push_back(double(timer.nsecsElapsed()) / 1000.0);
-            // The floor reads the maps as a caller without the lookup would.
             timer.start();
-            const VariableNameMap pou = store()->getPouVariableMap(QStringLiteral("PLC1"), QStringLiteral("MAIN"));
-            const std::vector<VariableNameMap> lists = store()->getAllGlobalVariablesVec(QStringLiteral("PLC1"));
-            floorFound += plainLookup(pou, lists, expression) ? 1 : 0;
+            floorFound += plainLookup(pouIndex, lists, expression) ? 1 : 0;
             times.floor.push_back(double(timer.nsecsElapsed()) / 1000.0);
         }
     }
@@ -184,11 +186,8 @@ int main(int argc, char** argv)
         }
         build.push_back(double(timer.nsecsElapsed()) / 1e6);
         timer.start();
-        for (const QString& expression : elements) {
-            const VariableNameMap pou = store()->getPouVariableMap(QStringLiteral("PLC1"), QStringLiteral("MAIN"));
-            const std::vector<VariableNameMap> lists = store()->getAllGlobalVariablesVec(QStringLiteral("PLC1"));
-            plainLookup(pou, lists, expression);
-        }
+        for (const QString& expression : elements)
+            plainLookup(pouIndex, lists, expression);
         buildFloor.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     const double b = BenchProject::median(build), bf = BenchProject::median(buildFloor);

@@ -94,7 +94,9 @@ bool DeclarationLookup::searchVarAttr(const QString& device, const QString& pou,
         attr.extraNumber = BitAccess;
         return true;
     }
-    if (!matchesWhole(CompositeReg, expression))
+    static const QRegularExpression composite(QStringLiteral("^(?:%1)$").arg(CompositeReg),
+                                              QRegularExpression::CaseInsensitiveOption);
+    if (!composite.match(expression).hasMatch())
         return false;
     QString filtered;
     if (!bracketFilter(varName, filtered))
@@ -104,10 +106,12 @@ bool DeclarationLookup::searchVarAttr(const QString& device, const QString& pou,
     QString pattern;
 
     bool found = false;
-    const VariableMap pouVariables = store()->getPouVariableMap(device, pou);
-    if (!pouVariables.empty()) {
+    // The store's own index, read in place: a lookup runs per LD element.
+    const auto pouObject = store()->getPou(device, pou);
+    if (pouObject && !pouObject->variables.nameIndex.empty()) {
         Attempt attempt(parts, attr, pattern);
-        found = attempt.done(searchVarAttrInVarTable(device, pou, pouVariables, parts, attr, pattern));
+        found = attempt.done(
+            searchVarAttrInVarTable(device, pou, pouObject->variables.nameIndex, parts, attr, pattern));
     }
     if (!found) {
         Attempt attempt(parts, attr, pattern);
@@ -318,10 +322,10 @@ bool DeclarationLookup::searchMember(const QString& device, const QString& typeN
 bool DeclarationLookup::searchFunctionBlock(const QString& device, const QString& typeName, QStringList& parts,
                                             VarAttribute& attr, QString& pattern) const
 {
-    const VariableMap pouVariables = store()->getPouVariableMap(device, typeName);
-    if (store()->getPou(device, typeName) && !pouVariables.empty()) {
+    const auto block = store()->getPou(device, typeName);
+    if (block && !block->variables.nameIndex.empty()) {
         descend(parts, attr, pattern);
-        if (!searchVarAttrInVarTable(device, typeName, pouVariables, parts, attr, pattern))
+        if (!searchVarAttrInVarTable(device, typeName, block->variables.nameIndex, parts, attr, pattern))
             return false;
         attr.extraNumber = FunctionBlockPin;
         attr.extraText1 = typeName;
@@ -330,8 +334,8 @@ bool DeclarationLookup::searchFunctionBlock(const QString& device, const QString
     descend(parts, attr, pattern);
     if (parts.size() != 1)
         return false;
-    const auto block = m_library->getFunctionBlock(typeName);
-    for (const auto& pin : block.funcDetailsData) {
+    const auto entry = m_library->getFunctionBlock(typeName);
+    for (const auto& pin : entry.funcDetailsData) {
         if (pin.paragram.toUpper() != parts.first().toUpper())
             continue;
         attr.name += pin.paragram;
@@ -358,11 +362,11 @@ bool DeclarationLookup::searchFunctionBlock(const QString& device, const QString
 bool DeclarationLookup::searchVarAttrFromDUT(const QString& device, QStringList& parts, const QString& typeName,
                                              VarAttribute& attr, QString& pattern) const
 {
-    const VariableMap members = store()->getCustomDataTypeVariablesMap(device, typeName);
-    if (members.empty())
+    const auto type = store()->getCustomDataType(device, typeName);
+    if (!type || type->nameIndex.empty())
         return false;
     attr.arrayElementType = typeName;
-    return searchVarAttrInVarTable(device, typeName, members, parts, attr, pattern);
+    return searchVarAttrInVarTable(device, typeName, type->nameIndex, parts, attr, pattern);
 }
 
 bool DeclarationLookup::searchVarAttrFromGVL(const QString& device, QStringList& parts, VarAttribute& attr,
