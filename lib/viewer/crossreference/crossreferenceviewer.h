@@ -79,6 +79,14 @@ public:
     {
         return m_lookup.searchVarAttr(device, pou, varName, attr);
     }
+    bool searchConstantExpr(const QString& device, const QString& expression, VarAttribute& attr) const
+    {
+        return m_lookup.searchConstantExpr(device, expression, attr);
+    }
+    static bool searchBitVariable(const QString& device, const QString& expression, VarAttribute& attr)
+    {
+        return DeclarationLookup::searchBitVariable(device, expression, attr);
+    }
     static bool bracketFilter(const QString& text, QString& out) { return DeclarationLookup::bracketFilter(text, out); }
 
 public slots:

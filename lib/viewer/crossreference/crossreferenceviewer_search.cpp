@@ -64,13 +64,18 @@ QTreeWidgetItem* CrossReferenceViewer::deviceNode(const QString& device) const
     return nullptr;
 }
 
-void CrossReferenceViewer::findCrossReferences(const QString& name, const QString& container, const QString& device)
+void CrossReferenceViewer::findCrossReferences(const QString& givenName, const QString& givenContainer,
+                                               const QString& device)
 {
+    // Names come from selections and typed text: blanks around them are
+    // no part of the name.
+    const QString name = givenName.trimmed();
+    const QString container = givenContainer.trimmed();
     m_tree->clear();
     m_searchLine->setText(container + QLatin1Char('.') + name);
     raiseDock();
     QTreeWidgetItem* node = deviceNode(device);
-    if (!node || name.trimmed().isEmpty())
+    if (!node || name.isEmpty())
         return;
     if (container == QLatin1String(IoMappingContainer)) {
         QList<CrossReferenceInfo> declaration;

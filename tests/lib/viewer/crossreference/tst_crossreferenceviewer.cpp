@@ -293,6 +293,7 @@ private slots:
         QTest::newRow("device case counts") << "MAIN" << "plc1";
         QTest::newRow("POU case counts") << "main" << "PLC1";
         QTest::newRow("unknown device") << "MAIN" << "PLC9";
+        QTest::newRow("empty container") << "" << "PLC1";
     }
     void nothingFound()
     {
@@ -486,6 +487,9 @@ private slots:
         m_dock->treeViewer()->cleanReference();
         QCOMPARE(m_dock->treeViewer()->topLevelItemCount(), 0);
         QVERIFY(m_dock->searchLine()->text().isEmpty());
+        m_dock->findCrossReferences(QStringLiteral(" x "), QStringLiteral("MAIN "), QStringLiteral("PLC1"));
+        QCOMPARE(m_dock->searchLine()->text(), QStringLiteral("MAIN.x"));
+        QCOMPARE(m_dock->treeViewer()->topLevelItemCount(), 1);
         m_dock->resetLineEdit(QStringLiteral("  a.b  "));
         QCOMPARE(m_dock->searchLine()->text(), QStringLiteral("a.b"));
     }
