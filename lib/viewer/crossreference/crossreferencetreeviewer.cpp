@@ -104,30 +104,35 @@ void CrossReferenceTreeViewer::activate(QTreeWidgetItem* item)
     handleItemDoubleClicked(item, 0);
 }
 
+bool CrossReferenceTreeViewer::beginStep(const QString& step)
+{
+    ZELLogger::writeLogInfo(0, QStringLiteral("CrossReferenceTreeViewer::") + step, false);
+    if (topLevelItemCount() == 0)
+        return false;
+    if (!currentItem()) {
+        activate(topLevelItem(0));
+        return false;
+    }
+    return true;
+}
+
 void CrossReferenceTreeViewer::showCurrentReference()
 {
-    ZELLogger::writeLogInfo(0, QStringLiteral("CrossReferenceTreeViewer::showCurrentReference"), false);
-    if (topLevelItemCount() == 0)
-        return;
-    activate(currentItem() ? currentItem() : topLevelItem(0));
+    if (beginStep(QStringLiteral("showCurrentReference")))
+        activate(currentItem());
 }
 
 void CrossReferenceTreeViewer::previousReference()
 {
-    ZELLogger::writeLogInfo(0, QStringLiteral("CrossReferenceTreeViewer::previousReference"), false);
-    const int count = topLevelItemCount();
-    if (count == 0)
+    if (!beginStep(QStringLiteral("previousReference")))
         return;
     QTreeWidgetItem* current = currentItem();
-    if (!current) {
-        activate(topLevelItem(0));
-        return;
-    }
     if (QTreeWidgetItem* parent = current->parent()) {
         const int index = parent->indexOfChild(current);
         activate(index == 0 ? parent : parent->child(index - 1));
         return;
     }
+    const int count = topLevelItemCount();
     const int index = indexOfTopLevelItem(current);
     QTreeWidgetItem* previous = topLevelItem(index == 0 ? count - 1 : index - 1);
     activate(previous->childCount() > 0 ? previous->child(previous->childCount() - 1) : previous);
@@ -135,15 +140,9 @@ void CrossReferenceTreeViewer::previousReference()
 
 void CrossReferenceTreeViewer::nextReference()
 {
-    ZELLogger::writeLogInfo(0, QStringLiteral("CrossReferenceTreeViewer::nextReference"), false);
-    const int count = topLevelItemCount();
-    if (count == 0)
+    if (!beginStep(QStringLiteral("nextReference")))
         return;
     QTreeWidgetItem* current = currentItem();
-    if (!current) {
-        activate(topLevelItem(0));
-        return;
-    }
     QTreeWidgetItem* top = current->parent() ? current->parent() : current;
     if (current->parent()) {
         const int index = top->indexOfChild(current);
@@ -156,7 +155,7 @@ void CrossReferenceTreeViewer::nextReference()
         return;
     }
     const int index = indexOfTopLevelItem(top);
-    activate(topLevelItem(index + 1 < count ? index + 1 : 0));
+    activate(topLevelItem(index + 1 < topLevelItemCount() ? index + 1 : 0));
 }
 
 void CrossReferenceTreeViewer::cleanReference()

@@ -34,6 +34,9 @@ signals:
 private:
     void initViewer();
     void activate(QTreeWidgetItem* item);
+    // Logs the step; false when there is nothing to walk or when, without a
+    // current row, the first group was opened instead.
+    bool beginStep(const QString& step);
     QString accessWord(int access) const;
 };
 
