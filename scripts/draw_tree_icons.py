@@ -64,6 +64,7 @@ ICONS = {
     "top.png": ("top", (0x45, 0x5A, 0x64)),
     "up1.png": ("up", (0x45, 0x5A, 0x64)),
     "down1.png": ("down", (0x45, 0x5A, 0x64)),
+    "find1.png": ("ring", (0x15, 0x65, 0xC0)),
     "exchange.png": ("exchange", (0x45, 0x5A, 0x64)),
     # the library panel's tool palettes and search button
     "LDOpt/add_section.png": ("square", (0x45, 0x5A, 0x64)),

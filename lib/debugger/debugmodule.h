@@ -242,6 +242,8 @@ signals:
     void inOutConnect(bool add);
     void updateDeviceSerialNumber(const QString& deviceName, const QString& serialNumber);
     void showForceValueTipSignal(bool show);
+    // The fault state of the current device, from its fault page: 0 no
+    // fault or warning, 1 at least one fault, 2 warnings only.
     void getFaultStateAck(uchar state);
     void getCpuUseRateAck(uchar state, const QString& cpuUseRate);
     // The device chosen for online debugging changed.
@@ -250,9 +252,6 @@ signals:
     // download switched it); its communication settings page follows.
     void changeUartBaudrateSignals(const QString& deviceName, quint32 baudRate);
 
-    // The fault state of the current device, from its fault page: 0 no
-    // fault or warning, 1 at least one fault, 2 warnings only.
-    void getFaultStateAck(uchar state);
 
 private:
     qint64 send(const TarselMonitor::DeviceBase::CommandBaseFrame& frame, CommandPriority priority);

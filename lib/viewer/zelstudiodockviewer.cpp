@@ -136,6 +136,9 @@ ZelStudioDockViewer::ZelStudioDockViewer(QWidget* parent, QString projectPath, Q
     m_projectTree->setDeviceHardwareCatalogViewer(m_hardwareCatalog);
     m_projectTree->setNetworkConfigurationTreeViewer(m_networkTree);
     m_projectTree->setLibmanagerView(m_libManager);
+#if VELMORA_HAVE_LIBMANAGE
+    m_crossViewer->setLibmanagerView(qobject_cast<ZELLibManage::LibManagerViewer*>(m_libManager));
+#endif
 
     // 27.
     makeConnectorManager();
@@ -300,6 +303,7 @@ void ZelStudioDockViewer::createPanes()
 
     m_crossViewer = new CrossReferenceViewer(m_projectTree, m_systemDockManager);
     m_crossViewer->setMinimumHeight(2);
+    m_crossViewer->setDockParent(m_systemDockManager);
     m_lastCentralWidget = nullptr;
 
     m_searchViewer = new SearchViewWidget(nullptr);

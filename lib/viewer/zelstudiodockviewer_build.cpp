@@ -185,7 +185,7 @@ void ZelStudioDockViewer::updateCompileQuestionNumInfoSlots()
 void ZelStudioDockViewer::clearCompileMsg()
 {
     if (m_crossViewer)
-        m_crossViewer->clearAll();
+        m_crossViewer->clear();
     if (m_questionViewer)
         m_questionViewer->clearAllMsg();
     if (m_compileInfoViewer)

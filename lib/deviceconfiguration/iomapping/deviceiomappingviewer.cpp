@@ -153,10 +153,10 @@ bool DeviceIoMappingViewer::searchForCrossReference(const QString& name, QList<C
         const int number = i + 1;
         CrossReferenceInfo info;
         info.objectName = categoryText();
-        info.extraName = m_strDeviceName;
-        info.location = tr("Variable table") + QStringLiteral(": ") + tr("Row") + QLatin1Char(' ') + QString::number(number);
+        info.deviceName = m_strDeviceName;
+        info.kind = 2;
+        info.positionText = tr("Variable table") + QStringLiteral(": ") + tr("Row") + QLatin1Char(' ') + QString::number(number);
         info.line = number;
-        info.column = 0;
         references.append(info);
         if (m_bRefactorState) {
             row->setText(Column::VariableColumn, newName);
@@ -211,7 +211,7 @@ void DeviceIoMappingViewer::updateIoTableValue(int, int col, const QString& valu
             QString category = categoryText();
             QPointer<DeviceIoMappingViewer> self(this);
             RefactorDialog dialog(QSingleton<ZELParserManager>::getInstance()->getProjectNode(), m_pLibManagerViewer,
-                                  m_strDeviceName, category, old, value, RefactorGlobalName, this);
+                                  m_strDeviceName, category, old, value, REFACTOR_IO_VARIABLE, this);
             const int answer = dialog.exec();
             if (!self)
                 return;
@@ -221,7 +221,7 @@ void DeviceIoMappingViewer::updateIoTableValue(int, int col, const QString& valu
             }
             RefactorInfoMap references;
             dialog.getRefactorInfoMap(references);
-            emit refactorVarNameSignal(m_strDeviceName, category, old, value, references, RefactorGlobalName);
+            emit refactorVarNameSignal(m_strDeviceName, category, old, value, references, REFACTOR_IO_VARIABLE);
         }
         item->setText(Column::MappingColumn, tr("New variable"));
     }

@@ -13,9 +13,24 @@ QString BaseViewer::generateIECCode(quint32)
     return QString();
 }
 
+void BaseViewer::searchForCrossReference(const QString&, QList<CrossReferenceInfo>&, const QString&,
+                                         REFACTOROBJECTTYPE)
+{
+}
+
+bool BaseViewer::searchForCrossReference(const QString&, QList<ZELStudio::VarAttribute>&, QList<CrossReferenceInfo>&,
+                                         const QString&)
+{
+    return false;
+}
+
+void BaseViewer::locateOnCross(const CrossReferenceInfo&) {}
+
+void BaseViewer::getRefInfoList(QList<std::pair<CrossReferenceInfo, bool>>&) {}
+
 void BaseViewer::varNameRefactor(const QString&, const QString&, const QList<CrossReferenceInfo>&) {}
 
-void BaseViewer::refactorVarEditor(const QList<QPair<CrossReferenceInfo, bool>>&) {}
+void BaseViewer::refactorVarEditor(const QList<std::pair<CrossReferenceInfo, bool>>&) {}
 
 void BaseViewer::globalVarListChange(const VariableManager*) {}
 

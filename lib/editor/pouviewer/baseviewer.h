@@ -8,6 +8,7 @@
 
 #include "crossreferenceinfo.h"
 #include "debugsolution.h"
+#include "varattribute.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -43,9 +44,25 @@ public:
     const std::vector<ZELStudio::VariableInfo>& getVarInfo() const { return m_varInfo; }
     QStringList getErrorStr() const { return m_errorStr; }
 
+    // ---- cross reference (the editor areas give each window its search)
+    // Body language: 0 ST, 1 LD, 3 FBD, 4 SFC.
+    virtual int getLanType() const { return 0; }
+    // Appends one record per place of the body where key occurs as kind
+    // reads it (a local name, "list.variable", an I/O variable); keeps them
+    // for getRefInfoList.
+    virtual void searchForCrossReference(const QString& key, QList<CrossReferenceInfo>& found, const QString& third,
+                                         REFACTOROBJECTTYPE kind);
+    // Whether the POU declares name (ignoring case); appends its
+    // declaration and declaration record.
+    virtual bool searchForCrossReference(const QString& name, QList<ZELStudio::VarAttribute>& declarations,
+                                         QList<CrossReferenceInfo>& found, const QString& third);
+    // Shows the place of a record (access 2: the declaration row).
+    virtual void locateOnCross(const CrossReferenceInfo& record);
+    virtual void getRefInfoList(QList<std::pair<CrossReferenceInfo, bool>>& list);
+
     virtual void varNameRefactor(const QString& oldName, const QString& newName,
                                  const QList<CrossReferenceInfo>& references);
-    virtual void refactorVarEditor(const QList<QPair<CrossReferenceInfo, bool>>& references);
+    virtual void refactorVarEditor(const QList<std::pair<CrossReferenceInfo, bool>>& references);
     // The device's global names changed; null: read them again.
     virtual void globalVarListChange(const VariableManager* manager);
     virtual void showErrorVar(unsigned long long line, bool inTable);

@@ -3,6 +3,7 @@
 // STAND-IN of the data type editor: its type's IEC text from a given line,
 // with the maps from generated lines back to its rows.
 
+#include "crossreferenceinfo.h"
 #include "debugsolution.h"
 
 #include <QWidget>
@@ -25,6 +26,7 @@ public:
     const ZELStudio::IecToPouVarMap& getMapIecToPouVar() const { return m_mapIecToPouVar; }
     const ZELStudio::IecToPouVarMap& getMapIecToPouVarEditor() const { return m_mapIecToPouVarEditor; }
     virtual void showErrorVar(unsigned long long, bool) {}
+    virtual void locateOnCross(const CrossReferenceInfo&) {}
 
 protected:
     QString m_fileName;

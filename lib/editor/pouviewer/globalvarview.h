@@ -4,6 +4,8 @@
 // one generation state (whether the first list is being written and the
 // maps collected so far), reset before each generation.
 
+#include "crossreferenceinfo.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -49,6 +51,10 @@ public:
                                 const QString& device);
 
     virtual void showErrorVar(unsigned long long, bool) {}
+    // Appends one declaration record (access 2) per variable of the list
+    // named name.
+    virtual void searchForCrossReference(const QString&, QList<CrossReferenceInfo>&, const QString&) {}
+    virtual void locateOnCross(const CrossReferenceInfo&) {}
     virtual void selectVarListItemByAddress(const QString&, const QString&) {}
 
 private:

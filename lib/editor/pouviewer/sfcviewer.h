@@ -16,6 +16,9 @@ class SFCViewer : public BaseViewer
 public:
     using BaseViewer::BaseViewer;
 
+    int getLanType() const override { return 4; }
+    void insertInToActionAll(const QString& name, ExtraViewer* view) { m_actions.insert(name, view); }
+    void insertInToTransAll(const QString& name, ExtraViewer* view) { m_transitions.insert(name, view); }
     const QMap<QString, ExtraViewer*>& getActionsAll() const { return m_actions; }
     const QMap<QString, ExtraViewer*>& getTransAll() const { return m_transitions; }
 

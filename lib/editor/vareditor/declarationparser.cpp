@@ -1,5 +1,7 @@
 #include "declarationparser.h"
 
+#include "parsearraystring.h"
+
 #include "helpers/validationExpressions.h"
 #include "libmanagerviewer.h"
 #include "qsingleton.h"
@@ -300,21 +302,7 @@ bool DeclarationParser::checkDataType(const QString& type)
 
 void DeclarationParser::handleArrayDataType(ZELStudio::VarAttribute& attribute)
 {
-    const QString& type = attribute.type;
-    const int open = type.indexOf(QLatin1Char('['));
-    const int close = open >= 0 ? type.indexOf(QLatin1Char(']'), open) : -1;
-    const int keyword = type.indexOf(QLatin1String("OF"), qMax(close, 0), Qt::CaseInsensitive);
-    if (keyword >= 0)
-        attribute.arrayElementType = type.mid(keyword + 2).trimmed();
-    if (open < 0 || close < 0)
-        return;
-    attribute.dimensions.clear();
-    const QStringList ranges = type.mid(open + 1, close - open - 1).split(QLatin1Char(','));
-    for (const QString& range : ranges) {
-        const QStringList bounds = range.split(QStringLiteral(".."));
-        if (bounds.size() >= 2)
-            attribute.dimensions.emplace_back(bounds.at(0), bounds.at(1));
-    }
+    ZELEditor::parseArrayString(attribute.type, attribute);
 }
 
 bool DeclarationParser::handleEnumVar(const QString& line, ZELStudio::VarAttribute& attribute,

@@ -84,7 +84,6 @@ CrossReferenceInfo VarEditorViewer::makeReference(const QString& rawLine, int li
     info.oldText = found;
     info.newText = newName;
     info.startColumn = column;
-    info.column = column;
     info.endColumn = column + found.size();
     return info;
 }

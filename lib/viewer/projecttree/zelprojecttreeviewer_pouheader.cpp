@@ -104,13 +104,13 @@ void ZELProjectTreeViewer::showHeaderEditDialogSlot(const QString& deviceName, c
     if (pou->name != newName && pou->pouType == FunctionPou && newType == FunctionPou) {
         // Without a rename dialog the name changes with no references
         // found to change.
-        RefactorRequest rename{deviceName, pouName, pouName, newName, RefactorPou, {}};
+        RefactorRequest rename{deviceName, pouName, pouName, newName, REFACTOR_FUNCTION, {}};
         if (refactorDialog && !refactorDialog(this, rename)) {
             emit updateUserDIYlibItemTreeSignal();
             return;
         }
         if (!rename.references.isEmpty())
-            refactorRelatedStringSlot(deviceName, pouName, pouName, newName, rename.references, RefactorPou);
+            refactorRelatedStringSlot(deviceName, pouName, pouName, newName, rename.references, REFACTOR_FUNCTION);
     }
     if (m_nodeManager.updatePouInfo(deviceName, pouName, newName, folderPath, PouType(newType), returnType,
                                     request.document))

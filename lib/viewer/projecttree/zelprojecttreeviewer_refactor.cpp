@@ -19,7 +19,7 @@ namespace ZELStudio {
 
 namespace {
 
-QList<CrossReferenceInfo> selectedReferences(const QList<QPair<CrossReferenceInfo, bool>>& entry,
+QList<CrossReferenceInfo> selectedReferences(const QList<std::pair<CrossReferenceInfo, bool>>& entry,
                                              const QString& extraName = QString(), bool byExtraName = false)
 {
     QList<CrossReferenceInfo> selected;
@@ -35,8 +35,8 @@ QList<CrossReferenceInfo> selectedReferences(const QList<QPair<CrossReferenceInf
 
 bool refreshesGlobalNames(int objType)
 {
-    return objType == RefactorPou || objType == RefactorPouVariable || objType == RefactorGlobalName
-        || objType == RefactorGlobalVarList;
+    return objType == REFACTOR_FUNCTION || objType == REFACTOR_FUNCTION_BLOCK || objType == REFACTOR_IO_VARIABLE
+        || objType == REFACTOR_GLOBAL_VARIABLE_LIST;
 }
 
 } // namespace
@@ -50,7 +50,7 @@ int ZELProjectTreeViewer::refactorRelatedStringSlot(const QString& deviceName, c
     QTreeWidgetItem* device = projectDeviceExact(deviceName);
     if (!device)
         return 0;
-    const QList<QTreeWidgetItem*> pous = objType == RefactorVariable ? QList<QTreeWidgetItem*>() : getPous(device);
+    const QList<QTreeWidgetItem*> pous = objType == REFACTOR_STRUCT_TYPE ? QList<QTreeWidgetItem*>() : getPous(device);
     for (QTreeWidgetItem* item : pous) {
         const ProjectTreeNodeInfo info = nodeInfo(item);
         const auto pou = m_nodeManager.getPou(info.deviceName, info.nodeName.section(QLatin1Char('('), 0, 0));
@@ -62,10 +62,10 @@ int ZELProjectTreeViewer::refactorRelatedStringSlot(const QString& deviceName, c
         auto* editor = qobject_cast<ZELEditor::BaseViewer*>(info.bindWidget);
         if (editor) {
             const bool renamedPou = pou->name.compare(oldVarName, Qt::CaseInsensitive) == 0;
-            if (objType == RefactorPou && renamedPou) {
+            if (objType == REFACTOR_FUNCTION && renamedPou) {
                 editor->refactorVarEditor(entry.value());
                 editor->varNameRefactor(oldVarName, newVarName, selectedReferences(entry.value()));
-            } else if (objType == RefactorPouVariable && renamedPou) {
+            } else if (objType == REFACTOR_FUNCTION_BLOCK && renamedPou) {
                 editor->refactorVarEditor(entry.value());
             } else {
                 editor->varNameRefactor(oldVarName, newVarName, selectedReferences(entry.value()));

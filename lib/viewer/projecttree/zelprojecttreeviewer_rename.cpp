@@ -342,7 +342,7 @@ void ZELProjectTreeViewer::renameGlobalVarList()
     QString newName;
     if (!askNewName(tr("Rename"), names, false, newName))
         return;
-    RefactorRequest refactor{info.deviceName, info.nodeName, info.nodeName, newName, RefactorGlobalVarList, {}};
+    RefactorRequest refactor{info.deviceName, info.nodeName, info.nodeName, newName, REFACTOR_GLOBAL_VARIABLE_LIST, {}};
     if (refactorDialog && !refactorDialog(this, refactor))
         return;
     // References change only once the store took the new name: a refused
@@ -351,7 +351,7 @@ void ZELProjectTreeViewer::renameGlobalVarList()
         commitRename(item, info.nodeName, newName, path, true);
         if (!refactor.references.isEmpty())
             refactorRelatedStringSlot(info.deviceName, info.nodeName, info.nodeName, newName, refactor.references,
-                                      RefactorGlobalVarList);
+                                      REFACTOR_GLOBAL_VARIABLE_LIST);
     }
     log(QStringLiteral("renameGlobalVarList(%1->%2)").arg(info.nodeName, newName));
 }
@@ -371,7 +371,7 @@ void ZELProjectTreeViewer::renameDataTypeVarList()
     if (!askNewName(tr("Rename"), names, false, newName))
         return;
     RefactorRequest refactor{info.deviceName,      info.nodeName, info.nodeName, newName,
-                             isEnum ? RefactorDataType : RefactorVariable, {}};
+                             isEnum ? REFACTOR_ENUM_TYPE : REFACTOR_STRUCT_TYPE, {}};
     if (refactorDialog && !refactorDialog(this, refactor))
         return;
     if (m_nodeManager.renameDataTypeVarList(info.deviceName, info.nodeName, newName, path)) {
@@ -379,7 +379,7 @@ void ZELProjectTreeViewer::renameDataTypeVarList()
         if (!refactor.references.isEmpty()) {
             if (isEnum)
                 refactorRelatedStringSlot(info.deviceName, info.nodeName, info.nodeName, newName,
-                                          refactor.references, RefactorDataType);
+                                          refactor.references, REFACTOR_ENUM_TYPE);
             refactorVarEditor(info.deviceName, refactor.references);
         }
     }
@@ -400,7 +400,7 @@ void ZELProjectTreeViewer::renamePou()
         const auto pou = store()->getPou(info.deviceName, info.nodeName);
         RefactorRequest refactor{info.deviceName, info.nodeName, info.nodeName, newName, 0, {}};
         if (pou && (pou->pouType == FunctionBlockPou || pou->pouType == FunctionPou)) {
-            refactor.objectType = pou->pouType == FunctionBlockPou ? RefactorPouVariable : RefactorPou;
+            refactor.objectType = pou->pouType == FunctionBlockPou ? REFACTOR_FUNCTION_BLOCK : REFACTOR_FUNCTION;
             if (refactorDialog && !refactorDialog(this, refactor))
                 return;
         }
@@ -413,7 +413,7 @@ void ZELProjectTreeViewer::renamePou()
                 if (pou->pouType == FunctionBlockPou)
                     refactorVarEditor(info.deviceName, refactor.references);
                 refactorRelatedStringSlot(info.deviceName, info.nodeName, info.nodeName, newName,
-                                          refactor.references, RefactorPou);
+                                          refactor.references, REFACTOR_FUNCTION);
             }
         }
         log(QStringLiteral("renamePou(%1->%2)").arg(info.nodeName, newName));

@@ -73,11 +73,4 @@ ZELSystemInfoViewer::ZELSystemInfoViewer(QWidget* parent)
     setReadOnly(true);
 }
 
-CrossReferenceViewer::CrossReferenceViewer(ZELProjectTreeViewer*, QWidget* parent)
-    : QTableWidget(0, 3, parent)
-{
-    setHorizontalHeaderLabels({tr("Name"), tr("Object"), tr("Position")});
-    horizontalHeader()->setStretchLastSection(true);
-}
-
 } // namespace ZELStudio

@@ -1,7 +1,7 @@
 #pragma once
 
 // STAND-INS of the lower panes (problem list, system
-// messages, search, cross reference) and of their manager, with the
+// messages) and of their manager, with the
 // operations the main window calls. The lower dock manager and the build
 // area replace them under the same names.
 
@@ -17,6 +17,8 @@
 #include "zelcompileinfoviewer.h"
 // The search pane is the online area's (find and replace over the project).
 #include "searchviewwidget.h"
+// The cross-reference pane is the editor assistance's.
+#include "crossreferenceviewer.h"
 
 class QDockWidget;
 
@@ -36,8 +38,11 @@ public:
     // Gives a pane its content (the main window makes the pane widgets).
     void setPane(DockType type, QWidget* content, const QString& title);
     void setToggleView(int type, bool show);
-    void setDockRaise(int type);
     bool isClosed(int type) const;
+
+public slots:
+    // A slot: the cross-reference pane raises itself through it.
+    void setDockRaise(int type);
 
 private:
     QMap<int, QPointer<QDockWidget>> m_docks;
@@ -62,13 +67,6 @@ public slots:
     void printInfoSlots(const QString& text) { appendPlainText(text); }
 };
 
-class CrossReferenceViewer : public QTableWidget
-{
-    Q_OBJECT
-public:
-    CrossReferenceViewer(ZELProjectTreeViewer* tree, QWidget* parent = nullptr);
-    void clearAll() { setRowCount(0); }
-};
 
 
 } // namespace ZELStudio

@@ -246,7 +246,7 @@ private slots:
         int kind = 0;
         RefactorDialog::setExecHook([&](const RefactorDialog& dialog, RefactorInfoMap& references) -> int {
             kind = int(dialog.kind());
-            references.insert(QStringLiteral("MAIN"), {qMakePair(CrossReferenceInfo(), true)});
+            references.insert(QStringLiteral("MAIN"), {std::make_pair(CrossReferenceInfo(), true)});
             return 1;
         });
         QVERIFY(f.edit(row, Column::VariableColumn, QStringLiteral("Go")));
@@ -302,7 +302,7 @@ private slots:
         QCOMPARE(found.size(), 1);
         QCOMPARE(found.front().line, 3);   // array row, first element, second element
         QCOMPARE(found.front().objectName, QStringLiteral("PlcRefsCategory"));
-        QCOMPARE(found.front().location, QStringLiteral("Variable table: Row 3"));
+        QCOMPARE(found.front().positionText, QStringLiteral("Variable table: Row 3"));
         QCOMPARE(f.top(0)->child(1)->text(Column::VariableColumn), QStringLiteral("Level"));
 
         f.page.setRefactorState(true);

@@ -15,11 +15,21 @@ namespace RecordingEditors {
 
 using namespace ZELStudio;
 
+// A record naming its editor, its position text and its action or transition.
+inline CrossReferenceInfo placed(const QString& object, const QString& position, const QString& extra)
+{
+    CrossReferenceInfo info;
+    info.objectName = object;
+    info.positionText = position;
+    info.extraName = extra;
+    return info;
+}
+
 inline QString refs(const QList<CrossReferenceInfo>& references)
 {
     QStringList locations;
     for (const auto& reference : references)
-        locations.append(reference.location);
+        locations.append(reference.positionText);
     return locations.join(QLatin1Char(','));
 }
 
@@ -57,7 +67,7 @@ public:
     {
         calls.append(QStringLiteral("varNameRefactor %1>%2 [%3]").arg(oldName, newName, refs(references)));
     }
-    void refactorVarEditor(const QList<QPair<CrossReferenceInfo, bool>>& references) override
+    void refactorVarEditor(const QList<std::pair<CrossReferenceInfo, bool>>& references) override
     {
         calls.append(QStringLiteral("refactorVarEditor %1").arg(references.size()));
     }

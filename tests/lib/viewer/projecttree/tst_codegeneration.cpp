@@ -505,13 +505,13 @@ private slots:
     {
         build();
         RefactorInfoMap references;
-        references[QStringLiteral("ABC")] = {{CrossReferenceInfo{QStringLiteral("abc"), QStringLiteral("r1"), {}}, true},
-                                             {CrossReferenceInfo{QStringLiteral("abc"), QStringLiteral("r2"), {}}, false}};
+        references[QStringLiteral("ABC")] = {{placed(QStringLiteral("abc"), QStringLiteral("r1"), QString()), true},
+                                             {placed(QStringLiteral("abc"), QStringLiteral("r2"), QString()), false}};
         references[QStringLiteral("MAIN")] = {
-            {CrossReferenceInfo{QStringLiteral("Main"), QStringLiteral("m1"), QStringLiteral("init")}, true},
-            {CrossReferenceInfo{QStringLiteral("Main"), QStringLiteral("m2"), {}}, true}};
+            {placed(QStringLiteral("Main"), QStringLiteral("m1"), QStringLiteral("init")), true},
+            {placed(QStringLiteral("Main"), QStringLiteral("m2"), QString()), true}};
         m_tree->refactorRelatedStringSlot(QStringLiteral("DEV"), QStringLiteral("abc"), QStringLiteral("abc"),
-                                          QStringLiteral("Drive"), references, RefactorPou);
+                                          QStringLiteral("Drive"), references, REFACTOR_FUNCTION);
         QCOMPARE(editor<Text>(QStringLiteral("abc"))->calls,
                  (QStringList{QStringLiteral("refactorVarEditor 2"), QStringLiteral("varNameRefactor abc>Drive [r1]"),
                               QStringLiteral("globalVarListChange")}));
@@ -532,15 +532,15 @@ private slots:
     {
         build();
         RefactorInfoMap references;
-        references[QStringLiteral("ABC")] = {{CrossReferenceInfo{}, true}};
+        references[QStringLiteral("ABC")] = {{CrossReferenceInfo(), true}};
         m_tree->refactorRelatedStringSlot(QStringLiteral("DEV"), QString(), QStringLiteral("Motor"),
-                                          QStringLiteral("Axis"), references, RefactorVariable);
+                                          QStringLiteral("Axis"), references, REFACTOR_STRUCT_TYPE);
         QVERIFY(editor<Text>(QStringLiteral("abc"))->calls.isEmpty());
         QTRY_VERIFY(VelmoraTest::logText(m_logDir.path()).contains(
             QStringLiteral("refactor done, oldName:Motor, newName:Axis")));
         // An unknown device: no log line.
         m_tree->refactorRelatedStringSlot(QStringLiteral("dev"), QString(), QStringLiteral("Gone1"),
-                                          QStringLiteral("Gone2"), references, RefactorVariable);
+                                          QStringLiteral("Gone2"), references, REFACTOR_STRUCT_TYPE);
         ZELLogger::writeLogInfo(0, QStringLiteral("marker after unknown device"), false);
         QTRY_VERIFY(VelmoraTest::logText(m_logDir.path()).contains(QStringLiteral("marker after unknown device")));
         QVERIFY(!VelmoraTest::logText(m_logDir.path()).contains(QStringLiteral("oldName:Gone1")));

@@ -515,8 +515,8 @@ private slots:
         answerName(QStringLiteral("Fb2"));
         ZELProjectTreeViewer::refactorDialog = [refused](QWidget*, ZELProjectTreeViewer::RefactorRequest& r) {
             CrossReferenceInfo where;
-            where.location = QStringLiteral("line 3");
-            r.references[QStringLiteral("MAIN")].append(qMakePair(where, true));
+            where.positionText = QStringLiteral("line 3");
+            r.references[QStringLiteral("MAIN")].append(std::make_pair(where, true));
             // Refused: the POU goes away meanwhile, so the store refuses.
             return !refused || bool(store()->takePou(QStringLiteral("PLC1"), QStringLiteral("Fb1"), {}));
         };
