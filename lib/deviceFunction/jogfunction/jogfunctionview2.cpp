@@ -1,0 +1,50 @@
+#include "jogfunctionview2.h"
+
+#include "jogcurrentmodeview2.h"
+#include "jogpositionmodeview2.h"
+#include "jogspeedmodeview2.h"
+#include "ui_jogfunctionview2.h"
+
+namespace ZELStudio {
+
+JogFunctionView2::JogFunctionView2(const QString& deviceName, std::shared_ptr<HardwareConfiguration> device,
+                                   QWidget* parent)
+    : BaseJogFunctionView(device, parent)
+    , ui(new Ui::JogFunctionView2)
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("TarselJogFunctionView"));
+    setDeviceName(deviceName);
+    installCtrlEventFilter();
+}
+
+JogFunctionView2::~JogFunctionView2()
+{
+    stopJogMotion();
+    delete ui;
+}
+
+void JogFunctionView2::setDeviceName(const QString& name)
+{
+    BaseJogFunctionView::setDeviceName(name);
+    for (BaseDeviceFunctionStepPageView* page : qAsConst(m_modePages))
+        page->setDeviceName(name);
+}
+
+void JogFunctionView2::stopJogMotion()
+{
+    for (BaseDeviceFunctionStepPageView* page : qAsConst(m_modePages)) {
+        if (auto* speed = qobject_cast<JogSpeedModeView2*>(page))
+            speed->stopJogMotion();
+        else if (auto* current = qobject_cast<JogCurrentModeView2*>(page))
+            current->stopJogMotion();
+        else if (auto* position = qobject_cast<JogPositionModeView2*>(page))
+            position->stopJogMotion();
+    }
+}
+
+// The mode selection and upload come with the step-page jog host.
+void JogFunctionView2::on_comboBoxJogMode_activated(int) {}
+void JogFunctionView2::on_pushBtnUpload_clicked() {}
+
+} // namespace ZELStudio
