@@ -9,6 +9,7 @@ JogCurrentModeView2::JogCurrentModeView2(QWidget* parent)
     , ui(new Ui::JogCurrentModeView2)
 {
     ui->setupUi(this);
+    m_motion.setReport([this](const QString& error) { emit showTimerMessageTipsSignal(false, error); });
 }
 
 JogCurrentModeView2::~JogCurrentModeView2()

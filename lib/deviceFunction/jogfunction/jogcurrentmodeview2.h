@@ -3,6 +3,7 @@
 // The current page of the version-2 jog page: a fixed current command.
 
 #include "basedevicefunctionsteppageview.h"
+#include "jogmotionguard.h"
 
 namespace Ui {
 class JogCurrentModeView2;
@@ -18,8 +19,10 @@ public:
     ~JogCurrentModeView2() override;
 
     void loadData() override {}
-    // Stops a running motion; does nothing when none runs.
-    virtual void stopJogMotion() {}
+    // Stops the running motion; does nothing when none runs.
+    virtual void stopJogMotion() { m_motion.stop(); }
+    // Armed by the page when a motion starts.
+    JogMotionGuard& jogMotion() { return m_motion; }
 
 private slots:
     void on_pushButtonRun_clicked();
@@ -28,6 +31,7 @@ private slots:
 
 private:
     Ui::JogCurrentModeView2* ui;
+    JogMotionGuard m_motion;
 };
 
 } // namespace ZELStudio

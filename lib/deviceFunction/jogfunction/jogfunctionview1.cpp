@@ -32,6 +32,10 @@ JogFunctionView1::JogFunctionView1(const QString& deviceName, std::shared_ptr<Ha
 JogFunctionView1::~JogFunctionView1()
 {
     stopJogMotion();
+    // The pages die after this part of the page; a stop they retry then
+    // must not reach the tip slot of a page half destroyed.
+    m_speedPage->disconnect(this);
+    m_positionPage->disconnect(this);
     delete ui;
 }
 

@@ -21,6 +21,10 @@ JogFunctionView2::JogFunctionView2(const QString& deviceName, std::shared_ptr<Ha
 JogFunctionView2::~JogFunctionView2()
 {
     stopJogMotion();
+    // The pages die after this part of the page; a stop they retry then
+    // must not reach the tip slot of a page half destroyed.
+    for (BaseDeviceFunctionStepPageView* page : qAsConst(m_modePages))
+        page->disconnect(this);
     delete ui;
 }
 

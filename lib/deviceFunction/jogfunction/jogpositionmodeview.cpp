@@ -12,6 +12,7 @@ JogPositionModeView::JogPositionModeView(std::shared_ptr<HardwareConfiguration> 
     , ui(new Ui::JogPositionModeView)
 {
     ui->setupUi(this);
+    m_motion.setReport([this](const QString& error) { emit showTimerMessageTipsSignal(false, error); });
     m_graphicView = new JogGraphicView(ui->groupBoxCurveShow);
     ui->verticalLayoutCurveShow->addWidget(m_graphicView);
     connect(ui->frameEnable, &SwitchButton::statusChanged, this, &JogPositionModeView::onJogEnable);

@@ -7,6 +7,8 @@
 #include "devicefunctionbase.h"
 #include "groupunpackbase.h"
 
+#include "jogmotionguard.h"
+
 #include <QWidget>
 
 namespace Ui {
@@ -25,8 +27,10 @@ public:
     ~JogPositionModeView() override;
 
     virtual void initLanguageText() {}
-    // Stops a held motion; does nothing when none runs.
-    virtual void stopJogMotion() {}
+    // Stops the running motion; does nothing when none runs.
+    virtual void stopJogMotion() { m_motion.stop(); }
+    // Armed by the page when a motion starts.
+    JogMotionGuard& jogMotion() { return m_motion; }
     JogGraphicView* graphicView() const { return m_graphicView; }
 
     void handleData(TarselMonitor::DeviceBase::ErrorType error, qint64 id,
@@ -61,6 +65,7 @@ private slots:
 
 private:
     Ui::JogPositionModeView* ui;
+    JogMotionGuard m_motion;
     JogGraphicView* m_graphicView = nullptr;
 };
 

@@ -10,6 +10,7 @@ JogPositionModeView2::JogPositionModeView2(QWidget* parent)
     , ui(new Ui::JogPositionModeView2)
 {
     ui->setupUi(this);
+    m_motion.setReport([this](const QString& error) { emit showTimerMessageTipsSignal(false, error); });
     m_graphicView = new JogGraphicView(ui->frameGraphic);
     ui->verticalLayout_5->addWidget(m_graphicView);
 }

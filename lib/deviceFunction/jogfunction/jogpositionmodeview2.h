@@ -4,6 +4,7 @@
 // between two positions, with the profile plot.
 
 #include "basedevicefunctionsteppageview.h"
+#include "jogmotionguard.h"
 
 namespace Ui {
 class JogPositionModeView2;
@@ -21,8 +22,10 @@ public:
     ~JogPositionModeView2() override;
 
     void loadData() override {}
-    // Stops a running motion; does nothing when none runs.
-    virtual void stopJogMotion() {}
+    // Stops the running motion; does nothing when none runs.
+    virtual void stopJogMotion() { m_motion.stop(); }
+    // Armed by the page when a motion starts.
+    JogMotionGuard& jogMotion() { return m_motion; }
 
     JogGraphicView* graphicView() const { return m_graphicView; }
 
@@ -42,6 +45,7 @@ private slots:
 
 private:
     Ui::JogPositionModeView2* ui;
+    JogMotionGuard m_motion;
     JogGraphicView* m_graphicView = nullptr;
 };
 

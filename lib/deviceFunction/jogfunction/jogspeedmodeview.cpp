@@ -11,6 +11,7 @@ JogSpeedModeView::JogSpeedModeView(std::shared_ptr<HardwareConfiguration> device
     , ui(new Ui::JogSpeedModeView)
 {
     ui->setupUi(this);
+    m_motion.setReport([this](const QString& error) { emit showTimerMessageTipsSignal(false, error); });
     connect(ui->frameEnable, &SwitchButton::statusChanged, this, &JogSpeedModeView::onJogEnable);
 }
 

@@ -5,6 +5,8 @@
 
 #include "devicefunctionbase.h"
 
+#include "jogmotionguard.h"
+
 #include <QWidget>
 
 namespace Ui {
@@ -21,8 +23,10 @@ public:
     ~JogSpeedModeView() override;
 
     virtual void initLanguageText() {}
-    // Stops a held motion; does nothing when none runs.
-    virtual void stopJogMotion() {}
+    // Stops the running motion; does nothing when none runs.
+    virtual void stopJogMotion() { m_motion.stop(); }
+    // Armed by the page when a motion starts.
+    JogMotionGuard& jogMotion() { return m_motion; }
 
 signals:
     void showTimerMessageTipsSignal(bool success, const QString& info);
@@ -42,6 +46,7 @@ private slots:
 
 private:
     Ui::JogSpeedModeView* ui;
+    JogMotionGuard m_motion;
 };
 
 } // namespace ZELStudio

@@ -9,6 +9,7 @@ JogSpeedModeView2::JogSpeedModeView2(QWidget* parent)
     , ui(new Ui::JogSpeedModeView2)
 {
     ui->setupUi(this);
+    m_motion.setReport([this](const QString& error) { emit showTimerMessageTipsSignal(false, error); });
 }
 
 JogSpeedModeView2::~JogSpeedModeView2()

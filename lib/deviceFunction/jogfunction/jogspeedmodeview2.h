@@ -4,6 +4,7 @@
 // speed commands and the hold-to-run buttons.
 
 #include "basedevicefunctionsteppageview.h"
+#include "jogmotionguard.h"
 
 namespace Ui {
 class JogSpeedModeView2;
@@ -19,8 +20,10 @@ public:
     ~JogSpeedModeView2() override;
 
     void loadData() override {}
-    // Stops a running motion; does nothing when none runs.
-    virtual void stopJogMotion() {}
+    // Stops the running motion; does nothing when none runs.
+    virtual void stopJogMotion() { m_motion.stop(); }
+    // Armed by the page when a motion starts.
+    JogMotionGuard& jogMotion() { return m_motion; }
 
 private slots:
     void on_radioButtonJog_clicked();
@@ -38,6 +41,7 @@ private slots:
 
 private:
     Ui::JogSpeedModeView2* ui;
+    JogMotionGuard m_motion;
 };
 
 } // namespace ZELStudio
