@@ -11,7 +11,7 @@ class JogCurrentModeView2;
 
 namespace ZELStudio {
 
-class JogCurrentModeView2 : public BaseDeviceFunctionStepPageView
+class JogCurrentModeView2 : public BaseDeviceFunctionStepPageView, public JogMotionPage
 {
     Q_OBJECT
 public:
@@ -19,10 +19,6 @@ public:
     ~JogCurrentModeView2() override;
 
     void loadData() override {}
-    // Stops the running motion; does nothing when none runs.
-    virtual void stopJogMotion() { m_motion.stop(); }
-    // Armed by the page when a motion starts.
-    JogMotionGuard& jogMotion() { return m_motion; }
 
 private slots:
     void on_pushButtonRun_clicked();
@@ -31,7 +27,6 @@ private slots:
 
 private:
     Ui::JogCurrentModeView2* ui;
-    JogMotionGuard m_motion;
 };
 
 } // namespace ZELStudio

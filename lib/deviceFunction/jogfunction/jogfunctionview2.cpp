@@ -1,8 +1,7 @@
 #include "jogfunctionview2.h"
 
-#include "jogcurrentmodeview2.h"
-#include "jogpositionmodeview2.h"
-#include "jogspeedmodeview2.h"
+#include "basedevicefunctionsteppageview.h"
+#include "jogmotionguard.h"
 #include "ui_jogfunctionview2.h"
 
 namespace ZELStudio {
@@ -38,12 +37,8 @@ void JogFunctionView2::setDeviceName(const QString& name)
 void JogFunctionView2::stopJogMotion()
 {
     for (BaseDeviceFunctionStepPageView* page : qAsConst(m_modePages)) {
-        if (auto* speed = qobject_cast<JogSpeedModeView2*>(page))
-            speed->stopJogMotion();
-        else if (auto* current = qobject_cast<JogCurrentModeView2*>(page))
-            current->stopJogMotion();
-        else if (auto* position = qobject_cast<JogPositionModeView2*>(page))
-            position->stopJogMotion();
+        if (auto* motion = dynamic_cast<JogMotionPage*>(page))
+            motion->stopJogMotion();
     }
 }
 

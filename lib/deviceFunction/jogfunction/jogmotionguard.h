@@ -33,4 +33,19 @@ private:
     Report m_report;
 };
 
+// The part of a jog page that runs motions: its guard and the stop every
+// event that ends a hold calls.
+class JogMotionPage
+{
+public:
+    virtual ~JogMotionPage() = default;
+    // Stops the running motion; does nothing when none runs.
+    virtual void stopJogMotion() { m_motion.stop(); }
+    // Armed by the page when a motion starts.
+    JogMotionGuard& jogMotion() { return m_motion; }
+
+protected:
+    JogMotionGuard m_motion;
+};
+
 } // namespace ZELStudio

@@ -19,7 +19,8 @@ namespace ZELStudio {
 
 class JogGraphicView;
 
-class JogPositionModeView : public QWidget, public DeviceFunctionBase, public ZELDebugger::GroupUnpackBase
+class JogPositionModeView : public QWidget, public DeviceFunctionBase, public ZELDebugger::GroupUnpackBase,
+                            public JogMotionPage
 {
     Q_OBJECT
 public:
@@ -27,10 +28,6 @@ public:
     ~JogPositionModeView() override;
 
     virtual void initLanguageText() {}
-    // Stops the running motion; does nothing when none runs.
-    virtual void stopJogMotion() { m_motion.stop(); }
-    // Armed by the page when a motion starts.
-    JogMotionGuard& jogMotion() { return m_motion; }
     JogGraphicView* graphicView() const { return m_graphicView; }
 
     void handleData(TarselMonitor::DeviceBase::ErrorType error, qint64 id,
@@ -65,7 +62,6 @@ private slots:
 
 private:
     Ui::JogPositionModeView* ui;
-    JogMotionGuard m_motion;
     JogGraphicView* m_graphicView = nullptr;
 };
 

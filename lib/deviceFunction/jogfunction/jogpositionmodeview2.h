@@ -14,7 +14,7 @@ namespace ZELStudio {
 
 class JogGraphicView;
 
-class JogPositionModeView2 : public BaseDeviceFunctionStepPageView
+class JogPositionModeView2 : public BaseDeviceFunctionStepPageView, public JogMotionPage
 {
     Q_OBJECT
 public:
@@ -22,10 +22,6 @@ public:
     ~JogPositionModeView2() override;
 
     void loadData() override {}
-    // Stops the running motion; does nothing when none runs.
-    virtual void stopJogMotion() { m_motion.stop(); }
-    // Armed by the page when a motion starts.
-    JogMotionGuard& jogMotion() { return m_motion; }
 
     JogGraphicView* graphicView() const { return m_graphicView; }
 
@@ -45,7 +41,6 @@ private slots:
 
 private:
     Ui::JogPositionModeView2* ui;
-    JogMotionGuard m_motion;
     JogGraphicView* m_graphicView = nullptr;
 };
 

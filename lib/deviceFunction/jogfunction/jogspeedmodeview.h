@@ -15,7 +15,7 @@ class JogSpeedModeView;
 
 namespace ZELStudio {
 
-class JogSpeedModeView : public QWidget, public DeviceFunctionBase
+class JogSpeedModeView : public QWidget, public DeviceFunctionBase, public JogMotionPage
 {
     Q_OBJECT
 public:
@@ -23,10 +23,6 @@ public:
     ~JogSpeedModeView() override;
 
     virtual void initLanguageText() {}
-    // Stops the running motion; does nothing when none runs.
-    virtual void stopJogMotion() { m_motion.stop(); }
-    // Armed by the page when a motion starts.
-    JogMotionGuard& jogMotion() { return m_motion; }
 
 signals:
     void showTimerMessageTipsSignal(bool success, const QString& info);
@@ -46,7 +42,6 @@ private slots:
 
 private:
     Ui::JogSpeedModeView* ui;
-    JogMotionGuard m_motion;
 };
 
 } // namespace ZELStudio

@@ -12,7 +12,7 @@ class JogSpeedModeView2;
 
 namespace ZELStudio {
 
-class JogSpeedModeView2 : public BaseDeviceFunctionStepPageView
+class JogSpeedModeView2 : public BaseDeviceFunctionStepPageView, public JogMotionPage
 {
     Q_OBJECT
 public:
@@ -20,10 +20,6 @@ public:
     ~JogSpeedModeView2() override;
 
     void loadData() override {}
-    // Stops the running motion; does nothing when none runs.
-    virtual void stopJogMotion() { m_motion.stop(); }
-    // Armed by the page when a motion starts.
-    JogMotionGuard& jogMotion() { return m_motion; }
 
 private slots:
     void on_radioButtonJog_clicked();
@@ -41,7 +37,6 @@ private slots:
 
 private:
     Ui::JogSpeedModeView2* ui;
-    JogMotionGuard m_motion;
 };
 
 } // namespace ZELStudio

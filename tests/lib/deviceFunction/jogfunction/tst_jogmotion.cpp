@@ -6,7 +6,10 @@
 #include "drivefunctiontestsupport.h"
 #include "jogfunctionview1.h"
 #include "jogmotionguard.h"
+#include "jogcurrentmodeview2.h"
+#include "jogpositionmodeview2.h"
 #include "jogspeedmodeview.h"
+#include "jogspeedmodeview2.h"
 
 #include "commcontroller.h"
 #include "devicesimulator.h"
@@ -94,6 +97,8 @@ private slots:
     void nothingIsSentWithoutAHeldJog();
     void refusedStopIsSentAgain();
     void twiceRefusedStopIsReportedAndTriedLater();
+    void stepPagesStopOnReleaseAndStop_data();
+    void stepPagesStopOnReleaseAndStop();
 };
 
 void TestJogMotion::init()
@@ -196,6 +201,49 @@ void TestJogMotion::twiceRefusedStopIsReportedAndTriedLater()
     QCOMPARE(bench.jogWrites(), (QList<int>{0, 0, 0}));
     QCOMPARE(bench.registers->registerValue(0, kSpeedJogAddress), uint16_t(0));
     QVERIFY(!page.speedPage()->jogMotion().isRunning());
+}
+
+void TestJogMotion::stepPagesStopOnReleaseAndStop_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("release");
+    QTest::newRow("speed, positive released") << "speed" << "pushButtonPositive" << true;
+    QTest::newRow("speed, negative released") << "speed" << "pushButtonNegative" << true;
+    QTest::newRow("speed, stop") << "speed" << "pushButtonStop" << false;
+    QTest::newRow("current, stop") << "current" << "pushButtonStop" << false;
+    QTest::newRow("position, stop") << "position" << "pushButtonStop" << false;
+}
+
+void TestJogMotion::stepPagesStopOnReleaseAndStop()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, button);
+    QFETCH(bool, release);
+    std::unique_ptr<BaseDeviceFunctionStepPageView> view;
+    if (page == "speed")
+        view = std::make_unique<JogSpeedModeView2>();
+    else if (page == "current")
+        view = std::make_unique<JogCurrentModeView2>();
+    else
+        view = std::make_unique<JogPositionModeView2>();
+    auto* motion = dynamic_cast<JogMotionPage*>(view.get());
+    QVERIFY(motion);
+    int stops = 0;
+    motion->jogMotion().start([&stops](QString&) {
+        ++stops;
+        return true;
+    });
+    auto* target = view->findChild<QPushButton*>(button);
+    QVERIFY(target);
+    if (release)
+        emit target->released();
+    else
+        target->click();
+    QCOMPARE(stops, 1);
+    QVERIFY(!motion->jogMotion().isRunning());
+    view.reset();
+    QCOMPARE(stops, 1);
 }
 
 QTEST_MAIN(TestJogMotion)
