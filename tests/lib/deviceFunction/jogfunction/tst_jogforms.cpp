@@ -194,6 +194,9 @@ void TestJogForms::versionOneForms()
     for (const char* box : {"groupBox1", "groupBox2", "groupBox", "groupBox3", "groupBox4"})
         QCOMPARE(child<QGroupBox>(&speed, box)->title(), QString());
     QCOMPARE(child<QWidget>(&speed, "frameEnable")->metaObject()->className(), "SwitchButton");
+    const QPixmap* motor = child<QLabel>(&speed, "labelImage")->pixmap();
+    QVERIFY(motor && !motor->isNull());
+    QCOMPARE(child<QLabel>(&speed, "labelImage")->maximumSize(), QSize(517, 525));
 
     JogPositionModeView position(servo());
     QCOMPARE(child<QSpinBox>(&position, "spinBoxRunCount")->minimum(), 0);
