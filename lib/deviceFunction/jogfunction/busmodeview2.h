@@ -4,6 +4,7 @@
 // cycle times and the receive and send PDO mappings.
 
 #include "basedevicefunctionsteppageview.h"
+
 #include <QVector>
 
 namespace Ui {
