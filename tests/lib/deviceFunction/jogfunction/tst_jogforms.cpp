@@ -194,8 +194,7 @@ void TestJogForms::versionOneForms()
     for (const char* box : {"groupBox1", "groupBox2", "groupBox", "groupBox3", "groupBox4"})
         QCOMPARE(child<QGroupBox>(&speed, box)->title(), QString());
     QCOMPARE(child<QWidget>(&speed, "frameEnable")->metaObject()->className(), "SwitchButton");
-    const QPixmap* motor = child<QLabel>(&speed, "labelImage")->pixmap();
-    QVERIFY(motor && !motor->isNull());
+    QVERIFY(!child<QLabel>(&speed, "labelImage")->pixmap(Qt::ReturnByValue).isNull());
     QCOMPARE(child<QLabel>(&speed, "labelImage")->maximumSize(), QSize(517, 525));
 
     JogPositionModeView position(servo());
