@@ -35,6 +35,61 @@
     </message>
 </context>
 <context>
+    <name>BusModeView2</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>EtherCAT</source>
+        <translation>EtherCAT</translation>
+    </message>
+    <message>
+        <source>通信状态:</source>
+        <translation>Communication state:</translation>
+    </message>
+    <message>
+        <source>单位:</source>
+        <translation>Units:</translation>
+    </message>
+    <message>
+        <source>(PNUM / PDEN) / (FBGDS / FBGMS)</source>
+        <translation>(PNUM / PDEN) / (FBGDS / FBGMS)</translation>
+    </message>
+    <message>
+        <source>驱动器循环时间:</source>
+        <translation>Drive cycle time:</translation>
+    </message>
+    <message>
+        <source>us</source>
+        <translation>us</translation>
+    </message>
+    <message>
+        <source>控制周期时间:</source>
+        <translation>Control period time:</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>(FBITPRD * 10^FBITIDX)</source>
+        <translation>(FBITPRD * 10^FBITIDX)</translation>
+    </message>
+    <message>
+        <source>插补模式:</source>
+        <translation>Interpolation mode:</translation>
+    </message>
+    <message>
+        <source>接收PDO</source>
+        <translation>Receive PDO</translation>
+    </message>
+    <message>
+        <source>Send PDO</source>
+        <translation>Send PDO</translation>
+    </message>
+</context>
+<context>
     <name>ConfigToolMainWindow</name>
     <message>
         <source>Device description tool...</source>
@@ -658,6 +713,419 @@
     <message>
         <source>PreparedValue &apos;%1&apos; is not compatible with type &apos;%2&apos;.</source>
         <translation>PreparedValue &apos;%1&apos; is not compatible with type &apos;%2&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>JogCurrentModeView2</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>运动</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>电流指令：</source>
+        <translation>Current command:</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>运行</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>JogFunctionView1</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>JOG模式</source>
+        <translation>Jog mode</translation>
+    </message>
+    <message>
+        <source>速度模式</source>
+        <translation>Speed mode</translation>
+    </message>
+    <message>
+        <source>位置模式</source>
+        <translation>Position mode</translation>
+    </message>
+    <message>
+        <source>Jog调试</source>
+        <translation>Jog commissioning</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>JogFunctionView2</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>JOG模式</source>
+        <translation>Jog mode</translation>
+    </message>
+    <message>
+        <source>Jog调试</source>
+        <translation>Jog commissioning</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>速度模式</source>
+        <translation>Speed mode</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+</context>
+<context>
+    <name>JogPositionModeView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameter settings</translation>
+    </message>
+    <message>
+        <source>转速：</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>rpm</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <source>(1～3000)</source>
+        <translation>(1～3000)</translation>
+    </message>
+    <message>
+        <source>低速</source>
+        <translation>Low speed</translation>
+    </message>
+    <message>
+        <source>高速</source>
+        <translation>High speed</translation>
+    </message>
+    <message>
+        <source>加速时间：</source>
+        <translation>Acceleration time:</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>(1～65535)</source>
+        <translation>(1～65535)</translation>
+    </message>
+    <message>
+        <source>减速时间：</source>
+        <translation>Deceleration time:</translation>
+    </message>
+    <message>
+        <source>使能：</source>
+        <translation>Enable:</translation>
+    </message>
+    <message>
+        <source>位置参数设置</source>
+        <translation>Position parameter settings</translation>
+    </message>
+    <message>
+        <source>极限范围</source>
+        <translation>Limit range</translation>
+    </message>
+    <message>
+        <source>设为正极限位置</source>
+        <translation>Set as positive limit</translation>
+    </message>
+    <message>
+        <source>设为负极限位置</source>
+        <translation>Set as negative limit</translation>
+    </message>
+    <message>
+        <source>count</source>
+        <translation>count</translation>
+    </message>
+    <message>
+        <source>运行参数设置</source>
+        <translation>Run parameter settings</translation>
+    </message>
+    <message>
+        <source>运行模式：</source>
+        <translation>Run mode:</translation>
+    </message>
+    <message>
+        <source>运行次数：</source>
+        <translation>Number of runs:</translation>
+    </message>
+    <message>
+        <source>(1,65535)</source>
+        <translation>(1,65535)</translation>
+    </message>
+    <message>
+        <source>间隔时间：</source>
+        <translation>Interval time:</translation>
+    </message>
+    <message>
+        <source>运行方向：</source>
+        <translation>Run direction:</translation>
+    </message>
+    <message>
+        <source>运行距离：</source>
+        <translation>Run distance:</translation>
+    </message>
+    <message>
+        <source>指令单位 (-2147483648,2147483647)</source>
+        <translation>Command units (-2147483648,2147483647)</translation>
+    </message>
+    <message>
+        <source>曲线显示</source>
+        <translation>Curve display</translation>
+    </message>
+    <message>
+        <source>运行位置跟踪</source>
+        <translation>Run position tracking</translation>
+    </message>
+    <message>
+        <source>生成曲线</source>
+        <translation>Generate curve</translation>
+    </message>
+    <message>
+        <source>运行</source>
+        <translation>Run</translation>
+    </message>
+</context>
+<context>
+    <name>JogPositionModeView2</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>运动</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>位置指令：</source>
+        <translation>Position command:</translation>
+    </message>
+    <message>
+        <source>绝对式</source>
+        <translation>Absolute</translation>
+    </message>
+    <message>
+        <source>增量式</source>
+        <translation>Incremental</translation>
+    </message>
+    <message>
+        <source>运行模式：</source>
+        <translation>Run mode:</translation>
+    </message>
+    <message>
+        <source>往复</source>
+        <translation>Back and forth</translation>
+    </message>
+    <message>
+        <source>位置1：</source>
+        <translation>Position 1:</translation>
+    </message>
+    <message>
+        <source>count</source>
+        <translation>count</translation>
+    </message>
+    <message>
+        <source>速度：</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>rpm</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <source>位置2：</source>
+        <translation>Position 2:</translation>
+    </message>
+    <message>
+        <source>加速度：</source>
+        <translation>Acceleration:</translation>
+    </message>
+    <message>
+        <source>rpm/s</source>
+        <translation>rpm/s</translation>
+    </message>
+    <message>
+        <source>减速度：</source>
+        <translation>Deceleration:</translation>
+    </message>
+    <message>
+        <source>复制加速度到减速度</source>
+        <translation>Copy acceleration to deceleration</translation>
+    </message>
+    <message>
+        <source>运行</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>生成曲线</source>
+        <translation>Generate curve</translation>
+    </message>
+</context>
+<context>
+    <name>JogSpeedModeView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>转速：</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>rpm</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <source>(1～3000)</source>
+        <translation>(1～3000)</translation>
+    </message>
+    <message>
+        <source>低速</source>
+        <translation>Low speed</translation>
+    </message>
+    <message>
+        <source>高速</source>
+        <translation>High speed</translation>
+    </message>
+    <message>
+        <source>加速时间：</source>
+        <translation>Acceleration time:</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>(1～65535)</source>
+        <translation>(1～65535)</translation>
+    </message>
+    <message>
+        <source>减速时间：</source>
+        <translation>Deceleration time:</translation>
+    </message>
+    <message>
+        <source>使能：</source>
+        <translation>Enable:</translation>
+    </message>
+    <message>
+        <source>正转</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>反转</source>
+        <translation>Reverse</translation>
+    </message>
+</context>
+<context>
+    <name>JogSpeedModeView2</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>运动</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>速度指令：</source>
+        <translation>Speed command:</translation>
+    </message>
+    <message>
+        <source>点动</source>
+        <translation>Jog</translation>
+    </message>
+    <message>
+        <source>连续</source>
+        <translation>Continuous</translation>
+    </message>
+    <message>
+        <source>往复</source>
+        <translation>Back and forth</translation>
+    </message>
+    <message>
+        <source>速度1：</source>
+        <translation>Speed 1:</translation>
+    </message>
+    <message>
+        <source>rpm</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <source>时间1：</source>
+        <translation>Time 1:</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>速度2：</source>
+        <translation>Speed 2:</translation>
+    </message>
+    <message>
+        <source>时间2：</source>
+        <translation>Time 2:</translation>
+    </message>
+    <message>
+        <source>加速度：</source>
+        <translation>Acceleration:</translation>
+    </message>
+    <message>
+        <source>rpm/s</source>
+        <translation>rpm/s</translation>
+    </message>
+    <message>
+        <source>减速度：</source>
+        <translation>Deceleration:</translation>
+    </message>
+    <message>
+        <source>复制加速度到减速度</source>
+        <translation>Copy acceleration to deceleration</translation>
+    </message>
+    <message>
+        <source>运行</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>按住并保持以移动电机</source>
+        <translation>Press and hold to move the motor</translation>
     </message>
 </context>
 <context>
@@ -2378,6 +2846,13 @@
     </message>
 </context>
 <context>
+    <name>ZELStudio::BusModeView2</name>
+    <message>
+        <source>Return value is null</source>
+        <translation>Return value is null</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::CheckProjectConfigurationDialog</name>
     <message>
         <source>Device</source>
@@ -3821,6 +4296,24 @@ from online device</translation>
     <message>
         <source>Invalid password，please re-enter</source>
         <translation>Invalid password, please re-enter</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::JogGraphicView</name>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Velocity</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::JogMotionGuard</name>
+    <message>
+        <source>Stop motion failed</source>
+        <translation>Stop motion failed</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,61 @@
     </message>
 </context>
 <context>
+    <name>BusModeView2</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>EtherCAT</source>
+        <translation>EtherCAT</translation>
+    </message>
+    <message>
+        <source>通信状态:</source>
+        <translation>通信状态:</translation>
+    </message>
+    <message>
+        <source>单位:</source>
+        <translation>单位:</translation>
+    </message>
+    <message>
+        <source>(PNUM / PDEN) / (FBGDS / FBGMS)</source>
+        <translation>(PNUM / PDEN) / (FBGDS / FBGMS)</translation>
+    </message>
+    <message>
+        <source>驱动器循环时间:</source>
+        <translation>驱动器循环时间:</translation>
+    </message>
+    <message>
+        <source>us</source>
+        <translation>us</translation>
+    </message>
+    <message>
+        <source>控制周期时间:</source>
+        <translation>控制周期时间:</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>(FBITPRD * 10^FBITIDX)</source>
+        <translation>(FBITPRD * 10^FBITIDX)</translation>
+    </message>
+    <message>
+        <source>插补模式:</source>
+        <translation>插补模式:</translation>
+    </message>
+    <message>
+        <source>接收PDO</source>
+        <translation>接收PDO</translation>
+    </message>
+    <message>
+        <source>Send PDO</source>
+        <translation>发送PDO</translation>
+    </message>
+</context>
+<context>
     <name>ConfigToolMainWindow</name>
     <message>
         <source>Device description tool...</source>
@@ -658,6 +713,419 @@
     <message>
         <source>PreparedValue &apos;%1&apos; is not compatible with type &apos;%2&apos;.</source>
         <translation>预置值“%1”与类型“%2”不兼容。</translation>
+    </message>
+</context>
+<context>
+    <name>JogCurrentModeView2</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>运动</source>
+        <translation>运动</translation>
+    </message>
+    <message>
+        <source>电流指令：</source>
+        <translation>电流指令：</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>运行</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
+    <name>JogFunctionView1</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>JOG模式</source>
+        <translation>JOG模式</translation>
+    </message>
+    <message>
+        <source>速度模式</source>
+        <translation>速度模式</translation>
+    </message>
+    <message>
+        <source>位置模式</source>
+        <translation>位置模式</translation>
+    </message>
+    <message>
+        <source>Jog调试</source>
+        <translation>Jog调试</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>JogFunctionView2</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>JOG模式</source>
+        <translation>JOG模式</translation>
+    </message>
+    <message>
+        <source>Jog调试</source>
+        <translation>Jog调试</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>速度模式</source>
+        <translation>速度模式</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>上传</translation>
+    </message>
+</context>
+<context>
+    <name>JogPositionModeView</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <source>转速：</source>
+        <translation>转速：</translation>
+    </message>
+    <message>
+        <source>rpm</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <source>(1～3000)</source>
+        <translation>(1～3000)</translation>
+    </message>
+    <message>
+        <source>低速</source>
+        <translation>低速</translation>
+    </message>
+    <message>
+        <source>高速</source>
+        <translation>高速</translation>
+    </message>
+    <message>
+        <source>加速时间：</source>
+        <translation>加速时间：</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>(1～65535)</source>
+        <translation>(1～65535)</translation>
+    </message>
+    <message>
+        <source>减速时间：</source>
+        <translation>减速时间：</translation>
+    </message>
+    <message>
+        <source>使能：</source>
+        <translation>使能：</translation>
+    </message>
+    <message>
+        <source>位置参数设置</source>
+        <translation>位置参数设置</translation>
+    </message>
+    <message>
+        <source>极限范围</source>
+        <translation>极限范围</translation>
+    </message>
+    <message>
+        <source>设为正极限位置</source>
+        <translation>设为正极限位置</translation>
+    </message>
+    <message>
+        <source>设为负极限位置</source>
+        <translation>设为负极限位置</translation>
+    </message>
+    <message>
+        <source>count</source>
+        <translation>count</translation>
+    </message>
+    <message>
+        <source>运行参数设置</source>
+        <translation>运行参数设置</translation>
+    </message>
+    <message>
+        <source>运行模式：</source>
+        <translation>运行模式：</translation>
+    </message>
+    <message>
+        <source>运行次数：</source>
+        <translation>运行次数：</translation>
+    </message>
+    <message>
+        <source>(1,65535)</source>
+        <translation>(1,65535)</translation>
+    </message>
+    <message>
+        <source>间隔时间：</source>
+        <translation>间隔时间：</translation>
+    </message>
+    <message>
+        <source>运行方向：</source>
+        <translation>运行方向：</translation>
+    </message>
+    <message>
+        <source>运行距离：</source>
+        <translation>运行距离：</translation>
+    </message>
+    <message>
+        <source>指令单位 (-2147483648,2147483647)</source>
+        <translation>指令单位 (-2147483648,2147483647)</translation>
+    </message>
+    <message>
+        <source>曲线显示</source>
+        <translation>曲线显示</translation>
+    </message>
+    <message>
+        <source>运行位置跟踪</source>
+        <translation>运行位置跟踪</translation>
+    </message>
+    <message>
+        <source>生成曲线</source>
+        <translation>生成曲线</translation>
+    </message>
+    <message>
+        <source>运行</source>
+        <translation>运行</translation>
+    </message>
+</context>
+<context>
+    <name>JogPositionModeView2</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>运动</source>
+        <translation>运动</translation>
+    </message>
+    <message>
+        <source>位置指令：</source>
+        <translation>位置指令：</translation>
+    </message>
+    <message>
+        <source>绝对式</source>
+        <translation>绝对式</translation>
+    </message>
+    <message>
+        <source>增量式</source>
+        <translation>增量式</translation>
+    </message>
+    <message>
+        <source>运行模式：</source>
+        <translation>运行模式：</translation>
+    </message>
+    <message>
+        <source>往复</source>
+        <translation>往复</translation>
+    </message>
+    <message>
+        <source>位置1：</source>
+        <translation>位置1：</translation>
+    </message>
+    <message>
+        <source>count</source>
+        <translation>count</translation>
+    </message>
+    <message>
+        <source>速度：</source>
+        <translation>速度：</translation>
+    </message>
+    <message>
+        <source>rpm</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <source>位置2：</source>
+        <translation>位置2：</translation>
+    </message>
+    <message>
+        <source>加速度：</source>
+        <translation>加速度：</translation>
+    </message>
+    <message>
+        <source>rpm/s</source>
+        <translation>rpm/s</translation>
+    </message>
+    <message>
+        <source>减速度：</source>
+        <translation>减速度：</translation>
+    </message>
+    <message>
+        <source>复制加速度到减速度</source>
+        <translation>复制加速度到减速度</translation>
+    </message>
+    <message>
+        <source>运行</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>生成曲线</source>
+        <translation>生成曲线</translation>
+    </message>
+</context>
+<context>
+    <name>JogSpeedModeView</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>转速：</source>
+        <translation>转速：</translation>
+    </message>
+    <message>
+        <source>rpm</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <source>(1～3000)</source>
+        <translation>(1～3000)</translation>
+    </message>
+    <message>
+        <source>低速</source>
+        <translation>低速</translation>
+    </message>
+    <message>
+        <source>高速</source>
+        <translation>高速</translation>
+    </message>
+    <message>
+        <source>加速时间：</source>
+        <translation>加速时间：</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>(1～65535)</source>
+        <translation>(1～65535)</translation>
+    </message>
+    <message>
+        <source>减速时间：</source>
+        <translation>减速时间：</translation>
+    </message>
+    <message>
+        <source>使能：</source>
+        <translation>使能：</translation>
+    </message>
+    <message>
+        <source>正转</source>
+        <translation>正转</translation>
+    </message>
+    <message>
+        <source>反转</source>
+        <translation>反转</translation>
+    </message>
+</context>
+<context>
+    <name>JogSpeedModeView2</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>运动</source>
+        <translation>运动</translation>
+    </message>
+    <message>
+        <source>速度指令：</source>
+        <translation>速度指令：</translation>
+    </message>
+    <message>
+        <source>点动</source>
+        <translation>点动</translation>
+    </message>
+    <message>
+        <source>连续</source>
+        <translation>连续</translation>
+    </message>
+    <message>
+        <source>往复</source>
+        <translation>往复</translation>
+    </message>
+    <message>
+        <source>速度1：</source>
+        <translation>速度1：</translation>
+    </message>
+    <message>
+        <source>rpm</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <source>时间1：</source>
+        <translation>时间1：</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>速度2：</source>
+        <translation>速度2：</translation>
+    </message>
+    <message>
+        <source>时间2：</source>
+        <translation>时间2：</translation>
+    </message>
+    <message>
+        <source>加速度：</source>
+        <translation>加速度：</translation>
+    </message>
+    <message>
+        <source>rpm/s</source>
+        <translation>rpm/s</translation>
+    </message>
+    <message>
+        <source>减速度：</source>
+        <translation>减速度：</translation>
+    </message>
+    <message>
+        <source>复制加速度到减速度</source>
+        <translation>复制加速度到减速度</translation>
+    </message>
+    <message>
+        <source>运行</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>按住并保持以移动电机</source>
+        <translation>按住并保持以移动电机</translation>
     </message>
 </context>
 <context>
@@ -2378,6 +2846,13 @@
     </message>
 </context>
 <context>
+    <name>ZELStudio::BusModeView2</name>
+    <message>
+        <source>Return value is null</source>
+        <translation>返回值为空</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::CheckProjectConfigurationDialog</name>
     <message>
         <source>Device</source>
@@ -3821,6 +4296,24 @@ from online device</source>
     <message>
         <source>Invalid password，please re-enter</source>
         <translation>密码无效，请重新输入</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::JogGraphicView</name>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>速度</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::JogMotionGuard</name>
+    <message>
+        <source>Stop motion failed</source>
+        <translation>停止运动失败</translation>
     </message>
 </context>
 <context>

@@ -16,18 +16,18 @@ namespace ZELStudio {
 
 namespace {
 
-bool isWheelGuarded(QObject* object)
-{
-    return qobject_cast<QComboBox*>(object) || qobject_cast<QDoubleSpinBox*>(object)
-        || qobject_cast<QSpinBox*>(object);
-}
-
 QSet<QString> upperSet(const QString& identifier)
 {
     return QSet<QString>{identifier.toUpper()};
 }
 
 } // namespace
+
+bool isWheelGuarded(QObject* object)
+{
+    return qobject_cast<QComboBox*>(object) || qobject_cast<QDoubleSpinBox*>(object)
+        || qobject_cast<QSpinBox*>(object);
+}
 
 void installWheelBlockFilter(QObject* filter, QWidget* root)
 {

@@ -40,6 +40,12 @@ struct DeviceFunctionParamOpDesc {
 // edit has none or the text is no number.
 QString formatLineEditTextByDecimal(InputLineEdit* edit, const QString& text);
 
+// The editors whose value a wheel turn would change: combo boxes and
+// (double) spin boxes, subclasses included.
+bool isWheelGuarded(QObject* object);
+// Installs filter on root and every such editor below it that exists now.
+void installWheelBlockFilter(QObject* filter, QWidget* root);
+
 class BaseDeviceFunctionStepPageView : public QWidget, public DeviceFunctionBase
 {
     Q_OBJECT
