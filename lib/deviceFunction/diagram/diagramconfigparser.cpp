@@ -33,23 +33,8 @@ double readLength(const QJsonObject& object, const char* key, double fallback)
 DiagramNodeDef readNode(const QJsonObject& object)
 {
     DiagramNodeDef def;
-    def.id = readString(object, "id", def.id);
-    def.type = readString(object, "type", def.type);
-    def.title = readString(object, "title", def.title);
+    readBlockKeys(object, &def);
     def.label = readString(object, "label", QStringLiteral("Min"));
-    def.value = readString(object, "value", def.value);
-    def.readOnly = readBool(object, "readOnly", def.readOnly);
-    def.valueBinding = readString(object, "valueBinding", def.valueBinding);
-    def.editorType = readString(object, "editorType", def.editorType);
-    def.unit = readString(object, "unit", def.unit);
-    def.showUnit = readBool(object, "showUnit", def.showUnit);
-    def.buttonText = readString(object, "buttonText", def.buttonText);
-    def.options = readStringList(object.value(QLatin1String("options")));
-    def.minimum = readReal(object, "minimum", def.minimum);
-    def.maximum = readReal(object, "maximum", def.maximum);
-    def.step = readReal(object, "step", def.step);
-    def.decimals = readInt(object, "decimals", def.decimals);
-    def.showSpinButtons = readBool(object, "showSpinButtons", def.showSpinButtons);
     return def;
 }
 

@@ -57,24 +57,9 @@ void readStyle(const QJsonObject& object, LoopStyleRule* style)
 LoopNodeDef readNode(const QJsonObject& object)
 {
     LoopNodeDef node;
-    node.id = readString(object, "id", node.id);
-    node.type = readString(object, "type", node.type);
-    node.title = readString(object, "title", node.title);
+    readBlockKeys(object, &node);
     node.label = readString(object, "label", node.title);
-    node.value = readString(object, "value", node.value);
-    node.readOnly = readBool(object, "readOnly", node.readOnly);
-    node.valueBinding = readString(object, "valueBinding", node.valueBinding);
-    node.unit = readString(object, "unit", node.unit);
-    node.showUnit = readBool(object, "showUnit", node.showUnit);
     node.hidden = readBool(object, "hidden", node.hidden);
-    node.editorType = readString(object, "editorType", node.editorType);
-    node.buttonText = readString(object, "buttonText", node.buttonText);
-    node.options = readStringList(object.value(QLatin1String("options")));
-    node.minimum = readReal(object, "minimum", node.minimum);
-    node.maximum = readReal(object, "maximum", node.maximum);
-    node.step = readReal(object, "step", node.step);
-    node.decimals = readInt(object, "decimals", node.decimals);
-    node.showSpinButtons = readBool(object, "showSpinButtons", node.showSpinButtons);
     node.inputs = readStringList(object.value(QLatin1String("inputs")));
     node.inputSides = readStringList(object.value(QLatin1String("inputSides")));
     node.layoutRole = readString(object, "layoutRole", node.layoutRole);
