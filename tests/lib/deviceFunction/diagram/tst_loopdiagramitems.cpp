@@ -108,6 +108,8 @@ private slots:
     void sumPortSides_data();
     void sumPortSides();
     void sumGeometry();
+    void sumSignsArePainted_data();
+    void sumSignsArePainted();
     void textItemWidthsAndAnchors();
     void minimumBar();
     void editorChoice_data();
@@ -293,13 +295,45 @@ void TestLoopDiagramItems::sumGeometry()
     QVERIFY(top.top() >= 0 && bottom.bottom() <= 42);
     QCOMPARE(LoopSumItem::signRectForSide("anything"), left);
 
-    // Painting runs through every sign.
+}
+
+void TestLoopDiagramItems::sumSignsArePainted_data()
+{
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QStringList>("signedSides");
+    QTest::addColumn<QStringList>("blankSides");
+    QTest::newRow("two inputs") << QStringList{"+", "-"} << QStringList{"left", "bottom"} << QStringList{"top"};
+    QTest::newRow("three inputs") << QStringList{"+", "+", "-"} << QStringList{"top", "left", "bottom"}
+                                  << QStringList();
+    QTest::newRow("one input") << QStringList{"+"} << QStringList{"left"} << QStringList{"top", "bottom"};
+}
+
+void TestLoopDiagramItems::sumSignsArePainted()
+{
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, signedSides);
+    QFETCH(QStringList, blankSides);
     QImage image(42, 42, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
+    image.fill(Qt::white);
     QPainter painter(&image);
-    LoopSumItem({"+", "-", "+"}, {}).paint(&painter, nullptr, nullptr);
+    LoopSumItem(inputs, {}).paint(&painter, nullptr, nullptr);
     painter.end();
-    QCOMPARE(image.pixelColor(21, 1).alpha() > 0, true);
+    // The signs are the only grey ink: the circle and the sigma are teal.
+    auto hasSignInk = [&image](const QRectF& rect) {
+        const QRect area = rect.toAlignedRect().intersected(image.rect());
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() < 0xC0 && qAbs(c.red() - c.green()) < 8 && qAbs(c.green() - c.blue()) < 8)
+                    return true;
+            }
+        }
+        return false;
+    };
+    for (const QString& side : signedSides)
+        QVERIFY2(hasSignInk(LoopSumItem::signRectForSide(side)), qPrintable(side));
+    for (const QString& side : blankSides)
+        QVERIFY2(!hasSignInk(LoopSumItem::signRectForSide(side)), qPrintable(side));
 }
 
 void TestLoopDiagramItems::textItemWidthsAndAnchors()
