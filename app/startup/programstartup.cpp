@@ -11,6 +11,7 @@
 #include "base/versioninfomanager.h"
 #include "base/zelconfig.h"
 #include "log/log.h"
+#include "widgets/fontsubstitutions.h"
 #include "store/packagedevicesource.h"
 #include "zelstudiodockviewer.h"
 
@@ -77,6 +78,7 @@ int ProgramStartup::run(int& argc, char** argv, const std::function<void(const S
     VersionInfoManager::getSoftwareInfo(info);
     QCoreApplication::setApplicationVersion(info.productVersion);
     QApplication::setStyle(new NoFocusProxyStyle);
+    FontSubstitutions::install();
 
     CrashHandler::install();
     // Device folders of the support package are named after what the

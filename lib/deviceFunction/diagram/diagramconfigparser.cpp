@@ -1,7 +1,7 @@
 #include "diagramconfigparser.h"
 
 #include "diagrammodel.h"
-#include "log.h"
+#include "diagramjson.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -9,10 +9,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <cmath>
-#include <limits>
-
 namespace {
+
+using namespace DiagramJson;
 
 bool fail(QString* error, const QString& message)
 {
@@ -26,83 +25,16 @@ QString configText(const char* text)
     return QCoreApplication::translate("DiagramConfig", text);
 }
 
-QString readString(const QJsonObject& object, const char* key, const QString& fallback)
-{
-    const QJsonValue value = object.value(QLatin1String(key));
-    return value.isString() ? value.toString() : fallback;
-}
-
-double readDouble(const QJsonObject& object, const char* key, double fallback)
-{
-    const QJsonValue value = object.value(QLatin1String(key));
-    return value.isDouble() ? value.toDouble() : fallback;
-}
-
-bool readBool(const QJsonObject& object, const char* key, bool fallback)
-{
-    const QJsonValue value = object.value(QLatin1String(key));
-    return value.isBool() ? value.toBool() : fallback;
-}
-
-// Only integral numbers that fit an int count; anything else is missing.
-int readInt(const QJsonObject& object, const char* key, int fallback)
-{
-    const QJsonValue value = object.value(QLatin1String(key));
-    if (!value.isDouble())
-        return fallback;
-    const double number = value.toDouble();
-    if (!std::isfinite(number) || std::floor(number) != number
-        || number < double(std::numeric_limits<int>::min()) || number > double(std::numeric_limits<int>::max()))
-        return fallback;
-    return int(number);
-}
-
-QStringList readStringList(const QJsonValue& value)
-{
-    QStringList list;
-    if (!value.isArray())
-        return list;
-    for (const QJsonValue& element : value.toArray())
-        list.append(element.isString() ? element.toString() : QString());
-    return list;
-}
-
 double readLength(const QJsonObject& object, const char* key, double fallback)
 {
-    const double value = readDouble(object, key, fallback);
-    const double limit = DiagramConfigParser::kMaxLayoutLength;
-    if (value >= -limit && value <= limit)
-        return value;
-    const double clamped = value < 0 ? -limit : limit;
-    ZELLogger::writeLogInfo(1,
-                            QStringLiteral("limit diagram layout \"%1\" = %2 clamped to %3")
-                                .arg(QLatin1String(key))
-                                .arg(value)
-                                .arg(clamped),
-                            false);
-    return clamped;
+    return DiagramJson::readLength(object, key, fallback, QStringLiteral("limit diagram layout"));
 }
 
 DiagramNodeDef readNode(const QJsonObject& object)
 {
     DiagramNodeDef def;
-    def.id = readString(object, "id", def.id);
-    def.type = readString(object, "type", def.type);
-    def.title = readString(object, "title", def.title);
+    readBlockKeys(object, &def);
     def.label = readString(object, "label", QStringLiteral("Min"));
-    def.value = readString(object, "value", def.value);
-    def.readOnly = readBool(object, "readOnly", def.readOnly);
-    def.valueBinding = readString(object, "valueBinding", def.valueBinding);
-    def.editorType = readString(object, "editorType", def.editorType);
-    def.unit = readString(object, "unit", def.unit);
-    def.showUnit = readBool(object, "showUnit", def.showUnit);
-    def.buttonText = readString(object, "buttonText", def.buttonText);
-    def.options = readStringList(object.value(QLatin1String("options")));
-    def.minimum = readDouble(object, "minimum", def.minimum);
-    def.maximum = readDouble(object, "maximum", def.maximum);
-    def.step = readDouble(object, "step", def.step);
-    def.decimals = readInt(object, "decimals", def.decimals);
-    def.showSpinButtons = readBool(object, "showSpinButtons", def.showSpinButtons);
     return def;
 }
 

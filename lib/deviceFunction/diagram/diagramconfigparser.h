@@ -4,6 +4,8 @@
 // nodes, layers, edges) must be present; every other key of the wrong type
 // takes its default. Messages are translated in the "DiagramConfig" context.
 
+#include "diagramjson.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -16,7 +18,7 @@ public:
 
     // Layout lengths outside this range are clamped (with a warning naming
     // the key) so that a stray huge number cannot make the scene unusable.
-    static constexpr double kMaxLayoutLength = 100000.0;
+    static constexpr double kMaxLayoutLength = DiagramJson::kMaxLayoutLength;
 
     static bool loadFromFile(const QString& path, DiagramModel* model, QString* error);
     // On failure stores one message in error (when not null); success leaves

@@ -1,6 +1,7 @@
 #include "diagramtext.h"
 
 #include "diagrammodel.h"
+#include "loopdiagrammodel.h"
 
 #include <QCoreApplication>
 
@@ -12,13 +13,31 @@ QString DiagramText::translate(const QString& text)
     return QCoreApplication::translate("DiagramText", utf8.constData());
 }
 
+namespace {
+
+template <typename Node>
+void localizeNodes(QList<Node>& nodes)
+{
+    for (Node& node : nodes) {
+        node.title = DiagramText::translate(node.title);
+        node.label = DiagramText::translate(node.label);
+        node.buttonText = DiagramText::translate(node.buttonText);
+    }
+}
+
+} // namespace
+
 void DiagramText::localizeModel(DiagramModel* model)
+{
+    if (model)
+        localizeNodes(model->nodes);
+}
+
+void DiagramText::localizeModel(LoopDiagramModel* model)
 {
     if (!model)
         return;
-    for (DiagramNodeDef& node : model->nodes) {
-        node.title = translate(node.title);
-        node.label = translate(node.label);
-        node.buttonText = translate(node.buttonText);
-    }
+    localizeNodes(model->nodes);
+    for (LoopConnectionDef& wire : model->connections)
+        wire.wireLabel = translate(wire.wireLabel);
 }

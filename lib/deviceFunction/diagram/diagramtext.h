@@ -7,6 +7,7 @@
 #include <QString>
 
 struct DiagramModel;
+struct LoopDiagramModel;
 
 class DiagramText
 {
@@ -16,4 +17,6 @@ public:
     static QString translate(const QString& text);
     // Titles, minimum bar labels and button captions of every node.
     static void localizeModel(DiagramModel* model);
+    // The same for loop blocks, plus the label drawn below each wire.
+    static void localizeModel(LoopDiagramModel* model);
 };

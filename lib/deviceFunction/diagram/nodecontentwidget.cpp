@@ -92,14 +92,10 @@ QWidget* NodeContentWidget::createEditorWidget(const DiagramNodeDef& def, QWidge
         auto* box = new DiagramComboBox(parent);
         if (!def.options.isEmpty()) {
             box->addItems(def.options);
-            int index = 0;
-            for (int i = 0; i < def.options.size(); ++i) {
-                if (def.options.at(i).compare(def.value, Qt::CaseInsensitive) == 0) {
-                    index = i;
-                    break;
-                }
-            }
-            box->setCurrentIndex(index);
+            // The stored value must match an option exactly; otherwise the
+            // first option stands.
+            const int index = def.value.isEmpty() ? -1 : def.options.indexOf(def.value);
+            box->setCurrentIndex(qMax(index, 0));
         }
         box->setEnabled(!def.readOnly);
         applyEditorWidgetStyle(box, def.readOnly, "QComboBox");

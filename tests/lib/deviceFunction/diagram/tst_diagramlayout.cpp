@@ -269,7 +269,7 @@ void TestDiagramLayout::editorsAndValueText()
     DiagramNodeDef combo = param("c");
     combo.editorType = "ComboBox";
     combo.options = QStringList{"Off", "On"};
-    combo.value = "on";
+    combo.value = "On";
     DiagramNodeItem comboItem(combo);
     QVERIFY(comboItem.comboBoxWidget());
     QCOMPARE(comboItem.valueText(), QStringLiteral("On"));

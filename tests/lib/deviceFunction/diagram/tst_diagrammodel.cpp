@@ -220,7 +220,7 @@ void TestDiagramModel::findNodeAndLocalize()
     model.nodes[0].label.clear();
     DiagramModel copy = model;
     DiagramText::localizeModel(&copy);
-    DiagramText::localizeModel(nullptr);
+    DiagramText::localizeModel(static_cast<DiagramModel*>(nullptr));
     QCOMPARE(copy.nodes.at(1).title, QStringLiteral("电机峰值电流"));
     QCOMPARE(copy.nodes.at(0).title, QStringLiteral("Drive peak current")); // no translation
     QCOMPARE(copy.nodes.at(0).buttonText, QStringLiteral("最小"));

@@ -11,5 +11,9 @@
         <source>Min</source>
         <translation>最小</translation>
     </message>
+    <message>
+        <source>Position loop gain</source>
+        <translation>位置环增益</translation>
+    </message>
 </context>
 </TS>
