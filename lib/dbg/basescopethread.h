@@ -36,9 +36,15 @@ public:
     unsigned long getHighBaud() const { return m_highBaud.load(); }
     unsigned long getLowBaud() const { return m_lowBaud.load(); }
 
+    // A queued request was written into the stream and its reply is due.
+    void setAwaitingReply(bool awaiting) { m_awaitingReply.store(awaiting); }
+    bool isAwaitingReply() const { return m_awaitingReply.load(); }
+
 signals:
     void onScopeDataBack(TarselMonitor::DeviceBase::sScopeBaseFrame scopeFrame, int len);
     void onCommandBack(ZELDebugger::SCommandInfo backCommand);
+    // The acquisition of this device has ended on its own.
+    void onStopScopeSignal(QString deviceName);
     // Emitted in a gap of the stream; returns once one queued request of the
     // link was sent and its reply posted.
     void insertEmptySendCommandSignal(const QString& deviceName);
@@ -48,6 +54,7 @@ protected:
 
     std::atomic<bool> m_quit{false};
     std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_awaitingReply{false};
     std::atomic<unsigned long> m_highBaud{750000};
     std::atomic<unsigned long> m_lowBaud{115200};
 
