@@ -1,3 +1,4 @@
+#include "acquisitionthreadfactory.h"
 #include "programstartup.h"
 
 #include "nofocusproxystyle.h"
@@ -93,6 +94,8 @@ int ProgramStartup::run(int& argc, char** argv, const std::function<void(const S
 
     qRegisterMetaType<TarselMonitor::DeviceProperty>("SDeviceProperty");
     qRegisterMetaType<QtMsgType>("QtMsgType");
+    // The device links make the oscilloscope's acquisition threads through it.
+    TarselMonitor::AcquisitionThreadFactory::registerInstance();
 
     const CommandLine commandLine = readCommandLine(argc, argv);
     if (!AppPaths::ensureAppdataPath())

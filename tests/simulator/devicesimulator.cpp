@@ -143,6 +143,14 @@ public:
         }
     }
 
+    void sendTcpScopeBytes(const QByteArray& bytes)
+    {
+        for (QTcpSocket* s : udapClients) {
+            s->write(outgoing(bytes));
+            s->flush();
+        }
+    }
+
     bool sendDatagram(const QString& toHost, quint16 toPort, const QByteArray& datagram)
     {
         if (!scopeSender) {
@@ -521,6 +529,11 @@ bool DeviceSimulator::sendScopeDatagram(const QString& toHost, quint16 toPort, c
 void DeviceSimulator::sendTcpScopeFrames(const QList<QByteArray>& payloads)
 {
     call([&] { engine->sendTcpScope(payloads); });
+}
+
+void DeviceSimulator::sendTcpScopeBytes(const QByteArray& bytes)
+{
+    call([&] { engine->sendTcpScopeBytes(bytes); });
 }
 
 int DeviceSimulator::udapTcpConnections() const

@@ -344,17 +344,27 @@ std::optional<ModbusFrame> SimDevice::handleModbus(const ModbusFrame& request, T
     return reply;
 }
 
+void SimDevice::setRawTextCommand(const QByteArray& word, TextHandler handler)
+{
+    QMutexLocker lock(&mutex);
+    rawTextHandlers.insert(word.toUpper(), std::move(handler));
+}
+
 QByteArray SimDevice::handleTextLine(const QByteArray& line)
 {
     const QByteArray trimmed = line.trimmed();
     const QByteArray word = trimmed.split(' ').value(0).toUpper();
     TextHandler handler;
+    TextHandler raw;
     {
         QMutexLocker lock(&mutex);
         counters[int(Transport::Text)]++;
         lastLine = trimmed;
         handler = textHandlers.value(word);
+        raw = rawTextHandlers.value(word);
     }
+    if (raw)
+        return raw(trimmed);
     const QByteArray body = handler ? handler(trimmed) : QByteArray("Unknown command");
     return trimmed + "\r\n" + body + "\r\n-->";
 }

@@ -133,6 +133,9 @@ public:
     void setModbusHandler(uint8_t function, ModbusHandler handler);
     void setTextCommand(const QByteArray& word, TextHandler handler);
     void setTextReply(const QByteArray& word, const QByteArray& lines);
+    // A command whose handler returns the whole answer as it goes on the
+    // link, without the echoed line and the prompt (binary scope replies).
+    void setRawTextCommand(const QByteArray& word, TextHandler handler);
 
     // ---- Faults ----------------------------------------------------------------
     // The fault hits `count` replies (-1: until cleared) after `after` good ones.
@@ -192,6 +195,7 @@ private:
     unsigned requiredBaud = 0;
     bool cipherOn = false;
     QMap<uint16_t, uint16_t> registers;
+    QHash<QByteArray, TextHandler> rawTextHandlers;
     QHash<uint32_t, UdapHandler> udapHandlers;   // command << 16 | (service + 1)
     QHash<uint8_t, ModbusHandler> modbusHandlers;
     QHash<QByteArray, TextHandler> textHandlers;

@@ -40,6 +40,9 @@ public:
 
 private:
     bool takeFramed(DeviceBase::ScopeBaseFrame& frame);
+    // Length of the whole frame starting at at; 0 while incomplete, -1 when
+    // the bytes there are no frame.
+    int completeFrameAt(int at) const;
     bool takeText(DeviceBase::ScopeBaseFrame& frame);
     void drop(int count);
     static void fill(DeviceBase::ScopeBaseFrame& frame, const QByteArray& payload);

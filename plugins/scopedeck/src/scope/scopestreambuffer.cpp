@@ -55,6 +55,21 @@ bool ScopeStreamBuffer::takeFrame(DeviceBase::ScopeBaseFrame& frame)
     }
 }
 
+int ScopeStreamBuffer::completeFrameAt(int at) const
+{
+    if (m_bytes.size() - at < 11)
+        return 0;
+    const quint32 length = readLe32(m_bytes, at + 7);
+    if (length > quint32(kCapacity - kFrameOverhead))
+        return -1;
+    const int total = int(length) + kFrameOverhead;
+    if (m_bytes.size() - at < total)
+        return 0;
+    if (m_bytes.at(at + total - 2) != '\xA5' || m_bytes.at(at + total - 1) != '\xA5')
+        return -1;
+    return total;
+}
+
 bool ScopeStreamBuffer::takeFramed(DeviceBase::ScopeBaseFrame& frame)
 {
     for (;;) {
@@ -65,25 +80,27 @@ bool ScopeStreamBuffer::takeFramed(DeviceBase::ScopeBaseFrame& frame)
             return false;
         }
         drop(start);
-        if (m_bytes.size() < 11)
-            return false;
-        const quint32 length = readLe32(m_bytes, 7);
-        if (length > quint32(kCapacity - kFrameOverhead)) {
-            drop(2);  // not a frame start after all
+        int total = completeFrameAt(0);
+        if (total < 0) {
+            drop(1);  // not a frame start after all; its second A5 may be one
             continue;
         }
-        const int total = int(length) + kFrameOverhead;
-        if (m_bytes.size() < total)
-            return false;
-        if (m_bytes.at(total - 2) != '\xA5' || m_bytes.at(total - 1) != '\xA5') {
-            drop(2);
-            continue;
+        if (total == 0) {
+            // Still incomplete. A false start (the tail of a lost frame next
+            // to a head, say) must not hold back a whole frame behind it.
+            int later = m_bytes.indexOf(kFrameMark, 1);
+            while (later > 0 && completeFrameAt(later) <= 0)
+                later = m_bytes.indexOf(kFrameMark, later + 1);
+            if (later <= 0)
+                return false;
+            drop(later);
+            total = completeFrameAt(0);
         }
         if (total < kMinFrame) {
             drop(total);  // no head word: nothing to decode
             continue;
         }
-        const QByteArray payload = m_bytes.mid(11, int(length));
+        const QByteArray payload = m_bytes.mid(11, total - kFrameOverhead);
         m_bytes.remove(0, total);
         fill(frame, payload);
         return true;
