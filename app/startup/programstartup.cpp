@@ -1,6 +1,6 @@
-#include "acquisitionthreadfactory.h"
 #include "programstartup.h"
 
+#include "acquisitionthreadfactory.h"
 #include "nofocusproxystyle.h"
 #include "translationloader.h"
 

@@ -330,6 +330,7 @@ std::optional<ModbusFrame> SimDevice::handleModbus(const ModbusFrame& request, T
         record.payload = request.data;
         record.silent = r.silent;
         record.modbus = true;
+        record.station = request.unit;
         requests.append(record);
         if (requests.size() > 4096)
             requests.removeFirst();

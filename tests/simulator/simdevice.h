@@ -84,6 +84,7 @@ struct RequestRecord {
     uint8_t status = 0;
     bool silent = false;
     bool modbus = false;   // a Modbus request: command holds its function code
+    uint8_t station = 0;   // Modbus: the station address or unit identifier
 };
 
 // What the device announces when the PC uploads a file from it.
