@@ -32,6 +32,9 @@ DevResource::DevResource(QString deviceName, QSharedPointer<QbrCustomPlot> plot)
     currentDeviceType(m_deviceType);
     m_displayTimer.setInterval(kDisplayTickMs);
     m_watchdogTimer.setInterval(kSilenceLimitMs);
+    // A coarse tick may come early and find the silence a hair short of
+    // the limit, doubling the time to the report.
+    m_watchdogTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_displayTimer, &QTimer::timeout, this, &DevResource::timerSlot, Qt::UniqueConnection);
     connect(&m_watchdogTimer, &QTimer::timeout, this, &DevResource::timerJudgeSlot, Qt::UniqueConnection);
     // Trigger workers emit these; the slots run on this object's thread.

@@ -97,6 +97,11 @@ DeviceBase::ErrorType DevResource::sendRegisterRequest(quint8 code, const QByteA
     frame.commandCode = code;
     frame.data = payload;
     frame.dataLength = payload.size();
+    if (code == DeviceBase::UDAP_CMD_e) {
+        // The record read is a command of the drive's own protocol.
+        frame.udapCommand = code;
+        frame.serviceCode = payload.isEmpty() ? 0 : quint8(payload.at(0));
+    }
     if (link.protocolType == DeviceBase::MODBUS_RTU) {
         frame.rtuFunction = code;
         frame.rtuAddress = station >= 0 ? quint8(station) : link.slaveAddress;

@@ -1,0 +1,596 @@
+// The live device source against the simulated drive: recorder
+// configuration by registers and by text commands, the sampling frequency,
+// the trigger record read-back and the watchdog of a silent stream.
+
+#include "dbgtestsupport.h"
+
+#include "acquisitionthreadfactory.h"
+#include "base/qsingleton.h"
+#include "commcontroller.h"
+#include "devicemanager.h"
+#include "deviceparsemanage.h"
+#include "devresource.h"
+#include "parser/xmlparser.h"
+#include "quietperiod.h"
+#include "store/zelparsermanager.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <memory>
+
+using namespace DbgTest;
+using TarselMonitor::DeviceBase;
+using TarselMonitor::DeviceManager;
+using TarselMonitor::DevResource;
+
+namespace {
+
+const QString kTrace = QStringLiteral("TraceParameter");
+const QString kTrigger = QStringLiteral("TriggerSettingsParameter");
+
+QString uniqueName(const char* stem)
+{
+    static int counter = 0;
+    return QStringLiteral("%1-%2").arg(QLatin1String(stem)).arg(++counter);
+}
+
+QByteArray hex(const char* text)
+{
+    return QByteArray::fromHex(text);
+}
+
+// A servo channel on axis 'axis' whose parameter 'param' is selected
+// through the registers 0x3000 + axis and 0x3100 + axis.
+QSharedPointer<TarselMonitor::Channel> servoChannel(qint16 axis, qint16 param, const QString& name = QStringLiteral("IQ"),
+                                                    const QString& type = QStringLiteral("INT16"))
+{
+    ZELStudio::ChannalParamInfo info;
+    info.deviceType = 1;
+    info.servo.axisNo = axis;
+    info.servo.paramNo = param;
+    info.servo.description = name;
+    info.servo.dataType = type;
+    info.servo.axisRegister[0] = 0x30;
+    info.servo.axisRegister[1] = char(axis);
+    info.servo.paramRegister[0] = 0x31;
+    info.servo.paramRegister[1] = char(axis);
+    auto channel = QSharedPointer<TarselMonitor::Channel>::create();
+    channel->setDataType(type);
+    channel->setChParam(info);
+    return channel;
+}
+
+struct Written {
+    uint8_t function;
+    uint8_t station;
+    QByteArray payload;
+};
+
+QList<Written> modbusWrites(DeviceSim::SimDevice& device)
+{
+    QList<Written> out;
+    for (const DeviceSim::RequestRecord& r : device.requestLog()) {
+        if (r.modbus)
+            out << Written{r.command, r.station, r.payload};
+    }
+    return out;
+}
+
+// A drive of the fixture description on the simulator's Modbus TCP (or
+// text) endpoint, with its live source.
+struct LiveDrive {
+    explicit LiveDrive(const QString& category = QStringLiteral("servo"),
+                       DeviceBase::PROTOCOLTYPE protocol = DeviceBase::MODBUS_TCP, bool serial = false)
+    {
+        name = uniqueName("live");
+        QFile file(QStringLiteral(VELMORA_TEST_DATA_DIR "/devices/scope-live.xml"));
+        file.open(QIODevice::ReadOnly);
+        QByteArray xml = file.readAll();
+        xml.replace("<Default>servo</Default>", "<Default>" + category.toLatin1() + "</Default>");
+        const QString path = dir.filePath(QStringLiteral("live.xml"));
+        QFile out(path);
+        out.open(QIODevice::WriteOnly);
+        out.write(xml);
+        out.close();
+        ZELStudio::XmlParser parser;
+        description = std::make_shared<ZELStudio::HardwareConfiguration>();
+        parsed = parser.open(path) && parser.parse(description);
+        description->name = name;
+        description->deviceCategory = QStringLiteral("SERVO");
+        ZELStudio::QSingleton<ZELStudio::ZELParserManager>::getInstance()->addMainConfiguration(description);
+        manage = std::make_unique<ZELStudio::DeviceParseManage>(description, QString());
+        if (serial) {
+            static int port = 40;
+            bindSerialDevice(name, QStringLiteral("COM%1").arg(++port), sim.openSerial(), 115200,
+                             sim.device().stationAddress());
+        } else {
+            lanPort = sim.startLan();
+            bindLanDevice(name, sim.host(), sim.startUdapTcp(), lanPort, protocol);
+        }
+        source = std::make_unique<DevResource>(name, QSharedPointer<QbrCustomPlot>());
+        source->setDeviceParseManage(manage.get());
+        source->setPrompts(prompts());
+        sim.device().clearRequestLog();
+    }
+    ~LiveDrive()
+    {
+        source.reset();
+        DeviceManager::unBindDevice(name);
+    }
+    void set(const QString& parameter, const QString& member, const QString& value)
+    {
+        manage->modifyIdentifierValue(QString(), parameter, member, value);
+    }
+    TarselMonitor::ScopePrompts prompts()
+    {
+        TarselMonitor::ScopePrompts p;
+        p.critical = [this](const QString& t, const QString& x) { boxes << QStringLiteral("critical|") + t + '|' + x; };
+        p.warning = [this](const QString& t, const QString& x) { boxes << QStringLiteral("warning|") + t + '|' + x; };
+        return p;
+    }
+
+    QTemporaryDir dir;
+    DeviceSim::DeviceSimulator sim;
+    QString name;
+    bool parsed = false;
+    quint16 lanPort = 0;
+    std::shared_ptr<ZELStudio::HardwareConfiguration> description;
+    std::unique_ptr<ZELStudio::DeviceParseManage> manage;
+    std::unique_ptr<DevResource> source;
+    QStringList boxes;
+};
+
+} // namespace
+
+class TestDevResource : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void servoChannelsThenModeAndFrequency();
+    void firstFailedWriteEndsTheConfiguration();
+    void missingFrequencyRegisterFailsSilently();
+    void memberThatIsNoNumberFailsNamingIt();
+    void triggerObjectsWriteTheirRegisters();
+    void preTriggerPoints_data();
+    void preTriggerPoints();
+    void servoFrequency_data();
+    void servoFrequency();
+
+    void textDriveRecorderCommands();
+    void textDriveTriggerCommandWithBareObject();
+    void textDriveRefusedRecoffIsShown();
+    void textDriveRefusesNamesThatBreakTheCommand_data();
+    void textDriveRefusesNamesThatBreakTheCommand();
+
+    void triggerRecordIsReadBackInBlocks();
+    void triggerRecordWithWholeBlocksOnly();
+    void triggerRecordBlockWithBadChecksumIsZeroed();
+    void triggerScopeStopDuringWaitEndsQuietly();
+    void triggerScopeFailedStateQueryEndsCapture();
+
+    void watchdogReportsSilentStream_data();
+    void watchdogReportsSilentStream();
+
+private:
+    QByteArray lastRecordLine;
+};
+
+void TestDevResource::initTestCase()
+{
+    TarselMonitor::AcquisitionThreadFactory::registerInstance();
+}
+
+void TestDevResource::init()
+{
+    goOnline();
+}
+
+void TestDevResource::cleanup()
+{
+    goOffline();
+}
+
+void TestDevResource::cleanupTestCase()
+{
+    ZELDebugger::CommController::sm_pInstance->clearAllThread();
+    ZELDebugger::registerScopeThreadFactory(nullptr);
+}
+
+void TestDevResource::servoChannelsThenModeAndFrequency()
+{
+    LiveDrive drive;
+    QVERIFY(drive.parsed);
+    drive.source->setParamList({{1, servoChannel(0, 0x0105)}, {2, servoChannel(2, 0x0207)}});
+    QVERIFY(drive.source->configChannalParams());
+    const QList<Written> writes = modbusWrites(drive.sim.device());
+    QCOMPARE(writes.size(), 6);
+    // Per channel: the axis, then the parameter, both to station axis + 1.
+    QCOMPARE(writes.at(0).station, uint8_t(1));
+    QCOMPARE(writes.at(0).payload, hex("30000000"));
+    QCOMPARE(writes.at(1).station, uint8_t(1));
+    QCOMPARE(writes.at(1).payload, hex("31000105"));
+    QCOMPARE(writes.at(2).station, uint8_t(3));
+    QCOMPARE(writes.at(2).payload, hex("30020002"));
+    QCOMPARE(writes.at(3).payload, hex("31020207"));
+    // Continuous scope: its mode and its frequency divider.
+    QCOMPARE(writes.at(4).payload, hex("20010003"));
+    QCOMPARE(writes.at(5).payload, hex("20030002"));
+    for (const Written& w : writes)
+        QCOMPARE(w.function, uint8_t(6));
+}
+
+void TestDevResource::firstFailedWriteEndsTheConfiguration()
+{
+    LiveDrive drive;
+    // The drive refuses the parameter register of the first channel.
+    drive.sim.device().setModbusHandler(6, [](const DeviceSim::ModbusFrame& request) {
+        DeviceSim::ModbusReply reply;
+        if (uint8_t(request.data.at(0)) == 0x31) {
+            reply.function = 0x86;
+            reply.data = QByteArray(1, '\x02');
+        } else {
+            reply.function = 6;
+            reply.data = request.data;
+        }
+        return reply;
+    });
+    drive.source->setParamList({{1, servoChannel(0, 5)}, {2, servoChannel(1, 6)}});
+    QVERIFY(!drive.source->configChannalParams());
+    QCOMPARE(modbusWrites(drive.sim.device()).size(), 2);
+}
+
+void TestDevResource::missingFrequencyRegisterFailsSilently()
+{
+    LiveDrive drive;
+    auto* parser = ZELStudio::QSingleton<ZELStudio::ZELParserManager>::getInstance();
+    Q_UNUSED(parser);
+    // Without a register for the divider the recorder cannot be set up.
+    QString xmlPath = drive.dir.filePath(QStringLiteral("nofreq.xml"));
+    QFile in(QStringLiteral(VELMORA_TEST_DATA_DIR "/devices/scope-live.xml"));
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QByteArray xml = in.readAll();
+    xml.replace("<address Modbus=\"0x2003\"/>", "");
+    QFile out(xmlPath);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(xml);
+    out.close();
+    ZELStudio::XmlParser xmlParser;
+    auto description = std::make_shared<ZELStudio::HardwareConfiguration>();
+    QVERIFY(xmlParser.open(xmlPath) && xmlParser.parse(description));
+    ZELStudio::DeviceParseManage manage(description, QString());
+    drive.source->setDeviceParseManage(&manage);
+    drive.source->setParamList({{1, servoChannel(0, 5)}});
+    QVERIFY(!drive.source->configChannalParams());
+    QCOMPARE(modbusWrites(drive.sim.device()).size(), 3);
+    QVERIFY(drive.boxes.isEmpty());
+}
+
+void TestDevResource::memberThatIsNoNumberFailsNamingIt()
+{
+    LiveDrive drive;
+    drive.set(kTrace, QStringLiteral("ConOSCSamplingMode"), QStringLiteral("fast"));
+    drive.source->setParamList({{1, servoChannel(0, 5)}});
+    QVERIFY(!drive.source->configChannalParams());
+    // The channel went out; the mode was not written as 0.
+    QCOMPARE(modbusWrites(drive.sim.device()).size(), 2);
+}
+
+void TestDevResource::triggerObjectsWriteTheirRegisters()
+{
+    LiveDrive drive;
+    drive.set(kTrace, QStringLiteral("OSCType"), QStringLiteral("1"));
+    drive.set(kTrigger, QStringLiteral("TriggerObjA"), QStringLiteral("7"));
+    drive.source->setParamList({{1, servoChannel(0, 5)}});
+    QVERIFY(drive.source->configChannalParams());
+    const QList<Written> writes = modbusWrites(drive.sim.device());
+    // Channel (2), trigger mode and divider (2), object A: object, axis,
+    // condition, value. Object B is empty: nothing of B, no relation, no
+    // pre-trigger.
+    QCOMPARE(writes.size(), 8);
+    QCOMPARE(writes.at(2).payload, hex("20020002"));
+    QCOMPARE(writes.at(3).payload, hex("20040004"));
+    QCOMPARE(writes.at(4).payload, hex("20100007"));
+    QCOMPARE(writes.at(5).payload, hex("20110000"));
+    QCOMPARE(writes.at(6).payload, hex("20120001"));
+    // -5 over two registers, least significant first.
+    QCOMPARE(writes.at(7).function, uint8_t(16));
+    QCOMPARE(writes.at(7).payload, hex("2013000204FFFBFFFF"));
+}
+
+void TestDevResource::preTriggerPoints_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("percent");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("50 % of 1024") << "2" << "50" << hex("203101FF");
+    QTest::newRow("0 % is 0, not -1") << "2" << "0" << hex("20310000");
+    QTest::newRow("25 % of 512") << "1" << "25" << hex("2031007F");
+    QTest::newRow("unknown mode: the value itself") << "5" << "50" << hex("20310032");
+}
+
+void TestDevResource::preTriggerPoints()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, percent);
+    QFETCH(QByteArray, written);
+    LiveDrive drive;
+    drive.set(kTrace, QStringLiteral("TriggerOSCSamplingMode"), mode);
+    drive.set(kTrigger, QStringLiteral("TriggerObjB"), QStringLiteral("3"));
+    drive.set(kTrigger, QStringLiteral("PreTriggerSetting"), percent);
+    QVERIFY(drive.source->configTriggerOSCParams(QStringLiteral("b")));
+    const QList<Written> writes = modbusWrites(drive.sim.device());
+    QCOMPARE(writes.size(), 6);
+    QCOMPARE(writes.at(3).payload, hex("20230000"));
+    QCOMPARE(writes.at(4).payload, hex("20300000"));
+    QCOMPARE(writes.at(5).payload, written);
+}
+
+void TestDevResource::servoFrequency_data()
+{
+    QTest::addColumn<QString>("cycle");
+    QTest::addColumn<QString>("divider");
+    QTest::addColumn<int>("frequency");
+    QTest::newRow("41.66 us, divider 2") << "41.66" << "2" << 12002;
+    QTest::newRow("62.5 us, divider 1") << "62.5" << "1" << 16000;
+    QTest::newRow("divider 0 keeps it") << "41.66" << "0" << 777;
+    QTest::newRow("no divider keeps it") << "41.66" << "" << 777;
+    QTest::newRow("cycle 0 keeps it") << "0" << "2" << 777;
+    QTest::newRow("cycle no number keeps it") << "abc" << "2" << 777;
+}
+
+void TestDevResource::servoFrequency()
+{
+    QFETCH(QString, cycle);
+    QFETCH(QString, divider);
+    QFETCH(int, frequency);
+    LiveDrive drive;
+    drive.set(kTrace, QStringLiteral("ConSamplingFrequency"), divider);
+    drive.source->setSampleMinCycleTime(cycle);
+    int result = 777;
+    drive.source->servoFrequency(result);
+    QCOMPARE(result, frequency);
+}
+
+void TestDevResource::textDriveRecorderCommands()
+{
+    LiveDrive drive(QStringLiteral("RX7T-LC"), DeviceBase::MODBUS_ASCII);
+    QVERIFY(drive.source->isRX7TLCDevice());
+    QList<QByteArray> lines;
+    auto answer = [&lines](const QByteArray& reply) {
+        return [&lines, reply](const QByteArray& line) {
+            lines << line;
+            return reply;
+        };
+    };
+    drive.sim.device().setRawTextCommand("RECOFF", answer("recoff\r\n-->"));
+    drive.sim.device().setRawTextCommand("RECORD", answer("\r\n-->"));
+    drive.sim.device().setRawTextCommand("RECTRIG", answer("\r\n-->"));
+    drive.set(kTrace, QStringLiteral("ConSamplingFrequency"), QStringLiteral("4"));
+    drive.source->setParamList({{1, servoChannel(0, 0, QStringLiteral("IQ"))}, {2, servoChannel(0, 0, QStringLiteral("VEL"))}});
+    QVERIFY(drive.source->configChannalParams());
+    QCOMPARE(lines, (QList<QByteArray>{"RECOFF", "RECORD 4 0 \"IQ \"VEL", "RECTRIG \"IMM"}));
+    QVERIFY(drive.boxes.isEmpty());
+}
+
+void TestDevResource::textDriveTriggerCommandWithBareObject()
+{
+    LiveDrive drive(QStringLiteral("RX7T-LC"), DeviceBase::MODBUS_ASCII);
+    QList<QByteArray> lines;
+    drive.sim.device().setRawTextCommand("RECOFF", [](const QByteArray&) { return QByteArray("RECOFF\r\n-->"); });
+    for (const QByteArray word : {QByteArray("RECORD"), QByteArray("RECTRIG")})
+        drive.sim.device().setRawTextCommand(word, [&lines](const QByteArray& line) {
+            lines << line;
+            return QByteArray("\r\n-->");
+        });
+    drive.set(kTrace, QStringLiteral("OSCType"), QStringLiteral("1"));
+    drive.set(kTrigger, QStringLiteral("TriggerObj"), QStringLiteral(" cmd "));
+    drive.set(kTrigger, QStringLiteral("TriggerValue"), QString());
+    drive.source->setParamList({{1, servoChannel(0, 0, QStringLiteral("IQ"))}});
+    QVERIFY(drive.source->configChannalParams());
+    QCOMPARE(lines, (QList<QByteArray>{"RECORD 4 1000 \"IQ", "RECTRIG \"cmd"}));
+}
+
+void TestDevResource::textDriveRefusedRecoffIsShown()
+{
+    LiveDrive drive(QStringLiteral("RX7T-LC"), DeviceBase::MODBUS_ASCII);
+    int records = 0;
+    drive.sim.device().setRawTextCommand("RECOFF", [](const QByteArray&) { return QByteArray("busy\r\nlater\r\n-->"); });
+    drive.sim.device().setRawTextCommand("RECORD", [&records](const QByteArray&) {
+        ++records;
+        return QByteArray("\r\n-->");
+    });
+    drive.source->setParamList({{1, servoChannel(0, 0, QStringLiteral("IQ"))}});
+    QVERIFY(!drive.source->configChannalParams());
+    QCOMPARE(drive.boxes, QStringList{QStringLiteral("critical|Error|busy - later")});
+    QCOMPARE(records, 0);
+}
+
+void TestDevResource::textDriveRefusesNamesThatBreakTheCommand_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("line break") << QStringLiteral("IQ\r\nRECOFF");
+    QTest::newRow("quote") << QStringLiteral("I\"Q");
+    QTest::newRow("inner blank") << QStringLiteral("I Q");
+    QTest::newRow("empty") << QString();
+}
+
+void TestDevResource::textDriveRefusesNamesThatBreakTheCommand()
+{
+    QFETCH(QString, name);
+    LiveDrive drive(QStringLiteral("RX7T-LC"), DeviceBase::MODBUS_ASCII);
+    drive.source->setParamList({{1, servoChannel(0, 0, name)}});
+    QVERIFY(!drive.source->configChannalParams());
+    QCOMPARE(drive.boxes.size(), 1);
+    QVERIFY(drive.boxes.first().startsWith(QLatin1String("critical|Error|")));
+    QCOMPARE(drive.sim.device().requestCount(DeviceSim::Transport::Text), 0);
+}
+
+namespace {
+// Answers block reads from a record of 'size' bytes whose byte i is i & 0xFF;
+// the reply repeats the 9 request bytes ahead of the block.
+void serveRecord(DeviceSim::SimDevice& device, int size, QList<QPair<quint32, quint32>>* asked)
+{
+    device.setUdapHandler(0x65, 0x30, [size, asked](const DeviceSim::UdapFrame& request, DeviceSim::Transport) {
+        const quint32 offset = qFromLittleEndian<quint32>(request.payload.constData() + 1);
+        const quint32 length = qFromLittleEndian<quint32>(request.payload.constData() + 5);
+        asked->append({offset, length});
+        DeviceSim::UdapReply reply;
+        reply.payload = request.payload.left(9);
+        for (quint32 i = 0; i < length && int(offset + i) < size; ++i)
+            reply.payload.append(char((offset + i) & 0xFF));
+        return reply;
+    });
+}
+
+QList<DeviceBase::ScopeBaseFrame> framesOf(const QSignalSpy& spy)
+{
+    QList<DeviceBase::ScopeBaseFrame> out;
+    for (const QList<QVariant>& args : spy)
+        out << args.at(0).value<DeviceBase::ScopeBaseFrame>();
+    return out;
+}
+} // namespace
+
+void TestDevResource::triggerRecordIsReadBackInBlocks()
+{
+    LiveDrive drive;
+    QList<QPair<quint32, quint32>> asked;
+    serveRecord(drive.sim.device(), 6144, &asked);
+    QSignalSpy spy(drive.source.get(), &DevResource::updateTriggerscopeDataSignal);
+    // Three 16-bit channels, 1024 points: 6144 bytes in blocks of 510.
+    QCOMPARE(drive.source->readTriggerScopeData(6144, 510), 6144);
+    QCOMPARE(asked.size(), 13);
+    for (int i = 0; i < 12; ++i)
+        QCOMPARE(asked.at(i), qMakePair(quint32(i * 510), quint32(510)));
+    QCOMPARE(asked.at(12), qMakePair(quint32(6120), quint32(24)));
+    const QList<DeviceBase::ScopeBaseFrame> frames = framesOf(spy);
+    QCOMPARE(frames.size(), 13);
+    for (int i = 0; i < 13; ++i) {
+        QCOMPARE(int(frames.at(i).headWord), i);
+        QCOMPARE(frames.at(i).frameType, 0u);
+        QCOMPARE(int(frames.at(i).errorCode), 0);
+        QCOMPARE(frames.at(i).data.size(), i == 12 ? 24 : 510);
+        QCOMPARE(uchar(frames.at(i).data.at(0)), uchar((i * 510) & 0xFF));
+    }
+}
+
+void TestDevResource::triggerRecordWithWholeBlocksOnly()
+{
+    LiveDrive drive;
+    QList<QPair<quint32, quint32>> asked;
+    serveRecord(drive.sim.device(), 2048, &asked);
+    QCOMPARE(drive.source->readTriggerScopeData(2048, 512), 2048);
+    QCOMPARE(asked.size(), 4);
+    QCOMPARE(asked.last(), qMakePair(quint32(1536), quint32(512)));
+}
+
+void TestDevResource::triggerRecordBlockWithBadChecksumIsZeroed()
+{
+    LiveDrive drive(QStringLiteral("servo"), DeviceBase::MODBUS_RTU, true);
+    QList<QPair<quint32, quint32>> asked;
+    serveRecord(drive.sim.device(), 2048, &asked);
+    // Every send of the second block gets a broken checksum.
+    const int sends = DeviceManager::getInstance(drive.name)->sendRetryCount();
+    drive.sim.device().injectFault(DeviceSim::Fault::BadCrc, sends, 1);
+    QSignalSpy spy(drive.source.get(), &DevResource::updateTriggerscopeDataSignal);
+    QCOMPARE(drive.source->readTriggerScopeData(2048, 512), 2048);
+    const QList<DeviceBase::ScopeBaseFrame> frames = framesOf(spy);
+    QCOMPARE(frames.size(), 4);
+    int flagged = 0;
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(int(frames.at(i).headWord), i);
+        if (frames.at(i).errorCode == 7) {
+            ++flagged;
+            QCOMPARE(frames.at(i).data, QByteArray(512, '\0'));
+        } else {
+            QCOMPARE(int(frames.at(i).errorCode), 0);
+            QCOMPARE(uchar(frames.at(i).data.at(1)), uchar(1));
+        }
+    }
+    // One damaged block; the reading went on past it.
+    QCOMPARE(flagged, 1);
+    QCOMPARE(asked.last(), qMakePair(quint32(1536), quint32(512)));
+}
+
+void TestDevResource::triggerScopeStopDuringWaitEndsQuietly()
+{
+    LiveDrive drive;
+    drive.set(kTrace, QStringLiteral("OSCType"), QStringLiteral("1"));
+    drive.source->setParamList({{1, servoChannel(0, 5)}});
+    QSignalSpy over(drive.source.get(), &TarselMonitor::Resource::scopeAbnormalStoped);
+    // State register 0x2041 reads 0: waiting for the trigger.
+    QVERIFY(drive.source->start());
+    QTRY_VERIFY(drive.sim.device().requestLog().size() > 0
+                && drive.sim.device().requestLog().last().command == 3);
+    QVERIFY(drive.source->isTriggerWorkerRunning());
+    QVERIFY(drive.source->stop());
+    QTRY_VERIFY_WITH_TIMEOUT(!drive.source->isTriggerWorkerRunning(), 1000);
+    quietPeriod(300);
+    QCOMPARE(over.count(), 0);
+    // The recorder was enabled with 1 and disabled with 2.
+    QByteArrayList enables;
+    for (const Written& w : modbusWrites(drive.sim.device()))
+        if (w.function == 6 && w.payload.startsWith(hex("2040")))
+            enables << w.payload.mid(2);
+    QCOMPARE(enables, (QByteArrayList{hex("0001"), hex("0002")}));
+}
+
+void TestDevResource::triggerScopeFailedStateQueryEndsCapture()
+{
+    LiveDrive drive;
+    drive.set(kTrace, QStringLiteral("OSCType"), QStringLiteral("1"));
+    drive.source->setParamList({{1, servoChannel(0, 5)}});
+    drive.sim.device().setModbusHandler(3, [](const DeviceSim::ModbusFrame&) {
+        DeviceSim::ModbusReply reply;
+        reply.function = 0x83;
+        reply.data = QByteArray(1, '\x02');
+        return reply;
+    });
+    QSignalSpy over(drive.source.get(), &TarselMonitor::Resource::scopeAbnormalStoped);
+    QSignalSpy plotted(drive.source.get(), &DevResource::updateTriggerOscPlotSignal);
+    QVERIFY(drive.source->start());
+    QTRY_COMPARE(over.count(), 1);
+    QCOMPARE(plotted.count(), 0);
+}
+
+void TestDevResource::watchdogReportsSilentStream_data()
+{
+    QTest::addColumn<bool>("online");
+    QTest::newRow("online: warning") << true;
+    QTest::newRow("offline: no warning") << false;
+}
+
+void TestDevResource::watchdogReportsSilentStream()
+{
+    QFETCH(bool, online);
+    LiveDrive drive;
+    drive.set(kTrace, QStringLiteral("OSCType"), QStringLiteral("0"));
+    drive.source->setParamList({{1, servoChannel(0, 5)}});
+    // Network drive, trace type 1 version 0: the pushed TCP stream.
+    drive.source->setProtocolInfo(1, QStringLiteral("0"));
+    QSignalSpy over(drive.source.get(), &TarselMonitor::Resource::scopeAbnormalStoped);
+    QVERIFY(drive.source->start());
+    if (!online)
+        goOffline();
+    quietPeriod(2500);
+    QCOMPARE(over.count(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(over.count(), 1, 2500);
+    if (online)
+        QCOMPARE(drive.boxes, QStringList{QStringLiteral(
+                                  "warning|Warning|Continuous oscilloscope timeout occurs and stops displaying waves")});
+    else
+        QVERIFY(drive.boxes.isEmpty());
+    goOnline();
+    drive.source->stop();
+}
+
+QTEST_MAIN(TestDevResource)
+#include "tst_devresource.moc"
