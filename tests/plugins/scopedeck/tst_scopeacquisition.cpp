@@ -10,10 +10,14 @@
 #include "scopestreambuffer.h"
 #include "tcpscopethread.h"
 #include "tcpscopethread1.h"
+#include "uartscopethread1.h"
+#include "udpscopethread1.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QUdpSocket>
 #include <QTest>
 
 #include <atomic>
@@ -93,6 +97,14 @@ private slots:
     void tcpThreadStopAskedBeforeStartHolds();
     void tcpPollThreadOffersGapsOnlyAfterSmallBlocks_data();
     void tcpPollThreadOffersGapsOnlyAfterSmallBlocks();
+
+    void datagramCutIntoFrames_data();
+    void datagramCutIntoFrames();
+    void udpThreadTakesOnlyTheStreamingDevice();
+
+    void uartThreadPollsWithDollar();
+    void uartThreadPassesDamagedReplyFlagged();
+    void uartThreadQuitDuringStartDelayPollsNothing();
 };
 
 void TestScopeAcquisition::initTestCase()
@@ -120,6 +132,12 @@ void TestScopeAcquisition::factoryMakesTheThreadOfTheLink_data()
     QTest::newRow("network 1 no number") << lan << 1 << "" << "";
     QTest::newRow("network 1 letters") << lan << 1 << "v1" << "";
     QTest::newRow("network 3 v0") << lan << 3 << "0" << "";
+    QTest::newRow("network 2 v1") << lan << 2 << "1" << "TarselMonitor::UdpScopeThread1";
+    QTest::newRow("network 2 v0") << lan << 2 << "0" << "";
+    const auto uart = DeviceBase::LINK_UART;
+    QTest::newRow("serial 0 v1") << uart << 0 << "1" << "TarselMonitor::UartScopeThread1";
+    QTest::newRow("serial 3 v1") << uart << 3 << "1" << "TarselMonitor::UartScopeThread1";
+    QTest::newRow("serial 1 v1") << uart << 1 << "1" << "";
 }
 
 void TestScopeAcquisition::factoryMakesTheThreadOfTheLink()
@@ -379,6 +397,175 @@ void TestScopeAcquisition::tcpPollThreadOffersGapsOnlyAfterSmallBlocks()
     else
         QCOMPARE(gaps.load(), 0);
     DeviceManager::unBindDevice(device);
+}
+
+namespace {
+// A pushed datagram frame: command, marker, head word, samples.
+QByteArray pushed(quint8 command, char marker, quint16 head, const QByteArray& samples)
+{
+    QByteArray frame = framed(QByteArray(1, marker) + payloadOf(head, samples));
+    frame[3] = char(command);
+    return frame;
+}
+} // namespace
+
+void TestScopeAcquisition::datagramCutIntoFrames_data()
+{
+    QTest::addColumn<QByteArray>("datagram");
+    QTest::addColumn<QList<int>>("heads");
+    QTest::addColumn<QList<QByteArray>>("datas");
+    QTest::newRow("one frame") << pushed(0x60, '$', 7, "abc") << QList<int>{7} << QList<QByteArray>{"abc"};
+    QTest::newRow("two frames back to back") << pushed(0x60, '$', 1, "aa") + pushed(0x60, '$', 2, "bbb")
+                                             << QList<int>{1, 2} << QList<QByteArray>{"aa", "bbb"};
+    QTest::newRow("command 0x61") << pushed(0x61, '$', 1, "aa") << QList<int>{} << QList<QByteArray>{};
+    QTest::newRow("marker other than $") << pushed(0x60, '#', 1, "aa") << QList<int>{} << QList<QByteArray>{};
+    QTest::newRow("head word only: empty data") << pushed(0x60, '$', 9, QByteArray()) << QList<int>{9}
+                                               << QList<QByteArray>{QByteArray()};
+    QTest::newRow("short frame is skipped, not read past")
+        << QByteArray("\xA5\xA5\x00\x60\x00\x00\x01\x01\x00\x00\x00\x24\xA5\xA5", 14) + pushed(0x60, '$', 3, "c")
+        << QList<int>{3} << QList<QByteArray>{"c"};
+}
+
+void TestScopeAcquisition::datagramCutIntoFrames()
+{
+    QFETCH(QByteArray, datagram);
+    QFETCH(QList<int>, heads);
+    QFETCH(QList<QByteArray>, datas);
+    TarselMonitor::UdpScopeThread1 thread;
+    QCOMPARE(thread.expectedCommandWord(), quint16(0x6024));
+    QList<DeviceBase::ScopeBaseFrame> frames;
+    thread.splitRecvData(datagram, frames);
+    QList<int> gotHeads;
+    QList<QByteArray> gotData;
+    for (const DeviceBase::ScopeBaseFrame& f : frames) {
+        QCOMPARE(f.frameType, 1u);
+        gotHeads << int(quint16(f.headWord));
+        gotData << f.data;
+    }
+    QCOMPARE(gotHeads, heads);
+    QCOMPARE(gotData, datas);
+}
+
+void TestScopeAcquisition::udpThreadTakesOnlyTheStreamingDevice()
+{
+    DeviceSim::DeviceSimulator sim;
+    const QString device = uniqueName("udpscope");
+    bindLanDevice(device, sim.host(), 1);
+    const quint16 port = freeUdpPort();
+    DeviceManager::setScopeUdpPort(port);
+    TarselMonitor::UdpScopeThread1 thread;
+    ThreadStopper stopper{&thread};
+    QSignalSpy spy(&thread, &TarselMonitor::BaseScopeThread::onScopeDataBack);
+    thread.setDeviceName(device);
+    thread.start();
+
+    // Another host streaming to the same port.
+    QUdpSocket stranger;
+    QVERIFY(stranger.bind(QHostAddress(QStringLiteral("127.0.0.2")), 0));
+    // The socket binds on the thread: send until the first frame is taken.
+    QElapsedTimer timer;
+    timer.start();
+    while (spy.isEmpty() && timer.elapsed() < 5000) {
+        stranger.writeDatagram(pushed(0x60, '$', 99, "zz"), QHostAddress::LocalHost, port);
+        sim.sendScopeDatagram(QStringLiteral("127.0.0.1"), port, pushed(0x60, '$', 1, "aa") + pushed(0x60, '$', 2, "bb"));
+        QTest::qWait(20);
+    }
+    QTRY_VERIFY(spy.count() >= 2);
+    thread.quitThread(true);
+    QVERIFY(thread.wait(3000));
+    for (const DeviceBase::ScopeBaseFrame& f : framesOf(spy))
+        QVERIFY(quint16(f.headWord) != 99);
+    QCOMPARE(spy.at(0).at(1).toInt(), 2);
+    DeviceManager::setScopeUdpPort(1111);
+    DeviceManager::unBindDevice(device);
+}
+
+namespace {
+struct SerialDrive {
+    SerialDrive()
+    {
+        static int port = 70;
+        name = uniqueName("uartscope");
+        bindSerialDevice(name, QStringLiteral("COM%1").arg(++port), sim.openSerial(), 115200,
+                         sim.device().stationAddress());
+        sim.device().setUdapHandler(0x60, 0x24, [this](const DeviceSim::UdapFrame&, DeviceSim::Transport) {
+            ++polls;
+            DeviceSim::UdapReply reply;
+            reply.payload = QByteArray::fromHex("241000") + QByteArray("sixsix", 6);
+            return reply;
+        });
+    }
+    ~SerialDrive() { DeviceManager::unBindDevice(name); }
+    DeviceSim::DeviceSimulator sim;
+    QString name;
+    std::atomic<int> polls{0};
+};
+} // namespace
+
+void TestScopeAcquisition::uartThreadPollsWithDollar()
+{
+    SerialDrive drive;
+    const int limit = DeviceManager::getInstance(drive.name)->sendMaxLength();
+    TarselMonitor::UartScopeThread1 thread;
+    ThreadStopper stopper{&thread};
+    QSignalSpy spy(&thread, &TarselMonitor::BaseScopeThread::onScopeDataBack);
+    QSignalSpy ended(&thread, &TarselMonitor::BaseScopeThread::onStopScopeSignal);
+    std::atomic<int> gaps{0};
+    connect(&thread, &TarselMonitor::BaseScopeThread::insertEmptySendCommandSignal, &thread, [&] { ++gaps; },
+            Qt::DirectConnection);
+    thread.setDeviceName(drive.name);
+    thread.start();
+    QTRY_VERIFY_WITH_TIMEOUT(spy.count() >= 2, 8000);
+    thread.quitThread(true);
+    QVERIFY(thread.wait(5000));
+    const DeviceBase::ScopeBaseFrame frame = framesOf(spy).first();
+    QCOMPARE(quint16(frame.headWord), quint16(0x0010));
+    QCOMPARE(frame.data, QByteArray("sixsix"));
+    QCOMPARE(frame.frameType, uint32_t(DeviceBase::LINK_UART));
+    QCOMPARE(spy.first().at(1).toInt(), 6);
+    // 6 + 14 is far below 1000: a gap after every poll that did not end the run.
+    QVERIFY(gaps.load() >= spy.count() - 1);
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(ended.first().at(0).toString(), drive.name);
+    QCOMPARE(DeviceManager::getInstance(drive.name)->sendMaxLength(), limit);
+}
+
+void TestScopeAcquisition::uartThreadPassesDamagedReplyFlagged()
+{
+    SerialDrive drive;
+    drive.sim.device().setUdapHandler(0x60, 0x24, [](const DeviceSim::UdapFrame&, DeviceSim::Transport) {
+        DeviceSim::UdapReply reply;
+                reply.payload = QByteArray::fromHex("24020011223344556677");
+        return reply;
+    });
+    // Every reply arrives with a broken checksum.
+    drive.sim.device().injectFault(DeviceSim::Fault::BadCrc, -1);
+    TarselMonitor::UartScopeThread1 thread;
+    ThreadStopper stopper{&thread};
+    QSignalSpy spy(&thread, &TarselMonitor::BaseScopeThread::onScopeDataBack);
+    thread.setDeviceName(drive.name);
+    thread.start();
+    QTRY_VERIFY_WITH_TIMEOUT(spy.count() >= 1, 10000);
+    thread.quitThread(true);
+    QVERIFY(thread.wait(10000));
+    const DeviceBase::ScopeBaseFrame frame = framesOf(spy).first();
+    QCOMPARE(int(frame.errorCode), 7);
+    QCOMPARE(frame.data, QByteArray::fromHex("11223344556677"));
+    QCOMPARE(quint16(frame.headWord), quint16(0x0002));
+}
+
+void TestScopeAcquisition::uartThreadQuitDuringStartDelayPollsNothing()
+{
+    SerialDrive drive;
+    TarselMonitor::UartScopeThread1 thread;
+    ThreadStopper stopper{&thread};
+    QSignalSpy ended(&thread, &TarselMonitor::BaseScopeThread::onStopScopeSignal);
+    thread.setDeviceName(drive.name);
+    thread.start();
+    thread.quitThread(true);
+    QVERIFY(thread.wait(1000));
+    QCOMPARE(drive.polls.load(), 0);
+    QCOMPARE(ended.count(), 1);
 }
 
 QTEST_MAIN(TestScopeAcquisition)

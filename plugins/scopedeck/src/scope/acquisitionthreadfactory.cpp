@@ -2,6 +2,8 @@
 
 #include "tcpscopethread.h"
 #include "tcpscopethread1.h"
+#include "uartscopethread1.h"
+#include "udpscopethread1.h"
 
 namespace TarselMonitor {
 
@@ -14,6 +16,10 @@ BaseScopeThread* AcquisitionThreadFactory::createScopeThread(AcquisitionKind kin
         return new TcpScopeThread(parent);
     case AcquisitionKind::TcpScope1:
         return new TcpScopeThread1(parent);
+    case AcquisitionKind::UdpScope1:
+        return new UdpScopeThread1(parent);
+    case AcquisitionKind::UartScope1:
+        return new UartScopeThread1(parent);
     default:
         return nullptr;
     }
