@@ -138,6 +138,9 @@ void TestScopeAcquisition::factoryMakesTheThreadOfTheLink_data()
     QTest::newRow("serial 0 v1") << uart << 0 << "1" << "TarselMonitor::UartScopeThread1";
     QTest::newRow("serial 3 v1") << uart << 3 << "1" << "TarselMonitor::UartScopeThread1";
     QTest::newRow("serial 1 v1") << uart << 1 << "1" << "";
+    QTest::newRow("serial -1, no version") << uart << -1 << "" << "TarselMonitor::VFDUartScopeThread";
+    QTest::newRow("serial 0 v0") << uart << 0 << "0" << "TarselMonitor::VFDUartScopeThread";
+    QTest::newRow("serial 3 v0") << uart << 3 << "0" << "TarselMonitor::VFDUartScopeThread";
 }
 
 void TestScopeAcquisition::factoryMakesTheThreadOfTheLink()

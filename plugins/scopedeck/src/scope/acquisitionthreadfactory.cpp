@@ -4,6 +4,7 @@
 #include "tcpscopethread1.h"
 #include "uartscopethread1.h"
 #include "udpscopethread1.h"
+#include "vfduartscopethread.h"
 
 namespace TarselMonitor {
 
@@ -20,6 +21,8 @@ BaseScopeThread* AcquisitionThreadFactory::createScopeThread(AcquisitionKind kin
         return new UdpScopeThread1(parent);
     case AcquisitionKind::UartScope1:
         return new UartScopeThread1(parent);
+    case AcquisitionKind::VfdUartScope:
+        return new VFDUartScopeThread(parent);
     default:
         return nullptr;
     }
