@@ -996,6 +996,33 @@
     </message>
 </context>
 <context>
+    <name>TarselMonitor::DevResource</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Continuous oscilloscope timeout occurs and stops displaying waves</source>
+        <translation>Continuous oscilloscope timeout occurs and stops displaying waves</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The channel name &quot;%1&quot; cannot be sent to the drive</source>
+        <translation>The channel name &quot;%1&quot; cannot be sent to the drive</translation>
+    </message>
+    <message>
+        <source>The recorder setting &quot;%1&quot; cannot be sent to the drive</source>
+        <translation>The recorder setting &quot;%1&quot; cannot be sent to the drive</translation>
+    </message>
+    <message>
+        <source>Operator failed</source>
+        <translation>Operator failed</translation>
+    </message>
+</context>
+<context>
     <name>TarselMonitor::DeviceScanDialog</name>
     <message>
         <source>Scan online devices</source>

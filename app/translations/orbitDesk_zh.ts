@@ -996,6 +996,33 @@
     </message>
 </context>
 <context>
+    <name>TarselMonitor::DevResource</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Continuous oscilloscope timeout occurs and stops displaying waves</source>
+        <translation>连续示波超时，已停止显示波形</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The channel name &quot;%1&quot; cannot be sent to the drive</source>
+        <translation>通道名称“%1”无法发送给驱动器</translation>
+    </message>
+    <message>
+        <source>The recorder setting &quot;%1&quot; cannot be sent to the drive</source>
+        <translation>录波设置“%1”无法发送给驱动器</translation>
+    </message>
+    <message>
+        <source>Operator failed</source>
+        <translation>操作失败</translation>
+    </message>
+</context>
+<context>
     <name>TarselMonitor::DeviceScanDialog</name>
     <message>
         <source>Scan online devices</source>
