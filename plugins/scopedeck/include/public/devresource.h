@@ -154,6 +154,8 @@ private:
     bool writeMember(const QString& parameter, const QString& member, const QString& failText, bool required,
                      const int* value = nullptr);
     bool writeTriggerValue(const QString& member, const QString& object);
+    // The recorder enable register: 1 starts, 2 stops.
+    bool writeRecorderEnable(quint16 value, const QString& failText);
     QString frequencyMember() const;
     bool showCommandAnswer(const QByteArray& answer, bool okForRecoff);
     void critical(const QString& title, const QString& text);

@@ -6,6 +6,7 @@
 // data the thread offers the link for one queued request.
 
 #include "basescopethread.h"
+#include "devicemanager.h"
 
 namespace TarselMonitor {
 
@@ -22,6 +23,9 @@ public:
     // overhead is below the threshold and no quit was asked; true when
     // offered.
     bool offerGapIfSmall(int blockSize, int overhead, int threshold);
+    // One poll request and its reply; a failure is logged with its error.
+    static int poll(DeviceManager& manager, const DeviceBase::CommandBaseFrame& request,
+                    DeviceBase::CommandBaseFrame& reply);
 };
 
 } // namespace TarselMonitor

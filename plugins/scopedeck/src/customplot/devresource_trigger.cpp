@@ -49,23 +49,30 @@ bool isBareTrigger(const QString& object)
 }
 } // namespace
 
-bool DevResource::startServoCapture()
+bool DevResource::writeRecorderEnable(quint16 value, const QString& failText)
 {
-    if (isRX7TLCDevice())
-        return true;
     const QString addressText = memberAddressText(kTrigger, QStringLiteral("TriggerSimpleEnable"));
     if (addressText.isEmpty())
         return true;
     QByteArray address;
     if (!parseHexAddress(addressText, address))
         return false;
+    QByteArray data(2, '\0');
+    qToBigEndian<quint16>(value, data.data());
     QByteArray reply;
-    const DeviceBase::ErrorType error = writeSingleHoldRegister(address, QByteArray("\x00\x01", 2), reply);
+    const DeviceBase::ErrorType error = writeSingleHoldRegister(address, data, reply);
     if (error != DeviceBase::ERR_OK) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("开始示波错误，ErrorID:%1").arg(int(error)), false);
+        ZELLogger::writeLogInfo(2, failText.arg(int(error)), false);
         return false;
     }
     return true;
+}
+
+bool DevResource::startServoCapture()
+{
+    if (isRX7TLCDevice())
+        return true;
+    return writeRecorderEnable(1, QStringLiteral("开始示波错误，ErrorID:%1"));
 }
 
 bool DevResource::stopServoCapture()
@@ -80,19 +87,7 @@ bool DevResource::stopServoCapture()
                                                                                      Qt::CaseInsensitive)
                == 0;
     }
-    const QString addressText = memberAddressText(kTrigger, QStringLiteral("TriggerSimpleEnable"));
-    if (addressText.isEmpty())
-        return true;
-    QByteArray address;
-    if (!parseHexAddress(addressText, address))
-        return false;
-    QByteArray reply;
-    const DeviceBase::ErrorType error = writeSingleHoldRegister(address, QByteArray("\x00\x02", 2), reply);
-    if (error != DeviceBase::ERR_OK) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("停止示波错误，ErrorID:%1").arg(int(error)), false);
-        return false;
-    }
-    return true;
+    return writeRecorderEnable(2, QStringLiteral("停止示波错误，ErrorID:%1"));
 }
 
 DevResource::TriggerPlan DevResource::makeTriggerPlan() const

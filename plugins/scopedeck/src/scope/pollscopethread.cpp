@@ -1,5 +1,6 @@
 #include "pollscopethread.h"
 
+#include "log.h"
 #include "qsingleton.h"
 #include "store/zelparsermanager.h"
 
@@ -31,6 +32,16 @@ bool PollScopeThread::offerGapIfSmall(int blockSize, int overhead, int threshold
         return false;
     emit insertEmptySendCommandSignal(getDeviceName());
     return true;
+}
+
+int PollScopeThread::poll(DeviceManager& manager, const DeviceBase::CommandBaseFrame& request,
+                          DeviceBase::CommandBaseFrame& reply)
+{
+    DeviceBase::CommandBaseFrame sent = request;
+    const int error = manager.commandWriteAndRead(sent, reply);
+    if (error != DeviceBase::ERR_OK)
+        ZELLogger::writeLogInfo(2, QStringLiteral("示波器数据读取失败，错误码[%1]").arg(error), false);
+    return error;
 }
 
 } // namespace TarselMonitor

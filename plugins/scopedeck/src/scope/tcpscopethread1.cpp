@@ -1,6 +1,5 @@
 #include "tcpscopethread1.h"
 
-#include "log.h"
 #include "oscilloscopedataparse.h"
 
 namespace TarselMonitor {
@@ -27,15 +26,12 @@ void TcpScopeThread1::readTcpScopeData(QList<DeviceBase::ScopeBaseFrame>& frames
 {
     if (!m_deviceManager)
         return;
-    DeviceBase::CommandBaseFrame request = m_request;
     DeviceBase::CommandBaseFrame reply;
     m_deviceManager->setReadCommandMaxRetryCount(kPollReadRetries);
-    const int error = m_deviceManager->commandWriteAndRead(request, reply);
+    const int error = poll(*m_deviceManager, m_request, reply);
     m_deviceManager->setReadCommandMaxRetryCount(kNormalReadRetries);
-    if (error != 0) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("示波器数据读取失败，错误码[%1]").arg(error), false);
+    if (error != 0)
         return;
-    }
     splitRecvData(reply.data, frames);
 }
 

@@ -1,7 +1,5 @@
 #include "uartscopethread1.h"
 
-#include "log.h"
-
 #include <QElapsedTimer>
 
 namespace TarselMonitor {
@@ -28,9 +26,8 @@ void UartScopeThread1::readUartScopeData(QList<DeviceBase::ScopeBaseFrame>& fram
 {
     if (!m_deviceManager)
         return;
-    DeviceBase::CommandBaseFrame request = m_request;
     DeviceBase::CommandBaseFrame reply;
-    const int error = m_deviceManager->commandWriteAndRead(request, reply);
+    const int error = poll(*m_deviceManager, m_request, reply);
     if (error == DeviceBase::ERR_OK || (error == DeviceBase::ERR_REPLY_CRC && reply.data.size() > 3)) {
         DeviceBase::ScopeBaseFrame frame;
         frame.frameType = uint32_t(m_deviceInfo.linkType);
@@ -41,8 +38,6 @@ void UartScopeThread1::readUartScopeData(QList<DeviceBase::ScopeBaseFrame>& fram
         frame.errorCode = int16_t(error);
         frames.append(frame);
     }
-    if (error != DeviceBase::ERR_OK)
-        ZELLogger::writeLogInfo(2, QStringLiteral("示波器数据读取失败，错误码[%1]").arg(error), false);
 }
 
 bool UartScopeThread1::sleepUnlessQuit(int ms)
