@@ -1021,6 +1021,30 @@
         <source>Operator failed</source>
         <translation>Operator failed</translation>
     </message>
+    <message>
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Channel parameter name</source>
+        <translation>Channel parameter name</translation>
+    </message>
+    <message>
+        <source>not exist or been modified</source>
+        <translation>not exist or been modified</translation>
+    </message>
+    <message>
+        <source>Channel parameter total size exceeds maximum bytes</source>
+        <translation>Channel parameter total size exceeds maximum bytes</translation>
+    </message>
+    <message>
+        <source>data type had been modified</source>
+        <translation>data type had been modified</translation>
+    </message>
+    <message>
+        <source>Task parameter set failed</source>
+        <translation>Task parameter set failed</translation>
+    </message>
 </context>
 <context>
     <name>TarselMonitor::DeviceScanDialog</name>

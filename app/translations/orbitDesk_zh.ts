@@ -1021,6 +1021,30 @@
         <source>Operator failed</source>
         <translation>操作失败</translation>
     </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Channel parameter name</source>
+        <translation>通道参数名称</translation>
+    </message>
+    <message>
+        <source>not exist or been modified</source>
+        <translation>不存在或已被修改</translation>
+    </message>
+    <message>
+        <source>Channel parameter total size exceeds maximum bytes</source>
+        <translation>通道参数总大小超过最大字节数</translation>
+    </message>
+    <message>
+        <source>data type had been modified</source>
+        <translation>数据类型已被修改</translation>
+    </message>
+    <message>
+        <source>Task parameter set failed</source>
+        <translation>任务参数设置失败</translation>
+    </message>
 </context>
 <context>
     <name>TarselMonitor::DeviceScanDialog</name>

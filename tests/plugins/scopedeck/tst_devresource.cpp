@@ -9,6 +9,8 @@
 #include "commcontroller.h"
 #include "devicemanager.h"
 #include "deviceparsemanage.h"
+#include "debugmanager.h"
+#include "debugsolution.h"
 #include "devresource.h"
 #include "parser/xmlparser.h"
 #include "quietperiod.h"
@@ -175,6 +177,13 @@ private slots:
     void triggerRecordBlockWithBadChecksumIsZeroed();
     void triggerScopeStopDuringWaitEndsQuietly();
     void triggerScopeFailedStateQueryEndsCapture();
+
+    void plcVariableLookupNames_data();
+    void plcVariableLookupNames();
+    void plcTraceBytesAreLimitedToEighty_data();
+    void plcTraceBytesAreLimitedToEighty();
+    void plcVariableListReplyNamesRefusedTask_data();
+    void plcVariableListReplyNamesRefusedTask();
 
     void watchdogReportsSilentStream_data();
     void watchdogReportsSilentStream();
@@ -559,6 +568,138 @@ void TestDevResource::triggerScopeFailedStateQueryEndsCapture()
     QVERIFY(drive.source->start());
     QTRY_COMPARE(over.count(), 1);
     QCOMPARE(plotted.count(), 0);
+}
+
+namespace {
+QSharedPointer<TarselMonitor::Channel> plcChannel(int id, const QString& name, const QString& type)
+{
+    ZELStudio::ChannalParamInfo info;
+    info.deviceType = 2;
+    info.plc.varName = name;
+    info.plc.group = QStringLiteral("GVL");
+    info.plc.dataType = type;
+    info.plc.taskName = QStringLiteral("MainTask");
+    auto channel = QSharedPointer<TarselMonitor::Channel>::create();
+    channel->setNId(id);
+    channel->setDataType(type);
+    channel->setChParam(info);
+    return channel;
+}
+
+// Makes the drive a PLC whose loaded program holds the given globals.
+void becomePlc(LiveDrive& drive, const std::vector<ZELStudio::VariableInfo>& globals)
+{
+    drive.description->deviceCategory = QStringLiteral("PLC");
+    drive.source = std::make_unique<DevResource>(drive.name, QSharedPointer<QbrCustomPlot>());
+    drive.source->setDeviceParseManage(drive.manage.get());
+    drive.source->setPrompts(drive.prompts());
+    auto solution = std::make_shared<ZELStudio::DebugSolution>();
+    ZELStudio::VarMap map;
+    map["CONFIG"] = globals;
+    solution->setVarMap(map);
+    auto* debug = ZELStudio::QSingleton<ZELStudio::DebugManager>::getInstance();
+    debug->addOneDebugSolution(drive.name.toStdString(), solution);
+    debug->setCurDeviceName(drive.name.toStdString());
+}
+
+ZELStudio::VariableInfo global(const char* name, qint32 type, quint32 bytes, qint32 address)
+{
+    ZELStudio::VariableInfo v;
+    v.name = name;
+    v.typeCode = type;
+    v.byteLen = bytes;
+    v.address = address;
+    v.areaCode = 3;
+    return v;
+}
+} // namespace
+
+void TestDevResource::plcVariableLookupNames_data()
+{
+    QTest::addColumn<QString>("instance");
+    QTest::addColumn<QString>("pou");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("global") << QString() << "CONFIG" << "CONFIG__GVL__SPEED";
+    QTest::newRow("config written in small letters") << "config" << "CONFIG" << "CONFIG__GVL__SPEED";
+    QTest::newRow("program variable") << "Main" << "MAIN" << "SPEED";
+}
+
+void TestDevResource::plcVariableLookupNames()
+{
+    QFETCH(QString, instance);
+    QFETCH(QString, pou);
+    QFETCH(QString, name);
+    ZELStudio::ParamInfoPLC plc;
+    plc.varName = QStringLiteral("Speed");
+    plc.group = QStringLiteral("GVL");
+    plc.instance = instance;
+    QString pouName;
+    QCOMPARE(DevResource::plcLookupName(plc, pouName), name);
+    QCOMPARE(pouName, pou);
+}
+
+void TestDevResource::plcTraceBytesAreLimitedToEighty_data()
+{
+    QTest::addColumn<quint32>("second");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("exactly 80") << 40u << true;
+    QTest::newRow("81") << 41u << false;
+}
+
+void TestDevResource::plcTraceBytesAreLimitedToEighty()
+{
+    QFETCH(quint32, second);
+    QFETCH(bool, accepted);
+    LiveDrive drive;
+    // Two LREAL-sized globals of 40 and 40 or 41 bytes (sizes made up).
+    becomePlc(drive, {global("CONFIG__GVL__A", ZELStudio::LREAL, 40, 0x10),
+                      global("CONFIG__GVL__B", ZELStudio::LREAL, second, 0x40)});
+    drive.source->setParamList({{1, plcChannel(1, QStringLiteral("A"), QStringLiteral("LREAL"))},
+                                {2, plcChannel(2, QStringLiteral("B"), QStringLiteral("LREAL"))}});
+    drive.sim.device().setUdapHandler(0x60, 0x20, [](const DeviceSim::UdapFrame&, DeviceSim::Transport) {
+        DeviceSim::UdapReply reply;
+        reply.payload = QByteArray::fromHex("20000001");
+        return reply;
+    });
+    QCOMPARE(drive.source->sendPLCChannelCommand(), accepted);
+    if (accepted) {
+        QVERIFY(drive.boxes.isEmpty());
+    } else {
+        QCOMPARE(drive.boxes, QStringList{QStringLiteral(
+                                  "warning|Warning|Channel parameter total size exceeds maximum bytes:80!")});
+        QCOMPARE(drive.sim.device().requestCount(DeviceSim::Transport::UdapTcp), 0);
+    }
+}
+
+void TestDevResource::plcVariableListReplyNamesRefusedTask_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("task 2 refused") << hex("200001010200") << false;
+    QTest::newRow("both accepted") << hex("200001010201") << true;
+    QTest::newRow("nothing after the header") << hex("2000") << false;
+    QTest::newRow("another command") << hex("21000101") << false;
+}
+
+void TestDevResource::plcVariableListReplyNamesRefusedTask()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, accepted);
+    LiveDrive drive;
+    becomePlc(drive, {global("CONFIG__GVL__SPEED", ZELStudio::INT, 2, 0x20)});
+    drive.source->setParamList({{1, plcChannel(1, QStringLiteral("Speed"), QStringLiteral("INT"))}});
+    QByteArray sent;
+    drive.sim.device().setUdapHandler(0x60, 0x20, [&sent, answer](const DeviceSim::UdapFrame& request, DeviceSim::Transport) {
+        sent = request.payload;
+        DeviceSim::UdapReply reply;
+        reply.payload = answer;
+        return reply;
+    });
+    QCOMPARE(drive.source->sendPLCChannelCommand(), accepted);
+    // One task set (no project task: number 0) with one variable: memory
+    // area 2, 2 bytes, position 0, address 0x20.
+    QCOMPARE(sent, hex("2000") + hex("0001") + hex("0202") + hex("00000000") + hex("20000000"));
+    QCOMPARE(drive.source->plcTaskSets().value(QStringLiteral("MainTask")).vars.size(), 1);
 }
 
 void TestDevResource::watchdogReportsSilentStream_data()

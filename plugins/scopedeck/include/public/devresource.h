@@ -8,6 +8,7 @@
 // every received frame to the decoder on the GUI thread.
 
 #include "groupunpackbase.h"
+#include "iectables.h"
 #include "base/sharedmetatypes.h"
 #include "qbrcustomplot.h"
 #include "resource.h"
@@ -101,6 +102,20 @@ public:
     // time; false (frequency kept) when either is unusable.
     bool servoFrequency(int& frequency) const;
 
+    // PLC trace tasks.
+    static constexpr int kPlcTraceBytes = 80;
+    bool configChannalPLC();
+    bool sendPLCSimpleConfCommand();
+    bool sendPLCChannelCommand();
+    bool startPLCCapture();
+    bool stopPLCCapture();
+    int getValidTaskNum(const QMap<QString, ScopeTaskInfo>& tasks) const;
+    bool taskHasPlcChannel(const QString& name) const;
+    static bool dateTypeCompare(const QString& typeName, const ZELStudio::DataType& type);
+    // The debug information's POU and variable name of a traced variable.
+    static QString plcLookupName(const ZELStudio::ParamInfoPLC& plc, QString& pouName);
+    QMap<QString, CH_SET> plcTaskSets() const { return m_plcTaskSets; }
+
     // Capture control.
     bool startCapture();
     bool stopCapture();
@@ -163,6 +178,7 @@ private:
     DeviceBase::ErrorType sendRegisterRequest(quint8 code, const QByteArray& payload, DeviceBase::CommandBaseFrame& reply,
                                               int station = -1);
     bool isPlcFamily() const;
+    DeviceBase::ErrorType sendTraceCommand(quint8 code, const QByteArray& payload, QByteArray* reply);
 
     int m_frequency = 0;
     QTimer m_displayTimer;

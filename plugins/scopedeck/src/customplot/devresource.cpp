@@ -180,8 +180,16 @@ bool DevResource::startCapture()
         return startUartScopeThread(m_deviceName);
     case DeviceBase::MODEL_PLC:
     case DeviceBase::MODEL_MOTION:
-        ZELLogger::writeLogInfo(2, QStringLiteral("PLC trace of %1 is not available").arg(m_deviceName), false);
-        return false;
+        if (!startPLCCapture())
+            return false;
+        m_frameList.clear();
+        if (m_scopeDataProcess)
+            m_scopeDataProcess->clearPauseData(true);
+        m_plcStartTime = 0;
+        m_lastFrameTime = QDateTime::currentMSecsSinceEpoch();
+        setScope();
+        startUdpScopeThread(m_deviceName);
+        return true;
     default:
         return false;
     }
@@ -200,9 +208,13 @@ bool DevResource::stopCapture()
         return stopUartScopeThread(m_deviceName);
     case DeviceBase::MODEL_PLC:
     case DeviceBase::MODEL_MOTION:
+    {
         stopUdpScopeThread(m_deviceName);
-        m_plcStartTime = 0;
-        return true;
+        const bool stopped = stopPLCCapture();
+        if (stopped)
+            m_plcStartTime = 0;
+        return stopped;
+    }
     default:
         return true;
     }

@@ -240,8 +240,7 @@ bool DevResource::configChannalParams()
     }
     case DeviceBase::MODEL_PLC:
     case DeviceBase::MODEL_MOTION:
-        ZELLogger::writeLogInfo(2, QStringLiteral("PLC trace of %1 is not available").arg(m_deviceName), false);
-        return false;
+        return configChannalPLC();
     default:
         return false;
     }
