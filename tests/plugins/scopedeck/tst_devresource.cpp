@@ -187,6 +187,7 @@ private slots:
 
     void watchdogReportsSilentStream_data();
     void watchdogReportsSilentStream();
+    void continuousCaptureStreamsThroughTheLink();
 
 private:
     QByteArray lastRecordLine;
@@ -731,6 +732,27 @@ void TestDevResource::watchdogReportsSilentStream()
         QVERIFY(drive.boxes.isEmpty());
     goOnline();
     drive.source->stop();
+}
+
+void TestDevResource::continuousCaptureStreamsThroughTheLink()
+{
+    LiveDrive drive;
+    drive.source->setParamList({{1, servoChannel(0, 5)}});
+    drive.source->setProtocolInfo(1, QStringLiteral("0"));
+    drive.source->setSampleMinCycleTime(QStringLiteral("62.5"));
+    QVERIFY(drive.source->start());
+    // The link's TCP scope thread connects to the drive's scope port.
+    QTRY_COMPARE(drive.sim.udapTcpConnections(), 1);
+    QByteArray samples;
+    for (int i = 0; i < 16; ++i)
+        samples.append(char(i)).append('\0');
+    drive.sim.sendTcpScopeFrames({QByteArray("\x01\x00", 2) + samples, QByteArray("\x02\x00", 2) + samples});
+    QTRY_COMPARE(drive.source->receivedFrameCount(), 2);
+    // ConSamplingFrequency 2 over 62.5 us.
+    QCOMPARE(drive.source->getFrequency(), 8000);
+    QVERIFY(drive.source->stop());
+    QCOMPARE(drive.source->getFrequency(), 0);
+    QTRY_COMPARE(drive.sim.udapTcpConnections(), 0);
 }
 
 QTEST_MAIN(TestDevResource)

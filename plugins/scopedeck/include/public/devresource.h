@@ -65,6 +65,8 @@ public:
     bool isPaused() const { return m_pause; }
     // Drops the samples the decoder holds back while paused.
     void clearPauseData(bool all);
+    // Frames delivered since construction (stream and record blocks).
+    int receivedFrameCount() const { return m_receivedFrames; }
     void setParamList(const ChannelMap& channels) { m_channels = channels; }
     ChannelMap getParamList() const { return m_channels; }
     void setTaskConf(QMap<QString, ScopeTaskInfo> tasks) { m_taskConf = tasks; }
@@ -201,6 +203,7 @@ private:
     bool m_pause = false;
     ScopePrompts m_prompts;
     QFuture<void> m_triggerWorker;
+    int m_receivedFrames = 0;
 };
 
 } // namespace TarselMonitor

@@ -263,6 +263,7 @@ void DevResource::timerJudgeSlot()
 void DevResource::scopeData(const DeviceBase::ScopeBaseFrame& frame)
 {
     m_lastFrameTime = QDateTime::currentMSecsSinceEpoch();
+    ++m_receivedFrames;
     m_frameList.append(frame);
     processData();
 }
