@@ -185,6 +185,10 @@ private slots:
     void plcVariableListReplyNamesRefusedTask_data();
     void plcVariableListReplyNamesRefusedTask();
 
+    void converterChannelsTakeSlots();
+    void converterFrequency_data();
+    void converterFrequency();
+
     void watchdogReportsSilentStream_data();
     void watchdogReportsSilentStream();
     void continuousCaptureStreamsThroughTheLink();
@@ -701,6 +705,83 @@ void TestDevResource::plcVariableListReplyNamesRefusedTask()
     // area 2, 2 bytes, position 0, address 0x20.
     QCOMPARE(sent, hex("2000") + hex("0001") + hex("0202") + hex("00000000") + hex("20000000"));
     QCOMPARE(drive.source->plcTaskSets().value(QStringLiteral("MainTask")).vars.size(), 1);
+}
+
+namespace {
+QSharedPointer<TarselMonitor::Channel> converterChannel(const QString& type, quint8 high, quint8 low, quint8 prefix = 0x10)
+{
+    ZELStudio::ChannalParamInfo info;
+    info.deviceType = 0;
+    info.vfd.dataType = type;
+    info.vfd.prefix = prefix;
+    info.vfd.code[0] = char(high);
+    info.vfd.code[1] = char(low);
+    auto channel = QSharedPointer<TarselMonitor::Channel>::create();
+    channel->setDataType(type);
+    channel->setChParam(info);
+    return channel;
+}
+
+void becomeConverter(LiveDrive& drive)
+{
+    drive.description->deviceCategory = QStringLiteral("VFD");
+    drive.source = std::make_unique<DevResource>(drive.name, QSharedPointer<QbrCustomPlot>());
+    drive.source->setDeviceParseManage(drive.manage.get());
+    drive.source->setPrompts(drive.prompts());
+}
+} // namespace
+
+void TestDevResource::converterChannelsTakeSlots()
+{
+    LiveDrive drive(QStringLiteral("servo"), DeviceBase::MODBUS_RTU, true);
+    becomeConverter(drive);
+    QCOMPARE(drive.source->deviceType(), DeviceBase::MODEL_VFD);
+    QList<QByteArray> slotFrames;
+    drive.sim.device().setModbusHandler(0x75, [&slotFrames](const DeviceSim::ModbusFrame& request) {
+        slotFrames << request.data;
+        DeviceSim::ModbusReply reply;
+        reply.function = 0x75;
+        reply.data = request.data;
+        return reply;
+    });
+    drive.source->setParamList({{1, converterChannel(QStringLiteral("UINT16"), 0x00, 0x10)},
+                                {2, converterChannel(QStringLiteral("INT8"), 0x00, 0x20)},
+                                {3, converterChannel(QStringLiteral("FLOAT"), 0x01, 0x02)},
+                                {4, converterChannel(QStringLiteral("INT16"), 0x00, 0x30)}});
+    QVERIFY(drive.source->configChannalParams());
+    // The FLOAT takes slots 3 and 4, its second register's code two higher.
+    QCOMPARE(slotFrames, (QList<QByteArray>{hex("01100010"), hex("02100020"), hex("03100102"), hex("04100104"),
+                                       hex("05100030")}));
+}
+
+void TestDevResource::converterFrequency_data()
+{
+    QTest::addColumn<QStringList>("types");
+    QTest::addColumn<int>("frequency");
+    const QString u16 = QStringLiteral("UINT16");
+    const QString f = QStringLiteral("FLOAT");
+    const QString i64 = QStringLiteral("INT64");
+    QTest::newRow("no channels") << QStringList() << 5000;
+    QTest::newRow("4 registers") << QStringList{f, f} << 5000;
+    QTest::newRow("5 registers") << QStringList{f, f, u16} << 2500;
+    QTest::newRow("19 registers") << QStringList{i64, i64, i64, i64, u16, u16, u16} << 1000;
+    QTest::newRow("20 registers: unchanged") << QStringList{i64, i64, i64, i64, i64} << 777;
+}
+
+void TestDevResource::converterFrequency()
+{
+    QFETCH(QStringList, types);
+    QFETCH(int, frequency);
+    LiveDrive drive;
+    becomeConverter(drive);
+    TarselMonitor::ChannelMap channels;
+    for (int i = 0; i < types.size(); ++i) {
+        auto channel = converterChannel(types.at(i), 0, 0);
+        channels.insert(i + 1, channel);
+    }
+    int result = 777;
+    drive.source->VFDFrequency(channels, result);
+    QCOMPARE(result, frequency);
 }
 
 void TestDevResource::watchdogReportsSilentStream_data()
