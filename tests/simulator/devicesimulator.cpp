@@ -346,7 +346,7 @@ private:
                 if (!station || (required && terminalBaudRate(slave) != required))
                     continue;
                 if (auto f = station->handleModbus(modbus, Transport::Serial)) {
-                    reply = encodeModbusRtu(*f);
+                    reply = f->raw.isEmpty() ? encodeModbusRtu(*f) : f->raw;
                     answered = true;
                 }
             }

@@ -342,6 +342,7 @@ std::optional<ModbusFrame> SimDevice::handleModbus(const ModbusFrame& request, T
     reply.function = r.function ? r.function : request.function;
     reply.data = r.data;
     reply.transaction = request.transaction;
+    reply.raw = r.raw;
     return reply;
 }
 

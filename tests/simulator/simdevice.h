@@ -60,6 +60,9 @@ struct ModbusReply {
     bool silent = false;
     uint8_t function = 0;   // request function, or function | 0x80 for an exception
     QByteArray data;
+    // Serial only: these bytes go out as they are instead of a Modbus frame
+    // (a converter's length-prefixed replies and its scope packets).
+    QByteArray raw;
 };
 
 // A finished (or running) bulk download as the device received it.

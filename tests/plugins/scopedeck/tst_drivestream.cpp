@@ -1,6 +1,8 @@
 // The converter's scope stream: the byte ring and the cutting of packets and
 // command replies, with the requests served at packet boundaries.
 
+#include "dbgtestsupport.h"
+#include "devicemanager.h"
 #include "ringbuffermodel.h"
 #include "vfduartscopethread.h"
 
@@ -116,6 +118,9 @@ private slots:
     void stopAtBoundarySendsStopNotData();
     void queuedReplyWithOneDataByteIsReported();
     void unansweredQueuedRequestGivesUpAfterThreeTries();
+
+    void streamFromSimulatedConverter_data();
+    void streamFromSimulatedConverter();
 };
 
 void TestDriveStream::initTestCase()
@@ -354,6 +359,84 @@ void TestDriveStream::unansweredQueuedRequestGivesUpAfterThreeTries()
     QCOMPARE(int(record.error), int(DeviceBase::ERR_TIMEOUT));
     QCOMPARE(gate.queue.size(), 1);
     QCOMPARE(gate.queue.first().id, qint64(8));
+}
+
+namespace {
+// A converter on the simulator's serial line: the start reply and two
+// packets, two more packets after every heartbeat, and the stop reply.
+struct StreamingConverter {
+    StreamingConverter()
+    {
+        static int port = 90;
+        name = QStringLiteral("converter-%1").arg(port);
+        DbgTest::bindSerialDevice(name, QStringLiteral("COM%1").arg(++port), sim.openSerial(), 115200,
+                                  sim.device().stationAddress());
+        auto& device = sim.device();
+        // The baud change is not answered.
+        device.setUdapHandler(0x70, -1, [](const DeviceSim::UdapFrame&, DeviceSim::Transport) {
+            DeviceSim::UdapReply reply;
+            reply.silent = true;
+            return reply;
+        });
+        auto stream = [this](quint8 function, const QByteArray& data, int packets) {
+            return [this, function, data, packets](const DeviceSim::ModbusFrame&) {
+                DeviceSim::ModbusReply reply;
+                reply.function = function;
+                reply.raw = ::reply(function, data, 1);
+                for (int i = 0; i < packets; ++i)
+                    reply.raw += packet(char('A' + (sent++ % 20)));
+                return reply;
+            };
+        };
+        device.setModbusHandler(0x71, stream(0x71, QByteArray::fromHex("00000000"), 2));
+        device.setModbusHandler(0x08, stream(0x08, QByteArray::fromHex("00000000"), 2));
+        device.setModbusHandler(0x72, stream(0x72, QByteArray::fromHex("00000000"), 0));
+    }
+    ~StreamingConverter() { TarselMonitor::DeviceManager::unBindDevice(name); }
+    mutable DeviceSim::DeviceSimulator sim;
+    QString name;
+    // The converter requests in arrival order.
+    QList<quint8> requests() const
+    {
+        QList<quint8> out;
+        for (const DeviceSim::RequestRecord& r : sim.device().requestLog())
+            if (r.modbus)
+                out << r.command;
+        return out;
+    }
+    int sent = 0;  // only on the simulator's thread
+};
+} // namespace
+
+void TestDriveStream::streamFromSimulatedConverter_data()
+{
+    QTest::addColumn<bool>("byStopFlag");
+    QTest::newRow("stop flag: stop frame at a boundary") << true;
+    QTest::newRow("quit: the stop frame is still sent") << false;
+}
+
+void TestDriveStream::streamFromSimulatedConverter()
+{
+    QFETCH(bool, byStopFlag);
+    StreamingConverter converter;
+    VFDUartScopeThread thread;
+    QSignalSpy spy(&thread, &TarselMonitor::BaseScopeThread::onScopeDataBack);
+    thread.setDeviceName(converter.name);
+    thread.start();
+    QTRY_VERIFY_WITH_TIMEOUT(spy.count() >= 6, 8000);
+    if (byStopFlag)
+        thread.setStopState(true);
+    else
+        thread.quitThread(true);
+    QVERIFY(thread.wait(8000));
+    for (const QByteArray& data : packetsOf(spy)) {
+        QCOMPARE(data.size(), 802);
+        QCOMPARE(data.at(0), '\x40');
+    }
+    const QList<quint8> requests = converter.requests();
+    QCOMPARE(requests.first(), quint8(0x71));
+    QVERIFY(requests.contains(0x08));
+    QCOMPARE(requests.last(), quint8(0x72));
 }
 
 QTEST_MAIN(TestDriveStream)

@@ -151,6 +151,8 @@ void VFDUartScopeThread::emitPacket(const QByteArray& bytes)
 void VFDUartScopeThread::atBoundary(PassResult& result)
 {
     result.boundary = true;
+    if (m_stopped)
+        return;  // only the stop reply is awaited now
     if (getStopState()) {
         writeStopCommand(m_manager, m_station);
         result.stopSent = true;
