@@ -23,6 +23,8 @@ public:
     // overhead is below the threshold and no quit was asked; true when
     // offered.
     bool offerGapIfSmall(int blockSize, int overhead, int threshold);
+    // Hands on every frame with samples; the size of the last one, 0 if none.
+    int emitFramesWithData(const QList<DeviceBase::ScopeBaseFrame>& frames);
     // One poll request and its reply; a failure is logged with its error.
     static int poll(DeviceManager& manager, const DeviceBase::CommandBaseFrame& request,
                     DeviceBase::CommandBaseFrame& reply);

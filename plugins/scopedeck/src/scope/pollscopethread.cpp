@@ -34,6 +34,18 @@ bool PollScopeThread::offerGapIfSmall(int blockSize, int overhead, int threshold
     return true;
 }
 
+int PollScopeThread::emitFramesWithData(const QList<DeviceBase::ScopeBaseFrame>& frames)
+{
+    int lastSize = 0;
+    for (const DeviceBase::ScopeBaseFrame& frame : frames) {
+        if (frame.data.isEmpty())
+            continue;
+        emit onScopeDataBack(frame, frame.data.size());
+        lastSize = frame.data.size();
+    }
+    return lastSize;
+}
+
 int PollScopeThread::poll(DeviceManager& manager, const DeviceBase::CommandBaseFrame& request,
                           DeviceBase::CommandBaseFrame& reply)
 {

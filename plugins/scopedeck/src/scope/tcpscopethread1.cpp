@@ -63,13 +63,7 @@ void TcpScopeThread1::run()
     while (!isQuitRequested()) {
         frames.clear();
         readTcpScopeData(frames);
-        int lastSize = 0;
-        for (const DeviceBase::ScopeBaseFrame& frame : qAsConst(frames)) {
-            if (frame.data.isEmpty())
-                continue;
-            emit onScopeDataBack(frame, frame.data.size());
-            lastSize = frame.data.size();
-        }
+        const int lastSize = emitFramesWithData(frames);
         offerGapIfSmall(lastSize, 0, threshold);
         if (m_channelInfo) {
             m_channelInfo = false;

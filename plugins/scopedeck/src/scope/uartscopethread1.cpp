@@ -70,13 +70,7 @@ void UartScopeThread1::run()
         while (!isQuitRequested()) {
             frames.clear();
             readUartScopeData(frames);
-            int lastSize = 0;
-            for (const DeviceBase::ScopeBaseFrame& frame : qAsConst(frames)) {
-                if (frame.data.isEmpty())
-                    continue;
-                emit onScopeDataBack(frame, frame.data.size());
-                lastSize = frame.data.size();
-            }
+            const int lastSize = emitFramesWithData(frames);
             if (isQuitRequested())
                 break;
             offerGapIfSmall(lastSize, kReplyOverhead, threshold);
