@@ -125,6 +125,7 @@ public:
     void enabledUpdateTimer(bool enable);
     // Recorder state: register family 2 = complete, RX7T-LC 1; -1 failed.
     int queryOscState(bool textCommands);
+    int queryRecorderState(const QByteArray& address);
     // Reads the record back in blocks; the number of bytes delivered.
     int readTriggerScopeData(int totalBytes, int blockBytes);
     // Record points of the register family for a sampling mode text.

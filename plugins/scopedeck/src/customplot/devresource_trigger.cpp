@@ -121,6 +121,11 @@ int DevResource::queryOscState(bool textCommands)
     QByteArray address;
     if (!parseHexAddress(memberAddressText(kTrigger, QStringLiteral("TriggerSimpleState")), address))
         return -1;
+    return queryRecorderState(address);
+}
+
+int DevResource::queryRecorderState(const QByteArray& address)
+{
     QByteArray data;
     const DeviceBase::ErrorType error = readSingleHoldRegister(address, QByteArray("\x00\x01", 2), data);
     if (error != DeviceBase::ERR_OK || data.size() < 2) {
@@ -135,7 +140,8 @@ void DevResource::startTriggerScope(const TriggerPlan& plan)
     for (;;) {
         if (m_stopTriggerWait.load())
             return;
-        const int state = plan.hasStateAddress ? queryOscState(false) : -1;
+        // The worker reads no cache: the GUI may edit it meanwhile.
+        const int state = plan.hasStateAddress ? queryRecorderState(plan.stateAddress) : -1;
         if (state == 2) {
             if (plan.blockBytes > 0 && readTriggerScopeData(plan.totalBytes, plan.blockBytes) > 0)
                 emit updateTriggerOscPlotSignal();
