@@ -12,6 +12,7 @@
 #include "debugmanager.h"
 #include "debugsolution.h"
 #include "devresource.h"
+#include "channelmanager.h"
 #include "parser/xmlparser.h"
 #include "quietperiod.h"
 #include "store/zelparsermanager.h"
@@ -192,6 +193,7 @@ private slots:
     void watchdogReportsSilentStream_data();
     void watchdogReportsSilentStream();
     void continuousCaptureStreamsThroughTheLink();
+    void streamedSamplesReachThePlotThroughTheChannelManager();
 
 private:
     QByteArray lastRecordLine;
@@ -834,6 +836,43 @@ void TestDevResource::continuousCaptureStreamsThroughTheLink()
     QVERIFY(drive.source->stop());
     QCOMPARE(drive.source->getFrequency(), 0);
     QTRY_COMPARE(drive.sim.udapTcpConnections(), 0);
+}
+
+void TestDevResource::streamedSamplesReachThePlotThroughTheChannelManager()
+{
+    LiveDrive drive;
+    QSharedPointer<QbrCustomPlot> plot(new QbrCustomPlot);
+    plot->resize(640, 480);
+    drive.source = std::make_unique<DevResource>(drive.name, plot);
+    drive.source->setDeviceParseManage(drive.manage.get());
+    drive.source->setPrompts(drive.prompts());
+    TarselMonitor::ChannelManager manager(plot);
+    TarselMonitor::ChannelMap channels{{1, servoChannel(0, 5)}};
+    channels.value(1)->setNId(1);
+    manager.initSharedPointer(channels, drive.source.get());
+    manager.addOneChannel(channels.value(1));
+    manager.addLibChannel(channels, drive.source.get());
+    manager.setShowTime(0.01);
+    drive.source->setParamList(channels);
+    drive.source->setProtocolInfo(1, QStringLiteral("0"));
+    drive.source->setSampleMinCycleTime(QStringLiteral("62.5"));
+    QVERIFY(drive.source->start());
+    QTRY_COMPARE(drive.sim.udapTcpConnections(), 1);
+    // Twenty frames of 100 samples at 8 kHz: a quarter of a second.
+    QList<QByteArray> payloads;
+    for (int f = 0; f < 20; ++f) {
+        QByteArray p(2, char(f));
+        for (int i = 0; i < 100; ++i)
+            p.append(char(i)).append('\0');
+        payloads << p;
+    }
+    drive.sim.sendTcpScopeFrames(payloads);
+    QTRY_COMPARE(drive.source->receivedFrameCount(), 20);
+    QTRY_VERIFY(plot->graph(0)->dataCount() > 0);
+    // The display tick slid the 10 ms window to the newest samples.
+    QTRY_VERIFY(plot->xAxis->range().upper > 0.2);
+    QVERIFY(plot->xAxis->range().size() < 0.05);
+    drive.source->stop();
 }
 
 QTEST_MAIN(TestDevResource)
