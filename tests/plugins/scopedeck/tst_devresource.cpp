@@ -194,6 +194,8 @@ private slots:
     void watchdogReportsSilentStream();
     void continuousCaptureStreamsThroughTheLink();
     void streamedSamplesReachThePlotThroughTheChannelManager();
+    void triggerMarkerOfTheRecord_data();
+    void triggerMarkerOfTheRecord();
 
 private:
     QByteArray lastRecordLine;
@@ -873,6 +875,58 @@ void TestDevResource::streamedSamplesReachThePlotThroughTheChannelManager()
     QTRY_VERIFY(plot->xAxis->range().upper > 0.2);
     QVERIFY(plot->xAxis->range().size() < 0.05);
     drive.source->stop();
+}
+
+void TestDevResource::triggerMarkerOfTheRecord_data()
+{
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("percent");
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("upper");
+    // Keys are sample numbers / 1000 s; mode 2 records 1024 points.
+    QTest::newRow("25 % of 1024") << "servo" << "25" << "" << 1024 << true << 0.255 << -1.0;
+    QTest::newRow("0 %: no marker") << "servo" << "0" << "" << 1024 << false << 0.0 << -1.0;
+    // 1000 points asked, 900 drawn, 300 reserved at 1 kHz: keys move by
+    // 0.1 s, the axis spans 1 s, the marker is at sample 199.
+    QTest::newRow("text drive, short record") << "RX7T-LC" << "" << "CH1" << 900 << true << 0.299 << 1.0;
+    QTest::newRow("text drive, immediate") << "RX7T-LC" << "" << "IMM" << 900 << false << 0.0 << -1.0;
+}
+
+void TestDevResource::triggerMarkerOfTheRecord()
+{
+    QFETCH(QString, category);
+    QFETCH(QString, percent);
+    QFETCH(QString, object);
+    QFETCH(int, points);
+    QFETCH(bool, shown);
+    QFETCH(double, x);
+    QFETCH(double, upper);
+    LiveDrive drive(category);
+    QSharedPointer<QbrCustomPlot> plot(new QbrCustomPlot);
+    QCPGraph* graph = plot->addGraph();
+    for (int i = 0; i < points; ++i)
+        graph->addData(i / 1000.0, 1.0);
+    plot->xAxis->setRange(0, 0.5);
+    drive.source = std::make_unique<DevResource>(drive.name, plot);
+    drive.source->setDeviceParseManage(drive.manage.get());
+    drive.source->setFrequency(1000);
+    drive.set(kTrace, QStringLiteral("TriggerOSCSamplingMode"), QStringLiteral("2"));
+    drive.set(kTrigger, QStringLiteral("PreTriggerSetting"), percent);
+    drive.set(kTrigger, QStringLiteral("TriggerObj"), object);
+    drive.set(kTrigger, QStringLiteral("SamplingPoint"), QStringLiteral("1000"));
+    drive.set(kTrigger, QStringLiteral("ReservedPoint"), QStringLiteral("300"));
+    QSignalSpy fitted(drive.source.get(), &DevResource::adaptiveCoordinatesSignal);
+    QVERIFY(QMetaObject::invokeMethod(drive.source.get(), "updateTriggerOscPlotSlot"));
+    QCOMPARE(fitted.count(), 1);
+    const bool visible = plot->triggerLine() && plot->triggerLine()->visible();
+    QCOMPARE(visible, shown);
+    if (shown)
+        QVERIFY(qAbs(plot->triggerLine()->start->coords().x() - x) < 1e-9);
+    if (upper > 0)
+        QCOMPARE(plot->xAxis->range().upper, upper);
 }
 
 QTEST_MAIN(TestDevResource)
