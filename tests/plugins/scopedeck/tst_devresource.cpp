@@ -13,6 +13,7 @@
 #include "debugsolution.h"
 #include "devresource.h"
 #include "channelmanager.h"
+#include "memoryload.h"
 #include "parser/xmlparser.h"
 #include "quietperiod.h"
 #include "store/zelparsermanager.h"
@@ -849,6 +850,11 @@ void TestDevResource::streamedSamplesReachThePlotThroughTheChannelManager()
     drive.source->setDeviceParseManage(drive.manage.get());
     drive.source->setPrompts(drive.prompts());
     TarselMonitor::ChannelManager manager(plot);
+    // The machine's real memory load must not trim the plot here.
+    struct NoLoad : TarselMonitor::SystemMemoryLoad {
+        int memoryLoadPercent() override { return 10; }
+    };
+    manager.setMemoryLoad(QSharedPointer<NoLoad>::create());
     TarselMonitor::ChannelMap channels{{1, servoChannel(0, 5)}};
     channels.value(1)->setNId(1);
     manager.initSharedPointer(channels, drive.source.get());
@@ -872,8 +878,7 @@ void TestDevResource::streamedSamplesReachThePlotThroughTheChannelManager()
     QTRY_COMPARE(drive.source->receivedFrameCount(), 20);
     QTRY_VERIFY(plot->graph(0)->dataCount() > 0);
     // The display tick slid the 10 ms window to the newest samples.
-    QTRY_VERIFY(plot->xAxis->range().upper > 0.2);
-    QVERIFY(plot->xAxis->range().size() < 0.05);
+    QTRY_VERIFY(plot->xAxis->range().upper > 0.2 && plot->xAxis->range().size() < 0.05);
     drive.source->stop();
 }
 

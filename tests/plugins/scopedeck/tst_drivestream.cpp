@@ -436,7 +436,9 @@ void TestDriveStream::streamFromSimulatedConverter()
     const QList<quint8> requests = converter.requests();
     QCOMPARE(requests.first(), quint8(0x71));
     QVERIFY(requests.contains(0x08));
-    QCOMPARE(requests.last(), quint8(0x72));
+    // The stop frame went out once (a heartbeat sent just before it may be
+    // taken apart after it on the simulator's line).
+    QCOMPARE(requests.count(0x72), 1);
 }
 
 QTEST_MAIN(TestDriveStream)
