@@ -192,10 +192,10 @@ public:
 
     // One block of streamed oscilloscope data.
     struct NETVIA32_EXPORT ScopeBaseFrame {
-        uint32_t frameKind = 1;
-        int16_t frameIndex = 0;
-        QByteArray data;
-        int16_t reserved = 0;
+        uint32_t frameType = 1;   // where the block came from (link or record)
+        int16_t headWord = 0;     // little-endian word ahead of the samples; 0 when none
+        QByteArray data;          // the sample bytes
+        int16_t errorCode = 0;    // non-zero: the samples arrived damaged
     };
     typedef ScopeBaseFrame sScopeBaseFrame;
 

@@ -87,10 +87,10 @@ int DeviceManager::readLanScopeData(ScopeBaseFrame& out, const PROTOCOLTYPE& pro
             frame.toStruct(buffer.data(), int(total), DeviceBase::UDAP_TCP, DeviceBase::COMMAND_UDAP);
             if (frame.data.size() >= 2) {
                 gotBlock = true;
-                out.frameKind = 1;
-                out.frameIndex = int16_t(uint8_t(frame.data.at(0)) | (uint8_t(frame.data.at(1)) << 8));
+                out.frameType = 1;
+                out.headWord = int16_t(uint8_t(frame.data.at(0)) | (uint8_t(frame.data.at(1)) << 8));
                 out.data = frame.data.mid(2);
-                out.reserved = 0;
+                out.errorCode = 0;
                 return DeviceBase::ERR_OK;
             }
         }
@@ -135,10 +135,10 @@ int DeviceManager::parseUdpScopeDatagram(const QByteArray& d, QList<ScopeBaseFra
         if (own != payload || b[3] != DeviceBase::UDAP_SCOPE || payload < 5 || b[11] != 0x23)
             continue;
         ScopeBaseFrame frame;
-        frame.frameKind = 1;
-        frame.frameIndex = int16_t(b[12] | (b[13] << 8));
+        frame.frameType = 1;
+        frame.headWord = int16_t(b[12] | (b[13] << 8));
         frame.data = QByteArray(p + 11 + 5, int(payload) - 5);
-        frame.reserved = 0;
+        frame.errorCode = 0;
         out.append(frame);
         ++added;
     }

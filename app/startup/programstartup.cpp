@@ -1,5 +1,6 @@
 #include "programstartup.h"
 
+#include "acquisitionthreadfactory.h"
 #include "nofocusproxystyle.h"
 #include "translationloader.h"
 
@@ -95,6 +96,8 @@ int ProgramStartup::run(int& argc, char** argv, const std::function<void(const S
 
     qRegisterMetaType<TarselMonitor::DeviceProperty>("SDeviceProperty");
     qRegisterMetaType<QtMsgType>("QtMsgType");
+    // The device links make the oscilloscope's acquisition threads through it.
+    TarselMonitor::AcquisitionThreadFactory::registerInstance();
 
     const CommandLine commandLine = readCommandLine(argc, argv);
     if (!AppPaths::ensureAppdataPath())

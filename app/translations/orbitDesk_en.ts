@@ -1794,6 +1794,57 @@
     </message>
 </context>
 <context>
+    <name>TarselMonitor::DevResource</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Continuous oscilloscope timeout occurs and stops displaying waves</source>
+        <translation>Continuous oscilloscope timeout occurs and stops displaying waves</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The channel name &quot;%1&quot; cannot be sent to the drive</source>
+        <translation>The channel name &quot;%1&quot; cannot be sent to the drive</translation>
+    </message>
+    <message>
+        <source>The recorder setting &quot;%1&quot; cannot be sent to the drive</source>
+        <translation>The recorder setting &quot;%1&quot; cannot be sent to the drive</translation>
+    </message>
+    <message>
+        <source>Operator failed</source>
+        <translation>Operator failed</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Channel parameter name</source>
+        <translation>Channel parameter name</translation>
+    </message>
+    <message>
+        <source>not exist or been modified</source>
+        <translation>not exist or been modified</translation>
+    </message>
+    <message>
+        <source>Channel parameter total size exceeds maximum bytes</source>
+        <translation>Channel parameter total size exceeds maximum bytes</translation>
+    </message>
+    <message>
+        <source>data type had been modified</source>
+        <translation>data type had been modified</translation>
+    </message>
+    <message>
+        <source>Task parameter set failed</source>
+        <translation>Task parameter set failed</translation>
+    </message>
+</context>
+<context>
     <name>TarselMonitor::DeviceScanDialog</name>
     <message>
         <source>Scan online devices</source>

@@ -1794,6 +1794,57 @@
     </message>
 </context>
 <context>
+    <name>TarselMonitor::DevResource</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Continuous oscilloscope timeout occurs and stops displaying waves</source>
+        <translation>连续示波超时，已停止显示波形</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The channel name &quot;%1&quot; cannot be sent to the drive</source>
+        <translation>通道名称“%1”无法发送给驱动器</translation>
+    </message>
+    <message>
+        <source>The recorder setting &quot;%1&quot; cannot be sent to the drive</source>
+        <translation>录波设置“%1”无法发送给驱动器</translation>
+    </message>
+    <message>
+        <source>Operator failed</source>
+        <translation>操作失败</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Channel parameter name</source>
+        <translation>通道参数名称</translation>
+    </message>
+    <message>
+        <source>not exist or been modified</source>
+        <translation>不存在或已被修改</translation>
+    </message>
+    <message>
+        <source>Channel parameter total size exceeds maximum bytes</source>
+        <translation>通道参数总大小超过最大字节数</translation>
+    </message>
+    <message>
+        <source>data type had been modified</source>
+        <translation>数据类型已被修改</translation>
+    </message>
+    <message>
+        <source>Task parameter set failed</source>
+        <translation>任务参数设置失败</translation>
+    </message>
+</context>
+<context>
     <name>TarselMonitor::DeviceScanDialog</name>
     <message>
         <source>Scan online devices</source>

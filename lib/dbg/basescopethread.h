@@ -9,6 +9,23 @@
 
 #include <atomic>
 
+namespace ZELDebugger {
+
+// The queued requests of a device link, as an acquisition thread that sends
+// them into its stream sees them. Each call holds the link's list lock only
+// for itself; the thread keeps copies, never references into the lists.
+class ScopeCommandGate
+{
+public:
+    virtual ~ScopeCommandGate() = default;
+    // A copy of the first queued request (prece list first); false if none.
+    virtual bool firstQueuedCommand(CommandInfo& request, bool& fromPrece) = 0;
+    // Removes the request (by id) from its list once it was answered.
+    virtual bool removeQueuedCommand(const CommandInfo& request, bool fromPrece) = 0;
+};
+
+} // namespace ZELDebugger
+
 namespace TarselMonitor {
 
 // Base of the oscilloscope acquisition threads and of the UDP scope thread.
@@ -36,9 +53,19 @@ public:
     unsigned long getHighBaud() const { return m_highBaud.load(); }
     unsigned long getLowBaud() const { return m_lowBaud.load(); }
 
+    // A queued request was written into the stream and its reply is due.
+    void setAwaitingReply(bool awaiting) { m_awaitingReply.store(awaiting); }
+    bool isAwaitingReply() const { return m_awaitingReply.load(); }
+
+    // The link's queued requests; null when the thread serves none.
+    void setCommandGate(ZELDebugger::ScopeCommandGate* gate) { m_commandGate.store(gate); }
+    ZELDebugger::ScopeCommandGate* commandGate() const { return m_commandGate.load(); }
+
 signals:
     void onScopeDataBack(TarselMonitor::DeviceBase::sScopeBaseFrame scopeFrame, int len);
     void onCommandBack(ZELDebugger::SCommandInfo backCommand);
+    // The acquisition of this device has ended on its own.
+    void onStopScopeSignal(QString deviceName);
     // Emitted in a gap of the stream; returns once one queued request of the
     // link was sent and its reply posted.
     void insertEmptySendCommandSignal(const QString& deviceName);
@@ -48,6 +75,8 @@ protected:
 
     std::atomic<bool> m_quit{false};
     std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_awaitingReply{false};
+    std::atomic<ZELDebugger::ScopeCommandGate*> m_commandGate{nullptr};
     std::atomic<unsigned long> m_highBaud{750000};
     std::atomic<unsigned long> m_lowBaud{115200};
 

@@ -2,6 +2,7 @@
 
 #include "commandinfo.h"
 #include "devicebase.h"
+#include "basescopethread.h"
 #include "scopethreadfactory.h"
 
 #include <QList>
@@ -30,7 +31,7 @@ class GroupUnpackBase;
 // reply or a deletion through the command controller's signals. While the
 // oscilloscope records (high-speed mode) it sends queued requests only in
 // the gaps the acquisition thread offers.
-class CommThread : public QThread
+class CommThread : public QThread, public ScopeCommandGate
 {
     Q_OBJECT
 public:
@@ -97,6 +98,10 @@ public:
     TarselMonitor::BaseScopeThread* scopeThread() const { return m_pScopeThread; }
     unsigned long getLowBaud() const { return m_lowBaud.load(); }
     unsigned long getHighBaud() const { return m_highBaud.load(); }
+
+    // Queued requests as a streaming acquisition thread serves them.
+    bool firstQueuedCommand(CommandInfo& request, bool& fromPrece) override;
+    bool removeQueuedCommand(const CommandInfo& request, bool fromPrece) override;
 
     // Longest wait for an acquisition thread to end when a recording stops.
     static constexpr int kScopeStopWaitMs = 500;

@@ -105,6 +105,7 @@ bool CommThread::ensureAcquisitionThread(int kind, const QString& typeText)
         return false;
     m_pScopeThread = thread;
     m_scopeKind = wanted;
+    thread->setCommandGate(this);
     connect(thread, &BaseScopeThread::onScopeDataBack, this, &CommThread::handleRecvScopeData,
             Qt::QueuedConnection);
     connect(thread, &BaseScopeThread::onCommandBack, this, &CommThread::handleRecvCommand,
@@ -250,6 +251,41 @@ bool CommThread::serveOneInGap()
     }
     --m_serving;
     return true;
+}
+
+bool CommThread::firstQueuedCommand(CommandInfo& request, bool& fromPrece)
+{
+    {
+        QMutexLocker lock(&m_preceMutex);
+        if (m_listPreceRun && !m_listPreceRun->isEmpty()) {
+            request = m_listPreceRun->first();
+            fromPrece = true;
+            return true;
+        }
+    }
+    QMutexLocker lock(&m_behindMutex);
+    if (m_listBehindRun && !m_listBehindRun->isEmpty()) {
+        request = m_listBehindRun->first();
+        fromPrece = false;
+        return true;
+    }
+    return false;
+}
+
+bool CommThread::removeQueuedCommand(const CommandInfo& request, bool fromPrece)
+{
+    QMutex& mutex = fromPrece ? m_preceMutex : m_behindMutex;
+    QMutexLocker lock(&mutex);
+    const std::shared_ptr<CommandList>& list = fromPrece ? m_listPreceRun : m_listBehindRun;
+    if (!list)
+        return false;
+    for (int i = 0; i < list->size(); ++i) {
+        if (list->at(i).id == request.id) {
+            list->removeAt(i);
+            return true;
+        }
+    }
+    return false;
 }
 
 void CommThread::releaseGapWaiters()

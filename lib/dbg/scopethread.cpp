@@ -58,10 +58,10 @@ void ScopeThread::appendFramesOf(const QByteArray& datagram,
         if (length < 1 || command != kScopeCommand || static_cast<quint8>(frame[11]) != kScopeMarker)
             continue;
         DeviceBase::ScopeBaseFrame out;
-        out.frameKind = 1;
-        out.frameIndex = static_cast<qint16>(frameIndex);
+        out.frameType = 1;
+        out.headWord = static_cast<qint16>(frameIndex);
         out.data = QByteArray(frame + 12, length - 1);
-        out.reserved = 0;
+        out.errorCode = 0;
         frames.append(out);
         ++frameIndex;  // wraps 65535 -> 0
     }

@@ -430,12 +430,12 @@ void FramesTest::scopeDatagram()
     QCOMPARE(DeviceManager::parseUdpScopeDatagram(datagram, out), records);
     QCOMPARE(out.size(), records);
     for (int i = 0; i < out.size(); ++i) {
-        QCOMPARE(out.at(i).frameKind, 1u);
+        QCOMPARE(out.at(i).frameType, 1u);
         QCOMPARE(out.at(i).data, QByteArray("SAMPLES"));
     }
     if (records == 3) {
-        QCOMPARE(out.at(0).frameIndex, int16_t(1));
-        QCOMPARE(out.at(2).frameIndex, int16_t(3));
+        QCOMPARE(out.at(0).headWord, int16_t(1));
+        QCOMPARE(out.at(2).headWord, int16_t(3));
     }
 }
 

@@ -546,7 +546,7 @@ void LanTest::scopeOverTcp()
     sim->sendTcpScopeFrames({payload});
     QCOMPARE(m->readScopeData(frame, command, got, second, third), 0);
     QVERIFY(got);
-    QCOMPARE(frame.frameIndex, int16_t(42));
+    QCOMPARE(frame.headWord, int16_t(42));
     QCOMPARE(frame.data, QByteArray("SAMPLES-1"));
 }
 
@@ -568,8 +568,8 @@ void LanTest::scopeOverUdp()
     quietPeriod(50);  // the stranger's datagram would be here by now
     m->readUdpScopeData(frames);
     QCOMPARE(frames.size(), 3);
-    QCOMPARE(frames.at(0).frameIndex, int16_t(1));
-    QCOMPARE(frames.at(2).frameIndex, int16_t(3));
+    QCOMPARE(frames.at(0).headWord, int16_t(1));
+    QCOMPARE(frames.at(2).headWord, int16_t(3));
     QCOMPARE(frames.at(1).data, QByteArray("ABCD"));
     m->closeUdpScopeSocket();
     QVERIFY(!m->readUdpScopeData(frames));
@@ -591,7 +591,7 @@ void LanTest::scopeStreamOverUdp()
     QVERIFY(sim->sendScopeDatagram("127.0.0.1", port, DeviceSimulator::streamFrame(0x0102, "XYZ")));
     QCOMPARE(m->readScopeData(frame, command, got, second, third), 0);
     QVERIFY(got);
-    QCOMPARE(frame.frameIndex, int16_t(0x0102));
+    QCOMPARE(frame.headWord, int16_t(0x0102));
     QCOMPARE(frame.data, QByteArray("XYZ"));
 }
 

@@ -144,6 +144,14 @@ public:
         }
     }
 
+    void sendTcpScopeBytes(const QByteArray& bytes)
+    {
+        for (QTcpSocket* s : udapClients) {
+            s->write(outgoing(bytes));
+            s->flush();
+        }
+    }
+
     bool sendDatagram(const QString& toHost, quint16 toPort, const QByteArray& datagram)
     {
         if (!scopeSender) {
@@ -339,7 +347,7 @@ private:
                 if (!station || (required && terminalBaudRate(slave) != required))
                     continue;
                 if (auto f = station->handleModbus(modbus, Transport::Serial)) {
-                    reply = encodeModbusRtu(*f);
+                    reply = f->raw.isEmpty() ? encodeModbusRtu(*f) : f->raw;
                     answered = true;
                 }
             }
@@ -530,6 +538,11 @@ bool DeviceSimulator::sendScopeDatagram(const QString& toHost, quint16 toPort, c
 void DeviceSimulator::sendTcpScopeFrames(const QList<QByteArray>& payloads)
 {
     call([&] { engine->sendTcpScope(payloads); });
+}
+
+void DeviceSimulator::sendTcpScopeBytes(const QByteArray& bytes)
+{
+    call([&] { engine->sendTcpScopeBytes(bytes); });
 }
 
 int DeviceSimulator::udapTcpConnections() const

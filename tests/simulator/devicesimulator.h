@@ -68,6 +68,9 @@ public:
     bool sendScopeDatagram(const QString& toHost, quint16 toPort, const QByteArray& datagram);
     // Streams frames (payload: LE16 counter, samples) on every UDAP TCP connection.
     void sendTcpScopeFrames(const QList<QByteArray>& payloads);
+    // Writes bytes as they are on every UDAP TCP connection: a frame split
+    // over writes, several frames in one write, or no frame at all.
+    void sendTcpScopeBytes(const QByteArray& bytes);
     int udapTcpConnections() const;
     void dropConnections();
 

@@ -352,6 +352,7 @@ std::optional<ModbusFrame> SimDevice::handleModbus(const ModbusFrame& request, T
         record.payload = request.data;
         record.silent = r.silent;
         record.modbus = true;
+        record.station = request.unit;
         requests.append(record);
         if (requests.size() > 4096)
             requests.removeFirst();
@@ -363,7 +364,14 @@ std::optional<ModbusFrame> SimDevice::handleModbus(const ModbusFrame& request, T
     reply.function = r.function ? r.function : request.function;
     reply.data = r.data;
     reply.transaction = request.transaction;
+    reply.raw = r.raw;
     return reply;
+}
+
+void SimDevice::setRawTextCommand(const QByteArray& word, TextHandler handler)
+{
+    QMutexLocker lock(&mutex);
+    rawTextHandlers.insert(word.toUpper(), std::move(handler));
 }
 
 QByteArray SimDevice::handleTextLine(const QByteArray& line)
@@ -371,13 +379,17 @@ QByteArray SimDevice::handleTextLine(const QByteArray& line)
     const QByteArray trimmed = line.trimmed();
     const QByteArray word = trimmed.split(' ').value(0).toUpper();
     TextHandler handler;
+    TextHandler raw;
     {
         QMutexLocker lock(&mutex);
         counters[int(Transport::Text)]++;
         lastLine = trimmed;
         handler = textHandlers.value(word);
+        raw = rawTextHandlers.value(word);
     }
     delayReply();
+    if (raw)
+        return raw(trimmed);
     const QByteArray body = handler ? handler(trimmed) : QByteArray("Unknown command");
     return trimmed + "\r\n" + body + "\r\n-->";
 }

@@ -60,6 +60,9 @@ struct ModbusReply {
     bool silent = false;
     uint8_t function = 0;   // request function, or function | 0x80 for an exception
     QByteArray data;
+    // Serial only: these bytes go out as they are instead of a Modbus frame
+    // (a converter's length-prefixed replies and its scope packets).
+    QByteArray raw;
 };
 
 // A finished (or running) bulk download as the device received it.
@@ -84,6 +87,7 @@ struct RequestRecord {
     uint8_t status = 0;
     bool silent = false;
     bool modbus = false;   // a Modbus request: command holds its function code
+    uint8_t station = 0;   // Modbus: the station address or unit identifier
 };
 
 // What the device announces when the PC uploads a file from it.
@@ -133,6 +137,9 @@ public:
     void setModbusHandler(uint8_t function, ModbusHandler handler);
     void setTextCommand(const QByteArray& word, TextHandler handler);
     void setTextReply(const QByteArray& word, const QByteArray& lines);
+    // A command whose handler returns the whole answer as it goes on the
+    // link, without the echoed line and the prompt (binary scope replies).
+    void setRawTextCommand(const QByteArray& word, TextHandler handler);
 
     // ---- Faults ----------------------------------------------------------------
     // The fault hits `count` replies (-1: until cleared) after `after` good ones.
@@ -196,6 +203,7 @@ private:
     unsigned requiredBaud = 0;
     bool cipherOn = false;
     QMap<uint16_t, uint16_t> registers;
+    QHash<QByteArray, TextHandler> rawTextHandlers;
     QHash<uint32_t, UdapHandler> udapHandlers;   // command << 16 | (service + 1)
     QHash<uint8_t, ModbusHandler> modbusHandlers;
     QHash<QByteArray, TextHandler> textHandlers;

@@ -49,7 +49,8 @@ struct ModbusFrame {
     uint8_t function = 0;
     QByteArray data;                 // after the function code
     QByteArray transaction{2, '\0'}; // Modbus TCP only, wire order
-    QByteArray raw;                  // the whole frame as received (decoders fill it)
+    QByteArray raw;                  // the whole frame as received (decoders fill it); in a
+                                     // serial reply, bytes sent as they are
 };
 
 QByteArray encodeModbusRtu(const ModbusFrame& f);

@@ -67,7 +67,7 @@ void FakeAcquisitionThread::run()
         // device...
         streaming.store(true);
         DeviceBase::ScopeBaseFrame frame;
-        frame.frameIndex = counter++;
+        frame.headWord = counter++;
         frame.data = QByteArray(8, char(counter));
         emit onScopeDataBack(frame, frame.data.size());
         ++framesSent;

@@ -442,9 +442,9 @@ void TestDbgRecords::scopeDatagramFrames()
     QCOMPARE(frames.at(1).data, QByteArray("ijkl"));
     QCOMPARE(frames.at(2).data, QByteArray("mnop"));
     for (int i = 0; i < 3; ++i) {
-        QCOMPARE(quint16(frames.at(i).frameIndex), quint16(i));
-        QCOMPARE(frames.at(i).frameKind, 1u);
-        QCOMPARE(int(frames.at(i).reserved), 0);
+        QCOMPARE(quint16(frames.at(i).headWord), quint16(i));
+        QCOMPARE(frames.at(i).frameType, 1u);
+        QCOMPARE(int(frames.at(i).errorCode), 0);
     }
     QCOMPARE(thread.currentFrameIndex(), quint16(3));
 }
@@ -485,9 +485,9 @@ void TestDbgRecords::scopeFrameIndexWraps()
         thread.appendFramesOf(many, frames);
     QCOMPARE(frames.size(), 66000);
     for (int i = 1; i < frames.size(); ++i)
-        QCOMPARE(quint16(frames.at(i).frameIndex), quint16(quint16(frames.at(i - 1).frameIndex) + 1));
-    QCOMPARE(quint16(frames.at(65535).frameIndex), quint16(65535));
-    QCOMPARE(quint16(frames.at(65536).frameIndex), quint16(0));
+        QCOMPARE(quint16(frames.at(i).headWord), quint16(quint16(frames.at(i - 1).headWord) + 1));
+    QCOMPARE(quint16(frames.at(65535).headWord), quint16(65535));
+    QCOMPARE(quint16(frames.at(65536).headWord), quint16(0));
 }
 
 void TestDbgRecords::timeoutDialogStartsAtFive()

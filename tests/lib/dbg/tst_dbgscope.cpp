@@ -353,8 +353,8 @@ void TestDbgScope::udpScopeFramesReachTheScopeCaller()
     const int count = page.frames.size();
     QCOMPARE(count % 3, 0);
     for (int i = 0; i < count; ++i) {
-        QCOMPARE(quint16(page.frames.at(i).frameIndex), quint16(i));
-        QCOMPARE(page.frames.at(i).frameKind, 1u);
+        QCOMPARE(quint16(page.frames.at(i).headWord), quint16(i));
+        QCOMPARE(page.frames.at(i).frameType, 1u);
     }
     // The samples are the payload without its marker byte.
     QCOMPARE(page.frames.at(0).data.right(4), QByteArray("aaaa"));

@@ -29,12 +29,16 @@ public:
         ++starts;
         return startResult;
     }
+    // The source has no device to stop: the base's stop is run for its
+    // clean-up, the result is the test's.
     bool stop() override
     {
         ++stops;
-        return DevResource::stop();
+        DevResource::stop();
+        return stopResult;
     }
     bool startResult = true;
+    bool stopResult = true;
     int starts = 0;
     int stops = 0;
 };
