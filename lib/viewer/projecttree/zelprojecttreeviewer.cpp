@@ -5,6 +5,7 @@
 #include "code/ieccodemanager.h"
 #include "debugmanager.h"
 #include "devicefactory.h"
+#include "devicefunctionbaseview.h"
 #include "hardwareconfiguration.h"
 #include "libmanagerviewer.h"
 #include "log/log.h"
@@ -443,20 +444,27 @@ void ZELProjectTreeViewer::expandNode(QTreeWidgetItem* item, bool recursive)
 QTreeWidgetItem* ZELProjectTreeViewer::findLayoutWindowTreeItem(LayoutWindowType type) const
 {
     // The script and terminal windows are drive-function pages told apart
-    // by their module type; those pages come with the drive-function area.
+    // by their function id; the others by the node kind.
     static const QMap<int, int> kinds{{Oscilloscope, OscilloscopeNode}, {Jog, JogNode},
                                       {ParameterMonitor, ParameterMonitorNode}};
+    static const QMap<int, int> functions{{DriveScript, 60024}, {Terminal, 60021}};
     QTreeWidgetItem* start = m_currentDeviceItem;
     if (!start && m_projectItem)
         start = m_projectItem->child(0);
-    if (!start || !kinds.contains(type))
+    if (!start || !(kinds.contains(type) || functions.contains(type)))
         return nullptr;
+    const auto matches = [type](const ProjectTreeNodeInfo& info) {
+        if (kinds.contains(type))
+            return info.nodeType == kinds.value(type);
+        const auto* page = qobject_cast<DeviceFunctionBaseView*>(info.bindWidget);
+        return page && page->getModuleType() == functions.value(type);
+    };
     // Breadth first: an item before its children, children in order.
     QList<QTreeWidgetItem*> queue{start};
     while (!queue.isEmpty()) {
         QTreeWidgetItem* item = queue.takeFirst();
         const ProjectTreeNodeInfo info = nodeInfo(item);
-        if (info.bindWidget && info.nodeType == kinds.value(type))
+        if (info.bindWidget && matches(info))
             return item;
         for (int i = 0; i < item->childCount(); ++i)
             queue.append(item->child(i));

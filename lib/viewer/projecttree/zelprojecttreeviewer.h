@@ -255,8 +255,49 @@ public:
     QTreeWidgetItem* initBusProtocolNode(QTreeWidgetItem* device, std::shared_ptr<NetWorkConfiguration> network,
                                          int kind);
     QTreeWidgetItem* initBusSlaveNode(QTreeWidgetItem* bus, std::shared_ptr<HardwareConfiguration> slave, int kind);
-    void initTreeFunctionNode(QTreeWidgetItem* device, std::shared_ptr<HardwareConfiguration> main);
     void calcuIoAddressSlots(const QString& deviceName, QWidget* page);
+
+    // ---- drive-function nodes (zelprojecttreeviewer_functionnodes.cpp)
+    // One node per drive function the description marks as shown, bound
+    // to its page; below a device node sorted into the group folders of
+    // the drive-function tree file, group folders first.
+    void initTreeFunctionNode(QTreeWidgetItem* device, std::shared_ptr<HardwareConfiguration> main);
+    QTreeWidgetItem* ensureDeviceFunctionAttachParent(QTreeWidgetItem* device, const QString& functionType);
+    QTreeWidgetItem* ensureDeviceFunctionGroupItem(QTreeWidgetItem* parent, const QString& groupId);
+    void finalizeDeviceFunctionGroupOrder(QTreeWidgetItem* device);
+    // The node kind of a drive function id; any other id is a plain
+    // drive-function node.
+    static int deviceFunctionNodeKind(int functionId);
+
+    // ---- hardware rules (zelprojecttreeviewer_hardwareutils.cpp)
+    // Bits of a "std:" type of a device description; 0 for any other.
+    static int getDataTypeSize(QString type);
+    // The address size letter of a bit count ("X", "B", "W", "D", "L").
+    static QString getDataTypeString(int bits);
+    static unsigned calc_align(unsigned value, unsigned alignment);
+    // "Modbus", "CANopen" or nothing, then the role text with a blank.
+    static QString getBusProtocolShowName(const QString& protocolName, const QString& protocolType);
+    // The first free station number in [minimum, maximum] after the taken
+    // ones; when all are taken the maximum itself, which is then taken.
+    static int freeStationNumber(const QList<int>& taken, int maximum, int minimum);
+    static int calcSlaveStationNum(std::shared_ptr<NetWorkConfiguration> network, int maximum, int minimum);
+    // A name no axis node under item bears (case ignored): name, else
+    // baseName_1, baseName_2 ...
+    QString getAxisName(QTreeWidgetItem* item, const QString& name, const QString& baseName) const;
+    // MD5 over: u16 count, then per item u32 address, u32 length + 8 and
+    // the data, all little-endian; empty for no items.
+    static QByteArray deviceParameterDigest(const QList<QPair<quint32, QByteArray>>& items);
+    // The clash rules of a pasted bus slave: name_n, the enable address
+    // counted up, the last part of the IP address counted up (empty when
+    // it would pass 255).
+    static QString freeSlaveName(const QString& name, const QSet<QString>& names);
+    static int freeEnableAddress(int address, const QSet<int>& taken);
+    static QString freeIpAddress(const QString& address, const QSet<QString>& taken);
+    // Renames and renumbers a fresh copy of a slave so it joins bus
+    // without clashes. Refuses (message, false, copy unchanged) when the
+    // station range or the IP network has no free value left.
+    bool pasteSlaveStationConflictCheck(const QString& deviceName, std::shared_ptr<NetWorkConfiguration> bus,
+                                        std::shared_ptr<HardwareConfiguration> slave);
 
     // ---- programming nodes
     void initDataTypeNode(QTreeWidgetItem* device, std::shared_ptr<Configuration> configuration);

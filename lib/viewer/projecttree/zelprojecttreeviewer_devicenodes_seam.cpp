@@ -52,7 +52,6 @@ QTreeWidgetItem* ZELProjectTreeViewer::initBusSlaveNode(QTreeWidgetItem*, std::s
     return nullptr;
 }
 
-void ZELProjectTreeViewer::initTreeFunctionNode(QTreeWidgetItem*, std::shared_ptr<HardwareConfiguration>) {}
 void ZELProjectTreeViewer::calcuIoAddressSlots(const QString&, QWidget*) {}
 
 } // namespace ZELStudio
