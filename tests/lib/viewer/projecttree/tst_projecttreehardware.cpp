@@ -1,0 +1,327 @@
+// The hardware side of the project tree: drive-function nodes and their
+// group folders, the layout windows found by function id, and the rules
+// for bus names, station numbers, axis names, the configuration digest and
+// pasted slaves.
+
+#include "treefixture.h"
+
+#include "connector.h"
+#include "devicefunctionbaseview.h"
+#include "devicefunctionmoduleregistry.h"
+#include "devicefunctiontreemanager.h"
+#include "qsingleton.h"
+#include "zelprojecttreeviewer.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+using namespace ZELStudio;
+
+namespace {
+
+std::shared_ptr<HardwareConfiguration> functionDescription(int functionId)
+{
+    auto description = std::make_shared<HardwareConfiguration>();
+    description->device.identification.type = QString::number(functionId);
+    return description;
+}
+
+// A drive page of a given function id, named after its id.
+class FunctionPage : public DeviceFunctionBaseView
+{
+public:
+    FunctionPage(int functionId, QWidget* parent)
+        : DeviceFunctionBaseView(QStringLiteral("SERVO1"), functionDescription(functionId), parent)
+    {
+        setTreeNodeShowText(QStringLiteral("F%1").arg(functionId));
+    }
+    void initLanguageText() override {}
+    void onlineState() override {}
+    void offlineState() override {}
+};
+
+std::shared_ptr<Connector> functionConnector(int functionId, const QString& shown)
+{
+    auto connector = std::make_shared<Connector>();
+    connector->moduleType = QString::number(functionId);
+    connector->strexplicit = shown;
+    return connector;
+}
+
+QStringList childTexts(QTreeWidgetItem* item)
+{
+    QStringList texts;
+    for (int i = 0; i < item->childCount(); ++i)
+        texts.append(item->child(i)->text(0));
+    return texts;
+}
+
+// Test ids the function registry hands to FunctionPage.
+const QList<int> kTestFunctions{60030, 60031, 60032, 60033};
+
+} // namespace
+
+class TestProjectTreeHardware : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<ZELProjectTreeViewer> m_tree;
+    QStringList m_errors;
+
+    QTreeWidgetItem* servoNode()
+    {
+        auto* device = new QTreeWidgetItem(m_tree.get());
+        m_tree->setDataByTreeWidgetItem(device, DeviceNode, QStringLiteral("SERVO1"), nullptr);
+        return device;
+    }
+
+    void loadGrouping(const QByteArray& enable)
+    {
+        const QByteArray text = "<Tree><EnableGroup>" + enable
+            + "</EnableGroup><Strings/><Groups><Group id=\"motion\"><Group id=\"loops\"/></Group>"
+              "<Group id=\"basic\"/></Groups><ModuleBindings><Module type=\"60031\" group=\"loops\"/>"
+              "<Module type=\"60032\" group=\"loops\"/><Module type=\"60033\" group=\"basic\"/>"
+              "</ModuleBindings></Tree>";
+        const QString path = m_dir.filePath(QStringLiteral("device_function_tree.xml"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(text), qint64(text.size()));
+        file.close();
+        auto* manager = QSingleton<DeviceFunctionTreeManager>::getInstance();
+        manager->clear();
+        QVERIFY(manager->loadFromFile(path));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        for (int id : kTestFunctions)
+            DeviceFunctionModuleRegistry::instance().registerModule(
+                id, QString(), [id](const SDeviceFunctionCreateContext& context) -> DeviceFunctionBaseView* {
+                    return new FunctionPage(id, context.parent);
+                });
+    }
+
+    void init()
+    {
+        m_errors.clear();
+        ZELProjectTreeViewer::showCritical = [this](QWidget*, const QString& text) { m_errors.append(text); };
+        m_tree.reset(new ZELProjectTreeViewer);
+    }
+
+    void cleanup()
+    {
+        m_tree.reset();
+        ZELProjectTreeViewer::showCritical = nullptr;
+    }
+
+    // ---- drive-function nodes --------------------------------------------------------------
+
+    void shownFunctionsGetNodesWithTheirPages()
+    {
+        auto* manager = QSingleton<DeviceFunctionTreeManager>::getInstance();
+        manager->clear();
+        QVERIFY(!manager->loadFromFile(m_dir.filePath(QStringLiteral("missing.xml"))));
+        QTreeWidgetItem* device = servoNode();
+        auto main = std::make_shared<HardwareConfiguration>();
+        main->device.connectors = {functionConnector(60033, QStringLiteral("true")),
+                                   functionConnector(60030, QStringLiteral("false")),
+                                   functionConnector(60032, QStringLiteral("TRUE")),
+                                   functionConnector(60099, QStringLiteral("true"))};
+        m_tree->initTreeFunctionNode(device, main);
+        // Without grouping: description order; hidden and unknown
+        // functions have no node.
+        QCOMPARE(childTexts(device), (QStringList{"F60033", "F60032"}));
+        const ProjectTreeNodeInfo info = ZELProjectTreeViewer::nodeInfo(device->child(0));
+        QCOMPARE(info.nodeType, int(DeviceFunctionNode));
+        QCOMPARE(info.deviceName, QStringLiteral("SERVO1"));
+        auto* page = dynamic_cast<FunctionPage*>(info.bindWidget);
+        QVERIFY(page);
+        QCOMPARE(page->getProjectTreeItem(), device->child(0));
+    }
+
+    void groupFoldersComeFirstAndAreReused()
+    {
+        loadGrouping("true");
+        QTreeWidgetItem* device = servoNode();
+        auto main = std::make_shared<HardwareConfiguration>();
+        main->device.connectors = {functionConnector(60030, QStringLiteral("true")),
+                                   functionConnector(60033, QStringLiteral("true")),
+                                   functionConnector(60031, QStringLiteral("true")),
+                                   functionConnector(60032, QStringLiteral("true"))};
+        m_tree->initTreeFunctionNode(device, main);
+        // motion (order 0) before basic (order 2), the ungrouped function
+        // after the folders.
+        QCOMPARE(childTexts(device), (QStringList{"motion", "basic", "F60030"}));
+        QTreeWidgetItem* motion = device->child(0);
+        QCOMPARE(ZELProjectTreeViewer::nodeInfo(motion).nodeType, int(DeviceFunctionGroupNode));
+        QVERIFY(motion->isExpanded());
+        QCOMPARE(childTexts(motion), QStringList{"loops"});
+        QCOMPARE(childTexts(motion->child(0)), (QStringList{"F60031", "F60032"}));
+        QCOMPARE(childTexts(device->child(1)), QStringList{"F60033"});
+
+        // An unknown group goes to the end; a known one is found
+        // again ignoring case.
+        QTreeWidgetItem* unknown = m_tree->ensureDeviceFunctionGroupItem(device, QStringLiteral("zzz"));
+        QTreeWidgetItem* basic = m_tree->ensureDeviceFunctionGroupItem(device, QStringLiteral("BASIC"));
+        QCOMPARE(basic, device->child(1));
+        QCOMPARE(device->indexOfChild(unknown), device->childCount() - 1);
+        QVERIFY(!m_tree->ensureDeviceFunctionGroupItem(device, QString()));
+        QVERIFY(!m_tree->ensureDeviceFunctionAttachParent(nullptr, QStringLiteral("60031")));
+        QCOMPARE(m_tree->ensureDeviceFunctionAttachParent(device, QStringLiteral("60099")), device);
+        QSingleton<DeviceFunctionTreeManager>::getInstance()->clear();
+    }
+
+    void scriptAndTerminalWindowsAreFoundByFunctionId()
+    {
+        const auto project = TreeFixture::project(m_dir.path());
+        m_tree->initProjectTree(project);
+        QTreeWidgetItem* device = m_tree->getDeviceNode(QStringLiteral("SERVO1"));
+        QVERIFY(device);
+        m_tree->setCurrentItem(device);
+        m_tree->setCurrentDevice();
+        QCOMPARE(m_tree->getCurrentDeviceItem(), device);
+        auto* folder = new QTreeWidgetItem(device);
+        m_tree->setDataByTreeWidgetItem(folder, DeviceFunctionGroupNode, QStringLiteral("g"), nullptr);
+        auto* terminal = new QTreeWidgetItem(folder);
+        m_tree->setDataByTreeWidgetItem(terminal, DeviceFunctionNode, QStringLiteral("Terminal"),
+                                        new FunctionPage(60021, m_tree.get()));
+        auto* script = new QTreeWidgetItem(device);
+        m_tree->setDataByTreeWidgetItem(script, DeviceFunctionNode, QStringLiteral("Script"),
+                                        new FunctionPage(60024, m_tree.get()));
+        QCOMPARE(m_tree->findLayoutWindowTreeItem(ZELProjectTreeViewer::DriveScript), script);
+        QCOMPARE(m_tree->findLayoutWindowTreeItem(ZELProjectTreeViewer::Terminal), terminal);
+        // A plain widget of the same kind never counts.
+        delete terminal;
+        auto* plain = new QTreeWidgetItem(device);
+        m_tree->setDataByTreeWidgetItem(plain, DeviceFunctionNode, QStringLiteral("T"), new QWidget(m_tree.get()));
+        QVERIFY(!m_tree->findLayoutWindowTreeItem(ZELProjectTreeViewer::Terminal));
+    }
+
+    // ---- rules -----------------------------------------------------------------------------
+
+    void freeStationNumber_data()
+    {
+        QTest::addColumn<QList<int>>("taken");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("none") << QList<int>{} << 1;
+        QTest::newRow("1 2 3") << QList<int>{3, 1, 2} << 4;
+        QTest::newRow("gap after 1") << QList<int>{1, 3} << 2;
+        QTest::newRow("minimum free") << QList<int>{2, 3} << 1;
+        QTest::newRow("full") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << 10;
+        QTest::newRow("doubles") << QList<int>{1, 1, 2} << 3;
+    }
+
+    void freeStationNumber()
+    {
+        QFETCH(QList<int>, taken);
+        QFETCH(int, expected);
+        QCOMPARE(ZELProjectTreeViewer::freeStationNumber(taken, 10, 1), expected);
+    }
+
+    void busProtocolShowName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("RS485 slave") << "RS485" << "Slave" << "Modbus Local Slave Station";
+        QTest::newRow("rs232 freedom") << "rs232" << "freedom" << "Modbus Free Protocol";
+        QTest::newRow("CANopen master") << "CANopen" << "Master" << "CANopen Master Station";
+        QTest::newRow("EtherCAT master") << "EtherCAT" << "Master" << " Master Station";
+        QTest::newRow("unknown type") << "RS485" << "Other" << "Modbus";
+    }
+
+    void busProtocolShowName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, type);
+        QFETCH(QString, expected);
+        QCOMPARE(ZELProjectTreeViewer::getBusProtocolShowName(name, type), expected);
+    }
+
+    void dataTypeSizes_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<QString>("letter");
+        QTest::newRow("BIT is a byte") << "std:BIT" << 8 << "B";
+        QTest::newRow("BOOL") << "std:BOOL" << 1 << "X";
+        QTest::newRow("UINT") << "std:UINT" << 16 << "W";
+        QTest::newRow("REAL") << "std:REAL" << 32 << "D";
+        QTest::newRow("LREAL") << "std:LREAL" << 64 << "L";
+        QTest::newRow("unknown") << "std:STRING" << 0 << "";
+        QTest::newRow("no prefix") << "BOOL" << 0 << "";
+    }
+
+    void dataTypeSizes()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, bits);
+        QFETCH(QString, letter);
+        QCOMPARE(ZELProjectTreeViewer::getDataTypeSize(type), bits);
+        QCOMPARE(ZELProjectTreeViewer::getDataTypeString(bits), letter);
+        QCOMPARE(ZELProjectTreeViewer::calc_align(9, 8), 16u);
+        QCOMPARE(ZELProjectTreeViewer::calc_align(16, 8), 16u);
+    }
+
+    void axisNamesIgnoreCase()
+    {
+        auto* pool = new QTreeWidgetItem(m_tree.get());
+        m_tree->setDataByTreeWidgetItem(pool, AxisPoolNode, QStringLiteral("Axis"), nullptr);
+        QCOMPARE(m_tree->getAxisName(pool, QStringLiteral("Axis_0"), QStringLiteral("Axis")), QStringLiteral("Axis_0"));
+        for (const QString& name : {QStringLiteral("axis_0"), QStringLiteral("Axis_1")}) {
+            auto* axis = new QTreeWidgetItem(pool);
+            m_tree->setDataByTreeWidgetItem(axis, AxisNode, name, nullptr);
+        }
+        QCOMPARE(m_tree->getAxisName(pool, QStringLiteral("Axis_0"), QStringLiteral("Axis")), QStringLiteral("Axis_2"));
+    }
+
+    void digestMatchesTheHandBuiltBuffer()
+    {
+        QCOMPARE(ZELProjectTreeViewer::deviceParameterDigest({}), QByteArray());
+        const QPair<quint32, QByteArray> a{0x1000, QByteArray("\x01\x02\x03", 3)};
+        const QPair<quint32, QByteArray> b{0x20304050, QByteArray("xy")};
+        QByteArray buffer;
+        auto put16 = [&buffer](quint16 v) { buffer.append(char(v & 0xff)).append(char(v >> 8)); };
+        auto put32 = [&buffer](quint32 v) {
+            for (int i = 0; i < 4; ++i)
+                buffer.append(char((v >> (8 * i)) & 0xff));
+        };
+        put16(2);
+        put32(0x1000);
+        put32(3 + 8);
+        buffer.append("\x01\x02\x03", 3);
+        put32(0x20304050);
+        put32(2 + 8);
+        buffer.append("xy");
+        const QByteArray digest = ZELProjectTreeViewer::deviceParameterDigest({a, b});
+        QCOMPARE(digest, QCryptographicHash::hash(buffer, QCryptographicHash::Md5));
+        QCOMPARE(digest.size(), 16);
+        QVERIFY(ZELProjectTreeViewer::deviceParameterDigest({b, a}) != digest);
+    }
+
+    void pastedSlaveValues()
+    {
+        QCOMPARE(ZELProjectTreeViewer::freeSlaveName(QStringLiteral("Drive"), {"Drive", "Drive_1"}),
+                 QStringLiteral("Drive_2"));
+        QCOMPARE(ZELProjectTreeViewer::freeSlaveName(QStringLiteral("Drive"), {"drive"}), QStringLiteral("Drive"));
+        QCOMPARE(ZELProjectTreeViewer::freeEnableAddress(7, {7, 8}), 9);
+        QCOMPARE(ZELProjectTreeViewer::freeEnableAddress(5, {7, 8}), 5);
+        const QSet<QString> taken{"192.168.1.10", "192.168.1.11"};
+        QCOMPARE(ZELProjectTreeViewer::freeIpAddress(QStringLiteral("192.168.1. 10"), taken),
+                 QStringLiteral("192.168.1.12"));
+        QCOMPARE(ZELProjectTreeViewer::freeIpAddress(QStringLiteral("192.168. 1.20"), taken),
+                 QStringLiteral("192.168.1.20"));
+        QCOMPARE(ZELProjectTreeViewer::freeIpAddress(QStringLiteral("192.168.1"), taken), QStringLiteral("192.168.1"));
+        // No address past 255.
+        QCOMPARE(ZELProjectTreeViewer::freeIpAddress(QStringLiteral("10.0.0.255"), {"10.0.0.255"}), QString());
+    }
+};
+
+QTEST_MAIN(TestProjectTreeHardware)
+#include "tst_projecttreehardware.moc"
