@@ -84,6 +84,7 @@ ZELProjectTreeViewer::ZELProjectTreeViewer(QWidget* parent)
     setDropIndicatorShown(true);
     setDragDropMode(QAbstractItemView::DragDrop);
     connect(this, &QTreeWidget::itemDoubleClicked, this, &ZELProjectTreeViewer::treeItemDoubleClicked);
+    connect(this, &QWidget::customContextMenuRequested, this, &ZELProjectTreeViewer::showTreeRightMenu);
     connect(this, &ZELProjectTreeViewer::gotoMapSectionVarViewer, this, &ZELProjectTreeViewer::showVarManageErrLine);
 }
 

@@ -28,6 +28,8 @@
 #include <map>
 #include <memory>
 
+class QAction;
+class QMenu;
 class QUndoCommand;
 class QUndoStack;
 
@@ -298,6 +300,24 @@ public:
     // station range or the IP network has no free value left.
     bool pasteSlaveStationConflictCheck(const QString& deviceName, std::shared_ptr<NetWorkConfiguration> bus,
                                         std::shared_ptr<HardwareConfiguration> slave);
+
+    // ---- the pop-up menu (zelprojecttreeviewer_menus.cpp)
+    // One entry of a node's menu: a command slot of the tree, or, with a
+    // delete kind, the common delete slot.
+    struct TreeMenuEntry
+    {
+        QString text;
+        QString icon;
+        const char* slot = nullptr;
+        int deleteKind = -1;
+        bool separatorAfter = false;
+    };
+    // The entries a node of this kind offers now; objects missing from the
+    // store offer none.
+    QVector<TreeMenuEntry> rightMenuEntries(int kind, const ProjectTreeNodeInfo& info);
+    void showRightMenu(int kind, ProjectTreeNodeInfo info);
+    // Runs the menu and returns the chosen action (tests pick one).
+    static std::function<QAction*(QMenu* menu)> runRightMenu;
 
     // ---- programming nodes
     void initDataTypeNode(QTreeWidgetItem* device, std::shared_ptr<Configuration> configuration);
@@ -746,7 +766,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
+private slots:
+    void showTreeRightMenu(const QPoint& point);
+
 private:
+    void folderMenuEntries(QVector<TreeMenuEntry>& entries);
     void removeSubtree(QTreeWidgetItem* item, bool announce);
     void handleChildItem(QTreeWidgetItem* item, bool add);
     void closeWidgets(QTreeWidgetItem* item, bool forgetCode);
@@ -856,6 +880,7 @@ private:
     QBrush m_savedDeviceBackground;
     bool m_deviceBackgroundSaved = false;
     QHash<QString, QIcon> m_icons;
+    QMenu* m_rightMenu = nullptr;
 };
 
 } // namespace ZELStudio

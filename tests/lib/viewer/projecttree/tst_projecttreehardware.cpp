@@ -1,7 +1,7 @@
 // The hardware side of the project tree: drive-function nodes and their
 // group folders, the layout windows found by function id, and the rules
 // for bus names, station numbers, axis names, the configuration digest and
-// pasted slaves.
+// pasted slaves; the pop-up menus of the nodes.
 
 #include "treefixture.h"
 
@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <QMenu>
 #include <QtTest>
 
 using namespace ZELStudio;
@@ -51,6 +52,14 @@ std::shared_ptr<Connector> functionConnector(int functionId, const QString& show
     return connector;
 }
 
+QStringList entryTexts(const QVector<ZELProjectTreeViewer::TreeMenuEntry>& entries)
+{
+    QStringList texts;
+    for (const auto& entry : entries)
+        texts.append(entry.text);
+    return texts;
+}
+
 QStringList childTexts(QTreeWidgetItem* item)
 {
     QStringList texts;
@@ -71,6 +80,7 @@ class TestProjectTreeHardware : public QObject
     QTemporaryDir m_dir;
     std::unique_ptr<ZELProjectTreeViewer> m_tree;
     QStringList m_errors;
+    std::shared_ptr<PLCOPENProject> m_project;
 
     QTreeWidgetItem* servoNode()
     {
@@ -117,7 +127,28 @@ private slots:
     void cleanup()
     {
         m_tree.reset();
+        TreeFixture::leaveOnline();
         ZELProjectTreeViewer::showCritical = nullptr;
+        ZELProjectTreeViewer::askYesNo = nullptr;
+        ZELProjectTreeViewer::runRightMenu = nullptr;
+    }
+
+    QTreeWidgetItem* buildProject()
+    {
+        m_project = TreeFixture::project(m_dir.path());
+        m_tree->initProjectTree(m_project);
+        return m_tree->getDeviceNode(QStringLiteral("PLC1"));
+    }
+
+    QStringList menuOf(QTreeWidgetItem* item)
+    {
+        const ProjectTreeNodeInfo info = ZELProjectTreeViewer::nodeInfo(item);
+        return entryTexts(m_tree->rightMenuEntries(info.nodeType, info));
+    }
+
+    QTreeWidgetItem* node(const QString& device, int kind, const QString& name)
+    {
+        return m_tree->getTreeNodeByName(m_tree->getDeviceNode(device), kind, name);
     }
 
     // ---- drive-function nodes --------------------------------------------------------------
@@ -201,6 +232,142 @@ private slots:
         auto* plain = new QTreeWidgetItem(device);
         m_tree->setDataByTreeWidgetItem(plain, DeviceFunctionNode, QStringLiteral("T"), new QWidget(m_tree.get()));
         QVERIFY(!m_tree->findLayoutWindowTreeItem(ZELProjectTreeViewer::Terminal));
+    }
+
+    // ---- pop-up menus ------------------------------------------------------------------------
+
+    void sfcPouMenuStartsWithItsElements()
+    {
+        buildProject();
+        QTreeWidgetItem* sfc = node(QStringLiteral("PLC1"), PouNode, QStringLiteral("S1"));
+        QVERIFY(sfc);
+        const QStringList pouEntries{"Cut POU", "Copy POU", "AI Gen Content", "AI Gen POU Comment", "Export",
+                                     "Delete"};
+        const QStringList texts = menuOf(sfc);
+        QCOMPARE(texts.mid(0, 8), QStringList({"Add Transition", "Add Action"}) + pouEntries);
+        QCOMPARE(texts.last(), QStringLiteral("Encrypt"));
+        // The menu as shown: a separator after "Add Action".
+        QStringList shown;
+        ZELProjectTreeViewer::runRightMenu = [&shown](QMenu* menu) -> QAction* {
+            for (QAction* action : menu->actions())
+                shown.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+            return nullptr;
+        };
+        const ProjectTreeNodeInfo info = ZELProjectTreeViewer::nodeInfo(sfc);
+        m_tree->showRightMenu(info.nodeType, info);
+        QCOMPARE(shown.mid(0, 4), (QStringList{"Add Transition", "Add Action", "-", "Cut POU"}));
+        QVERIFY(!menuOf(node(QStringLiteral("PLC1"), PouNode, QStringLiteral("Main"))).contains("Add Action"));
+    }
+
+    void encryptedObjectsOfferOnlyDecrypt()
+    {
+        buildProject();
+        const QString plc = QStringLiteral("PLC1");
+        auto* store = TreeFixture::store();
+        store->getPou(plc, QStringLiteral("Main"))->setEncrypt(true);
+        store->getTask(plc, QStringLiteral("TaskC"))->setEncrypt(true);
+        store->getGlobalVarList(plc, QStringLiteral("GVL"))->setEncrypt(true);
+        store->getDataTypeVarList(plc, QStringLiteral("MyStruct"))->setEncrypt(true);
+        const QList<QPair<int, QString>> nodes{{PouNode, "Main"}, {TaskNode, "TaskC"}, {GlobalVarListNode, "GVL"},
+                                               {DataTypeNode, "MyStruct"}};
+        for (const auto& at : nodes) {
+            QTreeWidgetItem* item = node(plc, at.first, at.second);
+            QVERIFY2(item, qPrintable(at.second));
+            QCOMPARE(menuOf(item), QStringList{"Decrypt"});
+        }
+        // A node whose object the store no longer has offers nothing.
+        QTreeWidgetItem* ghost = new QTreeWidgetItem(m_tree->getDeviceNode(plc));
+        m_tree->setDataByTreeWidgetItem(ghost, PouNode, QStringLiteral("Gone"), nullptr);
+        QVERIFY(menuOf(ghost).isEmpty());
+    }
+
+    void driveDevicesOfferOnlyDeviceCommands()
+    {
+        buildProject();
+        for (const QString& name : {QStringLiteral("VFD1"), QStringLiteral("SERVO1"), QStringLiteral("MOTOR1")})
+            QCOMPARE(menuOf(m_tree->getDeviceNode(name)),
+                     (QStringList{"Set as current device", "Delete device", "Rename"}));
+        QCOMPARE(menuOf(m_tree->getDeviceNode(QStringLiteral("PLC1"))).mid(0, 4),
+                 (QStringList{"Add POU", "Import", "Add data type", "Paste data type"}));
+    }
+
+    void busMenusFollowTheProtocol_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("OPC UA") << "OPCUA:OPC UA_Server" << QStringList{"Delete"};
+        QTest::newRow("EtherCAT") << "EtherCAT_1:ethercat_Master"
+                                  << QStringList{"Scanning device", "Paste", "Delete"};
+        QTest::newRow("CANopen") << "CANopen_1:CANopen_Master" << QStringList{"Paste", "Delete"};
+    }
+
+    void busMenusFollowTheProtocol()
+    {
+        QFETCH(QString, record);
+        QFETCH(QStringList, entries);
+        auto* bus = new QTreeWidgetItem(m_tree.get());
+        m_tree->setDataByTreeWidgetItem(bus, BusProtocolNode, record, nullptr, QStringLiteral("PLC1"));
+        QCOMPARE(menuOf(bus), entries);
+    }
+
+    void deleteEntriesCarryTheNodeKind()
+    {
+        QTreeWidgetItem* plc = buildProject();
+        QTreeWidgetItem* transition = m_tree->getTreeNodeByName(plc, TransitionNode, QStringLiteral("T1"));
+        QVERIFY(transition);
+        const ProjectTreeNodeInfo info = ZELProjectTreeViewer::nodeInfo(transition);
+        const auto entries = m_tree->rightMenuEntries(info.nodeType, info);
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries.first().deleteKind, int(TransitionNode));
+
+        // Choosing Delete on a POU reaches the common delete slot, which
+        // asks first.
+        QTreeWidgetItem* main = node(QStringLiteral("PLC1"), PouNode, QStringLiteral("Main"));
+        m_tree->setCurrentItem(main);
+        QStringList asked;
+        ZELProjectTreeViewer::askYesNo = [&asked](QWidget*, const QString&, const QString& text) {
+            asked.append(text);
+            return false;
+        };
+        ZELProjectTreeViewer::runRightMenu = [](QMenu* menu) -> QAction* {
+            for (QAction* action : menu->actions())
+                if (action->text() == QLatin1String("Delete"))
+                    return action;
+            return nullptr;
+        };
+        const ProjectTreeNodeInfo mainInfo = ZELProjectTreeViewer::nodeInfo(main);
+        m_tree->showRightMenu(mainInfo.nodeType, mainInfo);
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(node(QStringLiteral("PLC1"), PouNode, QStringLiteral("Main")));
+    }
+
+    void noMenuOnlineForTheCurrentDevice()
+    {
+        QTreeWidgetItem* plc = buildProject();
+        m_tree->resize(400, 600);
+        m_tree->show();
+        m_tree->expandAll();
+        QCOMPARE(m_tree->getCurrentDeviceItem(), plc);
+        int shown = 0;
+        ZELProjectTreeViewer::runRightMenu = [&shown](QMenu*) -> QAction* {
+            ++shown;
+            return nullptr;
+        };
+        const auto rightClick = [this](QTreeWidgetItem* item) {
+            m_tree->scrollToItem(item);
+            const QPoint point = m_tree->visualItemRect(item).center();
+            emit m_tree->customContextMenuRequested(point);
+        };
+        QTreeWidgetItem* main = node(QStringLiteral("PLC1"), PouNode, QStringLiteral("Main"));
+        rightClick(main);
+        QCOMPARE(shown, 1);
+        TreeFixture::goOnline();
+        rightClick(main);
+        rightClick(plc);
+        QCOMPARE(shown, 1);
+        // Another device still has its menu.
+        rightClick(m_tree->getDeviceNode(QStringLiteral("MC1")));
+        QCOMPARE(shown, 2);
     }
 
     // ---- rules -----------------------------------------------------------------------------
