@@ -5474,6 +5474,14 @@ effect after restarting this application.</translation>
         <source>Property</source>
         <translation>Property</translation>
     </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>EtherCAT master station enabled, this task cannot be deleted</source>
+        <translation>EtherCAT master station enabled, this task cannot be deleted</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::ZelStudioDockViewer</name>

@@ -5476,6 +5476,14 @@ effect after restarting this application.</source>
         <source>Property</source>
         <translation>属性</translation>
     </message>
+    <message>
+        <source>Info</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>EtherCAT master station enabled, this task cannot be deleted</source>
+        <translation>EtherCAT 主站已启用，无法删除此任务</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::ZelStudioDockViewer</name>

@@ -42,6 +42,10 @@ std::function<bool(QWidget*, const QString&, const QString&)> ZELProjectTreeView
     };
 std::function<void(QWidget*, const QString&)> ZELProjectTreeViewer::showCritical =
     [](QWidget* parent, const QString& text) { QMessageBox::critical(parent, QString(), text, QMessageBox::Ok); };
+std::function<void(QWidget*, const QString&, const QString&)> ZELProjectTreeViewer::showInformation =
+    [](QWidget* parent, const QString& title, const QString& text) {
+        QMessageBox::information(parent, title, text, QMessageBox::Ok);
+    };
 std::function<bool(QWidget*, const QString&, const QStringList&, QString&)>
     ZELProjectTreeViewer::chooseFunctionBlockInstance =
         [](QWidget* parent, const QString& fbName, const QStringList& instances, QString& chosen) {

@@ -113,6 +113,8 @@ public:
     // A Yes/No question; true for Yes.
     static std::function<bool(QWidget* parent, const QString& title, const QString& text)> askYesNo;
     static std::function<void(QWidget* parent, const QString& text)> showCritical;
+    // An information box with an OK button.
+    static std::function<void(QWidget* parent, const QString& title, const QString& text)> showInformation;
     static std::function<void(const QUrl& url)> openUrl;
     // Picks one instance of a function block while online; true with the
     // choice when accepted.
@@ -298,6 +300,13 @@ public:
     // Renames and renumbers a fresh copy of a slave so it joins bus
     // without clashes. Refuses (message, false, copy unchanged) when the
     // station range or the IP network has no free value left.
+    // The first bus node under the device whose sub-name reads
+    // "<protocol>_<type>" (case ignored).
+    QTreeWidgetItem* getBusNode(const QString& deviceName, const QString& protocolName,
+                                const QString& protocolType) const;
+    // False, after telling the user, for the EtherCAT bus task of a device
+    // with an EtherCAT master.
+    bool isCanDeleteEtherCATTaskNode(QTreeWidgetItem* item);
     bool pasteSlaveStationConflictCheck(const QString& deviceName, std::shared_ptr<NetWorkConfiguration> bus,
                                         std::shared_ptr<HardwareConfiguration> slave);
 
@@ -582,12 +591,14 @@ public:
     void refreshTaskEditors(QTreeWidgetItem* device);
 
     // STAND-INS of the tree hardware share: the device's configuration
-    // pages show the high-speed ports interrupt tasks use, the EtherCAT
-    // page offers the tasks for its bus cycle, and the variable management
-    // page shows whether a device has global lists.
+    // pages show the high-speed ports interrupt tasks use and the EtherCAT
+    // page offers the tasks for its bus cycle (the page container has no
+    // such refresh yet).
     void homeChangeSlots(const QString&) {}
     void updateEtherCATBusCycleTaskOption(const QString&) {}
-    void setGlobalVarListShowState(QTreeWidgetItem*) {}
+    // The device's global variable list folder shows only when it holds
+    // lists or folders.
+    void setGlobalVarListShowState(QTreeWidgetItem* deviceNode);
 
     // Stops the drive functions that run on the device, each only while
     // its run flag on the signal bus is set (before a logout).

@@ -96,16 +96,7 @@ QString ZELProjectTreeViewer::getBusProtocolShowName(const QString& protocolName
 int ZELProjectTreeViewer::freeStationNumber(const QList<int>& taken, int maximum, int minimum)
 {
     const std::set<int> distinct(taken.begin(), taken.end());
-    const std::vector<int> numbers(distinct.begin(), distinct.end());
-    int result = minimum;
-    for (size_t i = 0; i < numbers.size(); ++i) {
-        if (i == 0 && numbers[0] > minimum)
-            break;
-        if (i + 1 < numbers.size() && numbers[i + 1] - numbers[i] > 1)
-            return numbers[i] + 1;
-        result = std::min(numbers[i] + 1, maximum);
-    }
-    return result;
+    return calcIncreaseNumber(QList<int>(distinct.begin(), distinct.end()), maximum, minimum);
 }
 
 int ZELProjectTreeViewer::calcSlaveStationNum(std::shared_ptr<NetWorkConfiguration> network, int maximum,
@@ -181,6 +172,42 @@ QString ZELProjectTreeViewer::freeIpAddress(const QString& address, const QSet<Q
         candidate = QStringLiteral("%1.%2.%3.%4").arg(parts.at(0), parts.at(1), parts.at(2)).arg(last);
     }
     return candidate;
+}
+
+QTreeWidgetItem* ZELProjectTreeViewer::getBusNode(const QString& deviceName, const QString& protocolName,
+                                                  const QString& protocolType) const
+{
+    QList<QTreeWidgetItem*> buses;
+    getItemsByType(getDeviceNode(deviceName), BusProtocolNode, buses);
+    for (QTreeWidgetItem* bus : buses) {
+        const QStringList parts = nodeInfo(bus).nodeSubName.split(QLatin1Char('_'));
+        if (parts.size() >= 2 && parts.at(0).compare(protocolName, Qt::CaseInsensitive) == 0
+            && parts.at(1).compare(protocolType, Qt::CaseInsensitive) == 0)
+            return bus;
+    }
+    return nullptr;
+}
+
+bool ZELProjectTreeViewer::isCanDeleteEtherCATTaskNode(QTreeWidgetItem* item)
+{
+    const ProjectTreeNodeInfo info = nodeInfo(item);
+    if (!item || info.nodeType != TaskNode
+        || info.nodeName.compare(QLatin1String("EtherCAT_Task"), Qt::CaseInsensitive) != 0)
+        return true;
+    QTreeWidgetItem* device = getDeviceNode(item);
+    if (!device || !getBusNode(nodeInfo(device).nodeName, QStringLiteral("EtherCAT"), QStringLiteral("Master")))
+        return true;
+    if (showInformation)
+        showInformation(this, tr("Info"), tr("EtherCAT master station enabled, this task cannot be deleted"));
+    return false;
+}
+
+void ZELProjectTreeViewer::setGlobalVarListShowState(QTreeWidgetItem* deviceNode)
+{
+    QTreeWidgetItem* folder = getNodeByType(getVarManageNode(deviceNode), GlobalVarFolderNode);
+    // A folder the logged-in user may not see stays hidden.
+    if (folder)
+        folder->setHidden(folder->childCount() == 0 || isInhibitedItem(folder));
 }
 
 bool ZELProjectTreeViewer::pasteSlaveStationConflictCheck(const QString& deviceName,

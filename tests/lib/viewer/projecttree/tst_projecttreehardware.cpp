@@ -131,6 +131,7 @@ private slots:
         ZELProjectTreeViewer::showCritical = nullptr;
         ZELProjectTreeViewer::askYesNo = nullptr;
         ZELProjectTreeViewer::runRightMenu = nullptr;
+        ZELProjectTreeViewer::showInformation = nullptr;
     }
 
     QTreeWidgetItem* buildProject()
@@ -368,6 +369,50 @@ private slots:
         // Another device still has its menu.
         rightClick(m_tree->getDeviceNode(QStringLiteral("MC1")));
         QCOMPARE(shown, 2);
+    }
+
+    void etherCATTaskStaysWhileTheMasterIsThere()
+    {
+        QTreeWidgetItem* plc = buildProject();
+        auto* taskManager = m_tree->getNodeByType(plc, TaskManageNode);
+        QVERIFY(taskManager);
+        auto* task = new QTreeWidgetItem(taskManager);
+        m_tree->setDataByTreeWidgetItem(task, TaskNode, QStringLiteral("EtherCAT_TASK"), nullptr);
+        QStringList infos;
+        ZELProjectTreeViewer::showInformation = [&infos](QWidget*, const QString& title, const QString& text) {
+            infos.append(title + QLatin1Char('|') + text);
+        };
+        int asked = 0;
+        ZELProjectTreeViewer::askYesNo = [&asked](QWidget*, const QString&, const QString&) {
+            ++asked;
+            return false;
+        };
+        // Without a master the task may go.
+        QVERIFY(m_tree->isCanDeleteEtherCATTaskNode(task));
+        auto* bus = new QTreeWidgetItem(plc);
+        m_tree->setDataByTreeWidgetItem(bus, BusProtocolNode, QStringLiteral("EtherCAT_1:EtherCAT_Master"), nullptr);
+        QCOMPARE(m_tree->getBusNode(QStringLiteral("plc1"), QStringLiteral("ethercat"), QStringLiteral("MASTER")), bus);
+        QVERIFY(!m_tree->getBusNode(QStringLiteral("PLC1"), QStringLiteral("EtherCAT"), QStringLiteral("Slave")));
+        m_tree->setCurrentItem(task);
+        m_tree->commonDeleteObjectSlot(TaskNode);
+        QCOMPARE(infos,
+                 QStringList{"Info|EtherCAT master station enabled, this task cannot be deleted"});
+        QCOMPARE(asked, 0);
+        QVERIFY(!m_tree->isCanDeleteEtherCATTaskNode(task));
+        QVERIFY(m_tree->isCanDeleteEtherCATTaskNode(nullptr));
+        ZELProjectTreeViewer::showInformation = nullptr;
+    }
+
+    void globalListFolderShowsOnlyWithLists()
+    {
+        QTreeWidgetItem* plc = buildProject();
+        QTreeWidgetItem* folder = m_tree->getNodeByType(m_tree->getVarManageNode(plc), GlobalVarFolderNode);
+        QVERIFY(folder && folder->childCount() > 0);
+        m_tree->setGlobalVarListShowState(plc);
+        QVERIFY(!folder->isHidden());
+        qDeleteAll(folder->takeChildren());
+        m_tree->setGlobalVarListShowState(plc);
+        QVERIFY(folder->isHidden());
     }
 
     // ---- rules -----------------------------------------------------------------------------
