@@ -6,6 +6,7 @@
 #include "debugmanager.h"
 #include "devicefactory.h"
 #include "devicefunctionbaseview.h"
+#include "deviceparameterdownload.h"
 #include "hardwareconfiguration.h"
 #include "libmanagerviewer.h"
 #include "log/log.h"
@@ -59,6 +60,7 @@ std::function<void(const QUrl&)> ZELProjectTreeViewer::openUrl = [](const QUrl& 
 
 ZELProjectTreeViewer::ZELProjectTreeViewer(QWidget* parent)
     : QTreeWidget(parent)
+    , m_parameterDownload(std::make_shared<DeviceParameterDownload>())
 {
     qRegisterMetaType<ProjectTreeNodeInfo>("ZELStudio::SProjectTreeNodeInfo");
     m_editStack = new QUndoStack(this);

@@ -44,6 +44,7 @@ class VariableManager;
 namespace ZELStudio {
 
 class Configuration;
+class DeviceParameterDownload;
 class CustomDataTypeList;
 class DeviceConfigurationViewer;
 class DeviceHardwareCatalogViewer;
@@ -259,7 +260,6 @@ public:
     QTreeWidgetItem* initBusProtocolNode(QTreeWidgetItem* device, std::shared_ptr<NetWorkConfiguration> network,
                                          int kind);
     QTreeWidgetItem* initBusSlaveNode(QTreeWidgetItem* bus, std::shared_ptr<HardwareConfiguration> slave, int kind);
-    void calcuIoAddressSlots(const QString& deviceName, QWidget* page);
 
     // ---- drive-function nodes (zelprojecttreeviewer_functionnodes.cpp)
     // One node per drive function the description marks as shown, bound
@@ -328,7 +328,21 @@ public:
     // Runs the menu and returns the chosen action (tests pick one).
     static std::function<QAction*(QMenu* menu)> runRightMenu;
 
-    // ---- programming nodes
+    // ---- the configuration as one whole (zelprojecttreeviewer_deviceparams.cpp)
+    // The device, its local I/O, its modules, each bus with its slaves
+    // (main buses before those of boards) and its axes: the order of I/O
+    // addresses, the digest and the download.
+    void getDeviceConfigurationItems(QTreeWidgetItem* device, QList<QTreeWidgetItem*>& out) const;
+    QByteArray calcDeviceParameterMD5(const QList<QTreeWidgetItem*>& items);
+    // Empty when the device has no node.
+    QByteArray calcDeviceParameterMD5(const QString& deviceName);
+    // Stops at the first node that fails, without the end request.
+    bool downloadDeviceParameter(const QString& deviceName, const QList<QTreeWidgetItem*>& items, bool showProgress);
+    void calcuDeviceIoAddress(const QList<QTreeWidgetItem*>& items, QWidget* widget);
+    // Null restores the default, where each page container downloads its
+    // own pages.
+    void setParameterDownload(std::shared_ptr<DeviceParameterDownload> download);
+
     void initDataTypeNode(QTreeWidgetItem* device, std::shared_ptr<Configuration> configuration);
     QTreeWidgetItem* initDataTypeList(QTreeWidgetItem* parent, std::shared_ptr<CustomDataTypeList> type);
     void initVarManageNode(QTreeWidgetItem* device, std::shared_ptr<Configuration> configuration);
@@ -460,8 +474,6 @@ public:
     void checkMCDeviceEtherCATConfig(const QString&) {}
     void captureMonitorVarPos() {}
     void captureMonitorVarPosAll() {}
-    void linkDevice(const QString&) {}
-    void unlinkDevice(const QString&) {}
 
     // ---- adding and deleting (zelprojecttreeviewer_edit.cpp)
     // "Are you sure you want to delete this object?" answered Yes.
@@ -606,6 +618,11 @@ public:
     bool stopTrace();
 
 public slots:
+    void calcuIoAddressSlots(const QString& deviceName, QWidget* page = nullptr);
+    void downloadDeviceParameterSlots(const QString& deviceName);
+    void linkDevice(const QString& deviceName);
+    void unlinkDevice(const QString& deviceName);
+    void onHeartEnableSlot(bool enable) { emit onHeartEnableSig(enable); }
     void treeItemDoubleClicked(QTreeWidgetItem* item, int column);
     void selectCurrentDeviceNode(QString deviceName);
     void setCurrentDevice();
@@ -757,6 +774,8 @@ signals:
     void onDeleteDevice(QString deviceName);
     void updateDeviceNameToVarManage(QString& deviceName);
     void stopTraceSig();
+    // The link status widget shows or hides its heartbeat.
+    void onHeartEnableSig(bool enable);
     void stopMechanicalCharacteristicsAnalysisSig(QString deviceName);
     void stopAutoTuneSig(QString deviceName);
     void stopOscCollectSig(QString deviceName);
@@ -892,6 +911,7 @@ private:
     bool m_deviceBackgroundSaved = false;
     QHash<QString, QIcon> m_icons;
     QMenu* m_rightMenu = nullptr;
+    std::shared_ptr<DeviceParameterDownload> m_parameterDownload;
 };
 
 } // namespace ZELStudio

@@ -52,6 +52,5 @@ QTreeWidgetItem* ZELProjectTreeViewer::initBusSlaveNode(QTreeWidgetItem*, std::s
     return nullptr;
 }
 
-void ZELProjectTreeViewer::calcuIoAddressSlots(const QString&, QWidget*) {}
 
 } // namespace ZELStudio

@@ -9,6 +9,8 @@
 #include "devicefunctionbaseview.h"
 #include "devicefunctionmoduleregistry.h"
 #include "devicefunctiontreemanager.h"
+#include "deviceparameterdownload.h"
+#include "base/globalsignalmanager.h"
 #include "qsingleton.h"
 #include "zelprojecttreeviewer.h"
 
@@ -413,6 +415,84 @@ private slots:
         qDeleteAll(folder->takeChildren());
         m_tree->setGlobalVarListShowState(plc);
         QVERIFY(folder->isHidden());
+    }
+
+    // ---- configuration digest, download and link -------------------------------------------
+
+    void downloadStopsAtTheFailingNode()
+    {
+        QTreeWidgetItem* plc = buildProject();
+        QList<QTreeWidgetItem*> modules;
+        for (int i = 0; i < 4; ++i) {
+            auto* module = new QTreeWidgetItem(plc);
+            m_tree->setDataByTreeWidgetItem(module, ChildDeviceNode, QStringLiteral("M%1").arg(i),
+                                            new QWidget(m_tree.get()));
+            modules.append(module);
+        }
+        QList<QTreeWidgetItem*> items;
+        m_tree->getDeviceConfigurationItems(plc, items);
+        QCOMPARE(items, QList<QTreeWidgetItem*>{plc} + modules);
+
+        struct Recording : DeviceParameterDownload {
+            QStringList log;
+            int failAt = 3;
+            bool requestStartSetDeviceParameter(const QString& device, bool) override
+            {
+                log.append(QStringLiteral("start ") + device);
+                return true;
+            }
+            bool requestSetDeviceParameter(QWidget*, int count, bool) override
+            {
+                log.append(QStringLiteral("node %1").arg(count));
+                return count != failAt;
+            }
+            bool requestEndSetDeviceParameter(const QString&, bool) override
+            {
+                log.append(QStringLiteral("end"));
+                return true;
+            }
+        };
+        auto recording = std::make_shared<Recording>();
+        m_tree->setParameterDownload(recording);
+        QStringList infos;
+        ZELProjectTreeViewer::showInformation = [&infos](QWidget*, const QString& title, const QString& text) {
+            infos.append(title + QLatin1Char('|') + text);
+        };
+        m_tree->downloadDeviceParameterSlots(QStringLiteral("plc1"));
+        QCOMPARE(recording->log, (QStringList{"start plc1", "node 1", "node 2", "node 3"}));
+        QCOMPARE(infos, QStringList{"Error|Download failed"});
+
+        recording->log.clear();
+        recording->failAt = -1;
+        infos.clear();
+        m_tree->downloadDeviceParameterSlots(QStringLiteral("PLC1"));
+        QCOMPARE(recording->log.size(), 7);
+        QCOMPARE(recording->log.last(), QStringLiteral("end"));
+        QVERIFY(infos.isEmpty());
+        // Pages without download data digest to nothing; so does a device
+        // without node.
+        QCOMPARE(m_tree->calcDeviceParameterMD5(QStringLiteral("PLC1")), QByteArray());
+        QCOMPARE(m_tree->calcDeviceParameterMD5(QStringLiteral("NOPE")), QByteArray());
+    }
+
+    void unlinkStopsTheTraceBeforeLeavingOnline()
+    {
+        buildProject();
+        TreeFixture::goOnline();
+        QStringList order;
+        connect(m_tree.get(), &ZELProjectTreeViewer::stopTraceSig, this, [&order] { order.append("stop trace"); });
+        connect(TreeFixture::machine(), &ZELDebugger::StateMachine::machineEventChanged, this,
+                [&order](ZELDebugger::StateMachine::MachineState state) {
+                    order.append(QStringLiteral("state %1").arg(int(state)));
+                });
+        auto* bus = QSingleton<GlobalSignalManager>::getInstance();
+        bus->setOscStartState(true);
+        m_tree->unlinkDevice(QStringLiteral("PLC1"));
+        bus->setOscStartState(false);
+        QVERIFY(order.size() >= 2);
+        QCOMPARE(order.first(), QStringLiteral("stop trace"));
+        QCOMPARE(TreeFixture::machine()->getCurrentState(), ZELDebugger::StateMachine::ProjectOpen);
+        disconnect(TreeFixture::machine(), nullptr, this, nullptr);
     }
 
     // ---- rules -----------------------------------------------------------------------------

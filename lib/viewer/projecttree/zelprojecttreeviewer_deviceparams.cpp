@@ -1,0 +1,163 @@
+// A PLC's configuration as one whole: the nodes whose page containers make
+// it up, in the fixed order used for I/O addresses, the digest and the
+// download; and going online and offline with it.
+
+#include "zelprojecttreeviewer.h"
+
+#include "deviceconfigurationviewer.h"
+#include "deviceparameterdownload.h"
+#include "commcontroller.h"
+#include "log/log.h"
+#include "statemachine.h"
+
+#include <QElapsedTimer>
+
+namespace ZELStudio {
+
+bool DeviceParameterDownload::requestStartSetDeviceParameter(const QString&, bool)
+{
+    return true;
+}
+
+bool DeviceParameterDownload::requestSetDeviceParameter(QWidget* container, int, bool)
+{
+    auto* pages = qobject_cast<DeviceConfigurationViewer*>(container);
+    return !pages || pages->download();
+}
+
+bool DeviceParameterDownload::requestEndSetDeviceParameter(const QString&, bool)
+{
+    return true;
+}
+
+void ZELProjectTreeViewer::setParameterDownload(std::shared_ptr<DeviceParameterDownload> download)
+{
+    m_parameterDownload = download ? download : std::make_shared<DeviceParameterDownload>();
+}
+
+void ZELProjectTreeViewer::getDeviceConfigurationItems(QTreeWidgetItem* device, QList<QTreeWidgetItem*>& out) const
+{
+    if (!device)
+        return;
+    out.append(device);
+    QList<QTreeWidgetItem*> found;
+    getItemsByType(device, LocalIoNode, found);
+    out.append(found);
+    found.clear();
+    getItemsByType(device, ChildDeviceNode, found);
+    out.append(found);
+    // Each bus before its slaves, main buses before those of boards.
+    for (const auto& kinds : {qMakePair(int(BusProtocolNode), int(BusSlaveNode)),
+                              qMakePair(int(ExpansionBusNode), int(ExpansionSlaveNode))}) {
+        QList<QTreeWidgetItem*> buses;
+        getItemsByType(device, kinds.first, buses);
+        for (QTreeWidgetItem* bus : buses) {
+            out.append(bus);
+            QList<QTreeWidgetItem*> slaves;
+            getItemsByType(bus, kinds.second, slaves);
+            out.append(slaves);
+        }
+    }
+    found.clear();
+    getItemsByType(device, AxisNode, found);
+    out.append(found);
+}
+
+QByteArray ZELProjectTreeViewer::calcDeviceParameterMD5(const QList<QTreeWidgetItem*>& items)
+{
+    QList<QPair<quint32, QByteArray>> data;
+    for (QTreeWidgetItem* item : items) {
+        if (auto* pages = qobject_cast<DeviceConfigurationViewer*>(nodeInfo(item).bindWidget))
+            data.append(pages->getDownloadInfo());
+    }
+    return deviceParameterDigest(data);
+}
+
+QByteArray ZELProjectTreeViewer::calcDeviceParameterMD5(const QString& deviceName)
+{
+    QTreeWidgetItem* device = getDeviceNode(deviceName);
+    if (!device)
+        return QByteArray();
+    QList<QTreeWidgetItem*> items;
+    getDeviceConfigurationItems(device, items);
+    return calcDeviceParameterMD5(items);
+}
+
+bool ZELProjectTreeViewer::downloadDeviceParameter(const QString& deviceName, const QList<QTreeWidgetItem*>& items,
+                                                   bool showProgress)
+{
+    DeviceParameterDownload& download = *m_parameterDownload;
+    download.setDeviceCount(items.size());
+    if (!download.requestStartSetDeviceParameter(deviceName, showProgress))
+        return false;
+    int count = 0;
+    for (QTreeWidgetItem* item : items) {
+        QWidget* container = nodeInfo(item).bindWidget;
+        if (!container)
+            continue;
+        if (!download.requestSetDeviceParameter(container, ++count, showProgress))
+            return false;
+    }
+    return download.requestEndSetDeviceParameter(deviceName, showProgress);
+}
+
+void ZELProjectTreeViewer::downloadDeviceParameterSlots(const QString& deviceName)
+{
+    QTreeWidgetItem* device = getDeviceNode(deviceName);
+    if (!device)
+        return;
+    QList<QTreeWidgetItem*> items;
+    getDeviceConfigurationItems(device, items);
+    if (!downloadDeviceParameter(deviceName, items, true) && showInformation)
+        showInformation(this, tr("Error"), tr("Download failed"));
+}
+
+void ZELProjectTreeViewer::calcuDeviceIoAddress(const QList<QTreeWidgetItem*>& items, QWidget* widget)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (QTreeWidgetItem* item : items) {
+        if (auto* pages = qobject_cast<DeviceConfigurationViewer*>(nodeInfo(item).bindWidget))
+            pages->calcuIoAddress(widget);
+    }
+    ZELLogger::writeLogInfo(quint64(timer.elapsed()), QStringLiteral("calcuDeviceIoAddress"), 1);
+}
+
+void ZELProjectTreeViewer::calcuIoAddressSlots(const QString& deviceName, QWidget* page)
+{
+    QTreeWidgetItem* device = getDeviceNode(deviceName);
+    if (!device)
+        return;
+    QList<QTreeWidgetItem*> items;
+    getDeviceConfigurationItems(device, items);
+    calcuDeviceIoAddress(items, page);
+}
+
+void ZELProjectTreeViewer::linkDevice(const QString& deviceName)
+{
+    QTreeWidgetItem* device = getDeviceNode(deviceName);
+    auto* pages = qobject_cast<DeviceConfigurationViewer*>(nodeInfo(device).bindWidget);
+    if (!pages)
+        return;
+    pages->linkDevice(deviceName);
+    emit updateDeviceState();
+}
+
+void ZELProjectTreeViewer::unlinkDevice(const QString& deviceName)
+{
+    QTreeWidgetItem* device = getDeviceNode(deviceName);
+    auto* pages = qobject_cast<DeviceConfigurationViewer*>(nodeInfo(device).bindWidget);
+    if (!pages)
+        return;
+    // What runs against the device reads through the link that is about
+    // to go: stop it first, then leave online and drop queued commands.
+    stopActivities(deviceName);
+    emit onHeartEnableSig(true);
+    if (ZELDebugger::StateMachine::sm_pInstance)
+        ZELDebugger::StateMachine::sm_pInstance->runMachine(ZELDebugger::StateMachine::LeaveOnline);
+    if (ZELDebugger::CommController::sm_pInstance)
+        ZELDebugger::CommController::sm_pInstance->clearAllCommand(deviceName);
+    pages->unlinkDevice(deviceName);
+}
+
+} // namespace ZELStudio
