@@ -5482,6 +5482,18 @@ effect after restarting this application.</translation>
         <source>EtherCAT master station enabled, this task cannot be deleted</source>
         <translation>EtherCAT master station enabled, this task cannot be deleted</translation>
     </message>
+    <message>
+        <source>Motion control axis</source>
+        <translation>Motion control axis</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Download failed</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::ZelStudioDockViewer</name>

@@ -5484,6 +5484,18 @@ effect after restarting this application.</source>
         <source>EtherCAT master station enabled, this task cannot be deleted</source>
         <translation>EtherCAT 主站已启用，无法删除此任务</translation>
     </message>
+    <message>
+        <source>Motion control axis</source>
+        <translation>运动控制轴</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">错误</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation type="unfinished">下载失败</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::ZelStudioDockViewer</name>

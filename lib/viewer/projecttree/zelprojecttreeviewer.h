@@ -328,6 +328,15 @@ public:
     // Runs the menu and returns the chosen action (tests pick one).
     static std::function<QAction*(QMenu* menu)> runRightMenu;
 
+    // ---- axis nodes (zelprojecttreeviewer_axisnodes.cpp)
+    // "<axis>(<model>_<number>)", with ": <drive>" before the closing
+    // bracket when the axis is bound to a drive.
+    static QString axisNodeText(std::shared_ptr<HardwareConfiguration> axis);
+    QTreeWidgetItem* initAxisNode(QTreeWidgetItem* parent, std::shared_ptr<HardwareConfiguration> axis);
+    // Axis nodes ascending by axis number; a second node of a number keeps
+    // its place.
+    void sortAxisNodeByAxisNum(QTreeWidgetItem* parent);
+
     // ---- the configuration as one whole (zelprojecttreeviewer_deviceparams.cpp)
     // The device, its local I/O, its modules, each bus with its slaves
     // (main buses before those of boards) and its axes: the order of I/O
@@ -343,6 +352,7 @@ public:
     // own pages.
     void setParameterDownload(std::shared_ptr<DeviceParameterDownload> download);
 
+    // ---- programming nodes
     void initDataTypeNode(QTreeWidgetItem* device, std::shared_ptr<Configuration> configuration);
     QTreeWidgetItem* initDataTypeList(QTreeWidgetItem* parent, std::shared_ptr<CustomDataTypeList> type);
     void initVarManageNode(QTreeWidgetItem* device, std::shared_ptr<Configuration> configuration);
@@ -619,6 +629,7 @@ public:
 
 public slots:
     void calcuIoAddressSlots(const QString& deviceName, QWidget* page = nullptr);
+    void updateAxisNumToProjectViewSlot(const QString& deviceName, const QString& axisName);
     void downloadDeviceParameterSlots(const QString& deviceName);
     void linkDevice(const QString& deviceName);
     void unlinkDevice(const QString& deviceName);

@@ -35,7 +35,6 @@ void ZELProjectTreeViewer::initSpeedLoopNode(QTreeWidgetItem*, std::shared_ptr<C
 void ZELProjectTreeViewer::initPositionLoopNode(QTreeWidgetItem*, std::shared_ptr<Configuration>) {}
 void ZELProjectTreeViewer::initJogNode(QTreeWidgetItem*, std::shared_ptr<Configuration>) {}
 void ZELProjectTreeViewer::initSymbolConfigurationNode(QTreeWidgetItem*, std::shared_ptr<Configuration>) {}
-void ZELProjectTreeViewer::initAxisPoolNode(QTreeWidgetItem*, std::shared_ptr<Configuration>) {}
 void ZELProjectTreeViewer::initCamDataSetNode(QTreeWidgetItem*, std::shared_ptr<Configuration>) {}
 void ZELProjectTreeViewer::initHMIViewNode(QTreeWidgetItem*, std::shared_ptr<Configuration>) {}
 void ZELProjectTreeViewer::initOutwardExpansionNode(QTreeWidgetItem*, std::shared_ptr<Configuration>) {}

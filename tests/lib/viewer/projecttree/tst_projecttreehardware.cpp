@@ -10,6 +10,7 @@
 #include "devicefunctionmoduleregistry.h"
 #include "devicefunctiontreemanager.h"
 #include "deviceparameterdownload.h"
+#include "deviceconfigurationviewer.h"
 #include "base/globalsignalmanager.h"
 #include "qsingleton.h"
 #include "zelprojecttreeviewer.h"
@@ -493,6 +494,60 @@ private slots:
         QCOMPARE(order.first(), QStringLiteral("stop trace"));
         QCOMPARE(TreeFixture::machine()->getCurrentState(), ZELDebugger::StateMachine::ProjectOpen);
         disconnect(TreeFixture::machine(), nullptr, this, nullptr);
+    }
+
+    // ---- axis nodes -------------------------------------------------------------------------
+
+    void axisPoolSortsByAxisNumber_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("pool");
+        QTest::newRow("TRUE") << "TRUE" << true;
+        QTest::newRow("FALSE") << "FALSE" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void axisPoolSortsByAxisNumber()
+    {
+        QFETCH(QString, shown);
+        QFETCH(bool, pool);
+        buildProject();
+        const QString mc = QStringLiteral("MC1");
+        auto configuration = TreeFixture::store()->getDevice(mc);
+        QVERIFY(configuration);
+        auto softMotion = std::make_shared<Connector>();
+        softMotion->interfaceName = QStringLiteral("common.softmotion.general");
+        softMotion->strexplicit = shown;
+        configuration->hardwareConfiguration->device.addConnector(softMotion);
+        const auto axis = [](const QString& name, const QString& number, const QString& drive) {
+            auto a = StoreFixture::descriptionWith(
+                name, QStringLiteral("AxisConfigParameter"),
+                {{QStringLiteral("AxisNumber"), number}, {QStringLiteral("AxisLinkDevice"), drive}});
+            a->device.info.name = QStringLiteral("M");
+            return a;
+        };
+        configuration->axes = {axis("A3", "3", ""), axis("A1", "1", "Drive_1"), axis("A2", "2", ""),
+                               axis("B1", "1", "")};
+        QTreeWidgetItem* device = m_tree->getDeviceNode(mc);
+        const int before = device->childCount();
+        m_tree->initAxisPoolNode(device, configuration);
+        if (!pool) {
+            QCOMPARE(device->childCount(), before);
+            return;
+        }
+        QTreeWidgetItem* axes = m_tree->getNodeByType(device, AxisPoolNode);
+        QVERIFY(axes);
+        // 3, 1, 2 become 1, 2, 3; the second axis numbered 1 keeps its place.
+        QCOMPARE(childTexts(axes), (QStringList{"A1(M_1: Drive_1)", "A2(M_2)", "A3(M_3)", "B1(M_1)"}));
+        QCOMPARE(ZELProjectTreeViewer::nodeInfo(axes->child(0)).nodeName, QStringLiteral("A1"));
+        QVERIFY(qobject_cast<DeviceConfigurationViewer*>(ZELProjectTreeViewer::nodeInfo(axes->child(0)).bindWidget));
+
+        // A changed number moves the node and updates its text.
+        TreeFixture::store()->modifyIdentifierValue(configuration->axes.at(2), QString(),
+                                                    QStringLiteral("AxisConfigParameter"), QStringLiteral("AxisNumber"),
+                                                    QStringLiteral("0"));
+        m_tree->updateAxisNumToProjectViewSlot(mc, QStringLiteral("a2"));
+        QCOMPARE(childTexts(axes).first(), QStringLiteral("A2(M_0)"));
     }
 
     // ---- rules -----------------------------------------------------------------------------
