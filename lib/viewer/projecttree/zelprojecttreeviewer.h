@@ -328,6 +328,15 @@ public:
     // Runs the menu and returns the chosen action (tests pick one).
     static std::function<QAction*(QMenu* menu)> runRightMenu;
 
+    // ---- bus and module nodes (zelprojecttreeviewer_busnodes.cpp)
+    // A module node ("<name>(<model>)") inserted at index (-1 appends),
+    // with its mapped I/O variables below it.
+    QTreeWidgetItem* initChildDeviceNode(QTreeWidgetItem* parent, std::shared_ptr<HardwareConfiguration> module,
+                                         int index);
+    void initChildDeviceIoNode(QTreeWidgetItem* module, std::shared_ptr<HardwareConfiguration> description);
+    // "<variable> (<address>)".
+    QTreeWidgetItem* addChildDeviceIoNode(QTreeWidgetItem* module, const QString& variable, const QString& address);
+
     // ---- axis nodes (zelprojecttreeviewer_axisnodes.cpp)
     // "<axis>(<model>_<number>)", with ": <drive>" before the closing
     // bracket when the axis is bound to a drive.
@@ -338,8 +347,8 @@ public:
     void sortAxisNodeByAxisNum(QTreeWidgetItem* parent);
 
     // ---- the configuration as one whole (zelprojecttreeviewer_deviceparams.cpp)
-    // The device, its local I/O, its modules, each bus with its slaves
-    // (main buses before those of boards) and its axes: the order of I/O
+    // The device, its local I/O, its modules, its buses, their slaves, the
+    // buses of its boards, their slaves and its axes: the order of I/O
     // addresses, the digest and the download.
     void getDeviceConfigurationItems(QTreeWidgetItem* device, QList<QTreeWidgetItem*>& out) const;
     QByteArray calcDeviceParameterMD5(const QList<QTreeWidgetItem*>& items);
@@ -629,6 +638,7 @@ public:
 
 public slots:
     void calcuIoAddressSlots(const QString& deviceName, QWidget* page = nullptr);
+    void updateChildDeviceIOSlots(const QString& deviceName, const QString& childDeviceName);
     void updateAxisNumToProjectViewSlot(const QString& deviceName, const QString& axisName);
     void downloadDeviceParameterSlots(const QString& deviceName);
     void linkDevice(const QString& deviceName);
@@ -812,6 +822,10 @@ private slots:
 
 private:
     void folderMenuEntries(QVector<TreeMenuEntry>& entries);
+    // A page container for description under parent, its device taken
+    // from parent, with the connections every container needs.
+    DeviceConfigurationViewer* createPageContainer(QTreeWidgetItem* parent,
+                                                   std::shared_ptr<HardwareConfiguration> description);
     void removeSubtree(QTreeWidgetItem* item, bool announce);
     void handleChildItem(QTreeWidgetItem* item, bool add);
     void closeWidgets(QTreeWidgetItem* item, bool forgetCode);

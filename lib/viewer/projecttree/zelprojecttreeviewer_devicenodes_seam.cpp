@@ -37,19 +37,6 @@ void ZELProjectTreeViewer::initJogNode(QTreeWidgetItem*, std::shared_ptr<Configu
 void ZELProjectTreeViewer::initSymbolConfigurationNode(QTreeWidgetItem*, std::shared_ptr<Configuration>) {}
 void ZELProjectTreeViewer::initCamDataSetNode(QTreeWidgetItem*, std::shared_ptr<Configuration>) {}
 void ZELProjectTreeViewer::initHMIViewNode(QTreeWidgetItem*, std::shared_ptr<Configuration>) {}
-void ZELProjectTreeViewer::initOutwardExpansionNode(QTreeWidgetItem*, std::shared_ptr<Configuration>) {}
-
-QTreeWidgetItem* ZELProjectTreeViewer::initBusProtocolNode(QTreeWidgetItem*, std::shared_ptr<NetWorkConfiguration>,
-                                                           int)
-{
-    return nullptr;
-}
-
-QTreeWidgetItem* ZELProjectTreeViewer::initBusSlaveNode(QTreeWidgetItem*, std::shared_ptr<HardwareConfiguration>,
-                                                        int)
-{
-    return nullptr;
-}
 
 
 } // namespace ZELStudio

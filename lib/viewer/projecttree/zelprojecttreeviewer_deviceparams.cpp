@@ -37,30 +37,16 @@ void ZELProjectTreeViewer::setParameterDownload(std::shared_ptr<DeviceParameterD
 
 void ZELProjectTreeViewer::getDeviceConfigurationItems(QTreeWidgetItem* device, QList<QTreeWidgetItem*>& out) const
 {
+    out.clear();
     if (!device)
         return;
     out.append(device);
-    QList<QTreeWidgetItem*> found;
-    getItemsByType(device, LocalIoNode, found);
-    out.append(found);
-    found.clear();
-    getItemsByType(device, ChildDeviceNode, found);
-    out.append(found);
-    // Each bus before its slaves, main buses before those of boards.
-    for (const auto& kinds : {qMakePair(int(BusProtocolNode), int(BusSlaveNode)),
-                              qMakePair(int(ExpansionBusNode), int(ExpansionSlaveNode))}) {
-        QList<QTreeWidgetItem*> buses;
-        getItemsByType(device, kinds.first, buses);
-        for (QTreeWidgetItem* bus : buses) {
-            out.append(bus);
-            QList<QTreeWidgetItem*> slaves;
-            getItemsByType(bus, kinds.second, slaves);
-            out.append(slaves);
-        }
+    for (int kind : {int(LocalIoNode), int(ChildDeviceNode), int(BusProtocolNode), int(BusSlaveNode),
+                     int(ExpansionBusNode), int(ExpansionSlaveNode), int(AxisNode)}) {
+        QList<QTreeWidgetItem*> found;
+        getItemsByType(device, kind, found);
+        out.append(found);
     }
-    found.clear();
-    getItemsByType(device, AxisNode, found);
-    out.append(found);
 }
 
 QByteArray ZELProjectTreeViewer::calcDeviceParameterMD5(const QList<QTreeWidgetItem*>& items)

@@ -550,6 +550,72 @@ private slots:
         QCOMPARE(childTexts(axes).first(), QStringLiteral("A2(M_0)"));
     }
 
+    // ---- bus and module nodes ----------------------------------------------------------------
+
+    void busesAndModulesOfAPlc()
+    {
+        m_project = TreeFixture::project(m_dir.path());
+        auto plc = TreeFixture::store()->getDevice(QStringLiteral("PLC1"));
+        QVERIFY(plc);
+        auto master = StoreFixture::description(QStringLiteral("EtherCAT_1"));
+        master->device.info.name = QStringLiteral("EtherCAT Master");
+        auto bus = StoreFixture::bus(QStringLiteral("EtherCAT"), QStringLiteral("Master"), master);
+        auto drive = StoreFixture::description(QStringLiteral("Drive"));
+        drive->device.info.name = QStringLiteral("SV");
+        bus->addSlaveStation(drive);
+        plc->netWorkConfigurations.push_back(bus);
+
+        // A module with mapped inputs: a variable on the element, one on a
+        // bit below an unmapped element, and an unmapped element.
+        auto module = StoreFixture::description(QStringLiteral("AB_12_1"));
+        module->device.info.name = QStringLiteral("AB-12");
+        auto parameter = std::make_shared<Parameter>();
+        parameter->name = QStringLiteral("Inputs");
+        parameter->attributes.channel = QStringLiteral("input");
+        ParameterIoValueElement start(QStringLiteral("I0"), QStringLiteral("I0"), QString());
+        start.extraText = QStringLiteral("Start");
+        start.ioAddress = QStringLiteral("%IX0.0");
+        ParameterIoValueElement word(QStringLiteral("W1"), QStringLiteral("W1"), QString());
+        ParameterIoValueElement bit(QStringLiteral("B0"), QStringLiteral("B0"), QString());
+        bit.extraText = QStringLiteral("Stop");
+        bit.ioAddress = QStringLiteral("%IX2.0");
+        word.elements.push_back(bit);
+        parameter->ioValueElements = {start, word, ParameterIoValueElement()};
+        auto connector = std::make_shared<Connector>();
+        connector->hostParameterSet.addParameter(parameter);
+        module->device.addConnector(connector);
+        auto expansion = std::make_shared<OutwardExpansionConfiguration>();
+        expansion->hardwareConfiguration = module;
+        plc->addChildConfiguration(expansion);
+
+        m_tree->initProjectTree(m_project);
+        QTreeWidgetItem* device = m_tree->getDeviceNode(QStringLiteral("PLC1"));
+        QTreeWidgetItem* busNode = m_tree->getBusNode(QStringLiteral("PLC1"), QStringLiteral("EtherCAT"),
+                                                      QStringLiteral("Master"));
+        QVERIFY(busNode);
+        QCOMPARE(busNode->text(0), QStringLiteral("EtherCAT_1(EtherCAT Master)"));
+        QVERIFY(busNode->isExpanded());
+        QCOMPARE(childTexts(busNode), QStringList{"Drive(SV)"});
+        QVERIFY(qobject_cast<DeviceConfigurationViewer*>(ZELProjectTreeViewer::nodeInfo(busNode).bindWidget));
+        // The bus menu offers scanning, pasting and deleting.
+        QCOMPARE(menuOf(busNode), (QStringList{"Scanning device", "Paste", "Delete"}));
+
+        QTreeWidgetItem* moduleNode = m_tree->getTreeNodeByName(device, ChildDeviceNode, QStringLiteral("AB_12_1"));
+        QVERIFY(moduleNode);
+        QCOMPARE(moduleNode->text(0), QStringLiteral("AB_12_1(AB-12)"));
+        QCOMPARE(childTexts(moduleNode), (QStringList{"Start (%IX0.0)", "Stop (%IX2.0)"}));
+
+        // The configuration order: device, module, bus, slave.
+        QList<QTreeWidgetItem*> items;
+        m_tree->getDeviceConfigurationItems(device, items);
+        QCOMPARE(items, (QList<QTreeWidgetItem*>{device, moduleNode, busNode, busNode->child(0)}));
+
+        // Refreshing the module's I/O rebuilds its variable nodes.
+        qDeleteAll(moduleNode->takeChildren());
+        m_tree->updateChildDeviceIOSlots(QStringLiteral("plc1"), QStringLiteral("ab_12_1"));
+        QCOMPARE(childTexts(moduleNode), (QStringList{"Start (%IX0.0)", "Stop (%IX2.0)"}));
+    }
+
     // ---- rules -----------------------------------------------------------------------------
 
     void freeStationNumber_data()
