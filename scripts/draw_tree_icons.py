@@ -52,6 +52,9 @@ ICONS = {
     "MenuBar/import.png": ("triangle", (0x00, 0x89, 0x7B)),
     "MenuBar/export.png": ("triangle", (0x39, 0x49, 0xAB)),
     "scandevice.png": ("ring", (0x00, 0x83, 0x8F)),
+    # bus nodes
+    "ProjectTree/com.png": ("bar", (0x6D, 0x4C, 0x41)),
+    "MenuBar/CAN_config.png": ("diamond", (0xAD, 0x14, 0x57)),
     # drive function groups
     "ProjectTree/Overload.png": ("triangle", (0xC6, 0x28, 0x28)),
     "ProjectTree/current_ring.png": ("ring", (0xE5, 0x39, 0x35)),
