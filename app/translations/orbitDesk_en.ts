@@ -5494,6 +5494,14 @@ effect after restarting this application.</translation>
         <source>Download failed</source>
         <translation>Download failed</translation>
     </message>
+    <message>
+        <source>The module %1 is not in the project.</source>
+        <translation>The module %1 is not in the project.</translation>
+    </message>
+    <message>
+        <source>The modules %1 and %2 use the same slot %3.</source>
+        <translation>The modules %1 and %2 use the same slot %3.</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::ZelStudioDockViewer</name>

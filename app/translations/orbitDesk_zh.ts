@@ -5496,6 +5496,14 @@ effect after restarting this application.</source>
         <source>Download failed</source>
         <translation>下载失败</translation>
     </message>
+    <message>
+        <source>The module %1 is not in the project.</source>
+        <translation>模块 %1 不在工程中。</translation>
+    </message>
+    <message>
+        <source>The modules %1 and %2 use the same slot %3.</source>
+        <translation>模块 %1 和 %2 使用了同一个槽位 %3。</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::ZelStudioDockViewer</name>

@@ -354,7 +354,9 @@ public:
     QByteArray calcDeviceParameterMD5(const QList<QTreeWidgetItem*>& items);
     // Empty when the device has no node.
     QByteArray calcDeviceParameterMD5(const QString& deviceName);
-    // Stops at the first node that fails, without the end request.
+    // Stops at the first node that fails, without the end request. Refuses,
+    // naming the module, a module unknown to the project or sharing a slot.
+    QString moduleDownloadProblem(const QString& deviceName, const QList<QTreeWidgetItem*>& items) const;
     bool downloadDeviceParameter(const QString& deviceName, const QList<QTreeWidgetItem*>& items, bool showProgress);
     void calcuDeviceIoAddress(const QList<QTreeWidgetItem*>& items, QWidget* widget);
     // Null restores the default, where each page container downloads its

@@ -8,11 +8,15 @@
 #include "deviceparameterdownload.h"
 #include "commcontroller.h"
 #include "log/log.h"
+#include "projecttreeshared.h"
+#include "store/zelparsermanager.h"
 #include "statemachine.h"
 
 #include <QElapsedTimer>
 
 namespace ZELStudio {
+
+using ProjectTreeShared::store;
 
 bool DeviceParameterDownload::requestStartSetDeviceParameter(const QString&, bool)
 {
@@ -69,9 +73,35 @@ QByteArray ZELProjectTreeViewer::calcDeviceParameterMD5(const QString& deviceNam
     return calcDeviceParameterMD5(items);
 }
 
+QString ZELProjectTreeViewer::moduleDownloadProblem(const QString& deviceName,
+                                                   const QList<QTreeWidgetItem*>& items) const
+{
+    QMap<QString, QString> taken;
+    for (QTreeWidgetItem* item : items) {
+        const ProjectTreeNodeInfo info = nodeInfo(item);
+        if (info.nodeType != ChildDeviceNode)
+            continue;
+        if (!store()->getChildConfiguration(deviceName, info.nodeName))
+            return tr("The module %1 is not in the project.").arg(info.nodeName);
+        const QString slot = store()->getSlotNumByChildConfiguration(deviceName, info.nodeName);
+        if (taken.contains(slot))
+            return tr("The modules %1 and %2 use the same slot %3.").arg(taken.value(slot), info.nodeName, slot);
+        taken.insert(slot, info.nodeName);
+    }
+    return QString();
+}
+
 bool ZELProjectTreeViewer::downloadDeviceParameter(const QString& deviceName, const QList<QTreeWidgetItem*>& items,
                                                    bool showProgress)
 {
+    // A module the project does not know, or two in one slot, would be
+    // left without addresses: refuse rather than send a partial rack.
+    const QString problem = moduleDownloadProblem(deviceName, items);
+    if (!problem.isEmpty()) {
+        if (showCritical)
+            showCritical(this, problem);
+        return false;
+    }
     DeviceParameterDownload& download = *m_parameterDownload;
     download.setDeviceCount(items.size());
     if (!download.requestStartSetDeviceParameter(deviceName, showProgress))

@@ -426,7 +426,7 @@ private slots:
         QList<QTreeWidgetItem*> modules;
         for (int i = 0; i < 4; ++i) {
             auto* module = new QTreeWidgetItem(plc);
-            m_tree->setDataByTreeWidgetItem(module, ChildDeviceNode, QStringLiteral("M%1").arg(i),
+            m_tree->setDataByTreeWidgetItem(module, AxisNode, QStringLiteral("M%1").arg(i),
                                             new QWidget(m_tree.get()));
             modules.append(module);
         }
@@ -474,6 +474,16 @@ private slots:
         // without node.
         QCOMPARE(m_tree->calcDeviceParameterMD5(QStringLiteral("PLC1")), QByteArray());
         QCOMPARE(m_tree->calcDeviceParameterMD5(QStringLiteral("NOPE")), QByteArray());
+
+        // A module the project does not know is named and nothing is sent.
+        auto* ghost = new QTreeWidgetItem(plc);
+        m_tree->setDataByTreeWidgetItem(ghost, ChildDeviceNode, QStringLiteral("Ghost:X"), new QWidget(m_tree.get()));
+        recording->log.clear();
+        infos.clear();
+        m_tree->downloadDeviceParameterSlots(QStringLiteral("PLC1"));
+        QVERIFY(recording->log.isEmpty());
+        QCOMPARE(m_errors, QStringList{"The module Ghost is not in the project."});
+        QCOMPARE(infos, QStringList{"Error|Download failed"});
     }
 
     void unlinkStopsTheTraceBeforeLeavingOnline()
