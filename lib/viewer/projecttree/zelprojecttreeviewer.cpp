@@ -5,6 +5,7 @@
 #include "code/ieccodemanager.h"
 #include "debugmanager.h"
 #include "devicefactory.h"
+#include "deviceconfigurationviewer.h"
 #include "devicefunctionbaseview.h"
 #include "deviceparameterdownload.h"
 #include "hardwareconfiguration.h"
@@ -98,6 +99,9 @@ ZELProjectTreeViewer::~ZELProjectTreeViewer()
 {
     disconnect(m_editStack, &QUndoStack::canUndoChanged, this, &ZELProjectTreeViewer::canUndoChanged);
     m_editStack->clear();
+    // Page containers show their next page while their pages go; the tree
+    // must still be whole then, so they go before the widget teardown.
+    qDeleteAll(findChildren<DeviceConfigurationViewer*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 void ZELProjectTreeViewer::setLibmanagerView(QWidget* view)
