@@ -44,6 +44,19 @@ ICONS = {
     "add.png": ("square", (0x2E, 0x7D, 0x32)),
     "redo.png": ("ring", (0x15, 0x65, 0xC0)),
     "scandevice.png": ("wave", (0x00, 0x83, 0x8F)),
+    # the project tree's pop-up menu
+    "ProjectTree/Edit/add.png": ("square", (0x2E, 0x7D, 0x32)),
+    "ProjectTree/Edit/paste.png": ("bar", (0x54, 0x6E, 0x7A)),
+    "ProjectTree/Edit/copy.png": ("square", (0x15, 0x65, 0xC0)),
+    "ProjectTree/Edit/cut.png": ("triangle", (0x6D, 0x4C, 0x41)),
+    "ProjectTree/Edit/delete.png": ("circle", (0xC6, 0x28, 0x28)),
+    "ProjectTree/Edit/rename.png": ("bar", (0xF5, 0x7C, 0x00)),
+    "MenuBar/openFolder.png": ("square", (0xF9, 0xA8, 0x25)),
+    "MenuBar/import.png": ("triangle", (0x00, 0x89, 0x7B)),
+    "MenuBar/export.png": ("triangle", (0x39, 0x49, 0xAB)),
+    # bus nodes
+    "ProjectTree/com.png": ("bar", (0x6D, 0x4C, 0x41)),
+    "MenuBar/CAN_config.png": ("diamond", (0xAD, 0x14, 0x57)),
     # drive function groups
     "ProjectTree/Overload.png": ("triangle", (0xC6, 0x28, 0x28)),
     "ProjectTree/current_ring.png": ("ring", (0xE5, 0x39, 0x35)),

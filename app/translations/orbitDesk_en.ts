@@ -6576,6 +6576,198 @@ effect after restarting this application.</translation>
         <source>POU rename</source>
         <translation>POU rename</translation>
     </message>
+    <message>
+        <source>Initializing drive function %1</source>
+        <translation>Initializing drive function %1</translation>
+    </message>
+    <message>
+        <source>Master Station</source>
+        <translation>Master Station</translation>
+    </message>
+    <message>
+        <source>Local Slave Station</source>
+        <translation>Local Slave Station</translation>
+    </message>
+    <message>
+        <source>Free Protocol</source>
+        <translation>Free Protocol</translation>
+    </message>
+    <message>
+        <source>No free station number is left on the bus in the range %1 to %2.</source>
+        <translation>No free station number is left on the bus in the range %1 to %2.</translation>
+    </message>
+    <message>
+        <source>No free IP address is left on the bus after %1.</source>
+        <translation>No free IP address is left on the bus after %1.</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Decrypt</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Encrypt</translation>
+    </message>
+    <message>
+        <source>Add device</source>
+        <translation>Add device</translation>
+    </message>
+    <message>
+        <source>Open project folder</source>
+        <translation>Open project folder</translation>
+    </message>
+    <message>
+        <source>Close project</source>
+        <translation>Close project</translation>
+    </message>
+    <message>
+        <source>Add POU</source>
+        <translation>Add POU</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Add data type</source>
+        <translation>Add data type</translation>
+    </message>
+    <message>
+        <source>Paste data type</source>
+        <translation>Paste data type</translation>
+    </message>
+    <message>
+        <source>Add symbol configuration</source>
+        <translation>Add symbol configuration</translation>
+    </message>
+    <message>
+        <source>Set as current device</source>
+        <translation>Set as current device</translation>
+    </message>
+    <message>
+        <source>Delete device</source>
+        <translation>Delete device</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Paste global variable table</source>
+        <translation>Paste global variable table</translation>
+    </message>
+    <message>
+        <source>Cut data type</source>
+        <translation>Cut data type</translation>
+    </message>
+    <message>
+        <source>Copy data type</source>
+        <translation>Copy data type</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Add Folder</translation>
+    </message>
+    <message>
+        <source>Cut global variable table</source>
+        <translation>Cut global variable table</translation>
+    </message>
+    <message>
+        <source>copy global variable table</source>
+        <translation>copy global variable table</translation>
+    </message>
+    <message>
+        <source>Paste POU</source>
+        <translation>Paste POU</translation>
+    </message>
+    <message>
+        <source>Add subroutine</source>
+        <translation>Add subroutine</translation>
+    </message>
+    <message>
+        <source>Add Transition</source>
+        <translation>Add Transition</translation>
+    </message>
+    <message>
+        <source>Add Action</source>
+        <translation>Add Action</translation>
+    </message>
+    <message>
+        <source>Cut POU</source>
+        <translation>Cut POU</translation>
+    </message>
+    <message>
+        <source>Copy POU</source>
+        <translation>Copy POU</translation>
+    </message>
+    <message>
+        <source>AI Gen Content</source>
+        <translation>AI Gen Content</translation>
+    </message>
+    <message>
+        <source>AI Gen POU Comment</source>
+        <translation>AI Gen POU Comment</translation>
+    </message>
+    <message>
+        <source>Scanning device</source>
+        <translation>Scanning device</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Add slave station</source>
+        <translation>Add slave station</translation>
+    </message>
+    <message>
+        <source>Add axis</source>
+        <translation>Add axis</translation>
+    </message>
+    <message>
+        <source>Delete axis</source>
+        <translation>Delete axis</translation>
+    </message>
+    <message>
+        <source>Add cam table</source>
+        <translation>Add cam table</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>EtherCAT master station enabled, this task cannot be deleted</source>
+        <translation>EtherCAT master station enabled, this task cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Motion control axis</source>
+        <translation>Motion control axis</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Download failed</translation>
+    </message>
+    <message>
+        <source>The module %1 is not in the project.</source>
+        <translation>The module %1 is not in the project.</translation>
+    </message>
+    <message>
+        <source>The modules %1 and %2 use the same slot %3.</source>
+        <translation>The modules %1 and %2 use the same slot %3.</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::ZelStudioDockViewer</name>

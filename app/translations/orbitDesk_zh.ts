@@ -6578,6 +6578,198 @@ effect after restarting this application.</source>
         <source>POU rename</source>
         <translation>POU 重命名</translation>
     </message>
+    <message>
+        <source>Initializing drive function %1</source>
+        <translation>正在初始化驱动功能 %1</translation>
+    </message>
+    <message>
+        <source>Master Station</source>
+        <translation>主站</translation>
+    </message>
+    <message>
+        <source>Local Slave Station</source>
+        <translation>本地从站</translation>
+    </message>
+    <message>
+        <source>Free Protocol</source>
+        <translation>自由协议</translation>
+    </message>
+    <message>
+        <source>No free station number is left on the bus in the range %1 to %2.</source>
+        <translation>总线上 %1 到 %2 范围内已没有空闲的站号。</translation>
+    </message>
+    <message>
+        <source>No free IP address is left on the bus after %1.</source>
+        <translation>总线上 %1 之后已没有空闲的 IP 地址。</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>解密</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>加密</translation>
+    </message>
+    <message>
+        <source>Add device</source>
+        <translation>添加设备</translation>
+    </message>
+    <message>
+        <source>Open project folder</source>
+        <translation>打开工程文件夹</translation>
+    </message>
+    <message>
+        <source>Close project</source>
+        <translation>关闭工程</translation>
+    </message>
+    <message>
+        <source>Add POU</source>
+        <translation>添加 POU</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Add data type</source>
+        <translation>添加数据类型</translation>
+    </message>
+    <message>
+        <source>Paste data type</source>
+        <translation>粘贴数据类型</translation>
+    </message>
+    <message>
+        <source>Add symbol configuration</source>
+        <translation>添加符号配置</translation>
+    </message>
+    <message>
+        <source>Set as current device</source>
+        <translation>设为当前设备</translation>
+    </message>
+    <message>
+        <source>Delete device</source>
+        <translation>删除设备</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Paste global variable table</source>
+        <translation>粘贴全局变量表</translation>
+    </message>
+    <message>
+        <source>Cut data type</source>
+        <translation>剪切数据类型</translation>
+    </message>
+    <message>
+        <source>Copy data type</source>
+        <translation>复制数据类型</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>添加文件夹</translation>
+    </message>
+    <message>
+        <source>Cut global variable table</source>
+        <translation>剪切全局变量表</translation>
+    </message>
+    <message>
+        <source>copy global variable table</source>
+        <translation>复制全局变量表</translation>
+    </message>
+    <message>
+        <source>Paste POU</source>
+        <translation>粘贴 POU</translation>
+    </message>
+    <message>
+        <source>Add subroutine</source>
+        <translation>添加子程序</translation>
+    </message>
+    <message>
+        <source>Add Transition</source>
+        <translation>添加转换</translation>
+    </message>
+    <message>
+        <source>Add Action</source>
+        <translation>添加动作</translation>
+    </message>
+    <message>
+        <source>Cut POU</source>
+        <translation>剪切 POU</translation>
+    </message>
+    <message>
+        <source>Copy POU</source>
+        <translation>复制 POU</translation>
+    </message>
+    <message>
+        <source>AI Gen Content</source>
+        <translation>AI 生成内容</translation>
+    </message>
+    <message>
+        <source>AI Gen POU Comment</source>
+        <translation>AI 生成 POU 注释</translation>
+    </message>
+    <message>
+        <source>Scanning device</source>
+        <translation>扫描设备</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Add slave station</source>
+        <translation>添加从站</translation>
+    </message>
+    <message>
+        <source>Add axis</source>
+        <translation>添加轴</translation>
+    </message>
+    <message>
+        <source>Delete axis</source>
+        <translation>删除轴</translation>
+    </message>
+    <message>
+        <source>Add cam table</source>
+        <translation>添加凸轮表</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>EtherCAT master station enabled, this task cannot be deleted</source>
+        <translation>EtherCAT 主站已启用，无法删除此任务</translation>
+    </message>
+    <message>
+        <source>Motion control axis</source>
+        <translation>运动控制轴</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>下载失败</translation>
+    </message>
+    <message>
+        <source>The module %1 is not in the project.</source>
+        <translation>模块 %1 不在工程中。</translation>
+    </message>
+    <message>
+        <source>The modules %1 and %2 use the same slot %3.</source>
+        <translation>模块 %1 和 %2 使用了同一个槽位 %3。</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::ZelStudioDockViewer</name>

@@ -5,6 +5,9 @@
 #include "code/ieccodemanager.h"
 #include "debugmanager.h"
 #include "devicefactory.h"
+#include "deviceconfigurationviewer.h"
+#include "devicefunctionbaseview.h"
+#include "deviceparameterdownload.h"
 #include "hardwareconfiguration.h"
 #include "libmanagerviewer.h"
 #include "log/log.h"
@@ -41,6 +44,10 @@ std::function<bool(QWidget*, const QString&, const QString&)> ZELProjectTreeView
     };
 std::function<void(QWidget*, const QString&)> ZELProjectTreeViewer::showCritical =
     [](QWidget* parent, const QString& text) { QMessageBox::critical(parent, QString(), text, QMessageBox::Ok); };
+std::function<void(QWidget*, const QString&, const QString&)> ZELProjectTreeViewer::showInformation =
+    [](QWidget* parent, const QString& title, const QString& text) {
+        QMessageBox::information(parent, title, text, QMessageBox::Ok);
+    };
 std::function<bool(QWidget*, const QString&, const QStringList&, QString&)>
     ZELProjectTreeViewer::chooseFunctionBlockInstance =
         [](QWidget* parent, const QString& fbName, const QStringList& instances, QString& chosen) {
@@ -54,6 +61,7 @@ std::function<void(const QUrl&)> ZELProjectTreeViewer::openUrl = [](const QUrl& 
 
 ZELProjectTreeViewer::ZELProjectTreeViewer(QWidget* parent)
     : QTreeWidget(parent)
+    , m_parameterDownload(std::make_shared<DeviceParameterDownload>())
 {
     qRegisterMetaType<ProjectTreeNodeInfo>("ZELStudio::SProjectTreeNodeInfo");
     m_editStack = new QUndoStack(this);
@@ -83,6 +91,7 @@ ZELProjectTreeViewer::ZELProjectTreeViewer(QWidget* parent)
     setDropIndicatorShown(true);
     setDragDropMode(QAbstractItemView::DragDrop);
     connect(this, &QTreeWidget::itemDoubleClicked, this, &ZELProjectTreeViewer::treeItemDoubleClicked);
+    connect(this, &QWidget::customContextMenuRequested, this, &ZELProjectTreeViewer::showTreeRightMenu);
     connect(this, &ZELProjectTreeViewer::gotoMapSectionVarViewer, this, &ZELProjectTreeViewer::showVarManageErrLine);
 }
 
@@ -90,6 +99,9 @@ ZELProjectTreeViewer::~ZELProjectTreeViewer()
 {
     disconnect(m_editStack, &QUndoStack::canUndoChanged, this, &ZELProjectTreeViewer::canUndoChanged);
     m_editStack->clear();
+    // Page containers show their next page while their pages go; the tree
+    // must still be whole then, so they go before the widget teardown.
+    qDeleteAll(findChildren<DeviceConfigurationViewer*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 void ZELProjectTreeViewer::setLibmanagerView(QWidget* view)
@@ -443,20 +455,27 @@ void ZELProjectTreeViewer::expandNode(QTreeWidgetItem* item, bool recursive)
 QTreeWidgetItem* ZELProjectTreeViewer::findLayoutWindowTreeItem(LayoutWindowType type) const
 {
     // The script and terminal windows are drive-function pages told apart
-    // by their module type; those pages come with the drive-function area.
+    // by their function id; the others by the node kind.
     static const QMap<int, int> kinds{{Oscilloscope, OscilloscopeNode}, {Jog, JogNode},
                                       {ParameterMonitor, ParameterMonitorNode}};
+    static const QMap<int, int> functions{{DriveScript, 60024}, {Terminal, 60021}};
     QTreeWidgetItem* start = m_currentDeviceItem;
     if (!start && m_projectItem)
         start = m_projectItem->child(0);
-    if (!start || !kinds.contains(type))
+    if (!start || !(kinds.contains(type) || functions.contains(type)))
         return nullptr;
+    const auto matches = [type](const ProjectTreeNodeInfo& info) {
+        if (kinds.contains(type))
+            return info.nodeType == kinds.value(type);
+        const auto* page = qobject_cast<DeviceFunctionBaseView*>(info.bindWidget);
+        return page && page->getModuleType() == functions.value(type);
+    };
     // Breadth first: an item before its children, children in order.
     QList<QTreeWidgetItem*> queue{start};
     while (!queue.isEmpty()) {
         QTreeWidgetItem* item = queue.takeFirst();
         const ProjectTreeNodeInfo info = nodeInfo(item);
-        if (info.bindWidget && info.nodeType == kinds.value(type))
+        if (info.bindWidget && matches(info))
             return item;
         for (int i = 0; i < item->childCount(); ++i)
             queue.append(item->child(i));

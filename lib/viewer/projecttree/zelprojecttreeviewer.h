@@ -28,6 +28,8 @@
 #include <map>
 #include <memory>
 
+class QAction;
+class QMenu;
 class QUndoCommand;
 class QUndoStack;
 
@@ -42,6 +44,7 @@ class VariableManager;
 namespace ZELStudio {
 
 class Configuration;
+class DeviceParameterDownload;
 class CustomDataTypeList;
 class DeviceConfigurationViewer;
 class DeviceHardwareCatalogViewer;
@@ -111,6 +114,8 @@ public:
     // A Yes/No question; true for Yes.
     static std::function<bool(QWidget* parent, const QString& title, const QString& text)> askYesNo;
     static std::function<void(QWidget* parent, const QString& text)> showCritical;
+    // An information box with an OK button.
+    static std::function<void(QWidget* parent, const QString& title, const QString& text)> showInformation;
     static std::function<void(const QUrl& url)> openUrl;
     // Picks one instance of a function block while online; true with the
     // choice when accepted.
@@ -255,8 +260,108 @@ public:
     QTreeWidgetItem* initBusProtocolNode(QTreeWidgetItem* device, std::shared_ptr<NetWorkConfiguration> network,
                                          int kind);
     QTreeWidgetItem* initBusSlaveNode(QTreeWidgetItem* bus, std::shared_ptr<HardwareConfiguration> slave, int kind);
+
+    // ---- drive-function nodes (zelprojecttreeviewer_functionnodes.cpp)
+    // One node per drive function the description marks as shown, bound
+    // to its page; below a device node sorted into the group folders of
+    // the drive-function tree file, group folders first.
     void initTreeFunctionNode(QTreeWidgetItem* device, std::shared_ptr<HardwareConfiguration> main);
-    void calcuIoAddressSlots(const QString& deviceName, QWidget* page);
+    QTreeWidgetItem* ensureDeviceFunctionAttachParent(QTreeWidgetItem* device, const QString& functionType);
+    QTreeWidgetItem* ensureDeviceFunctionGroupItem(QTreeWidgetItem* parent, const QString& groupId);
+    void finalizeDeviceFunctionGroupOrder(QTreeWidgetItem* device);
+    // The node kind of a drive function id; any other id is a plain
+    // drive-function node.
+    static int deviceFunctionNodeKind(int functionId);
+
+    // ---- hardware rules (zelprojecttreeviewer_hardwareutils.cpp)
+    // Bits of a "std:" type of a device description; 0 for any other.
+    static int getDataTypeSize(QString type);
+    // The address size letter of a bit count ("X", "B", "W", "D", "L").
+    static QString getDataTypeString(int bits);
+    static unsigned calc_align(unsigned value, unsigned alignment);
+    // "Modbus", "CANopen" or nothing, then the role text with a blank.
+    static QString getBusProtocolShowName(const QString& protocolName, const QString& protocolType);
+    // The first free station number in [minimum, maximum] after the taken
+    // ones; when all are taken the maximum itself, which is then taken.
+    static int freeStationNumber(const QList<int>& taken, int maximum, int minimum);
+    static int calcSlaveStationNum(std::shared_ptr<NetWorkConfiguration> network, int maximum, int minimum);
+    // A name no axis node under item bears (case ignored): name, else
+    // baseName_1, baseName_2 ...
+    QString getAxisName(QTreeWidgetItem* item, const QString& name, const QString& baseName) const;
+    // MD5 over: u16 count, then per item u32 address, u32 length + 8 and
+    // the data, all little-endian; empty for no items.
+    static QByteArray deviceParameterDigest(const QList<QPair<quint32, QByteArray>>& items);
+    // The clash rules of a pasted bus slave: name_n, the enable address
+    // counted up, the last part of the IP address counted up (empty when
+    // it would pass 255).
+    static QString freeSlaveName(const QString& name, const QSet<QString>& names);
+    static int freeEnableAddress(int address, const QSet<int>& taken);
+    static QString freeIpAddress(const QString& address, const QSet<QString>& taken);
+    // Renames and renumbers a fresh copy of a slave so it joins bus
+    // without clashes. Refuses (message, false, copy unchanged) when the
+    // station range or the IP network has no free value left.
+    // The first bus node under the device whose sub-name reads
+    // "<protocol>_<type>" (case ignored).
+    QTreeWidgetItem* getBusNode(const QString& deviceName, const QString& protocolName,
+                                const QString& protocolType) const;
+    // False, after telling the user, for the EtherCAT bus task of a device
+    // with an EtherCAT master.
+    bool isCanDeleteEtherCATTaskNode(QTreeWidgetItem* item);
+    bool pasteSlaveStationConflictCheck(const QString& deviceName, std::shared_ptr<NetWorkConfiguration> bus,
+                                        std::shared_ptr<HardwareConfiguration> slave);
+
+    // ---- the pop-up menu (zelprojecttreeviewer_menus.cpp)
+    // One entry of a node's menu: a command slot of the tree, or, with a
+    // delete kind, the common delete slot.
+    struct TreeMenuEntry
+    {
+        QString text;
+        QString icon;
+        const char* slot = nullptr;
+        int deleteKind = -1;
+        bool separatorAfter = false;
+    };
+    // The entries a node of this kind offers now; objects missing from the
+    // store offer none.
+    QVector<TreeMenuEntry> rightMenuEntries(int kind, const ProjectTreeNodeInfo& info);
+    void showRightMenu(int kind, ProjectTreeNodeInfo info);
+    // Runs the menu and returns the chosen action (tests pick one).
+    static std::function<QAction*(QMenu* menu)> runRightMenu;
+
+    // ---- bus and module nodes (zelprojecttreeviewer_busnodes.cpp)
+    // A module node ("<name>(<model>)") inserted at index (-1 appends),
+    // with its mapped I/O variables below it.
+    QTreeWidgetItem* initChildDeviceNode(QTreeWidgetItem* parent, std::shared_ptr<HardwareConfiguration> module,
+                                         int index);
+    void initChildDeviceIoNode(QTreeWidgetItem* module, std::shared_ptr<HardwareConfiguration> description);
+    // "<variable> (<address>)".
+    QTreeWidgetItem* addChildDeviceIoNode(QTreeWidgetItem* module, const QString& variable, const QString& address);
+
+    // ---- axis nodes (zelprojecttreeviewer_axisnodes.cpp)
+    // "<axis>(<model>_<number>)", with ": <drive>" before the closing
+    // bracket when the axis is bound to a drive.
+    static QString axisNodeText(std::shared_ptr<HardwareConfiguration> axis);
+    QTreeWidgetItem* initAxisNode(QTreeWidgetItem* parent, std::shared_ptr<HardwareConfiguration> axis);
+    // Axis nodes ascending by axis number; a second node of a number keeps
+    // its place.
+    void sortAxisNodeByAxisNum(QTreeWidgetItem* parent);
+
+    // ---- the configuration as one whole (zelprojecttreeviewer_deviceparams.cpp)
+    // The device, its local I/O, its modules, its buses, their slaves, the
+    // buses of its boards, their slaves and its axes: the order of I/O
+    // addresses, the digest and the download.
+    void getDeviceConfigurationItems(QTreeWidgetItem* device, QList<QTreeWidgetItem*>& out) const;
+    QByteArray calcDeviceParameterMD5(const QList<QTreeWidgetItem*>& items);
+    // Empty when the device has no node.
+    QByteArray calcDeviceParameterMD5(const QString& deviceName);
+    // Stops at the first node that fails, without the end request. Refuses,
+    // naming the module, a module unknown to the project or sharing a slot.
+    QString moduleDownloadProblem(const QString& deviceName, const QList<QTreeWidgetItem*>& items) const;
+    bool downloadDeviceParameter(const QString& deviceName, const QList<QTreeWidgetItem*>& items, bool showProgress);
+    void calcuDeviceIoAddress(const QList<QTreeWidgetItem*>& items, QWidget* widget);
+    // Null restores the default, where each page container downloads its
+    // own pages.
+    void setParameterDownload(std::shared_ptr<DeviceParameterDownload> download);
 
     // ---- programming nodes
     void initDataTypeNode(QTreeWidgetItem* device, std::shared_ptr<Configuration> configuration);
@@ -390,8 +495,6 @@ public:
     void checkMCDeviceEtherCATConfig(const QString&) {}
     void captureMonitorVarPos() {}
     void captureMonitorVarPosAll() {}
-    void linkDevice(const QString&) {}
-    void unlinkDevice(const QString&) {}
 
     // ---- adding and deleting (zelprojecttreeviewer_edit.cpp)
     // "Are you sure you want to delete this object?" answered Yes.
@@ -521,12 +624,14 @@ public:
     void refreshTaskEditors(QTreeWidgetItem* device);
 
     // STAND-INS of the tree hardware share: the device's configuration
-    // pages show the high-speed ports interrupt tasks use, the EtherCAT
-    // page offers the tasks for its bus cycle, and the variable management
-    // page shows whether a device has global lists.
+    // pages show the high-speed ports interrupt tasks use and the EtherCAT
+    // page offers the tasks for its bus cycle (the page container has no
+    // such refresh yet).
     void homeChangeSlots(const QString&) {}
     void updateEtherCATBusCycleTaskOption(const QString&) {}
-    void setGlobalVarListShowState(QTreeWidgetItem*) {}
+    // The device's global variable list folder shows only when it holds
+    // lists or folders.
+    void setGlobalVarListShowState(QTreeWidgetItem* deviceNode);
 
     // Stops the drive functions that run on the device, each only while
     // its run flag on the signal bus is set (before a logout).
@@ -534,6 +639,13 @@ public:
     bool stopTrace();
 
 public slots:
+    void calcuIoAddressSlots(const QString& deviceName, QWidget* page = nullptr);
+    void updateChildDeviceIOSlots(const QString& deviceName, const QString& childDeviceName);
+    void updateAxisNumToProjectViewSlot(const QString& deviceName, const QString& axisName);
+    void downloadDeviceParameterSlots(const QString& deviceName);
+    void linkDevice(const QString& deviceName);
+    void unlinkDevice(const QString& deviceName);
+    void onHeartEnableSlot(bool enable) { emit onHeartEnableSig(enable); }
     void treeItemDoubleClicked(QTreeWidgetItem* item, int column);
     void selectCurrentDeviceNode(QString deviceName);
     void setCurrentDevice();
@@ -685,6 +797,8 @@ signals:
     void onDeleteDevice(QString deviceName);
     void updateDeviceNameToVarManage(QString& deviceName);
     void stopTraceSig();
+    // The link status widget shows or hides its heartbeat.
+    void onHeartEnableSig(bool enable);
     void stopMechanicalCharacteristicsAnalysisSig(QString deviceName);
     void stopAutoTuneSig(QString deviceName);
     void stopOscCollectSig(QString deviceName);
@@ -705,7 +819,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
+private slots:
+    void showTreeRightMenu(const QPoint& point);
+
 private:
+    void folderMenuEntries(QVector<TreeMenuEntry>& entries);
+    // A page container for description under parent, its device taken
+    // from parent, with the connections every container needs.
+    DeviceConfigurationViewer* createPageContainer(QTreeWidgetItem* parent,
+                                                   std::shared_ptr<HardwareConfiguration> description);
     void removeSubtree(QTreeWidgetItem* item, bool announce);
     void handleChildItem(QTreeWidgetItem* item, bool add);
     void closeWidgets(QTreeWidgetItem* item, bool forgetCode);
@@ -815,6 +937,8 @@ private:
     QBrush m_savedDeviceBackground;
     bool m_deviceBackgroundSaved = false;
     QHash<QString, QIcon> m_icons;
+    QMenu* m_rightMenu = nullptr;
+    std::shared_ptr<DeviceParameterDownload> m_parameterDownload;
 };
 
 } // namespace ZELStudio

@@ -35,24 +35,8 @@ void ZELProjectTreeViewer::initSpeedLoopNode(QTreeWidgetItem*, std::shared_ptr<C
 void ZELProjectTreeViewer::initPositionLoopNode(QTreeWidgetItem*, std::shared_ptr<Configuration>) {}
 void ZELProjectTreeViewer::initJogNode(QTreeWidgetItem*, std::shared_ptr<Configuration>) {}
 void ZELProjectTreeViewer::initSymbolConfigurationNode(QTreeWidgetItem*, std::shared_ptr<Configuration>) {}
-void ZELProjectTreeViewer::initAxisPoolNode(QTreeWidgetItem*, std::shared_ptr<Configuration>) {}
 void ZELProjectTreeViewer::initCamDataSetNode(QTreeWidgetItem*, std::shared_ptr<Configuration>) {}
 void ZELProjectTreeViewer::initHMIViewNode(QTreeWidgetItem*, std::shared_ptr<Configuration>) {}
-void ZELProjectTreeViewer::initOutwardExpansionNode(QTreeWidgetItem*, std::shared_ptr<Configuration>) {}
 
-QTreeWidgetItem* ZELProjectTreeViewer::initBusProtocolNode(QTreeWidgetItem*, std::shared_ptr<NetWorkConfiguration>,
-                                                           int)
-{
-    return nullptr;
-}
-
-QTreeWidgetItem* ZELProjectTreeViewer::initBusSlaveNode(QTreeWidgetItem*, std::shared_ptr<HardwareConfiguration>,
-                                                        int)
-{
-    return nullptr;
-}
-
-void ZELProjectTreeViewer::initTreeFunctionNode(QTreeWidgetItem*, std::shared_ptr<HardwareConfiguration>) {}
-void ZELProjectTreeViewer::calcuIoAddressSlots(const QString&, QWidget*) {}
 
 } // namespace ZELStudio

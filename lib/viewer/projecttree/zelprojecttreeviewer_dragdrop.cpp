@@ -341,6 +341,8 @@ void ZELProjectTreeViewer::commonDeleteObjectSlot(int objType)
         {SymbolConfigNode, &ZELProjectTreeViewer::deleteSymbolConfiguration},
     };
     const auto found = deletes.constFind(objType);
+    if (objType == TaskNode && !isCanDeleteEtherCATTaskNode(currentItem()))
+        return;
     if (found != deletes.cend() && isContinueDeleteObject())
         (this->*found.value())();
 }

@@ -1,0 +1,179 @@
+// A PLC's configuration as one whole: the nodes whose page containers make
+// it up, in the fixed order used for I/O addresses, the digest and the
+// download; and going online and offline with it.
+
+#include "zelprojecttreeviewer.h"
+
+#include "deviceconfigurationviewer.h"
+#include "deviceparameterdownload.h"
+#include "commcontroller.h"
+#include "log/log.h"
+#include "projecttreeshared.h"
+#include "store/zelparsermanager.h"
+#include "statemachine.h"
+
+#include <QElapsedTimer>
+
+namespace ZELStudio {
+
+using ProjectTreeShared::store;
+
+bool DeviceParameterDownload::requestStartSetDeviceParameter(const QString&, bool)
+{
+    return true;
+}
+
+bool DeviceParameterDownload::requestSetDeviceParameter(QWidget* container, int, bool)
+{
+    auto* pages = qobject_cast<DeviceConfigurationViewer*>(container);
+    return !pages || pages->download();
+}
+
+bool DeviceParameterDownload::requestEndSetDeviceParameter(const QString&, bool)
+{
+    return true;
+}
+
+void ZELProjectTreeViewer::setParameterDownload(std::shared_ptr<DeviceParameterDownload> download)
+{
+    m_parameterDownload = download ? download : std::make_shared<DeviceParameterDownload>();
+}
+
+void ZELProjectTreeViewer::getDeviceConfigurationItems(QTreeWidgetItem* device, QList<QTreeWidgetItem*>& out) const
+{
+    out.clear();
+    if (!device)
+        return;
+    out.append(device);
+    for (int kind : {int(LocalIoNode), int(ChildDeviceNode), int(BusProtocolNode), int(BusSlaveNode),
+                     int(ExpansionBusNode), int(ExpansionSlaveNode), int(AxisNode)}) {
+        QList<QTreeWidgetItem*> found;
+        getItemsByType(device, kind, found);
+        out.append(found);
+    }
+}
+
+QByteArray ZELProjectTreeViewer::calcDeviceParameterMD5(const QList<QTreeWidgetItem*>& items)
+{
+    QList<QPair<quint32, QByteArray>> data;
+    for (QTreeWidgetItem* item : items) {
+        if (auto* pages = qobject_cast<DeviceConfigurationViewer*>(nodeInfo(item).bindWidget))
+            data.append(pages->getDownloadInfo());
+    }
+    return deviceParameterDigest(data);
+}
+
+QByteArray ZELProjectTreeViewer::calcDeviceParameterMD5(const QString& deviceName)
+{
+    QTreeWidgetItem* device = getDeviceNode(deviceName);
+    if (!device)
+        return QByteArray();
+    QList<QTreeWidgetItem*> items;
+    getDeviceConfigurationItems(device, items);
+    return calcDeviceParameterMD5(items);
+}
+
+QString ZELProjectTreeViewer::moduleDownloadProblem(const QString& deviceName,
+                                                   const QList<QTreeWidgetItem*>& items) const
+{
+    QMap<QString, QString> taken;
+    for (QTreeWidgetItem* item : items) {
+        const ProjectTreeNodeInfo info = nodeInfo(item);
+        if (info.nodeType != ChildDeviceNode)
+            continue;
+        if (!store()->getChildConfiguration(deviceName, info.nodeName))
+            return tr("The module %1 is not in the project.").arg(info.nodeName);
+        const QString slot = store()->getSlotNumByChildConfiguration(deviceName, info.nodeName);
+        if (taken.contains(slot))
+            return tr("The modules %1 and %2 use the same slot %3.").arg(taken.value(slot), info.nodeName, slot);
+        taken.insert(slot, info.nodeName);
+    }
+    return QString();
+}
+
+bool ZELProjectTreeViewer::downloadDeviceParameter(const QString& deviceName, const QList<QTreeWidgetItem*>& items,
+                                                   bool showProgress)
+{
+    // A module the project does not know, or two in one slot, would be
+    // left without addresses: refuse rather than send a partial rack.
+    const QString problem = moduleDownloadProblem(deviceName, items);
+    if (!problem.isEmpty()) {
+        if (showCritical)
+            showCritical(this, problem);
+        return false;
+    }
+    DeviceParameterDownload& download = *m_parameterDownload;
+    download.setDeviceCount(items.size());
+    if (!download.requestStartSetDeviceParameter(deviceName, showProgress))
+        return false;
+    int count = 0;
+    for (QTreeWidgetItem* item : items) {
+        QWidget* container = nodeInfo(item).bindWidget;
+        if (!container)
+            continue;
+        if (!download.requestSetDeviceParameter(container, ++count, showProgress))
+            return false;
+    }
+    return download.requestEndSetDeviceParameter(deviceName, showProgress);
+}
+
+void ZELProjectTreeViewer::downloadDeviceParameterSlots(const QString& deviceName)
+{
+    QTreeWidgetItem* device = getDeviceNode(deviceName);
+    if (!device)
+        return;
+    QList<QTreeWidgetItem*> items;
+    getDeviceConfigurationItems(device, items);
+    if (!downloadDeviceParameter(deviceName, items, true) && showInformation)
+        showInformation(this, tr("Error"), tr("Download failed"));
+}
+
+void ZELProjectTreeViewer::calcuDeviceIoAddress(const QList<QTreeWidgetItem*>& items, QWidget* widget)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (QTreeWidgetItem* item : items) {
+        if (auto* pages = qobject_cast<DeviceConfigurationViewer*>(nodeInfo(item).bindWidget))
+            pages->calcuIoAddress(widget);
+    }
+    ZELLogger::writeLogInfo(quint64(timer.elapsed()), QStringLiteral("calcuDeviceIoAddress"), 1);
+}
+
+void ZELProjectTreeViewer::calcuIoAddressSlots(const QString& deviceName, QWidget* page)
+{
+    QTreeWidgetItem* device = getDeviceNode(deviceName);
+    if (!device)
+        return;
+    QList<QTreeWidgetItem*> items;
+    getDeviceConfigurationItems(device, items);
+    calcuDeviceIoAddress(items, page);
+}
+
+void ZELProjectTreeViewer::linkDevice(const QString& deviceName)
+{
+    QTreeWidgetItem* device = getDeviceNode(deviceName);
+    auto* pages = qobject_cast<DeviceConfigurationViewer*>(nodeInfo(device).bindWidget);
+    if (!pages)
+        return;
+    pages->linkDevice(deviceName);
+    emit updateDeviceState();
+}
+
+void ZELProjectTreeViewer::unlinkDevice(const QString& deviceName)
+{
+    QTreeWidgetItem* device = getDeviceNode(deviceName);
+    auto* pages = qobject_cast<DeviceConfigurationViewer*>(nodeInfo(device).bindWidget);
+    if (!pages)
+        return;
+    // What runs against the device reads through the link that is about
+    // to go: stop it first, then leave online and drop queued commands.
+    stopActivities(deviceName);
+    emit onHeartEnableSig(true);
+    if (ZELDebugger::StateMachine::sm_pInstance)
+        ZELDebugger::StateMachine::sm_pInstance->runMachine(ZELDebugger::StateMachine::LeaveOnline);
+    if (ZELDebugger::CommController::sm_pInstance)
+        ZELDebugger::CommController::sm_pInstance->clearAllCommand(deviceName);
+    pages->unlinkDevice(deviceName);
+}
+
+} // namespace ZELStudio
