@@ -47,20 +47,12 @@ inline std::shared_ptr<Parameter> addSection(const std::shared_ptr<HardwareConfi
     return parameter;
 }
 
+// An enumeration of (value, text) options stored as base.
 inline void addEnum(const std::shared_ptr<HardwareConfiguration>& d, const QString& name, const QString& base,
                     const QList<QPair<QString, QString>>& options)
 {
-    auto enumeration = std::make_shared<EnumExtendType>();
-    enumeration->name = name;
-    enumeration->baseType = base;
-    for (const auto& option : options) {
-        auto value = std::make_shared<EnumValueDesc>();
-        value->identifier = option.second;
-        value->value = option.first;
-        value->visibleName = option.second;
-        enumeration->addEnumValue(value);
-    }
-    d->typeNode.addBaseExtendType(enumeration);
+    PageFixture::enumerate(d, QString(), QString(), name, options);
+    extendTypeCast<EnumExtendType>(d->typeNode.extendTypes.value(name))->baseType = base;
 }
 
 inline void addRange(const std::shared_ptr<HardwareConfiguration>& d, const QString& name, const QString& minimum,
