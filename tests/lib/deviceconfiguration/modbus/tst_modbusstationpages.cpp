@@ -13,6 +13,7 @@
 #include "devicefactory.h"
 #include "ibasedevice.h"
 #include "ipAddress.h"
+#include "parsefixtures.h"
 #include "quietperiod.h"
 
 #include <QComboBox>
@@ -65,6 +66,20 @@ QList<Item> masterItems(const QString& baud, const QString& parity, const QStrin
 {
     return serialLine(baud, parity, mode, QStringLiteral("8"), stopBits)
            << Item{"FrameIntervalTime", "std:UINT", interval, ""};
+}
+
+// Puts the types and parameters of a description read from the test device
+// library into a fixture's project device.
+bool adopt(const std::shared_ptr<HardwareConfiguration>& into, const QString& folder)
+{
+    const auto read = ParseFixtures::loadDescription(folder);
+    if (!read || read->device.connectors.empty())
+        return false;
+    for (auto it = read->typeNode.extendTypes.cbegin(); it != read->typeNode.extendTypes.cend(); ++it)
+        into->typeNode.extendTypes.insert(it.key(), it.value());
+    for (const auto& parameter : read->device.connectors.front()->hostParameterSet.parameters)
+        into->device.connectors.front()->hostParameterSet.addParameter(parameter);
+    return true;
 }
 
 } // namespace
@@ -575,6 +590,28 @@ private slots:
                  QStringList{"1000:80 25 00 00 00 01 01 00 00 00 0a 00 14 00 05 00"});
         QCOMPARE(f->value(kFree, "DataBit"), QStringLiteral("9"));
         QVERIFY(page.upload());
+    }
+
+    void descriptionsFromTheDeviceLibrary()
+    {
+        Fixture<ModbusMasterStationConfigViewer> master("libmaster", QStringLiteral("PLC"), lanLink());
+        QVERIFY(adopt(master.description, QStringLiteral("Modbus/VT-MBM/1.0")));
+        master.bindToSimulator();
+        master.page().loadData();
+        QCOMPARE(child<QComboBox>(master.page(), "comboBoxBaud")->currentText(), QStringLiteral("9600"));
+        QCOMPARE(child<QSpinBox>(master.page(), "spinBoxIntercal")->value(), 4);
+        master.page().saveData();
+        QVERIFY(master.page().download());
+        QCOMPARE(writes(*master.memory), QStringList{"1100:80 25 00 00 00 00 01 01 04 00"});
+
+        Fixture<ModbusTcpSlaveStationConfigViewer> slave("libslave", QStringLiteral("PLC"), lanLink());
+        QVERIFY(adopt(slave.description, QStringLiteral("Modbus/VT-MBTS/1.0")));
+        slave.bindToSimulator();
+        slave.page().loadData();
+        slave.page().saveData();
+        QVERIFY(slave.page().download());
+        QCOMPARE(writes(*slave.memory), (QStringList{"3000:c0 a8 01 14", "3004:f6 01", "3006:01", "3008:f4 01",
+                                                     "300c:00 00 00 00"}));
     }
 
 private:
