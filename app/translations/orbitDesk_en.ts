@@ -4387,6 +4387,142 @@ from online device</translation>
     </message>
 </context>
 <context>
+    <name>ZELStudio::ModbusFreeProtocolConfigViewer</name>
+    <message>
+        <source>Free protocol configuration</source>
+        <translation>Free protocol configuration</translation>
+    </message>
+    <message>
+        <source>Cache region type</source>
+        <translation>Cache region type</translation>
+    </message>
+    <message>
+        <source>Receive data start address</source>
+        <translation>Receive data start address</translation>
+    </message>
+    <message>
+        <source>Maximum receive length</source>
+        <translation>Maximum receive length</translation>
+    </message>
+    <message>
+        <source>Send data start address</source>
+        <translation>Send data start address</translation>
+    </message>
+    <message>
+        <source>Maximum send length</source>
+        <translation>Maximum send length</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Sending buffer conflicts with receiving buffer</source>
+        <translation>Sending buffer conflicts with receiving buffer</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::ModbusLocalSlaveStationConfigViewer</name>
+    <message>
+        <source>Station No</source>
+        <translation>Station No</translation>
+    </message>
+    <message>
+        <source>Frame Interval</source>
+        <translation>Frame Interval</translation>
+    </message>
+    <message>
+        <source>Modbus slave station config</source>
+        <translation>Modbus slave station config</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::ModbusMasterStationConfigViewer</name>
+    <message>
+        <source>Frame Interval</source>
+        <translation>Frame Interval</translation>
+    </message>
+    <message>
+        <source>Modbus master station config</source>
+        <translation>Modbus master station config</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::ModbusSlaveStationConfigViewer</name>
+    <message>
+        <source>Slave station number</source>
+        <translation>Slave station number</translation>
+    </message>
+    <message>
+        <source>Modbus RTU/ASCII</source>
+        <translation>Modbus RTU/ASCII</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Timeout</translation>
+    </message>
+    <message>
+        <source>Slave enable variable</source>
+        <translation>Slave enable variable</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::ModbusStationPage</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The module %1 has no configuration address for slot %2</source>
+        <translation>The module %1 has no configuration address for slot %2</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::ModbusTcpLocalSlaveStationConfigViewer</name>
+    <message>
+        <source>Modbus TCP</source>
+        <translation>Modbus TCP</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::ModbusTcpMasterStationConfigViewer</name>
+    <message>
+        <source>Frame Interval</source>
+        <translation>Frame Interval</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::ModbusTcpSlaveStationConfigViewer</name>
+    <message>
+        <source>Modbus TCP</source>
+        <translation>Modbus TCP</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Slave station number</source>
+        <translation>Slave station number</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Timeout</translation>
+    </message>
+    <message>
+        <source>Slave enable variable</source>
+        <translation>Slave enable variable</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::NavigationFooterWidget</name>
     <message>
         <source>Previous step</source>
@@ -4971,6 +5107,33 @@ from online device</translation>
     <message>
         <source>Select Ethernet Adapters</source>
         <translation>Select Ethernet Adapters</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::SerialStationPage</name>
+    <message>
+        <source>Serial port config</source>
+        <translation>Serial port config</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Baud rate</translation>
+    </message>
+    <message>
+        <source>Parity bits</source>
+        <translation>Parity bits</translation>
+    </message>
+    <message>
+        <source>Data bits</source>
+        <translation>Data bits</translation>
+    </message>
+    <message>
+        <source>Stop bits</source>
+        <translation>Stop bits</translation>
+    </message>
+    <message>
+        <source>Transfer mode</source>
+        <translation>Transfer mode</translation>
     </message>
 </context>
 <context>

@@ -4387,6 +4387,142 @@ from online device</source>
     </message>
 </context>
 <context>
+    <name>ZELStudio::ModbusFreeProtocolConfigViewer</name>
+    <message>
+        <source>Free protocol configuration</source>
+        <translation>自由协议配置</translation>
+    </message>
+    <message>
+        <source>Cache region type</source>
+        <translation>缓存区类型</translation>
+    </message>
+    <message>
+        <source>Receive data start address</source>
+        <translation>接收数据起始地址</translation>
+    </message>
+    <message>
+        <source>Maximum receive length</source>
+        <translation>最大接收长度</translation>
+    </message>
+    <message>
+        <source>Send data start address</source>
+        <translation>发送数据起始地址</translation>
+    </message>
+    <message>
+        <source>Maximum send length</source>
+        <translation>最大发送长度</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Sending buffer conflicts with receiving buffer</source>
+        <translation>发送缓冲区与接收缓冲区冲突</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::ModbusLocalSlaveStationConfigViewer</name>
+    <message>
+        <source>Station No</source>
+        <translation>站号</translation>
+    </message>
+    <message>
+        <source>Frame Interval</source>
+        <translation>帧间隔</translation>
+    </message>
+    <message>
+        <source>Modbus slave station config</source>
+        <translation>Modbus从站配置</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::ModbusMasterStationConfigViewer</name>
+    <message>
+        <source>Frame Interval</source>
+        <translation>帧间隔</translation>
+    </message>
+    <message>
+        <source>Modbus master station config</source>
+        <translation>Modbus主站配置</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::ModbusSlaveStationConfigViewer</name>
+    <message>
+        <source>Slave station number</source>
+        <translation>从站站号</translation>
+    </message>
+    <message>
+        <source>Modbus RTU/ASCII</source>
+        <translation>Modbus RTU/ASCII</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>超时时间</translation>
+    </message>
+    <message>
+        <source>Slave enable variable</source>
+        <translation>从站使能变量</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::ModbusStationPage</name>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The module %1 has no configuration address for slot %2</source>
+        <translation>模块%1在槽号%2处没有组态地址</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::ModbusTcpLocalSlaveStationConfigViewer</name>
+    <message>
+        <source>Modbus TCP</source>
+        <translation>Modbus TCP</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::ModbusTcpMasterStationConfigViewer</name>
+    <message>
+        <source>Frame Interval</source>
+        <translation>帧间隔</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::ModbusTcpSlaveStationConfigViewer</name>
+    <message>
+        <source>Modbus TCP</source>
+        <translation>Modbus TCP</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Slave station number</source>
+        <translation>从站站号</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>超时时间</translation>
+    </message>
+    <message>
+        <source>Slave enable variable</source>
+        <translation>从站使能变量</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::NavigationFooterWidget</name>
     <message>
         <source>Previous step</source>
@@ -4971,6 +5107,33 @@ from online device</source>
     <message>
         <source>Select Ethernet Adapters</source>
         <translation>选择以太网适配器</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::SerialStationPage</name>
+    <message>
+        <source>Serial port config</source>
+        <translation>串口配置</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>波特率</translation>
+    </message>
+    <message>
+        <source>Parity bits</source>
+        <translation>校验位</translation>
+    </message>
+    <message>
+        <source>Data bits</source>
+        <translation>数据位</translation>
+    </message>
+    <message>
+        <source>Stop bits</source>
+        <translation>停止位</translation>
+    </message>
+    <message>
+        <source>Transfer mode</source>
+        <translation>传输模式</translation>
     </message>
 </context>
 <context>

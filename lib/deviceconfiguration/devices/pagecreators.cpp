@@ -3,6 +3,11 @@
 #include "deviceiomappingviewer.h"
 #include "communicationsetting.h"
 #include "devicertcviewer.h"
+#include "modbusfreeprotocolconfigviewer.h"
+#include "modbuslocalslavestationconfigviewer.h"
+#include "modbusmasterstationconfigviewer.h"
+#include "modbusslavestationconfigviewer.h"
+#include "modbustcpstationpages.h"
 #include "placeholderpages.h"
 
 #include <QObject>
