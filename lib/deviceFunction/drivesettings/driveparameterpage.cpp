@@ -4,8 +4,11 @@
 #include "funccommmanage.h"
 #include "log.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -70,6 +73,30 @@ void DriveParameterPage::setWhiteBackground(QWidget* widget)
     palette.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::white));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+QHBoxLayout* DriveParameterPage::centredRow(const char* formName, const QSize& size)
+{
+    setObjectName(QLatin1String(formName));
+    resize(size);
+    auto* outer = new QVBoxLayout(this);
+    outer->addStretch();
+    auto* row = new QHBoxLayout;
+    outer->addLayout(row);
+    outer->addStretch();
+    row->addStretch();
+    return row;
+}
+
+QLabel* DriveParameterPage::addLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& picture)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    if (geometry.isValid())
+        label->setGeometry(geometry);
+    if (!picture.isEmpty())
+        label->setPixmap(QPixmap(picture));
+    return label;
 }
 
 void DriveParameterPage::showEvent(QShowEvent* event)

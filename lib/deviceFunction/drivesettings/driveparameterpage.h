@@ -15,6 +15,8 @@
 
 #include <QStringList>
 
+class QHBoxLayout;
+class QLabel;
 class QLineEdit;
 
 namespace ZELStudio {
@@ -62,6 +64,13 @@ protected:
                         const std::function<void(const QString&)>& accepted);
 
     void setWhiteBackground(QWidget* widget);
+    // The form of a diagram page: its name and size, and the row, centred
+    // between stretches, that the page's panels go into (left to right;
+    // the caller closes the row with a stretch).
+    QHBoxLayout* centredRow(const char* formName, const QSize& size);
+    // A label of a panel; a picture from the resources when one is named.
+    static QLabel* addLabel(QWidget* parent, const char* name, const QRect& geometry,
+                            const QString& picture = QString());
 
 private:
     QString m_section;

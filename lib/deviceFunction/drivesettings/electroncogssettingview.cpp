@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextBrowser>
-#include <QVBoxLayout>
 
 #include <climits>
 
@@ -51,37 +50,22 @@ Electroncogssettingview::Electroncogssettingview(const QString& deviceName,
                                                  std::shared_ptr<HardwareConfiguration> function, QWidget* parent)
     : BaseElectroncogssettingview(deviceName, std::move(function), kSection, parent)
 {
-    setObjectName(QStringLiteral("Electroncogssettingview"));
-    resize(1357, 852);
-    auto* outer = new QVBoxLayout(this);
-    outer->addStretch();
-    auto* row = new QHBoxLayout;
-    outer->addLayout(row);
-    outer->addStretch();
-    row->addStretch();
+    QHBoxLayout* row = centredRow("Electroncogssettingview", QSize(1357, 852));
 
     auto* left = new QWidget(this);
     left->setObjectName(QStringLiteral("widget"));
     left->setFixedSize(140, 691);
-    auto* pulsePicture = new QLabel(left);
-    pulsePicture->setObjectName(QStringLiteral("label"));
-    pulsePicture->setGeometry(0, 240, 131, 121);
-    pulsePicture->setPixmap(QPixmap(QStringLiteral(":/resource/blackimages/DeviceFunction/eleccogs_pulsecmd.png")));
+    addLabel(left, "label", QRect(0, 240, 131, 121),
+             QStringLiteral(":/resource/blackimages/DeviceFunction/eleccogs_pulsecmd.png"));
     row->addWidget(left);
 
     auto* diagram = new QWidget(this);
     diagram->setObjectName(QStringLiteral("widget_2"));
     diagram->setFixedSize(851, 631);
-    m_leftPath = new QLabel(diagram);
-    m_leftPath->setObjectName(QStringLiteral("label_3"));
-    m_leftPath->setGeometry(244, 283, 81, 301);
-    m_rightPath = new QLabel(diagram);
-    m_rightPath->setObjectName(QStringLiteral("label_4"));
-    m_rightPath->setGeometry(579, 280, 91, 301);
-    auto* main = new QLabel(diagram);
-    main->setObjectName(QStringLiteral("label_2"));
-    main->setGeometry(0, 0, 851, 631);
-    main->setPixmap(QPixmap(QStringLiteral(":/resource/blackimages/DeviceFunction/electroncogs_main_new.png")));
+    m_leftPath = addLabel(diagram, "label_3", QRect(244, 283, 81, 301));
+    m_rightPath = addLabel(diagram, "label_4", QRect(579, 280, 91, 301));
+    addLabel(diagram, "label_2", QRect(0, 0, 851, 631),
+             QStringLiteral(":/resource/blackimages/DeviceFunction/electroncogs_main_new.png"));
     auto makeEdit = [diagram](const char* name, int x, int y, int w) {
         auto* edit = new QLineEdit(diagram);
         edit->setObjectName(QLatin1String(name));
@@ -106,10 +90,8 @@ Electroncogssettingview::Electroncogssettingview(const QString& deviceName,
     auto* right = new QWidget(this);
     right->setObjectName(QStringLiteral("widget_3"));
     right->setFixedSize(171, 681);
-    auto* drivePicture = new QLabel(right);
-    drivePicture->setObjectName(QStringLiteral("label_5"));
-    drivePicture->setGeometry(10, 230, 161, 151);
-    drivePicture->setPixmap(QPixmap(QStringLiteral(":/resource/blackimages/DeviceFunction/elec_pos_cmd.png")));
+    addLabel(right, "label_5", QRect(10, 230, 161, 151),
+             QStringLiteral(":/resource/blackimages/DeviceFunction/elec_pos_cmd.png"));
     row->addWidget(right);
     row->addStretch();
 

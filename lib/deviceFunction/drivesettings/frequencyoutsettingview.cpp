@@ -6,7 +6,6 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 #include <climits>
 
@@ -34,30 +33,11 @@ BaseFrequencyOutSettingView* FrequencyOutSettingFactory::createFrequencyOutSetti
     return DriveSettingsView::createVersionZero<FrequencyOutSettingView>(deviceName, type, id, version, parent);
 }
 
-QLabel* FrequencyOutSettingView::addLabel(QWidget* parent, const char* name, const QRect& geometry,
-                                          const QString& picture)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    if (geometry.isValid())
-        label->setGeometry(geometry);
-    if (!picture.isEmpty())
-        label->setPixmap(QPixmap(picture));
-    return label;
-}
-
 FrequencyOutSettingView::FrequencyOutSettingView(const QString& deviceName,
                                                  std::shared_ptr<HardwareConfiguration> function, QWidget* parent)
     : BaseFrequencyOutSettingView(deviceName, std::move(function), kSection, parent)
 {
-    setObjectName(QStringLiteral("FrequencyOutSettingView"));
-    resize(1387, 541);
-    auto* outer = new QVBoxLayout(this);
-    outer->addStretch();
-    auto* row = new QHBoxLayout;
-    outer->addLayout(row);
-    outer->addStretch();
-    row->addStretch();
+    QHBoxLayout* row = centredRow("FrequencyOutSettingView", QSize(1387, 541));
 
     auto* motor = new QWidget(this);
     motor->setObjectName(QStringLiteral("widget_2"));

@@ -41,8 +41,6 @@ public:
     void loadData() override;
 
 private:
-    QLabel* addLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& picture = QString());
-
     QLineEdit* m_edit = nullptr;
 };
 

@@ -3,9 +3,11 @@
 #include "devicelistmanager.h"
 #include "qsingleton.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QSet>
 
 namespace SettingsTest {
@@ -46,6 +48,17 @@ std::shared_ptr<ZELStudio::Connector> connector(const QString& moduleType, const
     result->slotData->id = id;
     result->slotData->version = version;
     return result;
+}
+
+MessageCloser::MessageCloser()
+{
+    connect(&timer, &QTimer::timeout, this, [this] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            texts.append(box->text());
+            box->accept();
+        }
+    });
+    timer.start(10);
 }
 
 Bench::Bench()

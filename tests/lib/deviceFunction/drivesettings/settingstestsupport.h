@@ -11,6 +11,8 @@
 #include "simstationregisters.h"
 
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 
 #include <memory>
 
@@ -24,6 +26,15 @@ std::shared_ptr<ZELStudio::Connector> connector(const QString& moduleType, const
                                                 const QString& id = QStringLiteral("VT-SETTINGS"),
                                                 const QString& slotName = QStringLiteral("GearNode"),
                                                 const QString& strexplicit = QStringLiteral("true"));
+
+// Answers every modal message box with OK and keeps its text.
+class MessageCloser : public QObject
+{
+public:
+    MessageCloser();
+    QTimer timer;
+    QStringList texts;
+};
 
 struct Bench {
     DeviceSim::DeviceSimulator sim;

@@ -2,6 +2,7 @@
 // connector gets a page, the online read, and the edit commit against the
 // simulated drive.
 
+#include "axisfunctionview.h"
 #include "electroncogssettingview.h"
 #include "settingstestsupport.h"
 
@@ -23,23 +24,6 @@ using namespace SettingsTest;
 
 namespace {
 
-// Answers every range message box with OK and keeps its text.
-class MessageCloser : public QObject
-{
-public:
-    MessageCloser()
-    {
-        connect(&timer, &QTimer::timeout, this, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts.append(box->text());
-                box->accept();
-            }
-        });
-        timer.start(10);
-    }
-    QTimer timer;
-    QStringList texts;
-};
 
 std::unique_ptr<BaseElectroncogssettingview> gearPage(const QString& device, const QString& moduleType = "60011",
                                                       const QString& version = "0",
@@ -93,12 +77,16 @@ private slots:
     void pulsesDecideTheRatioFields();
     void offlineCommitOnlyCaches();
     void switchSwapsThePictures();
+    void refusedRegisterKeepsItsCacheAndTheReadGoesOn();
+    void emptyPagesByConnector();
 };
 
 void TestGearPage::initTestCase()
 {
     for (const QString& version : {"0", "1", "abc"})
         QVERIFY(installFunction(60011, version));
+    QVERIFY(installFunction(60003, "0"));
+    QVERIFY(installFunction(60006, "0"));
 }
 
 void TestGearPage::init()
@@ -314,6 +302,39 @@ void TestGearPage::switchSwapsThePictures()
     QVERIFY(!gear->isFirstRatioShown());
     button->click();
     QVERIFY(gear->isFirstRatioShown());
+}
+
+void TestGearPage::refusedRegisterKeepsItsCacheAndTheReadGoesOn()
+{
+    Bench bench;
+    QVERIFY(bench.online());
+    bench.registers->setRegister(0, 0x0201, 9);
+    bench.registers->setRegister(0, 0x0203, 77);
+    bench.registers->setInterceptor([](const DeviceSim::ModbusFrame& request) -> std::optional<DeviceSim::ModbusReply> {
+        if (request.function == 3 && request.data.startsWith(QByteArray("\x02\x03", 2)))
+            return DeviceSim::SimStationRegisters::exceptionReply(3, 2);
+        return std::nullopt;
+    });
+    auto page = gearPage(bench.device);
+    QVERIFY(page);
+    QCOMPARE(bench.requests(3).size(), 5);
+    QCOMPARE(page->getParameterValue("electroncogsparameter", "numerator203"), QStringLiteral("1")); // the fixture's
+    QCOMPARE(page->getParameterValue("electroncogsparameter", "singlepulsecmdnum"), QStringLiteral("9"));
+}
+
+void TestGearPage::emptyPagesByConnector()
+{
+    auto servo = DriveTest::loadServo(QStringLiteral("VT-SERVO"));
+    std::unique_ptr<BaseAxisFunctionView> axis(
+        BaseAxisFunctionView::getAxisFunctionView("AxisDevice", servo, connector("60003", "0"), nullptr));
+    QVERIFY(axis);
+    QCOMPARE(axis->objectName(), QStringLiteral("BaseAxisFunctionView"));
+    QCOMPARE(axis->size(), QSize(400, 300));
+    QVERIFY(!BaseAxisFunctionView::getAxisFunctionView("AxisDevice", servo, connector("60006", "0"), nullptr));
+    std::unique_ptr<BaseRectificationFunctionView> rectification(BaseRectificationFunctionView::getRectificationFunctionView(
+        "AxisDevice", servo, connector("60006", "0"), nullptr));
+    QVERIFY(rectification);
+    QCOMPARE(rectification->DeviceName(), QStringLiteral("AxisDevice"));
 }
 
 QTEST_MAIN(TestGearPage)

@@ -31,22 +31,6 @@ using namespace SettingsTest;
 
 namespace {
 
-class MessageCloser : public QObject
-{
-public:
-    MessageCloser()
-    {
-        connect(&timer, &QTimer::timeout, this, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts.append(box->text());
-                box->accept();
-            }
-        });
-        timer.start(10);
-    }
-    QTimer timer;
-    QStringList texts;
-};
 
 template <class Page, class Getter>
 std::unique_ptr<Page> open(const Bench& bench, const QString& moduleType, Getter getter)
