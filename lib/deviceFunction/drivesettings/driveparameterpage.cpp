@@ -186,6 +186,7 @@ bool DriveParameterPage::commitLineEdit(QLineEdit* edit, const QString& identifi
                                         const std::function<void(const QString&)>& accepted)
 {
     const QString text = edit->text();
+    commitAttempted(identifier, text);
     if (!isRegisterValue(text)) {
         showRangeMessage();
         edit->setText(getParameterValue(m_section, identifier));

@@ -52,6 +52,8 @@ protected:
     // offline the cache alone keeps the value. True unless a write failed.
     bool downloadSection();
 
+    // Called with the typed text before each commit is checked.
+    virtual void commitAttempted(const QString& identifier, const QString& text) {}
     // The range message box; a hook so the pages share one.
     virtual void showRangeMessage();
 

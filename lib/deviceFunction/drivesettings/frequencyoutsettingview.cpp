@@ -92,10 +92,14 @@ FrequencyOutSettingView::FrequencyOutSettingView(const QString& deviceName,
     resolution->setText(getLanguageString(QStringLiteral("CoderSinCircleDpi"), QStringLiteral("CoderSinCircleDpi")));
     outPulses->setText(getLanguageString(QStringLiteral("CoderOutPulse"), QStringLiteral("CoderOutPulse")));
 
-    bindLineEdit(m_edit, kIdentifier, [](const QString& text) {
-        ZELLogger::writeLogInfo(0, QStringLiteral("FrequencyOutSettingView commit 控件参数 [%1]").arg(text), false);
-    });
+    bindLineEdit(m_edit, kIdentifier);
     insertCommParameterItems(kSection, true);
+}
+
+void FrequencyOutSettingView::commitAttempted(const QString&, const QString& text)
+{
+    // Every commit, a refused one too, leaves the typed text in the log.
+    ZELLogger::writeLogInfo(0, QStringLiteral("FrequencyOutSettingView slot_editfinish 控件参数 [%1]").arg(text), false);
 }
 
 void FrequencyOutSettingView::loadData()

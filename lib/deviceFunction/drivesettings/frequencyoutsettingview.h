@@ -40,6 +40,9 @@ public:
 
     void loadData() override;
 
+protected:
+    void commitAttempted(const QString& identifier, const QString& text) override;
+
 private:
     QLineEdit* m_edit = nullptr;
 };

@@ -211,6 +211,17 @@ void TestParameterPages::frequencyCommitWritesOnline()
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(writeCount(bench), 1);
     QCOMPARE(int(bench.registers->registerValue(0, 0x0701)), 2500);
+    MessageCloser closer;
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, "65536");
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(closer.texts.size(), 1);
+    QCOMPARE(edit->text(), QStringLiteral("2500"));
+    QCOMPARE(writeCount(bench), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(VelmoraTest::logText(m_logDir.path())
+                                 .contains(QStringLiteral("FrequencyOutSettingView slot_editfinish 控件参数 [65536]")),
+                             5000);
 }
 
 void TestParameterPages::stopReadsInIdentifierOrder()
