@@ -49,6 +49,24 @@ void typeAndReturn(QLineEdit* field, const QString& text)
     QTest::keyClick(field, Qt::Key_Return);
 }
 
+// The gear page of an online drive holding these pulses per turn and 33 as
+// the first numerator, shown, with the requests of its first read cleared.
+std::unique_ptr<BaseElectroncogssettingview> shownOnline(Bench& bench, uint16_t pulses)
+{
+    if (!bench.online())
+        return nullptr;
+    bench.registers->setRegister(0, 0x0201, pulses);
+    bench.registers->setRegister(0, 0x0203, 33);
+    auto page = gearPage(bench.device);
+    if (!page)
+        return nullptr;
+    page->show();
+    if (!QTest::qWaitForWindowExposed(page.get()))
+        return nullptr;
+    bench.registers->clearRequests();
+    return page;
+}
+
 int writeCount(const Bench& bench)
 {
     return bench.requests(6).size() + bench.requests(16).size();
@@ -196,14 +214,8 @@ void TestGearPage::acceptedCommitWritesTheSectionOnce()
 {
     QFETCH(QString, typed);
     Bench bench;
-    QVERIFY(bench.online());
-    bench.registers->setRegister(0, 0x0201, 100);
-    bench.registers->setRegister(0, 0x0203, 33);
-    auto page = gearPage(bench.device);
+    auto page = shownOnline(bench, 100);
     QVERIFY(page);
-    page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
-    bench.registers->clearRequests();
     QLineEdit* field = edit(page.get(), "lineEdit_3");
     typeAndReturn(field, typed);
     edit(page.get(), "lineEdit_4")->setFocus(); // the focus change after Return
@@ -226,14 +238,8 @@ void TestGearPage::rejectedCommitRestoresAndWritesNothing()
 {
     QFETCH(QString, typed);
     Bench bench;
-    QVERIFY(bench.online());
-    bench.registers->setRegister(0, 0x0201, 100);
-    bench.registers->setRegister(0, 0x0203, 33);
-    auto page = gearPage(bench.device);
+    auto page = shownOnline(bench, 100);
     QVERIFY(page);
-    page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
-    bench.registers->clearRequests();
     MessageCloser closer;
     QLineEdit* field = edit(page.get(), "lineEdit_2");
     typeAndReturn(field, typed);
@@ -259,13 +265,8 @@ void TestGearPage::pulsesDecideTheRatioFields()
     QFETCH(QString, typed);
     QFETCH(bool, enabled);
     Bench bench;
-    QVERIFY(bench.online());
-    bench.registers->setRegister(0, 0x0201, 5);
-    auto page = gearPage(bench.device);
+    auto page = shownOnline(bench, 5);
     QVERIFY(page);
-    page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
-    bench.registers->clearRequests();
     typeAndReturn(edit(page.get(), "lineEdit"), typed);
     for (const char* name : {"lineEdit_2", "lineEdit_3", "lineEdit_4", "lineEdit_5"})
         QCOMPARE(edit(page.get(), name)->isEnabled(), enabled);
