@@ -3768,6 +3768,17 @@
     </message>
 </context>
 <context>
+    <name>ZELStudio::DriveParameterPage</name>
+    <message>
+        <source>请输入合法参数(0-65535)</source>
+        <translation>请输入合法参数(0-65535)</translation>
+    </message>
+    <message>
+        <source>Operator failed</source>
+        <translation>Operator failed</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::DriverParameterMainViewer</name>
     <message>
         <source>Frequently used</source>
@@ -3973,6 +3984,56 @@ from online device</translation>
     <message>
         <source>No matching parameters found</source>
         <translation>No matching parameters found</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::Electroncogssettingview</name>
+    <message>
+        <source>注意：
+1.此处显示的脉冲指令形态来源于脉
+冲指令形态设定。
+2.当单圈脉冲指令数为零时，电子齿
+轮比就无法设置。</source>
+        <translation>注意：
+1.此处显示的脉冲指令形态来源于脉
+冲指令形态设定。
+2.当单圈脉冲指令数为零时，电子齿
+轮比就无法设置。</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::ExpertModeFunctionView</name>
+    <message>
+        <source>寄存器地址</source>
+        <translation>寄存器地址</translation>
+    </message>
+    <message>
+        <source>寄存器值</source>
+        <translation>寄存器值</translation>
+    </message>
+    <message>
+        <source>寄存器数量</source>
+        <translation>寄存器数量</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>读取</source>
+        <translation>读取</translation>
+    </message>
+    <message>
+        <source>写入</source>
+        <translation>写入</translation>
+    </message>
+    <message>
+        <source>Operator successful</source>
+        <translation>Operator successful</translation>
+    </message>
+    <message>
+        <source>Operator failed</source>
+        <translation>Operator failed</translation>
     </message>
 </context>
 <context>
@@ -4934,6 +4995,41 @@ from online device</translation>
     </message>
 </context>
 <context>
+    <name>ZELStudio::PulsecmdSettingView</name>
+    <message>
+        <source>指令脉冲形态选择</source>
+        <translation>指令脉冲形态选择</translation>
+    </message>
+    <message>
+        <source>正传指令</source>
+        <translation>正传指令</translation>
+    </message>
+    <message>
+        <source>反转指令</source>
+        <translation>反转指令</translation>
+    </message>
+    <message>
+        <source>脉冲+方向(P4009=0)</source>
+        <translation>脉冲+方向(P4009=0)</translation>
+    </message>
+    <message>
+        <source>cw+ccw(P4009 = 1)</source>
+        <translation>cw+ccw(P4009 = 1)</translation>
+    </message>
+    <message>
+        <source>A相+B相+正交脉冲1倍率(P4009 = 2 )</source>
+        <translation>A相+B相+正交脉冲1倍率(P4009 = 2 )</translation>
+    </message>
+    <message>
+        <source>A相+B相+正交脉冲2倍率(P4009 = 3 )</source>
+        <translation>A相+B相+正交脉冲2倍率(P4009 = 3 )</translation>
+    </message>
+    <message>
+        <source>A相+B相+正交脉冲4倍率(P4009 = 4 )</source>
+        <translation>A相+B相+正交脉冲4倍率(P4009 = 4 )</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::QueryToDownload</name>
     <message>
         <source>Download</source>
@@ -5228,6 +5324,41 @@ from online device</translation>
     <message>
         <source>Export file failed</source>
         <translation>Export file failed</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::StoppagemodeView</name>
+    <message>
+        <source>Delay of motor lock release to run instruction acceptance</source>
+        <translation>Delay of motor lock release to run instruction acceptance</translation>
+    </message>
+    <message>
+        <source>The delay of holding the brake to the motor power off when the motor is stopped</source>
+        <translation>The delay of holding the brake to the motor power off when the motor is stopped</translation>
+    </message>
+    <message>
+        <source>Time delay from servo OFF to lock shutdown under motor rotation</source>
+        <translation>Time delay from servo OFF to lock shutdown under motor rotation</translation>
+    </message>
+    <message>
+        <source>The speed threshold of the motor when holding the brake in the rotating state</source>
+        <translation>The speed threshold of the motor when holding the brake in the rotating state</translation>
+    </message>
+    <message>
+        <source>Stopping speed</source>
+        <translation>Stopping speed</translation>
+    </message>
+    <message>
+        <source>Scram torque</source>
+        <translation>Scram torque</translation>
+    </message>
+    <message>
+        <source>Ramp 1 downtime</source>
+        <translation>Ramp 1 downtime</translation>
+    </message>
+    <message>
+        <source>Ramp 2 downtime</source>
+        <translation>Ramp 2 downtime</translation>
     </message>
 </context>
 <context>

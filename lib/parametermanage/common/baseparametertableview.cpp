@@ -26,15 +26,13 @@ BaseParameterTableView::~BaseParameterTableView() = default;
 
 void BaseParameterTableView::machineEventChangedSlot(int state)
 {
-    if (state == ConnectedState) {
-        if (getDeviceBootMode() || !isDebugDevice())
-            return;
+    if (state == ConnectedState && !getDeviceBootMode() && isDebugDevice()) {
         if (!m_reconnectionBox->isVisible())
-            m_reconnectionPending = true;
+            m_refreshPending = true;
         onlineState();
         return;
     }
-    m_reconnectionPending = false;
+    m_refreshPending = false;
     offlineState();
 }
 

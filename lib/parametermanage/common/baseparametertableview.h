@@ -30,22 +30,30 @@ public:
     virtual void onlineState() {}
     virtual void offlineState() {}
 
+    // The page of the device's parameter-table function (60002): the first
+    // connector of that module type whose slot the factory can build gives
+    // the page, its tree node and its protocol information; loaded, or null.
+    // Defined in the factory's library (parametermanage_factory).
+    static BaseParameterTableView* getParameterTableView(const QString& deviceName,
+                                                         std::shared_ptr<HardwareConfiguration> device,
+                                                         QWidget* parent);
+
     QMessageBox* reconnectionBox() const { return m_reconnectionBox; }
-    bool isReconnectionPending() const { return m_reconnectionPending; }
+    bool isReconnectionPending() const { return m_refreshPending; }
 
 public slots:
     virtual void revScopeState(bool) {}
     virtual void onMessageBoxFinished(int) {}
-    // A connected state marks a reconnection to ask about unless the
-    // question is already on screen; any other state ends it.
+    // A connected state of the debugged device outside boot mode marks a
+    // reconnection to ask about unless the question is already on screen;
+    // any other state, boot mode or another device ends it.
     void machineEventChangedSlot(int state);
 
 protected:
-    void setReconnectionPending(bool pending) { m_reconnectionPending = pending; }
+    void setReconnectionPending(bool pending) { m_refreshPending = pending; }
 
 private:
     QMessageBox* m_reconnectionBox = nullptr;
-    bool m_reconnectionPending = false;
 };
 
 } // namespace ZELStudio

@@ -1,5 +1,7 @@
 #include "parametertablefactory.h"
 
+#include "baseparametertableview.h"
+#include "connector.h"
 #include "devicelistmanager.h"
 #include "driverparametermainviewer.h"
 #include "hardwareconfiguration.h"
@@ -9,52 +11,75 @@
 
 namespace ZELStudio {
 
-BaseParameterTableView* ParameterTableFactory::createForDescription(const QString& deviceName,
-                                                                    std::shared_ptr<HardwareConfiguration> description,
-                                                                    const QString& protocolType, QWidget* parent)
+BaseParameterTableView* ParameterTableFactory::createForVersion(std::shared_ptr<HardwareConfiguration> device,
+                                                                const QString& deviceName,
+                                                                std::shared_ptr<HardwareConfiguration> function,
+                                                                const QString& version, QWidget* parent)
 {
-    if (!description || protocolType.trimmed().isEmpty())
+    if (!function || version.isEmpty())
         return nullptr;
+    switch (version.toInt(nullptr, 10)) {
+    case 0:
+    case 2: {
+        auto* page = new ServoParameterMainViewer(deviceName, std::move(function), parent);
+        page->setDeviceConnectType(device);
+        return page;
+    }
+    case 1:
+        return new DriverParameterMainViewer(deviceName, std::move(function), parent);
+    default:
+        return nullptr;
+    }
+}
+
+BaseParameterTableView* ParameterTableFactory::createParameterView(std::shared_ptr<HardwareConfiguration> device,
+                                                                   const QString& deviceName, const QString& type,
+                                                                   const QString& id, const QString& version,
+                                                                   QWidget* parent)
+{
+    auto function = QSingleton<DeviceListManager>::getInstance()->getAppointTypeDevice(type, id, version);
+    return createForVersion(std::move(device), deviceName, std::move(function), version, parent);
+}
+
+// Declared with the base so that the project tree asks the base for the
+// page; defined here because only the factory's library knows both tables.
+BaseParameterTableView* BaseParameterTableView::getParameterTableView(const QString& deviceName,
+                                                                      std::shared_ptr<HardwareConfiguration> device,
+                                                                      QWidget* parent)
+{
+    if (!device || device->device.connectors.empty())
+        return nullptr;
+    const QString functionId = QString::number(ParameterTableFactory::ParameterTableFunction);
+    BaseParameterTableView* page = nullptr;
+    std::shared_ptr<Connector> chosen;
+    for (const auto& connector : device->device.connectors) {
+        if (!connector || connector->moduleType != functionId)
+            continue;
+        const SlotStructure& slot = *connector->slotData;
+        page = ParameterTableFactory::createParameterView(device, deviceName, slot.type, slot.id, slot.version,
+                                                          parent);
+        if (page) {
+            chosen = connector;
+            break;
+        }
+    }
+    if (!page)
+        return nullptr;
+    page->setTreeNodeIsShow(chosen->strexplicit.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0);
+    auto* parser = QSingleton<ZELParserManager>::getInstance();
+    const QString slotName = chosen->slotData->slotName;
+    if (!slotName.isEmpty())
+        page->setTreeNodeShowText(parser->getLanguageString(device, slotName, slotName));
+    const QString typeText = parser->getValueByBaseExtendType(device, QStringLiteral("FunctionConfigStruct"),
+                                                              QStringLiteral("ParameterTableProtocolType"));
     bool ok = false;
-    const int type = protocolType.trimmed().toInt(&ok);
-    if (ok && (type == 0 || type == 2))
-        return new ServoParameterMainViewer(deviceName, std::move(description), parent);
-    if (ok && type == 1)
-        return new DriverParameterMainViewer(deviceName, std::move(description), parent);
-    return nullptr;
-}
-
-BaseParameterTableView* ParameterTableFactory::createParameterView(const QString& deviceName, const QString& typeCode,
-                                                                   const QString& modelName,
-                                                                   const QString& protocolType, QWidget* parent)
-{
-    if (protocolType.trimmed().isEmpty())
-        return nullptr;
-    auto description = QSingleton<DeviceListManager>::getInstance()->getLastVersionDevice(typeCode.toInt(), modelName);
-    return createForDescription(deviceName, description, protocolType, parent);
-}
-
-BaseParameterTableView* ParameterTableFactory::createParameterView(
-    std::shared_ptr<HardwareConfiguration> projectDescription, const QString& deviceName, const QString& typeCode,
-    const QString& modelName, const QString& protocolType, QWidget* parent)
-{
-    BaseParameterTableView* page = createParameterView(deviceName, typeCode, modelName, protocolType, parent);
-    if (auto* servo = qobject_cast<ServoParameterMainViewer*>(page))
-        servo->setDeviceConnectType(projectDescription);
-    return page;
-}
-
-BaseParameterTableView* ParameterTableFactory::getParameterTableView(int functionId, const QString& deviceName,
-                                                                    std::shared_ptr<HardwareConfiguration> description,
-                                                                    QWidget* parent)
-{
-    if (functionId != ParameterTableFunction || !description)
-        return nullptr;
-    const QString protocolType = QSingleton<ZELParserManager>::getInstance()->getValueByBaseExtendType(
-        description, QStringLiteral("FunctionConfigStruct"), QStringLiteral("ParameterTableProtocolType"));
-    BaseParameterTableView* page = createForDescription(deviceName, description, protocolType, parent);
-    if (page)
-        page->loadData();
+    const int protocolType = typeText.toInt(&ok, 10);
+    if (!typeText.isEmpty() && ok) {
+        page->setProtocolInfo(protocolType,
+                              parser->getValueByBaseExtendType(device, QStringLiteral("FunctionConfigStruct"),
+                                                               QStringLiteral("ParameterTableProtocolVersion")));
+    }
+    page->loadData();
     return page;
 }
 
