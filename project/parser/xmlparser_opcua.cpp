@@ -195,7 +195,7 @@ void enterEnumValues(const EnumType& type, XmlParser::EnumValueMap& enumValues)
     qint64 next = 0;
     for (const auto& member : type.members) {
         bool ok = false;
-        qint64 value = member.second.trimmed().toLongLong(&ok, 0);
+        qint64 value = member.second.trimmed().toLongLong(&ok, 10);
         if (!ok)
             value = next;
         values[member.first.toUpper()] = value;
