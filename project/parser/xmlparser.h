@@ -354,6 +354,9 @@ public:
     bool saveOPCUAPouInstances(QDomDocument& doc, QDomElement& nodeSet, std::shared_ptr<Configuration> configuration,
                                std::shared_ptr<SymbolConfigStructure> symbols, std::set<QString>& writtenTypes,
                                EnumValueMap& enumValues);
+    // A function block of the library catalogue as a POU (EN and ENO left
+    // out); null when the catalogue has no function block of that name.
+    static std::shared_ptr<Pou> getLibPou(const QString& name);
     // Enters an enumeration type of the device into the value map.
     bool saveOPCUAEnumType(std::shared_ptr<CustomDataTypeList> type, EnumValueMap& enumValues);
 

@@ -10,10 +10,12 @@
 
 #include "parser/xmldom.h"
 #include "parser/xmlparser.h"
+#include "store/zelparsermanager.h"
 
 #include "builtinstructmanager.h"
 #include "log.h"
 #include "opcuatables.h"
+#include "qsingleton.h"
 #include "zelconfig.h"
 
 #include <algorithm>
@@ -369,7 +371,10 @@ public:
             // is not asked in its place.
             if (pou->pouType == FunctionBlockPou)
                 writeFBType(*pou, anchor, result);
+            return result;
         }
+        if (const auto pou = XmlParser::getLibPou(variable.type))
+            writeFBType(*pou, anchor, result);
         return result;
     }
 
@@ -590,6 +595,13 @@ private:
         }
     }
 
+    // The device's POU of that name, else the library's function block.
+    std::shared_ptr<Pou> functionBlock(const QString& name) const
+    {
+        const auto pou = findPou(*m_configuration, name);
+        return pou ? pou : XmlParser::getLibPou(name);
+    }
+
     TypeRef memberType(const Variable& member, QDomElement& anchor)
     {
         if (!member.isArray && isElementary(member.type))
@@ -658,7 +670,7 @@ private:
                               stringNodeId(ref.instanceType + QLatin1Char('.') + inner->name));
             }
         } else if (ref.kind == TypeRef::FunctionBlock) {
-            if (const auto pou = findPou(*m_configuration, member.type)) {
+            if (const auto pou = functionBlock(member.type)) {
                 for (const auto& inner : pou->variables.variables) {
                     if (inner && !sectionLink(*inner).isEmpty())
                         reference(references, sectionLink(*inner),
@@ -707,7 +719,7 @@ private:
     void writeFBVar(const QString& parentId, const QString& access, const Variable& variable, QDomElement& anchor,
                     const QString& fullName, const TypeRef& ref, XmlParser::OPCUA_VARIABLE_POSITION position)
     {
-        const auto pou = findPou(*m_configuration, variable.type);
+        const auto pou = functionBlock(variable.type);
         if (!pou)
             return;
         const QString defaultLink = position == XmlParser::StructMemberPosition
@@ -905,6 +917,45 @@ void XmlParser::saveOPCUABaseVar(QDomDocument& doc, QDomElement& parent,
                    uaxValueText(dataType, variable->initialValueText));
     appendExtensions(doc, node, parentName + QLatin1Char('.') + variable->name, debugSolution, symbolName,
                      dataType == BOOL && !noBit);
+}
+
+std::shared_ptr<Pou> XmlParser::getLibPou(const QString& name)
+{
+    const LibManager::LibTypeData entry = QSingleton<ZELParserManager>::getInstance()->getLibFB(name);
+    if (entry.funcType != QLatin1String("functionblock"))
+        return nullptr;
+    auto pou = std::make_shared<Pou>();
+    pou->name = entry.funcName;
+    pou->pouType = FunctionBlockPou;
+    for (const auto& parameter : entry.funcDetailsData) {
+        if (parameter.paragram.compare(QLatin1String("EN"), Qt::CaseInsensitive) == 0
+            || parameter.paragram.compare(QLatin1String("ENO"), Qt::CaseInsensitive) == 0)
+            continue;
+        auto variable = std::make_shared<Variable>();
+        variable->name = parameter.paragram;
+        variable->type = parameter.type;
+        const QString declare = parameter.declare.toLower();
+        variable->variableClass = declare == QLatin1String("input")    ? QStringLiteral("VAR_INPUT")
+            : declare == QLatin1String("output")                       ? QStringLiteral("VAR_OUTPUT")
+            : declare == QLatin1String("inout")                        ? QStringLiteral("VAR_IN_OUT")
+                                                                       : QStringLiteral("VAR");
+        const QString type = parameter.type.trimmed();
+        const int open = type.indexOf(QLatin1Char('['));
+        const int close = open < 0 ? -1 : type.indexOf(QLatin1Char(']'), open);
+        if (type.startsWith(QLatin1String("ARRAY"), Qt::CaseInsensitive) && open >= 0 && close > open) {
+            for (const QString& piece : type.mid(open + 1, close - open - 1).split(QLatin1Char(','))) {
+                const int dots = piece.indexOf(QLatin1String(".."));
+                if (dots >= 0)
+                    variable->dimensions.emplace_back(piece.left(dots).trimmed(), piece.mid(dots + 2).trimmed());
+            }
+            const QString rest = type.mid(close + 1).trimmed();
+            variable->arrayBaseType = rest.startsWith(QLatin1String("OF"), Qt::CaseInsensitive) ? rest.mid(2).trimmed()
+                                                                                                 : rest;
+            variable->isArray = true;
+        }
+        pou->variables.addVariable(variable, -1);
+    }
+    return pou;
 }
 
 bool XmlParser::saveOPCUAEnumType(std::shared_ptr<CustomDataTypeList> type, EnumValueMap& enumValues)

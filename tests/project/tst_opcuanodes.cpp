@@ -3,6 +3,10 @@
 
 #include "plcopen_fixtures.h"
 
+#include "liblookups.h"
+#include "qsingleton.h"
+#include "store/zelparsermanager.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -89,6 +93,7 @@ std::shared_ptr<Configuration> plc()
                                      {QStringLiteral("0"), QStringLiteral("99999")}}),
                       -1);
     main->addVariable(variable(QStringLiteral("bad"), QStringLiteral("INT")), -1);
+    main->addVariable(variable(QStringLiteral("lib"), QStringLiteral("Lib_FB")), -1);
     d->addGlobalVar(main);
     return d;
 }
@@ -278,6 +283,39 @@ private slots:
         // A program is no type.
         QVERIFY(nodeById(doc, own(QStringLiteral("Application.GlobalVars.Main.asType"))).isNull());
         QVERIFY(nodeById(doc, own(QStringLiteral("|OT_FB|Prog"))).isNull());
+    }
+
+    void libraryFunctionBlock()
+    {
+        ZELLibManage::LibLookups panel;
+        LibManager::LibTypeData block;
+        block.funcType = QStringLiteral("functionblock");
+        block.funcName = QStringLiteral("Lib_FB");
+        block.funcDetailsData = {{QStringLiteral("Input"), QString(), QStringLiteral("EN"), QStringLiteral("BOOL"), QString()},
+                                 {QStringLiteral("Input"), QString(), QStringLiteral("x"), QStringLiteral("INT"), QString()},
+                                 {QStringLiteral("Output"), QString(), QStringLiteral("ENO"), QStringLiteral("BOOL"), QString()},
+                                 {QStringLiteral("output"), QString(), QStringLiteral("a"),
+                                  QStringLiteral("ARRAY[0..7] OF BOOL"), QString()}};
+        LibManager::LibType group;
+        group.libTypeData = {block};
+        panel.getManager()->addUserDIYLib(group);
+        auto* store = QSingleton<ZELParserManager>::getInstance();
+        QVERIFY(!XmlParser::getLibPou(QStringLiteral("Lib_FB")));
+        store->setLibManagerViewe(&panel);
+        const auto pou = XmlParser::getLibPou(QStringLiteral("lib_fb"));
+        QVERIFY(pou);
+        QCOMPARE(int(pou->variables.variables.size()), 2);
+        QCOMPARE(pou->variables.variables.at(0)->variableClass, QStringLiteral("VAR_INPUT"));
+        const auto a = pou->variables.variables.at(1);
+        QVERIFY(a->isArray);
+        QCOMPARE(a->arrayBaseType, QStringLiteral("BOOL"));
+        QCOMPARE(a->dimensions, (std::vector<std::pair<QString, QString>>{{QStringLiteral("0"), QStringLiteral("7")}}));
+
+        const QDomDocument doc = exportOf({QStringLiteral("lib")});
+        store->setLibManagerViewe(nullptr);
+        QVERIFY(!nodeById(doc, own(QStringLiteral("|OT_FB|Lib_FB.x"))).isNull());
+        QVERIFY(nodeById(doc, own(QStringLiteral("|OT_FB|Lib_FB.EN"))).isNull());
+        QVERIFY(!nodeById(doc, own(QStringLiteral("Application.GlobalVars.Main.lib.a.a[7]"))).isNull());
     }
 
     void arrays()
