@@ -7470,6 +7470,33 @@ effect after restarting this application.</translation>
     </message>
 </context>
 <context>
+    <name>ZELStudio::symbolConfigViewer</name>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Access permissions</source>
+        <translation>Access permissions</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Sign</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Data type</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comment</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudioManager</name>
     <message>
         <source>Select project file</source>

@@ -7472,6 +7472,33 @@ effect after restarting this application.</source>
     </message>
 </context>
 <context>
+    <name>ZELStudio::symbolConfigViewer</name>
+    <message>
+        <source>Symbol</source>
+        <translation>符号</translation>
+    </message>
+    <message>
+        <source>Access permissions</source>
+        <translation>访问权限</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>标志</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>数据类型</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>注释</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudioManager</name>
     <message>
         <source>Select project file</source>

@@ -354,6 +354,9 @@ public:
     bool saveOPCUAPouInstances(QDomDocument& doc, QDomElement& nodeSet, std::shared_ptr<Configuration> configuration,
                                std::shared_ptr<SymbolConfigStructure> symbols, std::set<QString>& writtenTypes,
                                EnumValueMap& enumValues);
+    // A function block of the library catalogue as a POU (EN and ENO left
+    // out); null when the catalogue has no function block of that name.
+    static std::shared_ptr<Pou> getLibPou(const QString& name);
     // Enters an enumeration type of the device into the value map.
     bool saveOPCUAEnumType(std::shared_ptr<CustomDataTypeList> type, EnumValueMap& enumValues);
 
@@ -368,10 +371,12 @@ private:
     // parseDevice and parseUser over the elements found below the root.
     void readDevices(const QList<XmlElement>& configurations, std::shared_ptr<PLCOPENProject> project);
     void readUsers(const QList<XmlElement>& users, std::shared_ptr<PLCOPENProject> project);
+    // Writes the chosen ones of the variables; type nodes go before anchor.
     bool saveOPCUAVars(QDomDocument& doc, QDomElement& nodeSet, std::shared_ptr<Configuration> configuration,
-                       std::shared_ptr<SymbolConfigStructure> symbols, EnumValueMap& enumValues,
-                       std::shared_ptr<OpcUaDebugSolution> debugSolution,
-                       const std::vector<std::shared_ptr<Variable>>& variables, const QString& keyPrefix,
+                       std::shared_ptr<SymbolConfigStructure> symbols, std::set<QString>& writtenTypes,
+                       EnumValueMap& enumValues, std::shared_ptr<OpcUaDebugSolution> debugSolution,
+                       QDomElement& anchor, const std::vector<std::shared_ptr<Variable>>& variables,
+                       const QString& keyPrefix,
                        const QString& keySeparator, const QString& parentName, OPCUA_VARIABLE_POSITION position);
     void appendFbdNetworkByComment(const XmlElement& fbdElement, LDGraphic& graphic);
     void appendFbdNetworkRenumbered(const XmlElement& fbdElement, LDGraphic& graphic, unsigned long long base);

@@ -3,16 +3,19 @@
 // and the walk over the global variable lists and program instances whose
 // variables the device's symbol configuration chooses.
 //
-// Structure, function block and array variables (with their type nodes)
-// are not written yet: the walk passes over them. Enumeration types come
-// from the device's data types, else from the built-in type table.
+// Variables of enumeration, structure, function block and array types get
+// their type nodes (written once per export, before the object that first
+// needs them) and the nodes of their members and elements. Types come from
+// the device's data types and POUs, else from the built-in type table.
 
 #include "parser/xmldom.h"
 #include "parser/xmlparser.h"
+#include "store/zelparsermanager.h"
 
 #include "builtinstructmanager.h"
 #include "log.h"
 #include "opcuatables.h"
+#include "qsingleton.h"
 #include "zelconfig.h"
 
 #include <algorithm>
@@ -187,20 +190,28 @@ bool findEnumType(const Configuration& configuration, const QString& typeName, E
     return true;
 }
 
-// Enters the type's members with their numbers: a member without a number
-// follows the one before it.
-void enterEnumValues(const EnumType& type, XmlParser::EnumValueMap& enumValues)
+// The members' numbers in declaration order: a member without a decimal
+// number follows the one before it.
+std::vector<std::pair<QString, qint64>> enumNumbers(const EnumType& type)
 {
-    auto& values = enumValues[type.name.toUpper()];
+    std::vector<std::pair<QString, qint64>> numbers;
     qint64 next = 0;
     for (const auto& member : type.members) {
         bool ok = false;
-        qint64 value = member.second.trimmed().toLongLong(&ok, 0);
+        qint64 value = member.second.trimmed().toLongLong(&ok, 10);
         if (!ok)
             value = next;
-        values[member.first.toUpper()] = value;
+        numbers.emplace_back(member.first, value);
         next = value + 1;
     }
+    return numbers;
+}
+
+void enterEnumValues(const EnumType& type, XmlParser::EnumValueMap& enumValues)
+{
+    auto& values = enumValues[type.name.toUpper()];
+    for (const auto& number : enumNumbers(type))
+        values[number.first.toUpper()] = number.second;
 }
 
 std::shared_ptr<Pou> findPou(const Configuration& configuration, const QString& name)
@@ -211,6 +222,643 @@ std::shared_ptr<Pou> findPou(const Configuration& configuration, const QString& 
     }
     return nullptr;
 }
+
+// A structure type by name, its members as variables in order.
+struct StructType
+{
+    QString name;
+    std::vector<std::shared_ptr<Variable>> members;
+};
+
+bool findStructType(const Configuration& configuration, const QString& typeName, StructType& result)
+{
+    if (const auto own = findDataType(configuration, typeName)) {
+        if (own->customDataType != CustomStructType)
+            return false;
+        result.name = own->name;
+        for (const auto& member : own->variables) {
+            if (member)
+                result.members.push_back(member);
+        }
+        return true;
+    }
+    const DUTContent* builtIn = BuiltInStructManager::find(typeName);
+    if (!builtIn || builtIn->kind != DUTStruct)
+        return false;
+    result.name = QString::fromStdString(builtIn->name);
+    for (const auto& member : builtIn->members) {
+        auto variable = std::make_shared<Variable>();
+        variable->name = QString::fromStdString(member.first);
+        variable->type = QString::fromStdString(member.second);
+        result.members.push_back(variable);
+    }
+    return true;
+}
+
+bool isElementary(const QString& typeName, DataType* type = nullptr)
+{
+    const auto it = STRINGTODATATYPE.find(typeName.trimmed().toUpper().toStdString());
+    if (it == STRINGTODATATYPE.end())
+        return false;
+    if (type)
+        *type = it->second;
+    return true;
+}
+
+QString elementaryAlias(const QString& typeName)
+{
+    DataType type;
+    std::pair<int, int> node;
+    if (!isElementary(typeName, &type) || !XmlParser::getOPCUADataType(type, node))
+        return QString();
+    return XmlParser::getOPCUAAlias(node.first, node.second);
+}
+
+// A bound as a decimal number; anything else counts as 0.
+qint64 boundValue(const QString& text)
+{
+    bool ok = false;
+    const qint64 value = text.trimmed().toLongLong(&ok, 10);
+    return ok ? value : 0;
+}
+
+qint64 dimensionSize(const std::pair<QString, QString>& dimension)
+{
+    return std::max<qint64>(0, boundValue(dimension.second) - boundValue(dimension.first) + 1);
+}
+
+QString arrayDimensions(const Variable& variable)
+{
+    QStringList sizes;
+    for (const auto& dimension : variable.dimensions)
+        sizes << QString::number(dimensionSize(dimension));
+    return sizes.join(QLatin1Char(','));
+}
+
+QString sectionLink(const Variable& variable)
+{
+    const auto section = VARTYPEMAP.find(variable.variableClass.trimmed().toUpper().toStdString());
+    return section == VARTYPEMAP.end() ? QString()
+                                       : XmlParser::getOPCUAAlias(section->second.first, section->second.second);
+}
+
+QString alias(const UAReference& row)
+{
+    return XmlParser::getOPCUAAlias(row.referenceNamespace, row.referenceId);
+}
+
+// The result of resolving a variable's type: its kind and the identifiers
+// of its data type and instance type.
+struct TypeRef
+{
+    enum Kind { None = 0, Enumeration = 1, Structure = 2, FunctionBlock = 3, Array = 4 };
+    int kind = None;
+    QString dataType;
+    QString instanceType;
+};
+
+// One export's type and variable writers over the shared state: the
+// document, the written-type set, the enumeration values and the counter
+// of numeric identifiers.
+class NodeSetWriter
+{
+public:
+    NodeSetWriter(XmlParser& parser, QDomDocument& doc, QDomElement& nodeSet, std::shared_ptr<Configuration> configuration,
+                  std::set<QString>& writtenTypes, XmlParser::EnumValueMap& enumValues, int& counter,
+                  std::shared_ptr<OpcUaDebugSolution> debugSolution)
+        : m_parser(parser)
+        , m_doc(doc)
+        , m_nodeSet(nodeSet)
+        , m_configuration(std::move(configuration))
+        , m_writtenTypes(writtenTypes)
+        , m_enumValues(enumValues)
+        , m_counter(counter)
+        , m_debugSolution(std::move(debugSolution))
+    {
+    }
+
+    // Writes the type nodes a variable's type still needs before the anchor.
+    TypeRef resolve(const Variable& variable, QDomElement& anchor)
+    {
+        TypeRef result;
+        if (variable.isArray) {
+            result.kind = TypeRef::Array;
+            if (isElementary(variable.arrayBaseType))
+                return result;
+            Variable element = variable;
+            element.type = variable.arrayBaseType;
+            element.isArray = false;
+            element.dimensions.clear();
+            const TypeRef inner = resolve(element, anchor);
+            result.dataType = inner.dataType;
+            result.instanceType = inner.instanceType;
+            return result;
+        }
+        EnumType enumType;
+        if (findEnumType(*m_configuration, variable.type, enumType)) {
+            writeEnumType(enumType, anchor, result);
+            return result;
+        }
+        StructType structType;
+        if (findStructType(*m_configuration, variable.type, structType)) {
+            writeStructType(structType, anchor, result);
+            return result;
+        }
+        if (findDataType(*m_configuration, variable.type))
+            return result; // a data type of another kind
+        if (const auto pou = findPou(*m_configuration, variable.type)) {
+            // A program or function used as a type is no type; the library
+            // is not asked in its place.
+            if (pou->pouType == FunctionBlockPou)
+                writeFBType(*pou, anchor, result);
+            return result;
+        }
+        if (const auto pou = XmlParser::getLibPou(variable.type))
+            writeFBType(*pou, anchor, result);
+        return result;
+    }
+
+    // A chosen variable of a list or instance, or a member or element.
+    void writeVariable(const QString& parentId, const QString& access, const std::shared_ptr<Variable>& variable,
+                       QDomElement& anchor, const QString& fullName, XmlParser::OPCUA_VARIABLE_POSITION position,
+                       bool member)
+    {
+        DataType type;
+        if (!variable->isArray && isElementary(variable->type, &type)) {
+            m_parser.saveOPCUABaseVar(m_doc, m_nodeSet, m_debugSolution, parentId, access, variable, type, fullName,
+                                      member, position);
+            return;
+        }
+        // A type that holds itself (possible in a loaded project) would
+        // expand without end: its second appearance on the path is skipped.
+        const QString typeKey = (variable->isArray ? variable->arrayBaseType : variable->type).trimmed().toUpper();
+        if (m_typePath.count(typeKey)) {
+            ZELLogger::writeLogInfo(1, QStringLiteral("OPC UA导出跳过自包含类型 %1: %2").arg(typeKey, fullName), false);
+            return;
+        }
+        const TypeRef ref = resolve(*variable, anchor);
+        m_typePath.insert(typeKey);
+        switch (ref.kind) {
+        case TypeRef::Enumeration:
+            m_parser.saveOPCUAEnumVar(m_doc, m_nodeSet, m_configuration, m_enumValues, m_debugSolution, parentId,
+                                      access, variable, fullName, ref.dataType, QString(), position);
+            break;
+        case TypeRef::Structure:
+            writeStructVar(parentId, access, *variable, anchor, fullName, ref, position);
+            break;
+        case TypeRef::FunctionBlock:
+            writeFBVar(parentId, access, *variable, anchor, fullName, ref, position);
+            break;
+        case TypeRef::Array:
+            writeArrayVar(parentId, access, variable, anchor, fullName, ref, position);
+            break;
+        default:
+            break;
+        }
+        m_typePath.erase(typeKey);
+    }
+
+private:
+    QDomElement element(const QString& tag, const QString& nodeId, const QString& browseName)
+    {
+        QDomElement node = m_doc.createElement(tag);
+        node.setAttribute(QStringLiteral("NodeId"), nodeId);
+        node.setAttribute(QStringLiteral("BrowseName"), browseName);
+        return node;
+    }
+
+    void reference(QDomElement& references, const QString& type, const QString& target, bool inverse = false)
+    {
+        appendReference(m_doc, references, type, target, inverse);
+    }
+
+    void insertAfter(QDomElement& node, QDomElement& previous) { m_nodeSet.insertAfter(node, previous); }
+
+    bool markWritten(const QString& name) { return m_writtenTypes.insert(name.toUpper()).second; }
+
+    void writeEnumType(const EnumType& type, QDomElement& anchor, TypeRef& result)
+    {
+        result.kind = TypeRef::Enumeration;
+        result.dataType = QStringLiteral("|DT_EN|") + type.name;
+        if (m_enumValues.find(type.name.toUpper()) == m_enumValues.end())
+            enterEnumValues(type, m_enumValues);
+        if (!markWritten(type.name))
+            return;
+        const QString typeId = stringNodeId(result.dataType);
+        QDomElement dataType = element(QStringLiteral("UADataType"), typeId, QStringLiteral("3:") + type.name);
+        appendText(m_doc, dataType, QStringLiteral("DisplayName"), type.name);
+        QDomElement references = append(m_doc, dataType, QStringLiteral("References"));
+        reference(references, alias(ENUMDATATYPEREFERENCE.front()),
+                  numericNodeId(ENUMDATATYPEREFERENCE.front().targetNamespace, ENUMDATATYPEREFERENCE.front().targetId),
+                  true);
+        QDomElement definition = append(m_doc, dataType, QStringLiteral("Definition"));
+        definition.setAttribute(QStringLiteral("Name"), QStringLiteral("3:") + type.name);
+        const auto& values = m_enumValues[type.name.toUpper()];
+        const auto fields = enumNumbers(type);
+        for (const auto& entry : fields) {
+            QDomElement field = append(m_doc, definition, QStringLiteral("Field"));
+            field.setAttribute(QStringLiteral("Name"), entry.first);
+            field.setAttribute(QStringLiteral("Value"), QString::number(entry.second));
+        }
+        m_nodeSet.insertBefore(dataType, anchor);
+
+        QDomElement property = element(QStringLiteral("UAVariable"), stringNodeId(result.dataType + QStringLiteral(".EnumValues")),
+                                       QStringLiteral("EnumValues"));
+        property.setAttribute(QStringLiteral("DataType"),
+                              numericNodeId(ENUMVALUESDATATYPE.first, ENUMVALUESDATATYPE.second));
+        property.setAttribute(QStringLiteral("ValueRank"), QStringLiteral("1"));
+        property.setAttribute(QStringLiteral("ArrayDimensions"), QString::number(values.size()));
+        property.setAttribute(QStringLiteral("ParentNodeId"), typeId);
+        property.setAttribute(QStringLiteral("UserAccessLevel"), QStringLiteral("1"));
+        property.setAttribute(QStringLiteral("AccessLevel"), QStringLiteral("1"));
+        appendText(m_doc, property, QStringLiteral("DisplayName"), QStringLiteral("EnumValues"));
+        QDomElement propertyReferences = append(m_doc, property, QStringLiteral("References"));
+        bool first = true;
+        for (const UAReference& row : ENUMVALUESREFERENCE) {
+            reference(propertyReferences, alias(row), first ? typeId : numericNodeId(row.targetNamespace, row.targetId),
+                      first);
+            first = false;
+        }
+        QDomElement value = append(m_doc, property, QStringLiteral("Value"));
+        QDomElement list = append(m_doc, value, QStringLiteral("uax:ListOfExtensionObject"));
+        for (const auto& field : fields) {
+            QDomElement object = append(m_doc, list, QStringLiteral("uax:ExtensionObject"));
+            QDomElement typeIdElement = append(m_doc, object, QStringLiteral("uax:TypeId"));
+            appendText(m_doc, typeIdElement, QStringLiteral("uax:Identifier"),
+                       numericNodeId(ENUMVALUESUAXIDENTIFIER.first, ENUMVALUESUAXIDENTIFIER.second));
+            QDomElement body = append(m_doc, object, QStringLiteral("uax:Body"));
+            QDomElement enumValue = append(m_doc, body, QStringLiteral("uax:EnumValueType"));
+            const auto number = values.find(field.first.toUpper());
+            appendText(m_doc, enumValue, QStringLiteral("uax:Value"),
+                       QString::number(number == values.end() ? field.second : number->second));
+            QDomElement display = append(m_doc, enumValue, QStringLiteral("uax:DisplayName"));
+            appendText(m_doc, display, QStringLiteral("uax:Locale"), QStringLiteral("en-US"));
+            appendText(m_doc, display, QStringLiteral("uax:Text"), field.first);
+        }
+        insertAfter(property, dataType);
+    }
+
+    QDomElement encoding(const char* symbolicName, const QString& browseName, int id, const QString& typeId)
+    {
+        QDomElement object = element(QStringLiteral("UAObject"), numericNodeId(kOwnNamespace, id), browseName);
+        object.setAttribute(QStringLiteral("SymbolicName"), QLatin1String(symbolicName));
+        appendText(m_doc, object, QStringLiteral("DisplayName"), browseName);
+        QDomElement references = append(m_doc, object, QStringLiteral("References"));
+        reference(references, alias(DEFAULTBINARYREFERENCE.at(0)), typeId, true);
+        reference(references, alias(DEFAULTBINARYREFERENCE.at(1)),
+                  numericNodeId(DEFAULTBINARYREFERENCE.at(1).targetNamespace, DEFAULTBINARYREFERENCE.at(1).targetId));
+        return object;
+    }
+
+    void writeStructType(const StructType& type, QDomElement& anchor, TypeRef& result)
+    {
+        result.kind = TypeRef::Structure;
+        result.dataType = QStringLiteral("|DT_ST|") + type.name;
+        result.instanceType = QStringLiteral("|VT_ST|") + type.name;
+        if (!markWritten(type.name))
+            return;
+        const QString typeId = stringNodeId(result.dataType);
+        const QString variableTypeId = stringNodeId(result.instanceType);
+        QDomElement dataType = element(QStringLiteral("UADataType"), typeId, QStringLiteral("3:") + type.name);
+        appendText(m_doc, dataType, QStringLiteral("DisplayName"), type.name);
+        const int binaryId = m_counter++;
+        const int xmlId = m_counter++;
+        QDomElement binary = encoding("DefaultBinary", QStringLiteral("Default Binary"), binaryId, typeId);
+        QDomElement xml = encoding("DefaultXML", QStringLiteral("Default XML"), xmlId, typeId);
+        QDomElement references = append(m_doc, dataType, QStringLiteral("References"));
+        reference(references, alias(STRUCTDATATYPEREFERENCE.at(0)),
+                  numericNodeId(STRUCTDATATYPEREFERENCE.at(0).targetNamespace, STRUCTDATATYPEREFERENCE.at(0).targetId),
+                  true);
+        reference(references, alias(STRUCTDATATYPEREFERENCE.at(1)), numericNodeId(kOwnNamespace, binaryId));
+        reference(references, alias(STRUCTDATATYPEREFERENCE.at(2)), numericNodeId(kOwnNamespace, xmlId));
+        QDomElement definition = append(m_doc, dataType, QStringLiteral("Definition"));
+        definition.setAttribute(QStringLiteral("Name"), QStringLiteral("3:") + type.name);
+        std::vector<TypeRef> memberTypes;
+        for (const auto& member : type.members) {
+            const TypeRef ref = memberType(*member, anchor);
+            memberTypes.push_back(ref);
+            const QString fieldType = fieldDataType(*member, ref);
+            if (fieldType.isNull())
+                continue;
+            QDomElement field = append(m_doc, definition, QStringLiteral("Field"));
+            field.setAttribute(QStringLiteral("DataType"), fieldType);
+            field.setAttribute(QStringLiteral("Name"), member->name);
+        }
+        QDomElement variableType
+            = element(QStringLiteral("UAVariableType"), variableTypeId, QStringLiteral("3:") + type.name);
+        variableType.setAttribute(QStringLiteral("DataType"), typeId);
+        appendText(m_doc, variableType, QStringLiteral("DisplayName"), type.name);
+        QDomElement variableTypeReferences = append(m_doc, variableType, QStringLiteral("References"));
+        reference(variableTypeReferences, alias(STRUCTVARIABLETYPEREFERENCE.front()),
+                  numericNodeId(STRUCTVARIABLETYPEREFERENCE.front().targetNamespace,
+                                STRUCTVARIABLETYPEREFERENCE.front().targetId),
+                  true);
+
+        m_nodeSet.insertBefore(dataType, anchor);
+        insertAfter(binary, dataType);
+        insertAfter(xml, binary);
+        insertAfter(variableType, xml);
+        QDomElement previous = variableType;
+        for (std::size_t i = 0; i < type.members.size(); ++i) {
+            QDomElement declaration = memberDeclaration(result.instanceType, alias(STRUCTTYPEELEMENTREFERENCE.front()),
+                                                        *type.members[i], memberTypes[i]);
+            if (declaration.isNull())
+                continue;
+            insertAfter(declaration, previous);
+            previous = declaration;
+        }
+    }
+
+    void writeFBType(const Pou& pou, QDomElement& anchor, TypeRef& result)
+    {
+        result.kind = TypeRef::FunctionBlock;
+        result.instanceType = QStringLiteral("|OT_FB|") + pou.name;
+        if (!markWritten(pou.name))
+            return;
+        QDomElement objectType = element(QStringLiteral("UAObjectType"), stringNodeId(result.instanceType),
+                                         QStringLiteral("3:") + pou.name);
+        appendText(m_doc, objectType, QStringLiteral("DisplayName"), pou.name);
+        QDomElement references = append(m_doc, objectType, QStringLiteral("References"));
+        const UAReference& row = POUREFERENCE.at(FunctionBlockTypeReferences).front();
+        reference(references, alias(row), numericNodeId(row.targetNamespace, row.targetId), true);
+        m_nodeSet.insertBefore(objectType, anchor);
+        QDomElement previous = objectType;
+        for (const auto& variable : pou.variables.variables) {
+            if (!variable || sectionLink(*variable).isEmpty())
+                continue;
+            const TypeRef ref = memberType(*variable, anchor);
+            QDomElement declaration = memberDeclaration(result.instanceType, sectionLink(*variable), *variable, ref);
+            if (declaration.isNull())
+                continue;
+            insertAfter(declaration, previous);
+            previous = declaration;
+        }
+    }
+
+    // The device's POU of that name, else the library's function block.
+    std::shared_ptr<Pou> functionBlock(const QString& name) const
+    {
+        const auto pou = findPou(*m_configuration, name);
+        return pou ? pou : XmlParser::getLibPou(name);
+    }
+
+    TypeRef memberType(const Variable& member, QDomElement& anchor)
+    {
+        if (!member.isArray && isElementary(member.type))
+            return TypeRef();
+        return resolve(member, anchor);
+    }
+
+    // The DataType of a member's field; a null text when it gets no field.
+    static QString fieldDataType(const Variable& member, const TypeRef& ref)
+    {
+        if (!member.isArray && isElementary(member.type))
+            return elementaryAlias(member.type).isNull() ? QString(QLatin1String("")) : elementaryAlias(member.type);
+        switch (ref.kind) {
+        case TypeRef::Enumeration:
+        case TypeRef::Structure:
+            return stringNodeId(ref.dataType);
+        case TypeRef::Array:
+            if (!ref.dataType.isEmpty())
+                return stringNodeId(ref.dataType);
+            if (ref.instanceType.isEmpty() && isElementary(member.arrayBaseType)) {
+                const QString text = elementaryAlias(member.arrayBaseType);
+                return text.isNull() ? QString(QLatin1String("")) : text;
+            }
+            return QString();
+        default:
+            return QString();
+        }
+    }
+
+    // The instance declaration of one member of a structure's variable type
+    // or a function block's object type; null when the member is left out.
+    QDomElement memberDeclaration(const QString& ownerId, const QString& parentLink, const Variable& member,
+                                  const TypeRef& ref)
+    {
+        const QString fieldType = fieldDataType(member, ref);
+        const bool isObject = ref.kind == TypeRef::FunctionBlock
+            || (ref.kind == TypeRef::Array && ref.dataType.isEmpty() && !ref.instanceType.isEmpty());
+        if (fieldType.isNull() && !isObject)
+            return QDomElement();
+        const QString id = ownerId + QLatin1Char('.') + member.name;
+        QDomElement node = element(isObject ? QStringLiteral("UAObject") : QStringLiteral("UAVariable"),
+                                   stringNodeId(id), QStringLiteral("3:") + member.name);
+        node.setAttribute(QStringLiteral("ParentNodeId"), stringNodeId(ownerId));
+        if (!isObject) {
+            node.setAttribute(QStringLiteral("DataType"), fieldType);
+            node.setAttribute(QStringLiteral("UserAccessLevel"), QStringLiteral("1"));
+            node.setAttribute(QStringLiteral("AccessLevel"), QStringLiteral("1"));
+            if (ref.kind == TypeRef::Array) {
+                node.setAttribute(QStringLiteral("ValueRank"), QString::number(member.dimensions.size()));
+                node.setAttribute(QStringLiteral("ArrayDimensions"), arrayDimensions(member));
+            }
+        }
+        appendText(m_doc, node, QStringLiteral("DisplayName"), member.name);
+        QDomElement references = append(m_doc, node, QStringLiteral("References"));
+        reference(references, parentLink, stringNodeId(ownerId), true);
+        reference(references, alias(FBTYPEVARIABLEREFERENCE.at(1)),
+                  ref.instanceType.isEmpty() ? numericNodeId(0, FBTYPEVARIABLEREFERENCE.at(1).targetId)
+                                             : stringNodeId(ref.instanceType));
+        reference(references, alias(FBTYPEVARIABLEREFERENCE.at(2)),
+                  numericNodeId(0, FBTYPEVARIABLEREFERENCE.at(2).targetId));
+        if (ref.kind == TypeRef::Structure) {
+            StructType type;
+            if (findStructType(*m_configuration, member.type, type)) {
+                for (const auto& inner : type.members)
+                    reference(references, alias(STRUCTTYPEELEMENTREFERENCE.front()),
+                              stringNodeId(ref.instanceType + QLatin1Char('.') + inner->name));
+            }
+        } else if (ref.kind == TypeRef::FunctionBlock) {
+            if (const auto pou = functionBlock(member.type)) {
+                for (const auto& inner : pou->variables.variables) {
+                    if (inner && !sectionLink(*inner).isEmpty())
+                        reference(references, sectionLink(*inner),
+                                  stringNodeId(ref.instanceType + QLatin1Char('.') + inner->name));
+                }
+            }
+        } else if (ref.kind == TypeRef::Array) {
+            for (const UAReference& row : ARRAYINCOMPLEXREFERENCE)
+                reference(references, alias(row), numericNodeId(row.targetNamespace, row.targetId));
+        }
+        return node;
+    }
+
+    // The parent link of an object or variable node by its position.
+    static QString parentLink(const Variable& variable, XmlParser::OPCUA_VARIABLE_POSITION position,
+                              const QString& positionDefault)
+    {
+        return position == XmlParser::FunctionBlockMemberPosition ? sectionLink(variable) : positionDefault;
+    }
+
+    QDomElement appendNode(const QString& tag, const QString& parentId, const Variable& variable,
+                           const QString& firstLink, const QString& typeDefinition)
+    {
+        const QString id = parentId + QLatin1Char('.') + variable.name;
+        QDomElement node = element(tag, stringNodeId(id), QStringLiteral("3:") + variable.name);
+        node.setAttribute(QStringLiteral("ParentNodeId"), stringNodeId(parentId));
+        appendText(m_doc, node, QStringLiteral("DisplayName"), variable.name);
+        QDomElement references = append(m_doc, node, QStringLiteral("References"));
+        reference(references, firstLink, stringNodeId(parentId), true);
+        reference(references, alias(POUBASEVALUEREFERENCE.at(1)), typeDefinition);
+        m_nodeSet.appendChild(node);
+        return node;
+    }
+
+    void writeMembers(const QString& parentId, const QString& access,
+                      const std::vector<std::shared_ptr<Variable>>& members, QDomElement& anchor,
+                      const QString& fullName, XmlParser::OPCUA_VARIABLE_POSITION position)
+    {
+        for (const auto& member : members) {
+            if (member)
+                writeVariable(parentId, access, member, anchor, (fullName + QLatin1Char('.') + member->name).toUpper(),
+                              position, true);
+        }
+    }
+
+    void writeFBVar(const QString& parentId, const QString& access, const Variable& variable, QDomElement& anchor,
+                    const QString& fullName, const TypeRef& ref, XmlParser::OPCUA_VARIABLE_POSITION position)
+    {
+        const auto pou = functionBlock(variable.type);
+        if (!pou)
+            return;
+        const QString defaultLink = position == XmlParser::StructMemberPosition
+            ? alias(POUBASEVALUEREFERENCE.front())
+            : alias(POUREFERENCE.at(FunctionBlockInstanceReferences).front());
+        appendNode(QStringLiteral("UAObject"), parentId, variable, parentLink(variable, position, defaultLink),
+                   stringNodeId(ref.instanceType));
+        writeMembers(parentId + QLatin1Char('.') + variable.name, access, pou->variables.variables, anchor, fullName,
+                     XmlParser::FunctionBlockMemberPosition);
+    }
+
+    void writeStructVar(const QString& parentId, const QString& access, const Variable& variable,
+                        QDomElement& anchor, const QString& fullName, const TypeRef& ref,
+                        XmlParser::OPCUA_VARIABLE_POSITION position)
+    {
+        StructType type;
+        if (!findStructType(*m_configuration, variable.type, type))
+            return;
+        QDomElement node = appendNode(QStringLiteral("UAVariable"), parentId, variable,
+                                      parentLink(variable, position, alias(STRUCTVARIABLEREFERENCE.front())),
+                                      stringNodeId(ref.instanceType));
+        node.setAttribute(QStringLiteral("UserAccessLevel"), access);
+        node.setAttribute(QStringLiteral("AccessLevel"), access);
+        node.setAttribute(QStringLiteral("DataType"), stringNodeId(ref.dataType));
+        writeMembers(parentId + QLatin1Char('.') + variable.name, access, type.members, anchor, fullName,
+                     XmlParser::StructMemberPosition);
+    }
+
+    void writeArrayVar(const QString& parentId, const QString& access, const std::shared_ptr<Variable>& variable,
+                       QDomElement& anchor, const QString& fullName, const TypeRef& ref,
+                       XmlParser::OPCUA_VARIABLE_POSITION position)
+    {
+        const bool elementary = ref.dataType.isEmpty() && ref.instanceType.isEmpty();
+        if (elementary && !isElementary(variable->arrayBaseType))
+            return;
+        const bool isObject = ref.dataType.isEmpty() && !ref.instanceType.isEmpty();
+        const QString defaultLink = !isObject || position == XmlParser::StructMemberPosition
+            ? alias(POUBASEVALUEREFERENCE.front())
+            : alias(POUREFERENCE.at(FunctionBlockInstanceReferences).front());
+        QDomElement node = appendNode(isObject ? QStringLiteral("UAObject") : QStringLiteral("UAVariable"), parentId,
+                                      *variable, parentLink(*variable, position, defaultLink),
+                                      ref.instanceType.isEmpty() ? numericNodeId(0, 63) : stringNodeId(ref.instanceType));
+        if (!isObject) {
+            node.setAttribute(QStringLiteral("UserAccessLevel"), access);
+            node.setAttribute(QStringLiteral("AccessLevel"), access);
+            node.setAttribute(QStringLiteral("DataType"), ref.dataType.isEmpty() ? elementaryAlias(variable->arrayBaseType)
+                                                                                : stringNodeId(ref.dataType));
+            node.setAttribute(QStringLiteral("ValueRank"), QString::number(variable->dimensions.size()));
+            node.setAttribute(QStringLiteral("ArrayDimensions"), arrayDimensions(*variable));
+        }
+        const QString arrayId = parentId + QLatin1Char('.') + variable->name;
+        writeArrayProperties(arrayId, *variable);
+
+        const std::size_t rank = variable->dimensions.size();
+        if (rank < 1 || rank > 3)
+            return;
+        qint64 total = 1;
+        for (const auto& dimension : variable->dimensions)
+            total = std::min<qint64>(total * dimensionSize(dimension), XmlParser::MaxArrayElements + 1);
+        if (total > XmlParser::MaxArrayElements)
+            ZELLogger::writeLogInfo(1,
+                                    QStringLiteral("OPC UA导出数组元素过多，只写前 %1 个: %2")
+                                        .arg(XmlParser::MaxArrayElements)
+                                        .arg(fullName),
+                                    false);
+        std::vector<qint64> index(rank);
+        for (std::size_t d = 0; d < rank; ++d)
+            index[d] = boundValue(variable->dimensions[d].first);
+        DataType elementType = BOOL;
+        isElementary(variable->arrayBaseType, &elementType);
+        for (qint64 written = 0; written < std::min<qint64>(total, XmlParser::MaxArrayElements); ++written) {
+            QStringList indexes;
+            for (qint64 i : index)
+                indexes << QString::number(i);
+            const QString suffix = QLatin1Char('[') + indexes.join(QLatin1Char(',')) + QLatin1Char(']');
+            auto element = std::make_shared<Variable>(*variable);
+            element->name = variable->name + suffix;
+            element->type = variable->arrayBaseType;
+            element->isArray = false;
+            element->dimensions.clear();
+            element->initialValueText.clear();
+            const QString elementName = (fullName + suffix).toUpper();
+            if (elementary)
+                m_parser.saveOPCUABaseVar(m_doc, m_nodeSet, m_debugSolution, arrayId, access, element, elementType,
+                                          elementName, true, XmlParser::ArrayElementPosition);
+            else
+                writeVariable(arrayId, access, element, anchor, elementName, XmlParser::ArrayElementPosition, true);
+            // The last index runs fastest.
+            for (std::size_t d = rank; d-- > 0;) {
+                if (++index[d] <= boundValue(variable->dimensions[d].second))
+                    break;
+                index[d] = boundValue(variable->dimensions[d].first);
+            }
+        }
+    }
+
+    void writeArrayProperties(const QString& arrayId, const Variable& variable)
+    {
+        const struct
+        {
+            const char* name;
+            const char* dataType;
+        } properties[] = {{"Dimensions", "UInt32"}, {"IndexMin", "Int32"}, {"IndexMax", "Int32"}};
+        for (const auto& entry : properties) {
+            const QString name = QLatin1String(entry.name);
+            QDomElement node = element(QStringLiteral("UAVariable"), stringNodeId(arrayId + QLatin1Char('.') + name),
+                                       QStringLiteral("3:") + name);
+            node.setAttribute(QStringLiteral("ParentNodeId"), stringNodeId(arrayId));
+            node.setAttribute(QStringLiteral("DataType"), QLatin1String(entry.dataType));
+            node.setAttribute(QStringLiteral("UserAccessLevel"), QStringLiteral("1"));
+            node.setAttribute(QStringLiteral("AccessLevel"), QStringLiteral("1"));
+            appendText(m_doc, node, QStringLiteral("DisplayName"), name);
+            QDomElement references = append(m_doc, node, QStringLiteral("References"));
+            reference(references, alias(ARRAYDIMENSIONSREFERENCE.at(0)), stringNodeId(arrayId), true);
+            reference(references, alias(ARRAYDIMENSIONSREFERENCE.at(1)),
+                      numericNodeId(0, ARRAYDIMENSIONSREFERENCE.at(1).targetId));
+            QDomElement value = append(m_doc, node, QStringLiteral("Value"));
+            if (name == QLatin1String("Dimensions")) {
+                appendText(m_doc, value, QStringLiteral("uax:UInt32"), QString::number(variable.dimensions.size()));
+            } else {
+                QDomElement list = append(m_doc, value, QStringLiteral("uax:ListOfInt32"));
+                for (const auto& dimension : variable.dimensions)
+                    appendText(m_doc, list, QStringLiteral("uax:Int32"),
+                               name == QLatin1String("IndexMin") ? dimension.first : dimension.second);
+            }
+            m_nodeSet.appendChild(node);
+        }
+    }
+
+    XmlParser& m_parser;
+    QDomDocument& m_doc;
+    QDomElement& m_nodeSet;
+    std::shared_ptr<Configuration> m_configuration;
+    std::set<QString>& m_writtenTypes;
+    XmlParser::EnumValueMap& m_enumValues;
+    int& m_counter;
+    std::shared_ptr<OpcUaDebugSolution> m_debugSolution;
+    std::set<QString> m_typePath;
+};
 
 } // namespace
 
@@ -271,6 +919,45 @@ void XmlParser::saveOPCUABaseVar(QDomDocument& doc, QDomElement& parent,
                      dataType == BOOL && !noBit);
 }
 
+std::shared_ptr<Pou> XmlParser::getLibPou(const QString& name)
+{
+    const LibManager::LibTypeData entry = QSingleton<ZELParserManager>::getInstance()->getLibFB(name);
+    if (entry.funcType != QLatin1String("functionblock"))
+        return nullptr;
+    auto pou = std::make_shared<Pou>();
+    pou->name = entry.funcName;
+    pou->pouType = FunctionBlockPou;
+    for (const auto& parameter : entry.funcDetailsData) {
+        if (parameter.paragram.compare(QLatin1String("EN"), Qt::CaseInsensitive) == 0
+            || parameter.paragram.compare(QLatin1String("ENO"), Qt::CaseInsensitive) == 0)
+            continue;
+        auto variable = std::make_shared<Variable>();
+        variable->name = parameter.paragram;
+        variable->type = parameter.type;
+        const QString declare = parameter.declare.toLower();
+        variable->variableClass = declare == QLatin1String("input")    ? QStringLiteral("VAR_INPUT")
+            : declare == QLatin1String("output")                       ? QStringLiteral("VAR_OUTPUT")
+            : declare == QLatin1String("inout")                        ? QStringLiteral("VAR_IN_OUT")
+                                                                       : QStringLiteral("VAR");
+        const QString type = parameter.type.trimmed();
+        const int open = type.indexOf(QLatin1Char('['));
+        const int close = open < 0 ? -1 : type.indexOf(QLatin1Char(']'), open);
+        if (type.startsWith(QLatin1String("ARRAY"), Qt::CaseInsensitive) && open >= 0 && close > open) {
+            for (const QString& piece : type.mid(open + 1, close - open - 1).split(QLatin1Char(','))) {
+                const int dots = piece.indexOf(QLatin1String(".."));
+                if (dots >= 0)
+                    variable->dimensions.emplace_back(piece.left(dots).trimmed(), piece.mid(dots + 2).trimmed());
+            }
+            const QString rest = type.mid(close + 1).trimmed();
+            variable->arrayBaseType = rest.startsWith(QLatin1String("OF"), Qt::CaseInsensitive) ? rest.mid(2).trimmed()
+                                                                                                 : rest;
+            variable->isArray = true;
+        }
+        pou->variables.addVariable(variable, -1);
+    }
+    return pou;
+}
+
 bool XmlParser::saveOPCUAEnumType(std::shared_ptr<CustomDataTypeList> type, EnumValueMap& enumValues)
 {
     if (!type || type->customDataType != CustomEnumType)
@@ -323,11 +1010,13 @@ void XmlParser::saveOPCUAEnumVar(QDomDocument& doc, QDomElement& parent, std::sh
 }
 
 bool XmlParser::saveOPCUAVars(QDomDocument& doc, QDomElement& nodeSet, std::shared_ptr<Configuration> configuration,
-                              std::shared_ptr<SymbolConfigStructure> symbols, EnumValueMap& enumValues,
-                              std::shared_ptr<OpcUaDebugSolution> debugSolution,
-                              const std::vector<std::shared_ptr<Variable>>& variables, const QString& keyPrefix,
-                              const QString& keySeparator, const QString& parentName, OPCUA_VARIABLE_POSITION position)
+                              std::shared_ptr<SymbolConfigStructure> symbols, std::set<QString>& writtenTypes,
+                              EnumValueMap& enumValues, std::shared_ptr<OpcUaDebugSolution> debugSolution,
+                              QDomElement& anchor, const std::vector<std::shared_ptr<Variable>>& variables,
+                              const QString& keyPrefix, const QString& keySeparator, const QString& parentName,
+                              OPCUA_VARIABLE_POSITION position)
 {
+    NodeSetWriter writer(*this, doc, nodeSet, configuration, writtenTypes, enumValues, m_exportCounter, debugSolution);
     bool chosen = false;
     for (const auto& variable : variables) {
         if (!variable)
@@ -337,30 +1026,22 @@ bool XmlParser::saveOPCUAVars(QDomDocument& doc, QDomElement& nodeSet, std::shar
         if (symbol == symbols->symbols.end() || !symbol.value())
             continue;
         chosen = true;
-        const QString access = symbol.value()->accessPermission;
-        const auto elementary = STRINGTODATATYPE.find(variable->type.toUpper().toStdString());
-        if (elementary != STRINGTODATATYPE.end()) {
-            saveOPCUABaseVar(doc, nodeSet, debugSolution, parentName, access, variable, elementary->second, key, false,
-                             position);
-            continue;
-        }
-        EnumType type;
-        if (findEnumType(*configuration, variable->type, type)) {
-            if (enumValues.find(type.name.toUpper()) == enumValues.end())
-                enterEnumValues(type, enumValues);
-            saveOPCUAEnumVar(doc, nodeSet, configuration, enumValues, debugSolution, parentName, access, variable, key,
-                             QStringLiteral("|DT_EN|") + type.name, QString(), position);
-        } else {
-            ZELLogger::writeLogInfo(1, QStringLiteral("OPC UA导出暂不支持变量类型 %1: %2").arg(variable->type, key),
+        QString access = symbol.value()->accessPermission;
+        // Other bits of an access level mean history access: a damaged
+        // permission must not grant them.
+        if (access != QLatin1String("1") && access != QLatin1String("2") && access != QLatin1String("3")) {
+            ZELLogger::writeLogInfo(1, QStringLiteral("OPC UA访问权限无效 \"%1\"，按只读写出: %2").arg(access, key),
                                     false);
+            access = QStringLiteral("1");
         }
+        writer.writeVariable(parentName, access, variable, anchor, key, position, false);
     }
     return chosen;
 }
 
 bool XmlParser::saveOPCUAGlobalVar(QDomDocument& doc, QDomElement& nodeSet,
                                    std::shared_ptr<Configuration> configuration,
-                                   std::shared_ptr<SymbolConfigStructure> symbols, std::set<QString>& /*writtenTypes*/,
+                                   std::shared_ptr<SymbolConfigStructure> symbols, std::set<QString>& writtenTypes,
                                    EnumValueMap& enumValues)
 {
     if (!configuration || !symbols)
@@ -378,7 +1059,8 @@ bool XmlParser::saveOPCUAGlobalVar(QDomDocument& doc, QDomElement& nodeSet,
         const auto& rows = POUREFERENCE.at(GlobalVarListReferences);
         QDomElement object = appendObject(doc, nodeSet, identifier, list->name,
                                           getOPCUAAlias(rows.front().targetNamespace, rows.front().targetId), rows);
-        if (!saveOPCUAVars(doc, nodeSet, configuration, symbols, enumValues, debugSolution, list->variables,
+        if (!saveOPCUAVars(doc, nodeSet, configuration, symbols, writtenTypes, enumValues, debugSolution, object,
+                           list->variables,
                            QStringLiteral("CONFIG.CONFIG__") + list->name, QStringLiteral("__"), identifier,
                            GlobalVariablePosition))
             nodeSet.removeChild(object);
@@ -389,7 +1071,7 @@ bool XmlParser::saveOPCUAGlobalVar(QDomDocument& doc, QDomElement& nodeSet,
 bool XmlParser::saveOPCUAPouInstances(QDomDocument& doc, QDomElement& nodeSet,
                                       std::shared_ptr<Configuration> configuration,
                                       std::shared_ptr<SymbolConfigStructure> symbols,
-                                      std::set<QString>& /*writtenTypes*/, EnumValueMap& enumValues)
+                                      std::set<QString>& writtenTypes, EnumValueMap& enumValues)
 {
     if (!configuration || !symbols)
         return false;
@@ -411,8 +1093,8 @@ bool XmlParser::saveOPCUAPouInstances(QDomDocument& doc, QDomElement& nodeSet,
                                               getOPCUAAlias(rows.front().targetNamespace, rows.front().targetId), rows);
             const auto pou = findPou(*configuration, entry->name);
             const bool chosen = pou
-                && saveOPCUAVars(doc, nodeSet, configuration, symbols, enumValues, debugSolution,
-                                 pou->variables.variables, instance, QStringLiteral("."), identifier,
+                && saveOPCUAVars(doc, nodeSet, configuration, symbols, writtenTypes, enumValues, debugSolution,
+                                 object, pou->variables.variables, instance, QStringLiteral("."), identifier,
                                  ProgramVariablePosition);
             if (!chosen)
                 nodeSet.removeChild(object);

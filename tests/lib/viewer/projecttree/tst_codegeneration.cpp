@@ -740,7 +740,11 @@ private slots:
             using symbolConfigViewer::symbolConfigViewer;
             QStringList calls;
             void initSymbolConfig() override { calls << QStringLiteral("init"); }
-            void generateOPCUAXmlFile() override { calls << QStringLiteral("write"); }
+            bool generateOPCUAXmlFile() override
+            {
+                calls << QStringLiteral("write");
+                return true;
+            }
         };
         auto addPage = [this](const QString& deviceName) {
             auto* page = new Page(deviceName, nullptr, m_tree.get());
