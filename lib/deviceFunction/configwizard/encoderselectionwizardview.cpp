@@ -30,8 +30,9 @@ QGroupBox* fixedWidthBox(QWidget* parent, const char* name)
 
 void Ui_EncoderSelectionWizardView::setupUi(QWidget* form)
 {
-    if (form->objectName().isEmpty())
-        form->setObjectName(QStringLiteral("EncoderSelectionWizardView"));
+    // The page frame named the widget already; the page's form names it
+    // after the page.
+    form->setObjectName(QStringLiteral("EncoderSelectionWizardView"));
     stackedWidget = new QStackedWidget(form);
     stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
     page = new QWidget();

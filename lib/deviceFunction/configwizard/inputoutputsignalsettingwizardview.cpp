@@ -8,8 +8,9 @@ namespace ZELStudio {
 
 void Ui_InputOutputSignalSettingWizardView::setupUi(QWidget* form)
 {
-    if (form->objectName().isEmpty())
-        form->setObjectName(QStringLiteral("InputOutputSignalSettingWizardView"));
+    // The page frame named the widget already; the page's form names it
+    // after the page.
+    form->setObjectName(QStringLiteral("InputOutputSignalSettingWizardView"));
     form->resize(400, 300);
     stackedWidget = new QStackedWidget(form);
     stackedWidget->setObjectName(QStringLiteral("stackedWidget"));

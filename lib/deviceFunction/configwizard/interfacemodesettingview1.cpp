@@ -42,8 +42,9 @@ QIcon twoStateIcon(const QString& stem, const QSize& size)
 
 void Ui_InterfaceModeSettingView1::setupUi(QWidget* form)
 {
-    if (form->objectName().isEmpty())
-        form->setObjectName(QStringLiteral("InterfaceModeSettingView1"));
+    // The page frame named the widget already; the page's form names it
+    // after the page.
+    form->setObjectName(QStringLiteral("InterfaceModeSettingView1"));
     stackedWidget = new QStackedWidget(form);
     stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
     page = new QWidget();
