@@ -177,6 +177,9 @@ public:
     bool download() override
     {
         ++downloads;
+        // A click queued while the transfer waits for the drive.
+        buttonsDuringTransfer = frame()->pushBtnUse->isEnabled() || frame()->pushButtonUpload->isEnabled();
+        frame()->pushBtnUse->click();
         return result;
     }
     bool upload() override { return result; }
@@ -184,6 +187,7 @@ public:
     QStackedWidget* stacked = nullptr;
     bool result = true;
     int downloads = 0;
+    bool buttonsDuringTransfer = true;
 };
 
 } // namespace
@@ -450,6 +454,11 @@ void TestConfigWizard::downloadSuccessAndFailure()
     page.frame()->pushBtnUse->click();
     QCOMPARE(used.size(), 1);
     QCOMPARE(used.at(0).at(0).toString(), QStringLiteral("Step"));
+    // The buttons were off while the transfer ran, and the second click
+    // started nothing.
+    QCOMPARE(page.downloads, 1);
+    QVERIFY(!page.buttonsDuringTransfer);
+    QVERIFY(page.frame()->pushBtnUse->isEnabled());
     QCOMPARE(page.stacked->currentIndex(), 0);
     QCOMPARE(page.currentPageNum(), 0);
     for (ToastTipWidget* tip : page.findChildren<ToastTipWidget*>()) {
@@ -719,6 +728,10 @@ void TestConfigWizard::interfaceModePage()
     QCOMPARE(page->form()->toolButtonSerial->text(), QStringLiteral("Serial/Pulse"));
     QCOMPARE(page->form()->toolButtonBus->iconSize(), QSize(115, 37));
     QVERIFY(page->form()->toolButtonBus->styleSheet().contains("Microsoft YaHei"));
+    const QIcon icon = page->form()->toolButtonSerial->icon();
+    QCOMPARE(icon.pixmap(QSize(63, 37), QIcon::Normal, QIcon::On).size(), QSize(63, 37));
+    QVERIFY(icon.pixmap(QSize(63, 37), QIcon::Normal, QIcon::On).toImage()
+            != icon.pixmap(QSize(63, 37), QIcon::Normal, QIcon::Off).toImage());
 }
 
 void TestConfigWizard::interfaceModeDownloadOnTextDrive()
