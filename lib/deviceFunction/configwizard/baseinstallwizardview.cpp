@@ -6,6 +6,7 @@
 #include "qsingleton.h"
 #include "store/zelparsermanager.h"
 #include "toastTipWidget.h"
+#include "wizardformparts.h"
 
 #include <QFile>
 #include <QFrame>
@@ -83,13 +84,7 @@ void Ui_BaseInstallWizardView::setupUi(QWidget* form)
     scrollArea->setWidget(scrollAreaWidgetContents);
     verticalLayout->addWidget(scrollArea);
 
-    frameBtn = new QFrame(form);
-    frameBtn->setObjectName(QStringLiteral("frameBtn"));
-    frameBtn->setFrameShape(QFrame::StyledPanel);
-    frameBtn->setFrameShadow(QFrame::Raised);
-    frameBtn->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    horizontalLayout = new QHBoxLayout(frameBtn);
-    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    frameBtn = WizardForm::buttonFrame(form, horizontalLayout);
     horizontalLayout->setSpacing(10);
     horizontalLayout->setContentsMargins(0, 6, 0, 6);
     horizontalLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));

@@ -1,5 +1,7 @@
 #include "encoderselectionwizardview.h"
 
+#include "wizardformparts.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -30,16 +32,8 @@ QGroupBox* fixedWidthBox(QWidget* parent, const char* name)
 
 void Ui_EncoderSelectionWizardView::setupUi(QWidget* form)
 {
-    // The page frame named the widget already; the page's form names it
-    // after the page.
-    form->setObjectName(QStringLiteral("EncoderSelectionWizardView"));
-    stackedWidget = new QStackedWidget(form);
-    stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
-    page = new QWidget();
-    page->setObjectName(QStringLiteral("page"));
-    verticalLayout_2 = new QVBoxLayout(page);
-    verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
-    verticalLayout_2->setSpacing(20);
+    stackedWidget = WizardForm::singlePageStack(form, QStringLiteral("EncoderSelectionWizardView"), page,
+                                                verticalLayout_2, 20);
 
     groupBoxEncoderSelect = fixedWidthBox(page, "groupBoxEncoderSelect");
     horizontalLayout = new QHBoxLayout(groupBoxEncoderSelect);
@@ -73,7 +67,6 @@ void Ui_EncoderSelectionWizardView::setupUi(QWidget* form)
     verticalLayout_2->addWidget(groupBoxEncoderSelect);
     verticalLayout_2->addWidget(groupBoxRotationDirection);
     verticalLayout_2->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    stackedWidget->addWidget(page);
     QMetaObject::connectSlotsByName(form);
 }
 

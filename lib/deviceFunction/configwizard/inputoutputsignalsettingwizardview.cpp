@@ -1,5 +1,7 @@
 #include "inputoutputsignalsettingwizardview.h"
 
+#include "wizardformparts.h"
+
 #include <QCoreApplication>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -8,18 +10,9 @@ namespace ZELStudio {
 
 void Ui_InputOutputSignalSettingWizardView::setupUi(QWidget* form)
 {
-    // The page frame named the widget already; the page's form names it
-    // after the page.
-    form->setObjectName(QStringLiteral("InputOutputSignalSettingWizardView"));
+    stackedWidget = WizardForm::singlePageStack(form, QStringLiteral("InputOutputSignalSettingWizardView"), page,
+                                                verticalLayout_2, 10);
     form->resize(400, 300);
-    stackedWidget = new QStackedWidget(form);
-    stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
-    page = new QWidget();
-    page->setObjectName(QStringLiteral("page"));
-    verticalLayout_2 = new QVBoxLayout(page);
-    verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
-    verticalLayout_2->setSpacing(10);
-    stackedWidget->addWidget(page);
     form->setWindowTitle(QCoreApplication::translate("InputOutputSignalSettingWizardView", "Form"));
     QMetaObject::connectSlotsByName(form);
 }

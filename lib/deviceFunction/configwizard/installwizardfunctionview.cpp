@@ -6,6 +6,7 @@
 #include "log.h"
 #include "qsingleton.h"
 #include "store/zelparsermanager.h"
+#include "wizardformparts.h"
 #include "wizarditem.h"
 
 #include <QFrame>
@@ -113,13 +114,7 @@ void Ui_InstallWizardFunctionView::setupUi(QWidget* form)
     horizontalLayout_2->addWidget(tabWidget);
     verticalLayout->addWidget(frameMain);
 
-    frameBtn = new QFrame(form);
-    frameBtn->setObjectName(QStringLiteral("frameBtn"));
-    frameBtn->setFrameShape(QFrame::StyledPanel);
-    frameBtn->setFrameShadow(QFrame::Raised);
-    frameBtn->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    horizontalLayout = new QHBoxLayout(frameBtn);
-    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    frameBtn = WizardForm::buttonFrame(form, horizontalLayout);
     horizontalLayout->setContentsMargins(0, 0, 0, 0);
     pushButtonSave = new QPushButton(frameBtn);
     pushButtonSave->setObjectName(QStringLiteral("pushButtonSave"));

@@ -1,6 +1,7 @@
 #include "interfacemodesettingview1.h"
 
 #include "haldenuimanager.h"
+#include "wizardformparts.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -42,16 +43,8 @@ QIcon twoStateIcon(const QString& stem, const QSize& size)
 
 void Ui_InterfaceModeSettingView1::setupUi(QWidget* form)
 {
-    // The page frame named the widget already; the page's form names it
-    // after the page.
-    form->setObjectName(QStringLiteral("InterfaceModeSettingView1"));
-    stackedWidget = new QStackedWidget(form);
-    stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
-    page = new QWidget();
-    page->setObjectName(QStringLiteral("page"));
-    verticalLayout_2 = new QVBoxLayout(page);
-    verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
-    verticalLayout_2->setSpacing(20);
+    stackedWidget = WizardForm::singlePageStack(form, QStringLiteral("InterfaceModeSettingView1"), page,
+                                                verticalLayout_2, 20);
     frameRotationDirection = new QFrame(page);
     frameRotationDirection->setObjectName(QStringLiteral("frameRotationDirection"));
     frameRotationDirection->setFrameShape(QFrame::NoFrame);
@@ -67,7 +60,6 @@ void Ui_InterfaceModeSettingView1::setupUi(QWidget* form)
     verticalLayout_2->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     verticalLayout_2->addWidget(frameRotationDirection);
     verticalLayout_2->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    stackedWidget->addWidget(page);
     QMetaObject::connectSlotsByName(form);
 }
 
