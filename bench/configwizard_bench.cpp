@@ -58,7 +58,7 @@ void goOnline(bool online)
         if (machine->getCurrentState() == StateMachine::Busy)
             machine->runMachine(StateMachine::LoginSucceeded);
     } else if (machine->getCurrentState() == StateMachine::Online) {
-        machine->runMachine(StateMachine::Logout);
+        machine->runMachine(StateMachine::LeaveOnline);
     }
 }
 
