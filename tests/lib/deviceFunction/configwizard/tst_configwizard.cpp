@@ -38,7 +38,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <QPointer>
+
 #include <atomic>
+#include <functional>
 
 using namespace ZELStudio;
 using DeviceSim::ModbusFrame;
@@ -180,7 +183,10 @@ public:
         // A click queued while the transfer waits for the drive.
         buttonsDuringTransfer = frame()->pushBtnUse->isEnabled() || frame()->pushButtonUpload->isEnabled();
         frame()->pushBtnUse->click();
-        return result;
+        const bool outcome = result;
+        if (duringTransfer)
+            duringTransfer();   // may delete this page
+        return outcome;
     }
     bool upload() override { return result; }
     void initLanguageText() override {}
@@ -188,6 +194,7 @@ public:
     bool result = true;
     int downloads = 0;
     bool buttonsDuringTransfer = true;
+    std::function<void()> duringTransfer;
 };
 
 } // namespace
@@ -211,6 +218,8 @@ private slots:
     void subPageButtons();
     void downloadSuccessAndFailure();
     void downloadMovesToTheNextStep();
+    void pageClosedDuringItsTransfer();
+    void offlineDuringTheOnlineChain();
 
     void onlineUploadChainAndEnabling();
     void createdOfflineSendsNothing();
@@ -514,6 +523,42 @@ void TestConfigWizard::downloadMovesToTheNextStep()
     QCOMPARE(answerer.texts.at(0), encoder->getFuncCommManage()->getErrorMessage());
 }
 
+void TestConfigWizard::pageClosedDuringItsTransfer()
+{
+    auto* host = new QWidget();
+    auto* page = new SubPageView(1);
+    page->setParent(host);
+    page->onlineState();
+    page->setReadSinceOnline(true);
+    QPointer<SubPageView> watch(page);
+    page->duringTransfer = [host] { delete host; };
+    MessageBoxAnswerer answerer;
+    page->frame()->pushBtnUse->click();
+    QVERIFY(watch.isNull());
+    quietPeriod(50);
+    QCOMPARE(answerer.count(), 0);
+}
+
+void TestConfigWizard::offlineDuringTheOnlineChain()
+{
+    Bench bench;
+    QVERIFY(bench.start("mq"));
+    bench.registers->setRegisters(0, 0x4000, {2, 1});
+    DbgTest::goOffline();
+    auto window = bench.window("VT-WIZ-MIX");
+    QVERIFY(window);
+    window->loadData();
+    // The link drops while the chain reads (or right after it).
+    QTimer::singleShot(0, [] { DbgTest::goOffline(); });
+    DbgTest::goOnline();
+    QTRY_COMPARE_WITH_TIMEOUT(ZELDebugger::StateMachine::sm_pInstance->getCurrentState(),
+                              ZELDebugger::StateMachine::ProjectOpen, 10000);
+    for (int step = 0; step < 3; ++step) {
+        QVERIFY(!pageOf(*window, step)->frame()->pushButtonUpload->isEnabled());
+        QVERIFY(!pageOf(*window, step)->frame()->pushBtnUse->isEnabled());
+    }
+}
+
 void TestConfigWizard::onlineUploadChainAndEnabling()
 {
     Bench bench;
@@ -572,7 +617,7 @@ void TestConfigWizard::parameterValueConfig()
     DbgTest::goOffline();
     Bench bench;
     QVERIFY(bench.addServo("mq"));
-    const QString model = DriveTest::uniqueName("VTMODEL");
+    const QString model = DriveTest::uniqueName("VTMODEL") + QString::number(QCoreApplication::applicationPid());
     bench.hw->device.info.name = model;
     const QString folder = AppPaths::programDir() + "/parameter/servo/" + model;
     QVERIFY(QDir().mkpath(folder));
@@ -598,7 +643,8 @@ void TestConfigWizard::parameterValueConfig()
     // "AB" and "CD" both match: the first in upper-case order wins, and the
     // two "ab" groups left one entry with the value read later.
     QVERIFY(page.getValueFromParameterValueConfig("minimumResistanceValue", value));
-    QVERIFY(value == QStringLiteral("20") || value == QStringLiteral("10"));
+    // The ini reader lists "AB" before "ab", so "ab" is read later.
+    QCOMPARE(value, QStringLiteral("10"));
     const QString abValue = value;
     QVERIFY(!page.getValueFromParameterValueConfig("Other", value));
     QCOMPARE(value, abValue);
