@@ -716,6 +716,13 @@
     </message>
 </context>
 <context>
+    <name>InputOutputSignalSettingWizardView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>JogCurrentModeView2</name>
     <message>
         <source>Form</source>
@@ -1611,6 +1618,18 @@
     <message>
         <source>Export failed</source>
         <translation>Export failed</translation>
+    </message>
+    <message>
+        <source>Encoder settings</source>
+        <translation>Encoder settings</translation>
+    </message>
+    <message>
+        <source>Input output signal settings</source>
+        <translation>Input output signal settings</translation>
+    </message>
+    <message>
+        <source>Interface mode settings</source>
+        <translation>Interface mode settings</translation>
     </message>
 </context>
 <context>
@@ -2867,6 +2886,41 @@
     </message>
 </context>
 <context>
+    <name>ZELStudio::BaseInstallWizardView</name>
+    <message>
+        <source>Previous step</source>
+        <translation>Previous step</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>Next step</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Operator failed</source>
+        <translation>Operator failed</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Operator successful</source>
+        <translation>Operator successful</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::BaseParameterTableView</name>
     <message>
         <source>Warning</source>
@@ -3034,18 +3088,6 @@
     <message>
         <source>PreCompile</source>
         <translation>PreCompile</translation>
-    </message>
-    <message>
-        <source>Compile:</source>
-        <translation>Compile:</translation>
-    </message>
-    <message>
-        <source>Errors</source>
-        <translation>Errors</translation>
-    </message>
-    <message>
-        <source>Warnings</source>
-        <translation>Warnings</translation>
     </message>
 </context>
 <context>
@@ -4002,6 +4044,33 @@ from online device</translation>
     </message>
 </context>
 <context>
+    <name>ZELStudio::EncoderSelectionWizardView</name>
+    <message>
+        <source>Position feedback mode selection</source>
+        <translation>Position feedback mode selection</translation>
+    </message>
+    <message>
+        <source>Position feedback mode</source>
+        <translation>Position feedback mode</translation>
+    </message>
+    <message>
+        <source>Rotation direction selection</source>
+        <translation>Rotation direction selection</translation>
+    </message>
+    <message>
+        <source>Rotation direction</source>
+        <translation>Rotation direction</translation>
+    </message>
+    <message>
+        <source>Using CCW as the forward rotation direction</source>
+        <translation>Using CCW as the forward rotation direction</translation>
+    </message>
+    <message>
+        <source>Using CW as the forward rotation direction</source>
+        <translation>Using CW as the forward rotation direction</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::ExpertModeFunctionView</name>
     <message>
         <source>寄存器地址</source>
@@ -4408,6 +4477,13 @@ from online device</translation>
     <message>
         <source>Invalid password，please re-enter</source>
         <translation>Invalid password, please re-enter</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::InterfaceModeSettingView1</name>
+    <message>
+        <source>Serial/Pulse</source>
+        <translation>Serial/Pulse</translation>
     </message>
 </context>
 <context>
@@ -5805,6 +5881,13 @@ effect after restarting this application.</translation>
     <message>
         <source>Bug fixing</source>
         <translation>Bug fixing</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::WizardItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
 </context>
 <context>

@@ -716,6 +716,13 @@
     </message>
 </context>
 <context>
+    <name>InputOutputSignalSettingWizardView</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+</context>
+<context>
     <name>JogCurrentModeView2</name>
     <message>
         <source>Form</source>
@@ -1611,6 +1618,18 @@
     <message>
         <source>Export failed</source>
         <translation>导出失败</translation>
+    </message>
+    <message>
+        <source>Encoder settings</source>
+        <translation>编码器设置</translation>
+    </message>
+    <message>
+        <source>Input output signal settings</source>
+        <translation>输入输出信号设置</translation>
+    </message>
+    <message>
+        <source>Interface mode settings</source>
+        <translation>接口模式设置</translation>
     </message>
 </context>
 <context>
@@ -2867,6 +2886,41 @@
     </message>
 </context>
 <context>
+    <name>ZELStudio::BaseInstallWizardView</name>
+    <message>
+        <source>Previous step</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>上传</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Operator failed</source>
+        <translation>操作失败</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Operator successful</source>
+        <translation>操作成功</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::BaseParameterTableView</name>
     <message>
         <source>Warning</source>
@@ -3034,18 +3088,6 @@
     <message>
         <source>PreCompile</source>
         <translation>预编译</translation>
-    </message>
-    <message>
-        <source>Compile:</source>
-        <translation>编译：</translation>
-    </message>
-    <message>
-        <source>Errors</source>
-        <translation>错误</translation>
-    </message>
-    <message>
-        <source>Warnings</source>
-        <translation>警告</translation>
     </message>
 </context>
 <context>
@@ -4002,6 +4044,33 @@ from online device</source>
     </message>
 </context>
 <context>
+    <name>ZELStudio::EncoderSelectionWizardView</name>
+    <message>
+        <source>Position feedback mode selection</source>
+        <translation>位置反馈模式选择</translation>
+    </message>
+    <message>
+        <source>Position feedback mode</source>
+        <translation>位置反馈模式</translation>
+    </message>
+    <message>
+        <source>Rotation direction selection</source>
+        <translation>旋转方向选择</translation>
+    </message>
+    <message>
+        <source>Rotation direction</source>
+        <translation>旋转方向</translation>
+    </message>
+    <message>
+        <source>Using CCW as the forward rotation direction</source>
+        <translation>以CCW为正转方向</translation>
+    </message>
+    <message>
+        <source>Using CW as the forward rotation direction</source>
+        <translation>以CW为正转方向</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::ExpertModeFunctionView</name>
     <message>
         <source>寄存器地址</source>
@@ -4408,6 +4477,13 @@ from online device</source>
     <message>
         <source>Invalid password，please re-enter</source>
         <translation>密码无效，请重新输入</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::InterfaceModeSettingView1</name>
+    <message>
+        <source>Serial/Pulse</source>
+        <translation>串口/脉冲</translation>
     </message>
 </context>
 <context>
@@ -5807,6 +5883,13 @@ effect after restarting this application.</source>
     <message>
         <source>Bug fixing</source>
         <translation>缺陷修复</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::WizardItem</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
     </message>
 </context>
 <context>
