@@ -1,0 +1,6 @@
+#pragma once
+
+// The page classes of the protection steps. Pages not built yet are the
+// step-page framework's empty stand-ins.
+
+#include "stepmodulestandins.h"
