@@ -7,5 +7,8 @@ target_sources(devicefunction_steps PRIVATE
   ${_protection_dir}/protectionmodulefunctionview.h ${_protection_dir}/protectionmodulefunctionview.cpp
   ${_protection_dir}/protectionmodules.h ${_protection_dir}/protectionmodules.cpp
   ${_protection_dir}/protectionsteps.h ${_protection_dir}/protectionsteps.cpp
-  ${_protection_dir}/protectionpages.h)
+  ${_protection_dir}/protectionpages.h
+  ${_protection_dir}/protectionsteppage.h ${_protection_dir}/protectionsteppage.cpp
+  ${_protection_dir}/phaselosspageview.h ${_protection_dir}/phaselosspageview.cpp
+  ${_protection_dir}/runawaylimitpageview.h ${_protection_dir}/runawaylimitpageview.cpp)
 target_include_directories(devicefunction_steps PUBLIC ${_protection_dir})

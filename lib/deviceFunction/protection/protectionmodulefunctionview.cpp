@@ -143,10 +143,17 @@ bool ProtectionModuleFunctionView::transferCurrentPage(bool upload)
     // closed meanwhile.
     QPointer<ProtectionModuleFunctionView> self(this);
     BaseDeviceFunctionStepPageView* page = m_container.currentStepPage();
-    if (!page)
+    if (!page || m_transferring)
         return false;
+    // No second Upload or Download while the first waits for the drive.
+    m_transferring = true;
+    m_container.setUploadDownloadEnabled(false);
     const bool ok = upload ? page->uploadStepData(true, false) : page->downloadStepData();
-    if (!ok || !self)
+    if (!self)
+        return false;
+    m_transferring = false;
+    m_container.setUploadDownloadEnabled(isOnline());
+    if (!ok)
         return false;
     emit showTimerMessageTipsSignal(true, tr("Operator successful"));
     return true;

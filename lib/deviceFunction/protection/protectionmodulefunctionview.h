@@ -90,6 +90,7 @@ private:
     SProtectionModuleSpec m_spec;
     QVBoxLayout* m_layout = nullptr;
     QWidget* m_pageHost = nullptr;
+    bool m_transferring = false;
 };
 
 // Makes the module's view class when the description qualifies.

@@ -3,4 +3,6 @@
 // The page classes of the protection steps. Pages not built yet are the
 // step-page framework's empty stand-ins.
 
+#include "phaselosspageview.h"
+#include "runawaylimitpageview.h"
 #include "stepmodulestandins.h"

@@ -37,11 +37,9 @@ public:
 
 VELMORA_STANDIN_PAGE(PositionLimitPageView)
 VELMORA_STANDIN_PAGE(VelocityLimitPageView)
-VELMORA_STANDIN_PAGE(RunawayLimitPageView)
 VELMORA_STANDIN_PAGE(DriveCurrentFoldbackPageView)
 VELMORA_STANDIN_PAGE(MotorCurrentFoldbackPageView)
 VELMORA_STANDIN_PAGE(MainCircuitPageView)
-VELMORA_STANDIN_PAGE(PhaseLossPageView)
 VELMORA_STANDIN_PAGE(FeedbackPageView)
 VELMORA_STANDIN_PAGE(MotionUnitsPageView)
 VELMORA_STANDIN_PAGE(ReciprocatingMotionPageView)

@@ -1,0 +1,57 @@
+#pragma once
+
+// What the protection step pages share beyond the step-page base: one
+// parameter section, the silent read when the drive comes online, and a
+// download sequence that never leaves the cache holding values the drive
+// did not take.
+
+#include "basedevicefunctionsteppageview.h"
+
+class QComboBox;
+class QLabel;
+
+namespace ZELStudio {
+
+class ProtectionStepPage : public BaseDeviceFunctionStepPageView
+{
+    Q_OBJECT
+public:
+    ProtectionStepPage(const QString& section, QWidget* parent = nullptr);
+
+    QString section() const { return m_section; }
+
+    // Base behaviour, then one silent read of the page's values.
+    void onlineState() override;
+
+    // One value of a download sequence, as the page's control holds it.
+    struct SPlannedWrite {
+        QString identifier;
+        QString displayName;
+        QString value;
+        bool hasValue = true; // false: the control offers no value (an empty enumeration)
+    };
+
+protected:
+    virtual void refreshIdentifierFromCache(const QString& identifier) = 0;
+    // Whether going online reads the live values too.
+    virtual bool readAllWhenOnline() const { return true; }
+
+    // Reads the identifiers in order, refreshing each control as its
+    // value arrives.
+    bool uploadIdentifiers(const QVector<DeviceFunctionParamOpDesc>& ops, bool showErrors);
+    // Stores and writes the planned values in order. A value the control
+    // cannot give is skipped with a message and makes the result false.
+    // Every identifier the drive did not take gets its previous cached
+    // value back and its control refreshed.
+    bool downloadPlanned(const QVector<SPlannedWrite>& writes);
+
+    // The current item's data of a combo box; false when it has no item.
+    static bool comboValue(QComboBox* box, QString& value);
+    static QString labelName(QLabel* label);
+    void fillRangeLabel(QLabel* label, const QString& identifier);
+
+private:
+    QString m_section;
+};
+
+} // namespace ZELStudio

@@ -1,0 +1,270 @@
+#include "runawaylimitpageview.h"
+
+#include "devicefunctionrangeformat.h"
+#include "inputLineEdit.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace ZELStudio {
+
+namespace {
+const QString kSection = QStringLiteral("CommutationLimitValueParameter");
+const QString kMode = QStringLiteral("COMMERRMODE");
+const QString kPosition = QStringLiteral("COMMERRPTHRESH");
+const QString kTime = QStringLiteral("COMMERRTTHRESH");
+const QString kVelocity = QStringLiteral("COMMERRVTHRESH");
+const QString kCurrent = QStringLiteral("COMMERRITHRESH");
+} // namespace
+
+RunawayLimitPageView::RunawayLimitPageView(QWidget* parent)
+    : ProtectionStepPage(kSection, parent)
+{
+    setupUi();
+    connect(comboBoxRunawayDetectMode, QOverload<int>::of(&QComboBox::activated), this,
+            &RunawayLimitPageView::onRunawayDetectModeActivated);
+    connect(lineEditRunawayCurrentFactor, &QLineEdit::editingFinished, this,
+            &RunawayLimitPageView::onRunawayCurrentFactorEditingFinished);
+    connect(lineEditRunawayPositionThreshold, &QLineEdit::editingFinished, this,
+            &RunawayLimitPageView::onRunawayPositionThresholdEditingFinished);
+    connect(lineEditRunawayTimeThreshold, &QLineEdit::editingFinished, this,
+            &RunawayLimitPageView::onRunawayTimeThresholdEditingFinished);
+    connect(lineEditRunawayVelocityDeviation, &QLineEdit::editingFinished, this,
+            &RunawayLimitPageView::onRunawayVelocityDeviationEditingFinished);
+    installCtrlEventFilter();
+    initLanguageText();
+}
+
+RunawayLimitPageView::~RunawayLimitPageView() = default;
+
+void RunawayLimitPageView::setupUi()
+{
+    setObjectName(QStringLiteral("RunawayLimitPageView"));
+    resize(780, 420);
+    auto* root = new QHBoxLayout(this);
+    root->setObjectName(QStringLiteral("horizontalLayoutRoot"));
+    root->setSpacing(0);
+    root->setContentsMargins(15, 15, 15, 15);
+    auto* content = new QFrame(this);
+    content->setObjectName(QStringLiteral("widgetContent"));
+    root->addWidget(content);
+    root->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    auto* column = new QVBoxLayout(content);
+    column->setObjectName(QStringLiteral("verticalLayoutContent"));
+    column->setSpacing(15);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_group = new QGroupBox(content);
+    m_group->setObjectName(QStringLiteral("groupBoxRunawayLimit"));
+    column->addWidget(m_group);
+    column->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    auto* grid = new QGridLayout(m_group);
+    grid->setObjectName(QStringLiteral("gridLayoutRunawayLimit"));
+    grid->setSpacing(10);
+    grid->setContentsMargins(12, 12, 12, 12);
+
+    m_labelMode = new QLabel(m_group);
+    m_labelMode->setObjectName(QStringLiteral("labelRunawayDetectMode"));
+    comboBoxRunawayDetectMode = new QComboBox(m_group);
+    comboBoxRunawayDetectMode->setObjectName(QStringLiteral("comboBoxRunawayDetectMode"));
+    comboBoxRunawayDetectMode->setMinimumSize(150, 25);
+    comboBoxRunawayDetectMode->setMaximumHeight(25);
+    grid->addWidget(m_labelMode, 0, 0);
+    grid->addWidget(comboBoxRunawayDetectMode, 0, 1);
+
+    const struct {
+        const QString& identifier;
+        const char* name;
+        const char* unit;
+        InputLineEdit** edit;
+    } rows[] = {
+        {kPosition, "RunawayPositionThreshold", "rev", &lineEditRunawayPositionThreshold},
+        {kTime, "RunawayTimeThreshold", "ms", &lineEditRunawayTimeThreshold},
+        {kVelocity, "RunawayVelocityDeviation", "rpm", &lineEditRunawayVelocityDeviation},
+        {kCurrent, "RunawayCurrentFactor", nullptr, &lineEditRunawayCurrentFactor},
+    };
+    int row = 1;
+    for (const auto& entry : rows) {
+        SRow r;
+        r.identifier = entry.identifier;
+        r.label = new QLabel(m_group);
+        r.label->setObjectName(QStringLiteral("label%1").arg(QLatin1String(entry.name)));
+        r.edit = new InputLineEdit(m_group);
+        r.edit->setObjectName(QStringLiteral("lineEdit%1").arg(QLatin1String(entry.name)));
+        r.edit->setMinimumSize(150, 25);
+        r.edit->setMaximumHeight(25);
+        *entry.edit = r.edit;
+        r.range = new QLabel(m_group);
+        r.range->setObjectName(QStringLiteral("label%1Range").arg(QLatin1String(entry.name)));
+        grid->addWidget(r.label, row, 0);
+        grid->addWidget(r.edit, row, 1);
+        if (entry.unit) {
+            auto* unit = new QLabel(QLatin1String(entry.unit), m_group);
+            unit->setObjectName(QStringLiteral("label%1Unit").arg(QLatin1String(entry.name)));
+            grid->addWidget(unit, row, 2);
+        }
+        grid->addWidget(r.range, row, 3);
+        m_rows.append(r);
+        ++row;
+    }
+}
+
+void RunawayLimitPageView::initLanguageText()
+{
+    setStepText(tr("Runaway limit"));
+    m_group->setTitle(tr("Runaway protection"));
+    m_labelMode->setText(tr("Runaway fault detection mode") + QLatin1Char(':'));
+    m_rows[0].label->setText(tr("Runaway fault position threshold") + QLatin1Char(':'));
+    m_rows[1].label->setText(tr("Runaway fault time threshold") + QLatin1Char(':'));
+    m_rows[2].label->setText(tr("Runaway fault velocity deviation") + QLatin1Char(':'));
+    m_rows[3].label->setText(tr("Runaway fault current factor") + QLatin1Char(':'));
+}
+
+const RunawayLimitPageView::SRow* RunawayLimitPageView::rowOf(const QString& identifier) const
+{
+    for (const SRow& row : m_rows) {
+        if (row.identifier.compare(identifier, Qt::CaseInsensitive) == 0)
+            return &row;
+    }
+    return nullptr;
+}
+
+bool RunawayLimitPageView::isTimeOverrunDetectMode() const
+{
+    return comboBoxRunawayDetectMode->currentData(Qt::UserRole).toString() == QLatin1String("0");
+}
+
+void RunawayLimitPageView::updateThresholdEditorsByMode()
+{
+    const bool timeMode = isTimeOverrunDetectMode();
+    lineEditRunawayPositionThreshold->setEnabled(!timeMode);
+    lineEditRunawayTimeThreshold->setEnabled(timeMode);
+}
+
+void RunawayLimitPageView::loadData()
+{
+    for (const SRow& row : m_rows)
+        fillRangeLabel(row.range, row.identifier);
+    refreshFromCache();
+    applyAddressToolTips({{comboBoxRunawayDetectMode, kSection, kMode},
+                          {lineEditRunawayCurrentFactor, kSection, kCurrent},
+                          {lineEditRunawayPositionThreshold, kSection, kPosition},
+                          {lineEditRunawayTimeThreshold, kSection, kTime},
+                          {lineEditRunawayVelocityDeviation, kSection, kVelocity}});
+}
+
+void RunawayLimitPageView::refreshFromCache()
+{
+    for (const QString& identifier : {kMode, kCurrent, kPosition, kTime, kVelocity})
+        refreshIdentifierFromCache(identifier);
+    updateThresholdEditorsByMode();
+}
+
+void RunawayLimitPageView::refreshIdentifierFromCache(const QString& identifier)
+{
+    if (identifier.compare(kMode, Qt::CaseInsensitive) == 0) {
+        fillComboBox(comboBoxRunawayDetectMode, kSection, kMode);
+        dynamicResizeComboBoxWidth(comboBoxRunawayDetectMode);
+        updateThresholdEditorsByMode();
+        return;
+    }
+    if (const SRow* row = rowOf(identifier))
+        setLineEditValue(row->edit, kSection, row->identifier);
+}
+
+void RunawayLimitPageView::onRunawayDetectModeActivated(int index)
+{
+    updateThresholdEditorsByMode();
+    if (!isOnline())
+        return;
+    const QString old = getParameterValue(kSection, kMode);
+    const QString chosen = comboBoxRunawayDetectMode->itemData(index, Qt::UserRole).toString();
+    if (chosen == old)
+        return;
+    modifyParameterValue(kSection, kMode, chosen);
+    QString error;
+    QPointer<RunawayLimitPageView> self(this);
+    if (downloadParameters(kSection, {kMode}, error) || !self)
+        return;
+    modifyParameterValue(kSection, kMode, old);
+    const int found = getComboBoxIndex(comboBoxRunawayDetectMode, old);
+    if (found >= 0)
+        comboBoxRunawayDetectMode->setCurrentIndex(found);
+    updateThresholdEditorsByMode();
+    QMessageBox::critical(this, tr("Error"), deviceFunctionFormatParamErrorMessage(m_labelMode->text(), error));
+}
+
+void RunawayLimitPageView::editFinished(InputLineEdit* edit, bool onlyWhenEnabled)
+{
+    if (onlyWhenEnabled && !edit->isEnabled())
+        return;
+    for (const SRow& row : m_rows) {
+        if (row.edit == edit)
+            downloadBoundLineEdit(edit, kSection, row.identifier, row.label->text());
+    }
+}
+
+void RunawayLimitPageView::onRunawayCurrentFactorEditingFinished()
+{
+    editFinished(lineEditRunawayCurrentFactor, false);
+}
+
+void RunawayLimitPageView::onRunawayPositionThresholdEditingFinished()
+{
+    editFinished(lineEditRunawayPositionThreshold, true);
+}
+
+void RunawayLimitPageView::onRunawayTimeThresholdEditingFinished()
+{
+    editFinished(lineEditRunawayTimeThreshold, true);
+}
+
+void RunawayLimitPageView::onRunawayVelocityDeviationEditingFinished()
+{
+    editFinished(lineEditRunawayVelocityDeviation, false);
+}
+
+bool RunawayLimitPageView::uploadStepData(bool showErrors, bool)
+{
+    QVector<DeviceFunctionParamOpDesc> ops{DeviceFunctionParamOpDesc(kMode, m_labelMode->text())};
+    for (const SRow& row : m_rows)
+        ops.append(DeviceFunctionParamOpDesc(row.identifier, row.label->text()));
+    return uploadIdentifiers(ops, showErrors);
+}
+
+bool RunawayLimitPageView::downloadStepData()
+{
+    if (!isOnline())
+        return false;
+    QStringList errors;
+    for (const QString& identifier : {kCurrent, kPosition, kTime, kVelocity}) {
+        const SRow* row = rowOf(identifier);
+        if (!row->edit->isEnabled() || row->edit->valueIsValid())
+            continue;
+        const auto range = getParameterValueRange(kSection, identifier);
+        errors << row->label->text() + QStringLiteral(" [%1~%2]").arg(range.first, range.second);
+    }
+    if (!errors.isEmpty()) {
+        QMessageBox::warning(this, tr("Warning"), tr("Value range") + QStringLiteral(":\n") + errors.join('\n'),
+                             QMessageBox::Ok);
+        refreshFromCache();
+        return false;
+    }
+    SPlannedWrite mode{kMode, labelName(m_labelMode), QString()};
+    mode.hasValue = comboValue(comboBoxRunawayDetectMode, mode.value);
+    QVector<SPlannedWrite> writes{mode};
+    for (const QString& identifier : {kPosition, kTime, kVelocity, kCurrent}) {
+        const SRow* row = rowOf(identifier);
+        if (row->edit->isEnabled())
+            writes.append({identifier, labelName(row->label), row->edit->text()});
+    }
+    return downloadPlanned(writes);
+}
+
+} // namespace ZELStudio

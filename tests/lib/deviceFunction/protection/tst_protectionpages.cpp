@@ -1,0 +1,256 @@
+// The runaway and phase loss pages against a simulated drive on loopback
+// Modbus TCP: which thresholds the detection mode enables, what a Download
+// writes and in which order, refused writes, range checks, and the cache
+// after a combo box without a value.
+
+#include "messageboxanswerer.h"
+#include "steppagebench.h"
+
+#include "debugmanager.h"
+#include "inputLineEdit.h"
+#include "phaselosspageview.h"
+#include "qsingleton.h"
+#include "runawaylimitpageview.h"
+
+#include <QComboBox>
+#include <QTest>
+
+using namespace ZELStudio;
+using DriveTest::requestsOf;
+
+namespace {
+
+const QString kRunaway = QStringLiteral("CommutationLimitValueParameter");
+const QString kPhaseLoss = QStringLiteral("PhaseLossValueParameter");
+
+// Like the step page bench, on the protection servo of our own.
+template <typename Page>
+struct ProtectionBench : DriveTest::Bench<Page> {
+    bool startProtection()
+    {
+        this->hw = DriveTest::loadDescription(QStringLiteral(VELMORA_PROTECTION_DATA_DIR
+                                                             "/VT-PROTECT-SERVO/device.xml"));
+        if (!this->hw)
+            return false;
+        this->device = DriveTest::uniqueName("protect");
+        this->hw->name = this->device;
+        this->hw->axisIndex = 1;
+        DbgTest::addToProject(this->hw);
+        QSingleton<DebugManager>::getInstance()->setCurDeviceName(this->device.toStdString());
+        DbgTest::bindLanDevice(this->device, this->sim.host(), this->sim.startUdapTcp(), this->sim.startLan(),
+                               TarselMonitor::DeviceBase::MODBUS_TCP);
+        this->page = std::make_unique<Page>();
+        this->page->setHardwareConfiguration(this->hw, true);
+        this->page->setDeviceName(this->device);
+        this->page->setAxisIndex();
+        this->page->loadData();
+        return true;
+    }
+
+    // Start addresses of the single and multiple register writes, in order.
+    QList<int> writtenAddresses() const
+    {
+        QList<int> addresses;
+        for (const auto& request : this->registers->requests()) {
+            if ((request.function == 6 || request.function == 16) && request.data.size() >= 2)
+                addresses << ((uint8_t(request.data.at(0)) << 8) | uint8_t(request.data.at(1)));
+        }
+        return addresses;
+    }
+
+    void refuseWritesTo(int address)
+    {
+        this->registers->setInterceptor([address](const DriveTest::ModbusFrame& request)
+                                            -> std::optional<DriveTest::ModbusReply> {
+            if ((request.function == 6 || request.function == 16) && request.data.size() >= 2
+                && ((uint8_t(request.data.at(0)) << 8) | uint8_t(request.data.at(1))) == address)
+                return DriveTest::SimStationRegisters::exceptionReply(request.function, 3);
+            return std::nullopt;
+        });
+    }
+};
+
+void choose(QComboBox* box, const QString& data)
+{
+    const int index = box->findData(data);
+    QVERIFY(index >= 0);
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+} // namespace
+
+class TestProtectionPages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { DbgTest::goOffline(); }
+
+    void runawayModeEnablesItsThreshold();
+    void runawayDownloadWritesTheThresholdsOfTheMode_data();
+    void runawayDownloadWritesTheThresholdsOfTheMode();
+    void runawayRefusedModeWriteRestoresTheMode();
+    void runawayInvalidThresholdsWarnOnceAndWriteNothing();
+    void runawayRefusedDownloadLeavesNoUnwrittenValueInTheCache();
+    void phaseLossReadsSilentlyOnGoingOnline();
+    void phaseLossSameChoiceWritesNothing();
+    void phaseLossEmptyEnumerationIsSkipped();
+};
+
+void TestProtectionPages::runawayModeEnablesItsThreshold()
+{
+    ProtectionBench<RunawayLimitPageView> bench;
+    QVERIFY(bench.startProtection());
+    RunawayLimitPageView& page = *bench.page;
+    QCOMPARE(page.comboBoxRunawayDetectMode->count(), 3);
+    QCOMPARE(page.comboBoxRunawayDetectMode->currentData().toString(), QStringLiteral("0"));
+    QVERIFY(page.lineEditRunawayTimeThreshold->isEnabled());
+    QVERIFY(!page.lineEditRunawayPositionThreshold->isEnabled());
+
+    // Offline: the choice only moves the enabled threshold.
+    choose(page.comboBoxRunawayDetectMode, QStringLiteral("2"));
+    QVERIFY(!page.lineEditRunawayTimeThreshold->isEnabled());
+    QVERIFY(page.lineEditRunawayPositionThreshold->isEnabled());
+    QCOMPARE(page.getParameterValue(kRunaway, QStringLiteral("COMMERRMODE")), QStringLiteral("0"));
+    QCOMPARE(bench.writes(), 0);
+}
+
+void TestProtectionPages::runawayDownloadWritesTheThresholdsOfTheMode_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QList<int>>("addresses");
+    QTest::newRow("time overrun") << "0" << QList<int>{0x4000, 0x4002, 0x4003, 0x4004};
+    QTest::newRow("other mode") << "1" << QList<int>{0x4000, 0x4001, 0x4003, 0x4004};
+}
+
+void TestProtectionPages::runawayDownloadWritesTheThresholdsOfTheMode()
+{
+    QFETCH(QString, mode);
+    ProtectionBench<RunawayLimitPageView> bench;
+    QVERIFY(bench.startProtection());
+    RunawayLimitPageView& page = *bench.page;
+    choose(page.comboBoxRunawayDetectMode, mode); // offline: only the enabled threshold moves
+    // The threshold not in use holds a text out of range: never checked.
+    page.lineEditRunawayPositionThreshold->setText(mode == "0" ? QStringLiteral("999") : QStringLiteral("20"));
+    page.lineEditRunawayTimeThreshold->setText(mode == "0" ? QStringLiteral("300") : QStringLiteral("0"));
+    DbgTest::goOnline();
+    QVERIFY(page.isOnline());
+    bench.registers->clearRequests();
+    MessageBoxAnswerer boxes;
+    QVERIFY(page.downloadStepData());
+    QCOMPARE(boxes.count(), 0);
+    QTEST(bench.writtenAddresses(), "addresses");
+    QCOMPARE(page.getParameterValue(kRunaway, QStringLiteral("COMMERRMODE")), mode);
+}
+
+void TestProtectionPages::runawayRefusedModeWriteRestoresTheMode()
+{
+    ProtectionBench<RunawayLimitPageView> bench;
+    QVERIFY(bench.startProtection());
+    RunawayLimitPageView& page = *bench.page;
+    DbgTest::goOnline();
+    QVERIFY(page.isOnline());
+
+    // The cached mode chosen again: nothing written.
+    bench.registers->clearRequests();
+    choose(page.comboBoxRunawayDetectMode, QStringLiteral("0"));
+    QCOMPARE(bench.writes(), 0);
+
+    bench.refuseWritesTo(0x4000);
+    MessageBoxAnswerer boxes;
+    choose(page.comboBoxRunawayDetectMode, QStringLiteral("1"));
+    QCOMPARE(bench.writtenAddresses(), QList<int>{0x4000});
+    QCOMPARE(boxes.titles, QStringList{"Error"});
+    QVERIFY2(boxes.texts.value(0).startsWith(QStringLiteral("Runaway fault detection mode\n")),
+             qPrintable(boxes.texts.value(0)));
+    QCOMPARE(page.getParameterValue(kRunaway, QStringLiteral("COMMERRMODE")), QStringLiteral("0"));
+    QCOMPARE(page.comboBoxRunawayDetectMode->currentData().toString(), QStringLiteral("0"));
+    QVERIFY(page.lineEditRunawayTimeThreshold->isEnabled());
+}
+
+void TestProtectionPages::runawayInvalidThresholdsWarnOnceAndWriteNothing()
+{
+    ProtectionBench<RunawayLimitPageView> bench;
+    QVERIFY(bench.startProtection());
+    RunawayLimitPageView& page = *bench.page;
+    DbgTest::goOnline();
+    bench.registers->clearRequests();
+    page.lineEditRunawayCurrentFactor->setText(QStringLiteral("11"));
+    page.lineEditRunawayVelocityDeviation->setText(QStringLiteral("7000"));
+    MessageBoxAnswerer boxes;
+    QVERIFY(!page.downloadStepData());
+    QCOMPARE(boxes.titles, QStringList{"Warning"});
+    QCOMPARE(boxes.texts.value(0), QStringLiteral("Value range:\nRunaway fault current factor: [0~10]\n"
+                                                  "Runaway fault velocity deviation: [0~6000]"));
+    QCOMPARE(bench.writes(), 0);
+    QCOMPARE(page.lineEditRunawayCurrentFactor->text(), QStringLiteral("5"));
+    QCOMPARE(page.getParameterValue(kRunaway, QStringLiteral("COMMERRITHRESH")), QStringLiteral("5"));
+}
+
+void TestProtectionPages::runawayRefusedDownloadLeavesNoUnwrittenValueInTheCache()
+{
+    ProtectionBench<RunawayLimitPageView> bench;
+    QVERIFY(bench.startProtection());
+    RunawayLimitPageView& page = *bench.page;
+    DbgTest::goOnline();
+    page.lineEditRunawayTimeThreshold->setText(QStringLiteral("400"));
+    page.lineEditRunawayVelocityDeviation->setText(QStringLiteral("500"));
+    bench.refuseWritesTo(0x4002);
+    MessageBoxAnswerer boxes;
+    boxes.queue(QMessageBox::No); // do not continue after the refused time threshold
+    QVERIFY(!page.downloadStepData());
+    QCOMPARE(bench.writtenAddresses(), (QList<int>{0x4000, 0x4002}));
+    QCOMPARE(page.getParameterValue(kRunaway, QStringLiteral("COMMERRTTHRESH")), QStringLiteral("200"));
+    QCOMPARE(page.getParameterValue(kRunaway, QStringLiteral("COMMERRVTHRESH")), QStringLiteral("300"));
+    QCOMPARE(page.lineEditRunawayVelocityDeviation->text(), QStringLiteral("300"));
+}
+
+void TestProtectionPages::phaseLossReadsSilentlyOnGoingOnline()
+{
+    ProtectionBench<PhaseLossPageView> bench;
+    QVERIFY(bench.startProtection());
+    PhaseLossPageView& page = *bench.page;
+    bench.registers->setRegister(1, 0x4100, 0);
+    bench.registers->setRegister(1, 0x4101, 1);
+    bench.registers->setRegister(1, 0x4102, 3);
+    DbgTest::goOnline();
+    MessageBoxAnswerer boxes;
+    page.onlineState();
+    QCOMPARE(requestsOf(*bench.registers, 3).size(), 3);
+    QCOMPARE(page.comboBoxLineLossType->currentData().toString(), QStringLiteral("0"));
+    QCOMPARE(page.comboBoxLineLossMode->currentData().toString(), QStringLiteral("1"));
+    QVERIFY(!page.isRefreshPending());
+    QCOMPARE(boxes.count(), 0);
+}
+
+void TestProtectionPages::phaseLossSameChoiceWritesNothing()
+{
+    ProtectionBench<PhaseLossPageView> bench;
+    QVERIFY(bench.startProtection());
+    PhaseLossPageView& page = *bench.page;
+    DbgTest::goOnline();
+    bench.registers->clearRequests();
+    choose(page.comboBoxLineLossType, QStringLiteral("1"));
+    QCOMPARE(bench.writes(), 0);
+    choose(page.comboBoxLineLossType, QStringLiteral("0"));
+    QCOMPARE(bench.writtenAddresses(), QList<int>{0x4100});
+}
+
+void TestProtectionPages::phaseLossEmptyEnumerationIsSkipped()
+{
+    ProtectionBench<PhaseLossPageView> bench;
+    QVERIFY(bench.startProtection());
+    PhaseLossPageView& page = *bench.page;
+    QCOMPARE(page.comboBoxLineLossRecover->count(), 0);
+    DbgTest::goOnline();
+    bench.registers->clearRequests();
+    MessageBoxAnswerer boxes;
+    QVERIFY(!page.downloadStepData());
+    QCOMPARE(bench.writtenAddresses(), (QList<int>{0x4100, 0x4101}));
+    QCOMPARE(page.getParameterValue(kPhaseLoss, QStringLiteral("LINELOSSRECOVER")), QStringLiteral("3"));
+    QCOMPARE(boxes.titles, QStringList{"Warning"});
+    QVERIFY(boxes.texts.value(0).contains(QStringLiteral("Recovery mode")));
+}
+
+QTEST_MAIN(TestProtectionPages)
+#include "tst_protectionpages.moc"
