@@ -30,7 +30,10 @@ PhaseLossPageView::PhaseLossPageView(QWidget* parent)
     initLanguageText();
 }
 
-PhaseLossPageView::~PhaseLossPageView() = default;
+PhaseLossPageView::~PhaseLossPageView()
+{
+    releaseEditors();
+}
 
 void PhaseLossPageView::setupUi()
 {

@@ -6,3 +6,4 @@
 #include "phaselosspageview.h"
 #include "runawaylimitpageview.h"
 #include "stepmodulestandins.h"
+#include "velocitylimitpageview.h"

@@ -1,8 +1,10 @@
 #include "protectionsteppage.h"
 
 #include "devicefunctionrangeformat.h"
+#include "inputLineEdit.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -39,7 +41,8 @@ bool ProtectionStepPage::uploadIdentifiers(const QVector<DeviceFunctionParamOpDe
                                         });
 }
 
-bool ProtectionStepPage::downloadPlanned(const QVector<SPlannedWrite>& writes)
+bool ProtectionStepPage::downloadPlanned(const QVector<SPlannedWrite>& writes,
+                                         const std::function<void(const QString&)>& afterWrite)
 {
     if (!isOnline())
         return false;
@@ -58,10 +61,13 @@ bool ProtectionStepPage::downloadPlanned(const QVector<SPlannedWrite>& writes)
     QPointer<ProtectionStepPage> self(this);
     QSet<QString> written;
     bool ok = runSequentialParameterDownload(m_section, ops, true,
-                                             [self, &written](const QString&, const QString& identifier) {
+                                             [self, &written, &afterWrite](const QString&, const QString& identifier) {
                                                  written.insert(identifier);
-                                                 if (self)
-                                                     self->refreshIdentifierFromCache(identifier);
+                                                 if (!self)
+                                                     return;
+                                                 self->refreshIdentifierFromCache(identifier);
+                                                 if (afterWrite)
+                                                     afterWrite(identifier);
                                              });
     if (!self)
         return false;
@@ -101,6 +107,57 @@ void ProtectionStepPage::fillRangeLabel(QLabel* label, const QString& identifier
         return;
     const auto range = DeviceFunctionRangeFormat::getDisplayRange(this, m_section, identifier);
     label->setText(DeviceFunctionRangeFormat::buildRangeLabelText(range.first, range.second));
+}
+
+void ProtectionStepPage::releaseEditors()
+{
+    for (QWidget* child : findChildren<QWidget*>())
+        child->disconnect(this);
+}
+
+ProtectionStepPage::SEditRow ProtectionStepPage::addEditRow(QGridLayout* grid, int row, const QString& identifier,
+                                                            const char* objectStem, const char* unit, bool withRange)
+{
+    QWidget* owner = grid->parentWidget();
+    const QString stem = QLatin1String(objectStem);
+    SEditRow result;
+    result.identifier = identifier;
+    result.label = new QLabel(owner);
+    result.label->setObjectName(QStringLiteral("label") + stem);
+    result.edit = new InputLineEdit(owner);
+    result.edit->setObjectName(QStringLiteral("lineEdit") + stem);
+    result.edit->setMinimumSize(150, 25);
+    result.edit->setMaximumHeight(25);
+    grid->addWidget(result.label, row, 0);
+    grid->addWidget(result.edit, row, 1);
+    if (unit) {
+        auto* unitLabel = new QLabel(QLatin1String(unit), owner);
+        unitLabel->setObjectName(QStringLiteral("label%1Unit").arg(stem));
+        grid->addWidget(unitLabel, row, 2);
+    }
+    if (withRange) {
+        result.range = new QLabel(owner);
+        result.range->setObjectName(QStringLiteral("label%1Range").arg(stem));
+        grid->addWidget(result.range, row, 3);
+    }
+    return result;
+}
+
+QString ProtectionStepPage::rangeErrorLine(const SEditRow& row) const
+{
+    if (!row.edit || row.edit->valueIsValid())
+        return QString();
+    const auto range = getParameterValueRange(m_section, row.identifier);
+    return row.label->text() + QStringLiteral(" [%1~%2]").arg(range.first, range.second);
+}
+
+bool ProtectionStepPage::warnInvalidRanges(const QStringList& lines)
+{
+    if (lines.isEmpty())
+        return false;
+    QMessageBox::warning(this, tr("Warning"), tr("Value range") + QStringLiteral(":\n") + lines.join(QLatin1Char('\n')),
+                         QMessageBox::Ok);
+    return true;
 }
 
 } // namespace ZELStudio

@@ -7,7 +7,9 @@
 
 #include "basedevicefunctionsteppageview.h"
 
+class InputLineEdit;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 
 namespace ZELStudio {
@@ -31,7 +33,29 @@ public:
         bool hasValue = true; // false: the control offers no value (an empty enumeration)
     };
 
+    // One grid row of a numeric parameter: name label, edit, unit, range.
+    struct SEditRow {
+        QString identifier;
+        QLabel* label = nullptr;
+        InputLineEdit* edit = nullptr;
+        QLabel* range = nullptr; // null for rows without a range label
+    };
+
 protected:
+    // Cuts the editors' signals off this page; a page destructor calls it
+    // first, as a focused editor reports editing finished while the
+    // widgets are torn down.
+    void releaseEditors();
+
+    // Adds the row's widgets to the grid at the row index; objectStem names
+    // them ("label<stem>", "lineEdit<stem>", "label<stem>Unit", "label<stem>Range").
+    SEditRow addEditRow(QGridLayout* grid, int row, const QString& identifier, const char* objectStem,
+                        const char* unit, bool withRange);
+    // The "Value range" line of an edit whose text is not valid, else empty.
+    QString rangeErrorLine(const SEditRow& row) const;
+    // Shows the one "Value range" warning when there are lines; true then.
+    bool warnInvalidRanges(const QStringList& lines);
+
     virtual void refreshIdentifierFromCache(const QString& identifier) = 0;
     // Whether going online reads the live values too.
     virtual bool readAllWhenOnline() const { return true; }
@@ -43,7 +67,10 @@ protected:
     // cannot give is skipped with a message and makes the result false.
     // Every identifier the drive did not take gets its previous cached
     // value back and its control refreshed.
-    bool downloadPlanned(const QVector<SPlannedWrite>& writes);
+    // afterWrite runs after each identifier the drive took, once its
+    // control shows the cached value.
+    bool downloadPlanned(const QVector<SPlannedWrite>& writes,
+                         const std::function<void(const QString& identifier)>& afterWrite = {});
 
     // The current item's data of a combo box; false when it has no item.
     static bool comboValue(QComboBox* box, QString& value);

@@ -42,7 +42,10 @@ RunawayLimitPageView::RunawayLimitPageView(QWidget* parent)
     initLanguageText();
 }
 
-RunawayLimitPageView::~RunawayLimitPageView() = default;
+RunawayLimitPageView::~RunawayLimitPageView()
+{
+    releaseEditors();
+}
 
 void RunawayLimitPageView::setupUi()
 {
@@ -78,41 +81,14 @@ void RunawayLimitPageView::setupUi()
     grid->addWidget(m_labelMode, 0, 0);
     grid->addWidget(comboBoxRunawayDetectMode, 0, 1);
 
-    const struct {
-        const QString& identifier;
-        const char* name;
-        const char* unit;
-        InputLineEdit** edit;
-    } rows[] = {
-        {kPosition, "RunawayPositionThreshold", "rev", &lineEditRunawayPositionThreshold},
-        {kTime, "RunawayTimeThreshold", "ms", &lineEditRunawayTimeThreshold},
-        {kVelocity, "RunawayVelocityDeviation", "rpm", &lineEditRunawayVelocityDeviation},
-        {kCurrent, "RunawayCurrentFactor", nullptr, &lineEditRunawayCurrentFactor},
-    };
-    int row = 1;
-    for (const auto& entry : rows) {
-        SRow r;
-        r.identifier = entry.identifier;
-        r.label = new QLabel(m_group);
-        r.label->setObjectName(QStringLiteral("label%1").arg(QLatin1String(entry.name)));
-        r.edit = new InputLineEdit(m_group);
-        r.edit->setObjectName(QStringLiteral("lineEdit%1").arg(QLatin1String(entry.name)));
-        r.edit->setMinimumSize(150, 25);
-        r.edit->setMaximumHeight(25);
-        *entry.edit = r.edit;
-        r.range = new QLabel(m_group);
-        r.range->setObjectName(QStringLiteral("label%1Range").arg(QLatin1String(entry.name)));
-        grid->addWidget(r.label, row, 0);
-        grid->addWidget(r.edit, row, 1);
-        if (entry.unit) {
-            auto* unit = new QLabel(QLatin1String(entry.unit), m_group);
-            unit->setObjectName(QStringLiteral("label%1Unit").arg(QLatin1String(entry.name)));
-            grid->addWidget(unit, row, 2);
-        }
-        grid->addWidget(r.range, row, 3);
-        m_rows.append(r);
-        ++row;
-    }
+    m_rows = {addEditRow(grid, 1, kPosition, "RunawayPositionThreshold", "rev", true),
+              addEditRow(grid, 2, kTime, "RunawayTimeThreshold", "ms", true),
+              addEditRow(grid, 3, kVelocity, "RunawayVelocityDeviation", "rpm", true),
+              addEditRow(grid, 4, kCurrent, "RunawayCurrentFactor", nullptr, true)};
+    lineEditRunawayPositionThreshold = m_rows[0].edit;
+    lineEditRunawayTimeThreshold = m_rows[1].edit;
+    lineEditRunawayVelocityDeviation = m_rows[2].edit;
+    lineEditRunawayCurrentFactor = m_rows[3].edit;
 }
 
 void RunawayLimitPageView::initLanguageText()
@@ -126,9 +102,9 @@ void RunawayLimitPageView::initLanguageText()
     m_rows[3].label->setText(tr("Runaway fault current factor") + QLatin1Char(':'));
 }
 
-const RunawayLimitPageView::SRow* RunawayLimitPageView::rowOf(const QString& identifier) const
+const ProtectionStepPage::SEditRow* RunawayLimitPageView::rowOf(const QString& identifier) const
 {
-    for (const SRow& row : m_rows) {
+    for (const SEditRow& row : m_rows) {
         if (row.identifier.compare(identifier, Qt::CaseInsensitive) == 0)
             return &row;
     }
@@ -149,7 +125,7 @@ void RunawayLimitPageView::updateThresholdEditorsByMode()
 
 void RunawayLimitPageView::loadData()
 {
-    for (const SRow& row : m_rows)
+    for (const SEditRow& row : m_rows)
         fillRangeLabel(row.range, row.identifier);
     refreshFromCache();
     applyAddressToolTips({{comboBoxRunawayDetectMode, kSection, kMode},
@@ -174,7 +150,7 @@ void RunawayLimitPageView::refreshIdentifierFromCache(const QString& identifier)
         updateThresholdEditorsByMode();
         return;
     }
-    if (const SRow* row = rowOf(identifier))
+    if (const SEditRow* row = rowOf(identifier))
         setLineEditValue(row->edit, kSection, row->identifier);
 }
 
@@ -204,7 +180,7 @@ void RunawayLimitPageView::editFinished(InputLineEdit* edit, bool onlyWhenEnable
 {
     if (onlyWhenEnabled && !edit->isEnabled())
         return;
-    for (const SRow& row : m_rows) {
+    for (const SEditRow& row : m_rows) {
         if (row.edit == edit)
             downloadBoundLineEdit(edit, kSection, row.identifier, row.label->text());
     }
@@ -233,7 +209,7 @@ void RunawayLimitPageView::onRunawayVelocityDeviationEditingFinished()
 bool RunawayLimitPageView::uploadStepData(bool showErrors, bool)
 {
     QVector<DeviceFunctionParamOpDesc> ops{DeviceFunctionParamOpDesc(kMode, m_labelMode->text())};
-    for (const SRow& row : m_rows)
+    for (const SEditRow& row : m_rows)
         ops.append(DeviceFunctionParamOpDesc(row.identifier, row.label->text()));
     return uploadIdentifiers(ops, showErrors);
 }
@@ -244,15 +220,11 @@ bool RunawayLimitPageView::downloadStepData()
         return false;
     QStringList errors;
     for (const QString& identifier : {kCurrent, kPosition, kTime, kVelocity}) {
-        const SRow* row = rowOf(identifier);
-        if (!row->edit->isEnabled() || row->edit->valueIsValid())
-            continue;
-        const auto range = getParameterValueRange(kSection, identifier);
-        errors << row->label->text() + QStringLiteral(" [%1~%2]").arg(range.first, range.second);
+        const SEditRow* row = rowOf(identifier);
+        if (row->edit->isEnabled() && !row->edit->valueIsValid())
+            errors << rangeErrorLine(*row);
     }
-    if (!errors.isEmpty()) {
-        QMessageBox::warning(this, tr("Warning"), tr("Value range") + QStringLiteral(":\n") + errors.join('\n'),
-                             QMessageBox::Ok);
+    if (warnInvalidRanges(errors)) {
         refreshFromCache();
         return false;
     }
@@ -260,7 +232,7 @@ bool RunawayLimitPageView::downloadStepData()
     mode.hasValue = comboValue(comboBoxRunawayDetectMode, mode.value);
     QVector<SPlannedWrite> writes{mode};
     for (const QString& identifier : {kPosition, kTime, kVelocity, kCurrent}) {
-        const SRow* row = rowOf(identifier);
+        const SEditRow* row = rowOf(identifier);
         if (row->edit->isEnabled())
             writes.append({identifier, labelName(row->label), row->edit->text()});
     }

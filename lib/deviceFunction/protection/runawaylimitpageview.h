@@ -43,23 +43,16 @@ private slots:
     void onRunawayVelocityDeviationEditingFinished();
 
 private:
-    struct SRow {
-        QString identifier;
-        QLabel* label = nullptr;
-        InputLineEdit* edit = nullptr;
-        QLabel* range = nullptr;
-    };
-
     void setupUi();
     bool isTimeOverrunDetectMode() const;
     void updateThresholdEditorsByMode();
     void refreshFromCache();
-    const SRow* rowOf(const QString& identifier) const;
+    const SEditRow* rowOf(const QString& identifier) const;
     void editFinished(InputLineEdit* edit, bool onlyWhenEnabled);
 
     QGroupBox* m_group = nullptr;
     QLabel* m_labelMode = nullptr;
-    QVector<SRow> m_rows; // position, time, velocity, current factor
+    QVector<SEditRow> m_rows; // position, time, velocity, current factor
 };
 
 } // namespace ZELStudio

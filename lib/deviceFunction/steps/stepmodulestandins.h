@@ -36,7 +36,6 @@ public:
     };
 
 VELMORA_STANDIN_PAGE(PositionLimitPageView)
-VELMORA_STANDIN_PAGE(VelocityLimitPageView)
 VELMORA_STANDIN_PAGE(DriveCurrentFoldbackPageView)
 VELMORA_STANDIN_PAGE(MotorCurrentFoldbackPageView)
 VELMORA_STANDIN_PAGE(MainCircuitPageView)

@@ -7,13 +7,21 @@
 #include "steppagebench.h"
 
 #include "debugmanager.h"
+#include "devicefunctionasyncparameterreader.h"
 #include "inputLineEdit.h"
 #include "phaselosspageview.h"
 #include "qsingleton.h"
+#include "menuactionmanager.h"
 #include "runawaylimitpageview.h"
+#include "velocitylimitpageview.h"
+
+#include <QAction>
+#include <QSignalSpy>
 
 #include <QComboBox>
 #include <QTest>
+
+#include "quietperiod.h"
 
 using namespace ZELStudio;
 using DriveTest::requestsOf;
@@ -95,7 +103,33 @@ private slots:
     void phaseLossReadsSilentlyOnGoingOnline();
     void phaseLossSameChoiceWritesNothing();
     void phaseLossEmptyEnumerationIsSkipped();
+    void velocityMotorSpeedBelowUserLimitReadsTheLimitBack_data();
+    void velocityMotorSpeedBelowUserLimitReadsTheLimitBack();
+    void velocityUserLimitWriteFiresDriveConfig();
+    void velocityUploadReadsFourAndGoingOnlineFive();
+    void velocityPollsMaxVelocityOnlyWhileShown();
+    void velocityDownloadSendsTheLimitReadBack();
 };
+
+namespace {
+
+int readsOf(const DriveTest::SimStationRegisters& station, int address)
+{
+    int count = 0;
+    for (const auto& request : requestsOf(station, 3)) {
+        if (request.data.size() >= 2 && ((uint8_t(request.data.at(0)) << 8) | uint8_t(request.data.at(1))) == address)
+            ++count;
+    }
+    return count;
+}
+
+void finishEdit(InputLineEdit* edit, const QString& text)
+{
+    edit->setText(text);
+    emit edit->editingFinished();
+}
+
+} // namespace
 
 void TestProtectionPages::runawayModeEnablesItsThreshold()
 {
@@ -250,6 +284,116 @@ void TestProtectionPages::phaseLossEmptyEnumerationIsSkipped()
     QCOMPARE(page.getParameterValue(kPhaseLoss, QStringLiteral("LINELOSSRECOVER")), QStringLiteral("3"));
     QCOMPARE(boxes.titles, QStringList{"Warning"});
     QVERIFY(boxes.texts.value(0).contains(QStringLiteral("Recovery mode")));
+}
+
+void TestProtectionPages::velocityMotorSpeedBelowUserLimitReadsTheLimitBack_data()
+{
+    QTest::addColumn<QString>("cachedLimit");
+    QTest::addColumn<int>("reads");
+    QTest::newRow("3000 below 3500") << "3500" << 1;
+    QTest::newRow("3000 and 3000") << "3000" << 0;
+    QTest::newRow("limit not a number") << "fast" << 0;
+}
+
+void TestProtectionPages::velocityMotorSpeedBelowUserLimitReadsTheLimitBack()
+{
+    QFETCH(QString, cachedLimit);
+    QFETCH(int, reads);
+    ProtectionBench<VelocityLimitPageView> bench;
+    QVERIFY(bench.startProtection());
+    VelocityLimitPageView& page = *bench.page;
+    page.modifyParameterValue(QStringLiteral("SpeedLimitValueParameter"), QStringLiteral("MSPEED"),
+                              QStringLiteral("4000"));
+    page.modifyParameterValue(QStringLiteral("SpeedLimitValueParameter"), QStringLiteral("VLIM"), cachedLimit);
+    bench.registers->setRegister(1, 0x4202, 2900);
+    DbgTest::goOnline();
+    page.loadData();
+    bench.registers->clearRequests();
+    finishEdit(page.lineEditMotorMaxVelocity, QStringLiteral("3000"));
+    QCOMPARE(bench.writtenAddresses(), QList<int>{0x4200});
+    QCOMPARE(readsOf(*bench.registers, 0x4202), reads);
+    if (reads)
+        QCOMPARE(page.lineEditUserVelocityLimit->text(), QStringLiteral("2900"));
+}
+
+void TestProtectionPages::velocityUserLimitWriteFiresDriveConfig()
+{
+    QAction driveConfig;
+    QSingleton<MenuActionManager>::getInstance()->insertAction(MenuActionManager::DriveConfig, &driveConfig);
+    QSignalSpy fired(&driveConfig, &QAction::triggered);
+    ProtectionBench<VelocityLimitPageView> bench;
+    QVERIFY(bench.startProtection());
+    VelocityLimitPageView& page = *bench.page;
+
+    finishEdit(page.lineEditUserVelocityLimit, QStringLiteral("2500")); // offline: cache only
+    QCOMPARE(fired.count(), 0);
+    QCOMPARE(page.getParameterValue(QStringLiteral("SpeedLimitValueParameter"), QStringLiteral("VLIM")),
+             QStringLiteral("2500"));
+
+    DbgTest::goOnline();
+    bench.registers->clearRequests();
+    finishEdit(page.lineEditUserVelocityLimit, QStringLiteral("2500")); // unchanged
+    QCOMPARE(bench.writes(), 0);
+    QCOMPARE(fired.count(), 0);
+    finishEdit(page.lineEditUserVelocityLimit, QStringLiteral("2400"));
+    QCOMPARE(bench.writtenAddresses(), QList<int>{0x4202});
+    QCOMPARE(fired.count(), 1);
+    QSingleton<MenuActionManager>::getInstance()->insertAction(MenuActionManager::DriveConfig, nullptr);
+}
+
+void TestProtectionPages::velocityUploadReadsFourAndGoingOnlineFive()
+{
+    ProtectionBench<VelocityLimitPageView> bench;
+    QVERIFY(bench.startProtection());
+    VelocityLimitPageView& page = *bench.page;
+    DbgTest::goOnline();
+    bench.registers->clearRequests();
+    page.onlineState();
+    QCOMPARE(requestsOf(*bench.registers, 3).size(), 5);
+    bench.registers->clearRequests();
+    QVERIFY(page.uploadStepData(true, false));
+    QCOMPARE(requestsOf(*bench.registers, 3).size(), 4);
+    QCOMPARE(readsOf(*bench.registers, 0x4201), 0);
+}
+
+void TestProtectionPages::velocityPollsMaxVelocityOnlyWhileShown()
+{
+    ProtectionBench<VelocityLimitPageView> bench;
+    QVERIFY(bench.startProtection());
+    VelocityLimitPageView& page = *bench.page;
+    page.show();
+    page.onEnterStep(); // offline: no polling
+    QVERIFY(!page.maxVelocityReader()->isPolling());
+    DbgTest::goOnline();
+    bench.registers->setRegister(1, 0x4201, 4321);
+    page.onEnterStep();
+    QVERIFY(page.maxVelocityReader()->isPolling());
+    quietPeriod(200); // the first round waits one interval
+    QCOMPARE(readsOf(*bench.registers, 0x4201), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(page.lineEditMaxVelocity->text(), QStringLiteral("4321"), 10000);
+    page.onLeaveStep();
+    QVERIFY(!page.maxVelocityReader()->isPolling());
+    page.onEnterStep();
+    page.offlineState();
+    QVERIFY(!page.maxVelocityReader()->isPolling());
+}
+
+void TestProtectionPages::velocityDownloadSendsTheLimitReadBack()
+{
+    ProtectionBench<VelocityLimitPageView> bench;
+    QVERIFY(bench.startProtection());
+    VelocityLimitPageView& page = *bench.page;
+    bench.registers->setRegister(1, 0x4202, 2800);
+    DbgTest::goOnline();
+    bench.registers->clearRequests();
+    page.lineEditMotorMaxVelocity->setText(QStringLiteral("3000"));
+    page.lineEditUserVelocityLimit->setText(QStringLiteral("3500"));
+    QVERIFY(page.downloadStepData());
+    QCOMPARE(bench.writtenAddresses(), (QList<int>{0x4200, 0x4202, 0x4203, 0x4204}));
+    QCOMPARE(readsOf(*bench.registers, 0x4202), 1);
+    QCOMPARE(page.getParameterValue(QStringLiteral("SpeedLimitValueParameter"), QStringLiteral("VLIM")),
+             QStringLiteral("2800"));
+    QCOMPARE(page.lineEditUserVelocityLimit->text(), QStringLiteral("2800"));
 }
 
 QTEST_MAIN(TestProtectionPages)
