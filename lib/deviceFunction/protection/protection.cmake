@@ -11,5 +11,6 @@ target_sources(devicefunction_steps PRIVATE
   ${_protection_dir}/protectionsteppage.h ${_protection_dir}/protectionsteppage.cpp
   ${_protection_dir}/phaselosspageview.h ${_protection_dir}/phaselosspageview.cpp
   ${_protection_dir}/runawaylimitpageview.h ${_protection_dir}/runawaylimitpageview.cpp
-  ${_protection_dir}/velocitylimitpageview.h ${_protection_dir}/velocitylimitpageview.cpp)
+  ${_protection_dir}/velocitylimitpageview.h ${_protection_dir}/velocitylimitpageview.cpp
+  ${_protection_dir}/maincircuitpageview.h ${_protection_dir}/maincircuitpageview.cpp)
 target_include_directories(devicefunction_steps PUBLIC ${_protection_dir})

@@ -1,6 +1,8 @@
 #include "protectionsteppage.h"
 
 #include "devicefunctionrangeformat.h"
+#include "commandinfo.h"
+#include "devicefunctionasyncparameterreader.h"
 #include "inputLineEdit.h"
 
 #include <QComboBox>
@@ -109,6 +111,16 @@ void ProtectionStepPage::fillRangeLabel(QLabel* label, const QString& identifier
     label->setText(DeviceFunctionRangeFormat::buildRangeLabelText(range.first, range.second));
 }
 
+void ProtectionStepPage::startLivePolling(DeviceFunctionAsyncParameterReader* reader,
+                                          const QSet<QString>& identifiers)
+{
+    if (!reader || !isOnline())
+        return;
+    reader->setHost(this);
+    reader->configure(m_section, identifiers);
+    reader->startPolling(500, ZELDebugger::AppendBehind, false);
+}
+
 void ProtectionStepPage::releaseEditors()
 {
     for (QWidget* child : findChildren<QWidget*>())
@@ -131,7 +143,7 @@ ProtectionStepPage::SEditRow ProtectionStepPage::addEditRow(QGridLayout* grid, i
     grid->addWidget(result.label, row, 0);
     grid->addWidget(result.edit, row, 1);
     if (unit) {
-        auto* unitLabel = new QLabel(QLatin1String(unit), owner);
+        auto* unitLabel = new QLabel(QString::fromUtf8(unit), owner);
         unitLabel->setObjectName(QStringLiteral("label%1Unit").arg(stem));
         grid->addWidget(unitLabel, row, 2);
     }
@@ -143,11 +155,12 @@ ProtectionStepPage::SEditRow ProtectionStepPage::addEditRow(QGridLayout* grid, i
     return result;
 }
 
-QString ProtectionStepPage::rangeErrorLine(const SEditRow& row) const
+QString ProtectionStepPage::rangeErrorLine(const SEditRow& row, bool displayRange)
 {
     if (!row.edit || row.edit->valueIsValid())
         return QString();
-    const auto range = getParameterValueRange(m_section, row.identifier);
+    const auto range = displayRange ? DeviceFunctionRangeFormat::getDisplayRange(this, m_section, row.identifier)
+                                    : getParameterValueRange(m_section, row.identifier);
     return row.label->text() + QStringLiteral(" [%1~%2]").arg(range.first, range.second);
 }
 

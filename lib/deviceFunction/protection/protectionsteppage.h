@@ -8,11 +8,15 @@
 #include "basedevicefunctionsteppageview.h"
 
 class InputLineEdit;
+template <typename T>
+class QSet;
 class QComboBox;
 class QGridLayout;
 class QLabel;
 
 namespace ZELStudio {
+
+class DeviceFunctionAsyncParameterReader;
 
 class ProtectionStepPage : public BaseDeviceFunctionStepPageView
 {
@@ -52,7 +56,11 @@ protected:
     SEditRow addEditRow(QGridLayout* grid, int row, const QString& identifier, const char* objectStem,
                         const char* unit, bool withRange);
     // The "Value range" line of an edit whose text is not valid, else empty.
-    QString rangeErrorLine(const SEditRow& row) const;
+    // displayRange: the range as the range label shows it, else the raw one.
+    QString rangeErrorLine(const SEditRow& row, bool displayRange = false);
+    // Live values: rounds 500 ms apart at the back of the background
+    // queue, the first one interval after the start; only when online.
+    void startLivePolling(DeviceFunctionAsyncParameterReader* reader, const QSet<QString>& identifiers);
     // Shows the one "Value range" warning when there are lines; true then.
     bool warnInvalidRanges(const QStringList& lines);
 

@@ -1,6 +1,5 @@
 #include "velocitylimitpageview.h"
 
-#include "commandinfo.h"
 #include "devicefunctionasyncparameterreader.h"
 #include "inputLineEdit.h"
 #include "log.h"
@@ -25,7 +24,6 @@ const QString kMax = QStringLiteral("VMAX");
 const QString kUserLimit = QStringLiteral("VLIM");
 const QString kDeviation = QStringLiteral("VEMAX");
 const QString kDeviationTime = QStringLiteral("VETIME");
-constexpr int kPollIntervalMs = 500;
 } // namespace
 
 VelocityLimitPageView::VelocityLimitPageView(QWidget* parent)
@@ -154,11 +152,7 @@ void VelocityLimitPageView::onLeaveStep()
 
 void VelocityLimitPageView::startMaxVelocityPolling()
 {
-    if (!m_reader || !isOnline())
-        return;
-    m_reader->setHost(this);
-    m_reader->configure(kSection, {kMax});
-    m_reader->startPolling(kPollIntervalMs, ZELDebugger::AppendBehind, false);
+    startLivePolling(m_reader, {kMax});
 }
 
 void VelocityLimitPageView::stopMaxVelocityPolling()

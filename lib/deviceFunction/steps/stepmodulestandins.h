@@ -38,7 +38,6 @@ public:
 VELMORA_STANDIN_PAGE(PositionLimitPageView)
 VELMORA_STANDIN_PAGE(DriveCurrentFoldbackPageView)
 VELMORA_STANDIN_PAGE(MotorCurrentFoldbackPageView)
-VELMORA_STANDIN_PAGE(MainCircuitPageView)
 VELMORA_STANDIN_PAGE(FeedbackPageView)
 VELMORA_STANDIN_PAGE(MotionUnitsPageView)
 VELMORA_STANDIN_PAGE(ReciprocatingMotionPageView)

@@ -9,6 +9,7 @@
 #include "debugmanager.h"
 #include "devicefunctionasyncparameterreader.h"
 #include "inputLineEdit.h"
+#include "maincircuitpageview.h"
 #include "phaselosspageview.h"
 #include "qsingleton.h"
 #include "menuactionmanager.h"
@@ -19,6 +20,7 @@
 #include <QSignalSpy>
 
 #include <QComboBox>
+#include <QRadioButton>
 #include <QTest>
 
 #include "quietperiod.h"
@@ -109,6 +111,13 @@ private slots:
     void velocityUploadReadsFourAndGoingOnlineFive();
     void velocityPollsMaxVelocityOnlyWhileShown();
     void velocityDownloadSendsTheLimitReadBack();
+    void mainCircuitTemperatureText_data();
+    void mainCircuitTemperatureText();
+    void mainCircuitRecoveryRadios_data();
+    void mainCircuitRecoveryRadios();
+    void mainCircuitDownloadChecksBothRanges();
+    void mainCircuitDownloadWritesTheSettings();
+    void mainCircuitPollsTheLiveValuesWhileShown();
 };
 
 namespace {
@@ -394,6 +403,115 @@ void TestProtectionPages::velocityDownloadSendsTheLimitReadBack()
     QCOMPARE(page.getParameterValue(QStringLiteral("SpeedLimitValueParameter"), QStringLiteral("VLIM")),
              QStringLiteral("2800"));
     QCOMPARE(page.lineEditUserVelocityLimit->text(), QStringLiteral("2800"));
+}
+
+void TestProtectionPages::mainCircuitTemperatureText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("three fields") << "Control: 35.1 Power: 42.0 IGBT: 40.2" << "42.0";
+    QTest::newRow("lower case, unit bracket") << "power : 38.5[deg]" << "38.5";
+    QTest::newRow("name inside another") << "MaxPower: 50 Power: 41" << "41";
+    QTest::newRow("first of two") << "Power: 40 Power: 41" << "40";
+    QTest::newRow("null") << "Power: null" << "";
+    QTest::newRow("not a number") << "Power: abc" << "";
+    QTest::newRow("plain number") << " 41.5 " << "41.5";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestProtectionPages::mainCircuitTemperatureText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(MainCircuitPageView::parseDriveTempDisplay(text), shown);
+    // The field name is taken literally, not as a pattern.
+    QCOMPARE(MainCircuitPageView::parseDriveTempFieldValue(QStringLiteral("P.wer: 5"), QStringLiteral("P.wer")),
+             QStringLiteral("5"));
+    QCOMPARE(MainCircuitPageView::parseDriveTempFieldValue(QStringLiteral("Power: 5"), QStringLiteral("P.wer")),
+             QString());
+}
+
+void TestProtectionPages::mainCircuitRecoveryRadios_data()
+{
+    QTest::addColumn<QString>("cached");
+    QTest::addColumn<bool>("automatic");
+    QTest::newRow("1 with blanks") << " 1 " << true;
+    QTest::newRow("0") << "0" << false;
+    QTest::newRow("2") << "2" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestProtectionPages::mainCircuitRecoveryRadios()
+{
+    QFETCH(QString, cached);
+    QFETCH(bool, automatic);
+    ProtectionBench<MainCircuitPageView> bench;
+    QVERIFY(bench.startProtection());
+    MainCircuitPageView& page = *bench.page;
+    page.modifyParameterValue(QStringLiteral("MainCircuitValueParameter"), QStringLiteral("UVRECOVER"), cached);
+    page.modifyParameterValue(QStringLiteral("MainCircuitValueParameter"), QStringLiteral("DRIVETEMP"),
+                              QStringLiteral("Control: 35.1 Power: 42.0 IGBT: 40.2"));
+    page.loadData();
+    QCOMPARE(page.radioButtonUvRecoverAuto->isChecked(), automatic);
+    QCOMPARE(page.radioButtonUvRecoverReEnable->isChecked(), !automatic);
+    QCOMPARE(page.lineEdit(QStringLiteral("DRIVETEMP"))->text(), QStringLiteral("42.0"));
+}
+
+void TestProtectionPages::mainCircuitDownloadChecksBothRanges()
+{
+    ProtectionBench<MainCircuitPageView> bench;
+    QVERIFY(bench.startProtection());
+    MainCircuitPageView& page = *bench.page;
+    DbgTest::goOnline();
+    bench.registers->clearRequests();
+    page.lineEdit(QStringLiteral("UVTIME"))->setText(QStringLiteral("2000"));
+    page.lineEdit(QStringLiteral("UVTHRESH"))->setText(QStringLiteral("50"));
+    MessageBoxAnswerer boxes;
+    QVERIFY(!page.downloadStepData());
+    QCOMPARE(boxes.titles, QStringList{"Warning"});
+    QCOMPARE(boxes.texts.value(0), QStringLiteral("Value range:\nUndervoltage alarm time: [0~1000]\n"
+                                                  "Undervoltage detection value: [100~400]"));
+    QCOMPARE(bench.writes(), 0);
+    QCOMPARE(page.lineEdit(QStringLiteral("UVTIME"))->text(), QStringLiteral("100"));
+}
+
+void TestProtectionPages::mainCircuitDownloadWritesTheSettings()
+{
+    ProtectionBench<MainCircuitPageView> bench;
+    QVERIFY(bench.startProtection());
+    MainCircuitPageView& page = *bench.page;
+    DbgTest::goOnline();
+    bench.registers->clearRequests();
+    page.lineEdit(QStringLiteral("UVTIME"))->setText(QStringLiteral("300"));
+    page.comboBoxUvMode->setCurrentIndex(page.comboBoxUvMode->findData(QStringLiteral("1")));
+    page.radioButtonUvRecoverAuto->setChecked(true);
+    QVERIFY(page.downloadStepData());
+    QCOMPARE(bench.writtenAddresses(), (QList<int>{0x4306, 0x4307, 0x4308, 0x4309}));
+    QCOMPARE(bench.registers->registerValue(1, 0x4306), uint16_t(300));
+    QCOMPARE(bench.registers->registerValue(1, 0x4307), uint16_t(1));
+    QCOMPARE(bench.registers->registerValue(1, 0x4308), uint16_t(1));
+}
+
+void TestProtectionPages::mainCircuitPollsTheLiveValuesWhileShown()
+{
+    ProtectionBench<MainCircuitPageView> bench;
+    QVERIFY(bench.startProtection());
+    MainCircuitPageView& page = *bench.page;
+    page.show();
+    page.onEnterStep();
+    QVERIFY(!page.realtimeReader()->isPolling());
+    DbgTest::goOnline();
+    bench.registers->setRegister(1, 0x4303, 320);
+    bench.registers->setRegister(1, 0x4302, 45);
+    page.onEnterStep();
+    QVERIFY(page.realtimeReader()->isPolling());
+    QTRY_COMPARE_WITH_TIMEOUT(page.lineEdit(QStringLiteral("VBUS"))->text(), QStringLiteral("320"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(page.lineEdit(QStringLiteral("DRIVETEMP"))->text(), QStringLiteral("45"), 10000);
+    // Settings are never polled.
+    for (int address : {0x4306, 0x4307, 0x4308, 0x4309})
+        QCOMPARE(readsOf(*bench.registers, address), 0);
+    page.onLeaveStep();
+    QVERIFY(!page.realtimeReader()->isPolling());
 }
 
 QTEST_MAIN(TestProtectionPages)
