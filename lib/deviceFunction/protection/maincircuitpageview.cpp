@@ -162,11 +162,7 @@ void MainCircuitPageView::initLanguageText()
 
 const ProtectionStepPage::SEditRow* MainCircuitPageView::rowOf(const QString& identifier) const
 {
-    for (const SEditRow& row : m_rows) {
-        if (row.identifier.compare(identifier, Qt::CaseInsensitive) == 0)
-            return &row;
-    }
-    return nullptr;
+    return findRow(m_rows, identifier);
 }
 
 InputLineEdit* MainCircuitPageView::lineEdit(const QString& identifier) const

@@ -6,11 +6,15 @@
 #include "inputLineEdit.h"
 
 #include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSet>
+#include <QVBoxLayout>
 
 namespace ZELStudio {
 
@@ -119,6 +123,41 @@ void ProtectionStepPage::startLivePolling(DeviceFunctionAsyncParameterReader* re
     reader->setHost(this);
     reader->configure(m_section, identifiers);
     reader->startPolling(500, ZELDebugger::AppendBehind, false);
+}
+
+QGridLayout* ProtectionStepPage::setupSingleGroupForm(const char* groupName, const char* gridName, QGroupBox*& group)
+{
+    auto* root = new QHBoxLayout(this);
+    root->setObjectName(QStringLiteral("horizontalLayoutRoot"));
+    root->setSpacing(0);
+    root->setContentsMargins(15, 15, 15, 15);
+    auto* content = new QFrame(this);
+    content->setObjectName(QStringLiteral("widgetContent"));
+    root->addWidget(content);
+    root->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    auto* column = new QVBoxLayout(content);
+    column->setObjectName(QStringLiteral("verticalLayoutContent"));
+    column->setSpacing(15);
+    column->setContentsMargins(0, 0, 0, 0);
+    group = new QGroupBox(content);
+    group->setObjectName(QLatin1String(groupName));
+    column->addWidget(group);
+    column->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    auto* grid = new QGridLayout(group);
+    grid->setObjectName(QLatin1String(gridName));
+    grid->setSpacing(10);
+    grid->setContentsMargins(12, 12, 12, 12);
+    return grid;
+}
+
+const ProtectionStepPage::SEditRow* ProtectionStepPage::findRow(const QVector<SEditRow>& rows,
+                                                                const QString& identifier)
+{
+    for (const SEditRow& row : rows) {
+        if (row.identifier.compare(identifier, Qt::CaseInsensitive) == 0)
+            return &row;
+    }
+    return nullptr;
 }
 
 void ProtectionStepPage::releaseEditors()

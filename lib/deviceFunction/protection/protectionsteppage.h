@@ -12,6 +12,7 @@ template <typename T>
 class QSet;
 class QComboBox;
 class QGridLayout;
+class QGroupBox;
 class QLabel;
 
 namespace ZELStudio {
@@ -50,6 +51,12 @@ protected:
     // first, as a focused editor reports editing finished while the
     // widgets are torn down.
     void releaseEditors();
+
+    // The form of a one-group page: the group in a content frame at the
+    // top left, its grid (spacing 10, margins 12) returned.
+    QGridLayout* setupSingleGroupForm(const char* groupName, const char* gridName, QGroupBox*& group);
+    // The row of the identifier (case ignored), or null.
+    static const SEditRow* findRow(const QVector<SEditRow>& rows, const QString& identifier);
 
     // Adds the row's widgets to the grid at the row index; objectStem names
     // them ("label<stem>", "lineEdit<stem>", "label<stem>Unit", "label<stem>Range").

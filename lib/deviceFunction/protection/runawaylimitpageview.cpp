@@ -4,14 +4,11 @@
 #include "inputLineEdit.h"
 
 #include <QComboBox>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
-#include <QVBoxLayout>
 
 namespace ZELStudio {
 
@@ -51,26 +48,7 @@ void RunawayLimitPageView::setupUi()
 {
     setObjectName(QStringLiteral("RunawayLimitPageView"));
     resize(780, 420);
-    auto* root = new QHBoxLayout(this);
-    root->setObjectName(QStringLiteral("horizontalLayoutRoot"));
-    root->setSpacing(0);
-    root->setContentsMargins(15, 15, 15, 15);
-    auto* content = new QFrame(this);
-    content->setObjectName(QStringLiteral("widgetContent"));
-    root->addWidget(content);
-    root->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    auto* column = new QVBoxLayout(content);
-    column->setObjectName(QStringLiteral("verticalLayoutContent"));
-    column->setSpacing(15);
-    column->setContentsMargins(0, 0, 0, 0);
-    m_group = new QGroupBox(content);
-    m_group->setObjectName(QStringLiteral("groupBoxRunawayLimit"));
-    column->addWidget(m_group);
-    column->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    auto* grid = new QGridLayout(m_group);
-    grid->setObjectName(QStringLiteral("gridLayoutRunawayLimit"));
-    grid->setSpacing(10);
-    grid->setContentsMargins(12, 12, 12, 12);
+    QGridLayout* grid = setupSingleGroupForm("groupBoxRunawayLimit", "gridLayoutRunawayLimit", m_group);
 
     m_labelMode = new QLabel(m_group);
     m_labelMode->setObjectName(QStringLiteral("labelRunawayDetectMode"));
@@ -104,11 +82,7 @@ void RunawayLimitPageView::initLanguageText()
 
 const ProtectionStepPage::SEditRow* RunawayLimitPageView::rowOf(const QString& identifier) const
 {
-    for (const SEditRow& row : m_rows) {
-        if (row.identifier.compare(identifier, Qt::CaseInsensitive) == 0)
-            return &row;
-    }
-    return nullptr;
+    return findRow(m_rows, identifier);
 }
 
 bool RunawayLimitPageView::isTimeOverrunDetectMode() const

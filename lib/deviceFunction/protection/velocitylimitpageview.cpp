@@ -7,13 +7,10 @@
 #include "qsingleton.h"
 
 #include <QAction>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QVBoxLayout>
 
 namespace ZELStudio {
 
@@ -56,26 +53,7 @@ void VelocityLimitPageView::setupUi()
 {
     setObjectName(QStringLiteral("VelocityLimitPageView"));
     resize(780, 420);
-    auto* root = new QHBoxLayout(this);
-    root->setObjectName(QStringLiteral("horizontalLayoutRoot"));
-    root->setSpacing(0);
-    root->setContentsMargins(15, 15, 15, 15);
-    auto* content = new QFrame(this);
-    content->setObjectName(QStringLiteral("widgetContent"));
-    root->addWidget(content);
-    root->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    auto* column = new QVBoxLayout(content);
-    column->setObjectName(QStringLiteral("verticalLayoutContent"));
-    column->setSpacing(15);
-    column->setContentsMargins(0, 0, 0, 0);
-    m_group = new QGroupBox(content);
-    m_group->setObjectName(QStringLiteral("groupBoxVelocityLimit"));
-    column->addWidget(m_group);
-    column->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    auto* grid = new QGridLayout(m_group);
-    grid->setObjectName(QStringLiteral("gridLayoutVelocityLimit"));
-    grid->setSpacing(10);
-    grid->setContentsMargins(12, 12, 12, 12);
+    QGridLayout* grid = setupSingleGroupForm("groupBoxVelocityLimit", "gridLayoutVelocityLimit", m_group);
     m_rows = {addEditRow(grid, 0, kMotorMax, "MotorMaxVelocity", "rpm", true),
               addEditRow(grid, 1, kMax, "MaxVelocity", "rpm", false),
               addEditRow(grid, 2, kUserLimit, "UserVelocityLimit", "rpm", true),
@@ -103,11 +81,7 @@ void VelocityLimitPageView::initLanguageText()
 
 const ProtectionStepPage::SEditRow* VelocityLimitPageView::rowOf(const QString& identifier) const
 {
-    for (const SEditRow& row : m_rows) {
-        if (row.identifier.compare(identifier, Qt::CaseInsensitive) == 0)
-            return &row;
-    }
-    return nullptr;
+    return findRow(m_rows, identifier);
 }
 
 void VelocityLimitPageView::loadData()
