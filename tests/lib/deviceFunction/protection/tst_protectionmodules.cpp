@@ -115,6 +115,7 @@ private slots:
 
     void factoryTakesVersionZeroOnly_data();
     void factoryTakesVersionZeroOnly();
+    void factoryBuildsOnTheProjectDescription();
     void builtinLayouts();
     void layoutFile_data();
     void layoutFile();
@@ -195,6 +196,27 @@ void TestProtectionModules::factoryTakesVersionZeroOnly()
         QVERIFY(dynamic_cast<CurrentFoldbackFunctionView*>(views[1]));
         QVERIFY(dynamic_cast<PowerStageFunctionView*>(views[2]));
     }
+}
+
+void TestProtectionModules::factoryBuildsOnTheProjectDescription()
+{
+    // The catalogue answers with a copy; the view must fill the project's
+    // own description of the drive.
+    auto project = description();
+    QVERIFY(project);
+    const QString name = DriveTest::uniqueName("protect-project");
+    project->name = name;
+    DbgTest::addToProject(project);
+    QWidget parent;
+    auto* view = PowerStageFunctionFactory::createPowerStageFunctionView(name, "4711", "7", "0", &parent);
+    QVERIFY(view);
+    QCOMPARE(view->getHardwareConfiguration().get(), project.get());
+
+    // A device not in the project still gets a view, on the catalogue's copy.
+    auto* loose = PowerStageFunctionFactory::createPowerStageFunctionView("not-in-project", "4711", "7", "0", &parent);
+    QVERIFY(loose);
+    QVERIFY(loose->getHardwareConfiguration());
+    QVERIFY(loose->getHardwareConfiguration().get() != project.get());
 }
 
 void TestProtectionModules::builtinLayouts()
