@@ -10,6 +10,9 @@
 #include "devicefunctionasyncparameterreader.h"
 #include "inputLineEdit.h"
 #include "maincircuitpageview.h"
+#include "devicefunctionmoduleregistry.h"
+#include "devicefunctionstepcontainer.h"
+#include "protectionmodules.h"
 #include "phaselosspageview.h"
 #include "qsingleton.h"
 #include "menuactionmanager.h"
@@ -118,6 +121,7 @@ private slots:
     void mainCircuitDownloadChecksBothRanges();
     void mainCircuitDownloadWritesTheSettings();
     void mainCircuitPollsTheLiveValuesWhileShown();
+    void powerStageModuleFillsItsPagesAndUploadsTheShownOne();
 };
 
 namespace {
@@ -512,6 +516,40 @@ void TestProtectionPages::mainCircuitPollsTheLiveValuesWhileShown()
         QCOMPARE(readsOf(*bench.registers, address), 0);
     page.onLeaveStep();
     QVERIFY(!page.realtimeReader()->isPolling());
+}
+
+void TestProtectionPages::powerStageModuleFillsItsPagesAndUploadsTheShownOne()
+{
+    ProtectionBench<PhaseLossPageView> bench; // the page is not used; the bench binds the drive
+    QVERIFY(bench.startProtection());
+    bench.registers->setRegister(1, 0x4303, 333);
+    bench.registers->setRegister(1, 0x4100, 0);
+    DeviceFunctionModuleRegistry::instance(); // registers the steps
+    PowerStageFunctionView view(bench.device, bench.hw);
+    view.loadData();
+    const auto pages = view.stepContainer()->stepPages();
+    QCOMPARE(pages.size(), 2);
+    auto* main = dynamic_cast<MainCircuitPageView*>(pages.at(0));
+    auto* phase = dynamic_cast<PhaseLossPageView*>(pages.at(1));
+    QVERIFY(main && phase);
+
+    // Going online: every page reads its values once, silently, from the
+    // drive's own station.
+    MessageBoxAnswerer boxes;
+    DbgTest::goOnline();
+    view.onlineState();
+    for (const auto& request : bench.registers->requests())
+        QCOMPARE(int(request.unit), 1);
+    QCOMPARE(main->lineEdit(QStringLiteral("VBUS"))->text(), QStringLiteral("333"));
+    QCOMPARE(phase->comboBoxLineLossType->currentData().toString(), QStringLiteral("0"));
+
+    // Upload reads the four settings of the page shown, nothing else.
+    bench.registers->clearRequests();
+    QVERIFY(view.upload());
+    QCOMPARE(requestsOf(*bench.registers, 3).size(), 4);
+    for (int address : {0x4100, 0x4101, 0x4102, 0x4303})
+        QCOMPARE(readsOf(*bench.registers, address), 0);
+    QCOMPARE(boxes.count(), 0);
 }
 
 QTEST_MAIN(TestProtectionPages)
