@@ -8,6 +8,7 @@
 #include "store/zelparsermanager.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -54,6 +55,12 @@ SDeviceFunctionModuleLayout protectionLayoutFor(const std::shared_ptr<HardwareCo
         SDeviceFunctionModuleLayout layout;
         if (DeviceFunctionModuleConfigParser::parseModuleConfig(path, layout, QLatin1String(spec.moduleKey)))
             return layout;
+        // The parser gives no reason; the path lets a user find the file.
+        if (QFileInfo::exists(path))
+            ZELLogger::writeLogInfo(1,
+                                    QStringLiteral("moduleLayout.xml not used for module %1, built-in layout applies: %2")
+                                        .arg(QLatin1String(spec.moduleKey), path),
+                                    false);
     }
     // Every version has the same built-in layout.
     return builtinProtectionLayout(spec.builtinSteps);

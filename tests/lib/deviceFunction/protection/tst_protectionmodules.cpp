@@ -65,6 +65,8 @@ public:
     bool uploadStepData(bool showErrors, bool readAll) override
     {
         ++uploads;
+        if (during)
+            during();
         lastShowErrors = showErrors;
         lastReadAll = readAll;
         return result;
@@ -75,6 +77,7 @@ public:
         return result;
     }
     int loads = 0, enters = 0, leaves = 0, uploads = 0, downloads = 0;
+    std::function<void()> during; // runs while the page "waits for the drive"
     bool lastShowErrors = false, lastReadAll = true, result = true;
 };
 
@@ -298,6 +301,14 @@ void TestProtectionModules::layoutFile()
     PowerStageFunctionView view(QStringLiteral("d"), hw);
     QVERIFY(!view.hasContentError());
     QTEST(tabTexts(&view), "tabs");
+    // A file not taken is logged as a warning with its path.
+    if (QTest::currentDataTag() == QByteArray("not XML")) {
+        const QRegularExpression line(
+            QStringLiteral("^W\\d+[^\\n]*moduleLayout.xml not used for module powerstage[^\\n]*%1")
+                .arg(QRegularExpression::escape(hw->devicePath)),
+            QRegularExpression::MultilineOption);
+        QTRY_VERIFY_WITH_TIMEOUT(line.match(VelmoraTest::logText(m_logDir.path())).hasMatch(), 5000);
+    }
 }
 
 void TestProtectionModules::noPageShowsTheFailureAndLogsIt()
@@ -375,10 +386,23 @@ void TestProtectionModules::uploadAndDownloadActOnTheShownPage()
     QCOMPARE(first->downloads, 0);
     QCOMPARE(tips.count(), 2);
 
+    // While a sequence waits with events running, a second request is refused.
+    bool nested = true;
+    first->during = [&view, &nested]() { nested = view.upload() || view.download(); };
+    QVERIFY(view.stepContainer()->switchToPage(0, false));
+    QVERIFY(view.upload());
+    QVERIFY(!nested);
+    QCOMPARE(first->uploads, 2);
+    QCOMPARE(first->downloads, 0);
+    first->during = nullptr;
+    QVERIFY(view.upload()); // and accepted again afterwards
+    QCOMPARE(first->uploads, 3);
+    QVERIFY(view.stepContainer()->switchToPage(1, false));
+
     // A page that fails reports itself; the module shows no toast.
     second->result = false;
     QVERIFY(!view.upload());
-    QCOMPARE(tips.count(), 2);
+    QCOMPARE(tips.count(), 4);
 }
 
 void TestProtectionModules::showingWhileOnlineEntersTheShownPage()
