@@ -39,10 +39,11 @@ const QString kPhaseLoss = QStringLiteral("PhaseLossValueParameter");
 // Like the step page bench, on the protection servo of our own.
 template <typename Page>
 struct ProtectionBench : DriveTest::Bench<Page> {
-    bool startProtection()
+    bool startProtection(const char* model = "VT-PROTECT-SERVO",
+                         TarselMonitor::DeviceBase::PROTOCOLTYPE protocol = TarselMonitor::DeviceBase::MODBUS_TCP)
     {
-        this->hw = DriveTest::loadDescription(QStringLiteral(VELMORA_PROTECTION_DATA_DIR
-                                                             "/VT-PROTECT-SERVO/device.xml"));
+        this->hw = DriveTest::loadDescription(QStringLiteral(VELMORA_PROTECTION_DATA_DIR "/%1/device.xml")
+                                                  .arg(QLatin1String(model)));
         if (!this->hw)
             return false;
         this->device = DriveTest::uniqueName("protect");
@@ -51,7 +52,7 @@ struct ProtectionBench : DriveTest::Bench<Page> {
         DbgTest::addToProject(this->hw);
         QSingleton<DebugManager>::getInstance()->setCurDeviceName(this->device.toStdString());
         DbgTest::bindLanDevice(this->device, this->sim.host(), this->sim.startUdapTcp(), this->sim.startLan(),
-                               TarselMonitor::DeviceBase::MODBUS_TCP);
+                               protocol);
         this->page = std::make_unique<Page>();
         this->page->setHardwareConfiguration(this->hw, true);
         this->page->setDeviceName(this->device);
@@ -122,6 +123,7 @@ private slots:
     void mainCircuitDownloadWritesTheSettings();
     void mainCircuitPollsTheLiveValuesWhileShown();
     void powerStageModuleFillsItsPagesAndUploadsTheShownOne();
+    void mainCircuitOnATextDriveShowsThePowerBoardField();
 };
 
 namespace {
@@ -550,6 +552,29 @@ void TestProtectionPages::powerStageModuleFillsItsPagesAndUploadsTheShownOne()
     for (int address : {0x4100, 0x4101, 0x4102, 0x4303})
         QCOMPARE(readsOf(*bench.registers, address), 0);
     QCOMPARE(boxes.count(), 0);
+}
+
+void TestProtectionPages::mainCircuitOnATextDriveShowsThePowerBoardField()
+{
+    ProtectionBench<MainCircuitPageView> bench;
+    QVERIFY(bench.startProtection("VT-PROTECT-SERVO-LC", TarselMonitor::DeviceBase::MODBUS_ASCII));
+    MainCircuitPageView& page = *bench.page;
+    auto temperature = std::make_shared<QByteArray>("Control: 35.1 Power: 42.0 IGBT: 40.2");
+    bench.sim.device().setTextCommand("DRIVETEMP", [temperature](const QByteArray&) { return *temperature; });
+    auto bus = std::make_shared<std::atomic<int>>(320);
+    bench.sim.device().setTextCommand("VBUS", [bus](const QByteArray&) {
+        return QByteArray::number(bus->load()) + " [V]";
+    });
+    page.show();
+    DbgTest::goOnline();
+    page.onEnterStep();
+    QVERIFY(page.realtimeReader()->isPolling());
+    QTRY_COMPARE_WITH_TIMEOUT(page.lineEdit(QStringLiteral("DRIVETEMP"))->text(), QStringLiteral("42.0"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(page.lineEdit(QStringLiteral("VBUS"))->text(), QStringLiteral("320"), 10000);
+    // Live values keep coming while the step is shown.
+    *bus = 335;
+    QTRY_COMPARE_WITH_TIMEOUT(page.lineEdit(QStringLiteral("VBUS"))->text(), QStringLiteral("335"), 10000);
+    page.onLeaveStep();
 }
 
 QTEST_MAIN(TestProtectionPages)
