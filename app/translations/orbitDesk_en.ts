@@ -159,6 +159,13 @@
     </message>
 </context>
 <context>
+    <name>CurrentFoldbackFunctionView</name>
+    <message>
+        <source>Current Foldback</source>
+        <translation>Current Foldback</translation>
+    </message>
+</context>
+<context>
     <name>CustomTreeWidget</name>
     <message>
         <source>Section</source>
@@ -1136,10 +1143,24 @@
     </message>
 </context>
 <context>
+    <name>LimitValueFunctionView</name>
+    <message>
+        <source>Limit Value</source>
+        <translation>Limit Value</translation>
+    </message>
+</context>
+<context>
     <name>OfflineDeviceView</name>
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>PowerStageFunctionView</name>
+    <message>
+        <source>Power Stage</source>
+        <translation>Power Stage</translation>
     </message>
 </context>
 <context>
@@ -4524,6 +4545,73 @@ from online device</translation>
     </message>
 </context>
 <context>
+    <name>ZELStudio::MainCircuitPageView</name>
+    <message>
+        <source>Rated current</source>
+        <translation>Rated current</translation>
+    </message>
+    <message>
+        <source>Temperature feedback</source>
+        <translation>Temperature feedback</translation>
+    </message>
+    <message>
+        <source>Voltage settings</source>
+        <translation>Voltage settings</translation>
+    </message>
+    <message>
+        <source>Bus voltage limits</source>
+        <translation>Bus voltage limits</translation>
+    </message>
+    <message>
+        <source>Drive continuous current</source>
+        <translation>Drive continuous current</translation>
+    </message>
+    <message>
+        <source>Drive peak current</source>
+        <translation>Drive peak current</translation>
+    </message>
+    <message>
+        <source>Power board</source>
+        <translation>Power board</translation>
+    </message>
+    <message>
+        <source>Bus voltage (DC)</source>
+        <translation>Bus voltage (DC)</translation>
+    </message>
+    <message>
+        <source>Undervoltage alarm time</source>
+        <translation>Undervoltage alarm time</translation>
+    </message>
+    <message>
+        <source>Overvoltage value</source>
+        <translation>Overvoltage value</translation>
+    </message>
+    <message>
+        <source>Bus voltage measured value</source>
+        <translation>Bus voltage measured value</translation>
+    </message>
+    <message>
+        <source>Undervoltage detection value</source>
+        <translation>Undervoltage detection value</translation>
+    </message>
+    <message>
+        <source>Undervoltage mode</source>
+        <translation>Undervoltage mode</translation>
+    </message>
+    <message>
+        <source>Undervoltage recovery</source>
+        <translation>Undervoltage recovery</translation>
+    </message>
+    <message>
+        <source>Re-enable</source>
+        <translation>Re-enable</translation>
+    </message>
+    <message>
+        <source>Auto recovery</source>
+        <translation>Auto recovery</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::ModbusFreeProtocolConfigViewer</name>
     <message>
         <source>Free protocol configuration</source>
@@ -4961,6 +5049,25 @@ from online device</translation>
     </message>
 </context>
 <context>
+    <name>ZELStudio::PhaseLossPageView</name>
+    <message>
+        <source>Drive response if phase loss is detected</source>
+        <translation>Drive response if phase loss is detected</translation>
+    </message>
+    <message>
+        <source>Detection type</source>
+        <translation>Detection type</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Recovery mode</source>
+        <translation>Recovery mode</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::PostionLoopViewer</name>
     <message>
         <source>Feedforward Control</source>
@@ -5068,6 +5175,40 @@ from online device</translation>
     <message>
         <source>Stopping online scan，please wait</source>
         <translation>Stopping online scan, please wait</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::ProtectionModuleFunctionView</name>
+    <message>
+        <source>Failed to initialize module. Please check module layout and step registration.</source>
+        <translation>Failed to initialize module. Please check module layout and step registration.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation>Device not connected</translation>
+    </message>
+    <message>
+        <source>Operator successful</source>
+        <translation>Operator successful</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::ProtectionStepPage</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>No value to write; the drive keeps its setting:</source>
+        <translation>No value to write; the drive keeps its setting:</translation>
+    </message>
+    <message>
+        <source>Value range</source>
+        <translation>Value range</translation>
     </message>
 </context>
 <context>
@@ -5193,6 +5334,41 @@ from online device</translation>
     <message>
         <source>Description</source>
         <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::RunawayLimitPageView</name>
+    <message>
+        <source>Runaway limit</source>
+        <translation>Runaway limit</translation>
+    </message>
+    <message>
+        <source>Runaway protection</source>
+        <translation>Runaway protection</translation>
+    </message>
+    <message>
+        <source>Runaway fault detection mode</source>
+        <translation>Runaway fault detection mode</translation>
+    </message>
+    <message>
+        <source>Runaway fault position threshold</source>
+        <translation>Runaway fault position threshold</translation>
+    </message>
+    <message>
+        <source>Runaway fault time threshold</source>
+        <translation>Runaway fault time threshold</translation>
+    </message>
+    <message>
+        <source>Runaway fault velocity deviation</source>
+        <translation>Runaway fault velocity deviation</translation>
+    </message>
+    <message>
+        <source>Runaway fault current factor</source>
+        <translation>Runaway fault current factor</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -5775,6 +5951,37 @@ effect after restarting this application.</translation>
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::VelocityLimitPageView</name>
+    <message>
+        <source>Velocity limit</source>
+        <translation>Velocity limit</translation>
+    </message>
+    <message>
+        <source>Velocity settings</source>
+        <translation>Velocity settings</translation>
+    </message>
+    <message>
+        <source>Motor maximum speed</source>
+        <translation>Motor maximum speed</translation>
+    </message>
+    <message>
+        <source>Maximum velocity</source>
+        <translation>Maximum velocity</translation>
+    </message>
+    <message>
+        <source>User velocity limit</source>
+        <translation>User velocity limit</translation>
+    </message>
+    <message>
+        <source>Velocity over-deviation threshold</source>
+        <translation>Velocity over-deviation threshold</translation>
+    </message>
+    <message>
+        <source>Velocity over-deviation time</source>
+        <translation>Velocity over-deviation time</translation>
     </message>
 </context>
 <context>

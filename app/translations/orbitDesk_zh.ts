@@ -159,6 +159,13 @@
     </message>
 </context>
 <context>
+    <name>CurrentFoldbackFunctionView</name>
+    <message>
+        <source>Current Foldback</source>
+        <translation>电流折返</translation>
+    </message>
+</context>
+<context>
     <name>CustomTreeWidget</name>
     <message>
         <source>Section</source>
@@ -1136,10 +1143,24 @@
     </message>
 </context>
 <context>
+    <name>LimitValueFunctionView</name>
+    <message>
+        <source>Limit Value</source>
+        <translation>限值</translation>
+    </message>
+</context>
+<context>
     <name>OfflineDeviceView</name>
     <message>
         <source>Form</source>
         <translation>窗体</translation>
+    </message>
+</context>
+<context>
+    <name>PowerStageFunctionView</name>
+    <message>
+        <source>Power Stage</source>
+        <translation>功率级</translation>
     </message>
 </context>
 <context>
@@ -4524,6 +4545,73 @@ from online device</source>
     </message>
 </context>
 <context>
+    <name>ZELStudio::MainCircuitPageView</name>
+    <message>
+        <source>Rated current</source>
+        <translation>额定电流</translation>
+    </message>
+    <message>
+        <source>Temperature feedback</source>
+        <translation>温度反馈</translation>
+    </message>
+    <message>
+        <source>Voltage settings</source>
+        <translation>电压设置</translation>
+    </message>
+    <message>
+        <source>Bus voltage limits</source>
+        <translation>母线电压限值</translation>
+    </message>
+    <message>
+        <source>Drive continuous current</source>
+        <translation>驱动器连续电流</translation>
+    </message>
+    <message>
+        <source>Drive peak current</source>
+        <translation>驱动器峰值电流</translation>
+    </message>
+    <message>
+        <source>Power board</source>
+        <translation>功率板</translation>
+    </message>
+    <message>
+        <source>Bus voltage (DC)</source>
+        <translation>母线电压(DC)</translation>
+    </message>
+    <message>
+        <source>Undervoltage alarm time</source>
+        <translation>欠压报警时间</translation>
+    </message>
+    <message>
+        <source>Overvoltage value</source>
+        <translation>过压值</translation>
+    </message>
+    <message>
+        <source>Bus voltage measured value</source>
+        <translation>母线电压测量值</translation>
+    </message>
+    <message>
+        <source>Undervoltage detection value</source>
+        <translation>欠压检测值</translation>
+    </message>
+    <message>
+        <source>Undervoltage mode</source>
+        <translation>欠压模式</translation>
+    </message>
+    <message>
+        <source>Undervoltage recovery</source>
+        <translation>欠压恢复</translation>
+    </message>
+    <message>
+        <source>Re-enable</source>
+        <translation>重新使能</translation>
+    </message>
+    <message>
+        <source>Auto recovery</source>
+        <translation>自动恢复</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::ModbusFreeProtocolConfigViewer</name>
     <message>
         <source>Free protocol configuration</source>
@@ -4961,6 +5049,25 @@ from online device</source>
     </message>
 </context>
 <context>
+    <name>ZELStudio::PhaseLossPageView</name>
+    <message>
+        <source>Drive response if phase loss is detected</source>
+        <translation>检测到缺相时的驱动器响应</translation>
+    </message>
+    <message>
+        <source>Detection type</source>
+        <translation>检测类型</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Recovery mode</source>
+        <translation>恢复模式</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::PostionLoopViewer</name>
     <message>
         <source>Feedforward Control</source>
@@ -5068,6 +5175,40 @@ from online device</source>
     <message>
         <source>Stopping online scan，please wait</source>
         <translation>正在停止在线扫描，请稍候</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::ProtectionModuleFunctionView</name>
+    <message>
+        <source>Failed to initialize module. Please check module layout and step registration.</source>
+        <translation>模块初始化失败，请检查模块布局和步骤注册。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation>设备未连接</translation>
+    </message>
+    <message>
+        <source>Operator successful</source>
+        <translation>操作成功</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::ProtectionStepPage</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>No value to write; the drive keeps its setting:</source>
+        <translation>没有可写入的值，驱动器保持原设置：</translation>
+    </message>
+    <message>
+        <source>Value range</source>
+        <translation>取值范围</translation>
     </message>
 </context>
 <context>
@@ -5193,6 +5334,41 @@ from online device</source>
     <message>
         <source>Description</source>
         <translation>描述</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::RunawayLimitPageView</name>
+    <message>
+        <source>Runaway limit</source>
+        <translation>飞车限制</translation>
+    </message>
+    <message>
+        <source>Runaway protection</source>
+        <translation>飞车保护</translation>
+    </message>
+    <message>
+        <source>Runaway fault detection mode</source>
+        <translation>飞车故障检测模式</translation>
+    </message>
+    <message>
+        <source>Runaway fault position threshold</source>
+        <translation>飞车故障位置阈值</translation>
+    </message>
+    <message>
+        <source>Runaway fault time threshold</source>
+        <translation>飞车故障时间阈值</translation>
+    </message>
+    <message>
+        <source>Runaway fault velocity deviation</source>
+        <translation>飞车故障速度偏差</translation>
+    </message>
+    <message>
+        <source>Runaway fault current factor</source>
+        <translation>飞车故障电流系数</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
     </message>
 </context>
 <context>
@@ -5777,6 +5953,37 @@ effect after restarting this application.</source>
     <message>
         <source>Form</source>
         <translation>窗体</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::VelocityLimitPageView</name>
+    <message>
+        <source>Velocity limit</source>
+        <translation>速度限制</translation>
+    </message>
+    <message>
+        <source>Velocity settings</source>
+        <translation>速度设置</translation>
+    </message>
+    <message>
+        <source>Motor maximum speed</source>
+        <translation>电机最大转速</translation>
+    </message>
+    <message>
+        <source>Maximum velocity</source>
+        <translation>最大速度</translation>
+    </message>
+    <message>
+        <source>User velocity limit</source>
+        <translation>用户速度限制</translation>
+    </message>
+    <message>
+        <source>Velocity over-deviation threshold</source>
+        <translation>速度超差阈值</translation>
+    </message>
+    <message>
+        <source>Velocity over-deviation time</source>
+        <translation>速度超差时间</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 #include "devicefunctionmoduleregistry.h"
 
 #include "connector.h"
+#include "protectionmodules.h"
+#include "protectionsteps.h"
 #include "stepmodulestandins.h"
 
 namespace ZELStudio {

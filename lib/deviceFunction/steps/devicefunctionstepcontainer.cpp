@@ -69,6 +69,8 @@ bool DeviceFunctionStepContainer::addPagesFromLayout(DeviceFunctionBaseView* vie
                 &DeviceFunctionBaseView::showTimerMessageTipsSignal);
         page->setDeviceName(view->DeviceName());
         page->setHardwareConfiguration(view->getHardwareConfiguration(), true);
+        // Transfers address the station the page holds; take the drive's.
+        page->setAxisIndex();
         QString label = layout.stepTitles.value(id);
         if (label.isEmpty()) {
             const SDeviceFunctionStepDescriptor descriptor = registry.descriptor(id);

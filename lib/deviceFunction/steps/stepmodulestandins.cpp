@@ -87,27 +87,6 @@ SDeviceFunctionModuleLayout layoutFromFile(std::shared_ptr<HardwareConfiguration
 
 } // namespace
 
-void registerLimitValueSteps()
-{
-    registerSteps({{"limitvalue.position", QT_TRANSLATE_NOOP("QObject", "Position limit"), pageCreator<PositionLimitPageView>()},
-                   {"limitvalue.velocity", QT_TRANSLATE_NOOP("QObject", "Velocity limit"), pageCreator<VelocityLimitPageView>()},
-                   {"limitvalue.current", QT_TRANSLATE_NOOP("QObject", "Current limit"), pageCreator<CurrentLimitPageView>()},
-                   {"limitvalue.runaway", QT_TRANSLATE_NOOP("QObject", "Runaway limit"), pageCreator<RunawayLimitPageView>()}});
-}
-
-void registerCurrentFoldbackSteps()
-{
-    registerSteps(
-        {{"currentfoldback.drive", QT_TRANSLATE_NOOP("QObject", "Drive overload"), pageCreator<DriveCurrentFoldbackPageView>()},
-         {"currentfoldback.motor", QT_TRANSLATE_NOOP("QObject", "Motor overload"), pageCreator<MotorCurrentFoldbackPageView>()}});
-}
-
-void registerPowerStageSteps()
-{
-    registerSteps({{"powerstage.maincircuit", QT_TRANSLATE_NOOP("QObject", "Main circuit"), pageCreator<MainCircuitPageView>()},
-                   {"powerstage.phaseloss", QT_TRANSLATE_NOOP("QObject", "Phase loss detection"), pageCreator<PhaseLossPageView>()}});
-}
-
 void registerFeedbackSteps()
 {
     registerSteps({{"feedback.motor", QT_TRANSLATE_NOOP("QObject", "Feedback"), pageCreator<FeedbackPageView>()}});
@@ -158,15 +137,6 @@ void registerPositionLoopSteps()
         return layoutFromFile(hardwareConfiguration, key, static_cast<SDeviceFunctionModuleLayout (*)(int)>(&build)); \
     }
 
-VELMORA_STANDIN_MODULE_IMPL(LimitValueFunctionView, LimitValueFunctionFactory, createLimitValueFunctionView,
-                            buildLimitValueModuleLayout, "limitvalue", "limitvalue.position", "limitvalue.velocity",
-                            "limitvalue.current", "limitvalue.runaway")
-VELMORA_STANDIN_MODULE_IMPL(CurrentFoldbackFunctionView, CurrentFoldbackFunctionFactory,
-                            createCurrentFoldbackFunctionView, buildCurrentFoldbackModuleLayout, "currentfoldback",
-                            "currentfoldback.drive", "currentfoldback.motor")
-VELMORA_STANDIN_MODULE_IMPL(PowerStageFunctionView, PowerStageFunctionFactory, createPowerStageFunctionView,
-                            buildPowerStageModuleLayout, "powerstage", "powerstage.maincircuit",
-                            "powerstage.phaseloss")
 VELMORA_STANDIN_MODULE_IMPL(FeedbackFunctionView, FeedbackFunctionFactory, createFeedbackFunctionView,
                             buildFeedbackModuleLayout, "feedback", "feedback.motor")
 VELMORA_STANDIN_MODULE_IMPL(MotionUnitsFunctionView, MotionUnitsFunctionFactory, createMotionUnitsFunctionView,

@@ -1,9 +1,9 @@
 #pragma once
 
-// STAND-IN: the nine step-page modules of the loop, protection and
-// feedback areas, as far as the framework needs them: their step
-// registrations (ids and titles), empty pages, view factories and layout
-// builders. Each area replaces its part under the same names.
+// STAND-IN: the step-page modules of the loop and feedback areas, and the
+// protection pages not built yet, as far as the framework needs them:
+// their step registrations (ids and titles), empty pages, view factories
+// and layout builders. Each area replaces its part under the same names.
 
 #include "basedevicefunctionsteppageview.h"
 #include "basediagramsteppageview.h"
@@ -36,12 +36,8 @@ public:
     };
 
 VELMORA_STANDIN_PAGE(PositionLimitPageView)
-VELMORA_STANDIN_PAGE(VelocityLimitPageView)
-VELMORA_STANDIN_PAGE(RunawayLimitPageView)
 VELMORA_STANDIN_PAGE(DriveCurrentFoldbackPageView)
 VELMORA_STANDIN_PAGE(MotorCurrentFoldbackPageView)
-VELMORA_STANDIN_PAGE(MainCircuitPageView)
-VELMORA_STANDIN_PAGE(PhaseLossPageView)
 VELMORA_STANDIN_PAGE(FeedbackPageView)
 VELMORA_STANDIN_PAGE(MotionUnitsPageView)
 VELMORA_STANDIN_PAGE(ReciprocatingMotionPageView)
@@ -63,9 +59,6 @@ VELMORA_STANDIN_DIAGRAM_PAGE(SpeedLoopPageView)
 VELMORA_STANDIN_DIAGRAM_PAGE(PositionLoopPageView)
 #undef VELMORA_STANDIN_DIAGRAM_PAGE
 
-void registerLimitValueSteps();
-void registerCurrentFoldbackSteps();
-void registerPowerStageSteps();
 void registerFeedbackSteps();
 void registerMotionUnitsSteps();
 void registerReciprocatingMotionSteps();
@@ -88,12 +81,6 @@ void registerPositionLoopSteps();
     SDeviceFunctionModuleLayout build(std::shared_ptr<HardwareConfiguration> hardwareConfiguration);              \
     SDeviceFunctionModuleLayout build(int version);
 
-VELMORA_STANDIN_MODULE(LimitValueFunctionView, LimitValueFunctionFactory, createLimitValueFunctionView,
-                       buildLimitValueModuleLayout)
-VELMORA_STANDIN_MODULE(CurrentFoldbackFunctionView, CurrentFoldbackFunctionFactory,
-                       createCurrentFoldbackFunctionView, buildCurrentFoldbackModuleLayout)
-VELMORA_STANDIN_MODULE(PowerStageFunctionView, PowerStageFunctionFactory, createPowerStageFunctionView,
-                       buildPowerStageModuleLayout)
 VELMORA_STANDIN_MODULE(FeedbackFunctionView, FeedbackFunctionFactory, createFeedbackFunctionView,
                        buildFeedbackModuleLayout)
 VELMORA_STANDIN_MODULE(MotionUnitsFunctionView, MotionUnitsFunctionFactory, createMotionUnitsFunctionView,

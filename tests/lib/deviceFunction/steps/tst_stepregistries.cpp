@@ -12,6 +12,7 @@
 #include "devicefunctionstepregistry.h"
 #include "devicelistmanager.h"
 #include "qsingleton.h"
+#include "protectionmodules.h"
 #include "stepmodulestandins.h"
 
 #include <QFile>

@@ -1,0 +1,105 @@
+#pragma once
+
+// What the three protection modules (limit values, current foldback,
+// power stage) share: a function view whose window is one step container
+// filled from the device's "moduleLayout.xml" or the module's built-in
+// layout, the factory rule that only version 0 descriptions get a view,
+// and the choice between the two layouts. Each module is a thin subclass
+// naming its key, texts and steps.
+
+#include "devicefunctionbaseview.h"
+#include "devicefunctionmodulelayout.h"
+#include "devicefunctionstepcontainer.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class QVBoxLayout;
+
+namespace ZELStudio {
+
+class BaseDeviceFunctionStepPageView;
+
+// The texts and steps that tell one protection module from the others.
+struct SProtectionModuleSpec {
+    const char* moduleKey;     // the "module" attribute of moduleLayout.xml
+    const char* objectName;    // the view's object name and its title's translation context
+    const char* windowTitle;   // untranslated; translated in the objectName context
+    const char* failureLog;    // logged with %1 = device name when no page can be made
+    QStringList builtinSteps;  // step ids of the built-in layout, in order
+};
+
+// The integer value of the description's version text; a text that is not
+// a whole number, and a missing description, count as 0.
+int protectionModuleVersion(const std::shared_ptr<HardwareConfiguration>& description);
+int protectionVersionNumber(const QString& version);
+
+// Tabs along the top, no indicator, no footer buttons.
+SDeviceFunctionModuleLayout builtinProtectionLayout(const QStringList& steps);
+// The device folder's layout file when it names this module and yields a
+// registered step, else the built-in layout.
+SDeviceFunctionModuleLayout protectionLayoutFor(const std::shared_ptr<HardwareConfiguration>& description,
+                                                const SProtectionModuleSpec& spec);
+
+// The description a module view is built on: the catalogue must know the
+// device type, id and version (only version 0 has a view); the view then
+// works on the project's own description of the device when there is one,
+// so that the parameter cache the pages fill is the one the rest of the
+// program reads. Null when no view is to be made.
+std::shared_ptr<HardwareConfiguration> protectionModuleDescription(const QString& deviceName, const QString& type,
+                                                                   const QString& id, const QString& version);
+
+class ProtectionModuleFunctionView : public DeviceFunctionBaseView
+{
+    Q_OBJECT
+public:
+    ProtectionModuleFunctionView(const QString& deviceName, std::shared_ptr<HardwareConfiguration> hw,
+                                 const SProtectionModuleSpec& spec, QWidget* parent = nullptr);
+    ~ProtectionModuleFunctionView() override;
+
+    void loadData() override;
+    bool download() override;
+    bool upload() override;
+    void initLanguageText() override;
+    void onlineState() override;
+    void offlineState() override;
+    void setDeviceName(const QString& name) override;
+
+    bool initStepContainer(QWidget* host, const SDeviceFunctionModuleLayout& layout);
+
+    DeviceFunctionStepContainer* stepContainer() { return &m_container; }
+    QWidget* pageHost() const { return m_pageHost; }
+    const SProtectionModuleSpec& moduleSpec() const { return m_spec; }
+
+    static QString failureText();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+    // Builds the form and the container; called by the module's own view
+    // class once it exists, so the layout builder sees the final object.
+    void setupModule(const SDeviceFunctionModuleLayout& layout);
+
+private:
+    bool transferCurrentPage(bool upload);
+    void enterShownPage();
+
+    DeviceFunctionStepContainer m_container;
+    SProtectionModuleSpec m_spec;
+    QVBoxLayout* m_layout = nullptr;
+    QWidget* m_pageHost = nullptr;
+    bool m_transferring = false;
+};
+
+// Makes the module's view class when the description qualifies.
+template <typename View>
+View* createProtectionModuleView(const QString& deviceName, const QString& type, const QString& id,
+                                 const QString& version, QWidget* parent)
+{
+    const auto description = protectionModuleDescription(deviceName, type, id, version);
+    return description ? new View(deviceName, description, parent) : nullptr;
+}
+
+} // namespace ZELStudio
