@@ -2,6 +2,7 @@
 
 #include "hardwareconfiguration.h"
 #include "log.h"
+#include "menuactionmanager.h"
 #include "parameterset.h"
 #include "protocolkeys.h"
 #include "qsingleton.h"
@@ -9,6 +10,7 @@
 #include "undo/zelundomanager.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -135,6 +137,8 @@ void BusProtocolGroupViewer::updateParamterValue(QAbstractButton* button)
     for (ParameterValueElement& element : portParameter->valueElements) {
         if (element.identifier == button->objectName()) {
             element.value = button->isChecked() ? QString::number(option) : QStringLiteral("-1");
+            if (QAction* save = QSingleton<MenuActionManager>::getInstance()->getAction(MenuActionManager::SaveProject))
+                MenuActionManager::setActionEnable(save, true);
             QSingleton<ZELUndoManager>::getInstance()->setOnSaveActionEnable(true);
             return;
         }
