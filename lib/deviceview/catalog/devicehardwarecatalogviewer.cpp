@@ -4,11 +4,14 @@
 #include "devicelistdialog.h"
 #include "devicelistmanager.h"
 #include "hardwareconfiguration.h"
+#include "parser/xmlparser.h"
 #include "qsingleton.h"
 #include "store/zelparsermanager.h"
 #include "zelconfig.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QDrag>
 #include <QHeaderView>
 #include <QMimeData>
@@ -136,6 +139,29 @@ void DeviceHardwareCatalogViewer::createDeviceNode(QTreeWidgetItem* parent, cons
             fitting.insert(it.key(), it.value());
     }
     createDeviceNode(parent, category, text, fitting);
+}
+
+bool DeviceHardwareCatalogViewer::parseValidDevices(const QString& folder, DescriptionMap& modules, const QString& key)
+{
+    const QDir directory(QCoreApplication::applicationDirPath() + QLatin1Char('/') + folder);
+    const QFileInfoList entries =
+        directory.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Unsorted);
+    for (const QFileInfo& entry : entries) {
+        if (!entry.isFile() || entry.suffix().compare(QLatin1String("xml"), Qt::CaseInsensitive) != 0
+            || entry.fileName().section(QLatin1Char('.'), 0, 0).compare(QLatin1String("device"), Qt::CaseInsensitive)
+                   != 0)
+            continue;
+        XmlParser parser;
+        if (parser.open(entry.filePath())) {
+            auto description = std::make_shared<HardwareConfiguration>();
+            if (parser.parse(description)) {
+                description->devicePath = folder;
+                modules.insert(key.isEmpty() ? description->device.info.name : key, description);
+            }
+        }
+        break;
+    }
+    return true;
 }
 
 void DeviceHardwareCatalogViewer::clearTreeNode()

@@ -44,6 +44,9 @@ public:
     // Only the category's modules with a "child" connector of `interfaceName`.
     void createDeviceNode(QTreeWidgetItem* parent, const QString& category, const QString& text,
                           const QString& interfaceName);
+    // Reads the first "device*.xml" of <program folder>/<folder> into
+    // `modules` under `key` (or the description's device name); always true.
+    bool parseValidDevices(const QString& folder, DescriptionMap& modules, const QString& key);
     void clearTreeNode();
     void deleteNode(QTreeWidgetItem* item);
     void initNetworkConfigurationTree(DescriptionGroups&) {}

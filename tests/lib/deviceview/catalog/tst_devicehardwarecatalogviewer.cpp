@@ -194,6 +194,38 @@ private slots:
                                          "      Model DO1", "  Nothing fits"}));
     }
 
+    void descriptionFromAFolder()
+    {
+        QTemporaryDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/catalogueXXXXXX"));
+        QVERIFY(folder.isValid());
+        const QString name = QFileInfo(folder.path()).fileName();
+        // Written outside the installed library, which the other cases read.
+        QTemporaryDir sources;
+        writeDevice(sources.path(), "PARSED", 50702, "Common.LocalBus", "child", {"input"});
+        const QString source = sources.path() + QStringLiteral("/PARSED/1.0/device.xml");
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("device.xml")));
+        QVERIFY(QFile::copy(source, folder.path() + QStringLiteral("/other.xml")));
+        QVERIFY(QFile::copy(source, folder.path() + QStringLiteral("/Device.v1.XML")));
+
+        DeviceHardwareCatalogViewer catalogue;
+        DescriptionMap modules;
+        QVERIFY(catalogue.parseValidDevices(name, modules, QString()));
+        QCOMPARE(modules.keys(), (QStringList{"PARSED"}));
+        QCOMPARE(modules.value("PARSED")->devicePath, name);
+        QVERIFY(catalogue.parseValidDevices(name, modules, QStringLiteral("given")));
+        QCOMPARE(modules.keys(), (QStringList{"PARSED", "given"}));
+
+        QFile broken(folder.path() + QStringLiteral("/Device.v1.XML"));
+        QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        broken.write("<not a description");
+        broken.close();
+        DescriptionMap none;
+        QVERIFY(catalogue.parseValidDevices(name, none, QString()));
+        QVERIFY(none.isEmpty());
+        QVERIFY(catalogue.parseValidDevices(QStringLiteral("no-such-folder"), none, QString()));
+        QVERIFY(none.isEmpty());
+    }
+
     void doubleClick()
     {
         DeviceHardwareCatalogViewer catalogue;
