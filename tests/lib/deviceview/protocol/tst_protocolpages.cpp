@@ -222,6 +222,22 @@ private slots:
         QCOMPARE(answers.count(), 0);
     }
 
+    void focusStaysWithThePageForItsOwnBoxes()
+    {
+        DeviceBusConfigViewer page(QStringLiteral("PLC1"));
+        auto* other = new QWidget(&page);
+        other->setObjectName(QStringLiteral("Elsewhere"));
+        other->setFocusPolicy(Qt::StrongFocus);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        page.setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY_WITH_TIMEOUT(page.hasFocus(), 5000);
+        box(page.groups().first(), "Slave")->setFocus(Qt::OtherFocusReason);
+        QVERIFY(page.hasFocus());
+        other->setFocus(Qt::OtherFocusReason);
+        QVERIFY(other->hasFocus());
+    }
+
     void deleteKeyAsksToDeleteTheBoard()
     {
         ExDeviceProtocolConfigViewer page(QStringLiteral("PLC1"));
