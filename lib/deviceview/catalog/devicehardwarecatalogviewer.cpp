@@ -13,10 +13,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QDrag>
-#include <QHeaderView>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QStyleFactory>
 
 namespace ZELStudio {
 
@@ -32,15 +30,7 @@ const QString kAnalogBoard = QStringLiteral("analogboard");
 DeviceHardwareCatalogViewer::DeviceHardwareCatalogViewer(QWidget* parent)
     : QTreeWidget(parent)
 {
-    setHeaderHidden(true);
-    setExpandsOnDoubleClick(false);
-    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header()->setStretchLastSection(false);
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("windows"))) {
-        style->setParent(this);
-        setStyle(style);
-    }
-    setFrameStyle(0);
+    DeviceListDialog::setUpModuleTree(this);
     setDragEnabled(true);
     connect(this, &QTreeWidget::itemDoubleClicked, this, &DeviceHardwareCatalogViewer::treeItemDoubleClicked);
 }

@@ -5,6 +5,7 @@
 #include "devicehardwarecatalogviewer.h"
 
 #include "devicelibraryroots.h"
+#include "devicelibrarywriter.h"
 #include "devicelistmanager.h"
 #include "hardwareconfiguration.h"
 #include "qsingleton.h"
@@ -19,38 +20,9 @@
 #include <QtTest>
 
 using namespace ZELStudio;
+using DeviceLibraryWriter::tree;
 
 namespace {
-
-// One description file of the library: a connector of the given interface
-// and role with "input"/"output" channel parameters, and a model name.
-void writeDevice(const QString& root, const QString& name, int type, const QString& interface, const QString& role,
-                 const QStringList& channels)
-{
-    const QString folder = root + QLatin1Char('/') + name + QStringLiteral("/1.0");
-    QVERIFY(QDir().mkpath(folder));
-    QString parameters;
-    int id = 1;
-    for (const QString& channel : channels)
-        parameters += QStringLiteral("<Parameter ParameterId=\"%1\" type=\"std:BYTE\"><Attributes channel=\"%2\"/>"
-                                     "<Name>P%1</Name></Parameter>")
-                          .arg(id++)
-                          .arg(channel);
-    const QString xml =
-        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><DeviceDescription><Strings namespace=\"local\">"
-                       "<Language lang=\"en\"><String identifier=\"ModelName\">Model %2</String></Language>"
-                       "<Language lang=\"zh-chs\"><String identifier=\"ModelName\">Model %2</String></Language>"
-                       "</Strings><Types namespace=\"local\"/>"
-                       "<Device><DeviceIdentification><Type>%1</Type><Id>1</Id><Version>1.0</Version>"
-                       "</DeviceIdentification><DeviceInfo><Name>%2</Name><Vendor>V</Vendor></DeviceInfo>"
-                       "<Connector moduleType=\"%1\" interface=\"%3\" role=\"%4\"><HostParameterSet>%5"
-                       "</HostParameterSet></Connector></Device></DeviceDescription>")
-            .arg(type)
-            .arg(name, interface, role, parameters);
-    QFile file(folder + QStringLiteral("/device.xml"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(xml.toUtf8());
-}
 
 void addProjectDevice(const QString& name, const QString& model, const QString& type)
 {
@@ -61,26 +33,17 @@ void addProjectDevice(const QString& name, const QString& model, const QString& 
     QSingleton<ZELParserManager>::getInstance()->addMainConfiguration(copy);
 }
 
-QStringList tree(QTreeWidgetItem* item, int depth = 0)
-{
-    QStringList lines{QString(depth * 2, QLatin1Char(' ')) + item->text(0)};
-    for (int i = 0; i < item->childCount(); ++i)
-        lines += tree(item->child(i), depth + 1);
-    return lines;
-}
-
 QStringList tree(QTreeWidget& widget)
 {
     QStringList lines;
     for (int i = 0; i < widget.topLevelItemCount(); ++i)
-        lines += tree(widget.topLevelItem(i));
+        lines += DeviceLibraryWriter::tree(widget.topLevelItem(i));
     return lines;
 }
 
 QTreeWidgetItem* find(QTreeWidget& widget, const QString& text)
 {
-    const auto found = widget.findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-    return found.isEmpty() ? nullptr : found.first();
+    return DeviceLibraryWriter::find(&widget, text);
 }
 
 // Keeps what a drag would carry instead of running it.
@@ -122,13 +85,13 @@ private slots:
         QVERIFY(m_library.isValid());
         const QString root = m_library.path();
         const QString bus = QStringLiteral("Common.LocalBus");
-        writeDevice(root, "VT-PLC", 50001, bus, "parent", {});
-        writeDevice(root, "VT-LONE", 50001, "Common.Nothing", "parent", {});
-        writeDevice(root, "DO1", 50701, bus, "child", {"output"});
-        writeDevice(root, "DIDO2", 50702, bus, "child", {"input", "output"});
-        writeDevice(root, "AIAO1", 50601, bus, "child", {"input", "Output"});
-        writeDevice(root, "CB1", 50501, bus, "child", {});
-        writeDevice(root, "AB1", 50901, bus, "child", {"output"});
+        DeviceLibraryWriter::writeDevice(root, "VT-PLC", 50001, bus, "parent", {}, "Model VT-PLC");
+        DeviceLibraryWriter::writeDevice(root, "VT-LONE", 50001, "Common.Nothing", "parent", {}, "Model VT-LONE");
+        DeviceLibraryWriter::writeDevice(root, "DO1", 50701, bus, "child", {"output"}, "Model DO1");
+        DeviceLibraryWriter::writeDevice(root, "DIDO2", 50702, bus, "child", {"input", "output"}, "Model DIDO2");
+        DeviceLibraryWriter::writeDevice(root, "AIAO1", 50601, bus, "child", {"input", "Output"}, "Model AIAO1");
+        DeviceLibraryWriter::writeDevice(root, "CB1", 50501, bus, "child", {}, "Model CB1");
+        DeviceLibraryWriter::writeDevice(root, "AB1", 50901, bus, "child", {"output"}, "Model AB1");
         DeviceLibraryRoots::setRoots({root});
         addProjectDevice("PLC1", "VT-PLC", "50001");
         addProjectDevice("LONE1", "VT-LONE", "50001");
@@ -201,7 +164,7 @@ private slots:
         const QString name = QFileInfo(folder.path()).fileName();
         // Written outside the installed library, which the other cases read.
         QTemporaryDir sources;
-        writeDevice(sources.path(), "PARSED", 50702, "Common.LocalBus", "child", {"input"});
+        DeviceLibraryWriter::writeDevice(sources.path(), "PARSED", 50702, "Common.LocalBus", "child", {"input"}, "Model PARSED");
         const QString source = sources.path() + QStringLiteral("/PARSED/1.0/device.xml");
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("device.xml")));
         QVERIFY(QFile::copy(source, folder.path() + QStringLiteral("/other.xml")));

@@ -9,6 +9,7 @@
 
 #include "busprotocolgroupviewer.h"
 #include "devicelibraryroots.h"
+#include "devicelibrarywriter.h"
 #include "devicelistmanager.h"
 #include "hardwareconfiguration.h"
 #include "qsingleton.h"
@@ -19,6 +20,7 @@
 #include <QtTest>
 
 using namespace ZELStudio;
+using DeviceLibraryWriter::tree;
 
 namespace {
 
@@ -42,14 +44,6 @@ QStringList checkedBoxes(const ProtocolOverlayDialog& page)
         }
     }
     return result;
-}
-
-QStringList tree(QTreeWidgetItem* item, int depth = 0)
-{
-    QStringList lines{QString(depth * 2, QLatin1Char(' ')) + item->text(0)};
-    for (int i = 0; i < item->childCount(); ++i)
-        lines += tree(item->child(i), depth + 1);
-    return lines;
 }
 
 } // namespace
