@@ -2979,6 +2979,29 @@
     </message>
 </context>
 <context>
+    <name>ZELStudio::BusProtocolGroupViewer</name>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>GroupBox</source>
+        <translation>GroupBox</translation>
+    </message>
+    <message>
+        <source>%1 has been configured with &apos;%2&apos;. Do you want to remove it first?</source>
+        <translation>%1 has been configured with &apos;%2&apos;. Do you want to remove it first?</translation>
+    </message>
+    <message>
+        <source>Are you sure to remove %1 &apos;%2&apos; ?</source>
+        <translation>Are you sure to remove %1 &apos;%2&apos; ?</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::CheckProjectConfigurationDialog</name>
     <message>
         <source>Device</source>
@@ -3232,6 +3255,33 @@
     <message>
         <source>Variable zone used percentage</source>
         <translation>Variable zone used percentage</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::DeviceHardwareCatalogViewer</name>
+    <message>
+        <source>Expansion module</source>
+        <translation>Expansion module</translation>
+    </message>
+    <message>
+        <source>Digital module</source>
+        <translation>Digital module</translation>
+    </message>
+    <message>
+        <source>Analogue module</source>
+        <translation>Analogue module</translation>
+    </message>
+    <message>
+        <source>Extended board</source>
+        <translation>Extended board</translation>
+    </message>
+    <message>
+        <source>Communication board</source>
+        <translation>Communication board</translation>
+    </message>
+    <message>
+        <source>Analog board</source>
+        <translation>Analog board</translation>
     </message>
 </context>
 <context>

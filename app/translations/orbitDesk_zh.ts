@@ -2979,6 +2979,29 @@
     </message>
 </context>
 <context>
+    <name>ZELStudio::BusProtocolGroupViewer</name>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>GroupBox</source>
+        <translation>分组框</translation>
+    </message>
+    <message>
+        <source>%1 has been configured with &apos;%2&apos;. Do you want to remove it first?</source>
+        <translation>%1 已配置为“%2”，是否先将其删除？</translation>
+    </message>
+    <message>
+        <source>Are you sure to remove %1 &apos;%2&apos; ?</source>
+        <translation>确定要删除 %1 的“%2”吗？</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::CheckProjectConfigurationDialog</name>
     <message>
         <source>Device</source>
@@ -3232,6 +3255,33 @@
     <message>
         <source>Variable zone used percentage</source>
         <translation>变量区使用百分比</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::DeviceHardwareCatalogViewer</name>
+    <message>
+        <source>Expansion module</source>
+        <translation>扩展模块</translation>
+    </message>
+    <message>
+        <source>Digital module</source>
+        <translation>数字量模块</translation>
+    </message>
+    <message>
+        <source>Analogue module</source>
+        <translation>模拟量模块</translation>
+    </message>
+    <message>
+        <source>Extended board</source>
+        <translation>扩展板</translation>
+    </message>
+    <message>
+        <source>Communication board</source>
+        <translation>通讯板</translation>
+    </message>
+    <message>
+        <source>Analog board</source>
+        <translation>模拟量板</translation>
     </message>
 </context>
 <context>

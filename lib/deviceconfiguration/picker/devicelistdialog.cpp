@@ -74,15 +74,7 @@ DeviceListDialog::DeviceListDialog(bool boards, const QString& controllerName, c
 
     setWindowTitle(tr("Device list"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    m_treeWidget->setHeaderHidden(true);
-    m_treeWidget->setExpandsOnDoubleClick(false);
-    m_treeWidget->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_treeWidget->header()->setStretchLastSection(false);
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("windows"))) {
-        style->setParent(m_treeWidget);
-        m_treeWidget->setStyle(style);
-    }
-    m_treeWidget->setFrameShape(QFrame::NoFrame);
+    setUpModuleTree(m_treeWidget);
     m_pushButtonOK->setEnabled(false);
     QMetaObject::connectSlotsByName(this);
     initTree(boards, controllerName, devices);
@@ -116,6 +108,19 @@ void DeviceListDialog::initTree(bool boards, const QString& controllerName, cons
             createDeviceNode(root, QStringLiteral("aiao"), tr("Analogue module"), second);
     }
     m_treeWidget->expandAll();
+}
+
+void DeviceListDialog::setUpModuleTree(QTreeWidget* tree)
+{
+    tree->setHeaderHidden(true);
+    tree->setExpandsOnDoubleClick(false);
+    tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tree->header()->setStretchLastSection(false);
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("windows"))) {
+        style->setParent(tree);
+        tree->setStyle(style);
+    }
+    tree->setFrameShape(QFrame::NoFrame);
 }
 
 void DeviceListDialog::createDeviceNode(QTreeWidgetItem* parent, const QString& key, const QString& text,

@@ -36,6 +36,9 @@ public:
     QTreeWidget* treeWidget() const { return m_treeWidget; }
     QPushButton* okButton() const { return m_pushButtonOK; }
 
+    // The look of the module trees: no header or frame, the "windows"
+    // style, columns sized to their contents, double-click not expanding.
+    static void setUpModuleTree(QTreeWidget* tree);
     static void createDeviceNode(QTreeWidgetItem* parent, const QString& key, const QString& text,
                                  const NameMap& devices);
 

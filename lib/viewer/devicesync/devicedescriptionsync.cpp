@@ -58,7 +58,8 @@ std::shared_ptr<HardwareConfiguration> DeviceDescriptionSync::findInstalled(
         return m_network ? findInGroups(m_network->getBusSlaveConfiguration(), parentName, model) : nullptr;
     case ExpansionModule:
         if (m_modules) {
-            const auto lists = m_modules->getOutwardExpansionConfiguration();
+            DescriptionGroups lists;
+            m_modules->getOutwardExpansionConfiguration(lists);
             for (const DescriptionMap& modules : lists) {
                 if (modules.contains(model))
                     return modules.value(model);

@@ -44,25 +44,6 @@ void ZELNetworkConfigurationTreeViewer::rebuildTree()
     }
 }
 
-DeviceHardwareCatalogViewer::DeviceHardwareCatalogViewer(QWidget* parent)
-    : QTreeWidget(parent)
-{
-    setHeaderHidden(true);
-}
-
-void DeviceHardwareCatalogViewer::loadOutwardExpansionConfiguration()
-{
-    DeviceListManager* catalogue = QSingleton<DeviceListManager>::getInstance();
-    m_modules = {catalogue->getLastAIAOTypeDevices(nullptr), catalogue->getLastDIDOTypeDevices(nullptr),
-                 catalogue->getLastCommunicationBoardTypeDevices(nullptr),
-                 catalogue->getLastAnalogBoardTypeDevices(nullptr)};
-    clear();
-    for (const DescriptionMap& modules : m_modules) {
-        for (auto it = modules.cbegin(); it != modules.cend(); ++it)
-            new QTreeWidgetItem(this, QStringList(it.key()));
-    }
-}
-
 ZELNetworkDeviceListViewer::ZELNetworkDeviceListViewer(QWidget* parent)
     : QTabWidget(parent)
 {

@@ -1,23 +1,22 @@
 #pragma once
 
-// STAND-INS of the bus device catalogue, the expansion module catalogue and
-// the device list panel that holds both. They keep the installed
-// descriptions the description synchronisation looks up; their areas
-// replace them (with their trees and drag and drop) under the same names.
+// STAND-INS of the bus device catalogue and the device list panel that
+// holds it and the expansion module catalogue (lib/deviceview). They keep
+// the installed descriptions the description synchronisation looks up;
+// their areas replace them (with their trees and drag and drop) under the
+// same names.
 
 #include <QList>
 #include <QMap>
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include "devicehardwarecatalogviewer.h"
+
 #include <memory>
 
 namespace ZELStudio {
 
-class HardwareConfiguration;
-
-using DescriptionMap = QMap<QString, std::shared_ptr<HardwareConfiguration>>;
-using DescriptionGroups = QMap<QString, DescriptionMap>;
 
 class ZELNetworkConfigurationTreeViewer : public QTreeWidget
 {
@@ -42,23 +41,6 @@ private:
 
     DescriptionGroups m_masters;
     DescriptionGroups m_slaves;
-};
-
-class DeviceHardwareCatalogViewer : public QTreeWidget
-{
-    Q_OBJECT
-public:
-    explicit DeviceHardwareCatalogViewer(QWidget* parent = nullptr);
-
-    void loadOutwardExpansionConfiguration();
-    QList<DescriptionMap> getOutwardExpansionConfiguration() const { return m_modules; }
-    void setOutwardExpansionConfiguration(const QList<DescriptionMap>& modules) { m_modules = modules; }
-
-signals:
-    void addDeviceViewSignals(QString deviceType, QString deviceName);
-
-private:
-    QList<DescriptionMap> m_modules;
 };
 
 class ZELNetworkDeviceListViewer : public QTabWidget

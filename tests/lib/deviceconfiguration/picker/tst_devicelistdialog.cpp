@@ -4,6 +4,7 @@
 #include "devicelistdialog.h"
 
 #include "devicelibraryroots.h"
+#include "devicelibrarywriter.h"
 #include "devicelistmanager.h"
 #include "qsingleton.h"
 #include "store/zelparsermanager.h"
@@ -16,50 +17,9 @@
 
 using namespace ZELStudio;
 
-namespace {
-
-// A description file of the catalogue: one connector with the parameters
-// ("input" or "output" channels).
-void writeDevice(const QString& root, const QString& name, int type, const QString& interface, const QString& role,
-                 const QStringList& channels)
-{
-    const QString folder = root + QLatin1Char('/') + name + QStringLiteral("/1.0");
-    QVERIFY(QDir().mkpath(folder));
-    QString parameters;
-    int id = 1;
-    for (const QString& channel : channels)
-        parameters += QStringLiteral("<Parameter ParameterId=\"%1\" type=\"std:BYTE\"><Attributes channel=\"%2\"/>"
-                                     "<Name>P%1</Name></Parameter>")
-                          .arg(id++)
-                          .arg(channel);
-    const QString xml =
-        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><DeviceDescription><Types namespace=\"local\"/>"
-                       "<Device><DeviceIdentification><Type>%1</Type><Id>1</Id><Version>1.0</Version>"
-                       "</DeviceIdentification><DeviceInfo><Name>%2</Name><Vendor>V</Vendor></DeviceInfo>"
-                       "<Connector moduleType=\"%1\" interface=\"%3\" role=\"%4\"><HostParameterSet>%5"
-                       "</HostParameterSet></Connector></Device></DeviceDescription>")
-            .arg(type)
-            .arg(name, interface, role, parameters);
-    QFile file(folder + QStringLiteral("/device.xml"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(xml.toUtf8());
-}
-
-QStringList tree(QTreeWidgetItem* item, int depth = 0)
-{
-    QStringList lines{QString(depth * 2, QLatin1Char(' ')) + item->text(0)};
-    for (int i = 0; i < item->childCount(); ++i)
-        lines += tree(item->child(i), depth + 1);
-    return lines;
-}
-
-QTreeWidgetItem* find(QTreeWidget* widget, const QString& text)
-{
-    const auto found = widget->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-    return found.isEmpty() ? nullptr : found.first();
-}
-
-} // namespace
+using DeviceLibraryWriter::find;
+using DeviceLibraryWriter::tree;
+using DeviceLibraryWriter::writeDevice;
 
 class TestDeviceListDialog : public QObject
 {
