@@ -2,6 +2,7 @@
 // command replies, with the requests served at packet boundaries.
 
 #include "dbgtestsupport.h"
+#include "quietperiod.h"
 #include "devicemanager.h"
 #include "ringbuffermodel.h"
 #include "vfduartscopethread.h"
@@ -433,11 +434,15 @@ void TestDriveStream::streamFromSimulatedConverter()
         QCOMPARE(data.size(), 802);
         QCOMPARE(data.at(0), '\x40');
     }
+    // The simulator logs a request once it has read it off the line, which
+    // may be after the thread has ended.
+    QTRY_COMPARE_WITH_TIMEOUT(converter.requests().count(0x72), 1, 5000);
+    // The stop frame went out once (a heartbeat sent just before it may be
+    // taken apart after it on the simulator's line).
+    quietPeriod(200);
     const QList<quint8> requests = converter.requests();
     QCOMPARE(requests.first(), quint8(0x71));
     QVERIFY(requests.contains(0x08));
-    // The stop frame went out once (a heartbeat sent just before it may be
-    // taken apart after it on the simulator's line).
     QCOMPARE(requests.count(0x72), 1);
 }
 

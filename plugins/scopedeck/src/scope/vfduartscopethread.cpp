@@ -234,6 +234,9 @@ VFDUartScopeThread::PassResult VFDUartScopeThread::processRing(RingBufferModel& 
 
 void VFDUartScopeThread::stopStream(RingBufferModel& ring)
 {
+    // RTU frames are told apart by a silence of 3.5 characters: a stop
+    // written right behind a heartbeat would run into it and both be lost.
+    msleep(2);
     writeStopCommand(m_manager, m_station);
     QElapsedTimer timer;
     timer.start();
