@@ -18,9 +18,12 @@ bool beginsWithHexPrefix(const QString& text)
            || text.startsWith(QLatin1String("#x"), Qt::CaseInsensitive);
 }
 
-QString withZeroXPrefix(QString text)
+// Only the leading prefix is rewritten: a "#x" further in is no prefix.
+QString withZeroXPrefix(const QString& text)
 {
-    return text.replace(QLatin1String("#x"), QLatin1String("0x"), Qt::CaseInsensitive);
+    if (text.startsWith(QLatin1String("#x"), Qt::CaseInsensitive))
+        return QStringLiteral("0x") + text.mid(2);
+    return text;
 }
 
 QString makeSlavePicture()
@@ -144,7 +147,8 @@ const QString& IBuildHardwareConfiguration::slavePicture()
 
 QString IBuildHardwareConfiguration::hexIdentityText(const QString& text)
 {
-    return stringToHex(text, 8).remove(QStringLiteral("0x"), Qt::CaseSensitive);
+    const QString hex = stringToHex(text, 8);
+    return hex.startsWith(QLatin1String("0x")) ? hex.mid(2) : hex;
 }
 
 int IBuildHardwareConfiguration::revisionNumber(const QString& revisionText)
