@@ -354,10 +354,19 @@ void TestPlcopenProject::globalVariableGroups()
     QStringList order;
     for (const auto& v : lists.at(0)->variables)
         order << v->name + QLatin1Char('/') + v->attributeText;
+    // The declaration order survives; each keeps its own attributes.
     QCOMPARE(order,
-             QStringList({QStringLiteral("v0/"), QStringLiteral("v3/"), QStringLiteral("v2/CONSTANT RETAIN"),
-                          QStringLiteral("v1/RETAIN")}));
+             QStringList({QStringLiteral("v0/"), QStringLiteral("v1/RETAIN"), QStringLiteral("v2/CONSTANT RETAIN"),
+                          QStringLiteral("v3/")}));
     QCOMPARE(lists.at(1)->variables.at(0)->attributeText, QStringLiteral("CONSTANT"));
+
+    // A second exchange writes the same file.
+    const QString again = dir.filePath(QStringLiteral("g2.xml"));
+    QVERIFY(XmlParser().save(again, imported));
+    QFile first(path);
+    QFile second(again);
+    QVERIFY(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
+    QCOMPARE(second.readAll(), first.readAll());
 }
 
 void TestPlcopenProject::networkNamesAndHardwareTree()
