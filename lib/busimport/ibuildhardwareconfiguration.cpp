@@ -483,7 +483,9 @@ void IBuildHardwareConfiguration::buildIOParameters(std::shared_ptr<Connector> c
         element.visibleName = parameter->name;
         element.value = parameter->defaultValue.value;
         element.description = description;
-        element.dataType = dataType;
+        // The type text as the description file holds it ("std:UINT"), the
+        // form the value has after the file is read again.
+        element.dataType = bitfield ? bitfield->baseType : parameter->type;
         if (bitfield) {
             for (const std::shared_ptr<BitfieldValueDesc>& bit : bitfield->bitfieldValues) {
                 ParameterIoValueElement child;

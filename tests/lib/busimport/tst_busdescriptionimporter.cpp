@@ -117,6 +117,28 @@ private slots:
                  QStringLiteral("0x00000002"));
         QCOMPARE(BusDescriptionImporter::busFileInDescriptionFolder(*slaves[0]),
                  root() + "/" + kServoFolder + "/velmora_drives.xml");
+
+        // I/O values name their types alike right after the import and
+        // after the description is read again.
+        QMap<QString, QStringList> imported;
+        QMap<QString, QStringList> readBack;
+        auto ioTypes = [](const HardwareConfiguration& description, QMap<QString, QStringList>& into) {
+            for (const auto& c : description.device.connectors) {
+                for (const auto& p : c->hostParameterSet.parameters) {
+                    for (const ParameterIoValueElement& io : p->ioValueElements) {
+                        QStringList types{io.dataType};
+                        for (const ParameterIoValueElement& bit : io.elements)
+                            types << bit.dataType;
+                        into.insert(p->name, types);
+                    }
+                }
+            }
+        };
+        ioTypes(*slaves[0], imported);
+        ioTypes(*back, readBack);
+        QVERIFY(!imported.isEmpty());
+        QVERIFY(imported.contains("Statusword"));
+        QCOMPARE(imported, readBack);
     }
 
     void refusedFiles_data()
