@@ -27,7 +27,41 @@ bool isPlainFileName(const QString& name)
            && !name.contains(QChar(0));
 }
 
+// The path with every link resolved, also for a path whose last parts do
+// not exist yet: the deepest existing folder is resolved and the rest kept.
+QString resolvedPath(const QString& path)
+{
+    QString existing = QDir::cleanPath(QDir(path).absolutePath());
+    QStringList rest;
+    while (!QFileInfo::exists(existing)) {
+        const QFileInfo info(existing);
+        const QString parent = info.path();
+        if (parent == existing)
+            return QString();
+        rest.prepend(info.fileName());
+        existing = parent;
+    }
+    const QString canonical = QFileInfo(existing).canonicalFilePath();
+    if (canonical.isEmpty())
+        return QString();
+    return rest.isEmpty() ? canonical : QDir::cleanPath(canonical + QLatin1Char('/') + rest.join(QLatin1Char('/')));
+}
+
+// A link where a file is to be written is taken away first: writing would
+// go through it to a file outside the library.
+bool removeLinkAt(const QString& path)
+{
+    return !QFileInfo(path).isSymLink() || QFile::remove(path);
+}
+
 } // namespace
+
+bool BusDescriptionImporter::liesInLibrary(const QString& path) const
+{
+    const QString root = resolvedPath(m_libraryRoot);
+    const QString resolved = resolvedPath(path);
+    return !root.isEmpty() && !resolved.isEmpty() && resolved.startsWith(root + QLatin1Char('/'));
+}
 
 BusDescriptionImporter::BusDescriptionImporter(const QString& libraryRoot)
     : m_libraryRoot(libraryRoot.isEmpty() ? defaultLibraryRoot() : libraryRoot)
@@ -50,10 +84,14 @@ bool BusDescriptionImporter::isImportableIdentityText(const QString& text)
 {
     if (text.isEmpty())
         return true;
+    // Exactly one prefix before the digits: "#x12#x34" or "0x0x12" would
+    // read as another number (or none) further down.
     static const QRegularExpression hexDigits(QStringLiteral("^[0-9A-Fa-f]+$"));
-    if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)
+    if (text.startsWith(QLatin1String("0x"), Qt::CaseSensitive)
         || text.startsWith(QLatin1String("#x"), Qt::CaseInsensitive))
-        return hexDigits.match(ECTFileBuildHardwareConfiguration::hexIdentityText(text)).hasMatch();
+        return hexDigits.match(text.mid(2)).hasMatch();
+    if (text.startsWith(QLatin1String("0X")))
+        return false;
     bool ok = false;
     const int number = text.toInt(&ok, 10);
     return ok && number >= 0;
@@ -79,6 +117,16 @@ QString BusDescriptionImporter::descriptionFolder(const HardwareConfiguration& d
     if (!folder.startsWith(root + QLatin1Char('/')))
         return QString();
     return folder;
+}
+
+bool BusDescriptionImporter::folderStaysInLibrary(const QString& folder)
+{
+    // A linked type, id or version folder would take the files elsewhere.
+    if (liesInLibrary(folder))
+        return true;
+    ZELLogger::writeLogInfo(1, QStringLiteral("Bus file refused: %1 lies outside the library").arg(folder), false);
+    fail(QT_TRANSLATE_NOOP("QObject", "File import failed"));
+    return false;
 }
 
 QString BusDescriptionImporter::busFileInDescriptionFolder(const HardwareConfiguration& description)
@@ -118,8 +166,11 @@ bool BusDescriptionImporter::checkBeforeWriting(const Descriptions& all, const Q
             fail(QT_TRANSLATE_NOOP("QObject", "File parse failed"));
             return false;
         }
+        if (!folderStaysInLibrary(folder))
+            return false;
         const QString existingPath = QStringLiteral("%1/device.xml").arg(folder);
-        if (!QFileInfo(existingPath).exists())
+        // A link there is no description of ours; it is replaced, not read.
+        if (!QFileInfo(existingPath).exists() || QFileInfo(existingPath).isSymLink())
             continue;
         XmlParser reader;
         auto existing = std::make_shared<HardwareConfiguration>();
@@ -166,13 +217,15 @@ bool BusDescriptionImporter::writeAll(const Descriptions& all, const QString& so
     for (const std::shared_ptr<HardwareConfiguration>& description : all) {
         const QString folder = descriptionFolder(*description);
         QDir().mkpath(folder);
+        if (!folderStaysInLibrary(folder))
+            return false;
 
         const QString target = QStringLiteral("%1/%2").arg(folder, copyName);
         // The same file reached by another path is never copied onto itself;
         // file names differing in letter case are different files here.
         const QString targetCanonical = QFileInfo(target).canonicalFilePath();
         if (targetCanonical.isEmpty() || targetCanonical != sourceCanonical) {
-            if (!copyAtomically(sourcePath, target)) {
+            if (!removeLinkAt(target) || !copyAtomically(sourcePath, target)) {
                 ZELLogger::writeLogInfo(2, QStringLiteral("Bus file import: cannot copy %1 to %2").arg(sourcePath, target),
                                         false);
                 fail(QT_TRANSLATE_NOOP("QObject", "File import failed"));
@@ -180,8 +233,9 @@ bool BusDescriptionImporter::writeAll(const Descriptions& all, const QString& so
             }
         }
 
+        const QString descriptionPath = QStringLiteral("%1/device.xml").arg(folder);
         XmlParser writer;
-        if (!writer.saveDeviceDescription(QStringLiteral("%1/device.xml").arg(folder), description)) {
+        if (!removeLinkAt(descriptionPath) || !writer.saveDeviceDescription(descriptionPath, description)) {
             fail(QT_TRANSLATE_NOOP("QObject", "Device description file generation failed"));
             return false;
         }
@@ -248,6 +302,16 @@ BusDescriptionImporter::Descriptions BusDescriptionImporter::importEdsFile(const
         return {};
     }
     m_edsDescription = eds;
+    // The description names its EDS copy by the name the file declares; a
+    // declared name that is no plain file name could never be found again
+    // beside device.xml, so the imported file's own name stands for it.
+    if (!isPlainFileName(eds->fileName())) {
+        const QString ownName = QFileInfo(edsFilePath).fileName();
+        ZELLogger::writeLogInfo(1, QStringLiteral("EDS import: declared FileName \"%1\" is no plain file name, using \"%2\"")
+                                       .arg(eds->fileName(), ownName),
+                                false);
+        eds->setFileName(ownName);
+    }
 
     auto builder = std::make_shared<EDSFileBuildHardwareConfiguration>(eds);
     if (!builder->buildHardwareConfiguration()) {
@@ -256,8 +320,7 @@ BusDescriptionImporter::Descriptions BusDescriptionImporter::importEdsFile(const
         return {};
     }
     const Descriptions slaves = builder->getSlaveHardwareInfo();
-    // The description names its EDS file by the name the file declares.
-    const QString copyName = isPlainFileName(eds->fileName()) ? eds->fileName() : QFileInfo(edsFilePath).fileName();
+    const QString copyName = eds->fileName();
     const QStringList identityTexts{eds->vendorNumber(), eds->productNumber(), eds->revisionNumber()};
     if (!checkBeforeWriting(slaves, identityTexts, copyName) || !writeAll(slaves, edsFilePath, copyName))
         return {};

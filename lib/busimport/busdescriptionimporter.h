@@ -79,6 +79,8 @@ public:
     static QString busFileInDescriptionFolder(const HardwareConfiguration& description);
 
 private:
+    bool liesInLibrary(const QString& path) const;
+    bool folderStaysInLibrary(const QString& folder);
     bool checkBeforeWriting(const Descriptions& all, const QStringList& identityTexts, const QString& copyName);
     bool writeAll(const Descriptions& all, const QString& sourcePath, const QString& copyName);
     static bool copyAtomically(const QString& sourcePath, const QString& targetPath);

@@ -196,6 +196,7 @@ public:
     int indexCount() const { return int(m_indexes.size()); }
 
     void setFileInfo(const QMap<QString, QString>& entries);
+    void setFileName(const QString& name) { m_fileInfo.insert(QStringLiteral("filename"), name); }
     void setNodeId(quint8 nodeId) { m_nodeId = nodeId; }
     // Takes the object, replacing one of the same index.
     Index* addIndex(std::unique_ptr<Index> index);

@@ -18,9 +18,12 @@ bool beginsWithHexPrefix(const QString& text)
            || text.startsWith(QLatin1String("#x"), Qt::CaseInsensitive);
 }
 
-QString withZeroXPrefix(QString text)
+// Only the leading prefix is rewritten: a "#x" further in is no prefix.
+QString withZeroXPrefix(const QString& text)
 {
-    return text.replace(QLatin1String("#x"), QLatin1String("0x"), Qt::CaseInsensitive);
+    if (text.startsWith(QLatin1String("#x"), Qt::CaseInsensitive))
+        return QStringLiteral("0x") + text.mid(2);
+    return text;
 }
 
 QString makeSlavePicture()
@@ -144,7 +147,8 @@ const QString& IBuildHardwareConfiguration::slavePicture()
 
 QString IBuildHardwareConfiguration::hexIdentityText(const QString& text)
 {
-    return stringToHex(text, 8).remove(QStringLiteral("0x"), Qt::CaseSensitive);
+    const QString hex = stringToHex(text, 8);
+    return hex.startsWith(QLatin1String("0x")) ? hex.mid(2) : hex;
 }
 
 int IBuildHardwareConfiguration::revisionNumber(const QString& revisionText)
@@ -479,7 +483,9 @@ void IBuildHardwareConfiguration::buildIOParameters(std::shared_ptr<Connector> c
         element.visibleName = parameter->name;
         element.value = parameter->defaultValue.value;
         element.description = description;
-        element.dataType = dataType;
+        // The type text as the description file holds it ("std:UINT"), the
+        // form the value has after the file is read again.
+        element.dataType = bitfield ? bitfield->baseType : parameter->type;
         if (bitfield) {
             for (const std::shared_ptr<BitfieldValueDesc>& bit : bitfield->bitfieldValues) {
                 ParameterIoValueElement child;

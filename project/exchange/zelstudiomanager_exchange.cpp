@@ -76,21 +76,45 @@ bool ZELStudioManager::importInto(const QString& xmlPath, const QString& directo
     }
     // What the project cannot hold is listed once; the import goes on.
     const QString report = store()->lastImportReport();
+
+    // The new project's lock is taken before anything is written there and
+    // before the open project lets go of its own: when it cannot be taken,
+    // the open project stays as it was, locked.
+    const QString newPath = directory + QLatin1Char('/') + ZELParserManager::projectFileName();
+    ProjectLock previousLock = store()->takeLock();
+    const bool sameProject = previousLock.holds(newPath);
+    ProjectLock newLock;
+    QString reason;
+    bool heldElsewhere = false;
+    if (!sameProject && !newLock.acquire(newPath, &reason, &heldElsewhere)) {
+        store()->adoptLock(std::move(previousLock));
+        store()->setProjectInfo(previous, previousPath, previousDirectory);
+        ZELLogger::writeLogInfo(2, QStringLiteral("importPLCOpen: cannot lock %1: %2").arg(newPath, reason), false);
+        const QString why = heldElsewhere ? QCoreApplication::translate("ZELParserManager",
+                                                                        "The project is open in another instance.")
+                                          : reason;
+        ProjectMessages::critical(QString(),
+                                  translated(QT_TRANSLATE_NOOP("ZELStudioManager", "PLCOPEN import failed"))
+                                      + QLatin1Char('\n') + why);
+        return false;
+    }
+    store()->adoptLock(sameProject ? std::move(previousLock) : std::move(newLock));
     if (!facade()->saveAsProject(directory)) {
         // The imported model must not stay under the old project's path:
-        // the next save would write it over that project.
+        // the next save would write it over that project. The old project
+        // gets its lock back.
+        if (!sameProject) {
+            ProjectLock unused = store()->takeLock();
+            unused.release();
+            store()->adoptLock(std::move(previousLock));
+        }
         store()->setProjectInfo(previous, previousPath, previousDirectory);
         fail(QT_TRANSLATE_NOOP("ZELStudioManager", "Failed to save the project"));
         return false;
     }
-    // The imported project is the open one now: it holds the lock, the
-    // project it replaces is released.
-    ProjectLock lock;
-    if (lock.acquire(store()->getProjectPath())) {
-        ProjectLock released = store()->takeLock();
-        released.release();
-        store()->adoptLock(std::move(lock));
-    }
+    // The imported project is the open one now; the project it replaces is
+    // released.
+    previousLock.release();
     project = imported;
     if (!report.isEmpty())
         ProjectMessages::critical(translated(QT_TRANSLATE_NOOP("ZELStudioManager", "PLCopen XML import")), report);

@@ -127,6 +127,19 @@ Element firstXhtmlNamespaceDescendant(const Element& element)
     return Element();
 }
 
+// An element's text where white space alone is a text of its own (bodies,
+// comments, documentation, description values): the tree keeps it, a DOM
+// element has already lost it.
+inline QString keptText(const QDomElement& element)
+{
+    return element.text();
+}
+
+inline QString keptText(const XmlTree::Element& element)
+{
+    return element.fullText();
+}
+
 // The formatted text below element: the text of the first "xhtml" element
 // at any depth, as this program writes it; when there is none, the text
 // of the first element in the XHTML namespace, as other tools write it.
@@ -139,7 +152,7 @@ QString formattedText(const Element& element, bool* found = nullptr)
         text = firstXhtmlNamespaceDescendant(element);
     if (found)
         *found = !text.isNull();
-    return text.isNull() ? QString() : text.text();
+    return text.isNull() ? QString() : keptText(text);
 }
 
 template <typename Element>

@@ -29,6 +29,7 @@ bool XmlParser::open(const QString& path)
     // if it were this one.
     m_document->clear();
     m_tree.clear();
+    m_documentBytes.clear();
     m_treeRead = false;
     m_directory.clear();
     m_loadError.clear();
@@ -55,6 +56,8 @@ bool XmlParser::open(const QString& path)
     if (!XmlBounds::loadDocument(*m_document, bytes, false, &message, &line, &column)) {
         m_document->clear();
         m_loadError = QStringLiteral("%1: line %2, column %3: %4").arg(path).arg(line).arg(column).arg(message);
+    } else {
+        m_documentBytes = bytes; // for the blank texts the document dropped
     }
     return true;
 }
@@ -63,6 +66,9 @@ const XmlTree& XmlParser::documentTree()
 {
     if (!m_treeRead) {
         m_tree.copy(*m_document);
+        if (!m_documentBytes.isEmpty())
+            m_tree.addBlankTexts(m_documentBytes);
+        m_documentBytes.clear();
         m_treeRead = true;
     }
     return m_tree;

@@ -395,6 +395,7 @@ private:
     std::shared_ptr<QDomDocument> m_document;
     XmlTree m_tree;
     bool m_treeRead = false;
+    QByteArray m_documentBytes;
     QString m_directory;
     QString m_loadError;
     ImportReport m_report;

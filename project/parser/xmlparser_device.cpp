@@ -28,7 +28,7 @@ void takeChildText(const XmlElement& parent, const char* tag, QString& target)
 {
     const XmlElement child = parent.firstChildElement(QLatin1String(tag));
     if (!child.isNull())
-        target = child.text();
+        target = child.fullText();
 }
 
 QDomElement appendTextElement(QDomDocument& doc, QDomElement& parent, const QString& tag, const QString& text)
@@ -60,7 +60,7 @@ bool XmlParser::parseLanguageStrings(const XmlElement& root, std::shared_ptr<Har
             const QString identifier = text.attribute(QStringLiteral("identifier"));
             if (!tagIs(text, "String") || identifier.isEmpty())
                 continue;
-            texts[identifier] = text.text();
+            texts[identifier] = text.fullText();
         }
         description->languageStrings.insertLanguageType(key, texts);
     }

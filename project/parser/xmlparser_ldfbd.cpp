@@ -100,7 +100,7 @@ bool lastXhtmlText(const XmlElement& element, QString& text)
             text = standard;
         return found;
     }
-    text = texts.at(texts.size() - 1).text();
+    text = keptText(texts.at(texts.size() - 1));
     return true;
 }
 

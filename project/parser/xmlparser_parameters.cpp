@@ -111,20 +111,20 @@ bool XmlParser::parseParameter(const XmlElement& element, std::shared_ptr<Parame
              child = child.nextSiblingElement()) {
             if (!tagIs(child, "Element"))
                 continue;
-            Element entry(child.attribute(QStringLiteral("name")), child.text());
+            Element entry(child.attribute(QStringLiteral("name")), child.fullText());
             if (child.hasAttribute(QStringLiteral("desc")))
                 entry.description = child.attribute(QStringLiteral("desc"));
             value.addElement(entry);
         }
         if (value.elements.empty())
-            value.value = defaultElement.text();
+            value.value = defaultElement.fullText();
         parameter->defaultValue = value;
     }
 
     auto takeText = [&](const char* tag, QString& target) {
         const XmlElement child = element.firstChildElement(QLatin1String(tag));
         if (!child.isNull())
-            target = child.text();
+            target = child.fullText();
     };
     takeText("Name", parameter->name);
     takeText("Description", parameter->description);
@@ -285,7 +285,7 @@ void XmlParser::parseParameterElementValueByProject(const XmlElement& element,
                 continue;
             const QString name = child.attribute(QStringLiteral("name"));
             const QString visibleName = child.attribute(QStringLiteral("visiblename"));
-            const QString text = child.text();
+            const QString text = child.fullText();
             if (isIo) {
                 ParameterIoValueElement bit(name, visibleName, text);
                 bit.description = child.attribute(QStringLiteral("desc"));

@@ -7,6 +7,11 @@
 #include "parser/xmlparser.h"
 #include "xmlbounds.h"
 
+#include <QHash>
+#include <QPair>
+#include <QSet>
+#include <QVector>
+
 #include <map>
 
 namespace ZELStudio {
@@ -293,13 +298,35 @@ void XmlParser::readGlobalVarLists(const XmlElement& resource, std::shared_ptr<C
                                                                    : resource.attribute(QStringLiteral("name"));
         const XmlElement mixed = firstDescendant(element, QStringLiteral("MixedAttrsVarList"));
         if (!mixed.isNull()) {
+            // The outer list holds the variables in declaration order; the
+            // groups only tell each one's attributes. A variable a group
+            // holds but the outer list lacks comes after, in group order.
+            QHash<QString, QString> attributesOf;
+            QVector<QPair<XmlElement, QString>> onlyInGroups;
             const QList<XmlElement> groups = XmlBounds::everyBelow(mixed, QStringLiteral("globalVars"));
             for (int g = 0; g < groups.size(); ++g) {
                 const XmlElement group = groups.at(g);
                 const QString attributes = listAttributeText(group);
                 const QList<XmlElement> variables = XmlBounds::everyBelow(group, QStringLiteral("variable"));
-                for (int v = 0; v < variables.size(); ++v)
-                    readVariable(*this, variables.at(v), attributes, *list);
+                for (int v = 0; v < variables.size(); ++v) {
+                    const QString name = variables.at(v).attribute(QStringLiteral("name"));
+                    if (attributesOf.contains(name))
+                        continue;
+                    attributesOf.insert(name, attributes);
+                    onlyInGroups.append({variables.at(v), name});
+                }
+            }
+            QSet<QString> declared;
+            for (XmlElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+                if (!tagIs(child, "variable"))
+                    continue;
+                const QString name = child.attribute(QStringLiteral("name"));
+                declared.insert(name);
+                readVariable(*this, child, attributesOf.value(name), *list);
+            }
+            for (const auto& entry : qAsConst(onlyInGroups)) {
+                if (!declared.contains(entry.second))
+                    readVariable(*this, entry.first, attributesOf.value(entry.second), *list);
             }
         } else {
             const QString attributes = listAttributeText(element);

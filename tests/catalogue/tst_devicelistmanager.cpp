@@ -211,6 +211,32 @@ private slots:
         QCOMPARE(all.size(), 2);
     }
 
+    // Each file on its own: a root of another letter case and a truncated
+    // file are refused, the empty description is filed (under type 0 with
+    // empty name and version), so the scan above cannot mix them up.
+    void descriptionFilesAcceptedOrRefused_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("root of another letter case") << QByteArray("<deviceDescription/>") << false;
+        QTest::newRow("truncated") << QByteArray("<DeviceDescription><Device>") << false;
+        QTest::newRow("not XML") << QByteArray("device") << false;
+        QTest::newRow("empty root") << QByteArray("<DeviceDescription/>") << true;
+        QTest::newRow("description") << descriptionXml("51101", "1", "1.0", "Top") << true;
+    }
+    void descriptionFilesAcceptedOrRefused()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, accepted);
+        DeviceLibraryRoots::setRoots({m_dir->filePath("nowhere")});
+        DeviceListManager catalogue;
+        QVERIFY(catalogue.deviceDescriptions().isEmpty());
+        const QString file = m_dir->filePath("single/device.xml");
+        QVERIFY(writeFile(file, content));
+        QCOMPARE(catalogue.parseDeviceDescribeFile(file), accepted);
+        QCOMPARE(catalogue.deviceDescriptions().isEmpty(), !accepted);
+    }
+
     void missingLibraryGivesEmptyCatalogue()
     {
         DeviceLibraryRoots::setRoots({m_dir->filePath("nowhere")});

@@ -422,6 +422,33 @@ inline std::shared_ptr<PLCOPENProject> project()
     return p;
 }
 
+// The project of the exchange round trip: besides project(), texts of white
+// space alone (an ST body, a documentation, a comment) and a global list
+// whose variables have mixed attributes.
+inline std::shared_ptr<PLCOPENProject> exchangeProject()
+{
+    auto p = project();
+    auto blank = pou(QStringLiteral("Blank"), ProgramPou, StLanguage);
+    blank->stBody = QStringLiteral(" ");
+    blank->documentation = QStringLiteral("\n\n");
+    blank->addVariable(variable(QStringLiteral("x"), QStringLiteral("INT"), QStringLiteral("VAR"), QString(),
+                                QStringLiteral("\n\n")),
+                       -1);
+    p->globalPous.addPou(blank);
+
+    auto mixed = std::make_shared<GlobalVars>();
+    mixed->name = QStringLiteral("Mixed");
+    for (const auto& entry : {qMakePair(QStringLiteral("m1"), QString()),
+                              qMakePair(QStringLiteral("m2"), QStringLiteral("RETAIN")),
+                              qMakePair(QStringLiteral("m3"), QString())}) {
+        auto v = variable(entry.first, QStringLiteral("INT"), QStringLiteral("VAR_GLOBAL"));
+        v->attributeText = entry.second;
+        mixed->addVariable(v, -1);
+    }
+    p->configurations.configurations.at(0)->addGlobalVar(mixed);
+    return p;
+}
+
 // Empty when the file is well-formed; xmllint's complaint otherwise.
 inline QString xmllintProblem(const QString& path)
 {

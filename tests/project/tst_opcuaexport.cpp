@@ -71,12 +71,43 @@ QString valueOf(const QDomElement& node)
     return value.isNull() ? QStringLiteral("<none>") : value.tagName() + QLatin1Char('=') + value.text();
 }
 
+// Where the compiled program keeps a variable declared at a direct
+// address such as "%QX0.1": its area, byte and bit, as the debug
+// information lists them.
+OpcUaVariableLocation declaredLocation(const QString& address)
+{
+    static const QRegularExpression form(QStringLiteral("^%([IQM])X?(\\d+)(?:\\.(\\d+))?$"));
+    const QRegularExpressionMatch match = form.match(address);
+    OpcUaVariableLocation location;
+    if (!match.hasMatch())
+        return location;
+    const QString area = match.captured(1);
+    location.area = area == QLatin1String("I") ? InputArea : area == QLatin1String("Q") ? OutputArea : MemoryArea;
+    location.address = match.captured(2).toUInt();
+    location.bitOffset = quint8(match.captured(3).toUInt());
+    return location;
+}
+
+std::shared_ptr<Variable> globalVariable(const std::shared_ptr<PLCOPENProject>& project, const QString& name)
+{
+    for (const auto& list : project->configurations.configurations.at(0)->variableManage.globalVars) {
+        for (const auto& v : list->variables) {
+            if (v->name == name)
+                return v;
+        }
+    }
+    return nullptr;
+}
+
 std::shared_ptr<PLCOPENProject> opcuaProject()
 {
     auto p = project();
     auto d = p->configurations.configurations.at(0);
     auto gvl = d->variableManage.globalVars.at(0);
     gvl->addVariable(variable(QStringLiteral("count"), QStringLiteral("INT"), QStringLiteral("VAR_GLOBAL")), -1);
+    auto button = variable(QStringLiteral("button"), QStringLiteral("BOOL"), QStringLiteral("VAR_GLOBAL"));
+    button->address = QStringLiteral("%IX2.4");
+    gvl->addVariable(button, -1);
     gvl->addVariable(variable(QStringLiteral("text"), QStringLiteral("STRING"), QStringLiteral("VAR_GLOBAL")), -1);
     gvl->addVariable(variable(QStringLiteral("wide"), QStringLiteral("WSTRING"), QStringLiteral("VAR_GLOBAL")), -1);
     for (const auto& entry : {std::make_pair(QStringLiteral("m1"), QStringLiteral("E_Mode#Run")),
@@ -104,7 +135,7 @@ std::shared_ptr<PLCOPENProject> opcuaProject()
     for (const QString name :
          {QStringLiteral("lamp"), QStringLiteral("counter"), QStringLiteral("count"), QStringLiteral("text"),
           QStringLiteral("wide"), QStringLiteral("label"), QStringLiteral("m1"), QStringLiteral("m2"),
-          QStringLiteral("m3"), QStringLiteral("m4"), QStringLiteral("state")})
+          QStringLiteral("m3"), QStringLiteral("m4"), QStringLiteral("state"), QStringLiteral("button")})
         symbols->addSymbol(symbol(QStringLiteral("CONFIG.CONFIG__GVL__") + name));
     symbols->addSymbol(symbol(QStringLiteral("MainTask_inst1.a"), QStringLiteral("1")));
     d->symbolConfigurations.push_back(symbols);
@@ -193,14 +224,21 @@ void TestOpcuaExport::variableNodes()
 
     auto source = std::make_shared<FakeSource>();
     source->device = QStringLiteral("PLC_1");
-    source->solution->records[QStringLiteral("CONFIG.CONFIG__GVL__LAMP")] = {InputArea, 0, 3};
+    // The lamp's location is the one its declaration gives.
+    const auto exported = opcuaProject();
+    const auto lampVariable = globalVariable(exported, QStringLiteral("lamp"));
+    QVERIFY(lampVariable);
+    QCOMPARE(lampVariable->address, QStringLiteral("%QX0.1"));
+    source->solution->records[QStringLiteral("CONFIG.CONFIG__GVL__LAMP")] = declaredLocation(lampVariable->address);
+    source->solution->records[QStringLiteral("CONFIG.CONFIG__GVL__BUTTON")] =
+        declaredLocation(globalVariable(exported, QStringLiteral("button"))->address);
     source->solution->records[QStringLiteral("CONFIG.CONFIG__GVL__COUNTER")] = {MemoryArea, 0x40, 0};
     source->solution->records[QStringLiteral("CONFIG.CONFIG__GVL__M1")] = {NotLocated, 0x1a2, 0};
     OpcUaDebugSource::install(source);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("nodes.xml"));
-    QVERIFY(XmlParser().saveOPCUA(path, opcuaProject()));
+    QVERIFY(XmlParser().saveOPCUA(path, exported));
     QCOMPARE(xmllintProblem(path), QString());
     const QDomDocument doc = readDocument(path);
 
@@ -220,8 +258,12 @@ void TestOpcuaExport::variableNodes()
     QCOMPARE(lamp.attribute(QStringLiteral("ParentNodeId")), QStringLiteral("ns=3;s=Application.GlobalVars.GVL"));
     QCOMPARE(lamp.attribute(QStringLiteral("AccessLevel")), QStringLiteral("3"));
     QCOMPARE(childTags(lamp.firstChildElement(QStringLiteral("Extensions")).firstChildElement()),
-             QStringList({QStringLiteral("NodeId=Application.GlobalVars.GVL.lamp"), QStringLiteral("Area=0"),
-                          QStringLiteral("Bit=0x3"), QStringLiteral("Address=0x0")}));
+             QStringList({QStringLiteral("NodeId=Application.GlobalVars.GVL.lamp"), QStringLiteral("Area=1"),
+                          QStringLiteral("Bit=0x1"), QStringLiteral("Address=0x0")}));
+    const QDomElement button = variableNode(doc, QStringLiteral("ns=3;s=Application.GlobalVars.GVL.button"));
+    QCOMPARE(childTags(button.firstChildElement(QStringLiteral("Extensions")).firstChildElement()),
+             QStringList({QStringLiteral("NodeId=Application.GlobalVars.GVL.button"), QStringLiteral("Area=0"),
+                          QStringLiteral("Bit=0x4"), QStringLiteral("Address=0x2")}));
     const QDomElement references = lamp.firstChildElement(QStringLiteral("References"));
     const QDomElement back = references.firstChildElement();
     QCOMPARE(back.attribute(QStringLiteral("ReferenceType")), QStringLiteral("HasComponent"));

@@ -116,15 +116,32 @@ void TestPlcopenProject::exportImportExportIsStable()
     const QString first = dir.filePath(QStringLiteral("first.xml"));
     const QString second = dir.filePath(QStringLiteral("second.xml"));
     XmlParser parser;
-    QVERIFY(parser.save(first, project()));
+    QVERIFY(parser.save(first, exchangeProject()));
     QCOMPARE(xmllintProblem(first), QString());
+    QVERIFY(readText(first).contains(QStringLiteral("MixedAttrsVarList")));
 
     bool ok = false;
     const auto imported = importFile(first, &ok);
     QVERIFY(ok);
     QCOMPARE(imported->contentHeader.name, QStringLiteral("Machine"));
     QCOMPARE(imported->configurations.configurations.size(), size_t(1));
-    QCOMPARE(imported->globalPous.pous.size(), size_t(1));
+    QCOMPARE(imported->globalPous.pous.size(), size_t(2));
+    // White space alone is a text of its own.
+    const auto blank = imported->globalPous.pous.at(1);
+    QCOMPARE(blank->name, QStringLiteral("Blank"));
+    QCOMPARE(blank->stBody, QStringLiteral(" "));
+    QCOMPARE(blank->documentation, QStringLiteral("\n\n"));
+    QCOMPARE(blank->variables.variables.size(), size_t(1));
+    QCOMPARE(blank->variables.variables.at(0)->comment, QStringLiteral("\n\n"));
+    // The mixed list keeps its declaration order and attributes.
+    QStringList mixed;
+    for (const auto& list : imported->configurations.configurations.at(0)->variableManage.globalVars) {
+        if (list->name == QLatin1String("Mixed")) {
+            for (const auto& v : list->variables)
+                mixed << v->name + QLatin1Char('/') + v->attributeText;
+        }
+    }
+    QCOMPARE(mixed, QStringList({QStringLiteral("m1/"), QStringLiteral("m2/RETAIN"), QStringLiteral("m3/")}));
     QVERIFY(imported->users.users.empty() || imported->users.users.size() == project()->users.users.size());
 
     QVERIFY(XmlParser().save(second, imported));
@@ -354,10 +371,19 @@ void TestPlcopenProject::globalVariableGroups()
     QStringList order;
     for (const auto& v : lists.at(0)->variables)
         order << v->name + QLatin1Char('/') + v->attributeText;
+    // The declaration order survives; each keeps its own attributes.
     QCOMPARE(order,
-             QStringList({QStringLiteral("v0/"), QStringLiteral("v3/"), QStringLiteral("v2/CONSTANT RETAIN"),
-                          QStringLiteral("v1/RETAIN")}));
+             QStringList({QStringLiteral("v0/"), QStringLiteral("v1/RETAIN"), QStringLiteral("v2/CONSTANT RETAIN"),
+                          QStringLiteral("v3/")}));
     QCOMPARE(lists.at(1)->variables.at(0)->attributeText, QStringLiteral("CONSTANT"));
+
+    // A second exchange writes the same file.
+    const QString again = dir.filePath(QStringLiteral("g2.xml"));
+    QVERIFY(XmlParser().save(again, imported));
+    QFile first(path);
+    QFile second(again);
+    QVERIFY(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
+    QCOMPARE(second.readAll(), first.readAll());
 }
 
 void TestPlcopenProject::networkNamesAndHardwareTree()

@@ -4,6 +4,7 @@
 // given by scripted dialogs.
 
 #include "configuration.h"
+#include "missingtool.h"
 #include "exchange/exchangedialogs.h"
 #include "lifecycle/projectdialogs.h"
 #include "lifecycle/zelstudiomanager.h"
@@ -19,6 +20,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -39,6 +42,12 @@ bool isLocked(const QString& projectFile)
 {
     ProjectLock probe;
     return !probe.acquire(projectFile);
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 class ScriptedExchange : public ExchangeDialogs
@@ -277,7 +286,9 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("not PLCopen XML") << "badXml" << "|PLCOPEN import failed";
         QTest::newRow("missing file") << "missing" << "|PLCOPEN import failed";
-        QTest::newRow("target held by another instance") << "locked" << "|Failed to save the project";
+        const QString heldElsewhere = "|PLCOPEN import failed\nThe project is open in another instance.";
+        QTest::newRow("target held by another instance") << "locked" << heldElsewhere;
+        QTest::newRow("target held by another process") << "lockedByProcess" << heldElsewhere;
         QTest::newRow("target not creatable") << "file" << "|Project path creation failed";
     }
     void failedImportKeepsTheOpenProject()
@@ -290,6 +301,13 @@ private slots:
         QVERIFY(!xml.isEmpty());
         const QString target = m_root->filePath("imported");
         ProjectLock other;
+        QProcess holder;
+        auto stopHolder = qScopeGuard([&holder] {
+            if (holder.state() != QProcess::NotRunning) {
+                holder.closeWriteChannel();
+                holder.waitForFinished(5000);
+            }
+        });
         if (failure == "badXml") {
             xml = m_root->filePath("bad.xml");
             QFile bad(xml);
@@ -301,10 +319,20 @@ private slots:
             QDir().mkpath(target);
             QFile::copy(oldPath, target + "/project.prj");
             QVERIFY(other.acquire(target + "/project.prj"));
+        } else if (failure == "lockedByProcess") {
+            if (QStandardPaths::findExecutable("flock").isEmpty())
+                VELMORA_SKIP_MISSING_TOOL("flock is not installed");
+            QDir().mkpath(target);
+            QFile::copy(oldPath, target + "/project.prj");
+            // flock holds the lock for as long as cat waits on its input.
+            holder.start("flock", {ProjectLock::lockPathFor(target + "/project.prj"), "cat"});
+            QVERIFY(holder.waitForStarted(5000));
+            QTRY_VERIFY_WITH_TIMEOUT(isLocked(target + "/project.prj"), 10000);
         } else if (failure == "file") {
             QFile blocker(target);
             QVERIFY(blocker.open(QIODevice::WriteOnly));
         }
+        const QByteArray heldBefore = contents(target + "/project.prj");
         std::shared_ptr<PLCOPENProject> project;
         QVERIFY(!manager()->importPLCOpen(xml, target, project));
         QVERIFY(!project);
@@ -313,6 +341,9 @@ private slots:
         QCOMPARE(store()->getProjectPath(), oldPath);
         QCOMPARE(store()->getProjectDirectoryPath(), QFileInfo(oldPath).path());
         QVERIFY(store()->heldLockPath().startsWith(QFileInfo(oldPath).path()));
+        QVERIFY(isLocked(oldPath));
+        if (failure.startsWith("locked")) // nothing was written over the held project
+            QCOMPARE(contents(target + "/project.prj"), heldBefore);
         // The next save writes the open project where it belongs.
         QVERIFY(store()->saveProject());
         QCOMPARE(store()->getProjectNode(), before);

@@ -201,6 +201,39 @@ private slots:
         QCOMPARE(languages.at(1).at(QStringLiteral("C")), QStringLiteral("c2"));
     }
 
+    // White space alone is a value of its own, on the one-pass reading and
+    // on the DOM path (a document type sends the file there).
+    void blankValuesAreKept_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::newRow("one pass") << QByteArray();
+        QTest::newRow("DOM path") << QByteArray("<!DOCTYPE DeviceDescription>");
+    }
+    void blankValuesAreKept()
+    {
+        QFETCH(QByteArray, head);
+        const QByteArray device =
+            "<DeviceIdentification><Type>50001</Type><Id>1</Id><Version>1.0</Version></DeviceIdentification>"
+            "<DeviceInfo><Name>N</Name><Description> </Description></DeviceInfo>"
+            "<Connector moduleType=\"50001\" interface=\"Common.PLC\" role=\"parent\"><HostParameterSet>"
+            "<Parameter ParameterId=\"1\" type=\"std:INT\"><Default>  </Default><Name>P</Name>"
+            "<Description>\n\n</Description></Parameter></HostParameterSet></Connector>";
+        QByteArray xml = descriptionXml(QByteArray(), device,
+                                        "<Strings><Language lang=\"en\"><String identifier=\"S\">\t</String>"
+                                        "</Language></Strings>");
+        xml.insert(xml.indexOf("<DeviceDescription>"), head);
+        bool accepted = false;
+        const auto description = readFile(writeFile(path(QStringLiteral("blank.xml")), xml), &accepted);
+        QVERIFY(accepted);
+        QCOMPARE(description->device.info.description, QStringLiteral(" "));
+        const auto& connectors = description->device.connectors;
+        QVERIFY(!connectors.empty());
+        const auto parameter = connectors.front()->hostParameterSet.parameters.at(0);
+        QCOMPARE(parameter->defaultValue.value, QStringLiteral("  "));
+        QCOMPARE(parameter->description, QStringLiteral("\n\n"));
+        QCOMPARE(description->languageStrings.languages.at(1).at(QStringLiteral("S")), QStringLiteral("\t"));
+    }
+
     // ------------------------------------------------------------ round trip
 
     void roundTripKeepsWhatIsWritten()

@@ -6,6 +6,9 @@
 #include <QDomElement>
 #include <QDomNamedNodeMap>
 #include <QHash>
+#include <QBuffer>
+#include <QXmlInputSource>
+#include <QXmlSimpleReader>
 
 #include <algorithm>
 #include <cstring>
@@ -408,6 +411,12 @@ private:
                 return true;
             }
         }
+        // Kept aside: it is an element's blank text when it turns out to be
+        // all the element holds (see Element::fullText()).
+        if (!run.isEmpty()) {
+            m_blankRun = run;
+            m_blankEnd = stop;
+        }
         return true;
     }
 
@@ -466,6 +475,7 @@ private:
                     continue;
                 }
                 if (startsWith("</")) {
+                    const char* closeAt = m_p;
                     m_p += 2;
                     const Open& current = open.last();
                     const qsizetype length = current.nameEnd - current.nameBegin;
@@ -482,6 +492,8 @@ private:
                     closed.endText = m_tree.m_texts.size();
                     closed.firstSlot = m_tree.m_slots.size();
                     closed.slotCount = int(m_slotStack.size()) - current.slotStart;
+                    if (closed.slotCount == 0 && m_blankEnd == closeAt)
+                        m_tree.m_blankTexts.insert(current.index, m_blankRun);
                     for (int i = current.slotStart; i < m_slotStack.size(); ++i)
                         m_tree.m_slots.append(m_slotStack.at(i));
                     m_slotStack.resize(current.slotStart);
@@ -525,6 +537,9 @@ private:
     // The child nodes of the open elements, innermost last; each element's
     // run moves to the tree when it closes.
     QVector<int> m_slotStack;
+    // The last run of white space alone, and where it ended.
+    QString m_blankRun;
+    const char* m_blankEnd = nullptr;
     // 1 + the line ends before position; counted on from the last call.
     int lineAt(const char* position)
     {
@@ -634,10 +649,19 @@ QString XmlTree::Element::text() const
     return text;
 }
 
+QString XmlTree::Element::fullText() const
+{
+    if (!m_tree)
+        return QString();
+    const auto blank = m_tree->m_blankTexts.constFind(m_index);
+    return blank != m_tree->m_blankTexts.constEnd() ? *blank : text();
+}
+
 // ---- XmlTree ----
 
 void XmlTree::clear()
 {
+    m_blankTexts.clear();
     m_nodes.clear();
     m_attributes.clear();
     m_texts.clear();
@@ -669,7 +693,58 @@ bool XmlTree::load(const QByteArray& xml)
     if (!XmlBounds::loadDocument(document, xml, false, nullptr))
         return false;
     copy(document);
+    addBlankTexts(xml);
     return true;
+}
+
+void XmlTree::addBlankTexts(const QByteArray& xml)
+{
+    // The DOM reader drops white space alone. The same reader, told to keep
+    // it, reads the text again; its elements come in the order copy() gave
+    // them their indexes.
+    // (The reader setting that keeps it exists on the older interface only.)
+    QDomDocument document;
+    QBuffer buffer;
+    buffer.setData(xml);
+    buffer.open(QIODevice::ReadOnly);
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QXmlInputSource source(&buffer);
+    QXmlSimpleReader reader;
+    reader.setFeature(QStringLiteral("http://xml.org/sax/features/namespaces"), false);
+    reader.setFeature(QStringLiteral("http://xml.org/sax/features/namespace-prefixes"), true);
+    reader.setFeature(QStringLiteral("http://trolltech.com/xml/features/report-whitespace-only-CharData"), true);
+    const bool read = document.setContent(&source, &reader);
+    QT_WARNING_POP
+    if (!read)
+        return;
+    QHash<int, QString> found;
+    int next = 0;
+    std::function<void(const QDomElement&)> visit = [&](const QDomElement& element) {
+        const int index = next++;
+        QString blank;
+        bool onlyBlank = element.hasChildNodes();
+        for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
+            if (child.isElement())
+                visit(child.toElement());
+            if (!onlyBlank)
+                continue;
+            if (child.isText() && !child.isCDATASection())
+                blank += child.nodeValue();
+            else
+                onlyBlank = false;
+        }
+        if (onlyBlank && !blank.isEmpty())
+            found.insert(index, blank);
+    };
+    visit(document.documentElement());
+    // A text the two readings do not count alike adds nothing.
+    if (next != m_nodes.size())
+        return;
+    for (auto it = found.constBegin(); it != found.constEnd(); ++it) {
+        if (m_nodes.at(it.key()).slotCount == 0)
+            m_blankTexts.insert(it.key(), it.value());
+    }
 }
 
 void XmlTree::copy(const QDomDocument& document)
@@ -699,12 +774,12 @@ void XmlTree::copy(const QDomElement& top)
         node.attributeCount = attributes.count();
         node.firstText = m_texts.size();
         m_nodes.append(node);
-        QVector<int> slots;
+        QVector<int> childSlots;
         int lastChild = -1;
         for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
             if (child.isText() || child.isCDATASection()) {
                 m_texts.append(child.nodeValue());
-                slots.append(-1);
+                childSlots.append(-1);
             } else if (child.isElement()) {
                 const int childIndex = add(child.toElement(), index);
                 if (lastChild < 0)
@@ -712,15 +787,15 @@ void XmlTree::copy(const QDomElement& top)
                 else
                     m_nodes[lastChild].nextSibling = childIndex;
                 lastChild = childIndex;
-                slots.append(childIndex);
+                childSlots.append(childIndex);
             } else {
-                slots.append(-1);
+                childSlots.append(-1);
             }
         }
         m_nodes[index].endText = m_texts.size();
         m_nodes[index].firstSlot = m_slots.size();
-        m_nodes[index].slotCount = slots.size();
-        m_slots += slots;
+        m_nodes[index].slotCount = childSlots.size();
+        m_slots += childSlots;
         return index;
     };
     add(top, -1);

@@ -12,6 +12,7 @@
 // gives an empty tree here too.
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QVector>
 
@@ -52,6 +53,9 @@ public:
         // Every character data below the element in document order; an empty
         // (not null) text for an element without any, null for a null one.
         QString text() const;
+        // text(), except for an element whose only content is literal white
+        // space (which text() drops, like the DOM reader): that white space.
+        QString fullText() const;
 
         bool operator==(const Element& other) const { return m_tree == other.m_tree && m_index == other.m_index; }
         bool operator!=(const Element& other) const { return !(*this == other); }
@@ -74,6 +78,9 @@ public:
     // The tree of a document the DOM reader built, or of one element of it.
     void copy(const QDomDocument& document);
     void copy(const QDomElement& element);
+    // After copy(document) of the document read from xml: the blank texts
+    // fullText() gives, which the DOM reader dropped.
+    void addBlankTexts(const QByteArray& xml);
     // The one-pass reading alone: false, with an empty tree, whenever it
     // leaves the judgement to the DOM reader.
     bool readDirect(const QByteArray& xml);
@@ -110,4 +117,6 @@ private:
     QVector<Attribute> m_attributes;
     QVector<QString> m_texts;
     QVector<int> m_slots;
+    // Element index -> its white space alone, for elements holding nothing else.
+    QHash<int, QString> m_blankTexts;
 };

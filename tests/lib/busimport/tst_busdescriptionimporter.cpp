@@ -117,6 +117,28 @@ private slots:
                  QStringLiteral("0x00000002"));
         QCOMPARE(BusDescriptionImporter::busFileInDescriptionFolder(*slaves[0]),
                  root() + "/" + kServoFolder + "/velmora_drives.xml");
+
+        // I/O values name their types alike right after the import and
+        // after the description is read again.
+        QMap<QString, QStringList> imported;
+        QMap<QString, QStringList> readBack;
+        auto ioTypes = [](const HardwareConfiguration& description, QMap<QString, QStringList>& into) {
+            for (const auto& c : description.device.connectors) {
+                for (const auto& p : c->hostParameterSet.parameters) {
+                    for (const ParameterIoValueElement& io : p->ioValueElements) {
+                        QStringList types{io.dataType};
+                        for (const ParameterIoValueElement& bit : io.elements)
+                            types << bit.dataType;
+                        into.insert(p->name, types);
+                    }
+                }
+            }
+        };
+        ioTypes(*slaves[0], imported);
+        ioTypes(*back, readBack);
+        QVERIFY(!imported.isEmpty());
+        QVERIFY(imported.contains("Statusword"));
+        QCOMPARE(imported, readBack);
     }
 
     void refusedFiles_data()
@@ -166,6 +188,15 @@ private slots:
         QTest::newRow("bare prefix") << QByteArray("#x") << QByteArray("#x1") << QByteArray("#x1") << "";
         QTest::newRow("path parts") << QByteArray("#x2") << QByteArray("#x../../x") << QByteArray("#x1") << "";
         QTest::newRow("separator") << QByteArray("#x2") << QByteArray("#x1/2") << QByteArray("#x1") << "";
+        QTest::newRow("second hash prefix") << QByteArray("#x2") << QByteArray("#x12#x34") << QByteArray("#x1") << "";
+        QTest::newRow("second 0x prefix") << QByteArray("#x2") << QByteArray("0x0x12") << QByteArray("#x1") << "";
+        QTest::newRow("0x after hash") << QByteArray("#x2") << QByteArray("#x0x12") << QByteArray("#x1") << "";
+        QTest::newRow("prefix inside") << QByteArray("#x2") << QByteArray("12#x34") << QByteArray("#x1") << "";
+        QTest::newRow("bare product prefix") << QByteArray("#x2") << QByteArray("#x") << QByteArray("#x1") << "";
+        QTest::newRow("hash prefix") << QByteArray("#x2") << QByteArray("#x1234") << QByteArray("#x1")
+                                     << "50302/2_1234_1/1.1.0.1";
+        QTest::newRow("0x prefix") << QByteArray("#x2") << QByteArray("0x1234") << QByteArray("#x1")
+                                   << "50302/2_1234_1/1.1.0.1";
     }
     void identityTexts()
     {
@@ -244,6 +275,42 @@ private slots:
         QCOMPARE(importer.errorText(), QStringLiteral("File import failed"));
         QCOMPARE(readAll(target), before);
         QCOMPARE(filesBelow(root()), QStringList{kServoFolder + "/device.xml"});
+    }
+
+    void linkedTypeFolderIsRefused()
+    {
+        // The servo's type folder is a link to a folder outside the library.
+        const QString outside = m_dir->filePath("outside");
+        QVERIFY(QDir().mkpath(outside));
+        QVERIFY(QDir().mkpath(root()));
+        QVERIFY(QFile::link(outside, root() + "/50302"));
+
+        BusDescriptionImporter importer(root());
+        QVERIFY(importer.importEsiFile(kEsiFixture).isEmpty());
+        QCOMPARE(importer.errorText(), QStringLiteral("File import failed"));
+        QCOMPARE(filesBelow(outside), QStringList());
+        QVERIFY(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    }
+
+    void linkedDescriptionIsReplacedNotWrittenThrough()
+    {
+        const QString outsideFile = m_dir->filePath("outside/precious.xml");
+        QVERIFY(writeText(outsideFile, "keep me"));
+        const QString folder = root() + "/" + kServoFolder;
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::link(outsideFile, folder + "/device.xml"));
+        QVERIFY(QFile::link(outsideFile, folder + "/velmora_drives.xml"));
+
+        BusDescriptionImporter importer(root());
+        QCOMPARE(importer.importEsiFile(kEsiFixture).size(), 2);
+        QCOMPARE(readAll(outsideFile), QByteArray("keep me"));
+        for (const QString& name : {QStringLiteral("device.xml"), QStringLiteral("velmora_drives.xml")}) {
+            const QFileInfo written(folder + "/" + name);
+            QVERIFY2(!written.isSymLink(), qPrintable(name));
+            QVERIFY(written.isFile());
+        }
+        QVERIFY(readAll(folder + "/device.xml").contains("DeviceDescription"));
+        QCOMPARE(readAll(folder + "/velmora_drives.xml"), readAll(kEsiFixture));
     }
 
     void copyMustNotReplaceTheDescription()
@@ -329,6 +396,33 @@ private slots:
         BusDescriptionImporter refused(root());
         QVERIFY(refused.importEdsFile(noIdentity).isEmpty());
         QCOMPARE(refused.errorText(), QStringLiteral("File parse failed"));
+    }
+
+    void edsFileNameThatIsNoPlainNameIsFoundAfterARestart()
+    {
+        QByteArray text = readAll(kEdsFixture);
+        const QRegularExpression declared(QStringLiteral("(?im)^FileName=.*$"));
+        QVERIFY(QString::fromLatin1(text).contains(declared));
+        text = QString::fromLatin1(text).replace(declared, QStringLiteral("FileName=../../x.eds")).toLatin1();
+        const QString path = m_dir->filePath("import/drive_copy.eds");
+        QVERIFY(writeText(path, text));
+
+        const QString installed = m_dir->filePath("installed/devices");
+        QVERIFY(QDir().mkpath(installed));
+        DeviceLibraryRoots::setRoots({installed, root()});
+        BusDescriptionImporter importer;
+        const auto slaves = importer.importEdsFile(path);
+        QCOMPARE(slaves.size(), 1);
+        const QString folder = root() + "/50405/2_1A_10000/1.1.0.65536";
+        QCOMPARE(filesBelow(root()), QStringList({"50405/2_1A_10000/1.1.0.65536/device.xml",
+                                                  "50405/2_1A_10000/1.1.0.65536/drive_copy.eds"}));
+        QVERIFY(!QFileInfo::exists(m_dir->filePath("x.eds")));
+
+        // A fresh catalogue still finds the slave's EDS beside its description.
+        DeviceListManager catalogue;
+        const auto slave = catalogue.getAppointTypeDevice("50405", "2_1A_10000", "1.1.0.65536");
+        QVERIFY(slave);
+        QCOMPARE(BusDescriptionImporter::busFileInDescriptionFolder(*slave), folder + "/drive_copy.eds");
     }
 
     void catalogueFindsTheImportAfterARestart()

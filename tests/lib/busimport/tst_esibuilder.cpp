@@ -302,7 +302,7 @@ private slots:
         QCOMPARE(statusword->defaultValue.value, QStringLiteral("0"));
         QCOMPARE(statusword->ioValueElements.size(), size_t(1));
         const ParameterIoValueElement& io = statusword->ioValueElements[0];
-        QCOMPARE(io.dataType, QStringLiteral("UINT"));
+        QCOMPARE(io.dataType, QStringLiteral("std:UINT"));
         QCOMPARE(io.elements.size(), size_t(16));
         QCOMPARE(io.elements[0].identifier, QStringLiteral("Bit0"));
         QCOMPARE(io.elements[15].identifier, QStringLiteral("Bit15"));

@@ -435,14 +435,15 @@ private slots:
         {
             ZelStudioDockViewer window(nullptr, path, QStringLiteral("exportXmlMode"), out);
             QVERIFY(window.hasCommandLineResult());
-            if (ProjectExchange::HasExportToFolder<ZELStudioManager>::value) {
-                QCOMPARE(window.commandLineExitCode(), 0);
-                QVERIFY(QFile::exists(out + QStringLiteral("/plant.xml")));
-            } else {
-                // No exporter yet: a failure, never a success without a file.
-                QCOMPARE(window.commandLineExitCode(), -1);
-                QVERIFY(!QFile::exists(out + QStringLiteral("/plant.xml")));
-            }
+            // The project commands export: the mode succeeds and writes the file.
+            static_assert(ProjectExchange::HasExportToFolder<ZELStudioManager>::value,
+                          "the project commands export PLCopen XML to a folder");
+            QCOMPARE(window.commandLineExitCode(), 0);
+            QFile written(out + QStringLiteral("/plant.xml"));
+            QVERIFY(written.open(QIODevice::ReadOnly));
+            const QByteArray text = written.readAll();
+            QVERIFY(text.contains("<project"));
+            QVERIFY(text.contains("plant"));
         }
         QSingleton<ZELParserManager>::getInstance()->closeOpenedFile();
         QSingleton<ZELParserManager>::getInstance()->clearProject();

@@ -46,14 +46,16 @@ import json, sys, openpyxl
 wb = openpyxl.load_workbook(sys.argv[1])
 out = {"sheets": wb.sheetnames, "active": wb.active.title, "data": {}}
 for ws in wb.worksheets:
+    # The used range first: iterating the rows makes cells from A1 on.
+    used = {"min_row": ws.min_row, "max_row": ws.max_row, "min_col": ws.min_column, "max_col": ws.max_column}
     cells = {}
     for row in ws.iter_rows():
         for c in row:
             if c.value is not None:
                 v = c.value
                 cells[c.coordinate] = [type(v).__name__, v if isinstance(v, (bool, int, float, str)) else str(v)]
-    out["data"][ws.title] = {"cells": cells, "min_row": ws.min_row, "max_row": ws.max_row,
-                             "min_col": ws.min_column, "max_col": ws.max_column,
+    out["data"][ws.title] = {"cells": cells, "min_row": used["min_row"], "max_row": used["max_row"],
+                             "min_col": used["min_col"], "max_col": used["max_col"],
                              "merged": sorted(str(r) for r in ws.merged_cells.ranges),
                              "widths": {k: v.width for k, v in ws.column_dimensions.items() if v.customWidth},
                              "formats": {c.coordinate: [c.number_format, c.alignment.horizontal, c.font.sz,
@@ -79,16 +81,20 @@ ws2 = wb.create_sheet("Sheet1 (2)")
 ws2["B2"] = "second"
 ws2["C3"] = 3.25e-7
 ws2["A1"] = "=1+2"
+ws3 = wb.create_sheet("Offset")
+ws3["C3"] = 1
+ws3["E7"] = "corner"
 wb.save(sys.argv[1])
 out = {"sheets": wb.sheetnames, "data": {}}
 for w in wb.worksheets:
+    # The used range first: iterating the rows makes cells from A1 on.
+    used = {"min_row": w.min_row, "max_row": w.max_row, "min_col": w.min_column, "max_col": w.max_column}
     cells = {}
-    for row in w.iter_rows():
+    for row in w.iter_rows(min_row=used["min_row"], min_col=used["min_col"]):
         for c in row:
             if c.value is not None:
                 cells[c.coordinate] = [type(c.value).__name__, c.value]
-    out["data"][w.title] = {"cells": cells, "min_row": w.min_row, "max_row": w.max_row,
-                            "min_col": w.min_column, "max_col": w.max_column}
+    out["data"][w.title] = dict(cells=cells, **used)
 print(json.dumps(out))
 )PY";
 
@@ -217,6 +223,10 @@ void TestXlsxInterop::openpyxlWorkbookReadsBack()
     QCOMPARE(QVariant(doc.sheetNames()).toList(), made.value("sheets").toArray().toVariantList());
     for (const QString &name : doc.sheetNames()) {
         const QJsonObject expected = made.value("data").toObject().value(name).toObject();
+        if (name == QLatin1String("Offset")) { // a used range that does not start at A1
+            QCOMPARE(expected.value("min_row").toInt(), 3);
+            QCOMPARE(expected.value("min_col").toInt(), 3);
+        }
         Worksheet *sheet = doc.sheet(name);
         const CellRange range = sheet->dimension();
         QCOMPARE(range.firstRow(), expected.value("min_row").toInt());

@@ -24,6 +24,8 @@ QString difference(XmlTree::Element a, XmlTree::Element b, const QDomElement& do
         return here + QStringLiteral(": tag ") + b.tagName();
     if (a.text() != b.text() || a.text().isNull() != b.text().isNull() || a.text() != dom.text())
         return here + QStringLiteral(": text [") + a.text() + QStringLiteral("] [") + b.text() + QLatin1Char(']');
+    if (a.fullText() != b.fullText())
+        return here + QStringLiteral(": full text [") + a.fullText() + QStringLiteral("] [") + b.fullText() + QLatin1Char(']');
     const QDomNamedNodeMap attributes = dom.attributes();
     for (int i = 0; i < attributes.count(); ++i) {
         const QString name = attributes.item(i).nodeName();
@@ -87,9 +89,14 @@ void compareReaders(const QByteArray& xml, bool expectDirect)
     }
     XmlTree copied;
     copied.copy(document);
+    copied.addBlankTexts(xml);
     const QString fault = difference(read ? direct.root() : copied.root(), loaded.root(),
                                      document.documentElement(), QString());
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    // The blank texts the DOM reader drops are found alike on both paths.
+    const QString blankFault = difference(read ? direct.root() : loaded.root(), copied.root(),
+                                          document.documentElement(), QString());
+    QVERIFY2(blankFault.isEmpty(), qPrintable(blankFault));
 }
 
 } // namespace
@@ -124,6 +131,11 @@ private slots:
         QTest::newRow("UTF-8 text") << QByteArray("<r n=\"\xE4\xB8\xAD\">\xE6\x96\x87\xF0\x9F\x98\x80</r>") << true;
         QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF<r>t</r>") << true;
         QTest::newRow("standalone") << QByteArray("<?xml version='1.0' standalone='yes'?><r/>") << true;
+        QTest::newRow("blank texts") << QByteArray("<r><a> </a><b>\n\n</b><c>\r\n</c><d> <!--x--> </d><e>&#32;</e>"
+                                                   "<f>\t<g/></f><h/><i></i><j> <![CDATA[ ]]></j></r>")
+                                     << true;
+        QTest::newRow("blank texts, document type")
+            << QByteArray("<!DOCTYPE r><r><a> </a><b>\n\n</b><d> <!--x--> </d><f>\t<g/></f></r>") << false;
         QTest::newRow("blank in end tag") << QByteArray("<r><b></b ></r>") << true;
         // Left to the DOM reader.
         QTest::newRow("document type") << QByteArray("<!DOCTYPE r [<!ENTITY e \"v\">]><r>&e;</r>") << false;
@@ -160,6 +172,26 @@ private slots:
 
     // Texts damaged at random (a fixed sequence, so every run reads the
     // same texts): whatever the one pass accepts, the DOM reader reads alike.
+    // White space that is all an element holds is that element's full text;
+    // text() still drops it, as the DOM reader does.
+    void blankTextsAreKept()
+    {
+        const QByteArray plain("<r><a> </a><b>\n\n</b><c> <!--x--> </c><d>\t<e/></d><f>x</f><g/></r>");
+        const QByteArray viaDom = "<!DOCTYPE r>" + plain;
+        for (const QByteArray& xml : {plain, viaDom}) {
+            XmlTree tree;
+            QVERIFY(tree.load(xml));
+            const XmlTree::Element root = tree.root();
+            QCOMPARE(root.firstChildElement("a").fullText(), QStringLiteral(" "));
+            QCOMPARE(root.firstChildElement("a").text(), QString(""));
+            QCOMPARE(root.firstChildElement("b").fullText(), QStringLiteral("\n\n"));
+            QCOMPARE(root.firstChildElement("c").fullText(), QString(""));
+            QCOMPARE(root.firstChildElement("d").fullText(), QString(""));
+            QCOMPARE(root.firstChildElement("f").fullText(), QStringLiteral("x"));
+            QCOMPARE(root.firstChildElement("g").fullText(), QString(""));
+        }
+    }
+
     void damagedTextsReadAlike()
     {
         const QList<QByteArray> seeds{
