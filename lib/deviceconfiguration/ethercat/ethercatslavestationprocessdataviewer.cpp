@@ -1,5 +1,6 @@
 #include "ethercatslavestationprocessdataviewer.h"
 
+#include "devicecommmanage.h"
 #include "log.h"
 
 #include <QGroupBox>
@@ -535,15 +536,18 @@ bool EtherCatSlaveStationProcessDataViewer::downloadPDOData(int direction)
             element.value = QString::number(count);
     }
     block->addressOffset = m_configAddress[direction == 1 ? 1 : 0];
-    const int size = getParameterItemsByteSize(block, false);
-    const bool ok = downloadData(block);
-    if (!ok && size > 503) {
+    int size = 0;
+    for (const auto& element : block->valueElements)
+        size += element.dataType == QLatin1String("std:WORD") ? 2 : 1;
+    // The address is the block's key: a block over one write cannot be split.
+    if (size > DeviceCommManage::kMaxWriteData) {
         ZELLogger::writeLogInfo(2, QStringLiteral("EtherCAT slave %1: %2 process data block of %3 bytes exceeds one write")
                         .arg(m_strDeviceName, direction == 1 ? QStringLiteral("send") : QStringLiteral("receive"))
                         .arg(size),
                                 false);
+        return false;
     }
-    return ok;
+    return downloadData(block);
 }
 
 int EtherCatSlaveStationProcessDataViewer::packPDOItem(int direction, std::shared_ptr<Parameter> block)

@@ -265,6 +265,53 @@ private slots:
         QCOMPARE(writes, 1);
     }
 
+    void editingBitLengthKeepsChildren()
+    {
+        Bench bench(slave("0", "0"));
+        bench.check(0, 0, true);
+        auto mappingOut8 = bench.page.getPDOMappingParameterByChannelName(0, "out8");
+        auto io = bench.page.getIoParameter("Out8");
+        QVERIFY(mappingOut8 && io);
+        auto& children = io->ioValueElements.back().elements;
+        for (int i = 0; i < 8; ++i)
+            children[i].value = i % 2 == 0 ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+        bench.page.modifyParameterValue(mappingOut8, "DictLength", "4");
+        QVERIFY(bench.page.modifyIoParameter(0, mappingOut8, io, 8));
+        QCOMPARE(int(io->ioValueElements.back().elements.size()), 4);
+        QCOMPARE(io->ioValueElements.back().value, QStringLiteral("5"));
+        bench.page.modifyParameterValue(mappingOut8, "DictLength", "8");
+        QVERIFY(bench.page.modifyIoParameter(0, mappingOut8, io, 4));
+        const auto& grown = io->ioValueElements.back().elements;
+        QCOMPARE(int(grown.size()), 8);
+        QCOMPARE(grown.at(4).identifier, QStringLiteral("Bit4"));
+        QCOMPARE(grown.at(7).value, QStringLiteral("FALSE"));
+        QCOMPARE(grown.at(2).value, QStringLiteral("TRUE"));
+
+        // A type without bit field has no children: shortening removes none.
+        auto mappingOut16 = bench.page.getPDOMappingParameterByChannelName(0, "Out16");
+        auto io16 = bench.page.getIoParameter("Out16");
+        QVERIFY(io16 && io16->ioValueElements.back().elements.empty());
+        bench.page.modifyParameterValue(mappingOut16, "DictLength", "8");
+        QVERIFY(bench.page.modifyIoParameter(0, mappingOut16, io16, 16));
+        QCOMPARE(io16->ioValueElements.back().value, QStringLiteral("0"));
+    }
+
+    void oversizedBlockIsRefused()
+    {
+        auto d = slave("1", "0");
+        for (int p = 0; p < 16; ++p) {
+            pdo(d, 0, 0x1610 + p, QStringLiteral("Big%1").arg(p));
+            for (int e = 0; e < 8; ++e)
+                mapping(d, 0, 0x1610 + p, QStringLiteral("Big%1_%2").arg(p).arg(e), 0x7100 + p, e + 1, 8, 1);
+        }
+        Bench bench(d);
+        for (int row = 0; row < bench.page.getModelByType(0)->rowCount(); ++row)
+            bench.check(0, row, true);
+        QVERIFY(!bench.page.download());
+        for (const auto& request : bench.memory->requests())
+            QVERIFY(request.subCommand != DeviceSim::SimConfigMemory::kWrite);
+    }
+
     void noConfigStructWritesNothing()
     {
         auto d = slave("1", "1");
