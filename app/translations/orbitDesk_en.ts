@@ -4199,6 +4199,14 @@ from online device</translation>
         <source>Editable</source>
         <translation>Editable</translation>
     </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this object?</source>
+        <translation>Are you sure you want to delete this object?</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::ExpertModeFunctionView</name>

@@ -4199,6 +4199,14 @@ from online device</source>
         <source>Editable</source>
         <translation>可编辑</translation>
     </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this object?</source>
+        <translation>确定要删除该对象吗？</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::ExpertModeFunctionView</name>

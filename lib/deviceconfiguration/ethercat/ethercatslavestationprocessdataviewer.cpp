@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStandardItemModel>
@@ -75,6 +76,10 @@ EtherCatSlaveStationProcessDataViewer::EtherCatSlaveStationProcessDataViewer(con
     }
     connect(m_trees[0], &QTreeView::clicked, this, &EtherCatSlaveStationProcessDataViewer::RXtreeItemClicked);
     connect(m_trees[1], &QTreeView::clicked, this, &EtherCatSlaveStationProcessDataViewer::TXtreeItemClicked);
+    for (int direction = 0; direction < 2; ++direction) {
+        connect(m_buttons[direction][1], &QPushButton::clicked, this,
+                [this, direction] { deletePdoMapping(direction, m_trees[direction]->currentIndex()); });
+    }
     connectTreeSignalSlot(true);
     initText();
 }
@@ -361,6 +366,32 @@ bool EtherCatSlaveStationProcessDataViewer::pdoMappingIsCanOperator(int directio
     if (!name->parent())
         return true;
     return name->data(Qt::UserRole).toString() != QLatin1String("1");
+}
+
+void EtherCatSlaveStationProcessDataViewer::deletePdoMapping(int direction, const QModelIndex& index)
+{
+    if (!pdoMappingIsCanOperator(direction, index))
+        return;
+    QStandardItem* name = getModelByType(direction)->itemFromIndex(index.sibling(index.row(), 0));
+    QStandardItem* pdoRow = name ? name->parent() : nullptr;
+    if (!pdoRow)
+        return;
+    if (QMessageBox::question(nullptr, tr("Tips"), tr("Are you sure you want to delete this object?"),
+                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    const QString channel = name->text();
+    const auto mapping = getPDOMappingParameterByChannelName(direction, channel);
+    if (!mapping || !deleteParameter(mapping))
+        return;
+    deleteIoParameter(channel);
+    connectTreeSignalSlot(false);
+    const int bits = pdoRow->child(name->row(), 3) ? pdoRow->child(name->row(), 3)->text().toInt() : 0;
+    if (QStandardItem* sum = getModelByType(direction)->item(pdoRow->row(), 3))
+        sum->setText(QString::number(sum->text().toInt() - bits));
+    pdoRow->removeRow(name->row());
+    connectTreeSignalSlot(true);
+    emit setEnableItemSignals(QStringLiteral("DeviceIOMapping"), hasIoParameters());
+    emit calcuIoAddressSignals();
 }
 
 // ---- assignment ----

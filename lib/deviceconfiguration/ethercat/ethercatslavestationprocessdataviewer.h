@@ -73,6 +73,7 @@ public:
     void itemClick(int direction, const QModelIndex& index);
     bool pdoMappingIsCanOperator(int direction, const QModelIndex& index) const;
     void setEnableBtn(int direction, bool enable);
+    void deletePdoMapping(int direction, const QModelIndex& index);
 
 private slots:
     void RXtreeItemChanged(QStandardItem* item) { itemChanged(0, item); }

@@ -10,7 +10,11 @@
 #include "deviceparsemanage.h"
 #include "simconfigmemory.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QtTest>
 
 using namespace ZELStudio;
@@ -43,7 +47,8 @@ std::shared_ptr<Parameter> plain(const std::shared_ptr<HardwareConfiguration>& d
         element.dataType = QStringLiteral("std:WORD");
         p->addParameterValueElement(element);
     }
-    page(d)->addParameter(p);
+    // PDOs and mappings stand at the top of the connector, where the page adds and removes them.
+    d->device.connectors.front()->hostParameterSet.addParameter(p);
     return p;
 }
 
@@ -310,6 +315,46 @@ private slots:
         QVERIFY(!bench.page.download());
         for (const auto& request : bench.memory->requests())
             QVERIFY(request.subCommand != DeviceSim::SimConfigMemory::kWrite);
+    }
+
+    void deleteAsksFirst_data()
+    {
+        QTest::addColumn<bool>("mappingRow");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("pdo row") << false << int(QMessageBox::Yes) << false;
+        QTest::newRow("mapping no") << true << int(QMessageBox::No) << false;
+        QTest::newRow("mapping yes") << true << int(QMessageBox::Yes) << true;
+    }
+
+    void deleteAsksFirst()
+    {
+        QFETCH(bool, mappingRow);
+        QFETCH(int, answer);
+        QFETCH(bool, deleted);
+        Bench bench(slave("0", "0"));
+        bench.check(0, 0, true);
+        QStandardItem* pdoRow = bench.page.getModelByType(0)->item(0, 0);
+        const QModelIndex index = mappingRow ? pdoRow->child(0, 0)->index() : pdoRow->index();
+        QString asked;
+        QTimer answerer;
+        QObject::connect(&answerer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            asked = box->text();
+            box->button(QMessageBox::StandardButton(answer))->click();
+        });
+        answerer.start(20);
+        bench.page.deletePdoMapping(0, index);
+        answerer.stop();
+        QCOMPARE(asked.isEmpty(), !mappingRow);
+        if (mappingRow)
+            QCOMPARE(asked, QStringLiteral("Are you sure you want to delete this object?"));
+        QCOMPARE(!bench.page.getPDOMappingParameterByChannelName(0, "Out8"), deleted);
+        QCOMPARE(!bench.page.getIoParameter("Out8"), deleted);
+        QCOMPARE(pdoRow->rowCount(), deleted ? 1 : 2);
+        QCOMPARE(bench.page.getModelByType(0)->item(0, 3)->text(), deleted ? QStringLiteral("16") : QStringLiteral("24"));
     }
 
     void noConfigStructWritesNothing()
