@@ -146,24 +146,26 @@ int EtherCatSlaveStationProcessDataViewer::intValue(const std::shared_ptr<Parame
     return getParameterValue(parameter, identifier).trimmed().toInt();
 }
 
+std::shared_ptr<Parameter> EtherCatSlaveStationProcessDataViewer::findByChannelName(const QString& type,
+                                                                                      const QString& name) const
+{
+    for (const auto& parameter : getParametersByType(type)) {
+        if (getParameterValue(parameter, QStringLiteral("ChannelName")).compare(name, Qt::CaseInsensitive) == 0)
+            return parameter;
+    }
+    return nullptr;
+}
+
 std::shared_ptr<Parameter> EtherCatSlaveStationProcessDataViewer::getPDOParameterByChannelName(
     int direction, const QString& name) const
 {
-    for (const auto& pdo : getParametersByType(getPDOStructTypeNameByType(direction))) {
-        if (getParameterValue(pdo, QStringLiteral("ChannelName")).compare(name, Qt::CaseInsensitive) == 0)
-            return pdo;
-    }
-    return nullptr;
+    return findByChannelName(getPDOStructTypeNameByType(direction), name);
 }
 
 std::shared_ptr<Parameter> EtherCatSlaveStationProcessDataViewer::getPDOMappingParameterByChannelName(
     int direction, const QString& name) const
 {
-    for (const auto& mapping : getParametersByType(getPDOMappingStructTypeNameByType(direction))) {
-        if (getParameterValue(mapping, QStringLiteral("ChannelName")).compare(name, Qt::CaseInsensitive) == 0)
-            return mapping;
-    }
-    return nullptr;
+    return findByChannelName(getPDOMappingStructTypeNameByType(direction), name);
 }
 
 std::shared_ptr<Parameter> EtherCatSlaveStationProcessDataViewer::getPDOParameterByMasterIndex(int direction,

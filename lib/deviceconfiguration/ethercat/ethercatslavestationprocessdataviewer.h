@@ -87,6 +87,7 @@ private:
     QStandardItem* addOnePDOMappingItem(QStandardItem* pdoRowNameCell, std::shared_ptr<Parameter> mapping);
     void connectTreeSignalSlot(bool connect);
     bool hasIoParameters() const;
+    std::shared_ptr<Parameter> findByChannelName(const QString& type, const QString& name) const;
     ParameterList mappingsOfPdo(int direction, int pdoIndex) const;
     int intValue(const std::shared_ptr<Parameter>& parameter, const QString& identifier) const;
     void appendField(const std::shared_ptr<Parameter>& block, const QString& identifier, const QString& type,
