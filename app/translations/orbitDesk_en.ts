@@ -4142,6 +4142,73 @@ from online device</translation>
     </message>
 </context>
 <context>
+    <name>ZELStudio::EtherCatSlaveStationProcessDataViewer</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Sub index</source>
+        <translation>Sub index</translation>
+    </message>
+    <message>
+        <source>Bit length</source>
+        <translation>Bit length</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Sign</translation>
+    </message>
+    <message>
+        <source>SM</source>
+        <translation>SM</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Data type</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Receive PDO</source>
+        <translation>Receive PDO</translation>
+    </message>
+    <message>
+        <source>Send PDO</source>
+        <translation>Send PDO</translation>
+    </message>
+    <message>
+        <source>Add mapping</source>
+        <translation>Add mapping</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Editable</source>
+        <translation>Editable</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this object?</source>
+        <translation>Are you sure you want to delete this object?</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::ExpertModeFunctionView</name>
     <message>
         <source>寄存器地址</source>

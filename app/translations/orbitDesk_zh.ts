@@ -4142,6 +4142,73 @@ from online device</source>
     </message>
 </context>
 <context>
+    <name>ZELStudio::EtherCatSlaveStationProcessDataViewer</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>索引</translation>
+    </message>
+    <message>
+        <source>Sub index</source>
+        <translation>子索引</translation>
+    </message>
+    <message>
+        <source>Bit length</source>
+        <translation>位长度</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>标志</translation>
+    </message>
+    <message>
+        <source>SM</source>
+        <translation>SM</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>数据类型</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Receive PDO</source>
+        <translation>接收 PDO</translation>
+    </message>
+    <message>
+        <source>Send PDO</source>
+        <translation>发送 PDO</translation>
+    </message>
+    <message>
+        <source>Add mapping</source>
+        <translation>添加映射</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Editable</source>
+        <translation>可编辑</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this object?</source>
+        <translation>确定要删除该对象吗？</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::ExpertModeFunctionView</name>
     <message>
         <source>寄存器地址</source>
