@@ -8,6 +8,7 @@
 #include "modbusmasterstationconfigviewer.h"
 #include "modbusslavestationconfigviewer.h"
 #include "modbustcpstationpages.h"
+#include "pdoconfigviewer.h"
 #include "placeholderpages.h"
 
 #include <QObject>
