@@ -1,6 +1,6 @@
 #include "pdoconfigviewer.h"
 
-#include "log.h"
+#include "canopenstationpages.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -426,10 +426,8 @@ QSet<int> PDOConfigViewer::getExistCOBID() const
 
 int PDOConfigViewer::nodeNumber() const
 {
-    const ParameterList stations = getParametersByType(QStringLiteral("SlaveStationConfigParameter"));
-    if (stations.empty())
-        return 0;
-    return pdoNumber(getParameterValue(stations.front(), QStringLiteral("StationNumber")));
+    return pdoNumber(getParameterValue(canopenStationParameter(*this, QStringLiteral("SlaveStationConfigParameter")),
+                                       QStringLiteral("StationNumber")));
 }
 
 QString PDOConfigViewer::getOBCIDMapping(int type, int pdoIndex) const

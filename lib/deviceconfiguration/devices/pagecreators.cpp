@@ -8,6 +8,7 @@
 #include "modbusmasterstationconfigviewer.h"
 #include "modbusslavestationconfigviewer.h"
 #include "modbustcpstationpages.h"
+#include "canopenstationpages.h"
 #include "pdoconfigviewer.h"
 #include "placeholderpages.h"
 
