@@ -3,6 +3,8 @@
 
 #include "canopenstationpages.h"
 
+#include "canopenfixture.h"
+
 #include "pagefixture.h"
 
 #include <QLabel>
@@ -126,11 +128,7 @@ private slots:
         QVERIFY(f.page().loadData());
         f.memory->clearRequests();
         QVERIFY(f.page().download());
-        QStringList writes;
-        for (const auto& request : f.memory->requests())
-            if (request.subCommand == DeviceSim::SimConfigMemory::kWrite)
-                writes << QStringLiteral("%1:%2").arg(request.address, 0, 16).arg(QString(request.data.toHex(' ')));
-        QCOMPARE(writes, QStringList{"4100:03 01"});
+        QCOMPARE(CanopenFixture::writes(*f.memory), QStringList{"4100:03 01"});
     }
 };
 

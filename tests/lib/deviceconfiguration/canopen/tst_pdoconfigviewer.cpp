@@ -4,6 +4,8 @@
 
 #include "pdoconfigviewer.h"
 
+#include "canopenfixture.h"
+
 #include "log.h"
 #include "logtext.h"
 #include "pagefixture.h"
@@ -30,16 +32,7 @@ struct PdoFixture : Fixture<PDOConfigViewer> {
     }
     void enumeration(const QString& name, const Values& options)
     {
-        auto type = std::make_shared<EnumExtendType>();
-        type->name = name;
-        for (const auto& option : options) {
-            auto value = std::make_shared<EnumValueDesc>();
-            value->value = option.first;
-            value->identifier = option.second;
-            value->visibleName = option.second;
-            type->addEnumValue(value);
-        }
-        description->typeNode.addBaseExtendType(type);
+        enumerate(description, QString(), QString(), name, options);
     }
     void range(const QString& name, const QString& minimum, const QString& maximum)
     {
@@ -128,14 +121,7 @@ struct PdoFixture : Fixture<PDOConfigViewer> {
                 names << p->name;
         return names;
     }
-    QStringList writes() const
-    {
-        QStringList list;
-        for (const auto& request : memory->requests())
-            if (request.subCommand == DeviceSim::SimConfigMemory::kWrite)
-                list << QStringLiteral("%1:%2").arg(request.address, 0, 16).arg(QString(request.data.toHex(' ')));
-        return list;
-    }
+    QStringList writes() const { return CanopenFixture::writes(*memory); }
     int counter = 0;
 };
 
