@@ -309,6 +309,21 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(VelmoraTest::logText(m_logDir.path()).contains(QStringLiteral("bVar")), 5000);
     }
 
+    void namesDifferingOnlyInCaseShareOneIoEntryAndAreLogged()
+    {
+        PdoFixture f("case");
+        f.standard();
+        f.pdo(1, "TPDO1", 6144, "387");
+        f.entry(1, "Speed", 6144, 24576, 1, 8, "1");
+        f.entry(1, "SPEED", 6144, 24577, 1, 8, "1");
+        QVERIFY(f.page().loadData());
+        f.row(1, "Speed")->setCheckState(0, Qt::Checked);
+        QCOMPARE(f.ioNames(), QStringList{"Speed"});
+        QVERIFY(f.page().loadData());
+        QCOMPARE(f.ioNames(), QStringList{"Speed"});
+        QTRY_VERIFY_WITH_TIMEOUT(VelmoraTest::logText(m_logDir.path()).contains(QStringLiteral("SPEED")), 5000);
+    }
+
     void narrowingABitFieldRecomputesItsValue()
     {
         PdoFixture f("narrow");
