@@ -5,6 +5,7 @@
 
 #include "log.h"
 
+#include <QHash>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -109,13 +110,19 @@ bool PDOConfigViewer::deleteIoParameter(const QString& name)
 void PDOConfigViewer::sortIoParameter()
 {
     const ParameterList entries = getParametersByChannel();
+    // One name index per pass: a look-up per mapping entry over all
+    // parameters would make ticking many entries quadratic.
+    QHash<QString, std::shared_ptr<Parameter>> byName;
+    for (const auto& entry : entries)
+        if (!byName.contains(entry->name.toUpper()))
+            byName.insert(entry->name.toUpper(), entry);
     QList<std::shared_ptr<Parameter>> ordered;
     QSet<Parameter*> kept;
     for (int type : {int(Receive), int(Send)}) {
         std::map<int, QList<std::shared_ptr<Parameter>>> byPdo;
         for (const auto& mapping : getParametersByType(mappingSet(type))) {
             const QString name = getParameterValue(mapping, QStringLiteral("ChannelName"));
-            const auto entry = getIoParameter(name);
+            const auto entry = byName.value(name.toUpper());
             if (!entry || kept.contains(entry.get()))
                 continue;
             kept.insert(entry.get());
