@@ -90,6 +90,25 @@
     </message>
 </context>
 <context>
+    <name>CANopenStationPage</name>
+    <message>
+        <source>Communication cycle</source>
+        <translation>Communication cycle</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Baud rate</translation>
+    </message>
+    <message>
+        <source>Slave station number</source>
+        <translation>Slave station number</translation>
+    </message>
+    <message>
+        <source>Protocol selection</source>
+        <translation>Protocol selection</translation>
+    </message>
+</context>
+<context>
     <name>ConfigToolMainWindow</name>
     <message>
         <source>Device description tool...</source>
@@ -5114,6 +5133,89 @@ from online device</translation>
     <message>
         <source>Simulator</source>
         <translation>Simulator</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::PDOConfigViewer</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Master index</source>
+        <translation>Master index</translation>
+    </message>
+    <message>
+        <source>Sub index</source>
+        <translation>Sub index</translation>
+    </message>
+    <message>
+        <source>Trigger type</source>
+        <translation>Trigger type</translation>
+    </message>
+    <message>
+        <source>Bit length</source>
+        <translation>Bit length</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Data type</translation>
+    </message>
+    <message>
+        <source>COB-ID</source>
+        <translation>COB-ID</translation>
+    </message>
+    <message>
+        <source>Send PDO</source>
+        <translation>Send PDO</translation>
+    </message>
+    <message>
+        <source>Receive PDO</source>
+        <translation>Receive PDO</translation>
+    </message>
+    <message>
+        <source>Add PDO</source>
+        <translation>Add PDO</translation>
+    </message>
+    <message>
+        <source>Add mapping</source>
+        <translation>Add mapping</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>The %1 of %2 is %3 bytes long; one configuration write holds at most %4 bytes.</source>
+        <translation>The %1 of %2 is %3 bytes long; one configuration write holds at most %4 bytes.</translation>
+    </message>
+    <message>
+        <source>%1 has no parameter &quot;PDOConfigStruct&quot;; the PDO configuration cannot be downloaded.</source>
+        <translation>%1 has no parameter "PDOConfigStruct"; the PDO configuration cannot be downloaded.</translation>
+    </message>
+    <message>
+        <source>PDO %1 of %2 has no mapping object index in the device description.</source>
+        <translation>PDO %1 of %2 has no mapping object index in the device description.</translation>
+    </message>
+    <message>
+        <source>PDO configuration block</source>
+        <translation>PDO configuration block</translation>
+    </message>
+    <message>
+        <source>The receive PDO trigger block of %1 is %2 bytes long; one configuration write holds at most %3 bytes.</source>
+        <translation>The receive PDO trigger block of %1 is %2 bytes long; one configuration write holds at most %3 bytes.</translation>
+    </message>
+    <message>
+        <source>receive PDO trigger block</source>
+        <translation>receive PDO trigger block</translation>
     </message>
 </context>
 <context>

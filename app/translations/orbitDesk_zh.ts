@@ -90,6 +90,25 @@
     </message>
 </context>
 <context>
+    <name>CANopenStationPage</name>
+    <message>
+        <source>Communication cycle</source>
+        <translation>通信周期</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>波特率</translation>
+    </message>
+    <message>
+        <source>Slave station number</source>
+        <translation>从站站号</translation>
+    </message>
+    <message>
+        <source>Protocol selection</source>
+        <translation>协议选择</translation>
+    </message>
+</context>
+<context>
     <name>ConfigToolMainWindow</name>
     <message>
         <source>Device description tool...</source>
@@ -5114,6 +5133,89 @@ from online device</source>
     <message>
         <source>Simulator</source>
         <translation>仿真</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::PDOConfigViewer</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Master index</source>
+        <translation>主索引</translation>
+    </message>
+    <message>
+        <source>Sub index</source>
+        <translation>子索引</translation>
+    </message>
+    <message>
+        <source>Trigger type</source>
+        <translation>触发类型</translation>
+    </message>
+    <message>
+        <source>Bit length</source>
+        <translation>位长度</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>数据类型</translation>
+    </message>
+    <message>
+        <source>COB-ID</source>
+        <translation>COB-ID</translation>
+    </message>
+    <message>
+        <source>Send PDO</source>
+        <translation>发送 PDO</translation>
+    </message>
+    <message>
+        <source>Receive PDO</source>
+        <translation>接收 PDO</translation>
+    </message>
+    <message>
+        <source>Add PDO</source>
+        <translation>添加 PDO</translation>
+    </message>
+    <message>
+        <source>Add mapping</source>
+        <translation>添加映射</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>The %1 of %2 is %3 bytes long; one configuration write holds at most %4 bytes.</source>
+        <translation>%2 的%1长 %3 字节；一次组态写入最多 %4 字节。</translation>
+    </message>
+    <message>
+        <source>%1 has no parameter &quot;PDOConfigStruct&quot;; the PDO configuration cannot be downloaded.</source>
+        <translation>%1 没有参数“PDOConfigStruct”，无法下载 PDO 配置。</translation>
+    </message>
+    <message>
+        <source>PDO %1 of %2 has no mapping object index in the device description.</source>
+        <translation>%2 的 PDO %1 在设备描述中没有映射对象索引。</translation>
+    </message>
+    <message>
+        <source>PDO configuration block</source>
+        <translation>PDO 配置块</translation>
+    </message>
+    <message>
+        <source>The receive PDO trigger block of %1 is %2 bytes long; one configuration write holds at most %3 bytes.</source>
+        <translation>%1 的接收 PDO 触发块长 %2 字节；一次组态写入最多 %3 字节。</translation>
+    </message>
+    <message>
+        <source>receive PDO trigger block</source>
+        <translation>接收 PDO 触发块</translation>
     </message>
 </context>
 <context>

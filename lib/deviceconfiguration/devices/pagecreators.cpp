@@ -9,6 +9,8 @@
 #include "modbusmasterstationconfigviewer.h"
 #include "modbusslavestationconfigviewer.h"
 #include "modbustcpstationpages.h"
+#include "canopenstationpages.h"
+#include "pdoconfigviewer.h"
 #include "placeholderpages.h"
 
 #include <QObject>

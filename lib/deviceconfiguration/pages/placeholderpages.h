@@ -74,11 +74,7 @@ VELMORA_PLACEHOLDER_PAGE(EtherCatSlaveStationOnlineMonitorViewer)
 VELMORA_PLACEHOLDER_PAGE(EtherCatSlaveStationSlotConfigViewer)
 VELMORA_PLACEHOLDER_PAGE(FunctionCodeViewer)
 // CANopen.
-VELMORA_PLACEHOLDER_PAGE(CANopenMasterStationConfigViewer)
 VELMORA_PLACEHOLDER_PAGE(CanopenDataDictionaryConfigViewer)
-VELMORA_PLACEHOLDER_PAGE(CANopenSlaveStationConfigViewer)
-VELMORA_PLACEHOLDER_PAGE(PDOConfigViewer)
-VELMORA_PLACEHOLDER_PAGE(CANopenLocalSlaveStationConfigViewer)
 
 #undef VELMORA_PLACEHOLDER_PAGE
 
