@@ -10,8 +10,6 @@ namespace {
 constexpr uint8_t kReadCommand = 0x65;
 constexpr uint8_t kReadService = 0x30;
 constexpr int kRequestSize = 9;
-constexpr uint8_t kStatusOk = 1;
-constexpr uint8_t kStatusFailed = 3;
 
 uint32_t le32At(const QByteArray& d, int o)
 {
@@ -67,13 +65,12 @@ SimRecorderModel::SimRecorderModel(SimDevice& device, SimStationRegisters& regis
         }
         return std::nullopt;
     });
-    device.setUdapHandler(kReadCommand, kReadService, [weak](const UdapFrame& request, Transport) {
-        UdapReply reply;
+    device.setModbusHandler(kReadCommand, [weak](const ModbusFrame& request) {
+        ModbusReply reply;
+        reply.function = kReadCommand;
         const auto held = weak.lock();
-        if (!held || request.payload.size() < kRequestSize) {
-            reply.status = kStatusFailed;
-            return reply;
-        }
+        if (!held || request.data.size() < kRequestSize || uint8_t(request.data.at(0)) != kReadService)
+            return SimStationRegisters::exceptionReply(kReadCommand, 3);
         std::function<void(int)> hook;
         int chunk = 0;
         {
@@ -84,18 +81,15 @@ SimRecorderModel::SimRecorderModel(SimDevice& device, SimStationRegisters& regis
         if (hook)
             hook(chunk);
         QMutexLocker locker(&held->mutex);
-        if (chunk == held->failChunk) {
-            reply.status = kStatusFailed;
-            return reply;
-        }
-        const int offset = int(le32At(request.payload, 1));
-        int length = int(le32At(request.payload, 5));
+        if (chunk == held->failChunk)
+            return SimStationRegisters::exceptionReply(kReadCommand, 4);
+        const int offset = int(le32At(request.data, 1));
+        int length = int(le32At(request.data, 5));
         if (chunk == held->shortChunk)
             --length;
         QByteArray data = held->recording.mid(offset, length);
         data.append(QByteArray(length - data.size(), '\0'));
-        reply.status = kStatusOk;
-        reply.payload = request.payload.left(kRequestSize) + data;
+        reply.data = request.data.left(kRequestSize) + data;
         return reply;
     });
 }

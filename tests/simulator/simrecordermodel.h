@@ -3,7 +3,7 @@
 
 // A servo drive's recorder: the frequency scan and trigger scope switches
 // and states as registers, and the finished recording read back in chunks
-// with command 0x65 service '0' (payload: '0', byte offset LE32, length
+// with Modbus function 0x65 (data: '0', byte offset LE32, length
 // LE32; reply: the 9 request bytes, then the data).
 //
 // Writing 1 to the trigger enable register arms the recorder; every read of

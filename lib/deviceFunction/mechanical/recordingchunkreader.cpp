@@ -18,7 +18,7 @@ void appendLe32(QByteArray& out, quint32 value)
 
 QByteArray RecordingChunkReader::chunkRequest(int offset, int length)
 {
-    QByteArray payload(1, '0');
+    QByteArray payload(1, char(kService));
     appendLe32(payload, quint32(offset));
     appendLe32(payload, quint32(length));
     return payload;

@@ -33,6 +33,7 @@ public:
     // Size of the header that precedes the data in every reply payload.
     static constexpr int kReplyHeader = 9;
     static constexpr uint8_t kCommand = 0x65;
+    static constexpr uint8_t kService = 0x30;   // '0': read recorded data
 
     // The request payload of one chunk.
     static QByteArray chunkRequest(int offset, int length);

@@ -72,7 +72,7 @@ struct Bench {
     {
         QList<RequestRecord> out;
         for (const auto& r : sim.device().requestLog())
-            if (!r.modbus && r.command == 0x65)
+            if (r.modbus && r.command == 0x65)
                 out.append(r);
         return out;
     }
