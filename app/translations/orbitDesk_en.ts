@@ -2942,6 +2942,25 @@
     </message>
 </context>
 <context>
+    <name>ZELStudio::BaseMechanicalCharacteristicsAnalysisView</name>
+    <message>
+        <source>Failed to obtain servo operation status</source>
+        <translation>Failed to obtain servo operation status</translation>
+    </message>
+    <message>
+        <source>Already in servo running state</source>
+        <translation>Already in servo running state</translation>
+    </message>
+    <message>
+        <source>Sampling data error</source>
+        <translation>Sampling data error</translation>
+    </message>
+    <message>
+        <source>Only the first %1 of %2 samples were analysed</source>
+        <translation>Only the first %1 of %2 samples were analysed</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::BaseParameterTableView</name>
     <message>
         <source>Warning</source>

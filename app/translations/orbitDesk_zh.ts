@@ -2942,6 +2942,25 @@
     </message>
 </context>
 <context>
+    <name>ZELStudio::BaseMechanicalCharacteristicsAnalysisView</name>
+    <message>
+        <source>Failed to obtain servo operation status</source>
+        <translation>获取伺服运行状态失败</translation>
+    </message>
+    <message>
+        <source>Already in servo running state</source>
+        <translation>伺服已处于运行状态</translation>
+    </message>
+    <message>
+        <source>Sampling data error</source>
+        <translation>采样数据错误</translation>
+    </message>
+    <message>
+        <source>Only the first %1 of %2 samples were analysed</source>
+        <translation>仅分析了 %2 个采样中的前 %1 个</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::BaseParameterTableView</name>
     <message>
         <source>Warning</source>
