@@ -1,6 +1,7 @@
 #include "basemechanicalcharacteristicsanalysisview.h"
 
 #include "bodecalc.h"
+#include "frequencyresponsefile.h"
 #include "funccommmanage.h"
 #include "recordingchunkreader.h"
 #include "toastTipWidget.h"
@@ -167,6 +168,30 @@ bool BaseMechanicalCharacteristicsAnalysisView::calcBodeGraphData(QVector<double
     BodeCalc_Process(reference.constData(), response.constData(), count, smoothLevel, samplingFrequency,
                      frequency.data(), magnitude.data(), phase.data(), &written);
     return true;
+}
+
+bool BaseMechanicalCharacteristicsAnalysisView::writeData2CsvFile(const QString& fileName,
+                                                                  const QList<QVector<QString>>& rows)
+{
+    return FrequencyResponseFile::writeCsv(fileName, rows);
+}
+
+bool BaseMechanicalCharacteristicsAnalysisView::writeData2ExcelFile(const QString& fileName,
+                                                                    const QList<QVector<QString>>& rows)
+{
+    return FrequencyResponseFile::writeXlsx(fileName, rows);
+}
+
+bool BaseMechanicalCharacteristicsAnalysisView::readDataFromCsvFile(const QString& fileName, QVector<double>& x,
+                                                                    QList<QVector<double>>& y)
+{
+    return FrequencyResponseFile::readCsv(fileName, x, y, m_iSamplingFrequency);
+}
+
+bool BaseMechanicalCharacteristicsAnalysisView::readDataFromExcelFile(const QString& fileName, QVector<double>& x,
+                                                                      QList<QVector<double>>& y)
+{
+    return FrequencyResponseFile::readXlsx(fileName, x, y, m_iSamplingFrequency);
 }
 
 void BaseMechanicalCharacteristicsAnalysisView::showTimerMessageTipsSlot(bool success, const QString& info)

@@ -55,6 +55,13 @@ public:
                            int smoothLevel, QVector<double>& frequency, QVector<double>& magnitude,
                            QVector<double>& phase);
 
+    // ---- result files (see FrequencyResponseFile); the readers set the
+    // sampling frequency of the data on show ----
+    static bool writeData2CsvFile(const QString& fileName, const QList<QVector<QString>>& rows);
+    static bool writeData2ExcelFile(const QString& fileName, const QList<QVector<QString>>& rows);
+    bool readDataFromCsvFile(const QString& fileName, QVector<double>& x, QList<QVector<double>>& y);
+    bool readDataFromExcelFile(const QString& fileName, QVector<double>& x, QList<QVector<double>>& y);
+
     void requestStop(bool stop) { m_bStopFlag = stop; }
     bool isStopRequested() const { return m_bStopFlag; }
     int samplingFrequency() const { return m_iSamplingFrequency; }
