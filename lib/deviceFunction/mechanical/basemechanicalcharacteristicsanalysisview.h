@@ -36,6 +36,12 @@ public:
                                               QWidget* parent = nullptr);
     ~BaseMechanicalCharacteristicsAnalysisView() override;
 
+    // The page of a mechanical analysis connector, a child of parent; null
+    // when the connector is another function or its version has no page.
+    static BaseMechanicalCharacteristicsAnalysisView* getMechanicalCharacteristicsAnalysisFunctionView(
+        const QString& deviceName, std::shared_ptr<HardwareConfiguration> hardware,
+        std::shared_ptr<Connector> connector, QWidget* parent);
+
     // ---- drive operations ----
     bool isCanScanFrequency();
     bool startScan();
