@@ -226,6 +226,9 @@ protected:
     // The member's registers as one big-endian number, or -1.
     qint64 readFunctionRegisters(const QString& member, int count);
     bool writeFunctionRegister(const QString& member, int state);
+    // Sends the member's command mnemonic as one text line; false, with no
+    // traffic, when the member has none.
+    bool sendFunctionCommand(const QString& member, QString& mnemonic, QByteArray& reply);
 
 private:
     void insertFilteredItems(std::shared_ptr<Parameter> parameter, const QSet<QString>* identifiers, bool clear);

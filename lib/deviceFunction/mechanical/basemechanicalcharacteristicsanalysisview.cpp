@@ -84,13 +84,9 @@ bool BaseMechanicalCharacteristicsAnalysisView::stopTriggerScan()
 {
     if (!isTextDrive())
         return writeFunctionRegister(QLatin1String(kTriggerEnable), kTriggerStop);
-    const QString mnemonic = functionMember(QStringLiteral("Recoff")).modbusAddress.trimmed();
-    if (mnemonic.isEmpty() || !m_funcCommManage)
-        return false;
-    const QString command = mnemonic + QStringLiteral("\r\n");
-    qDebug() << command;
+    QString mnemonic;
     QByteArray reply;
-    if (!m_funcCommManage->sendModbusASCIIData(m_deviceName, command, reply))
+    if (!sendFunctionCommand(QStringLiteral("Recoff"), mnemonic, reply))
         return false;
     // The drive echoes the command followed by its prompt, and nothing else.
     QString echo = QString::fromLatin1(reply);

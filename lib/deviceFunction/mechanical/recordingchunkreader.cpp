@@ -2,26 +2,19 @@
 
 #include "log.h"
 
+#include <QtEndian>
+
 namespace ZELStudio {
 
 using TarselMonitor::DeviceBase;
 
-namespace {
-
-void appendLe32(QByteArray& out, quint32 value)
-{
-    for (int i = 0; i < 4; ++i)
-        out.append(char((value >> (8 * i)) & 0xFF));
-}
-
-} // namespace
-
 QByteArray RecordingChunkReader::chunkRequest(int offset, int length)
 {
-    QByteArray payload(1, char(kService));
-    appendLe32(payload, quint32(offset));
-    appendLe32(payload, quint32(length));
-    return payload;
+    char payload[9];
+    payload[0] = char(kService);
+    qToLittleEndian<quint32>(quint32(offset), payload + 1);
+    qToLittleEndian<quint32>(quint32(length), payload + 5);
+    return QByteArray(payload, sizeof payload);
 }
 
 int RecordingChunkReader::read(ZELDebugger::GroupUnpackBase& channel, const QString& deviceName,
