@@ -110,6 +110,7 @@ private slots:
     void servoCheck();
     void textDriveStopEcho_data();
     void textDriveStopEcho();
+    void textDriveStateAndServo();
     void bodeSeriesCheck_data();
     void bodeSeriesCheck();
     void dataTypes();
@@ -324,6 +325,28 @@ void TestMechanicalBase::textDriveStopEcho()
     QVERIFY(bench.view->isRX7TLCDevice());
     bench.sim.device().setRawTextCommand("RECOFF", [reply](const QByteArray&) { return reply; });
     QCOMPARE(bench.view->stopTriggerScan(), accepted);
+}
+
+void TestMechanicalBase::textDriveStateAndServo()
+{
+    Bench bench;
+    QVERIFY(bench.open("MA-SERVO-LC", DeviceBase::MODBUS_ASCII));
+    auto polls = std::make_shared<int>(0);
+    bench.sim.device().setTextCommand("recdone", [polls](const QByteArray&) {
+        return QByteArray::number((*polls)++ == 0 ? 0 : 1);
+    });
+    auto servo = std::make_shared<int>(0);
+    bench.sim.device().setTextCommand("SS", [servo](const QByteArray&) { return QByteArray::number(*servo); });
+    QCOMPARE(bench.view->queryOscState(), 0);
+    QCOMPARE(bench.view->queryOscState(), 1);
+
+    // A text drive's scan switches the servo on itself: it must be off.
+    QSignalSpy tips(bench.view.get(), &BaseMechanicalCharacteristicsAnalysisView::showTimerMessageTipsSignal);
+    QVERIFY(bench.view->isCanScanFrequency());
+    *servo = 1;
+    QVERIFY(!bench.view->isCanScanFrequency());
+    QCOMPARE(tips.size(), 1);
+    QCOMPARE(tips.at(0).at(1).toString(), QStringLiteral("Already in servo running state"));
 }
 
 void TestMechanicalBase::bodeSeriesCheck_data()
