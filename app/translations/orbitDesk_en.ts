@@ -185,6 +185,13 @@
     </message>
 </context>
 <context>
+    <name>CustomPlotWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>CustomTreeWidget</name>
     <message>
         <source>Section</source>
@@ -2961,6 +2968,25 @@
     </message>
 </context>
 <context>
+    <name>ZELStudio::BaseMechanicalCharacteristicsAnalysisView</name>
+    <message>
+        <source>Failed to obtain servo operation status</source>
+        <translation>Failed to obtain servo operation status</translation>
+    </message>
+    <message>
+        <source>Already in servo running state</source>
+        <translation>Already in servo running state</translation>
+    </message>
+    <message>
+        <source>Sampling data error</source>
+        <translation>Sampling data error</translation>
+    </message>
+    <message>
+        <source>Only the first %1 of %2 samples were analysed</source>
+        <translation>Only the first %1 of %2 samples were analysed</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::BaseParameterTableView</name>
     <message>
         <source>Warning</source>
@@ -4745,6 +4771,49 @@ from online device</translation>
     <message>
         <source>Auto recovery</source>
         <translation>Auto recovery</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::MechanicalCharacteristicsAnalysisFunctionView</name>
+    <message>
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>Spectrum</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>*.xlsx *.xls *.csv</source>
+        <translation>*.xlsx *.xls *.csv</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>The number of files is less than 1024.</source>
+        <translation>The number of files is less than 1024.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 of %2 samples were analysed</source>
+        <translation>Only the first %1 of %2 samples were analysed</translation>
     </message>
 </context>
 <context>

@@ -185,6 +185,13 @@
     </message>
 </context>
 <context>
+    <name>CustomPlotWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+</context>
+<context>
     <name>CustomTreeWidget</name>
     <message>
         <source>Section</source>
@@ -2961,6 +2968,25 @@
     </message>
 </context>
 <context>
+    <name>ZELStudio::BaseMechanicalCharacteristicsAnalysisView</name>
+    <message>
+        <source>Failed to obtain servo operation status</source>
+        <translation>获取伺服运行状态失败</translation>
+    </message>
+    <message>
+        <source>Already in servo running state</source>
+        <translation>伺服已处于运行状态</translation>
+    </message>
+    <message>
+        <source>Sampling data error</source>
+        <translation>采样数据错误</translation>
+    </message>
+    <message>
+        <source>Only the first %1 of %2 samples were analysed</source>
+        <translation>仅分析了 %2 个采样中的前 %1 个</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::BaseParameterTableView</name>
     <message>
         <source>Warning</source>
@@ -4745,6 +4771,49 @@ from online device</source>
     <message>
         <source>Auto recovery</source>
         <translation>自动恢复</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::MechanicalCharacteristicsAnalysisFunctionView</name>
+    <message>
+        <source>Load</source>
+        <translation>载入</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>频谱</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>相位</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>*.xlsx *.xls *.csv</source>
+        <translation>*.xlsx *.xls *.csv</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The number of files is less than 1024.</source>
+        <translation>数据个数少于1024。</translation>
+    </message>
+    <message>
+        <source>Only the first %1 of %2 samples were analysed</source>
+        <translation>仅分析了 %2 个采样中的前 %1 个</translation>
     </message>
 </context>
 <context>

@@ -218,14 +218,21 @@ protected:
     // and when a page has refreshed what it reads on coming online.
     bool m_refreshPending = false;
 
-private:
     // The "ParameterFunctionStruct" member of the device's description.
     CustomDataDesc functionMember(const QString& member) const;
+    // False, with no traffic, when the member is missing or its address is
+    // not hexadecimal text of at most 16 bits.
     bool functionRegister(const QString& member, uint& address) const;
-    void insertFilteredItems(std::shared_ptr<Parameter> parameter, const QSet<QString>* identifiers, bool clear);
-    bool transferParameters(const QString& section, const QSet<QString>& identifiers, QString& error, bool upload);
+    // The member's registers as one big-endian number, or -1.
     qint64 readFunctionRegisters(const QString& member, int count);
     bool writeFunctionRegister(const QString& member, int state);
+    // Sends the member's command mnemonic as one text line; false, with no
+    // traffic, when the member has none.
+    bool sendFunctionCommand(const QString& member, QString& mnemonic, QByteArray& reply);
+
+private:
+    void insertFilteredItems(std::shared_ptr<Parameter> parameter, const QSet<QString>* identifiers, bool clear);
+    bool transferParameters(const QString& section, const QSet<QString>& identifiers, QString& error, bool upload);
     bool switchJog(const QString& member, bool enable);
     int decimalPointOf(const QString& section, const QString& identifier) const;
 

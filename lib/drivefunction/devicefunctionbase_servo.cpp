@@ -113,18 +113,24 @@ bool DeviceFunctionBase::isReadyToCompleteStateForServo(int& status, QString& er
     }
 }
 
-bool DeviceFunctionBase::setServoEnableState(bool enable)
+bool DeviceFunctionBase::sendFunctionCommand(const QString& member, QString& mnemonic, QByteArray& reply)
 {
-    if (!isRX7TLCDevice())
-        return true;
-    const QString mnemonic =
-        functionMember(enable ? QStringLiteral("ServoEnable") : QStringLiteral("ServoDisable")).modbusAddress.trimmed();
+    mnemonic = functionMember(member).modbusAddress.trimmed();
     if (mnemonic.isEmpty() || !m_funcCommManage)
         return false;
     const QString command = mnemonic + QStringLiteral("\r\n");
     qDebug() << command;
+    return m_funcCommManage->sendModbusASCIIData(m_deviceName, command, reply);
+}
+
+bool DeviceFunctionBase::setServoEnableState(bool enable)
+{
+    if (!isRX7TLCDevice())
+        return true;
+    QString mnemonic;
     QByteArray reply;
-    if (!m_funcCommManage->sendModbusASCIIData(m_deviceName, command, reply))
+    if (!sendFunctionCommand(enable ? QStringLiteral("ServoEnable") : QStringLiteral("ServoDisable"), mnemonic,
+                             reply))
         return false;
     QThread::msleep(kSwitchPauseMs);
     return getServoOnStatus() == (enable ? 1 : 0);

@@ -34,7 +34,14 @@ QString uniqueName(const char* stem)
 
 std::shared_ptr<HardwareConfiguration> addServo(const QString& model, QString& deviceName, quint8 axisIndex)
 {
-    auto description = loadServo(model);
+    return addDescription(QStringLiteral(VELMORA_TEST_DATA_DIR "/devices/Servo/") + model
+                              + QStringLiteral("/1.0/device.xml"),
+                          deviceName, axisIndex);
+}
+
+std::shared_ptr<HardwareConfiguration> addDescription(const QString& path, QString& deviceName, quint8 axisIndex)
+{
+    auto description = loadDescription(path);
     if (!description)
         return nullptr;
     deviceName = uniqueName("servo");

@@ -24,6 +24,9 @@ std::shared_ptr<ZELStudio::HardwareConfiguration> loadDescription(const QString&
 // and makes it the debugger's current device.
 std::shared_ptr<ZELStudio::HardwareConfiguration> addServo(const QString& model, QString& deviceName,
                                                            quint8 axisIndex = 0);
+// The same for any description file.
+std::shared_ptr<ZELStudio::HardwareConfiguration> addDescription(const QString& path, QString& deviceName,
+                                                                 quint8 axisIndex = 0);
 
 QString uniqueName(const char* stem);
 
