@@ -30,7 +30,7 @@ class DownloadBinDlg : public QDialog, public ZELDebugger::GroupUnpackBase
     Q_OBJECT
 public:
     // The toast as shown, kept for whoever looks after the dialog.
-    struct ToastSpec {
+    struct ToastRecord {
         QString text;
         QString icon;
         QColor fill;
@@ -60,7 +60,7 @@ public:
 
     Ui_DownloadBinDlg* form() const { return ui.get(); }
     QString logPlainText() const;
-    const QList<ToastSpec>& toasts() const { return m_toasts; }
+    const QList<ToastRecord>& toasts() const { return m_toasts; }
     quint32 highBaudrate() const { return m_highBaudrate; }
 
     // Upper bound of a user code image: the transfer counts 65535 blocks of
@@ -121,7 +121,7 @@ private:
     void logFailed(int kind);
     void downloadSucceeded();
     void downloadFailed();
-    void showToast(const ToastSpec& toast);
+    void showToast(const ToastRecord& toast);
     void endTransfer();
 
     std::unique_ptr<Ui_DownloadBinDlg> ui;
@@ -140,5 +140,5 @@ private:
     // The device whose backup was asked for and not yet restored: a restore
     // writes back only a backup of the same update, never an older one.
     QString m_backupDevice;
-    QList<ToastSpec> m_toasts;
+    QList<ToastRecord> m_toasts;
 };

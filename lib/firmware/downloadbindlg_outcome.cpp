@@ -194,7 +194,7 @@ void DownloadBinDlg::downloadSucceeded()
                QColor("#E1F3D8"), QColor("#42C546"), 3000});
 }
 
-void DownloadBinDlg::showToast(const ToastSpec& toast)
+void DownloadBinDlg::showToast(const ToastRecord& toast)
 {
     m_toasts.append(toast);
     QPointer<DownloadBinDlg> self(this);

@@ -46,24 +46,24 @@ SDeviceFunctionModuleLayout builtinProtectionLayout(const QStringList& steps)
 }
 
 SDeviceFunctionModuleLayout protectionLayoutFor(const std::shared_ptr<HardwareConfiguration>& description,
-                                                const SProtectionModuleSpec& spec)
+                                                const SProtectionModuleTraits& traits)
 {
     if (!description)
-        return builtinProtectionLayout(spec.builtinSteps);
+        return builtinProtectionLayout(traits.builtinSteps);
     const QString path = DeviceFunctionModuleConfigParser::moduleConfigFilePath(description);
     if (!path.isEmpty()) {
         SDeviceFunctionModuleLayout layout;
-        if (DeviceFunctionModuleConfigParser::parseModuleConfig(path, layout, QLatin1String(spec.moduleKey)))
+        if (DeviceFunctionModuleConfigParser::parseModuleConfig(path, layout, QLatin1String(traits.moduleKey)))
             return layout;
         // The parser gives no reason; the path lets a user find the file.
         if (QFileInfo::exists(path))
             ZELLogger::writeLogInfo(1,
                                     QStringLiteral("moduleLayout.xml not used for module %1, built-in layout applies: %2")
-                                        .arg(QLatin1String(spec.moduleKey), path),
+                                        .arg(QLatin1String(traits.moduleKey), path),
                                     false);
     }
     // Every version has the same built-in layout.
-    return builtinProtectionLayout(spec.builtinSteps);
+    return builtinProtectionLayout(traits.builtinSteps);
 }
 
 std::shared_ptr<HardwareConfiguration> protectionModuleDescription(const QString& deviceName, const QString& type,
@@ -81,10 +81,10 @@ std::shared_ptr<HardwareConfiguration> protectionModuleDescription(const QString
 
 ProtectionModuleFunctionView::ProtectionModuleFunctionView(const QString& deviceName,
                                                            std::shared_ptr<HardwareConfiguration> hw,
-                                                           const SProtectionModuleSpec& spec, QWidget* parent)
+                                                           const SProtectionModuleTraits& traits, QWidget* parent)
     : DeviceFunctionBaseView(deviceName, hw, parent)
     , m_container(nullptr)
-    , m_spec(spec)
+    , m_traits(traits)
 {
 }
 
@@ -98,9 +98,9 @@ QString ProtectionModuleFunctionView::failureText()
 void ProtectionModuleFunctionView::setupModule(const SDeviceFunctionModuleLayout& layout)
 {
     if (objectName().isEmpty())
-        setObjectName(QLatin1String(m_spec.objectName));
+        setObjectName(QLatin1String(m_traits.objectName));
     resize(640, 480);
-    setWindowTitle(QCoreApplication::translate(m_spec.objectName, m_spec.windowTitle));
+    setWindowTitle(QCoreApplication::translate(m_traits.objectName, m_traits.windowTitle));
     m_layout = new QVBoxLayout(this);
     m_layout->setObjectName(QStringLiteral("verticalLayout"));
     m_layout->setSpacing(0);
@@ -123,7 +123,7 @@ bool ProtectionModuleFunctionView::initStepContainer(QWidget* host, const SDevic
     if (host)
         host->hide();
     showContentError(failureText());
-    ZELLogger::writeLogInfo(2, QString::fromLatin1(m_spec.failureLog).arg(DeviceName()), false);
+    ZELLogger::writeLogInfo(2, QString::fromLatin1(m_traits.failureLog).arg(DeviceName()), false);
     return false;
 }
 

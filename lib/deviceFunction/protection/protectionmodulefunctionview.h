@@ -22,7 +22,7 @@ namespace ZELStudio {
 class BaseDeviceFunctionStepPageView;
 
 // The texts and steps that tell one protection module from the others.
-struct SProtectionModuleSpec {
+struct SProtectionModuleTraits {
     const char* moduleKey;     // the "module" attribute of moduleLayout.xml
     const char* objectName;    // the view's object name and its title's translation context
     const char* windowTitle;   // untranslated; translated in the objectName context
@@ -40,7 +40,7 @@ SDeviceFunctionModuleLayout builtinProtectionLayout(const QStringList& steps);
 // The device folder's layout file when it names this module and yields a
 // registered step, else the built-in layout.
 SDeviceFunctionModuleLayout protectionLayoutFor(const std::shared_ptr<HardwareConfiguration>& description,
-                                                const SProtectionModuleSpec& spec);
+                                                const SProtectionModuleTraits& traits);
 
 // The description a module view is built on: the catalogue must know the
 // device type, id and version (only version 0 has a view); the view then
@@ -55,7 +55,7 @@ class ProtectionModuleFunctionView : public DeviceFunctionBaseView
     Q_OBJECT
 public:
     ProtectionModuleFunctionView(const QString& deviceName, std::shared_ptr<HardwareConfiguration> hw,
-                                 const SProtectionModuleSpec& spec, QWidget* parent = nullptr);
+                                 const SProtectionModuleTraits& traits, QWidget* parent = nullptr);
     ~ProtectionModuleFunctionView() override;
 
     void loadData() override;
@@ -70,7 +70,7 @@ public:
 
     DeviceFunctionStepContainer* stepContainer() { return &m_container; }
     QWidget* pageHost() const { return m_pageHost; }
-    const SProtectionModuleSpec& moduleSpec() const { return m_spec; }
+    const SProtectionModuleTraits& moduleTraits() const { return m_traits; }
 
     static QString failureText();
 
@@ -87,7 +87,7 @@ private:
     void enterShownPage();
 
     DeviceFunctionStepContainer m_container;
-    SProtectionModuleSpec m_spec;
+    SProtectionModuleTraits m_traits;
     QVBoxLayout* m_layout = nullptr;
     QWidget* m_pageHost = nullptr;
     bool m_transferring = false;

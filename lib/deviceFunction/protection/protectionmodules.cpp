@@ -6,38 +6,38 @@
 
 namespace ZELStudio {
 
-const SProtectionModuleSpec& limitValueModuleSpec()
+const SProtectionModuleTraits& limitValueModuleTraits()
 {
-    static const SProtectionModuleSpec spec{
+    static const SProtectionModuleTraits traits{
         "limitvalue", "LimitValueFunctionView", QT_TRANSLATE_NOOP("LimitValueFunctionView", "Limit Value"),
         "BaseLimitValueFunctionView initStepContainer failed, device=%1",
         {QStringLiteral("limitvalue.position"), QStringLiteral("limitvalue.velocity"),
          QStringLiteral("limitvalue.current"), QStringLiteral("limitvalue.runaway")}};
-    return spec;
+    return traits;
 }
 
-const SProtectionModuleSpec& currentFoldbackModuleSpec()
+const SProtectionModuleTraits& currentFoldbackModuleTraits()
 {
-    static const SProtectionModuleSpec spec{
+    static const SProtectionModuleTraits traits{
         "currentfoldback", "CurrentFoldbackFunctionView",
         QT_TRANSLATE_NOOP("CurrentFoldbackFunctionView", "Current Foldback"),
         "BaseCurrentFoldbackFunctionView initStepContainer failed, device=%1",
         {QStringLiteral("currentfoldback.drive"), QStringLiteral("currentfoldback.motor")}};
-    return spec;
+    return traits;
 }
 
-const SProtectionModuleSpec& powerStageModuleSpec()
+const SProtectionModuleTraits& powerStageModuleTraits()
 {
-    static const SProtectionModuleSpec spec{
+    static const SProtectionModuleTraits traits{
         "powerstage", "PowerStageFunctionView", QT_TRANSLATE_NOOP("PowerStageFunctionView", "Power Stage"),
         "BasePowerStageFunctionView initStepContainer failed, device=%1",
         {QStringLiteral("powerstage.maincircuit"), QStringLiteral("powerstage.phaseloss")}};
-    return spec;
+    return traits;
 }
 
-#define VELMORA_PROTECTION_MODULE_IMPL(Base, View, Factory, create, version, build, spec)                          \
+#define VELMORA_PROTECTION_MODULE_IMPL(Base, View, Factory, create, version, build, traits)                          \
     Base::Base(const QString& deviceName, std::shared_ptr<HardwareConfiguration> hw, QWidget* parent)               \
-        : ProtectionModuleFunctionView(deviceName, hw, spec(), parent)                                              \
+        : ProtectionModuleFunctionView(deviceName, hw, traits(), parent)                                              \
     {                                                                                                               \
     }                                                                                                               \
     View::View(const QString& deviceName, std::shared_ptr<HardwareConfiguration> hw, QWidget* parent)               \
@@ -56,22 +56,22 @@ const SProtectionModuleSpec& powerStageModuleSpec()
     }                                                                                                               \
     SDeviceFunctionModuleLayout build(int)                                                                          \
     {                                                                                                               \
-        return builtinProtectionLayout(spec().builtinSteps);                                                        \
+        return builtinProtectionLayout(traits().builtinSteps);                                                        \
     }                                                                                                               \
     SDeviceFunctionModuleLayout build(std::shared_ptr<HardwareConfiguration> hardwareConfiguration)                \
     {                                                                                                               \
-        return protectionLayoutFor(hardwareConfiguration, spec());                                                  \
+        return protectionLayoutFor(hardwareConfiguration, traits());                                                  \
     }
 
 VELMORA_PROTECTION_MODULE_IMPL(BaseLimitValueFunctionView, LimitValueFunctionView, LimitValueFunctionFactory,
                                createLimitValueFunctionView, getLimitValueVersion, buildLimitValueModuleLayout,
-                               limitValueModuleSpec)
+                               limitValueModuleTraits)
 VELMORA_PROTECTION_MODULE_IMPL(BaseCurrentFoldbackFunctionView, CurrentFoldbackFunctionView,
                                CurrentFoldbackFunctionFactory, createCurrentFoldbackFunctionView,
-                               getCurrentFoldbackVersion, buildCurrentFoldbackModuleLayout, currentFoldbackModuleSpec)
+                               getCurrentFoldbackVersion, buildCurrentFoldbackModuleLayout, currentFoldbackModuleTraits)
 VELMORA_PROTECTION_MODULE_IMPL(BasePowerStageFunctionView, PowerStageFunctionView, PowerStageFunctionFactory,
                                createPowerStageFunctionView, getPowerStageVersion, buildPowerStageModuleLayout,
-                               powerStageModuleSpec)
+                               powerStageModuleTraits)
 #undef VELMORA_PROTECTION_MODULE_IMPL
 
 void BaseLimitValueFunctionView::setDeviceName(const QString& name)

@@ -3,15 +3,15 @@
 // The three protection functions: limit values (60026), current foldback
 // (60028) and power stage (60029). Each is a base view, a view class the
 // factory makes, a version function and two layout builders; they differ
-// only in the texts and steps of their module spec.
+// only in the texts and steps of their module traits.
 
 #include "protectionmodulefunctionview.h"
 
 namespace ZELStudio {
 
-const SProtectionModuleSpec& limitValueModuleSpec();
-const SProtectionModuleSpec& currentFoldbackModuleSpec();
-const SProtectionModuleSpec& powerStageModuleSpec();
+const SProtectionModuleTraits& limitValueModuleTraits();
+const SProtectionModuleTraits& currentFoldbackModuleTraits();
+const SProtectionModuleTraits& powerStageModuleTraits();
 
 class BaseLimitValueFunctionView : public ProtectionModuleFunctionView
 {

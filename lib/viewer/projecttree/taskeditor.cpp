@@ -303,19 +303,19 @@ void TaskEditor::buildForm()
 
     QWidget* buttons = row(frame, QStringLiteral("widget_3"), layout);
     buttons->setMaximumWidth(600);
-    const std::pair<QPushButton**, std::pair<const char*, QString>> specs[] = {
+    const std::pair<QPushButton**, std::pair<const char*, QString>> buttonRows[] = {
         {&m_add, {"pushButton_add", tr("Add call")}},
         {&m_del, {"pushButton_del", tr("Remove call")}},
         {&m_change, {"pushButton_change", tr("Change call")}},
         {&m_up, {"pushButton_up", tr("Move up")}},
         {&m_down, {"pushButton_down", tr("Move down")}},
     };
-    for (const auto& spec : specs) {
-        *spec.first = named<QPushButton>(buttons, spec.second.first);
-        (*spec.first)->setText(spec.second.second);
-        (*spec.first)->setMinimumSize(80, 30);
-        (*spec.first)->setMaximumWidth(80);
-        layout->addWidget(*spec.first);
+    for (const auto& row : buttonRows) {
+        *row.first = named<QPushButton>(buttons, row.second.first);
+        (*row.first)->setText(row.second.second);
+        (*row.first)->setMinimumSize(80, 30);
+        (*row.first)->setMaximumWidth(80);
+        layout->addWidget(*row.first);
     }
     layout->addStretch();
     column->addWidget(buttons);

@@ -48,11 +48,11 @@ class TestProjectTreeDragDrop : public QObject
         folder->name = QStringLiteral("F");
         folder->folderType = PouFolder;
         std::vector<std::shared_ptr<Pou>> pous;
-        for (const auto& spec : {qMakePair(QStringLiteral("Zeta"), ProgramPou),
+        for (const auto& entry : {qMakePair(QStringLiteral("Zeta"), ProgramPou),
                                  qMakePair(QStringLiteral("Alpha"), ProgramPou),
                                  qMakePair(QStringLiteral("FbX"), FunctionBlockPou)}) {
-            pous.push_back(TreeFixture::pou(spec.first, spec.second, StLanguage));
-            folder->contents[spec.first] = true;
+            pous.push_back(TreeFixture::pou(entry.first, entry.second, StLanguage));
+            folder->contents[entry.first] = true;
         }
         QVERIFY(store()->addFolderPou(QStringLiteral("PLC1"), folder, {}, pous));
         m_tree.reset(new ZELProjectTreeViewer);
