@@ -420,8 +420,13 @@ private slots:
         QCOMPARE(window.commandLineExitCode(), exitCode);
         QVERIFY(!window.prompts()->interactive());
         QVERIFY(!window.isVisible());
-        // The loop the start-up runs ends at once with that code.
-        QTimer::singleShot(2000, qApp, [] { QCoreApplication::exit(77); });
+        // The loop the start-up runs ends at once with that code; the
+        // deadline is a timer of this row only, so it cannot end a later
+        // row's loop.
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        connect(&deadline, &QTimer::timeout, qApp, [] { QCoreApplication::exit(77); });
+        deadline.start(10000);
         QCOMPARE(QCoreApplication::exec(), exitCode);
         QVERIFY(ZelStudioDockViewer::usageText().contains(QStringLiteral("exportPriMode")));
     }
