@@ -642,7 +642,6 @@ void TestDbgDispatch::syncRemovedFromQueueFailsAtOnce()
         result = error;
     });
     QTRY_VERIFY(caller.isSyncWaiting());
-    QTest::qWait(20);
     QVERIFY(caller.clearAllCommandByCaller(device));
     QTRY_VERIFY_WITH_TIMEOUT(result != -1, 5000);
     worker.join();
