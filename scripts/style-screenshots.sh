@@ -32,4 +32,10 @@ for style in 0 1 2; do
         VELMORA_SHOT="$out/style-$style.png" ASAN_OPTIONS=detect_leaks=0 \
         xvfb-run -a -s "-screen 0 1600x1000x24" "$shots"
     echo "$out/style-$style.png"
+    # The same style with a new project open and its first row selected.
+    rm -rf "$home/project"
+    ip netns exec "$ns" env HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" \
+        VELMORA_SHOT="$out/style-$style-project.png" VELMORA_SHOT_PROJECT="$home/project" ASAN_OPTIONS=detect_leaks=0 \
+        xvfb-run -a -s "-screen 0 1600x1000x24" "$shots"
+    echo "$out/style-$style-project.png"
 done

@@ -1,5 +1,7 @@
 #include "builtinstructmanager.h"
 
+#include <QFileInfo>
+
 #include "apppaths.h"
 #include "libraryjson.h"
 #include "variablelists.h"
@@ -97,8 +99,13 @@ void BuiltInStructManager::setBuiltInStruct()
 
 void BuiltInStructManager::setExternalStruct()
 {
-    if (!readLibFromFile(AppPaths::findDataFile(externalFileName())))
-        qDebug() << "parse externImportDataType failed";
+    // The imported data types are optional: without the file there are
+    // none, which is not worth a line at every start.
+    const QString path = AppPaths::findDataFile(externalFileName());
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return;
+    if (!readLibFromFile(path))
+        qWarning() << "parse externImportDataType failed:" << path;
 }
 
 void BuiltInStructManager::init()

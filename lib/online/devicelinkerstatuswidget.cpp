@@ -112,8 +112,14 @@ QString DeviceLinkerStatusWidget::getDeviceConnInfoString(const QString& deviceN
 void DeviceLinkerStatusWidget::setCurrentDeviceLinkerText()
 {
     m_device = currentDevice();
-    if (m_device.isEmpty())
+    if (m_device.isEmpty()) {
+        // No device is chosen for debugging yet: a coloured status without
+        // a device or text would be a bare red strip in the status bar.
+        m_labelDevice->clear();
+        m_labelStatus->clear();
+        m_labelStatus->setAutoFillBackground(false);
         return;
+    }
     m_labelDevice->setText(QStringLiteral("[") + m_device + QStringLiteral("]"));
     const QString link = getDeviceConnInfoString(m_device);
     if (!link.isEmpty()) {

@@ -62,6 +62,7 @@ public:
     int lastLinkFlag() const { return m_lastLinkFlag; }
     QString deviceText() const { return m_labelDevice->text(); }
     QString statusText() const { return m_labelStatus->text(); }
+    bool statusPainted() const { return m_labelStatus->autoFillBackground(); }
     QMessageBox* mismatchBox() const { return m_box; }
 
     void handleData(TarselMonitor::DeviceBase::ErrorType error, qint64 id,

@@ -1,4 +1,7 @@
 #include "zelstudiodockviewer.h"
+
+#include "docking/titlebaricons.h"
+#include "log/worktimer.h"
 #include "wizardprojectdialogs.h"
 
 #include "widgets/menuactionmanager.h"
@@ -64,6 +67,9 @@ ZelStudioDockViewer::ZelStudioDockViewer(QWidget* parent, QString projectPath, Q
     m_centralForm->setObjectName(QStringLiteral("centralwidget"));
     setCentralWidget(m_centralForm);
     menuBar()->setObjectName(QStringLiteral("menubar"));
+    // The commands' timing lines leave out the time spent in questions
+    // and file dialogs over this window.
+    WorkTimer::watchWindow(this);
 
     m_studioManager.setDialogs(std::make_shared<WizardProjectDialogs>());
     // A command-line run is hidden: nothing in it may wait for an answer.
@@ -84,8 +90,12 @@ ZelStudioDockViewer::ZelStudioDockViewer(QWidget* parent, QString projectPath, Q
     ads::CDockManager::setConfigFlag(ads::CDockManager::FocusHighlighting, true);
     ZELDockManager::setAutoHideConfigFlags(ZELDockManager::AutoHideFeatureEnabled
                                            | ZELDockManager::DockAreaHasAutoHideButton);
+    TitleBarIcons::installForCurrentStyle();
     m_dockManager = new ZELDockManager(this);
     ads::CDockManager::setConfigFlag(ads::CDockManager::AllTabsHaveCloseButton, true);
+    // A button the current dock cannot use is left off the title bar: drawn
+    // disabled it is a grey box the user cannot read on the accent colour.
+    ads::CDockManager::setConfigFlag(ads::CDockManager::DockAreaHideDisabledButtons, true);
     connect(m_dockManager, &ads::CDockManager::dockWidgetRemoved, this, &ZelStudioDockViewer::dockWidgetRemovedSlot);
     connect(m_dockManager, &ads::CDockManager::focusedDockWidgetChanged, this,
             &ZelStudioDockViewer::focusedDockWidgetChangedSlot);

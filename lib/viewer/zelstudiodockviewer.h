@@ -129,6 +129,8 @@ public:
     bool isProjectChanged() const { return m_projectChanged; }
     DeviceDescriptionSync& deviceSync() { return m_deviceSync; }
     QMap<QString, std::shared_ptr<HardwareConfiguration>> validDevices() const { return m_validDevices; }
+    // The project commands (their dialogs can be answered in place).
+    ZELStudioManager& studioManager() { return m_studioManager; }
     void setValidDevices(const QMap<QString, std::shared_ptr<HardwareConfiguration>>& devices);
 
     // Frame (frameless move and resize).

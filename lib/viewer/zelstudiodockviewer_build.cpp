@@ -30,7 +30,7 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
-#include <QElapsedTimer>
+#include "log/worktimer.h"
 #include <QSettings>
 #include <QUrl>
 
@@ -48,9 +48,9 @@ bool canRun(ZELDebugger::StateMachine::MachineEvent event)
     return machine() && machine()->canMachineRun(event);
 }
 
-QElapsedTimer& buildTimer()
+WorkTimer& buildTimer()
 {
-    static QElapsedTimer timer;
+    static WorkTimer timer;
     return timer;
 }
 

@@ -33,7 +33,7 @@
 
 #include <QAction>
 #include <QDir>
-#include <QElapsedTimer>
+#include "log/worktimer.h"
 #include <QFileInfo>
 #include <QRegularExpressionValidator>
 #include <QStatusBar>
@@ -87,9 +87,9 @@ void invokeIfPresent(QObject* object, const char* method)
         QMetaObject::invokeMethod(object, method);
 }
 
-QElapsedTimer& sharedTimer()
+WorkTimer& sharedTimer()
 {
-    static QElapsedTimer timer;
+    static WorkTimer timer;
     return timer;
 }
 
@@ -113,7 +113,7 @@ bool ZelStudioDockViewer::showSaveTips()
 
 void ZelStudioDockViewer::newProject()
 {
-    QElapsedTimer timer;
+    WorkTimer timer;
     timer.start();
     if (!showSaveTips())
         return;
@@ -223,7 +223,7 @@ bool ZelStudioDockViewer::runUpgradeDialog(DescriptionChanges& changes)
 
 bool ZelStudioDockViewer::openProject(const QString& path)
 {
-    QElapsedTimer timer;
+    WorkTimer timer;
     timer.start();
     const std::shared_ptr<PLCOPENProject> previous = store()->getProjectNode();
     const QString previousPath = store()->getProjectPath();
@@ -277,7 +277,7 @@ void ZelStudioDockViewer::openRecentProject()
 
 void ZelStudioDockViewer::saveProject()
 {
-    QElapsedTimer timer;
+    WorkTimer timer;
     timer.start();
     setFocus(Qt::OtherFocusReason);
     if (m_studioManager.saveProject()) {

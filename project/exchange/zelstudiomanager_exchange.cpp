@@ -20,7 +20,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
+#include "log/worktimer.h"
 #include <QFileInfo>
 
 namespace ZELStudio {
@@ -137,7 +137,7 @@ bool ZELStudioManager::importPLCOpen(std::shared_ptr<PLCOPENProject>& project)
         return false;
     }
 
-    QElapsedTimer timer;
+    WorkTimer timer;
     timer.start();
     if (!ensureDirectory(target)) {
         fail(QT_TRANSLATE_NOOP("ZELStudioManager", "Project path creation failed"));
@@ -180,7 +180,7 @@ bool ZELStudioManager::exportPLCOpen()
     if (!dialogs.askExportSelection(project))
         return false;
 
-    QElapsedTimer timer;
+    WorkTimer timer;
     timer.start();
     m_exportXmlDirectory = ZELConfig::getConfigData(kOpenProjectPath);
     const QString file = dialogs.askExportFile(exportFileFor(m_exportXmlDirectory, project));

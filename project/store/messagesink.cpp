@@ -88,7 +88,7 @@ void ProjectMessages::setSink(std::shared_ptr<IMessageSink> sink)
 
 void ProjectMessages::critical(const QString& title, const QString& text)
 {
-    ZELLogger::writeLogInfo(2, QStringLiteral("提示信息: ") + text, false);
+    ZELLogger::writeLogInfo(2, QStringLiteral("Message shown: ") + text, false);
     sink()->critical(title, text);
 }
 

@@ -120,7 +120,7 @@ bool ZELParserManager::createProject(const QString& directory, const QString& pr
     ProjectLock newLock;
     QString reason;
     if (!reuseLock && !newLock.acquire(path, &reason)) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("新建工程失败, 无法锁定 %1: %2").arg(path, reason), false);
+        ZELLogger::writeLogInfo(2, QStringLiteral("New project failed, cannot lock %1: %2").arg(path, reason), false);
         return false;
     }
 
@@ -141,7 +141,7 @@ bool ZELParserManager::createProject(const QString& directory, const QString& pr
     m_project = project;
     if (!writeProjectFile(path, &reason)) {
         m_project = previous;
-        ZELLogger::writeLogInfo(2, QStringLiteral("新建工程失败, 无法写入 %1: %2").arg(path, reason), false);
+        ZELLogger::writeLogInfo(2, QStringLiteral("New project failed, cannot write %1: %2").arg(path, reason), false);
         return false;
     }
     if (!reuseLock)
@@ -181,7 +181,7 @@ bool ZELParserManager::openProject(const QString& givenPath)
     QString reason;
     bool heldElsewhere = false;
     if (!reuseLock && !newLock.acquire(path, &reason, &heldElsewhere)) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("工程文件被占用 %1: %2").arg(path, reason), false);
+        ZELLogger::writeLogInfo(2, QStringLiteral("Project file is held by another instance %1: %2").arg(path, reason), false);
         // The user is told why, not only that it failed.
         reportFileFailure(translated(QT_TRANSLATE_NOOP("ZELParserManager", "File open failed")), path,
                           heldElsewhere ? translated(QT_TRANSLATE_NOOP("ZELParserManager",
@@ -203,7 +203,7 @@ bool ZELParserManager::openProject(const QString& givenPath)
     qint32 magic = 0;
     stream >> magic;
     if (stream.status() != QDataStream::Ok || magic != ProjectMagic) {
-        ZELLogger::writeLogInfo(1, QStringLiteral("不是工程文件: %1").arg(path), false);
+        ZELLogger::writeLogInfo(1, QStringLiteral("Not a project file: %1").arg(path), false);
         // Refusing it without a word left the user wondering what happened.
         reportFileFailure(translated(QT_TRANSLATE_NOOP("ZELParserManager", "File open failed")), path,
                           translated(QT_TRANSLATE_NOOP("ZELParserManager", "The file is not a project file.")));
@@ -220,7 +220,7 @@ bool ZELParserManager::openProject(const QString& givenPath)
     auto project = std::make_shared<PLCOPENProject>();
     stream >> *project;
     if (stream.status() != QDataStream::Ok || !stream.atEnd()) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("工程文件已损坏: %1").arg(path), false);
+        ZELLogger::writeLogInfo(2, QStringLiteral("Project file is damaged: %1").arg(path), false);
         reportFileFailure(translated(QT_TRANSLATE_NOOP("ZELParserManager", "The project file is damaged")), path);
         return false;
     }
@@ -258,12 +258,12 @@ bool ZELParserManager::saveProject()
     ProjectLock newLock;
     QString reason;
     if (!reuseLock && !newLock.acquire(m_projectPath, &reason)) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("工程文件被占用 %1: %2").arg(m_projectPath, reason), false);
+        ZELLogger::writeLogInfo(2, QStringLiteral("Project file is held by another instance %1: %2").arg(m_projectPath, reason), false);
         reportFileFailure(translated(QT_TRANSLATE_NOOP("ZELParserManager", "File open failed")), m_projectPath);
         return false;
     }
     if (!writeProjectFile(m_projectPath, &reason)) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("保存工程失败 %1: %2").arg(m_projectPath, reason), false);
+        ZELLogger::writeLogInfo(2, QStringLiteral("Saving the project failed %1: %2").arg(m_projectPath, reason), false);
         reportFileFailure(translated(QT_TRANSLATE_NOOP("ZELParserManager", "File write failed")), m_projectPath);
         return false;
     }
@@ -282,13 +282,13 @@ bool ZELParserManager::saveAsProject(const QString& directory)
     ProjectLock probe;
     QString reason;
     if (!m_lock.holds(path) && !probe.acquire(path, &reason)) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("另存工程失败, 目标被占用 %1: %2").arg(path, reason), false);
+        ZELLogger::writeLogInfo(2, QStringLiteral("Save as failed, the target is held by another instance %1: %2").arg(path, reason), false);
         return false;
     }
     const bool written = writeProjectFile(path, &reason);
     probe.release();
     if (!written) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("另存工程失败 %1: %2").arg(path, reason), false);
+        ZELLogger::writeLogInfo(2, QStringLiteral("Save as failed %1: %2").arg(path, reason), false);
         return false;
     }
     m_projectPath = path;

@@ -101,6 +101,7 @@ private slots:
     void refusedLogoutStillPausesThePolls();
     void logoutAcknowledgementLeavesOnline();
 
+    void noDebugDeviceShowsNoBareStatus();
     void heartbeatBringsTheLinkOnline();
     void errorWhileOnlineLeavesOnline();
     void linkFlagChangeLogsOutOnce_data();
@@ -315,6 +316,30 @@ void TestOnlineLink::heartbeatBringsTheLinkOnline()
     QCOMPARE(online.last().at(0).toBool(), true);
     QCOMPARE(boot->count.load(), 1);
     QVERIFY(!DeviceFunctionBase::getDeviceBootMode());
+    widget.updateHeartState(true);
+}
+
+void TestOnlineLink::noDebugDeviceShowsNoBareStatus()
+{
+    QString chosen;
+    DeviceLinkerStatusWidget widget;
+    widget.setDeviceNameProvider([&chosen] { return chosen; });
+    widget.updateState();
+    QCOMPARE(widget.deviceText(), QString());
+    QCOMPARE(widget.statusText(), QString());
+    QVERIFY(!widget.statusPainted());
+
+    chosen = uniqueName("drive");
+    widget.updateState();
+    QCOMPARE(widget.deviceText(), QStringLiteral("[%1]").arg(chosen));
+    QCOMPARE(widget.statusText(), QStringLiteral("Device not connected"));
+    QVERIFY(widget.statusPainted());
+
+    // The device is given up again (project closed): the texts go with it.
+    chosen.clear();
+    widget.updateState();
+    QCOMPARE(widget.statusText(), QString());
+    QVERIFY(!widget.statusPainted());
     widget.updateHeartState(true);
 }
 

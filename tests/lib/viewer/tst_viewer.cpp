@@ -4,6 +4,7 @@
 
 #include "baseviewer.h"
 #include "commands/projectexchange.h"
+#include "exchange/exchangedialogs.h"
 #include "debugmanager.h"
 #include "extendtypes.h"
 #include "hardwareconfiguration.h"
@@ -16,6 +17,7 @@
 #include "libmanagerviewer.h"
 
 #include "statemachine.h"
+#include "store/messagesink.h"
 #include "store/zelparsermanager.h"
 #include "undo/zelundomanager.h"
 #include "widgetTitleBar.h"
@@ -25,6 +27,10 @@
 #include "base/zelconfig.h"
 #include "paths/apppaths.h"
 
+#include <qtadvanceddocking/DockAreaTitleBar.h>
+#include <QAbstractButton>
+#include "base/haldenuimanager.h"
+#include <cmath>
 #include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,6 +41,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QTreeWidgetItemIterator>
 #include <QtTest>
 
 // An editor view as the POU editors present themselves to the window.
@@ -518,6 +525,73 @@ private slots:
         QSingleton<ZELParserManager>::getInstance()->clearProject();
     }
 
+    // The GUI import opens the imported project with the file's programs
+    // in the tree, as the command-line export of the same project has them.
+    void guiImportShowsTheFilesPrograms()
+    {
+        auto description = std::make_shared<HardwareConfiguration>();
+        description->name = QStringLiteral("PLC-M");
+        description->device.identification.type = QStringLiteral("50001");
+        description->deviceCategory = QStringLiteral("PLC");
+        description->device.info.name = description->name;
+        const QString folder = m_work.filePath(QStringLiteral("importsource"));
+        ZELParserManager* store = QSingleton<ZELParserManager>::getInstance();
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(store->newProject(folder, QStringLiteral("plant"), description, 0));
+        const QStringList pous = store->getPous(QStringLiteral("device"));
+        QVERIFY(!pous.isEmpty());
+        QVERIFY(store->saveProject());
+        const QString path = store->getProjectPath();
+        store->closeOpenedFile();
+        store->clearProject();
+        const QString out = m_work.filePath(QStringLiteral("importxml"));
+        QVERIFY(QDir().mkpath(out));
+        {
+            ZelStudioDockViewer exporter(nullptr, path, QStringLiteral("exportXmlMode"), out);
+            QCOMPARE(exporter.commandLineExitCode(), 0);
+        }
+        store->closeOpenedFile();
+        store->clearProject();
+
+        struct Answers : ExchangeDialogs
+        {
+            QString file;
+            QString target;
+            QString askImportFile(const QString&) override { return file; }
+            QString askImportTarget(const QString&) override { return target; }
+            bool askExportSelection(std::shared_ptr<PLCOPENProject>) override { return false; }
+            QString askExportFile(const QString&) override { return QString(); }
+            QString askOpcUaFile(const QString&) override { return QString(); }
+        };
+        auto answers = std::make_shared<Answers>();
+        answers->file = out + QStringLiteral("/plant.xml");
+        answers->target = m_work.filePath(QStringLiteral("imported/plant"));
+        ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
+        window.setPrompts(std::make_shared<HeadlessShellPrompts>());
+        window.studioManager().setExchangeDialogs(answers);
+        window.setValidDevices({{description->name, description}});
+        struct Recorder : IMessageSink
+        {
+            QStringList shown;
+            void critical(const QString& title, const QString& text) override { shown << title + '|' + text; }
+        };
+        auto recorder = std::make_shared<Recorder>();
+        ProjectMessages::setSink(recorder);
+        window.importPLCOpen();
+        ProjectMessages::setSink(nullptr);
+        QVERIFY2(recorder->shown.isEmpty(), qPrintable(recorder->shown.join(QLatin1Char('\n'))));
+        QCOMPARE(QFileInfo(store->getProjectPath()).absolutePath(), QFileInfo(answers->target).absoluteFilePath());
+        QStringList shown;
+        for (QTreeWidgetItemIterator it(window.projectTree()); *it; ++it)
+            shown << (*it)->text(0);
+        for (const QString& pou : pous)
+            QVERIFY2(shown.filter(QRegularExpression(QStringLiteral("^%1(\\(|$)").arg(QRegularExpression::escape(pou)))).size() == 1,
+                     qPrintable(pou + QStringLiteral(" not in ") + shown.join(QLatin1Char(','))));
+        window.closeProject();
+        store->closeOpenedFile();
+        store->clearProject();
+    }
+
     void exchangeCallsReachTheManager()
     {
         struct Manager
@@ -771,6 +845,54 @@ private slots:
         QVERIFY(editor->mapTo(&window, QPoint(0, 0)).x() >= treeRight);
         QVERIFY(window.statusBar()->mapTo(&window, QPoint(0, 0)).y() >= editor->mapTo(&window, QPoint(0, editor->height())).y());
         window.setPrompts(std::make_shared<HeadlessShellPrompts>());
+        window.closeProject();
+    }
+
+    // The dock title-bar buttons stay readable once a project is open: each
+    // visible one draws its glyph in a colour that stands out from the
+    // title bar (3 : 1, the contrast asked of controls).
+    void dockTitleBarButtonsAreReadable()
+    {
+        const QString path = makeProject(m_work.filePath(QStringLiteral("titlebars")), QStringLiteral("plant"));
+        QVERIFY(!path.isEmpty());
+        ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
+        window.setPrompts(std::make_shared<HeadlessShellPrompts>());
+        window.resize(1200, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.openProject(path));
+        const auto luminance = [](const QColor& c) {
+            const auto channel = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        const QColor bar(HaldenUIManager::instance()->getColorValue(QStringLiteral("QDOCK_WIDGET_TITLE_BKGROUND")));
+        QVERIFY(bar.isValid());
+        int checked = 0;
+        for (auto* titleBar : window.findChildren<ads::CDockAreaTitleBar*>()) {
+            if (!titleBar->isVisible())
+                continue;
+            for (auto* button : titleBar->findChildren<QAbstractButton*>()) {
+                if (!button->isVisible())
+                    continue;
+                const QImage glyph =
+                    button->icon().pixmap(16, button->isEnabled() ? QIcon::Normal : QIcon::Disabled).toImage();
+                QVERIFY2(!glyph.isNull(), qPrintable(button->objectName()));
+                qreal best = 1;
+                for (int y = 0; y < glyph.height(); ++y) {
+                    for (int x = 0; x < glyph.width(); ++x) {
+                        const QColor pixel = glyph.pixelColor(x, y);
+                        if (pixel.alphaF() < 0.9)
+                            continue;
+                        const qreal a = luminance(pixel);
+                        const qreal b = luminance(bar);
+                        best = qMax(best, (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05));
+                    }
+                }
+                QVERIFY2(best >= 3, qPrintable(QStringLiteral("%1: %2 : 1").arg(button->objectName()).arg(best)));
+                ++checked;
+            }
+        }
+        QVERIFY(checked >= 2);
         window.closeProject();
     }
 

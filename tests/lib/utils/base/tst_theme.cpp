@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTreeWidget>
 #include <QWidget>
 #include <QtTest>
 
@@ -196,6 +197,55 @@ private slots:
         QVERIFY(!keysLeftIn(templ).isEmpty());
         const QString sheet = ZELConfig::fillStyleSheet(templ, HaldenUIManager::colorsForStyle(style));
         QCOMPARE(keysLeftIn(sheet), QStringList());
+    }
+
+    // A selected row is one colour across: the indent before a child row
+    // took the platform's highlight (blue) while the row itself was themed.
+    void selectedRowIndentTakesTheRowColour_data()
+    {
+        QTest::addColumn<int>("style");
+        for (int style = 0; style < 3; ++style)
+            QTest::addRow("style %d", style) << style;
+    }
+
+    void selectedRowIndentTakesTheRowColour()
+    {
+        QFETCH(int, style);
+        const QMap<QString, QString> colours = HaldenUIManager::colorsForStyle(style);
+        QTreeWidget tree;
+        tree.setHeaderHidden(true);
+        tree.setStyleSheet(ZELConfig::fillStyleSheet(readResource(QStringLiteral(":/resource/skins/main.qss")), colours));
+        QPalette palette = tree.palette();
+        palette.setColor(QPalette::Highlight, QColor(0, 0, 255));
+        tree.setPalette(palette);
+        auto* top = new QTreeWidgetItem(&tree, {QStringLiteral("device")});
+        auto* child = new QTreeWidgetItem(top, {QStringLiteral("PLC logic")});
+        tree.expandAll();
+        tree.resize(300, 200);
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        tree.setFocus();
+        tree.setCurrentItem(child);
+        const QRect row = tree.visualItemRect(child);
+        QVERIFY(row.left() > 4);
+        const QImage picture = tree.viewport()->grab().toImage();
+        const QColor selected(colours.value(QStringLiteral("QTREE_WIDGET_ITEM_BKGROUND_SELECTED")));
+        const QColor indent = picture.pixelColor(2, row.center().y());
+        QVERIFY2(indent != QColor(0, 0, 255), "the indent shows the platform highlight");
+        QCOMPARE(indent.rgb(), selected.rgb());
+
+        // The parent's expand arrow is still drawn on the themed indent.
+        tree.setCurrentItem(top);
+        const QRect topRow = tree.visualItemRect(top);
+        const QImage parentPicture = tree.viewport()->grab().toImage();
+        int arrowPixels = 0;
+        for (int x = 0; x < topRow.left(); ++x) {
+            for (int y = topRow.top(); y <= topRow.bottom(); ++y) {
+                if (parentPicture.pixelColor(x, y).rgb() != selected.rgb())
+                    ++arrowPixels;
+            }
+        }
+        QVERIFY2(arrowPixels > 4, "the expand arrow vanished from the selected row");
     }
 
     void appliedSheetsCarryColours()
