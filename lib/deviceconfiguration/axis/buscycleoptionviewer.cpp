@@ -102,8 +102,9 @@ void BusCycleOptionViewer::initBusCycleTaskOption()
         const QString link = getParameterValue(AxisValues::axisConfigParameter(), QStringLiteral("AxisLinkDevice"));
         box->setEnabled(link.isEmpty());
         if (!link.isEmpty()) {
-            if (const auto bus = store->getBusProtocol(m_strDeviceName, QStringLiteral("EtherCAT"),
-                                                       QStringLiteral("Master"), QString())) {
+            const auto bus =
+                store->getBusProtocol(m_strDeviceName, QStringLiteral("EtherCAT"), QStringLiteral("Master"), QString());
+            if (bus && bus->hardwareConfiguration) {
                 const QString master =
                     store->getIdentifierValue(bus->hardwareConfiguration, QString(), section, kBusCycleTask);
                 modifyParameterValue(section, kBusCycleTask, master);

@@ -202,6 +202,19 @@ private slots:
         QVERIFY(!page->autoMappingBox()->isEnabled());
     }
 
+    void missingAxisTypeEnumerationKeepsTheStoredItem()
+    {
+        Bench bench("noenum");
+        auto axis = bench.plc.addAxis(QStringLiteral("Axis1"), "1", QString(), QStringLiteral("51502"));
+        axis->typeNode.extendTypes.remove(QStringLiteral("AxisType"));
+        Page page(bench.plc, axis, QStringLiteral("BasicConfig"));
+        QVERIFY(page->loadData());
+        QCOMPARE(items(page->axisCategoryBox()), QStringList{"51502"});
+        QCOMPARE(value(axis, kSection, "AxisType"), QStringLiteral("51502"));
+        // The linear axis is offered the linear drive axis only.
+        QCOMPARE(items(page->deviceBox()), (QStringList{"Unassigned", "SV0(L)#1"}));
+    }
+
     void driveChoiceOffersTheAxesOfTheStoredType()
     {
         Bench bench("choice");
