@@ -7,9 +7,11 @@
 // builds it: the device's parameter access, initText, the controller's
 // name, then loadData.
 
+#include "configfixture.h"
 #include "dbgtestsupport.h"
 #include "devicecommmanage.h"
 #include "deviceparsemanage.h"
+#include "pagefixture.h"
 #include "simconfigmemory.h"
 
 #include "configuration.h"
@@ -32,71 +34,25 @@ using namespace ZELStudio;
 
 using Values = QList<QPair<QString, QString>>;
 
-inline ZELParserManager* store()
-{
-    return QSingleton<ZELParserManager>::getInstance();
-}
+using ConfigFixture::addRange;
+using ConfigFixture::description;
+using ConfigFixture::store;
+using PageFixture::addSet;
+using PageFixture::uniqueName;
 
-inline QString uniqueName(const char* stem)
+// A set whose parameter has a type ("local:RXPDOMAPPINGSET", ...).
+inline std::shared_ptr<Parameter> addTypedSet(const std::shared_ptr<HardwareConfiguration>& d, const QString& name,
+                                              const Values& values, const QString& type)
 {
-    static int counter = 0;
-    return QStringLiteral("%1-%2").arg(QLatin1String(stem)).arg(++counter);
-}
-
-// A description whose one connector's module type is the type code.
-inline std::shared_ptr<HardwareConfiguration> description(const QString& name, const QString& typeCode)
-{
-    auto d = std::make_shared<HardwareConfiguration>();
-    d->name = name;
-    d->device.identification.type = typeCode;
-    auto connector = std::make_shared<Connector>();
-    connector->moduleType = typeCode;
-    d->device.addConnector(connector);
-    return d;
-}
-
-// A set of values at the top of the first connector; `types` gives some
-// identifiers a data type.
-inline std::shared_ptr<Parameter> addSet(const std::shared_ptr<HardwareConfiguration>& d, const QString& name,
-                                         const Values& values, const QString& type = QString(),
-                                         const Values& types = {})
-{
-    auto p = std::make_shared<Parameter>();
-    p->name = name;
+    auto p = addSet(d, name, values);
     p->type = type;
-    for (const auto& value : values) {
-        ParameterValueElement element(value.first, value.first, value.second);
-        for (const auto& t : types)
-            if (t.first == value.first)
-                element.dataType = t.second;
-        p->addParameterValueElement(element);
-    }
-    d->device.connectors.front()->hostParameterSet.addParameter(p);
     return p;
 }
 
+// An enumeration type of the description.
 inline void addEnum(const std::shared_ptr<HardwareConfiguration>& d, const QString& name, const Values& options)
 {
-    auto type = std::make_shared<EnumExtendType>();
-    type->name = name;
-    for (const auto& option : options) {
-        auto value = std::make_shared<EnumValueDesc>();
-        value->identifier = option.second;
-        value->value = option.first;
-        value->visibleName = option.second;
-        type->addEnumValue(value);
-    }
-    d->typeNode.addBaseExtendType(type);
-}
-
-inline void addRange(const std::shared_ptr<HardwareConfiguration>& d, const QString& name, const QString& minimum,
-                     const QString& maximum)
-{
-    auto type = std::make_shared<RangeExtendType>();
-    type->name = name;
-    type->minValue = minimum;
-    type->maxValue = maximum;
-    d->typeNode.addBaseExtendType(type);
+    PageFixture::enumerate(d, QString(), QString(), name, options);
 }
 
 inline QString value(const std::shared_ptr<HardwareConfiguration>& d, const QString& set, const QString& identifier)
@@ -178,7 +134,8 @@ struct Plc
             address += 4;
         }
         d->typeNode.addBaseExtendType(structure);
-        addSet(d, QStringLiteral("MasterStationConfigParameter"), master, QStringLiteral("local:MasterStationConfigStruct"));
+        addTypedSet(d, QStringLiteral("MasterStationConfigParameter"), master,
+                    QStringLiteral("local:MasterStationConfigStruct"));
         auto bus = std::make_shared<NetWorkConfiguration>();
         bus->protocolName = QStringLiteral("EtherCAT");
         bus->role = QStringLiteral("Master");
@@ -217,10 +174,10 @@ struct Plc
         auto d = description(axisName, QStringLiteral("51402"));
         addSet(d, QStringLiteral("AxisConfigParameter"),
                {{"AxisNumber", number}, {"AxisType", axisType}, {"AxisSubType", "0"}, {"AxisLinkDevice", link},
-                {"VirtualAxisMode", "0"}, {"AutoMapping", autoMapping}, {"Unit", "3"}, {"MaxSpeed", "12.345"}},
-               QString(), {{"AxisType", "local:AxisType"}});
+                {"VirtualAxisMode", "0"}, {"AutoMapping", autoMapping}, {"Unit", "3"}, {"MaxSpeed", "12.345"}});
         addSet(d, QStringLiteral("BusCycleTaskConfigParameter"), {{"BusCycleTask", ""}});
-        addEnum(d, QStringLiteral("AxisType"), {{"51501", "Servo axis"}, {"51502", "Linear axis"}});
+        PageFixture::enumerate(d, QStringLiteral("AxisConfigParameter"), QStringLiteral("AxisType"),
+                               QStringLiteral("AxisType"), {{"51501", "Servo axis"}, {"51502", "Linear axis"}});
         addEnum(d, QStringLiteral("OutputMappingOption"), {{"24640", "Control word"}, {"24698", "Target position"}});
         addEnum(d, QStringLiteral("InputMappingOption"), {{"24641", "Status word"}, {"24676", "Actual position"}});
         if (mappingType) {

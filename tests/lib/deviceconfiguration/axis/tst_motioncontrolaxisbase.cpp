@@ -35,16 +35,16 @@ std::shared_ptr<Parameter> pdoEntry(const std::shared_ptr<HardwareConfiguration>
                                     int pdo, int index, int subIndex, const QString& channel)
 {
     static int counter = 0;
-    return addSet(drive, QStringLiteral("entry%1").arg(++counter),
-                  {{"MainIndex", QString::number(index)}, {"SubIndex", QString::number(subIndex)},
-                   {"PDOMainIndex", QString::number(pdo)}, {"ChannelName", channel}},
-                  QStringLiteral("local:") + set);
+    return addTypedSet(drive, QStringLiteral("entry%1").arg(++counter),
+                       {{"MainIndex", QString::number(index)}, {"SubIndex", QString::number(subIndex)},
+                        {"PDOMainIndex", QString::number(pdo)}, {"ChannelName", channel}},
+                       QStringLiteral("local:") + set);
 }
 
 void channel(const std::shared_ptr<HardwareConfiguration>& drive, const QString& name, const QString& type,
              const QString& address)
 {
-    addSet(drive, name, {}, type)->ioAddress = address;
+    addTypedSet(drive, name, {}, type)->ioAddress = address;
 }
 
 // Controller with drives SV1 (model "M", two servo axes), SV2 (model
@@ -134,10 +134,10 @@ QStringList rows(QStandardItemModel* model, int root)
 
 void addStoredEntry(const std::shared_ptr<HardwareConfiguration>& axis, int option, const QString& mainIndex)
 {
-    addSet(axis, QStringLiteral("PROCESSDATAMAPPINGSET%1").arg(option),
-           {{"ObjIndex", QString::number(option)}, {"ProcessDataMainIndex", mainIndex}, {"ProcessDataSubIndex", "0"},
-            {"ChannelName", "Kept"}, {"Address", "%QW4"}, {"DataType", "WORD"}},
-           QStringLiteral("local:PROCESSDATAMAPPINGSET"));
+    addTypedSet(axis, QStringLiteral("PROCESSDATAMAPPINGSET%1").arg(option),
+                {{"ObjIndex", QString::number(option)}, {"ProcessDataMainIndex", mainIndex},
+                 {"ProcessDataSubIndex", "0"}, {"ChannelName", "Kept"}, {"Address", "%QW4"}, {"DataType", "WORD"}},
+                QStringLiteral("local:PROCESSDATAMAPPINGSET"));
 }
 
 } // namespace
