@@ -4,11 +4,14 @@
 
 #include "axisvalues.h"
 #include "buscycleoptionviewer.h"
+#include "deviceconfigurationviewer.h"
 #include "ethercatmasterstationconfigviewer.h"
 
 #include "axisfixture.h"
 #include "quietperiod.h"
+#include "undo/zelundomanager.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -183,6 +186,42 @@ private slots:
         QVERIFY(!page->comboBox()->isEnabled());
         QCOMPARE(busCycleTask(axis), QStringLiteral("MAINTASK"));
         QCOMPARE(page->comboBox()->currentIndex(), 1);
+    }
+
+    void masterWindowOpensQuietlyAndAxisWindowsFollow()
+    {
+        Plc plc("window");
+        addThreeTasks(plc);
+        auto master = plc.addMaster(QStringLiteral("FASTTASK"), kMasterValues);
+        addRange(master, QStringLiteral("DcCycleTimeRange"), "250", "4000");
+        addRange(master, QStringLiteral("DcShiftTimeRange"), "0", "100");
+        plc.addDrive(QStringLiteral("SV1"), QStringLiteral("M"), {QStringLiteral("51501")});
+        auto axis = plc.addAxis(QStringLiteral("Axis1"), "1", QStringLiteral("SV1(M)#1"));
+        QAction save;
+        save.setEnabled(false);
+        auto* undo = QSingleton<ZELUndoManager>::getInstance();
+        undo->setSaveAction(&save);
+
+        DeviceConfigurationViewer masterWindow(master, nullptr, plc.name, nullptr);
+        DeviceConfigurationViewer axisWindow(axis, nullptr, plc.name, nullptr);
+        QSignalSpy cycleChanged(&masterWindow, &DeviceConfigurationViewer::ecMasterChangeCycleTimeSignal);
+        QVERIFY(!save.isEnabled());
+        QCOMPARE(masterValue(master, "DcCycleTime"), QStringLiteral("1000"));
+        QVERIFY(qobject_cast<EtherCatMasterStationConfigViewer*>(masterWindow.pageOf("MasterStationConfig")));
+        auto* masterPage = qobject_cast<BusCycleOptionViewer*>(masterWindow.pageOf("DeviceIOMapping"));
+        auto* axisPage = qobject_cast<BusCycleOptionViewer*>(axisWindow.pageOf("DeviceIOMapping"));
+        QVERIFY(masterPage && axisPage);
+        QCOMPARE(axisPage->comboBox()->currentText(), QStringLiteral("FastTask"));
+
+        // What the project tree does with the master window's signal.
+        connect(&masterWindow, &DeviceConfigurationViewer::ecMasterChangeBusCycleTaskOptionSignal, this,
+                [&](const QString&) { axisWindow.initBusCycleTaskOption(); });
+        activate(masterPage->comboBox(), 1);
+        QCOMPARE(busCycleTask(axis), QStringLiteral("MAINTASK"));
+        QCOMPARE(axisPage->comboBox()->currentText(), QStringLiteral("MainTask"));
+        QVERIFY(save.isEnabled());
+        QCOMPARE(cycleChanged.count(), 0);
+        undo->setSaveAction(nullptr);
     }
 
     // ---- distributed-clock page ----
