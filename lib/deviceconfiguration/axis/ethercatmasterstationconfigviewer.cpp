@@ -128,6 +128,8 @@ EtherCatMasterStationConfigViewer::EtherCatMasterStationConfigViewer(const QStri
     : AxisConfigPage(key, parent), m_form(new Form)
 {
     m_form->setupUi(this);
+    // Range-bound boxes of the configuration wrap around at their ends.
+    setSpinBoxWrapping({m_form->spinBoxCycleTime, m_form->spinBoxSynOffset}, true);
     using Page = EtherCatMasterStationConfigViewer;
     // textChanged carries what valueChanged(QString) carries (no prefix or
     // suffix here) without the obsolete overload.

@@ -261,6 +261,8 @@ private slots:
         QCOMPARE(page->cycleTimeLabel()->text(), QStringLiteral("Cycle time[250..4000]\uFF1A"));
         QCOMPARE(page->synOffsetLabel()->text(), QStringLiteral("Syn offset[0..90]\uFF1A"));
         QCOMPARE(page->cycleTimeBox()->singleStep(), 250);
+        QVERIFY(page->cycleTimeBox()->wrapping());
+        QVERIFY(page->synOffsetBox()->wrapping());
     }
 
     void missingRangesGiveZero()
