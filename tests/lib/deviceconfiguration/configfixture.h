@@ -89,17 +89,6 @@ inline std::shared_ptr<Parameter> structParameter(const std::shared_ptr<Hardware
     return p;
 }
 
-// A range type of the description.
-inline void addRange(const std::shared_ptr<HardwareConfiguration>& d, const QString& name, const QString& minimum,
-                     const QString& maximum)
-{
-    auto range = std::make_shared<RangeExtendType>();
-    range->name = name;
-    range->minValue = minimum;
-    range->maxValue = maximum;
-    d->typeNode.addBaseExtendType(range);
-}
-
 // The controller's zone sizes, as its description declares them.
 inline void zoneSizes(const std::shared_ptr<HardwareConfiguration>& d, const QString& iBytes, const QString& qBytes,
                       const QString& mBytes)

@@ -34,9 +34,9 @@ using namespace ZELStudio;
 
 using Values = QList<QPair<QString, QString>>;
 
-using ConfigFixture::addRange;
 using ConfigFixture::description;
 using ConfigFixture::store;
+using PageFixture::addRange;
 using PageFixture::addSet;
 using PageFixture::uniqueName;
 
