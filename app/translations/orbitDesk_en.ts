@@ -28,6 +28,33 @@
     </message>
 </context>
 <context>
+    <name>AxisValues</name>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <translation>Pulse</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Degree</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+</context>
+<context>
     <name>BaseDeviceViewer</name>
     <message>
         <source>Form</source>
@@ -2881,6 +2908,13 @@
     </message>
 </context>
 <context>
+    <name>ZELStudio::AxisConfigPage</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::BaseDeviceFunctionStepPageView</name>
     <message>
         <source>Error</source>
@@ -3014,6 +3048,21 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::BusCycleOptionViewer</name>
+    <message>
+        <source>Bus cycle options</source>
+        <translation>Bus cycle options</translation>
+    </message>
+    <message>
+        <source>Bus cycle task</source>
+        <translation>Bus cycle task</translation>
+    </message>
+    <message>
+        <source>Use parent bus loop settings</source>
+        <translation>Use parent bus loop settings</translation>
     </message>
 </context>
 <context>
@@ -4187,6 +4236,29 @@ from online device</translation>
     </message>
 </context>
 <context>
+    <name>ZELStudio::EtherCatMasterStationConfigViewer</name>
+    <message>
+        <source>Distributed clock</source>
+        <translation>Distributed clock</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Option</translation>
+    </message>
+    <message>
+        <source>Auto restart slave</source>
+        <translation>Auto restart slave</translation>
+    </message>
+    <message>
+        <source>Cycle time</source>
+        <translation>Cycle time</translation>
+    </message>
+    <message>
+        <source>Syn offset</source>
+        <translation>Syn offset</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::EtherCatSlaveStationProcessDataViewer</name>
     <message>
         <source>Name</source>
@@ -4950,6 +5022,69 @@ from online device</translation>
     <message>
         <source>Slave enable variable</source>
         <translation>Slave enable variable</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::MotionControlAxisBaseConfigViewer</name>
+    <message>
+        <source>Function Name</source>
+        <translation>Function Name</translation>
+    </message>
+    <message>
+        <source>Process data</source>
+        <translation>Process data</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Data type</translation>
+    </message>
+    <message>
+        <source>Axis number</source>
+        <translation>Axis number</translation>
+    </message>
+    <message>
+        <source>Axis type</source>
+        <translation>Axis type</translation>
+    </message>
+    <message>
+        <source>Link To I/O</source>
+        <translation>Link To I/O</translation>
+    </message>
+    <message>
+        <source>Link To PLC</source>
+        <translation>Link To PLC</translation>
+    </message>
+    <message>
+        <source>Virtual axis mode</source>
+        <translation>Virtual axis mode</translation>
+    </message>
+    <message>
+        <source>Auto mapping</source>
+        <translation>Auto mapping</translation>
+    </message>
+    <message>
+        <source>Unassigned</source>
+        <translation>Unassigned</translation>
+    </message>
+    <message>
+        <source>%1 (Axis %2) is already bound to &apos;%3&apos;. Do you want to continue?</source>
+        <translation>%1 (Axis %2) is already bound to &apos;%3&apos;. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Output (Controller to Device)</source>
+        <translation>Output (Controller to Device)</translation>
+    </message>
+    <message>
+        <source>Input (Device to Controller)</source>
+        <translation>Input (Device to Controller)</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,33 @@
     </message>
 </context>
 <context>
+    <name>AxisValues</name>
+    <message>
+        <source>mm</source>
+        <translation>毫米</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>厘米</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>米</translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <translation>脉冲</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>度</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+</context>
+<context>
     <name>BaseDeviceViewer</name>
     <message>
         <source>Form</source>
@@ -2881,6 +2908,13 @@
     </message>
 </context>
 <context>
+    <name>ZELStudio::AxisConfigPage</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::BaseDeviceFunctionStepPageView</name>
     <message>
         <source>Error</source>
@@ -3014,6 +3048,21 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::BusCycleOptionViewer</name>
+    <message>
+        <source>Bus cycle options</source>
+        <translation>总线周期选项</translation>
+    </message>
+    <message>
+        <source>Bus cycle task</source>
+        <translation>总线周期任务</translation>
+    </message>
+    <message>
+        <source>Use parent bus loop settings</source>
+        <translation>使用父总线循环设置</translation>
     </message>
 </context>
 <context>
@@ -4187,6 +4236,29 @@ from online device</source>
     </message>
 </context>
 <context>
+    <name>ZELStudio::EtherCatMasterStationConfigViewer</name>
+    <message>
+        <source>Distributed clock</source>
+        <translation>分布时钟</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Auto restart slave</source>
+        <translation>自动重启从站</translation>
+    </message>
+    <message>
+        <source>Cycle time</source>
+        <translation>循环时间</translation>
+    </message>
+    <message>
+        <source>Syn offset</source>
+        <translation>同步偏移</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::EtherCatSlaveStationProcessDataViewer</name>
     <message>
         <source>Name</source>
@@ -4950,6 +5022,69 @@ from online device</source>
     <message>
         <source>Slave enable variable</source>
         <translation>从站使能变量</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::MotionControlAxisBaseConfigViewer</name>
+    <message>
+        <source>Function Name</source>
+        <translation>功能名称</translation>
+    </message>
+    <message>
+        <source>Process data</source>
+        <translation>过程数据</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>数据类型</translation>
+    </message>
+    <message>
+        <source>Axis number</source>
+        <translation>轴号</translation>
+    </message>
+    <message>
+        <source>Axis type</source>
+        <translation>轴类型</translation>
+    </message>
+    <message>
+        <source>Link To I/O</source>
+        <translation>关联I/O</translation>
+    </message>
+    <message>
+        <source>Link To PLC</source>
+        <translation>关联PLC</translation>
+    </message>
+    <message>
+        <source>Virtual axis mode</source>
+        <translation>虚轴模式</translation>
+    </message>
+    <message>
+        <source>Auto mapping</source>
+        <translation>自动映射</translation>
+    </message>
+    <message>
+        <source>Unassigned</source>
+        <translation>未分配</translation>
+    </message>
+    <message>
+        <source>%1 (Axis %2) is already bound to &apos;%3&apos;. Do you want to continue?</source>
+        <translation>%1（轴 %2）已绑定到“%3”。是否继续？</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Output (Controller to Device)</source>
+        <translation>输出（控制器到设备）</translation>
+    </message>
+    <message>
+        <source>Input (Device to Controller)</source>
+        <translation>输入（设备到控制器）</translation>
     </message>
 </context>
 <context>

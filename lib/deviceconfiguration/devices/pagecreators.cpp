@@ -1,6 +1,9 @@
 #include "pagecreators.h"
 
+#include "buscycleoptionviewer.h"
 #include "deviceiomappingviewer.h"
+#include "ethercatmasterstationconfigviewer.h"
+#include "motioncontrolaxisbaseconfigviewer.h"
 #include "communicationsetting.h"
 #include "devicertcviewer.h"
 #include "ethercatslavestationprocessdataviewer.h"

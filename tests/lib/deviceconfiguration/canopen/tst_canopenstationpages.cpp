@@ -19,16 +19,6 @@ namespace {
 
 const QList<QPair<QString, QString>> kLink{{"CommunicationType", "0"}, {"IpAddr", "127.0.0.1"}, {"Port", "502"}};
 
-void addRange(const std::shared_ptr<HardwareConfiguration>& d, const QString& name, const QString& minimum,
-              const QString& maximum)
-{
-    auto type = std::make_shared<RangeExtendType>();
-    type->name = name;
-    type->minValue = minimum;
-    type->maxValue = maximum;
-    d->typeNode.addBaseExtendType(type);
-}
-
 std::shared_ptr<Parameter> ioEntry(const std::shared_ptr<HardwareConfiguration>& d, const QString& channel,
                                    const QStringList& addresses)
 {

@@ -55,15 +55,7 @@ inline void addEnum(const std::shared_ptr<HardwareConfiguration>& d, const QStri
     extendTypeCast<EnumExtendType>(d->typeNode.extendTypes.value(name))->baseType = base;
 }
 
-inline void addRange(const std::shared_ptr<HardwareConfiguration>& d, const QString& name, const QString& minimum,
-                     const QString& maximum)
-{
-    auto range = std::make_shared<RangeExtendType>();
-    range->name = name;
-    range->minValue = minimum;
-    range->maxValue = maximum;
-    d->typeNode.addBaseExtendType(range);
-}
+using PageFixture::addRange;
 
 // The line setting types, the slot addresses ("1" → 0x1000, "2" → 0x1100)
 // and the device's slot number.

@@ -63,6 +63,17 @@ inline std::shared_ptr<Parameter> addDownloadSet(const std::shared_ptr<HardwareC
     return parameter;
 }
 
+// A range type of the description.
+inline void addRange(const std::shared_ptr<HardwareConfiguration>& d, const QString& name, const QString& minimum,
+                     const QString& maximum)
+{
+    auto range = std::make_shared<RangeExtendType>();
+    range->name = name;
+    range->minValue = minimum;
+    range->maxValue = maximum;
+    d->typeNode.addBaseExtendType(range);
+}
+
 // Declares an enumeration ("local:" + name) of (value, text) options and
 // gives it to an identifier of a set.
 inline void enumerate(const std::shared_ptr<HardwareConfiguration>& d, const QString& set, const QString& identifier,

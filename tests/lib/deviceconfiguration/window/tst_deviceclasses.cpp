@@ -3,6 +3,7 @@
 // rebuilds.
 
 #include "basedeviceviewer.h"
+#include "buscycleoptionviewer.h"
 #include "devicefactory.h"
 #include "deviceiomappingviewer.h"
 #include "ibasedevice.h"
