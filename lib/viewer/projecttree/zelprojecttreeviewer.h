@@ -1006,6 +1006,9 @@ private:
     bool addAxisToDevice(QTreeWidgetItem* pool, std::shared_ptr<HardwareConfiguration> axis, bool open);
     // Names the cam "Cam_<first free number>" and adds it below settings.
     void addCamToDevice(QTreeWidgetItem* settings, std::shared_ptr<CamDataStructure> cam);
+    // The name dialog for renaming item among its siblings of its kind;
+    // true with the accepted name.
+    bool askSiblingName(QTreeWidgetItem* item, const QString& title, QString& newName);
     // Builds the function items of one configuration; path holds the
     // function ids of the configurations above, against self-listing.
     void buildFunctionNodes(QTreeWidgetItem* parent, std::shared_ptr<HardwareConfiguration> configuration,

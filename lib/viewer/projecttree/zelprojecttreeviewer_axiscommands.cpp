@@ -164,20 +164,29 @@ void ZELProjectTreeViewer::pasteAxisConfiguration()
     addAxisToDevice(pool, axis, true);
 }
 
+bool ZELProjectTreeViewer::askSiblingName(QTreeWidgetItem* item, const QString& title, QString& newName)
+{
+    const ProjectTreeNodeInfo info = nodeInfo(item);
+    NameRequest request;
+    request.title = title;
+    request.names = getNamesForSameLevelNodes(item->parent(), info.nodeType);
+    request.defaultText = info.nodeName;
+    request.libNames = defaultLibNames();
+    if (!nameDialog || !nameDialog(this, request))
+        return false;
+    newName = request.name;
+    return true;
+}
+
 void ZELProjectTreeViewer::renameAxisConfiguration()
 {
     QTreeWidgetItem* item = currentItem();
     if (!item)
         return;
     const ProjectTreeNodeInfo info = nodeInfo(item);
-    NameRequest request;
-    request.title = tr("Axis rename");
-    request.names = getNamesForSameLevelNodes(item->parent(), info.nodeType);
-    request.defaultText = info.nodeName;
-    request.libNames = defaultLibNames();
-    if (!nameDialog || !nameDialog(this, request))
+    QString newName;
+    if (!askSiblingName(item, tr("Axis rename"), newName))
         return;
-    const QString newName = request.name;
     if (!store()->renameAxis(info.deviceName, info.nodeName, newName))
         return;
     renameNode(item, newName);

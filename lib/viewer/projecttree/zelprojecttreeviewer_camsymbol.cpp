@@ -110,16 +110,11 @@ void ZELProjectTreeViewer::renameCamForm()
     if (!item)
         return;
     const ProjectTreeNodeInfo info = nodeInfo(item);
-    NameRequest request;
-    request.title = tr("Rename");
-    request.names = getNamesForSameLevelNodes(item->parent(), info.nodeType);
-    request.defaultText = info.nodeName;
-    request.libNames = defaultLibNames();
-    if (!nameDialog || !nameDialog(this, request))
+    QString newName;
+    if (!askSiblingName(item, tr("Rename"), newName)
+        || !store()->renameCamData(info.deviceName, info.nodeName, newName))
         return;
-    if (!store()->renameCamData(info.deviceName, info.nodeName, request.name))
-        return;
-    renameNode(item, request.name);
+    renameNode(item, newName);
     onGlobalVarListChanged(info.deviceName, nullptr);
     enableSave();
 }

@@ -56,13 +56,6 @@ FunctionView framework(const QString& device, std::shared_ptr<HardwareConfigurat
     return viewOf(DeviceFunctionBaseView::createFunctionView(device, std::move(hw), std::move(c), parent));
 }
 
-FunctionView installWizard(const QString& device, std::shared_ptr<HardwareConfiguration> hw,
-                           std::shared_ptr<Connector> c, QWidget* parent)
-{
-    return viewOf(BaseInstallWizardFunctionView::getInstallWizardFunctionView(device, std::move(hw), std::move(c),
-                                                                              parent));
-}
-
 struct FunctionRow {
     int id;
     const char* text;
@@ -109,7 +102,8 @@ const FunctionRow kFunctionRows[] = {
      &get<BaseMechanicalCharacteristicsAnalysisView,
           &BaseMechanicalCharacteristicsAnalysisView::getMechanicalCharacteristicsAnalysisFunctionView>, false},
     {60017, QT_TRANSLATE_NOOP("ZELStudio::ZELProjectTreeViewer", "Initializing configuration wizard"),
-     InstallationWizardNode, ":/resource/images/ProjectTree/installation_wizard.png", &installWizard, false},
+     InstallationWizardNode, ":/resource/images/ProjectTree/installation_wizard.png",
+     &get<BaseInstallWizardFunctionView, &BaseInstallWizardFunctionView::getInstallWizardFunctionView>, false},
     {60018, QT_TRANSLATE_NOOP("ZELStudio::ZELProjectTreeViewer", "Initializing fault management"), FaultManagementNode,
      ":/resource/images/ProjectTree/OnlineDiagnostics/diagnostics_buffer.png",
      &get<BaseFaultManagementFunctionView, &BaseFaultManagementFunctionView::getFaultManagementFunctionView>, false},
