@@ -12,6 +12,7 @@
 #include "connector.h"
 #include "debugmanager.h"
 #include "debugmodule.h"
+#include "deviceparameterdownload.h"
 #include "devicelibraryroots.h"
 #include "devicelibrarywriter.h"
 #include "devicelistmanager.h"
@@ -398,6 +399,38 @@ private slots:
         QCOMPARE(offline.mid(offline.size() - 2),
                  (QList<Notice>{notice("PLC1", "", 12, -1, 0), notice("PLC1", "PLC1", 12, -1, -1)}));
         diagnostics->clearDeviceState(QStringLiteral("PLC1"));
+    }
+
+    void aDownloadRegistersOnlyWhenItSucceeds()
+    {
+        QTreeWidgetItem* device = m_tree->getDeviceNode(QStringLiteral("PLC1"));
+        QTreeWidgetItem* bus = child(*m_tree, device, BusProtocolNode, QStringLiteral("RS485_1:RS485_Master"));
+        m_tree->setDataByTreeWidgetItem(bus, BusProtocolNode, QStringLiteral("RS485_1:RS485_Master"),
+                                        new QWidget(m_tree.get()));
+        QTreeWidgetItem* slave = child(*m_tree, bus, BusSlaveNode, QStringLiteral("A:S"));
+        struct Answer : DeviceParameterDownload {
+            bool ok = false;
+            bool requestStartSetDeviceParameter(const QString&, bool) override { return ok; }
+            bool requestSetDeviceParameter(QWidget*, int, bool) override { return true; }
+            bool requestEndSetDeviceParameter(const QString&, bool) override { return true; }
+        };
+        auto answer = std::make_shared<Answer>();
+        m_tree->setParameterDownload(answer);
+        ZELProjectTreeViewer::showInformation = [](QWidget*, const QString&, const QString&) {};
+        QVERIFY(!m_tree->downloadDeviceParameterOut(QStringLiteral("plc1")));
+        QVERIFY(m_tree->stateRegistry().isEmpty());
+        QVERIFY(!m_tree->downloadDeviceParameterOut(QStringLiteral("NoSuchDevice")));
+        answer->ok = true;
+        QVERIFY(m_tree->downloadDeviceParameterOut(QStringLiteral("plc1")));
+        QCOMPARE(m_tree->stateRegistry().value(8), (QVector<QTreeWidgetItem*>{bus}));
+        QCOMPARE(m_tree->stateRegistry().value(3), (QVector<QTreeWidgetItem*>{slave}));
+        QCOMPARE(m_tree->stateRegistry().value(12), (QVector<QTreeWidgetItem*>{device}));
+        // The program check rebuilds it from the tree by name.
+        m_tree->deleteNode(slave);
+        m_tree->updateDeviceDownloadOrderOnline(QStringLiteral("PLC1"));
+        QVERIFY(!m_tree->stateRegistry().contains(3));
+        m_tree->setParameterDownload(nullptr);
+        ZELProjectTreeViewer::showInformation = nullptr;
     }
 
     void taskMonitorShowsTheCycleState_data()
