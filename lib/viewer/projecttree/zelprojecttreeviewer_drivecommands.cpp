@@ -167,16 +167,12 @@ void ZELProjectTreeViewer::buildFunctionNodes(QTreeWidgetItem* parentItem,
         for (const auto& connector : configuration->device.connectors)
             loadTotalCount += shown(connector) ? 1 : 0;
     }
-    // A view may list the configuration that is being walked (a jog page
-    // works on its device's own description): walking it again would never
-    // end.
+    // A view may work on the configuration that is being walked (a jog
+    // page works on its device's own description): its functions are the
+    // ones being built, and walking them again would never end.
     const QString walking = QStringLiteral("@%1").arg(quintptr(configuration.get()));
-    if (path.contains(walking)) {
-        ZELLogger::writeLogInfo(
-            2, QStringLiteral("[%1] a drive function lists the description it belongs to; not built again").arg(deviceName),
-            false);
+    if (path.contains(walking))
         return;
-    }
     path.append(walking);
     const bool progress = atDevice && loadTotalCount > 0;
     for (const auto& connector : configuration->device.connectors) {

@@ -282,6 +282,30 @@ private slots:
         QTRY_VERIFY(VelmoraTest::logText(m_logDir.path()).contains(QStringLiteral("drive function 60003 lists itself")));
     }
 
+    void aJogOnTheDevicesOwnDescriptionBuildsOnce()
+    {
+        // The jog page of a project drive works on the drive's own
+        // description, the one being walked.
+        auto description = TreeFixture::model(QStringLiteral("SRV-M"), 51101, QStringLiteral("SERVO"));
+        description->device.connectors = {
+            functionConnector(60004, QStringLiteral("true"), QStringLiteral("JOGF"), QStringLiteral("1")),
+            functionConnector(60003, QStringLiteral("true"), QStringLiteral("AXF"), QStringLiteral("0"))};
+        TreeFixture::store()->addDevice(TreeFixture::device(QStringLiteral("Drive3"), description));
+        auto* drive = new QTreeWidgetItem(m_tree.get());
+        m_tree->setDataByTreeWidgetItem(drive, DeviceNode, QStringLiteral("Drive3"), nullptr);
+        auto main = TreeFixture::store()->getMainConfiguration(QStringLiteral("Drive3"));
+        QVERIFY(main);
+        m_tree->initTreeFunctionNode(drive, main);
+        QCOMPARE(drive->childCount(), 2);
+        QList<QTreeWidgetItem*> jogs;
+        m_tree->getItemsByType(drive, JogNode, jogs);
+        QCOMPARE(jogs.size(), 1);
+        QCOMPARE(jogs.first()->childCount(), 0);
+        auto* jog = dynamic_cast<BaseJogFunctionView*>(ZELProjectTreeViewer::nodeInfo(jogs.first()).bindWidget);
+        QVERIFY(jog);
+        QCOMPARE(jog->getHardwareConfiguration(), main);
+    }
+
     void noShownFunctionSendsNoProgress()
     {
         auto* drive = new QTreeWidgetItem(m_tree.get());
