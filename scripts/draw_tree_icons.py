@@ -98,6 +98,10 @@ ICONS = {
     "add_jump.png": ("down", (0xF5, 0x7C, 0x00)),
     "add_action.png": ("circle", (0xF5, 0x7C, 0x00)),
     "search.png": ("ring", (0x45, 0x5A, 0x64)),
+    # online state of the project tree's items
+    "runState.png": ("circle", (0x2E, 0x7D, 0x32)),
+    "settingsMis.png": ("diamond", (0xF9, 0xA8, 0x25)),
+    "settingDeletion.png": ("triangle", (0x9E, 0x9E, 0x9E)),
 }
 
 # Pictures that exist under another name in a set: alias -> file.

@@ -7584,10 +7584,6 @@ effect after restarting this application.</translation>
         <translation>POU rename</translation>
     </message>
     <message>
-        <source>Initializing drive function %1</source>
-        <translation>Initializing drive function %1</translation>
-    </message>
-    <message>
         <source>Master Station</source>
         <translation>Master Station</translation>
     </message>
@@ -7774,6 +7770,82 @@ effect after restarting this application.</translation>
     <message>
         <source>The modules %1 and %2 use the same slot %3.</source>
         <translation>The modules %1 and %2 use the same slot %3.</translation>
+    </message>
+    <message>
+        <source>Axis rename</source>
+        <translation>Axis rename</translation>
+    </message>
+    <message>
+        <source>CAM Settings</source>
+        <translation>CAM Settings</translation>
+    </message>
+    <message>
+        <source>Symbol configuration</source>
+        <translation>Symbol configuration</translation>
+    </message>
+    <message>
+        <source>Initializing Axis node</source>
+        <translation>Initializing Axis node</translation>
+    </message>
+    <message>
+        <source>Initializing Jog node</source>
+        <translation>Initializing Jog node</translation>
+    </message>
+    <message>
+        <source>Initializing BlackBox node</source>
+        <translation>Initializing BlackBox node</translation>
+    </message>
+    <message>
+        <source>Initializing rectification node</source>
+        <translation>Initializing rectification node</translation>
+    </message>
+    <message>
+        <source>Initializing I/O node</source>
+        <translation>Initializing I/O node</translation>
+    </message>
+    <message>
+        <source>Initializing Shutdown mode setting node</source>
+        <translation>Initializing Shutdown mode setting node</translation>
+    </message>
+    <message>
+        <source>Initializing Frequency division output setting node</source>
+        <translation>Initializing Frequency division output setting node</translation>
+    </message>
+    <message>
+        <source>Initializing Pulse command node</source>
+        <translation>Initializing Pulse command node</translation>
+    </message>
+    <message>
+        <source>Initializing Electronic gear ratio node</source>
+        <translation>Initializing Electronic gear ratio node</translation>
+    </message>
+    <message>
+        <source>Initializing expert mode node</source>
+        <translation>Initializing expert mode node</translation>
+    </message>
+    <message>
+        <source>Initializing mechanical characteristic analysis</source>
+        <translation>Initializing mechanical characteristic analysis</translation>
+    </message>
+    <message>
+        <source>Initializing configuration wizard</source>
+        <translation>Initializing configuration wizard</translation>
+    </message>
+    <message>
+        <source>Initializing fault management</source>
+        <translation>Initializing fault management</translation>
+    </message>
+    <message>
+        <source>Initializing parameter monitor</source>
+        <translation>Initializing parameter monitor</translation>
+    </message>
+    <message>
+        <source>Initializing CAM</source>
+        <translation>Initializing CAM</translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translation>Initialize</translation>
     </message>
 </context>
 <context>

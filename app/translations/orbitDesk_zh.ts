@@ -7586,10 +7586,6 @@ effect after restarting this application.</source>
         <translation>POU 重命名</translation>
     </message>
     <message>
-        <source>Initializing drive function %1</source>
-        <translation>正在初始化驱动功能 %1</translation>
-    </message>
-    <message>
         <source>Master Station</source>
         <translation>主站</translation>
     </message>
@@ -7776,6 +7772,82 @@ effect after restarting this application.</source>
     <message>
         <source>The modules %1 and %2 use the same slot %3.</source>
         <translation>模块 %1 和 %2 使用了同一个槽位 %3。</translation>
+    </message>
+    <message>
+        <source>Axis rename</source>
+        <translation>轴重命名</translation>
+    </message>
+    <message>
+        <source>CAM Settings</source>
+        <translation>凸轮设置</translation>
+    </message>
+    <message>
+        <source>Symbol configuration</source>
+        <translation>符号配置</translation>
+    </message>
+    <message>
+        <source>Initializing Axis node</source>
+        <translation>正在初始化轴节点</translation>
+    </message>
+    <message>
+        <source>Initializing Jog node</source>
+        <translation>正在初始化点动节点</translation>
+    </message>
+    <message>
+        <source>Initializing BlackBox node</source>
+        <translation>正在初始化黑匣子节点</translation>
+    </message>
+    <message>
+        <source>Initializing rectification node</source>
+        <translation>正在初始化整流节点</translation>
+    </message>
+    <message>
+        <source>Initializing I/O node</source>
+        <translation>正在初始化 I/O 节点</translation>
+    </message>
+    <message>
+        <source>Initializing Shutdown mode setting node</source>
+        <translation>正在初始化停机方式设置节点</translation>
+    </message>
+    <message>
+        <source>Initializing Frequency division output setting node</source>
+        <translation>正在初始化分频输出设置节点</translation>
+    </message>
+    <message>
+        <source>Initializing Pulse command node</source>
+        <translation>正在初始化脉冲指令节点</translation>
+    </message>
+    <message>
+        <source>Initializing Electronic gear ratio node</source>
+        <translation>正在初始化电子齿轮比节点</translation>
+    </message>
+    <message>
+        <source>Initializing expert mode node</source>
+        <translation>正在初始化专家模式节点</translation>
+    </message>
+    <message>
+        <source>Initializing mechanical characteristic analysis</source>
+        <translation>正在初始化机械特性分析</translation>
+    </message>
+    <message>
+        <source>Initializing configuration wizard</source>
+        <translation>正在初始化配置向导</translation>
+    </message>
+    <message>
+        <source>Initializing fault management</source>
+        <translation>正在初始化故障管理</translation>
+    </message>
+    <message>
+        <source>Initializing parameter monitor</source>
+        <translation>正在初始化参数监控</translation>
+    </message>
+    <message>
+        <source>Initializing CAM</source>
+        <translation>正在初始化凸轮</translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translation>初始化</translation>
     </message>
 </context>
 <context>

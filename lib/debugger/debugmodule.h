@@ -251,6 +251,17 @@ signals:
     // A device's serial link now runs at another baud rate (a firmware
     // download switched it); its communication settings page follows.
     void changeUartBaudrateSignals(const QString& deviceName, quint32 baudRate);
+    // The task monitor state of the current device: 0 normal, 1 fault,
+    // any other value a warning.
+    void getTaskRunCycleAck(uchar state);
+    // The module and station states of the named device were stored in the
+    // diagnostic manager.
+    void updateDeviceFaultStateSignals(const QString& deviceName);
+    // An item state for the rack and bus views: device name, extension
+    // device name, state category, state (-1 offline) and station (-1: the
+    // item the first two arguments name).
+    void updateDeviceFaultStateToConfigurationSignals(const QString& deviceName, const QString& extensionName,
+                                                      int category, int state, int station);
 
 
 private:

@@ -413,6 +413,14 @@ void ZelStudioDockViewer::makeConnections()
         connect(ZELDebugger::StateMachine::sm_pInstance, &ZELDebugger::StateMachine::machineEventChanged, this,
                 [this](ZELDebugger::StateMachine::MachineState) { m_linkStatus->updateState(); });
     }
+    // The online state of the debugged device shows on its tree items.
+    ZELDebugger::DebugModule* module = QSingleton<DebugManager>::getInstance()->getDebugModule();
+    connect(module, &ZELDebugger::DebugModule::getDeviceStateAck, tree, &ZELProjectTreeViewer::handleDeviceState);
+    connect(module, &ZELDebugger::DebugModule::getFaultStateAck, tree, &ZELProjectTreeViewer::handleFaultState);
+    connect(module, &ZELDebugger::DebugModule::getTaskRunCycleAck, tree, &ZELProjectTreeViewer::handleTaskRunCycle);
+    connect(module, &ZELDebugger::DebugModule::updateDeviceFaultStateSignals, tree,
+            &ZELProjectTreeViewer::updateDeviceFaultStateSlots);
+    connect(module, &ZELDebugger::DebugModule::leaveDebugMode, tree, &ZELProjectTreeViewer::leaveDebugMode);
 }
 
 void ZelStudioDockViewer::finishCommandLine(int exitCode, const QString& message)

@@ -605,6 +605,7 @@ void ZELProjectTreeViewer::removeSubtree(QTreeWidgetItem* item, bool announce)
         m_currentDeviceItem = nullptr;
     if (item == m_dragItem)
         m_dragItem = nullptr;
+    forgetStateItem(item);
     // A message of an earlier generation must not lead to a deleted item.
     for (auto it = m_generationWarnings.begin(); it != m_generationWarnings.end();) {
         if (it.value() == item)

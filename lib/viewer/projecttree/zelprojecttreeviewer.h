@@ -59,6 +59,8 @@ class PouInstance;
 class Task;
 class Variable;
 class ZELNetworkConfigurationTreeViewer;
+class CamDataStructure;
+class SymbolConfigStructure;
 
 // The per-device results of one code generation, keyed by device name.
 struct ProjectBuildMaps
@@ -638,6 +640,46 @@ public:
     void stopActivities(const QString& deviceName);
     bool stopTrace();
 
+    // ---- device commands: online state, drive functions, axes, cams and
+    // symbol configurations (zelprojecttreeviewer_onlinestate.cpp,
+    // _drivecommands.cpp, _axiscommands.cpp, _camsymbol.cpp)
+    // The online state registry: state category to the items whose position
+    // (counting from 1) the controller reports; a deleted item leaves a
+    // null entry, so the positions of the others stay.
+    using DeviceStateRegistry = QMap<int, QVector<QTreeWidgetItem*>>;
+    const DeviceStateRegistry& stateRegistry() const { return deviceStateItems; }
+    int lastRunState() const { return lastDeviceState; }
+    // The category of a device configuration item, -1 for none.
+    int deviceStateCategory(QTreeWidgetItem* item) const;
+    void updateDeviceDownloadOrderOnline(const QList<QTreeWidgetItem*>& items);
+    void updateDeviceDownloadOrderOnline(const QString& deviceName);
+    bool downloadDeviceParameterOut(const QString& deviceName);
+    void restoreDeviceItemStateOffline(const QString& deviceName);
+    void leaveDebugMode();
+    // Sets the icon when it differs from the item's as a 16 by 16 image;
+    // true when it was set.
+    static bool setStateIconIfChanged(QTreeWidgetItem* item, const QIcon& icon);
+    static bool sameStateIcon(const QIcon& a, const QIcon& b);
+    // A free axis number of the device (-1 when it is not in the project):
+    // wanted when no axis has it, else by the numbering rule from start,
+    // the device's number of pulse output channels.
+    int getAxisNum(const QString& deviceName, int wanted);
+    int calcAxisNum(const std::vector<std::shared_ptr<HardwareConfiguration>>& axes, int maximum, int start,
+                    int wanted);
+    QTreeWidgetItem* initCamNode(QTreeWidgetItem* parent, std::shared_ptr<CamDataStructure> cam);
+    QTreeWidgetItem* initSymbolConfigurationNode(QTreeWidgetItem* parent,
+                                                 std::shared_ptr<SymbolConfigStructure> symbols);
+    // The cam property dialog (device and cam name); a replaceable layer.
+    struct CamPropertyRequest
+    {
+        QString deviceName;
+        QString camName;
+        // Filled by the dialog.
+        bool changed = false;
+        bool updateCam = false;
+    };
+    static std::function<bool(QWidget* parent, CamPropertyRequest& request)> camPropertyDialog;
+
 public slots:
     void calcuIoAddressSlots(const QString& deviceName, QWidget* page = nullptr);
     void updateChildDeviceIOSlots(const QString& deviceName, const QString& childDeviceName);
@@ -753,6 +795,26 @@ public slots:
     void renameFunctionReturnType(const QString& deviceName, const QString& pouName, const QString& newReturnType);
     void showAIGenDialog();
     void showAIGenPouComment();
+
+    // ---- device commands (see the public block above)
+    void updateDeviceFaultStateSlots(const QString& deviceName);
+    void handleDeviceState(unsigned char state);
+    void handleFaultState(unsigned char state);
+    void handleTaskRunCycle(unsigned char state);
+    void jumpBlackBoxAnalyzeSlot(const QString& deviceName);
+    void addAxisConfiguration();
+    void copyAxisConfiguration();
+    void pasteAxisConfiguration();
+    void renameAxisConfiguration();
+    void deleteAxisConfiguration();
+    void pulseOutputEnableSlot(const QString& deviceName, int channel, bool enabled);
+    void addCamForm();
+    void copyCamForm();
+    void pasteCamForm();
+    void renameCamForm();
+    void deleteCamForm();
+    void setCamProperty();
+    void addSymbolConfiguration();
 
 signals:
     void updateDeviceState();
@@ -939,6 +1001,29 @@ private:
     QHash<QString, QIcon> m_icons;
     QMenu* m_rightMenu = nullptr;
     std::shared_ptr<DeviceParameterDownload> m_parameterDownload;
+    // ---- device commands (see the public block above)
+    // Adds the axis to the device and shows it as a new item would be.
+    bool addAxisToDevice(QTreeWidgetItem* pool, std::shared_ptr<HardwareConfiguration> axis, bool open);
+    // Names the cam "Cam_<first free number>" and adds it below settings.
+    void addCamToDevice(QTreeWidgetItem* settings, std::shared_ptr<CamDataStructure> cam);
+    // The name dialog for renaming item among its siblings of its kind;
+    // true with the accepted name.
+    bool askSiblingName(QTreeWidgetItem* item, const QString& title, QString& newName);
+    // Builds the function items of one configuration; path holds the
+    // function ids of the configurations above, against self-listing.
+    void buildFunctionNodes(QTreeWidgetItem* parent, std::shared_ptr<HardwareConfiguration> configuration,
+                            QStringList& path);
+    void sendLoadProgress(const QString& text);
+    void forgetStateItem(QTreeWidgetItem* item);
+    void emitDeviceState(const QString& deviceName, const QString& extension, int category, int state, int station);
+    DeviceStateRegistry deviceStateItems;
+    int lastDeviceState = 0;
+    int loadTotalCount = 0;
+    int loadCurrentCount = 0;
+    quint8 axisNodeCounter = 0;
+    QString m_loadPrefix;
+    std::shared_ptr<HardwareConfiguration> m_copiedAxis;
+    std::shared_ptr<CamDataStructure> m_copiedCam;
 };
 
 } // namespace ZELStudio

@@ -34,8 +34,6 @@ void ZELProjectTreeViewer::initMechanicalCharacteristicsAnalysisNode(QTreeWidget
 void ZELProjectTreeViewer::initSpeedLoopNode(QTreeWidgetItem*, std::shared_ptr<Configuration>) {}
 void ZELProjectTreeViewer::initPositionLoopNode(QTreeWidgetItem*, std::shared_ptr<Configuration>) {}
 void ZELProjectTreeViewer::initJogNode(QTreeWidgetItem*, std::shared_ptr<Configuration>) {}
-void ZELProjectTreeViewer::initSymbolConfigurationNode(QTreeWidgetItem*, std::shared_ptr<Configuration>) {}
-void ZELProjectTreeViewer::initCamDataSetNode(QTreeWidgetItem*, std::shared_ptr<Configuration>) {}
 void ZELProjectTreeViewer::initHMIViewNode(QTreeWidgetItem*, std::shared_ptr<Configuration>) {}
 
 

@@ -339,6 +339,8 @@ void ZELProjectTreeViewer::commonDeleteObjectSlot(int objType)
         {PouInstanceNode, &ZELProjectTreeViewer::deleteTaskProgram},
         {FolderNode, &ZELProjectTreeViewer::deleteFolder},
         {SymbolConfigNode, &ZELProjectTreeViewer::deleteSymbolConfiguration},
+        {AxisNode, &ZELProjectTreeViewer::deleteAxisConfiguration},
+        {CamNode, &ZELProjectTreeViewer::deleteCamForm},
     };
     const auto found = deletes.constFind(objType);
     if (objType == TaskNode && !isCanDeleteEtherCATTaskNode(currentItem()))

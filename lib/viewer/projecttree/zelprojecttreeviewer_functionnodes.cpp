@@ -4,10 +4,7 @@
 
 #include "zelprojecttreeviewer.h"
 
-#include "connector.h"
-#include "devicefunctionbaseview.h"
 #include "devicefunctiontreemanager.h"
-#include "hardwareconfiguration.h"
 #include "projecttreeshared.h"
 #include "qsingleton.h"
 
@@ -23,65 +20,6 @@ DeviceFunctionTreeManager* functionTree()
 }
 
 } // namespace
-
-int ZELProjectTreeViewer::deviceFunctionNodeKind(int functionId)
-{
-    static const QMap<int, int> kinds{
-        {60001, OscilloscopeNode},    {60002, ParameterTableNode},
-        {60003, AxisFunctionNode},    {60004, JogNode},
-        {60005, BlackBoxNode},        {60006, RectificationNode},
-        {60007, DigitalIoNode},       {60008, StopModeNode},
-        {60009, FrequencyDivisionOutputNode}, {60010, PulseCommandNode},
-        {60011, ElectronicGearNode},  {60012, InstallationWizardNode},
-        {60015, ExpertModeNode},      {60016, MechanicalAnalysisFunctionNode},
-        {60018, FaultManagementNode}, {60019, ParameterMonitorNode},
-        {60020, CamSettingsNode}};
-    return kinds.value(functionId, DeviceFunctionNode);
-}
-
-void ZELProjectTreeViewer::initTreeFunctionNode(QTreeWidgetItem* device, std::shared_ptr<HardwareConfiguration> main)
-{
-    if (!device || !main)
-        return;
-    const bool underDevice = nodeInfo(device).nodeType == DeviceNode;
-    QTreeWidgetItem* deviceItem = underDevice ? device : getDeviceNode(device);
-    const QString deviceName = deviceItem ? nodeInfo(deviceItem).nodeName : nodeInfo(device).deviceName;
-    std::vector<std::shared_ptr<Connector>> shown;
-    for (const auto& connector : main->device.connectors) {
-        if (connector && connector->strexplicit.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-            shown.push_back(connector);
-    }
-    const int total = int(shown.size());
-    int step = 0;
-    for (const auto& connector : shown) {
-        emit projectLoadProcessInfo(step++, total, tr("Initializing drive function %1").arg(connector->moduleType));
-        QTreeWidgetItem* parent = underDevice ? ensureDeviceFunctionAttachParent(device, connector->moduleType)
-                                              : device;
-        if (!parent)
-            parent = device;
-        const int id = connector->moduleType.toInt(nullptr, 10);
-        if (id == 60001) {
-            initDSONode(parent, main);
-            continue;
-        }
-        if (id == 60002) {
-            initParameterTableNode(parent, main);
-            continue;
-        }
-        DeviceFunctionBaseView* page = DeviceFunctionBaseView::createFunctionView(deviceName, main, connector, this);
-        if (!page || !page->isTreeNodeIsShow())
-            continue;
-        auto* item = new QTreeWidgetItem(parent);
-        item->setText(0, page->getTreeNodeShowText());
-        if (!page->getTreeNodeIcon().isEmpty())
-            item->setIcon(0, treeIcon(page->getTreeNodeIcon()));
-        setDataByTreeWidgetItem(item, deviceFunctionNodeKind(id), page->getTreeNodeShowText(), page, deviceName);
-        page->setProjectTreeItem(item);
-        hideIfInhibited(item);
-    }
-    if (underDevice)
-        finalizeDeviceFunctionGroupOrder(device);
-}
 
 QTreeWidgetItem* ZELProjectTreeViewer::ensureDeviceFunctionAttachParent(QTreeWidgetItem* device,
                                                                         const QString& functionType)
