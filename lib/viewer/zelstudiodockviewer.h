@@ -342,6 +342,18 @@ private:
     void ensureProjectTreeNormalDock();
     void ensureProjectTreeAutoHideDock();
     void restoreFixedWindowLayout();
+    // The expert-mode grid: script and terminal at the left, the
+    // oscilloscope in the centre, monitor and jog below it. Docks in the
+    // order script, oscilloscope, terminal, monitor, jog (null where the
+    // window does not exist).
+    void closeNonLayoutDockedWindows();
+    ads::CDockWidget* ensureLayoutBusinessDock(int type);
+    void prepareLayoutDockWidget(ads::CDockWidget* dock);
+    void applyCenterGridLayout(const QList<ads::CDockWidget*>& docks);
+    bool isCenterGridLayoutValid(const QList<ads::CDockWidget*>& docks) const;
+    void buildCenterGridLayoutDirect(const QList<ads::CDockWidget*>& docks);
+    void syncGridAreaPointersFromLayoutDocks(const QList<ads::CDockWidget*>& docks);
+    void scheduleCenterGridRatioApply();
     void finishLayoutRestoreSession();
     void showLayoutRestoringOverlay();
     void refreshCentralArea();

@@ -3,6 +3,8 @@
 
 #include "zelstudiodockviewer.h"
 
+#include <algorithm>
+
 #include "docking/autohidesidebar.h"
 #include "docking/docklayouthelpers.h"
 #include "widgets/menuactionmanager.h"
@@ -14,6 +16,7 @@
 #include "base/qsingleton.h"
 
 #include <qtadvanceddocking/DockAreaTitleBar.h>
+#include <qtadvanceddocking/DockWidgetTab.h>
 #include <qtadvanceddocking/DockAreaWidget.h>
 #include <qtadvanceddocking/DockSplitter.h>
 #include <qtadvanceddocking/FloatingDockContainer.h>
@@ -189,53 +192,176 @@ void ZelStudioDockViewer::restoreFixedWindowLayout()
     showLayoutRestoringOverlay();
     m_dockManager->setUpdatesEnabled(false);
 
-    // The five drive commissioning windows; none exists before the drive
-    // function pages are part of the program.
-    QList<ads::CDockWidget*> layoutDocks;
+    closeNonLayoutDockedWindows();
+    if (m_fixedLayoutState.isEmpty() || !m_projectDock || m_projectDock->isAutoHide())
+        ensureProjectTreeAutoHideDock();
+
+    QList<ads::CDockWidget*> docks;
+    for (int type = 0; type < 5; ++type)
+        docks.append(ensureLayoutBusinessDock(type));
+    if (std::all_of(docks.cbegin(), docks.cend(), [](ads::CDockWidget* dock) { return dock == nullptr; })) {
+        finishLayoutRestoreSession();
+        return;
+    }
+    applyCenterGridLayout(docks);
+}
+
+void ZelStudioDockViewer::closeNonLayoutDockedWindows()
+{
+    QList<ads::CDockWidget*> keep;
     for (int type = 0; type < 5; ++type) {
-        QTreeWidgetItem* item =
-            m_projectTree->findLayoutWindowTreeItem(ZELProjectTreeViewer::LayoutWindowType(type));
-        ads::CDockWidget* dock = nullptr;
-        if (item) {
-            const auto info = item->data(0, Qt::UserRole).value<ProjectTreeNodeInfo>();
-            if (info.bindWidget) {
-                dock = m_dockManager->findDockWidget(info.bindWidget);
-                if (!dock) {
-                    info.bindWidget->setWhatsThis(info.deviceName);
-                    dock = qobject_cast<ads::CDockWidget*>(
-                        insertCentralDock(info.deviceName, info.nodeName.section(QLatin1Char('('), 0, 0), info.bindWidget, item));
-                }
-            }
-        }
-        layoutDocks.append(dock);
+        QTreeWidgetItem* item = m_projectTree->findLayoutWindowTreeItem(ZELProjectTreeViewer::LayoutWindowType(type));
+        if (!item)
+            continue;
+        const auto info = item->data(0, Qt::UserRole).value<ProjectTreeNodeInfo>();
+        if (info.bindWidget)
+            keep.append(m_dockManager->findDockWidget(info.bindWidget));
     }
     const auto all = m_dockManager->dockWidgetsMap();
     for (ads::CDockWidget* dock : all) {
         // The lower panes are not part of the layout (their manager places them).
         if (dock == m_dockManager->centralWidget() || dock == m_projectDock || dock == m_bottomDock
-            || layoutDocks.contains(dock))
+            || keep.contains(dock))
             continue;
         if (!dock->isClosed() && !dock->isInFloatingContainer())
             dock->toggleView(false);
     }
-    if (m_fixedLayoutState.isEmpty() || !m_projectDock || m_projectDock->isAutoHide())
-        ensureProjectTreeAutoHideDock();
+}
 
-    ads::CDockAreaWidget* centralArea = m_centralArea;
-    ads::CDockAreaWidget* leftArea = nullptr;
-    ads::CDockWidget* d0 = layoutDocks.at(0);
-    ads::CDockWidget* d1 = layoutDocks.at(1);
-    ads::CDockWidget* d2 = layoutDocks.at(2);
-    ads::CDockWidget* d3 = layoutDocks.at(3);
-    ads::CDockWidget* d4 = layoutDocks.at(4);
-    if (!d0 && !d1 && !d2 && !d3 && !d4) {
+ads::CDockWidget* ZelStudioDockViewer::ensureLayoutBusinessDock(int type)
+{
+    if (!m_dockManager || !m_projectTree || !m_centralArea)
+        return nullptr;
+    QTreeWidgetItem* item = m_projectTree->findLayoutWindowTreeItem(ZELProjectTreeViewer::LayoutWindowType(type));
+    if (!item)
+        return nullptr;
+    const auto info = item->data(0, Qt::UserRole).value<ProjectTreeNodeInfo>();
+    if (!info.bindWidget)
+        return nullptr;
+    ads::CDockWidget* dock = m_dockManager->findDockWidget(info.bindWidget);
+    if (!dock) {
+        info.bindWidget->setWhatsThis(info.deviceName);
+        dock = qobject_cast<ads::CDockWidget*>(
+            insertCentralDock(info.deviceName, info.nodeName.section(QLatin1Char('('), 0, 0), info.bindWidget, item));
+        if (dock)
+            dock->tabWidget()->setToolTip(dock->windowTitle());
+    }
+    prepareLayoutDockWidget(dock);
+    return dock;
+}
+
+void ZelStudioDockViewer::prepareLayoutDockWidget(ads::CDockWidget* dock)
+{
+    if (!dock || !m_dockManager)
+        return;
+    if (dock->isClosed())
+        dock->toggleView(true);
+    if (auto* own = qobject_cast<ZELDockWidget*>(dock); own && own->isAutoHide())
+        own->setAutoHide(false, SideBarNone);
+    if (dock->isInFloatingContainer() && m_centralArea)
+        m_dockManager->addDockWidgetTabToArea(dock, m_centralArea);
+}
+
+void ZelStudioDockViewer::applyCenterGridLayout(const QList<ads::CDockWidget*>& docks)
+{
+    if (!m_dockManager || !m_centralArea) {
         finishLayoutRestoreSession();
         return;
     }
-    for (ads::CDockWidget* dock : layoutDocks) {
-        if (dock && dock->isClosed())
-            dock->toggleView(true);
+    for (ads::CDockWidget* dock : docks)
+        prepareLayoutDockWidget(dock);
+    ads::CDockWidget* d1 = docks.value(1);
+    if (isCenterGridLayoutValid(docks)) {
+        // Nothing moved since the grid was made: nothing to restore or build.
+        if (m_projectDock && !m_projectDock->isAutoHide())
+            ensureProjectTreeAutoHideDock();
+        syncGridAreaPointersFromLayoutDocks(docks);
+        m_gridBuilt = d1 != nullptr;
+    } else {
+        bool restored = false;
+        if (!m_fixedLayoutState.isEmpty() && d1 && m_dockManager->restoreState(m_fixedLayoutState, 0)) {
+            refreshCentralArea();
+            restored = isCenterGridLayoutValid(docks);
+            if (restored) {
+                syncGridAreaPointersFromLayoutDocks(docks);
+                m_gridBuilt = true;
+            }
+        }
+        if (!restored) {
+            // A restored state leaves every dock it does not name closed
+            // and without an area; opened again such a dock would float.
+            // Put the layout windows back into the central area first.
+            for (ads::CDockWidget* dock : docks) {
+                if (dock && (dock->isClosed() || !dock->dockAreaWidget()) && m_centralArea)
+                    m_dockManager->addDockWidgetTabToArea(dock, m_centralArea);
+                prepareLayoutDockWidget(dock);
+            }
+            if (m_projectDock && !m_projectDock->isAutoHide())
+                ensureProjectTreeAutoHideDock();
+            buildCenterGridLayoutDirect(docks);
+            if (m_gridBuilt)
+                m_fixedLayoutState = m_dockManager->saveState(0);
+        }
     }
+    if (!m_dockManagerFiltered) {
+        m_dockManager->installEventFilter(this);
+        m_dockManagerFiltered = true;
+    }
+    scheduleCenterGridRatioApply();
+}
+
+bool ZelStudioDockViewer::isCenterGridLayoutValid(const QList<ads::CDockWidget*>& docks) const
+{
+    ads::CDockWidget* d0 = docks.value(0);
+    ads::CDockWidget* d1 = docks.value(1);
+    ads::CDockWidget* d2 = docks.value(2);
+    ads::CDockWidget* d3 = docks.value(3);
+    ads::CDockWidget* d4 = docks.value(4);
+    QList<ads::CDockAreaWidget*> areas;
+    for (int i = 0; i < docks.size(); ++i) {
+        ads::CDockWidget* dock = docks.at(i);
+        if (!dock)
+            continue;
+        const auto* own = qobject_cast<ZELDockWidget*>(dock);
+        if (dock->isInFloatingContainer() || (own && own->isAutoHide()) || dock->isClosed())
+            return false;
+        ads::CDockAreaWidget* area = dock->dockAreaWidget();
+        // Monitor and jog share their area; any other two docks may not.
+        if (i == 4 && d3) {
+            if (area != d3->dockAreaWidget())
+                return false;
+            continue;
+        }
+        if (area && areas.contains(area))
+            return false;
+        areas.append(area);
+    }
+    if (!d1 || !d1->dockAreaWidget() || d1->dockAreaWidget() != m_centralArea)
+        return false;
+    if (d0) {
+        if (!d0->dockAreaWidget() || !DockLayout::areAreasSplitBy(d0->dockAreaWidget(), m_centralArea, Qt::Horizontal, 0))
+            return false;
+        if (d2 && (!d2->dockAreaWidget()
+                   || !DockLayout::areAreasSplitBy(d0->dockAreaWidget(), d2->dockAreaWidget(), Qt::Vertical, 0)))
+            return false;
+    }
+    ads::CDockWidget* bottom = d3 ? d3 : d4;
+    if (!bottom || !bottom->dockAreaWidget())
+        return true;
+    return DockLayout::areAreasSplitBy(m_centralArea, bottom->dockAreaWidget(), Qt::Vertical, 0);
+}
+
+void ZelStudioDockViewer::buildCenterGridLayoutDirect(const QList<ads::CDockWidget*>& docks)
+{
+    if (!m_dockManager || !m_centralArea)
+        return;
+    ads::CDockWidget* d0 = docks.value(0);
+    ads::CDockWidget* d1 = docks.value(1);
+    ads::CDockWidget* d2 = docks.value(2);
+    ads::CDockWidget* d3 = docks.value(3);
+    ads::CDockWidget* d4 = docks.value(4);
+    ads::CDockAreaWidget* centralArea = m_centralArea;
+    ads::CDockAreaWidget* leftArea = nullptr;
     m_gridLeft = nullptr;
     m_gridLeftBottom = nullptr;
     m_gridBottom = nullptr;
@@ -258,7 +384,6 @@ void ZelStudioDockViewer::restoreFixedWindowLayout()
             m_gridBottom = m_dockManager->addDockWidget(ads::BottomDockWidgetArea, d4, centralArea);
         }
         m_gridBuilt = true;
-        m_fixedLayoutState = m_dockManager->saveState(0);
     } else {
         if (d0 && d0->dockAreaWidget() != centralArea)
             m_dockManager->addDockWidgetTabToArea(d0, centralArea);
@@ -266,10 +391,21 @@ void ZelStudioDockViewer::restoreFixedWindowLayout()
             d3->setAsCurrentTab();
         m_gridBuilt = false;
     }
-    if (!m_dockManagerFiltered) {
-        m_dockManager->installEventFilter(this);
-        m_dockManagerFiltered = true;
-    }
+}
+
+void ZelStudioDockViewer::syncGridAreaPointersFromLayoutDocks(const QList<ads::CDockWidget*>& docks)
+{
+    m_gridCentral = m_centralArea;
+    ads::CDockWidget* d0 = docks.value(0);
+    ads::CDockWidget* d2 = docks.value(2);
+    ads::CDockWidget* bottom = docks.value(3) ? docks.value(3) : docks.value(4);
+    m_gridLeft = d0 ? d0->dockAreaWidget() : nullptr;
+    m_gridLeftBottom = d2 ? d2->dockAreaWidget() : nullptr;
+    m_gridBottom = bottom ? bottom->dockAreaWidget() : nullptr;
+}
+
+void ZelStudioDockViewer::scheduleCenterGridRatioApply()
+{
     // Two passes: the docking library settles its geometry first.
     QPointer<ZelStudioDockViewer> self(this);
     QTimer::singleShot(0, this, [self] {
