@@ -6,6 +6,7 @@
 #include "ui_autotuneparametersaveview.h"
 
 #include <QCollator>
+#include <QLocale>
 #include <QHeaderView>
 #include <QStandardItemModel>
 
@@ -80,7 +81,11 @@ AutoTuneParameterSaveView::collectAutoTuneParameterInfo(const QString& mode) con
             info.axisNumber = QStringLiteral("0");
         records.append(info);
     }
-    QCollator collator;
+    // The "C" locale compares plainly, without numeric mode.
+    QLocale locale;
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English);
+    QCollator collator(locale);
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(records.begin(), records.end(),

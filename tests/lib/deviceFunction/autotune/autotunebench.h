@@ -17,7 +17,7 @@
 
 #include <memory>
 
-namespace AutoTuneTest {
+namespace AutoTuneFixture {
 
 using TarselMonitor::DeviceBase;
 
@@ -136,4 +136,4 @@ struct Bench {
     }
 };
 
-} // namespace AutoTuneTest
+} // namespace AutoTuneFixture

@@ -21,7 +21,7 @@
 #include "quietperiod.h"
 
 using namespace ZELStudio;
-using namespace AutoTuneTest;
+using namespace AutoTuneFixture;
 using DeviceSim::ModbusFrame;
 using DeviceSim::ModbusReply;
 using DeviceSim::SimStationRegisters;

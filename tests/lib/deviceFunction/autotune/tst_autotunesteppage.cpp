@@ -23,7 +23,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 using namespace ZELStudio;
-using namespace AutoTuneTest;
+using namespace AutoTuneFixture;
 using DeviceSim::ModbusFrame;
 using DeviceSim::ModbusReply;
 using DeviceSim::SimStationRegisters;
