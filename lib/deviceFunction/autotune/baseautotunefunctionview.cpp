@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QDebug>
 #include <QEventLoop>
+#include <QFutureWatcher>
 #include <QPointer>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
@@ -170,8 +171,11 @@ void BaseAutoTuneFunctionView::uploadAutoTuneParameter(const QSet<QString>& type
     m_uploadRunning = true;
     m_uploadFuture = QtConcurrent::run([this, job]() { startUploadAutoTuneParameterThread(job); });
     const QFuture<void> future = m_uploadFuture;
+    QFutureWatcher<void> watcher;
+    watcher.setFuture(future);
     while (!future.isFinished()) {
         QEventLoop loop;
+        connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
         QTimer::singleShot(kUploadWaitSliceMs, &loop, &QEventLoop::quit);
         loop.exec();
         // The nested loops may have deleted the window; its destructor has
