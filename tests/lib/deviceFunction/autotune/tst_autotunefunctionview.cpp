@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QPointer>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
@@ -82,6 +83,7 @@ private slots:
     void uploadBreakStopsAfterTheList();
     void uploadOfflineStopsAtOnce();
     void closeIsRefusedWhileUploading();
+    void windowDeletedWhileUploading();
 };
 
 void TestAutoTuneFunctionView::init()
@@ -464,6 +466,27 @@ void TestAutoTuneFunctionView::closeIsRefusedWhileUploading()
     QCloseEvent after;
     QApplication::sendEvent(view.get(), &after);
     QVERIFY(after.isAccepted());
+}
+
+void TestAutoTuneFunctionView::windowDeletedWhileUploading()
+{
+    Bench bench;
+    QVERIFY(bench.overTcp(fixturePath("AT-SERVO"), 1));
+    bench.sim.device().setReplyDelay(20);
+    QPointer<RecordingView> view = bench.view().release();
+    // Something the nested loops run deletes the window mid-upload: its
+    // destructor waits for the worker, and the waiting caller returns
+    // without touching the window again.
+    connect(view.data(), &DeviceFunctionBaseView::updateProgressBarValueSignal, this, [&view](const QString& text) {
+        if (text == QLatin1String("50"))
+            QTimer::singleShot(0, view.data(), [&view]() { delete view.data(); });
+    });
+    view->uploadAutoTuneParameter({QStringLiteral("AutoTuneParameterListStruct")}, {QStringLiteral("BEFORECHANGE")});
+    QVERIFY(!view);
+    const int reads = bench.requests(3).size();
+    QVERIFY(reads >= 2 && reads <= 4);
+    quietPeriod(100);
+    QCOMPARE(bench.requests(3).size(), reads);
 }
 
 QTEST_MAIN(TestAutoTuneFunctionView)
