@@ -77,7 +77,8 @@ public:
     // Reads the value columns named by identifiers (upper case) of every
     // list whose type starts with one of typeNames, and returns when done.
     // A list that fails stays empty; going offline or the dialog's close
-    // button stops before the next list.
+    // button stops before the next list. A call made (from the nested
+    // loops) while an upload runs does nothing.
     void uploadAutoTuneParameter(const QSet<QString>& typeNames, const QSet<QString>& identifiers);
     bool isUploadRunning() const { return m_uploadRunning; }
 
