@@ -28,6 +28,533 @@
     </message>
 </context>
 <context>
+    <name>AutoTuneFunctionView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Previous step</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Next step</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>AutoTuneFunctionView1</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Previous step</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Next step</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>AutoTuneParameterConfigView1</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>参数配置</source>
+        <translation>Parameter configuration</translation>
+    </message>
+    <message>
+        <source>模式选择</source>
+        <translation>Mode selection</translation>
+    </message>
+    <message>
+        <source>模式：</source>
+        <translation>Mode：</translation>
+    </message>
+    <message>
+        <source>运行曲线参数</source>
+        <translation>Run curve parameters</translation>
+    </message>
+    <message>
+        <source>反转</source>
+        <translation>Reversal</translation>
+    </message>
+    <message>
+        <source>自整定方向：</source>
+        <translation>Auto tune direction：</translation>
+    </message>
+    <message>
+        <source>自整定距离：</source>
+        <translation>Auto tune distance：</translation>
+    </message>
+    <message>
+        <source>rev</source>
+        <translation>rev</translation>
+    </message>
+    <message>
+        <source>(最小值～最大值)</source>
+        <translation>(min～max)</translation>
+    </message>
+    <message>
+        <source>自整定最大速度：</source>
+        <translation>Auto tune maximum velocity：</translation>
+    </message>
+    <message>
+        <source>rpm</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <source>自整定加速度：</source>
+        <translation>Auto tune acceleration：</translation>
+    </message>
+    <message>
+        <source>rpm/s</source>
+        <translation>rpm/s</translation>
+    </message>
+    <message>
+        <source>惯量比设置</source>
+        <translation>Inertia ratio settings</translation>
+    </message>
+    <message>
+        <source>自调整时进行负载惯量辨识</source>
+        <translation>Estimate load during auto tune</translation>
+    </message>
+    <message>
+        <source>电机负载惯量比：</source>
+        <translation>Load to motor inertia ratio：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>高级设置</source>
+        <translation>Advanced settings</translation>
+    </message>
+    <message>
+        <source>默认速度环增益：</source>
+        <translation>Default speed loop gain：</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>默认转矩滤波频率：</source>
+        <translation>Default torque filtering frequency：</translation>
+    </message>
+    <message>
+        <source>默认反馈速度滤波频率：</source>
+        <translation>Default feedback speed filtering frequency：</translation>
+    </message>
+    <message>
+        <source>默认电机负载惯量比：</source>
+        <translation>Default motor load inertia ratio：</translation>
+    </message>
+    <message>
+        <source>启用模型跟踪控制</source>
+        <translation>Enable model tracking control</translation>
+    </message>
+    <message>
+        <source>启用速度扰动观察器</source>
+        <translation>Enable speed disturbance observer</translation>
+    </message>
+</context>
+<context>
+    <name>AutoTuneParameterSaveView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>配方保存</source>
+        <translation>Recipe preservation</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+</context>
+<context>
+    <name>AutoTunePositionSettingView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>位置设定</source>
+        <translation>Position setting</translation>
+    </message>
+    <message>
+        <source>极限位置设定</source>
+        <translation>Limit position setting</translation>
+    </message>
+    <message>
+        <source>JOG速度：</source>
+        <translation>JOG speed：</translation>
+    </message>
+    <message>
+        <source>rpm</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <source>(0～6000)</source>
+        <translation>(0～6000)</translation>
+    </message>
+    <message>
+        <source>加减速度：</source>
+        <translation>Acc and dec：</translation>
+    </message>
+    <message>
+        <source>rps/s</source>
+        <translation>rps/s</translation>
+    </message>
+    <message>
+        <source>(0～1000000)</source>
+        <translation>(0～1000000)</translation>
+    </message>
+    <message>
+        <source>使能：</source>
+        <translation>Enable：</translation>
+    </message>
+    <message>
+        <source>当前位置</source>
+        <translation>Current position</translation>
+    </message>
+    <message>
+        <source>设为正极限位置</source>
+        <translation>Set positive limit position</translation>
+    </message>
+    <message>
+        <source>0.000 rev</source>
+        <translation>0.000 rev</translation>
+    </message>
+    <message>
+        <source>设为负极限位置</source>
+        <translation>Set negative limit position</translation>
+    </message>
+    <message>
+        <source>count</source>
+        <translation>count</translation>
+    </message>
+    <message>
+        <source>注：启动前，请务必设置正负极限（JOG运动设置或者手动设置），极限范围不小于电机1/2圈</source>
+        <translation>Note: Before starting，be sure to set the positive and negative limits (JOG motion settings or manual settings)，with the limit range no less than 1/2 of a motor revolution</translation>
+    </message>
+</context>
+<context>
+    <name>AutoTuneStart</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Tab 1</source>
+        <translation>Tab 1</translation>
+    </message>
+    <message>
+        <source>自整定方向：</source>
+        <translation>Auto tune direction：</translation>
+    </message>
+    <message>
+        <source>自整定距离：</source>
+        <translation>Auto tune distance：</translation>
+    </message>
+    <message>
+        <source>rev</source>
+        <translation>rev</translation>
+    </message>
+    <message>
+        <source>自整定最大速度：</source>
+        <translation>Auto tune maximum velocity：</translation>
+    </message>
+    <message>
+        <source>rpm</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <source>自整定加速时间：</source>
+        <translation>Auto tune acceleration time：</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>自调整时进行负载惯量辨识</source>
+        <translation>Estimate load during auto tune</translation>
+    </message>
+    <message>
+        <source>电机负载惯量比：</source>
+        <translation>Load to motor inertia ratio：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>手动设置位置阈值</source>
+        <translation>Manually set position threshold</translation>
+    </message>
+    <message>
+        <source>最小输入位置：</source>
+        <translation>Minimum positioning complete thresh：</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>噪音等级：</source>
+        <translation>Noise monitor thresh：</translation>
+    </message>
+    <message>
+        <source>开始自调整</source>
+        <translation>Start auto tune</translation>
+    </message>
+    <message>
+        <source>停止自调整</source>
+        <translation>Stop auto tune</translation>
+    </message>
+    <message>
+        <source>自调整前后参数对比</source>
+        <translation>Show modified parameters</translation>
+    </message>
+    <message>
+        <source>状态：</source>
+        <translation>Status：</translation>
+    </message>
+    <message>
+        <source>迭代次数：</source>
+        <translation>Number of iterations：</translation>
+    </message>
+    <message>
+        <source>最大电流：</source>
+        <translation>Maximum current：</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Tab 2</source>
+        <translation>Tab 2</translation>
+    </message>
+    <message>
+        <source>默认速度环增益：</source>
+        <translation>Default speed loop gain：</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>默认转矩滤波时间常数：</source>
+        <translation>Default torque filtering time constant：</translation>
+    </message>
+    <message>
+        <source>默认电机负载惯量比：</source>
+        <translation>Default motor load inertia ratio：</translation>
+    </message>
+</context>
+<context>
+    <name>AutoTuneStart1</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>调谐</source>
+        <translation>Tuning</translation>
+    </message>
+    <message>
+        <source>手动设置定位完成阈值</source>
+        <translation>Manually set the positioning completion threshold</translation>
+    </message>
+    <message>
+        <source>定位完成阈值：</source>
+        <translation>Positioning completion threshold：</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>(最小值～最大值)</source>
+        <translation>(min～max)</translation>
+    </message>
+    <message>
+        <source>噪音检测等级：</source>
+        <translation>Noise monitor thresh：</translation>
+    </message>
+    <message>
+        <source>辨识结果</source>
+        <translation>Recognition result</translation>
+    </message>
+    <message>
+        <source>惯量值：</source>
+        <translation>Moment of inertia value：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>增益调整结果</source>
+        <translation>Gain adjustment result</translation>
+    </message>
+    <message>
+        <source>位置环比例：</source>
+        <translation>Position loop proportional：</translation>
+    </message>
+    <message>
+        <source>1/s</source>
+        <translation>1/s</translation>
+    </message>
+    <message>
+        <source>速度环带宽：</source>
+        <translation>Speed loop bandwidth：</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>速度环积分时间常数：</source>
+        <translation>Speed loop integral time constant：</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>转矩指令低通滤波器频率：</source>
+        <translation>Torque command low-pass filter frequency：</translation>
+    </message>
+    <message>
+        <source>完成时间：</source>
+        <translation>Completion time：</translation>
+    </message>
+    <message>
+        <source>开始自调整</source>
+        <translation>Start auto tune</translation>
+    </message>
+    <message>
+        <source>停止自调整</source>
+        <translation>Stop auto tune</translation>
+    </message>
+    <message>
+        <source>状态：</source>
+        <translation>Status：</translation>
+    </message>
+    <message>
+        <source>迭代次数：</source>
+        <translation>Number of iterations：</translation>
+    </message>
+    <message>
+        <source>最大电流：</source>
+        <translation>Maximum current：</translation>
+    </message>
+</context>
+<context>
+    <name>AutoTuneTest</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>运行模式：</source>
+        <translation>Run mode：</translation>
+    </message>
+    <message>
+        <source>运行距离：</source>
+        <translation>Run distance：</translation>
+    </message>
+    <message>
+        <source>rev</source>
+        <translation>rev</translation>
+    </message>
+    <message>
+        <source>转速：</source>
+        <translation>Velocity：</translation>
+    </message>
+    <message>
+        <source>rpm</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <source>加速时间：</source>
+        <translation>Acceleration time：</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>运行</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>AutoTuneTest1</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>运动</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>往复</source>
+        <translation>Alternating</translation>
+    </message>
+    <message>
+        <source>运行模式：</source>
+        <translation>Run mode：</translation>
+    </message>
+    <message>
+        <source>位置1：</source>
+        <translation>Position 1：</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>位置2：</source>
+        <translation>Position 2：</translation>
+    </message>
+    <message>
+        <source>速度：</source>
+        <translation>Velocity：</translation>
+    </message>
+    <message>
+        <source>(最小值～最大值)</source>
+        <translation>(min～max)</translation>
+    </message>
+    <message>
+        <source>加减速度：</source>
+        <translation>Acc and dec：</translation>
+    </message>
+</context>
+<context>
     <name>AxisValues</name>
     <message>
         <source>mm</source>
@@ -2908,10 +3435,132 @@
     </message>
 </context>
 <context>
+    <name>ZELStudio::AutoTuneParameterCompareDialog</name>
+    <message>
+        <source>Parameters changed by auto tuning</source>
+        <translation>Parameters changed by auto tuning</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Before change</source>
+        <translation>Before change</translation>
+    </message>
+    <message>
+        <source>After change</source>
+        <translation>After change</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::AutoTuneParameterConfigView1</name>
+    <message>
+        <source>Parameter configuration</source>
+        <translation>Parameter configuration</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::AutoTuneParameterSaveView</name>
+    <message>
+        <source>Recipe preservation</source>
+        <translation>Recipe preservation</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Axis number</source>
+        <translation>Axis number</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Before change</source>
+        <translation>Before change</translation>
+    </message>
+    <message>
+        <source>After change</source>
+        <translation>After change</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::AutoTunePositionSettingView</name>
+    <message>
+        <source>Position setting</source>
+        <translation>Position setting</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::AutoTuneStart</name>
+    <message>
+        <source>Tuning</source>
+        <translation>Tuning</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::AutoTuneStart1</name>
+    <message>
+        <source>Tuning</source>
+        <translation>Tuning</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::AutoTuneTest</name>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::AutoTuneTest1</name>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::AxisConfigPage</name>
     <message>
         <source>Warning</source>
         <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::BaseAutoTuneFunctionView</name>
+    <message>
+        <source>Load Parameter</source>
+        <translation>Load Parameter</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::BaseAutoTuneStepPageView</name>
+    <message>
+        <source>Value range</source>
+        <translation>Value range</translation>
     </message>
 </context>
 <context>
@@ -5403,7 +6052,7 @@ from online device</translation>
     </message>
     <message>
         <source>%1 has no parameter &quot;PDOConfigStruct&quot;; the PDO configuration cannot be downloaded.</source>
-        <translation>%1 has no parameter "PDOConfigStruct"; the PDO configuration cannot be downloaded.</translation>
+        <translation>%1 has no parameter &quot;PDOConfigStruct&quot;; the PDO configuration cannot be downloaded.</translation>
     </message>
     <message>
         <source>PDO %1 of %2 has no mapping object index in the device description.</source>

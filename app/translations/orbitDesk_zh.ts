@@ -28,6 +28,533 @@
     </message>
 </context>
 <context>
+    <name>AutoTuneFunctionView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>AutoTuneFunctionView1</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>AutoTuneParameterConfigView1</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>参数配置</source>
+        <translation>参数配置</translation>
+    </message>
+    <message>
+        <source>模式选择</source>
+        <translation>模式选择</translation>
+    </message>
+    <message>
+        <source>模式：</source>
+        <translation>模式：</translation>
+    </message>
+    <message>
+        <source>运行曲线参数</source>
+        <translation>运行曲线参数</translation>
+    </message>
+    <message>
+        <source>反转</source>
+        <translation>反转</translation>
+    </message>
+    <message>
+        <source>自整定方向：</source>
+        <translation>自整定方向：</translation>
+    </message>
+    <message>
+        <source>自整定距离：</source>
+        <translation>自整定距离：</translation>
+    </message>
+    <message>
+        <source>rev</source>
+        <translation>rev</translation>
+    </message>
+    <message>
+        <source>(最小值～最大值)</source>
+        <translation>(最小值～最大值)</translation>
+    </message>
+    <message>
+        <source>自整定最大速度：</source>
+        <translation>自整定最大速度：</translation>
+    </message>
+    <message>
+        <source>rpm</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <source>自整定加速度：</source>
+        <translation>自整定加速度：</translation>
+    </message>
+    <message>
+        <source>rpm/s</source>
+        <translation>rpm/s</translation>
+    </message>
+    <message>
+        <source>惯量比设置</source>
+        <translation>惯量比设置</translation>
+    </message>
+    <message>
+        <source>自调整时进行负载惯量辨识</source>
+        <translation>自调整时进行负载惯量辨识</translation>
+    </message>
+    <message>
+        <source>电机负载惯量比：</source>
+        <translation>电机负载惯量比：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>高级设置</source>
+        <translation>高级设置</translation>
+    </message>
+    <message>
+        <source>默认速度环增益：</source>
+        <translation>默认速度环增益：</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>默认转矩滤波频率：</source>
+        <translation>默认转矩滤波频率：</translation>
+    </message>
+    <message>
+        <source>默认反馈速度滤波频率：</source>
+        <translation>默认反馈速度滤波频率：</translation>
+    </message>
+    <message>
+        <source>默认电机负载惯量比：</source>
+        <translation>默认电机负载惯量比：</translation>
+    </message>
+    <message>
+        <source>启用模型跟踪控制</source>
+        <translation>启用模型跟踪控制</translation>
+    </message>
+    <message>
+        <source>启用速度扰动观察器</source>
+        <translation>启用速度扰动观察器</translation>
+    </message>
+</context>
+<context>
+    <name>AutoTuneParameterSaveView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>配方保存</source>
+        <translation>配方保存</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>导出</translation>
+    </message>
+</context>
+<context>
+    <name>AutoTunePositionSettingView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>位置设定</source>
+        <translation>位置设定</translation>
+    </message>
+    <message>
+        <source>极限位置设定</source>
+        <translation>极限位置设定</translation>
+    </message>
+    <message>
+        <source>JOG速度：</source>
+        <translation>JOG速度：</translation>
+    </message>
+    <message>
+        <source>rpm</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <source>(0～6000)</source>
+        <translation>(0～6000)</translation>
+    </message>
+    <message>
+        <source>加减速度：</source>
+        <translation>加减速度：</translation>
+    </message>
+    <message>
+        <source>rps/s</source>
+        <translation>rps/s</translation>
+    </message>
+    <message>
+        <source>(0～1000000)</source>
+        <translation>(0～1000000)</translation>
+    </message>
+    <message>
+        <source>使能：</source>
+        <translation>使能：</translation>
+    </message>
+    <message>
+        <source>当前位置</source>
+        <translation>当前位置</translation>
+    </message>
+    <message>
+        <source>设为正极限位置</source>
+        <translation>设为正极限位置</translation>
+    </message>
+    <message>
+        <source>0.000 rev</source>
+        <translation>0.000 rev</translation>
+    </message>
+    <message>
+        <source>设为负极限位置</source>
+        <translation>设为负极限位置</translation>
+    </message>
+    <message>
+        <source>count</source>
+        <translation>count</translation>
+    </message>
+    <message>
+        <source>注：启动前，请务必设置正负极限（JOG运动设置或者手动设置），极限范围不小于电机1/2圈</source>
+        <translation>注：启动前，请务必设置正负极限（JOG运动设置或者手动设置），极限范围不小于电机1/2圈</translation>
+    </message>
+</context>
+<context>
+    <name>AutoTuneStart</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Tab 1</source>
+        <translation>Tab 1</translation>
+    </message>
+    <message>
+        <source>自整定方向：</source>
+        <translation>自整定方向：</translation>
+    </message>
+    <message>
+        <source>自整定距离：</source>
+        <translation>自整定距离：</translation>
+    </message>
+    <message>
+        <source>rev</source>
+        <translation>rev</translation>
+    </message>
+    <message>
+        <source>自整定最大速度：</source>
+        <translation>自整定最大速度：</translation>
+    </message>
+    <message>
+        <source>rpm</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <source>自整定加速时间：</source>
+        <translation>自整定加速时间：</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>自调整时进行负载惯量辨识</source>
+        <translation>自调整时进行负载惯量辨识</translation>
+    </message>
+    <message>
+        <source>电机负载惯量比：</source>
+        <translation>电机负载惯量比：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>手动设置位置阈值</source>
+        <translation>手动设置位置阈值</translation>
+    </message>
+    <message>
+        <source>最小输入位置：</source>
+        <translation>最小输入位置：</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>噪音等级：</source>
+        <translation>噪音等级：</translation>
+    </message>
+    <message>
+        <source>开始自调整</source>
+        <translation>开始自调整</translation>
+    </message>
+    <message>
+        <source>停止自调整</source>
+        <translation>停止自调整</translation>
+    </message>
+    <message>
+        <source>自调整前后参数对比</source>
+        <translation>自调整前后参数对比</translation>
+    </message>
+    <message>
+        <source>状态：</source>
+        <translation>状态：</translation>
+    </message>
+    <message>
+        <source>迭代次数：</source>
+        <translation>迭代次数：</translation>
+    </message>
+    <message>
+        <source>最大电流：</source>
+        <translation>最大电流：</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Tab 2</source>
+        <translation>Tab 2</translation>
+    </message>
+    <message>
+        <source>默认速度环增益：</source>
+        <translation>默认速度环增益：</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>默认转矩滤波时间常数：</source>
+        <translation>默认转矩滤波时间常数：</translation>
+    </message>
+    <message>
+        <source>默认电机负载惯量比：</source>
+        <translation>默认电机负载惯量比：</translation>
+    </message>
+</context>
+<context>
+    <name>AutoTuneStart1</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>调谐</source>
+        <translation>调谐</translation>
+    </message>
+    <message>
+        <source>手动设置定位完成阈值</source>
+        <translation>手动设置定位完成阈值</translation>
+    </message>
+    <message>
+        <source>定位完成阈值：</source>
+        <translation>定位完成阈值：</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>(最小值～最大值)</source>
+        <translation>(最小值～最大值)</translation>
+    </message>
+    <message>
+        <source>噪音检测等级：</source>
+        <translation>噪音检测等级：</translation>
+    </message>
+    <message>
+        <source>辨识结果</source>
+        <translation>辨识结果</translation>
+    </message>
+    <message>
+        <source>惯量值：</source>
+        <translation>惯量值：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>增益调整结果</source>
+        <translation>增益调整结果</translation>
+    </message>
+    <message>
+        <source>位置环比例：</source>
+        <translation>位置环比例：</translation>
+    </message>
+    <message>
+        <source>1/s</source>
+        <translation>1/s</translation>
+    </message>
+    <message>
+        <source>速度环带宽：</source>
+        <translation>速度环带宽：</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>速度环积分时间常数：</source>
+        <translation>速度环积分时间常数：</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>转矩指令低通滤波器频率：</source>
+        <translation>转矩指令低通滤波器频率：</translation>
+    </message>
+    <message>
+        <source>完成时间：</source>
+        <translation>完成时间：</translation>
+    </message>
+    <message>
+        <source>开始自调整</source>
+        <translation>开始自调整</translation>
+    </message>
+    <message>
+        <source>停止自调整</source>
+        <translation>停止自调整</translation>
+    </message>
+    <message>
+        <source>状态：</source>
+        <translation>状态：</translation>
+    </message>
+    <message>
+        <source>迭代次数：</source>
+        <translation>迭代次数：</translation>
+    </message>
+    <message>
+        <source>最大电流：</source>
+        <translation>最大电流：</translation>
+    </message>
+</context>
+<context>
+    <name>AutoTuneTest</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>运行模式：</source>
+        <translation>运行模式：</translation>
+    </message>
+    <message>
+        <source>运行距离：</source>
+        <translation>运行距离：</translation>
+    </message>
+    <message>
+        <source>rev</source>
+        <translation>rev</translation>
+    </message>
+    <message>
+        <source>转速：</source>
+        <translation>转速：</translation>
+    </message>
+    <message>
+        <source>rpm</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <source>加速时间：</source>
+        <translation>加速时间：</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>运行</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
+    <name>AutoTuneTest1</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>运动</source>
+        <translation>运动</translation>
+    </message>
+    <message>
+        <source>往复</source>
+        <translation>往复</translation>
+    </message>
+    <message>
+        <source>运行模式：</source>
+        <translation>运行模式：</translation>
+    </message>
+    <message>
+        <source>位置1：</source>
+        <translation>位置1：</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>位置2：</source>
+        <translation>位置2：</translation>
+    </message>
+    <message>
+        <source>速度：</source>
+        <translation>速度：</translation>
+    </message>
+    <message>
+        <source>(最小值～最大值)</source>
+        <translation>(最小值～最大值)</translation>
+    </message>
+    <message>
+        <source>加减速度：</source>
+        <translation>加减速度：</translation>
+    </message>
+</context>
+<context>
     <name>AxisValues</name>
     <message>
         <source>mm</source>
@@ -2908,10 +3435,132 @@
     </message>
 </context>
 <context>
+    <name>ZELStudio::AutoTuneParameterCompareDialog</name>
+    <message>
+        <source>Parameters changed by auto tuning</source>
+        <translation>自整定修改的参数</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Before change</source>
+        <translation>修改前</translation>
+    </message>
+    <message>
+        <source>After change</source>
+        <translation>修改后</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::AutoTuneParameterConfigView1</name>
+    <message>
+        <source>Parameter configuration</source>
+        <translation>参数配置</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::AutoTuneParameterSaveView</name>
+    <message>
+        <source>Recipe preservation</source>
+        <translation>配方保存</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Axis number</source>
+        <translation>轴号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Before change</source>
+        <translation>修改前</translation>
+    </message>
+    <message>
+        <source>After change</source>
+        <translation>修改后</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::AutoTunePositionSettingView</name>
+    <message>
+        <source>Position setting</source>
+        <translation>位置设定</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::AutoTuneStart</name>
+    <message>
+        <source>Tuning</source>
+        <translation>调谐</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::AutoTuneStart1</name>
+    <message>
+        <source>Tuning</source>
+        <translation>调谐</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::AutoTuneTest</name>
+    <message>
+        <source>Test</source>
+        <translation>测试</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::AutoTuneTest1</name>
+    <message>
+        <source>Test</source>
+        <translation>测试</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::AxisConfigPage</name>
     <message>
         <source>Warning</source>
         <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::BaseAutoTuneFunctionView</name>
+    <message>
+        <source>Load Parameter</source>
+        <translation>加载参数</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::BaseAutoTuneStepPageView</name>
+    <message>
+        <source>Value range</source>
+        <translation>取值范围</translation>
     </message>
 </context>
 <context>

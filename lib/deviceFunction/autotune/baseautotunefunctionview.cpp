@@ -1,0 +1,215 @@
+#include "baseautotunefunctionview.h"
+
+#include "autotuneparameterconfigview1.h"
+#include "autotuneparametersaveview.h"
+#include "autotuneparameteruploadjob.h"
+#include "autotunepositionsettingview.h"
+#include "autotunereadrequest.h"
+#include "autotunestart.h"
+#include "autotunestart1.h"
+#include "autotunetest.h"
+#include "autotunetest1.h"
+#include "baseautotunesteppageview.h"
+#include "funccommmanage.h"
+#include "log.h"
+#include "qsingleton.h"
+#include "stepinfowidget.h"
+#include "store/zelparsermanager.h"
+
+#include <QCloseEvent>
+#include <QDebug>
+#include <QEventLoop>
+#include <QFutureWatcher>
+#include <QPointer>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+
+namespace ZELStudio {
+
+namespace {
+
+// While the caller waits for the upload, its local loop is re-armed at
+// this pace, so the window stays responsive and notices a lost link.
+constexpr int kUploadWaitSliceMs = 50;
+
+} // namespace
+
+BaseAutoTuneFunctionView::BaseAutoTuneFunctionView(const QString& deviceName,
+                                                   std::shared_ptr<HardwareConfiguration> hw, QWidget* parent)
+    : DeviceFunctionBaseView(deviceName, hw, parent)
+{
+    m_pAutoTuneTimer = new QTimer(this);
+    m_pAutoTuneTimer->setSingleShot(true);
+    m_pAutoTuneTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_pAutoTuneTimer, &QTimer::timeout, this, &BaseAutoTuneFunctionView::onAutoTuneTimeOut);
+}
+
+BaseAutoTuneFunctionView::~BaseAutoTuneFunctionView()
+{
+    // The upload worker polls the break flag; it must be gone before the
+    // window it emits on.
+    m_bBreakProcess = true;
+    m_bStopAutoTune = true;
+    m_pAutoTuneTimer->stop();
+    m_uploadFuture.waitForFinished();
+    waitCommandQuit();
+}
+
+void BaseAutoTuneFunctionView::handleData(TarselMonitor::DeviceBase::ErrorType, qint64,
+                                          const TarselMonitor::DeviceBase::CommandBaseFrame&)
+{
+}
+
+bool BaseAutoTuneFunctionView::enableAutoTune(bool enable)
+{
+    auto* parser = QSingleton<ZELParserManager>::getInstance();
+    const auto description = getHardwareConfiguration();
+    const QString functionStruct = QStringLiteral("ParameterFunctionStruct");
+    if (isRX7TLCDevice()) {
+        // Separate start and stop commands, both with the argument 1.
+        const QString word =
+            parser
+                ->getStructItemCustomData(description, functionStruct,
+                                          enable ? QStringLiteral("StartAutoTune") : QStringLiteral("StopAutoTune"))
+                .modbusAddress.trimmed();
+        if (word.isEmpty())
+            return false;
+        const QString line = QStringLiteral("%1 %2\r\n").arg(word).arg(1);
+        qDebug() << line;
+        return m_funcCommManage->downloadModbusASCIIData(m_deviceName, line);
+    }
+    // One register starts (1) and stops (0) the tuning.
+    const QString address =
+        parser->getStructItemCustomData(description, functionStruct, QStringLiteral("StartAutoTune")).modbusAddress;
+    if (address.trimmed().isEmpty())
+        return false;
+    uint start = 0;
+    if (!parseAutoTuneRegister(address, start)) {
+        ZELLogger::writeLogInfo(
+            2, QStringLiteral("Auto tune not switched: address %1 of StartAutoTune is no register").arg(address),
+            false);
+        return false;
+    }
+    return m_funcCommManage->downloadParameter(m_deviceName, start, FuncCommManage::registerBytes(enable ? 1 : 0),
+                                               getAxisIndex());
+}
+
+qint64 BaseAutoTuneFunctionView::readDataAsyn(int code, const QString& address, int byteLength,
+                                              ZELDebugger::CommandPriority priority)
+{
+    if (address.isEmpty() || !isOnline())
+        return -1;
+    AutoTuneReadPayload payload;
+    QString reason;
+    if (!buildAutoTuneReadPayload(isRX7TLCDevice(), address, byteLength, payload, reason)) {
+        ZELLogger::writeLogInfo(2, QStringLiteral("Auto tune read not queued: %1").arg(reason), false);
+        return -1;
+    }
+    const qint64 id = readHoldRegistersAsyn(payload.first, payload.second, priority);
+    if (id != -1)
+        insertCommFunctionCode(id, code);
+    return id;
+}
+
+qint64 BaseAutoTuneFunctionView::readHoldRegistersAsyn(const QByteArray& first, const QByteArray& second,
+                                                       ZELDebugger::CommandPriority priority)
+{
+    const auto frame = buildAutoTuneReadFrame(getDeviceInfo(m_deviceName), getAxisIndex(), first, second);
+    return groupAndSend(m_deviceName, frame, priority, false, true);
+}
+
+void BaseAutoTuneFunctionView::startAutoTuneTimer(bool start, int interval)
+{
+    if (!m_pAutoTuneTimer)
+        return;
+    if (m_pAutoTuneTimer->isActive())
+        m_pAutoTuneTimer->stop();
+    if (start)
+        m_pAutoTuneTimer->start(interval);
+}
+
+bool BaseAutoTuneFunctionView::isCanContinueExec(int index)
+{
+    if (index < 0 || index >= m_listPageView.size())
+        return false;
+    return m_listPageView.at(index)->isCanContinueExec();
+}
+
+void BaseAutoTuneFunctionView::initPageWidget(const QString& version)
+{
+    // Pages of an earlier call stay children of the view.
+    m_listPageView.clear();
+    m_listStepInfoWidget.clear();
+    if (version == QLatin1String("0")) {
+        m_listPageView << new AutoTuneStart(this) << new AutoTuneTest(this);
+    } else {
+        m_listPageView << new AutoTunePositionSettingView(this) << new AutoTuneParameterConfigView1(this)
+                       << new AutoTuneStart1(this) << new AutoTuneTest1(this) << new AutoTuneParameterSaveView(this);
+    }
+    int widest = 0;
+    for (int i = 0; i < m_listPageView.size(); ++i) {
+        auto* step = new StepInfoWidget(this);
+        step->setStepText(m_listPageView.at(i)->getStepText());
+        step->setStepIconVisible(i != 0);
+        m_listStepInfoWidget.append(step);
+        widest = std::max(widest, step->getStepWidth());
+    }
+    for (StepInfoWidget* step : qAsConst(m_listStepInfoWidget))
+        step->setStepWidth(widest);
+}
+
+void BaseAutoTuneFunctionView::uploadAutoTuneParameter(const QSet<QString>& typeNames,
+                                                       const QSet<QString>& identifiers)
+{
+    if (m_uploadRunning)
+        return;
+    const auto job = AutoTuneParameterUploadJob::prepare(*this, typeNames, identifiers);
+    job->online = isOnline();
+    QPointer<BaseAutoTuneFunctionView> guard(this);
+    m_uploadRunning = true;
+    m_uploadFuture = QtConcurrent::run([this, job]() { startUploadAutoTuneParameterThread(job); });
+    const QFuture<void> future = m_uploadFuture;
+    QFutureWatcher<void> watcher;
+    watcher.setFuture(future);
+    while (!future.isFinished()) {
+        QEventLoop loop;
+        connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(kUploadWaitSliceMs, &loop, &QEventLoop::quit);
+        loop.exec();
+        // The nested loops may have deleted the window; its destructor has
+        // then waited for the worker, and nothing of it is touched here.
+        if (!guard)
+            return;
+        job->online = isOnline();
+    }
+    m_uploadRunning = false;
+    job->apply(*this);
+}
+
+void BaseAutoTuneFunctionView::startUploadAutoTuneParameterThread(std::shared_ptr<AutoTuneParameterUploadJob> job)
+{
+    const QString tips = tr("Load Parameter");
+    emit showProgressBarSignal(tips, true);
+    job->run([this]() { return m_bBreakProcess.load(); },
+             [this](int done, int total) {
+                 const QString text = QString::number(qRound(double(done) * 100.0 / double(total)));
+                 // Re-emitted on the GUI thread, after the dialog that the
+                 // queued show request above has opened.
+                 QMetaObject::invokeMethod(
+                     this, [this, text]() { emit updateProgressBarValueSignal(text); }, Qt::QueuedConnection);
+             });
+    emit showProgressBarSignal(tips, false);
+}
+
+void BaseAutoTuneFunctionView::closeEvent(QCloseEvent* event)
+{
+    if (m_uploadRunning) {
+        event->ignore();
+        return;
+    }
+    DeviceFunctionBaseView::closeEvent(event);
+}
+
+} // namespace ZELStudio
