@@ -1,0 +1,185 @@
+#include "mechanicalcharacteristicsanalysisfunctionview1.h"
+
+#include "mechanicalanalysisparamconfig.h"
+#include "tracetoolbarview.h"
+
+#include <QThread>
+
+#include <cmath>
+
+namespace ZELStudio {
+
+namespace {
+
+const QString kSection = MechanicalAnalysisParamConfigBase::kSection;
+
+bool supportedWidth(int width)
+{
+    return width == 2 || width == 4 || width == 8;
+}
+
+} // namespace
+
+MechanicalCharacteristicsAnalysisFunctionView1::MechanicalCharacteristicsAnalysisFunctionView1(
+    const QString& deviceName, std::shared_ptr<HardwareConfiguration> hardware, QWidget* parent)
+    : MechanicalAnalysisBodeView(hardware, parent)
+{
+    setDeviceName(deviceName);
+    m_page = new MechanicalAnalysisParamConfig(hardware, this);
+    initView(m_page, "MechanicalCharacteristicsAnalysisFunctionView1", 945, 392);
+}
+
+MechanicalCharacteristicsAnalysisFunctionView1::~MechanicalCharacteristicsAnalysisFunctionView1() = default;
+
+QString MechanicalCharacteristicsAnalysisFunctionView1::modeSection() const
+{
+    return getIdentifierByBaseExtendType(QStringLiteral("AnalyzeModeOption"),
+                                         getParameterValue(kSection, QStringLiteral("AnalyzeMode")));
+}
+
+bool MechanicalCharacteristicsAnalysisFunctionView1::download()
+{
+    const QString mode = modeSection();
+    QString amplitude;
+    if (mode.compare(MechanicalAnalysisParamConfigBase::kCurrentModeName, Qt::CaseInsensitive) == 0) {
+        amplitude = getParameterValue(kSection, QStringLiteral("Current"));
+        const int d = m_page->getCurrentDecimalPoint();
+        if (d > 0) {
+            // The cached text has d decimals, so the scaled value is a whole
+            // number; rounding keeps 0.29 from becoming 28.
+            amplitude = QString::number(
+                MechanicalAnalysisParamConfigBase::roundHalfUp(amplitude.toDouble() * std::pow(10.0, d)));
+        }
+    } else {
+        amplitude = getParameterValue(kSection, QStringLiteral("Speed"));
+    }
+    modifyParameterValue(kSection, QStringLiteral("Amplitude"), amplitude);
+    bool ok = true;
+    for (const QString& section :
+         {kSection, mode, QStringLiteral("TraceParameter"), QStringLiteral("TriggerSettingsParameter")}) {
+        insertCommParameterItems(section, true);
+        ok = downloadData(section);
+        if (!ok)
+            return false;
+    }
+    return ok;
+}
+
+int MechanicalCharacteristicsAnalysisFunctionView1::sourceWidth(const QString& member) const
+{
+    const QString size = getParamterItemCustomData(modeSection(), member).byteSize.trimmed();
+    return size.isEmpty() ? 2 : size.toInt();
+}
+
+int MechanicalCharacteristicsAnalysisFunctionView1::getInputSourceLen() const
+{
+    return sourceWidth(QStringLiteral("InputDataSource"));
+}
+
+int MechanicalCharacteristicsAnalysisFunctionView1::getOutputSourceLen() const
+{
+    return sourceWidth(QStringLiteral("OutputDataSource"));
+}
+
+void MechanicalCharacteristicsAnalysisFunctionView1::onlineState()
+{
+    stopScanFrequency();
+    toolBar()->updateOnlineState(true);
+}
+
+void MechanicalCharacteristicsAnalysisFunctionView1::offlineState()
+{
+    toolBar()->updateOnlineState(false);
+    clearAllCommandByCaller(m_deviceName);
+}
+
+void MechanicalCharacteristicsAnalysisFunctionView1::stopScanFrequency()
+{
+    m_bStopFlag = true;
+    stopTriggerScan();
+    stopScan();
+    endMeasurement();
+}
+
+void MechanicalCharacteristicsAnalysisFunctionView1::startMeasurement()
+{
+    if (!confirmStart())
+        return;
+    const int inputWidth = getInputSourceLen();
+    const int outputWidth = getOutputSourceLen();
+    // A description with other field widths cannot be decoded: refuse it
+    // before the drive is touched.
+    if (!supportedWidth(inputWidth) || !supportedWidth(outputWidth) || !download()) {
+        emit showTimerMessageTipsSignal(false, tr("Operator failed"));
+        return;
+    }
+    if (!startTriggerScan()) {
+        emit showTimerMessageTipsSignal(false, tr("Operator failed"));
+        return;
+    }
+    if (!startScan()) {
+        stopTriggerScan();
+        emit showTimerMessageTipsSignal(false, tr("Operator failed"));
+        return;
+    }
+    beginMeasurement([this, inputWidth, outputWidth] { startTriggerScope(inputWidth, outputWidth); });
+}
+
+void MechanicalCharacteristicsAnalysisFunctionView1::startTriggerScope(int inputWidth, int outputWidth)
+{
+    for (;;) {
+        const int state = queryOscState();
+        if (state == 2)
+            break;
+        if (state == -1) {
+            emit showTimerMessageTipsSignal(false, tr("Sampling data status error"));
+            requestStopFromWorker();
+            return;
+        }
+        QThread::msleep(100);
+        if (m_bStopFlag)
+            return;
+    }
+    const int sampleSize = inputWidth + outputWidth;
+    const int total = kRecordedSamples * sampleSize;
+    QByteArray buffer;
+    if (readTriggerScopeData(total, chunkLength(sampleSize), buffer) == total)
+        deliverRecording(buffer);
+    else
+        emit showTimerMessageTipsSignal(false, tr("Sampling data error"));
+    requestStopFromWorker();
+}
+
+void MechanicalCharacteristicsAnalysisFunctionView1::updateTriggerOscPlotSlot(const QByteArray& recvData)
+{
+    const int inputWidth = getInputSourceLen();
+    const int outputWidth = getOutputSourceLen();
+    if (!supportedWidth(inputWidth) || !supportedWidth(outputWidth))
+        return;
+    const int sampleSize = inputWidth + outputWidth;
+    const int count = recvData.size() / sampleSize;
+    const int fs = m_page->getFrequency();
+    const QString inputType = getDataType(inputWidth);
+    const QString outputType = getDataType(outputWidth);
+    QVector<double> time;
+    QVector<double> input;
+    QVector<double> output;
+    time.reserve(count);
+    input.reserve(count);
+    output.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const int at = i * sampleSize;
+        time.append(i * (1.0 / fs));
+        input.append(double(getValueFromBytes(inputType, recvData.mid(at, inputWidth), false).toLongLong()));
+        output.append(
+            double(getValueFromBytes(outputType, recvData.mid(at + inputWidth, outputWidth), false).toLongLong()));
+    }
+    setTimeAxis(time);
+    showBodeGraph(fs, m_page->getSmoothLevel(), input, output);
+    const int state = queryScanFreqState();
+    if (state != 0)
+        emit showTimerMessageTipsSignal(false, tr("Mechanical analysis status error") + QStringLiteral(": ")
+                                                   + QString::number(state));
+}
+
+} // namespace ZELStudio
