@@ -64,7 +64,7 @@ MechanicalAnalysisParamConfig::MechanicalAnalysisParamConfig(std::shared_ptr<Har
 
     spinBoxCurrent->setDecimals(0);
     bool ok = false;
-    const int decimals = getParamterItemCustomData(kSection, kCurrent).decimalPoint.trimmed().toInt(&ok);
+    const int decimals = getParamterItemCustomData(kSection(), kCurrent).decimalPoint.trimmed().toInt(&ok);
     if (ok)
         spinBoxCurrent->setDecimals(decimals);
 

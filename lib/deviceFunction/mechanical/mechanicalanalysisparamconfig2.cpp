@@ -82,7 +82,7 @@ qint64 MechanicalAnalysisParamConfig2::scaled(double value, int decimals)
 
 void MechanicalAnalysisParamConfig2::loadRow(const Row& row)
 {
-    setSpinBoxValue(row.box, kSection, row.identifier);
+    setSpinBoxValue(row.box, kSection(), row.identifier);
     const int d = row.box->decimals();
     row.range->setText(QStringLiteral("(%1~%2)").arg(QString::number(row.box->minimum(), 'f', d),
                                                      QString::number(row.box->maximum(), 'f', d)));

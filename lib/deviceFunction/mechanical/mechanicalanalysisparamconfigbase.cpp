@@ -20,10 +20,6 @@
 
 namespace ZELStudio {
 
-const QString MechanicalAnalysisParamConfigBase::kSection =
-    QStringLiteral("MechanicalCaracteristicAnalysisConfigParameter");
-const QString MechanicalAnalysisParamConfigBase::kCurrentModeName = QStringLiteral("MechanicalAnalysisMode");
-
 MechanicalAnalysisParamConfigBase::MechanicalAnalysisParamConfigBase(std::shared_ptr<HardwareConfiguration> hardware,
                                                                      QWidget* parent,
                                                                      const QString& defaultCycleTime)
@@ -94,7 +90,7 @@ double MechanicalAnalysisParamConfigBase::cachedNumber(const QString& identifier
 bool MechanicalAnalysisParamConfigBase::isCurrentMode() const
 {
     const QString name = getIdentifierByBaseExtendType(QStringLiteral("AnalyzeModeOption"), cached(QStringLiteral("AnalyzeMode")));
-    return name.compare(kCurrentModeName, Qt::CaseInsensitive) == 0;
+    return name.compare(kCurrentModeName(), Qt::CaseInsensitive) == 0;
 }
 
 void MechanicalAnalysisParamConfigBase::updateSampleMinCycleTimeSlot(const QString& deviceName,
@@ -137,10 +133,10 @@ void MechanicalAnalysisParamConfigBase::updateShow()
 
 void MechanicalAnalysisParamConfigBase::loadChoicesAndCycleTime()
 {
-    fillComboBox(comboBoxMode, kSection, QStringLiteral("AnalyzeMode"));
+    fillComboBox(comboBoxMode, kSection(), QStringLiteral("AnalyzeMode"));
     if (comboBoxMode->currentIndex() >= 0)
         on_comboBoxMode_activated(comboBoxMode->currentIndex());
-    fillComboBox(comboBoxFreqRange, kSection, QStringLiteral("FrequencyRange"));
+    fillComboBox(comboBoxFreqRange, kSection(), QStringLiteral("FrequencyRange"));
     if (comboBoxFreqRange->currentIndex() >= 0)
         on_comboBoxFreqRange_activated(comboBoxFreqRange->currentIndex());
     auto* parser = QSingleton<ZELParserManager>::getInstance();

@@ -25,8 +25,8 @@ class MechanicalAnalysisParamConfigBase : public QWidget, public DeviceFunctionB
     Q_OBJECT
 public:
     // Spelled as the device descriptions spell it.
-    static const QString kSection;
-    static const QString kCurrentModeName;
+    static QString kSection() { return QStringLiteral("MechanicalCaracteristicAnalysisConfigParameter"); }
+    static QString kCurrentModeName() { return QStringLiteral("MechanicalAnalysisMode"); }
 
     MechanicalAnalysisParamConfigBase(std::shared_ptr<HardwareConfiguration> hardware, QWidget* parent,
                                       const QString& defaultCycleTime);
@@ -65,10 +65,10 @@ protected:
     // Fills both choices, reads the drive's cycle time, then derives.
     void loadChoicesAndCycleTime();
 
-    QString cached(const QString& identifier) const { return getParameterValue(kSection, identifier); }
+    QString cached(const QString& identifier) const { return getParameterValue(kSection(), identifier); }
     int cachedInteger(const QString& identifier) const;
     double cachedNumber(const QString& identifier) const;
-    void store(const QString& identifier, const QString& value) { modifyParameterValue(kSection, identifier, value); }
+    void store(const QString& identifier, const QString& value) { modifyParameterValue(kSection(), identifier, value); }
 
     // ---- form building ----
     QLabel* addCaption(int row, const char* objectName, const QString& formText);

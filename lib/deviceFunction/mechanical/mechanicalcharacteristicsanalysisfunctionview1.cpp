@@ -11,7 +11,10 @@ namespace ZELStudio {
 
 namespace {
 
-const QString kSection = MechanicalAnalysisParamConfigBase::kSection;
+QString kSection()
+{
+    return MechanicalAnalysisParamConfigBase::kSection();
+}
 
 bool supportedWidth(int width)
 {
@@ -34,15 +37,15 @@ MechanicalCharacteristicsAnalysisFunctionView1::~MechanicalCharacteristicsAnalys
 QString MechanicalCharacteristicsAnalysisFunctionView1::modeSection() const
 {
     return getIdentifierByBaseExtendType(QStringLiteral("AnalyzeModeOption"),
-                                         getParameterValue(kSection, QStringLiteral("AnalyzeMode")));
+                                         getParameterValue(kSection(), QStringLiteral("AnalyzeMode")));
 }
 
 bool MechanicalCharacteristicsAnalysisFunctionView1::download()
 {
     const QString mode = modeSection();
     QString amplitude;
-    if (mode.compare(MechanicalAnalysisParamConfigBase::kCurrentModeName, Qt::CaseInsensitive) == 0) {
-        amplitude = getParameterValue(kSection, QStringLiteral("Current"));
+    if (mode.compare(MechanicalAnalysisParamConfigBase::kCurrentModeName(), Qt::CaseInsensitive) == 0) {
+        amplitude = getParameterValue(kSection(), QStringLiteral("Current"));
         const int d = m_page->getCurrentDecimalPoint();
         if (d > 0) {
             // The cached text has d decimals, so the scaled value is a whole
@@ -51,12 +54,12 @@ bool MechanicalCharacteristicsAnalysisFunctionView1::download()
                 MechanicalAnalysisParamConfigBase::roundHalfUp(amplitude.toDouble() * std::pow(10.0, d)));
         }
     } else {
-        amplitude = getParameterValue(kSection, QStringLiteral("Speed"));
+        amplitude = getParameterValue(kSection(), QStringLiteral("Speed"));
     }
-    modifyParameterValue(kSection, QStringLiteral("Amplitude"), amplitude);
+    modifyParameterValue(kSection(), QStringLiteral("Amplitude"), amplitude);
     bool ok = true;
     for (const QString& section :
-         {kSection, mode, QStringLiteral("TraceParameter"), QStringLiteral("TriggerSettingsParameter")}) {
+         {kSection(), mode, QStringLiteral("TraceParameter"), QStringLiteral("TriggerSettingsParameter")}) {
         insertCommParameterItems(section, true);
         ok = downloadData(section);
         if (!ok)

@@ -16,7 +16,10 @@ namespace ZELStudio {
 
 namespace {
 
-const QString kSection = MechanicalAnalysisParamConfigBase::kSection;
+QString kSection()
+{
+    return MechanicalAnalysisParamConfigBase::kSection();
+}
 const QByteArray kPrompt("\r\n-->", 5);
 
 } // namespace
@@ -37,7 +40,7 @@ MechanicalCharacteristicsAnalysisFunctionView2::~MechanicalCharacteristicsAnalys
 QString MechanicalCharacteristicsAnalysisFunctionView2::modeSection() const
 {
     return getIdentifierByBaseExtendType(QStringLiteral("AnalyzeModeOption"),
-                                         getParameterValue(kSection, QStringLiteral("AnalyzeMode")));
+                                         getParameterValue(kSection(), QStringLiteral("AnalyzeMode")));
 }
 
 QString MechanicalCharacteristicsAnalysisFunctionView2::commandWord(const QString& item) const
@@ -75,7 +78,7 @@ bool MechanicalCharacteristicsAnalysisFunctionView2::downloadPRBInfo(const QStri
         QString value;
     } steps[] = {
         {"CommunicationInterfaceMode", getParameterValue(section, QStringLiteral("CommunicationInterfaceMode"))},
-        {"AnalyzeMode", getParameterValue(kSection, QStringLiteral("AnalyzeMode"))},
+        {"AnalyzeMode", getParameterValue(kSection(), QStringLiteral("AnalyzeMode"))},
         {"PRBMode", getParameterValue(section, QStringLiteral("PRBMode"))},
     };
     for (const auto& step : steps) {
@@ -87,10 +90,10 @@ bool MechanicalCharacteristicsAnalysisFunctionView2::downloadPRBInfo(const QStri
     if (word.isEmpty())
         return true;
     const QString inputType = getParameterValue(section, QStringLiteral("InputSignalType"));
-    QString speed = getParameterValue(kSection, QStringLiteral("Speed"));
-    const QString gap = getParameterValue(kSection, QStringLiteral("PRBOutputGap"));
-    QString current = getParameterValue(kSection, QStringLiteral("Current"));
-    if (section.compare(MechanicalAnalysisParamConfigBase::kCurrentModeName, Qt::CaseInsensitive) == 0)
+    QString speed = getParameterValue(kSection(), QStringLiteral("Speed"));
+    const QString gap = getParameterValue(kSection(), QStringLiteral("PRBOutputGap"));
+    QString current = getParameterValue(kSection(), QStringLiteral("Current"));
+    if (section.compare(MechanicalAnalysisParamConfigBase::kCurrentModeName(), Qt::CaseInsensitive) == 0)
         speed = QStringLiteral("0");
     else
         current = QStringLiteral("0");
