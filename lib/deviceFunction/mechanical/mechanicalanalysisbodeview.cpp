@@ -185,6 +185,8 @@ void MechanicalAnalysisBodeView::beginMeasurement(std::function<void()> worker)
     // Cleared here, before the worker exists, so a stop pressed before the
     // worker's first poll is not lost.
     m_bStopFlag = false;
+    // A recording drawn after its worker gave up waiting left a token.
+    m_drawn.tryAcquire(m_drawn.available());
     emit startScanFrequencySignal();
     m_settings->setEnabled(false);
     m_magnitudeView->removeGraphsData();
@@ -209,13 +211,21 @@ bool MechanicalAnalysisBodeView::isWorkerRunning() const
     return m_worker.isRunning();
 }
 
+void MechanicalAnalysisBodeView::haltWorker()
+{
+    m_bStopFlag = true;
+    waitForWorker();
+}
+
 bool MechanicalAnalysisBodeView::deliverRecording(const QByteArray& data)
 {
     if (m_closing)
         return false;
     emit updateTriggerOscPlotSignal(data);
+    // A stop waits for this worker on the GUI thread: give up then, the
+    // queued recording is still drawn.
     while (!m_drawn.tryAcquire(1, 50)) {
-        if (m_closing)
+        if (m_closing || m_bStopFlag)
             return false;
     }
     return true;
@@ -223,7 +233,8 @@ bool MechanicalAnalysisBodeView::deliverRecording(const QByteArray& data)
 
 void MechanicalAnalysisBodeView::requestStopFromWorker()
 {
-    if (!m_closing)
+    // After a stop from the GUI thread the stop sequence has run already.
+    if (!m_closing && !m_bStopFlag)
         emit m_toolBar->stopCollect();
 }
 

@@ -79,6 +79,10 @@ protected:
     void beginMeasurement(std::function<void()> worker);
     // Tool bar stopped and settings page unlocked again.
     void endMeasurement();
+    // Sets the stop request and waits until the worker has ended, so that
+    // the stop sequence's requests never run beside the worker's: it ends
+    // within one poll, one chunk or one hand-off.
+    void haltWorker();
     // From the worker: hands the recording to the GUI thread and waits until
     // it was decoded and drawn. False when the page is going away.
     bool deliverRecording(const QByteArray& data);

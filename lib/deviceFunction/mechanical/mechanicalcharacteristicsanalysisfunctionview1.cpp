@@ -98,7 +98,7 @@ void MechanicalCharacteristicsAnalysisFunctionView1::offlineState()
 
 void MechanicalCharacteristicsAnalysisFunctionView1::stopScanFrequency()
 {
-    m_bStopFlag = true;
+    haltWorker();
     stopTriggerScan();
     stopScan();
     endMeasurement();

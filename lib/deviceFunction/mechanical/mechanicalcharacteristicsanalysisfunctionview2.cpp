@@ -168,7 +168,7 @@ void MechanicalCharacteristicsAnalysisFunctionView2::offlineState()
 
 void MechanicalCharacteristicsAnalysisFunctionView2::stopScanFrequency()
 {
-    m_bStopFlag = true;
+    haltWorker();
     stopTriggerScan();
     stopScan();
     restorePRBMode();
