@@ -4831,6 +4831,10 @@ from online device</translation>
         <source>Import successful</source>
         <translation>Import successful</translation>
     </message>
+    <message>
+        <source>Sampling data status error</source>
+        <translation>Sampling data status error</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::MechanicalAnalysisParamConfig</name>
@@ -4932,10 +4936,6 @@ from online device</translation>
         <translation>Operator failed</translation>
     </message>
     <message>
-        <source>Sampling data status error</source>
-        <translation>Sampling data status error</translation>
-    </message>
-    <message>
         <source>Sampling data error</source>
         <translation>Sampling data error</translation>
     </message>
@@ -4961,10 +4961,6 @@ from online device</translation>
     <message>
         <source>Driver enable failed</source>
         <translation>Driver enable failed</translation>
-    </message>
-    <message>
-        <source>Sampling data status error</source>
-        <translation>Sampling data status error</translation>
     </message>
     <message>
         <source>Sampling data error</source>

@@ -4831,6 +4831,10 @@ from online device</source>
         <source>Import successful</source>
         <translation>导入成功</translation>
     </message>
+    <message>
+        <source>Sampling data status error</source>
+        <translation>采样数据状态错误</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::MechanicalAnalysisParamConfig</name>
@@ -4932,10 +4936,6 @@ from online device</source>
         <translation>操作失败</translation>
     </message>
     <message>
-        <source>Sampling data status error</source>
-        <translation>采样数据状态错误</translation>
-    </message>
-    <message>
         <source>Sampling data error</source>
         <translation>采样数据错误</translation>
     </message>
@@ -4961,10 +4961,6 @@ from online device</source>
     <message>
         <source>Driver enable failed</source>
         <translation>驱动器使能失败</translation>
-    </message>
-    <message>
-        <source>Sampling data status error</source>
-        <translation>采样数据状态错误</translation>
     </message>
     <message>
         <source>Sampling data error</source>

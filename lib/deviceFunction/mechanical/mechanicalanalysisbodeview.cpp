@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QSplitter>
+#include <QThread>
 #include <QThreadPool>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
@@ -209,6 +210,23 @@ void MechanicalAnalysisBodeView::waitForWorker()
 bool MechanicalAnalysisBodeView::isWorkerRunning() const
 {
     return m_worker.isRunning();
+}
+
+bool MechanicalAnalysisBodeView::waitForRecording(int completeState)
+{
+    for (;;) {
+        const int state = queryOscState();
+        if (state == completeState)
+            return true;
+        if (state == -1) {
+            emit showTimerMessageTipsSignal(false, tr("Sampling data status error"));
+            requestStopFromWorker();
+            return false;
+        }
+        QThread::msleep(100);
+        if (m_bStopFlag)
+            return false;
+    }
 }
 
 void MechanicalAnalysisBodeView::haltWorker()

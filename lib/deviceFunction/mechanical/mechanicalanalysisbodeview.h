@@ -79,6 +79,10 @@ protected:
     void beginMeasurement(std::function<void()> worker);
     // Tool bar stopped and settings page unlocked again.
     void endMeasurement();
+    // From the worker: polls the recorder every 100 ms until it reports
+    // completeState (true); false after a stop request, or after state -1,
+    // which is shown and ends the measurement. No time limit.
+    bool waitForRecording(int completeState);
     // Sets the stop request and waits until the worker has ended, so that
     // the stop sequence's requests never run beside the worker's: it ends
     // within one poll, one chunk or one hand-off.

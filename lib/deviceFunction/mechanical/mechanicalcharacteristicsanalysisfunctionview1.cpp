@@ -3,8 +3,6 @@
 #include "mechanicalanalysisparamconfig.h"
 #include "tracetoolbarview.h"
 
-#include <QThread>
-
 #include <cmath>
 
 namespace ZELStudio {
@@ -130,19 +128,9 @@ void MechanicalCharacteristicsAnalysisFunctionView1::startMeasurement()
 
 void MechanicalCharacteristicsAnalysisFunctionView1::startTriggerScope(int inputWidth, int outputWidth)
 {
-    for (;;) {
-        const int state = queryOscState();
-        if (state == 2)
-            break;
-        if (state == -1) {
-            emit showTimerMessageTipsSignal(false, tr("Sampling data status error"));
-            requestStopFromWorker();
-            return;
-        }
-        QThread::msleep(100);
-        if (m_bStopFlag)
-            return;
-    }
+    // The trigger scope reports 2 when its recording is complete.
+    if (!waitForRecording(2))
+        return;
     const int sampleSize = inputWidth + outputWidth;
     const int total = kRecordedSamples * sampleSize;
     QByteArray buffer;

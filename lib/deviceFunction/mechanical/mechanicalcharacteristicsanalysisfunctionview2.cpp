@@ -8,7 +8,6 @@
 #include "tracetoolbarview.h"
 
 #include <QDebug>
-#include <QThread>
 
 #include <iterator>
 
@@ -201,19 +200,9 @@ void MechanicalCharacteristicsAnalysisFunctionView2::startMeasurement()
 
 void MechanicalCharacteristicsAnalysisFunctionView2::startTriggerScope()
 {
-    for (;;) {
-        const int state = queryOscState();
-        if (state == 1)
-            break;
-        if (state == -1) {
-            emit showTimerMessageTipsSignal(false, tr("Sampling data status error"));
-            requestStopFromWorker();
-            return;
-        }
-        QThread::msleep(100);
-        if (m_bStopFlag)
-            return;
-    }
+    // The text drive's recorder reports 1 when its record is complete.
+    if (!waitForRecording(1))
+        return;
     QByteArray reply;
     if (rawExchange(commandWord(QStringLiteral("Get")) + QStringLiteral("\r\n"), reply)) {
         // The parser hands the channel table to this page through the signal
