@@ -159,6 +159,19 @@ void MechanicalAnalysisBodeView::loadData()
         offlineState();
 }
 
+void MechanicalAnalysisBodeView::offlineState()
+{
+    m_toolBar->updateOnlineState(false);
+    clearAllCommandByCaller(m_deviceName);
+}
+
+QString MechanicalAnalysisBodeView::modeSection() const
+{
+    return getIdentifierByBaseExtendType(QStringLiteral("AnalyzeModeOption"),
+                                         getParameterValue(MechanicalAnalysisParamConfigBase::kSection(),
+                                                           QStringLiteral("AnalyzeMode")));
+}
+
 bool MechanicalAnalysisBodeView::confirmStart()
 {
     const auto* bus = QSingleton<GlobalSignalManager>::getInstance();

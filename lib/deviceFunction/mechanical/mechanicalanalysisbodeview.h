@@ -42,6 +42,8 @@ public:
     bool upload() override { return true; }
     void initLanguageText() override {}
     void loadData() override;
+    // Scan button off, this page's queued requests withdrawn.
+    void offlineState() override;
     void setDeviceName(const QString& name) override;
 
     // Computes, keeps and plots the response of two series; false, all kept
@@ -71,6 +73,9 @@ protected:
     // ---- for the pages ----
     void initView(MechanicalAnalysisParamConfigBase* settings, const char* pageName, int width, int height);
     MechanicalAnalysisParamConfigBase* settings() const { return m_settings; }
+    // The section of the chosen analysis mode: the identifier of the cached
+    // "AnalyzeMode" value in the description's "AnalyzeModeOption" type.
+    QString modeSection() const;
     virtual void startMeasurement() = 0;
     // The three program-wide guards and the safety question; false when the
     // measurement must not start.

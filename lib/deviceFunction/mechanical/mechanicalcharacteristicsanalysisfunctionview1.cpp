@@ -32,12 +32,6 @@ MechanicalCharacteristicsAnalysisFunctionView1::MechanicalCharacteristicsAnalysi
 
 MechanicalCharacteristicsAnalysisFunctionView1::~MechanicalCharacteristicsAnalysisFunctionView1() = default;
 
-QString MechanicalCharacteristicsAnalysisFunctionView1::modeSection() const
-{
-    return getIdentifierByBaseExtendType(QStringLiteral("AnalyzeModeOption"),
-                                         getParameterValue(kSection(), QStringLiteral("AnalyzeMode")));
-}
-
 bool MechanicalCharacteristicsAnalysisFunctionView1::download()
 {
     const QString mode = modeSection();
@@ -86,12 +80,6 @@ void MechanicalCharacteristicsAnalysisFunctionView1::onlineState()
 {
     stopScanFrequency();
     toolBar()->updateOnlineState(true);
-}
-
-void MechanicalCharacteristicsAnalysisFunctionView1::offlineState()
-{
-    toolBar()->updateOnlineState(false);
-    clearAllCommandByCaller(m_deviceName);
 }
 
 void MechanicalCharacteristicsAnalysisFunctionView1::stopScanFrequency()

@@ -25,7 +25,6 @@ public:
 
     bool download() override;
     void onlineState() override;
-    void offlineState() override;
 
     // Byte widths of the two recorded fields (2 when the description gives none).
     int getInputSourceLen() const;
@@ -46,7 +45,6 @@ protected:
     void decodeRecording(const QByteArray& data) override { updateTriggerOscPlotSlot(data); }
 
 private:
-    QString modeSection() const;
     int sourceWidth(const QString& member) const;
     void startTriggerScope(int inputWidth, int outputWidth);
 

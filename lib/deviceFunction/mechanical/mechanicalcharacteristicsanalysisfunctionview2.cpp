@@ -36,12 +36,6 @@ MechanicalCharacteristicsAnalysisFunctionView2::MechanicalCharacteristicsAnalysi
 
 MechanicalCharacteristicsAnalysisFunctionView2::~MechanicalCharacteristicsAnalysisFunctionView2() = default;
 
-QString MechanicalCharacteristicsAnalysisFunctionView2::modeSection() const
-{
-    return getIdentifierByBaseExtendType(QStringLiteral("AnalyzeModeOption"),
-                                         getParameterValue(kSection(), QStringLiteral("AnalyzeMode")));
-}
-
 QString MechanicalCharacteristicsAnalysisFunctionView2::commandWord(const QString& item) const
 {
     return functionMember(item).modbusAddress.trimmed();
@@ -157,12 +151,6 @@ void MechanicalCharacteristicsAnalysisFunctionView2::onlineState()
     if (!isRX7TLCDevice())
         stopScanFrequency();
     toolBar()->updateOnlineState(true);
-}
-
-void MechanicalCharacteristicsAnalysisFunctionView2::offlineState()
-{
-    toolBar()->updateOnlineState(false);
-    clearAllCommandByCaller(m_deviceName);
 }
 
 void MechanicalCharacteristicsAnalysisFunctionView2::stopScanFrequency()

@@ -25,7 +25,6 @@ public:
 
     bool download() override;
     void onlineState() override;
-    void offlineState() override;
 
     bool downloadPRBInfo(const QString& section);
     bool restorePRBMode();
@@ -50,7 +49,6 @@ protected:
     void decodeRecording(const QByteArray& data) override { updateTriggerOscPlotSlot(data); }
 
 private:
-    QString modeSection() const;
     QString commandWord(const QString& item) const;
     static QString setValueLine(const QString& word, const QString& value);
     bool confirmedWrite(const QString& line);
