@@ -296,6 +296,29 @@ bool MechanicalAnalysisBodeView::showBodeGraph(double fs, int smoothLevel, QVect
     return true;
 }
 
+void MechanicalAnalysisBodeView::showRecording(const QByteArray& data, const Field& input, const Field& output,
+                                               double rate, double fs, int smoothLevel,
+                                               const std::function<double(int, double)>& scale)
+{
+    const int frame = input.width + output.width;
+    const int count = frame > 0 ? data.size() / frame : 0;
+    QVector<double> time;
+    QVector<double> in;
+    QVector<double> out;
+    time.reserve(count);
+    in.reserve(count);
+    out.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const int at = i * frame;
+        time.append((1.0 / rate) * i);
+        in.append(scale(0, getValueFromBytes(input.dataType, data.mid(at, input.width), false).toDouble()));
+        out.append(
+            scale(1, getValueFromBytes(output.dataType, data.mid(at + input.width, output.width), false).toDouble()));
+    }
+    m_time = time;
+    showBodeGraph(fs, smoothLevel, in, out);
+}
+
 void MechanicalAnalysisBodeView::plot(const QVector<double>& frequency, const QVector<double>& magnitude,
                                       const QVector<double>& phase)
 {

@@ -98,7 +98,16 @@ protected:
     // From the worker: asks the GUI thread to run the stop sequence.
     void requestStopFromWorker();
     virtual void decodeRecording(const QByteArray& data) = 0;
-    void setTimeAxis(const QVector<double>& time) { m_time = time; }
+    struct Field {
+        QString dataType;
+        int width = 0;
+    };
+    // Decodes whole frames of an input and an output field (least
+    // significant byte first, a rest ignored), scales each value by
+    // scale(field index, value), keeps the time axis at rate Hz and shows
+    // the response computed at fs.
+    void showRecording(const QByteArray& data, const Field& input, const Field& output, double rate, double fs,
+                       int smoothLevel, const std::function<double(int, double)>& scale);
     bool exportData(const Rows& rows);
 
     // Message boxes and file dialogs; tests answer them.

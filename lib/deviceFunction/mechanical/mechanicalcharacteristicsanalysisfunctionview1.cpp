@@ -135,26 +135,9 @@ void MechanicalCharacteristicsAnalysisFunctionView1::updateTriggerOscPlotSlot(co
     const int outputWidth = getOutputSourceLen();
     if (!supportedWidth(inputWidth) || !supportedWidth(outputWidth))
         return;
-    const int sampleSize = inputWidth + outputWidth;
-    const int count = recvData.size() / sampleSize;
     const int fs = m_page->getFrequency();
-    const QString inputType = getDataType(inputWidth);
-    const QString outputType = getDataType(outputWidth);
-    QVector<double> time;
-    QVector<double> input;
-    QVector<double> output;
-    time.reserve(count);
-    input.reserve(count);
-    output.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        const int at = i * sampleSize;
-        time.append(i * (1.0 / fs));
-        input.append(double(getValueFromBytes(inputType, recvData.mid(at, inputWidth), false).toLongLong()));
-        output.append(
-            double(getValueFromBytes(outputType, recvData.mid(at + inputWidth, outputWidth), false).toLongLong()));
-    }
-    setTimeAxis(time);
-    showBodeGraph(fs, m_page->getSmoothLevel(), input, output);
+    showRecording(recvData, {getDataType(inputWidth), inputWidth}, {getDataType(outputWidth), outputWidth}, fs, fs,
+                  m_page->getSmoothLevel(), [](int, double value) { return value; });
     const int state = queryScanFreqState();
     if (state != 0)
         emit showTimerMessageTipsSignal(false, tr("Mechanical analysis status error") + QStringLiteral(": ")

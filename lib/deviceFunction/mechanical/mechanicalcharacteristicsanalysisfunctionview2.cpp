@@ -225,36 +225,17 @@ double MechanicalCharacteristicsAnalysisFunctionView2::scopeDataConversion(int i
 
 void MechanicalCharacteristicsAnalysisFunctionView2::updateTriggerOscPlotSlot(const QByteArray& recvData)
 {
-    if (m_channels.size() != 2) {
+    // Excitation and response, in ascending channel number.
+    const QList<OSCChannelInfo> channels = m_channels.values();
+    if (channels.size() != 2 || channels.at(0).byteLength <= 0 || channels.at(1).byteLength <= 0) {
         emit showTimerMessageTipsSignal(false, tr("Sampling data error"));
         return;
     }
-    const OSCChannelInfo first = m_channels.first();
-    const OSCChannelInfo second = m_channels.last();
-    const int frame = first.byteLength + second.byteLength;
-    if (first.byteLength <= 0 || second.byteLength <= 0) {
-        emit showTimerMessageTipsSignal(false, tr("Sampling data error"));
-        return;
-    }
-    const int count = recvData.size() / frame;
-    const int rate = m_page->getSampleFrequency();
-    QVector<double> time;
-    QVector<double> input;
-    QVector<double> output;
-    time.reserve(count);
-    input.reserve(count);
-    output.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        const int at = i * frame;
-        time.append((1.0 / rate) * i);
-        input.append(scopeDataConversion(
-            0, getValueFromBytes(first.dataType, recvData.mid(at, first.byteLength), false).toDouble()));
-        output.append(scopeDataConversion(
-            1, getValueFromBytes(second.dataType, recvData.mid(at + first.byteLength, second.byteLength), false)
-                   .toDouble()));
-    }
-    setTimeAxis(time);
-    showBodeGraph(m_page->getFrequency(), m_page->getSmoothLevel(), input, output);
+    const OSCChannelInfo& first = channels.at(0);
+    const OSCChannelInfo& second = channels.at(1);
+    showRecording(recvData, {first.dataType, first.byteLength}, {second.dataType, second.byteLength},
+                  m_page->getSampleFrequency(), m_page->getFrequency(), m_page->getSmoothLevel(),
+                  [this](int index, double value) { return scopeDataConversion(index, value); });
 }
 
 } // namespace ZELStudio

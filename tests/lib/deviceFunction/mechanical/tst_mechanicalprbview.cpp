@@ -245,10 +245,12 @@ void TestMechanicalPrbView::decoding()
     // Another device's table is not taken; one channel is not enough.
     view.sendOSCChannelInfoSlot(QStringLiteral("other"), {{1, channel("INT16", 2, 1)}, {2, channel("INT16", 2, 1)}});
     QVERIFY(view.channelTable().isEmpty());
+    view.updateTriggerOscPlotSlot(QByteArray(400, '\1'));
     view.sendOSCChannelInfoSlot(bench.device.toUpper(), {{1, channel("INT16", 2, 1)}});
     view.updateTriggerOscPlotSlot(QByteArray(400, '\1'));
-    QCOMPARE(tips.size(), 1);
+    QCOMPARE(tips.size(), 2);
     QCOMPARE(tips.at(0).at(1).toString(), QStringLiteral("Sampling data error"));
+    QCOMPARE(tips.at(1).at(1).toString(), QStringLiteral("Sampling data error"));
     QVERIFY(view.timeAxis().isEmpty());
 
     // 1001 bytes of two 2-byte channels: 250 frames, the last byte left.
