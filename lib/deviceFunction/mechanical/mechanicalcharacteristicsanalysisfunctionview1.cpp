@@ -30,7 +30,11 @@ MechanicalCharacteristicsAnalysisFunctionView1::MechanicalCharacteristicsAnalysi
     initView(m_page, "MechanicalCharacteristicsAnalysisFunctionView1", 945, 392);
 }
 
-MechanicalCharacteristicsAnalysisFunctionView1::~MechanicalCharacteristicsAnalysisFunctionView1() = default;
+MechanicalCharacteristicsAnalysisFunctionView1::~MechanicalCharacteristicsAnalysisFunctionView1()
+{
+    // The worker runs code of this class: it ends before this part goes.
+    haltWorker();
+}
 
 bool MechanicalCharacteristicsAnalysisFunctionView1::download()
 {

@@ -34,7 +34,11 @@ MechanicalCharacteristicsAnalysisFunctionView2::MechanicalCharacteristicsAnalysi
             &MechanicalCharacteristicsAnalysisFunctionView2::sendOSCChannelInfoSlot);
 }
 
-MechanicalCharacteristicsAnalysisFunctionView2::~MechanicalCharacteristicsAnalysisFunctionView2() = default;
+MechanicalCharacteristicsAnalysisFunctionView2::~MechanicalCharacteristicsAnalysisFunctionView2()
+{
+    // The worker runs code of this class: it ends before this part goes.
+    haltWorker();
+}
 
 QString MechanicalCharacteristicsAnalysisFunctionView2::commandWord(const QString& item) const
 {

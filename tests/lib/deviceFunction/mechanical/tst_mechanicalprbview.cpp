@@ -7,6 +7,7 @@
 #include "mechanicalanalysisparamconfig2.h"
 #include "mechanicalcharacteristicsanalysisfunctionview2.h"
 #include "mechanicalviewtestsupport.h"
+#include "quietperiod.h"
 #include "scopereplybuilder.h"
 
 #include "base/globalsignalmanager.h"
@@ -142,6 +143,7 @@ private slots:
     void recorderRefusalIsShown();
     void stopDuringTheWait();
     void onlineOnlyEnables();
+    void closingWhileWaiting();
     void decoding();
 };
 
@@ -224,6 +226,21 @@ void TestMechanicalPrbView::stopDuringTheWait()
     bench.view->waitForWorker();
     QVERIFY(!bench.drive->received().contains("GET"));
     QCOMPARE(bench.drive->received().last(), QByteArray("PRBMODE 0"));
+}
+
+// The page ends its worker before it goes; the worker sends nothing more.
+void TestMechanicalPrbView::closingWhileWaiting()
+{
+    Bench bench;
+    QVERIFY(bench.open());
+    bench.drive->finishes = false;
+    bench.view->startScanFrequency();
+    QTRY_VERIFY_WITH_TIMEOUT(polls(*bench.drive) > 1, 30000);
+    bench.view.reset();
+    const int after = polls(*bench.drive);
+    quietPeriod(300);
+    QCOMPARE(polls(*bench.drive), after);
+    QVERIFY(!bench.drive->received().contains("GET"));
 }
 
 void TestMechanicalPrbView::onlineOnlyEnables()
