@@ -5495,6 +5495,119 @@ from online device</translation>
     </message>
 </context>
 <context>
+    <name>ZELStudio::MechanicalAnalysisBodeView</name>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>Spectrum</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>The oscilloscope is running and cannot be used</source>
+        <translation>The oscilloscope is running and cannot be used</translation>
+    </message>
+    <message>
+        <source>The auto tune is running and cannot be used</source>
+        <translation>The auto tune is running and cannot be used</translation>
+    </message>
+    <message>
+        <source>The point motion is running and cannot be used</source>
+        <translation>The point motion is running and cannot be used</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>This will enable the drive and move the motor，please stay safe，do you want to continue?</source>
+        <translation>This will enable the drive and move the motor，please stay safe，do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Export file successed</source>
+        <translation>Export file successed</translation>
+    </message>
+    <message>
+        <source>Export file failed</source>
+        <translation>Export file failed</translation>
+    </message>
+    <message>
+        <source>Select import file</source>
+        <translation>Select import file</translation>
+    </message>
+    <message>
+        <source>Import failed</source>
+        <translation>Import failed</translation>
+    </message>
+    <message>
+        <source>Import successful</source>
+        <translation>Import successful</translation>
+    </message>
+    <message>
+        <source>Sampling data status error</source>
+        <translation>Sampling data status error</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::MechanicalAnalysisParamConfig</name>
+    <message>
+        <source>Current</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Velocity</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Frequency range</source>
+        <translation>Frequency range</translation>
+    </message>
+    <message>
+        <source>Bias</source>
+        <translation>Bias</translation>
+    </message>
+    <message>
+        <source>Smooth level</source>
+        <translation>Smooth level</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::MechanicalAnalysisParamConfig2</name>
+    <message>
+        <source>Current</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Velocity</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Frequency range</source>
+        <translation>Frequency range</translation>
+    </message>
+    <message>
+        <source>Smooth level</source>
+        <translation>Smooth level</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::MechanicalCharacteristicsAnalysisFunctionView</name>
     <message>
         <source>Load</source>
@@ -5535,6 +5648,44 @@ from online device</translation>
     <message>
         <source>Only the first %1 of %2 samples were analysed</source>
         <translation>Only the first %1 of %2 samples were analysed</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::MechanicalCharacteristicsAnalysisFunctionView1</name>
+    <message>
+        <source>Operator failed</source>
+        <translation>Operator failed</translation>
+    </message>
+    <message>
+        <source>Sampling data error</source>
+        <translation>Sampling data error</translation>
+    </message>
+    <message>
+        <source>Mechanical analysis status error</source>
+        <translation>Mechanical analysis status error</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::MechanicalCharacteristicsAnalysisFunctionView2</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Operator failed</source>
+        <translation>Operator failed</translation>
+    </message>
+    <message>
+        <source>Parameter configuration failed</source>
+        <translation>Parameter configuration failed</translation>
+    </message>
+    <message>
+        <source>Driver enable failed</source>
+        <translation>Driver enable failed</translation>
+    </message>
+    <message>
+        <source>Sampling data error</source>
+        <translation>Sampling data error</translation>
     </message>
 </context>
 <context>

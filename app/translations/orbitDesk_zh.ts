@@ -5495,6 +5495,119 @@ from online device</source>
     </message>
 </context>
 <context>
+    <name>ZELStudio::MechanicalAnalysisBodeView</name>
+    <message>
+        <source>Frequency</source>
+        <translation>频率</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>频谱</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>相位</translation>
+    </message>
+    <message>
+        <source>The oscilloscope is running and cannot be used</source>
+        <translation>示波器正在运行，无法使用</translation>
+    </message>
+    <message>
+        <source>The auto tune is running and cannot be used</source>
+        <translation>自整定正在运行，无法使用</translation>
+    </message>
+    <message>
+        <source>The point motion is running and cannot be used</source>
+        <translation>点动正在运行，无法使用</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>This will enable the drive and move the motor，please stay safe，do you want to continue?</source>
+        <translation>这将使能驱动器并使电机运动，请注意安全，是否继续？</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Export file successed</source>
+        <translation>导出文件成功</translation>
+    </message>
+    <message>
+        <source>Export file failed</source>
+        <translation>导出文件失败</translation>
+    </message>
+    <message>
+        <source>Select import file</source>
+        <translation>选择导入文件</translation>
+    </message>
+    <message>
+        <source>Import failed</source>
+        <translation>导入失败</translation>
+    </message>
+    <message>
+        <source>Import successful</source>
+        <translation>导入成功</translation>
+    </message>
+    <message>
+        <source>Sampling data status error</source>
+        <translation>采样数据状态错误</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::MechanicalAnalysisParamConfig</name>
+    <message>
+        <source>Current</source>
+        <translation>电流</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Frequency range</source>
+        <translation>频率范围</translation>
+    </message>
+    <message>
+        <source>Bias</source>
+        <translation>偏置</translation>
+    </message>
+    <message>
+        <source>Smooth level</source>
+        <translation>平滑等级</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::MechanicalAnalysisParamConfig2</name>
+    <message>
+        <source>Current</source>
+        <translation>电流</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Frequency range</source>
+        <translation>频率范围</translation>
+    </message>
+    <message>
+        <source>Smooth level</source>
+        <translation>平滑等级</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::MechanicalCharacteristicsAnalysisFunctionView</name>
     <message>
         <source>Load</source>
@@ -5535,6 +5648,44 @@ from online device</source>
     <message>
         <source>Only the first %1 of %2 samples were analysed</source>
         <translation>仅分析了 %2 个采样中的前 %1 个</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::MechanicalCharacteristicsAnalysisFunctionView1</name>
+    <message>
+        <source>Operator failed</source>
+        <translation>操作失败</translation>
+    </message>
+    <message>
+        <source>Sampling data error</source>
+        <translation>采样数据错误</translation>
+    </message>
+    <message>
+        <source>Mechanical analysis status error</source>
+        <translation>机械分析状态错误</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::MechanicalCharacteristicsAnalysisFunctionView2</name>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Operator failed</source>
+        <translation>操作失败</translation>
+    </message>
+    <message>
+        <source>Parameter configuration failed</source>
+        <translation>参数配置失败</translation>
+    </message>
+    <message>
+        <source>Driver enable failed</source>
+        <translation>驱动器使能失败</translation>
+    </message>
+    <message>
+        <source>Sampling data error</source>
+        <translation>采样数据错误</translation>
     </message>
 </context>
 <context>

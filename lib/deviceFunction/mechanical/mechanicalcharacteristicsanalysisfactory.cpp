@@ -4,6 +4,8 @@
 #include "connector.h"
 #include "devicelistmanager.h"
 #include "mechanicalcharacteristicsanalysisfunctionview.h"
+#include "mechanicalcharacteristicsanalysisfunctionview1.h"
+#include "mechanicalcharacteristicsanalysisfunctionview2.h"
 #include "qsingleton.h"
 #include "store/zelparsermanager.h"
 
@@ -18,10 +20,16 @@ MechanicalCharacteristicsAnalysisFactory::createMechanicalCharacteristicsAnalysi
     if (!description || version.isEmpty())
         return nullptr;
     // Text that is not a number counts as version 0.
-    const int number = version.toInt(nullptr, 10);
-    if (number != 0)
+    switch (version.toInt(nullptr, 10)) {
+    case 0:
+        return new MechanicalCharacteristicsAnalysisFunctionView(deviceName, description, parent);
+    case 1:
+        return new MechanicalCharacteristicsAnalysisFunctionView1(deviceName, description, parent);
+    case 2:
+        return new MechanicalCharacteristicsAnalysisFunctionView2(deviceName, description, parent);
+    default:
         return nullptr;
-    return new MechanicalCharacteristicsAnalysisFunctionView(deviceName, description, parent);
+    }
 }
 
 BaseMechanicalCharacteristicsAnalysisView* BaseMechanicalCharacteristicsAnalysisView::

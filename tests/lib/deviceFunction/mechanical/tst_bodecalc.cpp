@@ -142,6 +142,23 @@ private slots:
         QVERIFY2(std::abs(r.p[size_t(bin)] - expected) < 1e-3, qPrintable(QString::number(r.p[size_t(bin)])));
     }
 
+    // A reference of period 8 has energy only in every 512th bin; the bins
+    // between give 0 / 0. Those stay at their own points: smoothing carries
+    // the finite values past them.
+    void silentBinsStayAtTheirPoints()
+    {
+        const double pattern[8] = {3, -1, 4, -1, -5, 9, -2, -7};
+        std::vector<double> x(kN), y(kN);
+        for (int i = 0; i < kN; ++i) {
+            x[size_t(i)] = pattern[i % 8];
+            y[size_t(i)] = 2.0 * pattern[i % 8];
+        }
+        const Result r = run(x, y, 10);
+        QVERIFY(!std::isfinite(r.m[513]));
+        for (int bin : {512, 1024, 1536})
+            QVERIFY2(std::abs(r.m[size_t(bin)] - 6.0206) < 1e-3, qPrintable(QString::number(r.m[size_t(bin)])));
+    }
+
     void usableCount_data()
     {
         QTest::addColumn<int>("count");

@@ -34,7 +34,7 @@ bool installFunctions()
 {
     static const bool installed = [] {
         auto* catalogue = QSingleton<DeviceListManager>::getInstance();
-        for (const char* version : {"0", "abc", "3"}) {
+        for (const char* version : {"0", "abc", "3", "1", "2"}) {
             if (!catalogue->parseDeviceDescribeFile(
                     QStringLiteral(VELMORA_MECHANICAL_DATA_DIR "/devices/Functions/MA-FN/%1/device.xml")
                         .arg(QLatin1String(version))))
@@ -123,25 +123,27 @@ void TestMechanicalPage::pageByConnector_data()
 {
     QTest::addColumn<QString>("moduleType");
     QTest::addColumn<QString>("version");
-    QTest::addColumn<bool>("page");
-    QTest::newRow("version 0") << "60016" << "0" << true;
-    QTest::newRow("version abc") << "60016" << "abc" << true;
-    QTest::newRow("version 3") << "60016" << "3" << false;
-    QTest::newRow("empty version") << "60016" << "" << false;
-    QTest::newRow("other function") << "60004" << "0" << false;
+    QTest::addColumn<QString>("page");
+    QTest::newRow("version 0") << "60016" << "0" << "MechanicalCharacteristicsAnalysisFunctionView";
+    QTest::newRow("version abc") << "60016" << "abc" << "MechanicalCharacteristicsAnalysisFunctionView";
+    QTest::newRow("version 1") << "60016" << "1" << "MechanicalCharacteristicsAnalysisFunctionView1";
+    QTest::newRow("version 2") << "60016" << "2" << "MechanicalCharacteristicsAnalysisFunctionView2";
+    QTest::newRow("version 3") << "60016" << "3" << "";
+    QTest::newRow("empty version") << "60016" << "" << "";
+    QTest::newRow("other function") << "60004" << "0" << "";
 }
 
 void TestMechanicalPage::pageByConnector()
 {
     QFETCH(QString, moduleType);
     QFETCH(QString, version);
-    QFETCH(bool, page);
+    QFETCH(QString, page);
     QWidget parent;
     auto* view = BaseMechanicalCharacteristicsAnalysisView::getMechanicalCharacteristicsAnalysisFunctionView(
         QStringLiteral("d"), m_servo, analysisConnector(version, "true", moduleType), &parent);
-    QCOMPARE(view != nullptr, page);
+    QCOMPARE(view != nullptr, !page.isEmpty());
     if (view) {
-        QVERIFY(qobject_cast<Page*>(view));
+        QCOMPARE(QString::fromLatin1(view->metaObject()->className()), QStringLiteral("ZELStudio::") + page);
         QCOMPARE(view->parent(), &parent);
     }
     QVERIFY(!BaseMechanicalCharacteristicsAnalysisView::getMechanicalCharacteristicsAnalysisFunctionView(

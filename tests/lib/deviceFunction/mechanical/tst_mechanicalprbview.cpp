@@ -1,0 +1,293 @@
+// The pseudo-random excitation page against a simulated serial-command
+// drive: the text lines of the excitation and recorder set-up, a whole
+// measurement from the button to the plotted response, the drive's
+// refusals, the stop sequence and the decoding of the uploaded channels.
+
+#include "drivefunctiontestsupport.h"
+#include "mechanicalanalysisparamconfig2.h"
+#include "mechanicalcharacteristicsanalysisfunctionview2.h"
+#include "mechanicalviewtestsupport.h"
+#include "quietperiod.h"
+#include "scopereplybuilder.h"
+
+#include "base/globalsignalmanager.h"
+#include "commcontroller.h"
+#include "devicesimulator.h"
+#include "qsingleton.h"
+#include "tracetoolbarview.h"
+
+#include <QAction>
+#include <QMutex>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtEndian>
+
+#include <cmath>
+#include <memory>
+
+using namespace ZELStudio;
+using TarselMonitor::DeviceBase;
+using VelmoraTest::ScopeReplyBuilder;
+
+namespace {
+
+using PrbView = MechanicalTest::AnsweredView<MechanicalCharacteristicsAnalysisFunctionView2>;
+const QString S = QStringLiteral("MechanicalCaracteristicAnalysisConfigParameter");
+
+// Frames of a 2-byte excitation and a 4-byte response twice as large.
+QByteArray frames(int count)
+{
+    QByteArray out;
+    for (int i = 0; i < count; ++i) {
+        const qint16 in = qint16((i * 7919) % 2001 - 1000);
+        char field[4];
+        qToLittleEndian<qint16>(in, field);
+        out.append(field, 2);
+        qToLittleEndian<qint32>(2 * in, field);
+        out.append(field, 4);
+    }
+    return out;
+}
+
+// The drive: lines it received, its servo state and its recorder.
+struct Drive {
+    QMutex mutex;
+    QList<QByteArray> lines;
+    int servo = 0;
+    int polls = 0;
+    bool finishes = true;
+    QByteArray recordReply = "\r\n-->";
+
+    void log(const QByteArray& line)
+    {
+        QMutexLocker lock(&mutex);
+        lines << line;
+    }
+    QList<QByteArray> received()
+    {
+        QMutexLocker lock(&mutex);
+        return lines;
+    }
+};
+
+struct Bench {
+    DeviceSim::DeviceSimulator sim;
+    std::shared_ptr<Drive> drive = std::make_shared<Drive>();
+    QString device;
+    std::unique_ptr<PrbView> view;
+
+    bool open()
+    {
+        auto d = drive;
+        auto& dev = sim.device();
+        for (const char* word : {"COMMODE", "ANMODE", "PRBMODE"})
+            dev.setTextCommand(word, [d](const QByteArray& line) { d->log(line); return QByteArray(); });
+        dev.setRawTextCommand("PRBPARAM", [d](const QByteArray& line) { d->log(line); return QByteArray("\r\n-->"); });
+        dev.setRawTextCommand("RECORD", [d](const QByteArray& line) {
+            d->log(line);
+            QMutexLocker lock(&d->mutex);
+            return d->recordReply;
+        });
+        dev.setRawTextCommand("RECTRIG", [d](const QByteArray& line) { d->log(line); return QByteArray("\r\n-->"); });
+        dev.setRawTextCommand("RECOFF", [d](const QByteArray& line) { d->log(line); return QByteArray("RECOFF\r\n-->"); });
+        dev.setTextCommand("EN", [d](const QByteArray& line) { d->log(line); QMutexLocker lock(&d->mutex); d->servo = 1; return QByteArray(); });
+        dev.setTextCommand("DIS", [d](const QByteArray& line) { d->log(line); QMutexLocker lock(&d->mutex); d->servo = 0; return QByteArray(); });
+        dev.setTextCommand("SS", [d](const QByteArray&) { QMutexLocker lock(&d->mutex); return QByteArray::number(d->servo); });
+        dev.setTextCommand("recdone", [d](const QByteArray&) {
+            QMutexLocker lock(&d->mutex);
+            const bool done = d->polls++ > 0 && d->finishes;
+            return QByteArray::number(done ? 1 : 0);
+        });
+        dev.setRawTextCommand("GET", [d](const QByteArray& line) {
+            d->log(line);
+            return ScopeReplyBuilder()
+                .addChannel(ScopeReplyBuilder::Int16, "in")
+                .addChannel(ScopeReplyBuilder::Int32, "out")
+                .setSamples(frames(4096))
+                .channelReply();
+        });
+        auto hw = DriveTest::addDescription(MechanicalTest::fixture("MA-SCAN-LC"), device);
+        if (!hw)
+            return false;
+        DbgTest::bindLanDevice(device, sim.host(), sim.startUdapTcp(), sim.startLan(), DeviceBase::MODBUS_ASCII);
+        view = std::make_unique<PrbView>(device, hw);
+        return true;
+    }
+};
+
+int polls(Drive& drive)
+{
+    QMutexLocker lock(&drive.mutex);
+    return drive.polls;
+}
+
+OSCChannelInfo channel(const char* type, int width, double scale)
+{
+    OSCChannelInfo info;
+    info.dataType = QLatin1String(type);
+    info.byteLength = width;
+    info.scale = scale;
+    return info;
+}
+
+} // namespace
+
+class TestMechanicalPrbView : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanupTestCase();
+    void wholeMeasurement();
+    void currentModeParameterLine();
+    void recorderRefusalIsShown();
+    void stopDuringTheWait();
+    void onlineOnlyEnables();
+    void closingWhileWaiting();
+    void decoding();
+};
+
+void TestMechanicalPrbView::init()
+{
+    DbgTest::goOnline();
+    DeviceFunctionBase::setDeviceBootMode(false);
+}
+
+void TestMechanicalPrbView::cleanupTestCase()
+{
+    ZELDebugger::CommController::sm_pInstance->clearAllThread();
+}
+
+void TestMechanicalPrbView::wholeMeasurement()
+{
+    Bench bench;
+    QVERIFY(bench.open());
+    PrbView& view = *bench.view;
+    QVERIFY(view.isRX7TLCDevice());
+    QSignalSpy stopped(&view, &BaseMechanicalCharacteristicsAnalysisView::stopScanFrequencySignal);
+    view.startScanFrequency();
+    QVERIFY2(view.asked.size() == 1, qPrintable(view.asked.join('|')));
+    QTRY_COMPARE_WITH_TIMEOUT(stopped.size(), 1, 30000);
+    view.waitForWorker();
+
+    const QList<QByteArray> expected = {
+        "COMMODE 2", "ANMODE 0", "PRBMODE 3", "PRBPARAM 1 0 300 8", "EN", "RECOFF",
+        "RECORD 4 4096 \"speedref \"speedfb", "RECTRIG \"prb 10 0 1", "GET", "RECOFF", "DIS", "PRBMODE 0"};
+    QCOMPARE(bench.drive->received(), expected);
+
+    QCOMPARE(view.channelTable().size(), 2);
+    QCOMPARE(view.timeAxis().size(), 4096);
+    QCOMPARE(view.timeAxis().at(1), 1.0 / 2000);
+    QCOMPARE(view.samplingFrequency(), 2000);
+    QCOMPARE(view.frequencyAxis().size(), 2048);
+    QCOMPARE(view.frequencyAxis().at(0), 0.1);
+    QVERIFY(std::abs(view.bodeSeries().at(0).at(900) - 6.0206) < 1e-3);
+    QVERIFY(view.settingsPage()->isEnabled());
+}
+
+void TestMechanicalPrbView::currentModeParameterLine()
+{
+    Bench bench;
+    QVERIFY(bench.open());
+    PrbView& view = *bench.view;
+    view.modifyParameterValue(S, QStringLiteral("AnalyzeMode"), QStringLiteral("1"));
+    view.modifyParameterValue(S, QStringLiteral("Current"), QStringLiteral("20"));
+    view.modifyParameterValue(S, QStringLiteral("PRBOutputGap"), QStringLiteral("4"));
+    QVERIFY(view.download());
+    QCOMPARE(bench.drive->received(),
+             (QList<QByteArray>{"COMMODE 2", "ANMODE 1", "PRBMODE 4", "PRBPARAM 1 20 0 4"}));
+}
+
+void TestMechanicalPrbView::recorderRefusalIsShown()
+{
+    Bench bench;
+    QVERIFY(bench.open());
+    bench.drive->recordReply = "ERR 5\r\n-->";
+    QSignalSpy started(bench.view.get(), &BaseMechanicalCharacteristicsAnalysisView::startScanFrequencySignal);
+    bench.view->startScanFrequency();
+    QCOMPARE(started.size(), 0);
+    QCOMPARE(bench.view->asked.size(), 2);
+    QCOMPARE(bench.view->asked.at(1), QStringLiteral("ERR 5"));
+    // Recorder off, drive disabled, excitation off again; no trigger armed.
+    const QList<QByteArray> lines = bench.drive->received();
+    QCOMPARE(lines.mid(lines.size() - 3), (QList<QByteArray>{"RECOFF", "DIS", "PRBMODE 0"}));
+    QVERIFY(!lines.contains("RECTRIG \"prb 10 0 1"));
+}
+
+void TestMechanicalPrbView::stopDuringTheWait()
+{
+    Bench bench;
+    QVERIFY(bench.open());
+    bench.drive->finishes = false;
+    bench.view->startScanFrequency();
+    QVERIFY(bench.view->isWorkerRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(polls(*bench.drive) > 1, 30000);
+    emit bench.view->toolBar()->stopCollect();
+    bench.view->waitForWorker();
+    QVERIFY(!bench.drive->received().contains("GET"));
+    QCOMPARE(bench.drive->received().last(), QByteArray("PRBMODE 0"));
+}
+
+// The page ends its worker before it goes; the worker sends nothing more.
+void TestMechanicalPrbView::closingWhileWaiting()
+{
+    Bench bench;
+    QVERIFY(bench.open());
+    bench.drive->finishes = false;
+    bench.view->startScanFrequency();
+    QTRY_VERIFY_WITH_TIMEOUT(polls(*bench.drive) > 1, 30000);
+    bench.view.reset();
+    const int after = polls(*bench.drive);
+    quietPeriod(300);
+    QCOMPARE(polls(*bench.drive), after);
+    QVERIFY(!bench.drive->received().contains("GET"));
+}
+
+void TestMechanicalPrbView::onlineOnlyEnables()
+{
+    Bench bench;
+    QVERIFY(bench.open());
+    bench.view->loadData();
+    QVERIFY(bench.view->toolBar()->runAction()->isEnabled());
+    QVERIFY(bench.drive->received().isEmpty());
+}
+
+void TestMechanicalPrbView::decoding()
+{
+    Bench bench;
+    QVERIFY(bench.open());
+    PrbView& view = *bench.view;
+    QSignalSpy tips(&view, &BaseMechanicalCharacteristicsAnalysisView::showTimerMessageTipsSignal);
+
+    // Another device's table is not taken; one channel is not enough.
+    view.sendOSCChannelInfoSlot(QStringLiteral("other"), {{1, channel("INT16", 2, 1)}, {2, channel("INT16", 2, 1)}});
+    QVERIFY(view.channelTable().isEmpty());
+    view.updateTriggerOscPlotSlot(QByteArray(400, '\1'));
+    view.sendOSCChannelInfoSlot(bench.device.toUpper(), {{1, channel("INT16", 2, 1)}});
+    view.updateTriggerOscPlotSlot(QByteArray(400, '\1'));
+    QCOMPARE(tips.size(), 2);
+    QCOMPARE(tips.at(0).at(1).toString(), QStringLiteral("Sampling data error"));
+    QCOMPARE(tips.at(1).at(1).toString(), QStringLiteral("Sampling data error"));
+    QVERIFY(view.timeAxis().isEmpty());
+
+    // 1001 bytes of two 2-byte channels: 250 frames, the last byte left.
+    view.sendOSCChannelInfoSlot(bench.device, {{2, channel("INT16", 2, 0)}, {1, channel("UINT16", 2, 10)}});
+    QByteArray bytes;
+    for (int i = 0; i < 250; ++i) {
+        char field[2];
+        qToLittleEndian<quint16>(12345, field);
+        bytes.append(field, 2);
+        qToLittleEndian<qint16>(qint16(i - 100), field);
+        bytes.append(field, 2);
+    }
+    bytes.append('\7');
+    view.updateTriggerOscPlotSlot(bytes);
+    QCOMPARE(view.timeAxis().size(), 250);
+    QCOMPARE(view.timeSeries().at(0).at(0), 1234.5);
+    QCOMPARE(view.timeSeries().at(1).at(3), -97.0);
+    QCOMPARE(view.scopeDataConversion(5, 7.0), 7.0);
+    QCOMPARE(view.scopeDataConversion(0, 1.0 / 3.0 * 10), 0.333);
+}
+
+QTEST_MAIN(TestMechanicalPrbView)
+#include "tst_mechanicalprbview.moc"
