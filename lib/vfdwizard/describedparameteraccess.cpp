@@ -18,10 +18,7 @@ constexpr quint8 WriteSingle = 6;
 
 QByteArray be16(quint16 value)
 {
-    QByteArray out(2, '\0');
-    out[0] = char(value >> 8);
-    out[1] = char(value & 0xFF);
-    return out;
+    return DriveParameterLink::be16(value);
 }
 
 } // namespace

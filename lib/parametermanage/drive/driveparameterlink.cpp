@@ -9,17 +9,13 @@ namespace ZELStudio {
 
 using TarselMonitor::DeviceBase;
 
-namespace {
-
-QByteArray be16(quint16 value)
+QByteArray DriveParameterLink::be16(quint16 value)
 {
     QByteArray out(2, '\0');
     out[0] = char(value >> 8);
     out[1] = char(value & 0xFF);
     return out;
 }
-
-} // namespace
 
 DriveParameterLink::~DriveParameterLink()
 {

@@ -41,6 +41,8 @@ public:
     // The same for a given link record.
     static Frame requestFor(const TarselMonitor::DeviceBase::DeviceBaseInfo& link, quint8 function,
                             const QByteArray& payload);
+    // A register's two bytes, high byte first.
+    static QByteArray be16(quint16 value);
 
     // Function 3: the register bytes (after the byte count, which must
     // match them). False on any failure.
