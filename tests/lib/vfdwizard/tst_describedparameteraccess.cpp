@@ -45,6 +45,7 @@ private slots:
     void networkLinkOnlyProbes();
     void unboundNameSendsNothing();
     void refusedWriteFails();
+    void commandWordAndScriptedStatus();
 };
 
 void TestDescribedParameterAccess::requestShape_data()
@@ -250,6 +251,24 @@ void TestDescribedParameterAccess::refusedWriteFails()
     QVERIFY(access.lastError() != TarselMonitor::DeviceBase::ERR_TIMEOUT);
     QCOMPARE(drive.model->registerValue(0x0502), uint16_t(65436));
     QVERIFY(access.sendReadCommand(member(QStringLiteral("0x0502"), QStringLiteral("2")), reply));
+}
+
+void TestDescribedParameterAccess::commandWordAndScriptedStatus()
+{
+    WizardTest::Drive drive;
+    QVERIFY(drive.start());
+    drive.model->setStatusScript({2, 1, 0});
+    DescribedParameterAccess access;
+    access.setDeviceName(drive.name);
+    DescribedParameterAccess::Frame reply;
+    QVERIFY(access.sendWriteCommand(member(QStringLiteral("0x2000"), QStringLiteral("2"), QStringLiteral("1")), reply));
+    QCOMPARE(drive.model->registerValue(0x2000), uint16_t(1));
+    QList<int> statuses;
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(access.sendReadCommand(member(QStringLiteral("0x2100"), QStringLiteral("2")), reply));
+        statuses << (quint8(reply.data.at(1)) << 8 | quint8(reply.data.at(2)));
+    }
+    QCOMPARE(statuses, QList<int>({2, 1, 0, 0}));
 }
 
 QTEST_MAIN(TestDescribedParameterAccess)
