@@ -9,9 +9,16 @@
 WizardBaseWidget::WizardBaseWidget(QWidget* parent)
     : QWidget(parent), m_step(std::make_shared<WizardStepStruct>()), m_context(std::make_shared<WizardContext>())
 {
+    m_showTimer = new QTimer(this);
+    m_showTimer->setSingleShot(true);
+    m_showTimer->setInterval(100);
+    connect(m_showTimer, &QTimer::timeout, this, [this] { onGetDefaultValue(); });
 }
 
-WizardBaseWidget::~WizardBaseWidget() = default;
+WizardBaseWidget::~WizardBaseWidget()
+{
+    m_showTimer->stop();
+}
 
 void WizardBaseWidget::setWizardContext(std::shared_ptr<WizardContext> context)
 {
@@ -59,7 +66,7 @@ void WizardBaseWidget::startShowProtocol()
 {
     if (auto* bar = processBar())
         bar->setNextBtnState(false);
-    QTimer::singleShot(100, this, &WizardBaseWidget::onGetDefaultValue);
+    m_showTimer->start();
     setAttribute(Qt::WA_Mapped);
 }
 

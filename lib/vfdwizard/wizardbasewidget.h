@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class QTimer;
 class WizardProcessBtnBar;
 
 class WizardBaseWidget : public QWidget, public ZELStudio::DescribedParameterAccess
@@ -66,4 +67,7 @@ protected:
 private:
     std::shared_ptr<WizardStepStruct> m_step;
     std::shared_ptr<WizardContext> m_context;
+    // The read 100 ms after a show; stopped before the page goes, so that
+    // no late tick reaches a page that is being destroyed.
+    QTimer* m_showTimer = nullptr;
 };

@@ -23,14 +23,6 @@ namespace {
 
 const char* const NextStep = "SSCommandSource";
 
-QString blueButtonStyle()
-{
-    return QStringLiteral("QPushButton{color:#ffffff; background-color:#2966a7; border:1px solid #2966a7;"
-                          " border-radius:2px;}"
-                          "QPushButton:hover, QPushButton:pressed{background-color:#c4e7fd;}"
-                          "QPushButton:disabled{color:#919EAB; background-color:#C4CDD5;}");
-}
-
 } // namespace
 
 WizardLanguage::WizardLanguage(WizardBaseWidget* parent) : WizardBaseWidget(parent)
@@ -84,7 +76,7 @@ void WizardLanguage::setupUi()
     m_btnReset = new QPushButton(tr("Reset"), frame);
     m_btnReset->setObjectName(QStringLiteral("btnReset"));
     m_btnReset->setMaximumWidth(150);
-    m_btnReset->setStyleSheet(blueButtonStyle());
+    m_btnReset->setStyleSheet(WizardProcessBtnBar::buttonStyle("#ffffff", "#2966a7"));
     auto* labelResetTip = new QLabel(tr("Do you want to reset all parameters") + QStringLiteral("?   ")
                                          + tr("Click the \"Reset parameters\" button"),
                                      frame);

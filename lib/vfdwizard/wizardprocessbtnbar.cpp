@@ -6,9 +6,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
-
-QString buttonStyle(const char* text, const char* background)
+QString WizardProcessBtnBar::buttonStyle(const char* text, const char* background)
 {
     return QStringLiteral("QPushButton{color:%1; background-color:%2; border:1px solid #2966a7; border-radius:2px;"
                           " font:normal 12px \"Microsoft YaHei\";}"
@@ -16,8 +14,6 @@ QString buttonStyle(const char* text, const char* background)
                           "QPushButton:disabled{color:#919EAB; background-color:#C4CDD5;}")
         .arg(QLatin1String(text), QLatin1String(background));
 }
-
-} // namespace
 
 WizardProcessBtnBar::WizardProcessBtnBar(QWidget* parent) : QWidget(parent)
 {

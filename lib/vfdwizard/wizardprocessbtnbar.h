@@ -20,6 +20,10 @@ public:
     void setNextBtnState(bool enabled);
     void setBackBtnState(bool enabled);
 
+    // The wizard's button look: text and background colours, the accent
+    // border, the hover, pressed and disabled colours.
+    static QString buttonStyle(const char* text, const char* background);
+
     QPushButton* backButton() const { return m_btnBack; }
     QPushButton* nextButton() const { return m_btnNext; }
     QPushButton* completeButton() const { return m_btnComplete; }

@@ -120,6 +120,8 @@ void WizardWidget::setupUi()
     m_titleBar = new WizardTitleBar(m_frameStep);
     m_titleBar->setObjectName(QStringLiteral("frameStepTitle"));
     m_titleBar->setFrameShape(QFrame::NoFrame);
+    // The bar's labels are white: it carries the accent colour.
+    m_titleBar->setStyleSheet(QStringLiteral("#frameStepTitle{background-color:#2966a7;}"));
     stepColumn->addWidget(m_titleBar);
     auto* row = new QHBoxLayout;
     row->setObjectName(QStringLiteral("horizontalLayout"));
