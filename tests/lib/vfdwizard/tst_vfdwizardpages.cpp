@@ -359,6 +359,8 @@ void TestVfdWizardPages::hidingStopsPolling()
     language.page->show();
     QVERIFY(!language.child<QProgressBar>("progressBar")->isHidden());
     QVERIFY(!language.page->resetHoldTimer()->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(language.next()->isEnabled(), 15000);
+    QVERIFY(!language.page->resetHoldTimer()->isActive());
     QVERIFY(language.messages.toasts.isEmpty());
 }
 
