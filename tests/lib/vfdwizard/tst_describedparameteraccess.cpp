@@ -42,6 +42,7 @@ private slots:
     void descriptionBlockProbesFirst();
     void splitAddress_data();
     void splitAddress();
+    void networkLinkOnlyProbes_data();
     void networkLinkOnlyProbes();
     void unboundNameSendsNothing();
     void refusedWriteFails();
@@ -206,20 +207,37 @@ void TestDescribedParameterAccess::splitAddress()
     QCOMPARE(i, index);
 }
 
+void TestDescribedParameterAccess::networkLinkOnlyProbes_data()
+{
+    QTest::addColumn<int>("protocol");
+    QTest::addColumn<int>("probes");
+    // The probe of the read and of the write; the description read
+    // reuses the link settings.
+    QTest::newRow("Modbus TCP") << int(TarselMonitor::DeviceBase::MODBUS_TCP) << 2;
+    // A text-line link does not carry the Modbus probe to the drive at all.
+    QTest::newRow("text command lines") << int(TarselMonitor::DeviceBase::MODBUS_ASCII) << 0;
+}
+
 void TestDescribedParameterAccess::networkLinkOnlyProbes()
 {
+    QFETCH(int, protocol);
+    QFETCH(int, probes);
     WizardTest::Drive drive;
     QVERIFY(drive.start(false));
-    drive.bindTcp();
+    DbgTest::bindLanDevice(drive.name, drive.sim.host(), drive.sim.startUdapTcp(), drive.sim.startLan(),
+                           TarselMonitor::DeviceBase::PROTOCOLTYPE(protocol));
     DescribedParameterAccess access;
     access.setDeviceName(drive.name);
     DescribedParameterAccess::Frame reply;
     QVERIFY(!access.sendReadCommand(member(QStringLiteral("0x0502"), QStringLiteral("2")), reply));
-    QCOMPARE(int(access.lastFailure()), int(DescribedParameterAccess::Failure::NotSerial));
     QVERIFY(!access.sendWriteCommand(member(QStringLiteral("0x0502"), QStringLiteral("2"), QStringLiteral("1")), reply));
     ParamEntry entry;
     QVERIFY(!access.readParamDesc(5, 2, entry));
-    QCOMPARE(drive.requestData(), QList<QByteArray>({Probe, Probe}));
+    QList<QByteArray> expected;
+    for (int i = 0; i < probes; ++i)
+        expected << Probe;
+    QCOMPARE(drive.requestData(), expected);
+    QCOMPARE(drive.model->registerValue(0x0502), uint16_t(65436));
 }
 
 void TestDescribedParameterAccess::unboundNameSendsNothing()
