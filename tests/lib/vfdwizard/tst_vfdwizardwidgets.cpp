@@ -88,12 +88,13 @@ void TestVfdWizardWidgets::toastClosesOnClickOrTime()
         QTest::mousePress(toast.get(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!toast->isVisible(), 1000);
     }
-    std::unique_ptr<ToastWidget> toast(WizardMessages::makeResultToast(&parent, true, QStringLiteral("y")));
     QElapsedTimer clock;
     clock.start();
+    std::unique_ptr<ToastWidget> toast(WizardMessages::makeResultToast(&parent, true, QStringLiteral("y")));
     toast->show();
     QTRY_VERIFY_WITH_TIMEOUT(!toast->isVisible(), 8000);
-    QVERIFY2(clock.elapsed() >= 2900, qPrintable(QString::number(clock.elapsed())));
+    // A coarse 3000 ms timer may fire up to 5 % early.
+    QVERIFY2(clock.elapsed() >= 2850, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestVfdWizardWidgets::pagesOfOneWizardShareTheirChoices()
