@@ -246,17 +246,15 @@ void TestVfdWizardPages::devicePicture()
     LanguagePage language;
     QVERIFY(language.open());
     QVERIFY(language.showAndSettle());
-    const QPixmap* shown = language.child<QLabel>("labelImage")->pixmap();
-    QVERIFY(shown && !shown->isNull());
-    QCOMPARE(shown->size(), QSize(24, 16));
+    const QPixmap shown = language.child<QLabel>("labelImage")->pixmap(Qt::ReturnByValue);
+    QCOMPARE(shown.size(), QSize(24, 16));
 
     // A description picture that is no picture leaves the label empty.
     LanguagePage broken;
     QVERIFY(broken.open());
     broken.drive.description->device.info.image = QStringLiteral("bm90IGEgcGljdHVyZQ==");
     QVERIFY(broken.showAndSettle());
-    const QPixmap* none = broken.child<QLabel>("labelImage")->pixmap();
-    QVERIFY(!none || none->isNull());
+    QVERIFY(broken.child<QLabel>("labelImage")->pixmap(Qt::ReturnByValue).isNull());
 }
 
 void TestVfdWizardPages::resetPollsUntilTheDriveAnswers()
