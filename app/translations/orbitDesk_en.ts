@@ -2232,6 +2232,10 @@
         <source>Interface mode settings</source>
         <translation>Interface mode settings</translation>
     </message>
+    <message>
+        <source>Parameter configuration failed</source>
+        <translation>Parameter configuration failed</translation>
+    </message>
 </context>
 <context>
     <name>QbrCustomPlot</name>
@@ -2928,6 +2932,117 @@
     <message>
         <source>close</source>
         <translation>close</translation>
+    </message>
+</context>
+<context>
+    <name>WizardLanguage</name>
+    <message>
+        <source>Reset success</source>
+        <translation>Reset success</translation>
+    </message>
+    <message>
+        <source>Select device language</source>
+        <translation>Select device language</translation>
+    </message>
+    <message>
+        <source>Welcome to the Configuration Wizard.
+This interface is mainly used to configure the language settings of the device.
+Currently, the device only supports Chinese and English.
+In other language modes, it will be presented in English mode by default! 
+Click &quot;Next&quot; to take effect.</source>
+        <translation>Welcome to the Configuration Wizard.
+This interface is mainly used to configure the language settings of the device.
+Currently, the device only supports Chinese and English.
+In other language modes, it will be presented in English mode by default! 
+Click &quot;Next&quot; to take effect.</translation>
+    </message>
+    <message>
+        <source>Reset parameters</source>
+        <translation>Reset parameters</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Do you want to reset all parameters</source>
+        <translation>Do you want to reset all parameters</translation>
+    </message>
+    <message>
+        <source>Click the &quot;Reset parameters&quot; button</source>
+        <translation>Click the &quot;Reset parameters&quot; button</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Please link to device first</source>
+        <translation>Please link to device first</translation>
+    </message>
+</context>
+<context>
+    <name>WizardPlaceholderPage</name>
+    <message>
+        <source>This step is not available in this version.</source>
+        <translation>This step is not available in this version.</translation>
+    </message>
+</context>
+<context>
+    <name>WizardProcessBtnBar</name>
+    <message>
+        <source>Back Step</source>
+        <translation>Back Step</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>Next Step</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Complete</translation>
+    </message>
+</context>
+<context>
+    <name>WizardRestoreParameter</name>
+    <message>
+        <source>Reset success</source>
+        <translation>Reset success</translation>
+    </message>
+    <message>
+        <source>Do you want to reset all parameters</source>
+        <translation>Do you want to reset all parameters</translation>
+    </message>
+    <message>
+        <source>Click the &quot;Reset parameters&quot; button</source>
+        <translation>Click the &quot;Reset parameters&quot; button</translation>
+    </message>
+    <message>
+        <source>Reset parameters</source>
+        <translation>Reset parameters</translation>
+    </message>
+    <message>
+        <source>In resetting parameters</source>
+        <translation>In resetting parameters</translation>
+    </message>
+</context>
+<context>
+    <name>WizardTitleBar</name>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
     </message>
 </context>
 <context>

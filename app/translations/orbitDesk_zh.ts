@@ -2232,6 +2232,10 @@
         <source>Interface mode settings</source>
         <translation>接口模式设置</translation>
     </message>
+    <message>
+        <source>Parameter configuration failed</source>
+        <translation>参数配置失败</translation>
+    </message>
 </context>
 <context>
     <name>QbrCustomPlot</name>
@@ -2928,6 +2932,117 @@
     <message>
         <source>close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>WizardLanguage</name>
+    <message>
+        <source>Reset success</source>
+        <translation>复位成功</translation>
+    </message>
+    <message>
+        <source>Select device language</source>
+        <translation>选择设备语言</translation>
+    </message>
+    <message>
+        <source>Welcome to the Configuration Wizard.
+This interface is mainly used to configure the language settings of the device.
+Currently, the device only supports Chinese and English.
+In other language modes, it will be presented in English mode by default! 
+Click &quot;Next&quot; to take effect.</source>
+        <translation>欢迎使用配置向导。
+此界面主要用于配置设备的语言。
+目前设备仅支持中文和英文。
+其他语言模式下默认以英文显示！
+点击&quot;下一步&quot;生效。</translation>
+    </message>
+    <message>
+        <source>Reset parameters</source>
+        <translation>复位参数</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>复位</translation>
+    </message>
+    <message>
+        <source>Do you want to reset all parameters</source>
+        <translation>是否复位所有参数</translation>
+    </message>
+    <message>
+        <source>Click the &quot;Reset parameters&quot; button</source>
+        <translation>请点击&quot;复位参数&quot;按钮</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英文</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Please link to device first</source>
+        <translation>请先连接设备</translation>
+    </message>
+</context>
+<context>
+    <name>WizardPlaceholderPage</name>
+    <message>
+        <source>This step is not available in this version.</source>
+        <translation>此版本尚未提供此步骤。</translation>
+    </message>
+</context>
+<context>
+    <name>WizardProcessBtnBar</name>
+    <message>
+        <source>Back Step</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>完成</translation>
+    </message>
+</context>
+<context>
+    <name>WizardRestoreParameter</name>
+    <message>
+        <source>Reset success</source>
+        <translation>复位成功</translation>
+    </message>
+    <message>
+        <source>Do you want to reset all parameters</source>
+        <translation>是否复位所有参数</translation>
+    </message>
+    <message>
+        <source>Click the &quot;Reset parameters&quot; button</source>
+        <translation>请点击&quot;复位参数&quot;按钮</translation>
+    </message>
+    <message>
+        <source>Reset parameters</source>
+        <translation>复位参数</translation>
+    </message>
+    <message>
+        <source>In resetting parameters</source>
+        <translation>正在复位参数</translation>
+    </message>
+</context>
+<context>
+    <name>WizardTitleBar</name>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
     </message>
 </context>
 <context>

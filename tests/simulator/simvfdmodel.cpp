@@ -62,8 +62,37 @@ struct SimVfdModel::State {
     // answers the whole name, whatever the next group's address holds.
     QMap<uint16_t, QByteArray> names;
     QSet<uint16_t> failing;
+    QSet<uint16_t> refusedWrites;
     bool silent = false;
     QList<ModbusFrame> log;
+    QList<qint64> logTimes;
+    QElapsedTimer clock;
+    // A write to silenceAddress makes the drive silent until silentUntil.
+    int silenceAddress = -1;
+    int silenceMs = 0;
+    bool answerSilencingWrite = true;
+    qint64 silentUntil = -1;
+    QList<uint16_t> statusScript;
+
+    static constexpr uint16_t StatusRegister = 0x2100;
+
+    bool writesTo(const ModbusFrame& request, int address) const
+    {
+        if ((request.function != 6 && request.function != 16) || request.data.size() < 4 || address < 0)
+            return false;
+        const int start = be16(request.data, 0);
+        const int count = request.function == 6 ? 1 : be16(request.data, 2);
+        return address >= start && address < start + count;
+    }
+
+    bool refused(const ModbusFrame& request) const
+    {
+        for (uint16_t address : refusedWrites) {
+            if (writesTo(request, address))
+                return true;
+        }
+        return false;
+    }
 
     ModbusReply read(const ModbusFrame& request)
     {
@@ -93,6 +122,10 @@ struct SimVfdModel::State {
             block[0] = char(value >> 8);
             block[1] = char(value & 0xFF);
             reply.data.append(block);
+            return reply;
+        }
+        if (start == StatusRegister && count == 1 && !statusScript.isEmpty()) {
+            put16(reply.data, statusScript.size() > 1 ? statusScript.takeFirst() : statusScript.first());
             return reply;
         }
         for (int i = 0; i < count; ++i) {
@@ -164,6 +197,8 @@ std::unique_ptr<SimVfdModel> SimVfdModel::load(SimDevice& device, const QJsonObj
     state->registers[0x212B] = uint16_t((map.value(QStringLiteral("hlGroups")).toInt() & 0xFF) << 8
                                         | (map.value(QStringLiteral("rGroups")).toInt() & 0xFF));
     state->registers[0x0000] = 0;
+    state->registers[0x2000] = 0;
+    state->registers[State::StatusRegister] = 0;
     state->registers[0x2001] = uint16_t(map.value(QStringLiteral("setFrequency")).toInt());
     for (int g = 0; g < groups.size(); ++g) {
         const QJsonObject group = groups.at(g).toObject();
@@ -229,7 +264,12 @@ std::unique_ptr<SimVfdModel> SimVfdModel::load(SimDevice& device, const QJsonObj
     }
     for (const QJsonValue& value : map.value(QStringLiteral("failingAddresses")).toArray())
         state->failing.insert(uint16_t(value.toString().toUInt(nullptr, 16)));
+    for (const QJsonValue& value : map.value(QStringLiteral("refusedWrites")).toArray())
+        state->refusedWrites.insert(uint16_t(value.toString().toUInt(nullptr, 16)));
+    for (const QJsonValue& value : map.value(QStringLiteral("statusScript")).toArray())
+        state->statusScript << uint16_t(value.toInt());
     state->silent = map.value(QStringLiteral("silent")).toBool(false);
+    state->clock.start();
     if (map.contains(QStringLiteral("station")))
         device.setStationAddress(uint8_t(map.value(QStringLiteral("station")).toInt()));
 
@@ -240,10 +280,17 @@ std::unique_ptr<SimVfdModel> SimVfdModel::load(SimDevice& device, const QJsonObj
             return exception(request.function, 4);
         QMutexLocker locker(&held->mutex);
         held->log << request;
-        if (held->silent) {
-            ModbusReply none;
-            none.silent = true;
+        held->logTimes << held->clock.elapsed();
+        ModbusReply none;
+        none.silent = true;
+        if (held->silent || held->clock.elapsed() < held->silentUntil)
             return none;
+        if (held->refused(request))
+            return exception(request.function, 4);
+        if (held->writesTo(request, held->silenceAddress)) {
+            held->silentUntil = held->clock.elapsed() + held->silenceMs;
+            if (!held->answerSilencingWrite)
+                return none;
         }
         return request.function == 3 ? held->read(request) : held->write(request);
     };
@@ -284,6 +331,7 @@ void SimVfdModel::clearRequests()
 {
     QMutexLocker locker(&state->mutex);
     state->log.clear();
+    state->logTimes.clear();
 }
 
 void SimVfdModel::setFailingAddress(uint16_t address, bool failing)
@@ -293,6 +341,35 @@ void SimVfdModel::setFailingAddress(uint16_t address, bool failing)
         state->failing.insert(address);
     else
         state->failing.remove(address);
+}
+
+void SimVfdModel::setRefusedWrite(uint16_t address, bool refused)
+{
+    QMutexLocker locker(&state->mutex);
+    if (refused)
+        state->refusedWrites.insert(address);
+    else
+        state->refusedWrites.remove(address);
+}
+
+void SimVfdModel::setSilenceAfterWrite(uint16_t address, int silentMs, bool answerWrite)
+{
+    QMutexLocker locker(&state->mutex);
+    state->silenceAddress = address;
+    state->silenceMs = silentMs;
+    state->answerSilencingWrite = answerWrite;
+}
+
+void SimVfdModel::setStatusScript(const QList<uint16_t>& values)
+{
+    QMutexLocker locker(&state->mutex);
+    state->statusScript = values;
+}
+
+QList<qint64> SimVfdModel::requestTimes() const
+{
+    QMutexLocker locker(&state->mutex);
+    return state->logTimes;
 }
 
 void SimVfdModel::setSilent(bool silent)

@@ -26,13 +26,18 @@
 //                       "registers": 1 } ] },
 //                 { "name": "More", "count": 12 } ],   // generated rows
 //     "failingAddresses": [ "0x0305" ],    // exception 2 for these reads
+//     "refusedWrites": [ "0x0C01" ],       // exception 4 for writes there only
+//     "statusScript": [ 1, 1, 0 ],         // successive reads of 2100
 //     "silent": false }                    // no reply at all
+// The command word 2000 (bits 1..0 run or stop) is writable; the status
+// 2100 answers the script one value per read, the last one from then on.
 // The number of groups gives the last group index unless reportedLastGroup
 // is set. Values of groups from 32 on need an address offset that keeps
 // them clear of the directory registers (2001, 2110, 2111, 212B).
 
 #include "simdevice.h"
 
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -57,6 +62,15 @@ public:
     void clearRequests();
     void setFailingAddress(uint16_t address, bool failing = true);
     void setSilent(bool silent);
+    // Writes there are answered with exception 4; reads still work.
+    void setRefusedWrite(uint16_t address, bool refused = true);
+    // After a write to address the drive answers nothing for silentMs (a
+    // drive resetting itself); answerWrite tells whether the write itself
+    // is still answered.
+    void setSilenceAfterWrite(uint16_t address, int silentMs, bool answerWrite = true);
+    void setStatusScript(const QList<uint16_t>& values);
+    // When each logged request came, in ms since the model was loaded.
+    QList<qint64> requestTimes() const;
 
 private:
     struct State;

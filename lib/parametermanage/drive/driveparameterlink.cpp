@@ -9,17 +9,13 @@ namespace ZELStudio {
 
 using TarselMonitor::DeviceBase;
 
-namespace {
-
-QByteArray be16(quint16 value)
+QByteArray DriveParameterLink::be16(quint16 value)
 {
     QByteArray out(2, '\0');
     out[0] = char(value >> 8);
     out[1] = char(value & 0xFF);
     return out;
 }
-
-} // namespace
 
 DriveParameterLink::~DriveParameterLink()
 {
@@ -64,14 +60,20 @@ int DriveParameterLink::protocolType() const
 DriveParameterLink::Frame DriveParameterLink::buildRequest(quint8 function, const QByteArray& payload) const
 {
     QMutexLocker locker(&m_dataLock);
+    return requestFor(m_linkInfo, function, payload);
+}
+
+DriveParameterLink::Frame DriveParameterLink::requestFor(const DeviceBase::DeviceBaseInfo& link, quint8 function,
+                                                         const QByteArray& payload)
+{
     Frame request;
     request.commandCode = function;
-    if (m_linkInfo.protocolType == DeviceBase::MODBUS_TCP) {
+    if (link.protocolType == DeviceBase::MODBUS_TCP) {
         request.tcpFunction = function;
         request.tcpUnitId = 0; // the page's one "Common" page
     } else {
         request.rtuFunction = function;
-        request.rtuAddress = m_linkInfo.slaveAddress;
+        request.rtuAddress = link.slaveAddress;
     }
     request.data = payload;
     request.dataLength = payload.size();

@@ -38,6 +38,11 @@ public:
     // The request frame of a function code and its data, for the station
     // (RTU) or unit 0 (TCP) of the link record.
     Frame buildRequest(quint8 function, const QByteArray& payload) const;
+    // The same for a given link record.
+    static Frame requestFor(const TarselMonitor::DeviceBase::DeviceBaseInfo& link, quint8 function,
+                            const QByteArray& payload);
+    // A register's two bytes, high byte first.
+    static QByteArray be16(quint16 value);
 
     // Function 3: the register bytes (after the byte count, which must
     // match them). False on any failure.
