@@ -3,6 +3,7 @@
 #include "deviceiomappingviewer.h"
 #include "communicationsetting.h"
 #include "devicertcviewer.h"
+#include "ethercatslavestationconfigviewer.h"
 #include "ethercatslavestationprocessdataviewer.h"
 #include "modbusfreeprotocolconfigviewer.h"
 #include "modbuslocalslavestationconfigviewer.h"
