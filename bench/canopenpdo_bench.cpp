@@ -15,6 +15,8 @@
 //
 //   canopenpdo_bench [rounds, default 10]
 
+#include "loopbackecho.h"
+
 #include "commcontroller.h"
 #include "devicecommmanage.h"
 #include "devicemanager.h"
@@ -43,12 +45,6 @@ using TarselMonitor::DeviceBase;
 namespace {
 
 using Values = QList<QPair<QString, QString>>;
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 struct Description {
     std::shared_ptr<HardwareConfiguration> d = std::make_shared<HardwareConfiguration>();
@@ -194,8 +190,8 @@ void openAndTick(int rounds)
             indexTimes.push_back(indexMs);
         }
     }
-    const double page = median(pageTimes);
-    const double index = median(indexTimes);
+    const double page = BenchEcho::median(pageTimes);
+    const double index = BenchEcho::median(indexTimes);
     std::printf("open and tick-all, %d PDOs x %d entries among %d parameters (%d I/O entries made): %.2f ms; "
                 "name index pass %.3f ms; ratio %.0f\n",
                 pdos, entries, others, ioEntries, page, index, page / index);
@@ -271,7 +267,7 @@ void wire(int rounds)
             }
         }
     }
-    const double ms = median(times);
+    const double ms = BenchEcho::median(times);
     const double replyMs = replyBytes * 10.0 * 1000.0 / baud;
     const double requestMs = requestBytes * 10.0 * 1000.0 / baud;
     std::printf("PDO block of %d bytes and trigger block (%d writes) over a %u-baud pseudo-terminal: %.1f ms; "
