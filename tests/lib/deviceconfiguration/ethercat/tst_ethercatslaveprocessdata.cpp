@@ -7,12 +7,16 @@
 #include "configfixture.h"
 #include "dbgtestsupport.h"
 #include "devicecommmanage.h"
+#include "devicelistmanager.h"
+#include "qsingleton.h"
 #include "deviceparsemanage.h"
 #include "simconfigmemory.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -689,6 +693,36 @@ private slots:
         for (const auto& io : bench.page.getParametersByChannel())
             ioNames << io->name;
         QCOMPARE(ioNames, QStringList({"In8", "Ch1  [AI4#1]"}));
+    }
+
+    // The access of 0x1C12 comes from the slave's own file: "ro" there
+    // puts 01 into the block's third byte.
+    void pdoAccessFromTheSlaveFile()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(QFile::copy(QStringLiteral(VELMORA_ESI_FIXTURE), folder.filePath("vt_ecs.xml")));
+        auto d = slave("3", "1");
+        d->devicePath = folder.path();
+        d->device.info.name = QStringLiteral("VT-ECS-access");
+        d->device.info.additionalFiles.addFile(QStringLiteral("vt_ecs.xml"));
+        auto station = page(d)->parameters.front();
+        for (const auto& identity : QList<QPair<QString, QString>>{
+                 {"VendorCode", "0x00005A4C"}, {"ProductCode", "0x00000010"}, {"RevisionNumber", "0x00000001"}})
+            station->addParameterValueElement(ParameterValueElement(identity.first, identity.first, identity.second));
+        QVERIFY(QSingleton<DeviceListManager>::getInstance()->parseEtherCatSlaveESIFile(d));
+        Bench bench(d);
+        QCOMPARE(bench.page.getPDOAccess(0x1C12), 1);
+        QCOMPARE(bench.page.getPDOAccess(0x1C13), 2);
+        QVERIFY(bench.page.download());
+        QList<QByteArray> blocks;
+        for (const auto& request : bench.memory->requests()) {
+            if (request.subCommand == DeviceSim::SimConfigMemory::kWrite)
+                blocks << request.data;
+        }
+        QCOMPARE(blocks.size(), 2);
+        QCOMPARE(blocks.at(0).left(3), hex("E9 03 01"));
+        QCOMPARE(blocks.at(1).left(3), hex("E9 03 02"));
     }
 
     void noConfigStructWritesNothing()
