@@ -13,20 +13,18 @@
 // at 115200 baud; the time the frames take on the line as a share of the
 // measured time.
 //
-//   canopenpdo_bench [rounds, default 10]
+//   canopenpdo_bench [rounds, default 10]   (BENCH_SKIP_OPEN=1: the wire part only)
 
-#include "loopbackecho.h"
+#include "benchlinks.h"
 
 #include "commcontroller.h"
 #include "devicecommmanage.h"
-#include "devicemanager.h"
+#include "dbgtestsupport.h"
 #include "deviceparsemanage.h"
 #include "devicesimulator.h"
 #include "pdoconfigviewer.h"
 #include "qsingleton.h"
-#include "serialportmap.h"
 #include "simconfigmemory.h"
-#include "statemachine.h"
 #include "store/zelparsermanager.h"
 
 #include <QApplication>
@@ -40,7 +38,6 @@
 #include <vector>
 
 using namespace ZELStudio;
-using TarselMonitor::DeviceBase;
 
 namespace {
 
@@ -190,8 +187,8 @@ void openAndTick(int rounds)
             indexTimes.push_back(indexMs);
         }
     }
-    const double page = BenchEcho::median(pageTimes);
-    const double index = BenchEcho::median(indexTimes);
+    const double page = BenchLinks::median(pageTimes);
+    const double index = BenchLinks::median(indexTimes);
     std::printf("open and tick-all, %d PDOs x %d entries among %d parameters (%d I/O entries made): %.2f ms; "
                 "name index pass %.3f ms; ratio %.0f\n",
                 pdos, entries, others, ioEntries, page, index, page / index);
@@ -206,23 +203,9 @@ void wire(int rounds)
     const unsigned baud = 115200;
     DeviceSim::DeviceSimulator sim;
     auto memory = DeviceSim::SimConfigMemory::install(sim.device());
-    sim.setSerialPacing(baud);
-    const QString path = sim.openSerial();
-    if (path.isEmpty()) {
-        std::fprintf(stderr, "no pseudo-terminal\n");
-        std::exit(1);
-    }
+    const QString path = BenchLinks::openPacedSerial(sim, baud);
     const QString name = QStringLiteral("bench-co-serial");
-    TarselMonitor::SerialPortMap::setSystemPortsEnabled(false);
-    TarselMonitor::SerialPortMap::setPortPath(QStringLiteral("COM92"), path);
-    DeviceBase::DeviceBaseInfo info;
-    info.linkType = DeviceBase::LINK_UART;
-    info.protocolType = DeviceBase::MODBUS_RTU;
-    info.deviceName = name.toStdString();
-    info.portName = "COM92";
-    info.baudRate = baud;
-    info.slaveAddress = 1;
-    TarselMonitor::DeviceManager::bindDevice(name, info);
+    DbgTest::bindSerialDevice(name, QStringLiteral("COM92"), path, baud, 1);
 
     auto d = slave(name, 1, kSerialEntries, 0);
     QSingleton<ZELParserManager>::getInstance()->addMainConfiguration(d);
@@ -267,7 +250,7 @@ void wire(int rounds)
             }
         }
     }
-    const double ms = BenchEcho::median(times);
+    const double ms = BenchLinks::median(times);
     const double replyMs = replyBytes * 10.0 * 1000.0 / baud;
     const double requestMs = requestBytes * 10.0 * 1000.0 / baud;
     std::printf("PDO block of %d bytes and trigger block (%d writes) over a %u-baud pseudo-terminal: %.1f ms; "
@@ -284,10 +267,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
-    auto* machine = ZELDebugger::StateMachine::sm_pInstance;
-    machine->runMachine(ZELDebugger::StateMachine::OpenProject);
-    machine->runMachine(ZELDebugger::StateMachine::StartLogin);
-    machine->runMachine(ZELDebugger::StateMachine::LoginSucceeded);
+    DbgTest::goOnline();
     std::printf("CANopen slave PDO page, median of %d rounds\n", rounds);
     if (!qEnvironmentVariableIsSet("BENCH_SKIP_OPEN"))
         openAndTick(rounds);

@@ -9,7 +9,7 @@
 //
 //   deviceconfig_bench [rounds, default 10]
 
-#include "loopbackecho.h"
+#include "benchlinks.h"
 
 #include "commcontroller.h"
 #include "devicecommmanage.h"
@@ -109,7 +109,7 @@ Pass measure(DeviceCommManage& comm, const QString& device, DeviceSim::SimConfig
         last = runPass(comm, device, containers, memory);
         times.push_back(last.ms);
     }
-    last.ms = BenchEcho::median(times);
+    last.ms = BenchLinks::median(times);
     return last;
 }
 
@@ -118,12 +118,7 @@ void serial(int rounds)
     const unsigned baud = 115200;
     DeviceSim::DeviceSimulator sim;
     auto memory = DeviceSim::SimConfigMemory::install(sim.device());
-    sim.setSerialPacing(baud);
-    const QString path = sim.openSerial();
-    if (path.isEmpty()) {
-        std::fprintf(stderr, "no pseudo-terminal\n");
-        std::exit(1);
-    }
+    const QString path = BenchLinks::openPacedSerial(sim, baud);
     const QString name = QStringLiteral("bench-cfg-serial");
     TarselMonitor::SerialPortMap::setSystemPortsEnabled(false);
     TarselMonitor::SerialPortMap::setPortPath(QStringLiteral("COM91"), path);
@@ -175,7 +170,7 @@ void tcp(int rounds)
     std::vector<std::pair<int, int>> frames;
     for (const auto& payload : pass.payloads)
         frames.emplace_back(13 + payload.first, 13 + payload.second);
-    const double plain = BenchEcho::plainSocket(frames, rounds);
+    const double plain = BenchLinks::plainSocket(frames, rounds);
     std::printf("UDAP TCP loopback: %d requests, %.2f ms, plain socket %.2f ms, ratio %.2f\n", pass.requests, pass.ms,
                 plain, pass.ms / plain);
 }

@@ -9,7 +9,7 @@
 //
 //   protection_bench [rounds, default 10]
 
-#include "loopbackecho.h"
+#include "benchlinks.h"
 
 #include "commcontroller.h"
 #include "dbgtestsupport.h"
@@ -109,7 +109,7 @@ Pass measure(Views& views, DeviceSim::SimStationRegisters& registers, int rounds
         last = goOnline(views, registers);
         times.push_back(last.ms);
     }
-    last.ms = BenchEcho::median(times);
+    last.ms = BenchLinks::median(times);
     DbgTest::goOffline();
     return last;
 }
@@ -130,12 +130,7 @@ void serial(int rounds)
     const unsigned baud = 115200;
     DeviceSim::DeviceSimulator sim;
     DeviceSim::SimStationRegisters registers(sim.device());
-    sim.setSerialPacing(baud);
-    const QString path = sim.openSerial();
-    if (path.isEmpty()) {
-        std::fprintf(stderr, "no pseudo-terminal\n");
-        std::exit(1);
-    }
+    const QString path = BenchLinks::openPacedSerial(sim, baud);
     QString device;
     auto hw = servo(device);
     DbgTest::bindSerialDevice(device, QStringLiteral("COM94"), path, baud, 1);
@@ -169,7 +164,7 @@ void tcp(int rounds)
     std::vector<std::pair<int, int>> frames;
     for (const auto& frame : pass.frames)
         frames.emplace_back(7 + frame.first, 7 + frame.second);
-    const double plain = BenchEcho::plainSocket(frames, rounds);
+    const double plain = BenchLinks::plainSocket(frames, rounds);
     std::printf("Modbus TCP loopback, %d pages: %zu requests, %.2f ms to all pages filled; plain socket round trips "
                 "%.2f ms: ratio %.1f\n",
                 views.pages(), pass.frames.size(), pass.ms, plain, pass.ms / plain);

@@ -1,11 +1,13 @@
 #pragma once
 
-// The peer of the loopback TCP benchmarks: a plain socket exchanging frames
-// of given sizes with an echo thread that answers each request with a reply
-// of the paired size. Returns the median milliseconds of one pass over all
-// frames, of `rounds` passes after one warm-up pass.
+// What the link benchmarks share: the simulator's pseudo-terminal paced at
+// a baud rate, and the peer of the loopback TCP runs, a plain socket
+// exchanging frames of given sizes with an echo thread.
+
+#include "devicesimulator.h"
 
 #include <QElapsedTimer>
+#include <QString>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -20,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-namespace BenchEcho {
+namespace BenchLinks {
 
 inline double median(std::vector<double> v)
 {
@@ -28,7 +30,23 @@ inline double median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-// frames: (request bytes, reply bytes) as they go over the socket.
+// The simulator's terminal, its replies paced at baud; ends the program
+// when the system has no pseudo-terminal.
+inline QString openPacedSerial(DeviceSim::DeviceSimulator& sim, unsigned baud)
+{
+    sim.setSerialPacing(baud);
+    const QString path = sim.openSerial();
+    if (path.isEmpty()) {
+        std::fprintf(stderr, "no pseudo-terminal\n");
+        std::exit(1);
+    }
+    return path;
+}
+
+// The median milliseconds of one pass over all frames, of `rounds` passes
+// after one warm-up pass. frames: (request bytes, reply bytes) as they go
+// over the socket; the echo thread answers each request with a reply of the
+// paired size.
 inline double plainSocket(const std::vector<std::pair<int, int>>& frames, int rounds)
 {
     int listener = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -89,4 +107,4 @@ inline double plainSocket(const std::vector<std::pair<int, int>>& frames, int ro
     return median(times);
 }
 
-} // namespace BenchEcho
+} // namespace BenchLinks
