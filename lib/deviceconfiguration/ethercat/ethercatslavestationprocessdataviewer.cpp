@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QPersistentModelIndex>
 #include <QPushButton>
 #include <QSet>
 #include <QSplitter>
@@ -408,12 +409,13 @@ void EtherCatSlaveStationProcessDataViewer::addPdoMapping(int direction, const Q
     if (!pdoMappingIsCanOperator(direction, index))
         return;
     QStandardItemModel* model = getModelByType(direction);
-    QStandardItem* selected = model->itemFromIndex(index.sibling(index.row(), 0));
+    // The dialog runs modally: the trees may be rebuilt meanwhile.
+    const QPersistentModelIndex row0(index.sibling(index.row(), 0));
     PDOObjectDictionary entry;
-    if (!runEntryDialog(direction, entry, QString()))
+    if (!runEntryDialog(direction, entry, QString()) || !row0.isValid())
         return;
-    // The dialog ran modally: the trees may have been rebuilt meanwhile.
-    if (selected != model->itemFromIndex(index.sibling(index.row(), 0)))
+    QStandardItem* selected = model->itemFromIndex(row0);
+    if (!selected)
         return;
     QStandardItem* pdoRow = selected->parent() ? selected->parent() : selected;
     const QString mappingType = getPDOMappingStructTypeNameByType(direction);
@@ -475,9 +477,8 @@ void EtherCatSlaveStationProcessDataViewer::editPdoMapping(int direction, const 
     entry.subIndex = QString(cell(2)->text()).remove(QStringLiteral("16#")).toInt(nullptr, 16);
     entry.bitLength = oldBits;
     entry.dataType = cell(6)->data(Qt::UserRole).toString().toInt();
-    if (!runEntryDialog(direction, entry, oldName))
-        return;
-    if (name != model->itemFromIndex(index.sibling(index.row(), 0)))
+    const QPersistentModelIndex row0(name->index());
+    if (!runEntryDialog(direction, entry, oldName) || !row0.isValid() || model->itemFromIndex(row0) != name)
         return;
     const auto mapping = getPDOMappingParameterByChannelName(direction, oldName);
     if (!mapping)

@@ -24,6 +24,8 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include <functional>
+
 using namespace ZELStudio;
 using namespace ConfigFixture;
 
@@ -219,6 +221,8 @@ struct DialogAnswer {
             if (!dialog)
                 return;
             shown = true;
+            if (meanwhile)
+                meanwhile();
             if (this->row < 0) {
                 dialog->reject();
                 return;
@@ -232,6 +236,7 @@ struct DialogAnswer {
     }
     int row;
     bool shown = false;
+    std::function<void()> meanwhile;   // runs while the dialog is open
     QString name;
     std::unique_ptr<QStandardItemModel> model = dictionary();
     QTimer timer;
@@ -566,6 +571,31 @@ private slots:
         QVERIFY(io);
         QCOMPARE(io->ioValueElements.back().identifier, QStringLiteral("Speed"));
         QCOMPARE(addresses.count(), 1);
+    }
+
+    // The trees are rebuilt while the dialog is open (a coupler slot changed):
+    // the rows the dialog was opened on are gone, so nothing is added or changed.
+    void treesRebuiltWhileTheDialogIsOpen()
+    {
+        auto d = slave("0", "0");
+        Bench bench(d);
+        const auto before = d->device.connectors.front()->hostParameterSet.parameters.size();
+        {
+            DialogAnswer answer(1);
+            answer.meanwhile = [&] { bench.page.updateCouplerPDOData(); };
+            bench.page.addPdoMapping(0, bench.page.getModelByType(0)->item(0, 0)->index());
+            QVERIFY(answer.shown);
+        }
+        {
+            DialogAnswer answer(1);
+            answer.meanwhile = [&] { bench.page.updateCouplerPDOData(); };
+            bench.page.editPdoMapping(0, bench.page.getModelByType(0)->item(0, 0)->child(0, 0)->index());
+            QVERIFY(answer.shown);
+        }
+        QCOMPARE(d->device.connectors.front()->hostParameterSet.parameters.size(), before);
+        QVERIFY(bench.page.getPDOMappingParameterByChannelName(0, "Out8"));
+        QVERIFY(!bench.page.getPDOMappingParameterByChannelName(0, "Speed"));
+        QCOMPARE(bench.page.getModelByType(0)->item(0, 0)->rowCount(), 2);
     }
 
     void lockedOrFixedRowsRefuseEditing()
