@@ -11,6 +11,8 @@
 #include "qsingleton.h"
 #include "deviceparsemanage.h"
 #include "simconfigmemory.h"
+#include "log.h"
+#include "logtext.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -270,8 +272,15 @@ struct Bench {
 class TestEtherCatSlaveProcessData : public QObject
 {
     Q_OBJECT
+    QTemporaryDir m_logDir;
 
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_logDir.isValid());
+        static char name[] = "tst_ethercatslaveprocessdata";
+        ZELLogger::initLogger(name, m_logDir.path());
+    }
     void init() { DbgTest::goOnline(); }
     void cleanup() { DbgTest::goOffline(); }
 
@@ -441,6 +450,11 @@ private slots:
         QVERIFY(!bench.page.download());
         for (const auto& request : bench.memory->requests())
             QVERIFY(request.subCommand != DeviceSim::SimConfigMemory::kWrite);
+        // The log names the slave, the direction and the size: 5 + 17 PDOs of 19 + 9 x L bytes.
+        const QString expected = QStringLiteral("EtherCAT slave %1: receive process data block of %2 bytes")
+                                     .arg(bench.page.deviceName())
+                                     .arg(5 + (19 + 9 * 2) + 16 * (19 + 9 * 8));
+        QTRY_VERIFY_WITH_TIMEOUT(VelmoraTest::logText(m_logDir.path()).contains(expected), 5000);
     }
 
     void deleteAsksFirst_data()
@@ -765,6 +779,10 @@ private slots:
         Bench bench(d);
         QVERIFY(!bench.page.download());
         QVERIFY(bench.memory->requests().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(VelmoraTest::logText(m_logDir.path())
+                                     .contains(QStringLiteral("EtherCAT slave %1: no RXPDOConfigStruct address")
+                                                   .arg(bench.page.deviceName())),
+                                 5000);
     }
 };
 
