@@ -4,6 +4,7 @@
 #include "log.h"
 
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMessageBox>
@@ -543,11 +544,15 @@ void EtherCatSlaveStationProcessDataViewer::itemChanged(int direction, QStandard
         if (checked) {
             const auto mapping = getPDOMappingParameterByChannelName(direction, name);
             if (mapping && !getIoParameter(name))
-                addIoParameter(direction, mapping);
+                appendIoParameter(direction, mapping);
         } else {
             deleteIoParameter(name);
         }
     }
+    // One ordering for the whole PDO: ordering after each entry made
+    // ticking a large PDO quadratic.
+    if (checked)
+        sortIoParameter(direction);
     if (QStandardItem* smCell = getModelByType(direction)->item(item->row(), 5))
         smCell->setText(sm);
     if (item->rowCount() > 0) {
@@ -561,12 +566,17 @@ void EtherCatSlaveStationProcessDataViewer::itemChanged(int direction, QStandard
 
 bool EtherCatSlaveStationProcessDataViewer::addIoParameter(int direction, std::shared_ptr<Parameter> mapping)
 {
-    auto io = std::make_shared<Parameter>();
-    modifyIoParameter(direction, mapping, io, 0);
-    if (!addParameter(QStringLiteral("DeviceIOMapping"), io))
+    if (!appendIoParameter(direction, mapping))
         return false;
     sortIoParameter(direction);
     return true;
+}
+
+bool EtherCatSlaveStationProcessDataViewer::appendIoParameter(int direction, std::shared_ptr<Parameter> mapping)
+{
+    auto io = std::make_shared<Parameter>();
+    modifyIoParameter(direction, mapping, io, 0);
+    return addParameter(QStringLiteral("DeviceIOMapping"), io);
 }
 
 bool EtherCatSlaveStationProcessDataViewer::modifyIoParameter(int direction, std::shared_ptr<Parameter> mapping,
@@ -632,13 +642,22 @@ bool EtherCatSlaveStationProcessDataViewer::deleteIoParameter(const QString& nam
 
 void EtherCatSlaveStationProcessDataViewer::sortIoParameter(int direction)
 {
+    // Indexes built once per ordering; the first I/O parameter of a name counts.
+    QHash<QString, std::shared_ptr<Parameter>> ioByName;
+    for (const auto& io : getParametersByChannel()) {
+        if (io && !ioByName.contains(io->name.toUpper()))
+            ioByName.insert(io->name.toUpper(), io);
+    }
+    QHash<int, bool> moduleByPdo;
     QMap<int, QVector<std::shared_ptr<Parameter>>> groups[2];
     for (const auto& mapping : getParametersByType(getPDOMappingStructTypeNameByType(direction))) {
-        const auto io = getIoParameter(getParameterValue(mapping, QStringLiteral("ChannelName")));
+        const auto io = ioByName.value(getParameterValue(mapping, QStringLiteral("ChannelName")).toUpper());
         if (!io)
             continue;
         const int pdoIndex = intValue(mapping, QStringLiteral("PDOMainIndex"));
-        groups[isCouplerModuleIOMapping(direction, pdoIndex) ? 1 : 0][pdoIndex].append(io);
+        if (!moduleByPdo.contains(pdoIndex))
+            moduleByPdo.insert(pdoIndex, isCouplerModuleIOMapping(direction, pdoIndex));
+        groups[moduleByPdo.value(pdoIndex) ? 1 : 0][pdoIndex].append(io);
     }
     for (const auto& group : groups) {
         for (const auto& ios : group) {

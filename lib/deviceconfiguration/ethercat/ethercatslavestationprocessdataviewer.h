@@ -100,6 +100,8 @@ private slots:
 
 private:
     void initPDOData(int direction);
+    // Makes and adds the I/O parameter of a mapping, unordered.
+    bool appendIoParameter(int direction, std::shared_ptr<Parameter> mapping);
     // Runs the entry dialog; false when it was not accepted.
     bool runEntryDialog(int direction, PDOObjectDictionary& entry, const QString& ownName);
     void fillMappingRow(QStandardItem* name, std::shared_ptr<Parameter> mapping);
