@@ -158,12 +158,10 @@ QString AddObjectDictionaryDialog::getConverValueByteDataType(const QString& typ
 
 bool AddObjectDictionaryDialog::checkValueValidRange(const QString& type, qint64 value) const
 {
-    Q_UNUSED(type)
-    const QString name = m_dataType->currentText();
-    std::pair<qint64, qint64> range = getValueRangeByteDataType(QStringLiteral("std:") + name);
+    std::pair<qint64, qint64> range = getValueRangeByteDataType(type);
     // A flag holds 0 or 1; the general table gives these names 0..0.
-    if (name.compare(QLatin1String("BOOL"), Qt::CaseInsensitive) == 0
-        || name.compare(QLatin1String("BIT"), Qt::CaseInsensitive) == 0)
+    if (type.compare(QLatin1String("std:BOOL"), Qt::CaseInsensitive) == 0
+        || type.compare(QLatin1String("std:BIT"), Qt::CaseInsensitive) == 0)
         range = {0, 1};
     // The value goes out as typed, so the value as typed must fit (70000 is no INT).
     return range.first <= value && value <= range.second;

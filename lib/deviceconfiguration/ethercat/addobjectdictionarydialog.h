@@ -49,7 +49,7 @@ public:
 
     // The decimal text a value shows as for a type ("std:INT" etc.).
     static QString getConverValueByteDataType(const QString& type, qint64 value);
-    // The value as typed must lie in the range of the chosen data type.
+    // The value as typed must lie in the range of the type ("std:" + its name).
     bool checkValueValidRange(const QString& type, qint64 value) const;
 
     QTreeView* treeView() const { return m_tree; }
