@@ -9,6 +9,8 @@
 //
 //   deviceconfig_bench [rounds, default 10]
 
+#include "benchlinks.h"
+
 #include "commcontroller.h"
 #include "devicecommmanage.h"
 #include "devicemanager.h"
@@ -20,16 +22,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 #include <vector>
 
 using namespace ZELStudio;
@@ -66,12 +61,6 @@ std::vector<Container> configuration()
         containers.push_back(container);
     }
     return containers;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 struct Pass {
@@ -120,7 +109,7 @@ Pass measure(DeviceCommManage& comm, const QString& device, DeviceSim::SimConfig
         last = runPass(comm, device, containers, memory);
         times.push_back(last.ms);
     }
-    last.ms = median(times);
+    last.ms = BenchLinks::median(times);
     return last;
 }
 
@@ -129,12 +118,7 @@ void serial(int rounds)
     const unsigned baud = 115200;
     DeviceSim::DeviceSimulator sim;
     auto memory = DeviceSim::SimConfigMemory::install(sim.device());
-    sim.setSerialPacing(baud);
-    const QString path = sim.openSerial();
-    if (path.isEmpty()) {
-        std::fprintf(stderr, "no pseudo-terminal\n");
-        std::exit(1);
-    }
+    const QString path = BenchLinks::openPacedSerial(sim, baud);
     const QString name = QStringLiteral("bench-cfg-serial");
     TarselMonitor::SerialPortMap::setSystemPortsEnabled(false);
     TarselMonitor::SerialPortMap::setPortPath(QStringLiteral("COM91"), path);
@@ -166,68 +150,6 @@ void serial(int rounds)
                 lineMs);
 }
 
-// A plain loopback socket exchanging frames of the given sizes with an
-// echo thread that answers each request with a reply of the paired size.
-double plainSocket(const std::vector<std::pair<int, int>>& frames, int rounds)
-{
-    int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
-    ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    socklen_t length = sizeof(address);
-    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
-    ::listen(listener, 1);
-    auto readAll = [](int fd, char* buffer, int n) {
-        for (int got = 0; got < n;) {
-            const ssize_t r = ::read(fd, buffer + got, size_t(n - got));
-            if (r <= 0)
-                return false;
-            got += int(r);
-        }
-        return true;
-    };
-    const int total = (rounds + 1) * int(frames.size());
-    std::thread echo([&] {
-        const int fd = ::accept(listener, nullptr, nullptr);
-        int one = 1;
-        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
-        std::vector<char> buffer(4096);
-        for (int i = 0; i < total; ++i) {
-            const auto& frame = frames[size_t(i) % frames.size()];
-            if (!readAll(fd, buffer.data(), 13 + frame.first))
-                break;
-            if (::write(fd, buffer.data(), size_t(13 + frame.second)) < 0)
-                break;
-        }
-        ::close(fd);
-    });
-    const int client = ::socket(AF_INET, SOCK_STREAM, 0);
-    ::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    int one = 1;
-    ::setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
-    std::vector<char> buffer(4096, '\x5A');
-    std::vector<double> times;
-    for (int r = 0; r <= rounds; ++r) {
-        QElapsedTimer timer;
-        timer.start();
-        for (const auto& frame : frames) {
-            if (::write(client, buffer.data(), size_t(13 + frame.first)) < 0 ||
-                !readAll(client, buffer.data(), 13 + frame.second)) {
-                std::fprintf(stderr, "plain socket failed\n");
-                std::exit(1);
-            }
-        }
-        if (r > 0)
-            times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    ::close(client);
-    echo.join();
-    ::close(listener);
-    return median(times);
-}
-
 void tcp(int rounds)
 {
     DeviceSim::DeviceSimulator sim;
@@ -244,7 +166,11 @@ void tcp(int rounds)
     TarselMonitor::DeviceManager::bindDevice(name, info);
     DeviceCommManage comm;
     const Pass pass = measure(comm, name, *memory, rounds);
-    const double plain = plainSocket(pass.payloads, rounds);
+    // UDAP TCP frames carry 13 header bytes around the payload.
+    std::vector<std::pair<int, int>> frames;
+    for (const auto& payload : pass.payloads)
+        frames.emplace_back(13 + payload.first, 13 + payload.second);
+    const double plain = BenchLinks::plainSocket(frames, rounds);
     std::printf("UDAP TCP loopback: %d requests, %.2f ms, plain socket %.2f ms, ratio %.2f\n", pass.requests, pass.ms,
                 plain, pass.ms / plain);
 }

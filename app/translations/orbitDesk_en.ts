@@ -3495,6 +3495,73 @@ Click &quot;Next&quot; to take effect.</translation>
     </message>
 </context>
 <context>
+    <name>ZELStudio::AddObjectDictionaryDialog</name>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Data type</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Bit length</source>
+        <translation>Bit length</translation>
+    </message>
+    <message>
+        <source>Sub index</source>
+        <translation>Sub index</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Name cannot be empty</source>
+        <translation>Name cannot be empty</translation>
+    </message>
+    <message>
+        <source>Name already exists</source>
+        <translation>Name already exists</translation>
+    </message>
+    <message>
+        <source>Value cannot be empty</source>
+        <translation>Value cannot be empty</translation>
+    </message>
+    <message>
+        <source>Invalid value</source>
+        <translation>Invalid value</translation>
+    </message>
+    <message>
+        <source>Value is not in valid range</source>
+        <translation>Value is not in valid range</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::AddPouDialog</name>
     <message>
         <source>Add POU</source>
@@ -5020,6 +5087,77 @@ from online device</translation>
     <message>
         <source>Syn offset</source>
         <translation>Syn offset</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::EtherCatSlaveStationConfigViewer</name>
+    <message>
+        <source>Basic parameter settings</source>
+        <translation>Basic parameter settings</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Configuration address</source>
+        <translation>Configuration address</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Extra</translation>
+    </message>
+    <message>
+        <source>Enable expert settings</source>
+        <translation>Enable expert settings</translation>
+    </message>
+    <message>
+        <source>Distributed clock</source>
+        <translation>Distributed clock</translation>
+    </message>
+    <message>
+        <source>Sync. mode selection</source>
+        <translation>Sync. mode selection</translation>
+    </message>
+    <message>
+        <source>Enable DC to sync. events</source>
+        <translation>Enable DC to sync. events</translation>
+    </message>
+    <message>
+        <source>SYNC1 enable</source>
+        <translation>SYNC1 enable</translation>
+    </message>
+    <message>
+        <source>SYNC0 enable</source>
+        <translation>SYNC0 enable</translation>
+    </message>
+    <message>
+        <source>Sync. unit cycle</source>
+        <translation>Sync. unit cycle</translation>
+    </message>
+    <message>
+        <source>User defined</source>
+        <translation>User defined</translation>
+    </message>
+    <message>
+        <source>Cycle time(us)</source>
+        <translation>Cycle time(us)</translation>
+    </message>
+    <message>
+        <source>Offset time(us)</source>
+        <translation>Offset time(us)</translation>
+    </message>
+    <message>
+        <source>Slave station alias</source>
+        <translation>Slave station alias</translation>
+    </message>
+    <message>
+        <source>Alias address</source>
+        <translation>Alias address</translation>
+    </message>
+    <message>
+        <source>Alias enable</source>
+        <translation>Alias enable</translation>
     </message>
 </context>
 <context>

@@ -3495,6 +3495,73 @@ Click &quot;Next&quot; to take effect.</source>
     </message>
 </context>
 <context>
+    <name>ZELStudio::AddObjectDictionaryDialog</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>数据类型</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>索引</translation>
+    </message>
+    <message>
+        <source>Bit length</source>
+        <translation>位长度</translation>
+    </message>
+    <message>
+        <source>Sub index</source>
+        <translation>子索引</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Name cannot be empty</source>
+        <translation>名称不能为空</translation>
+    </message>
+    <message>
+        <source>Name already exists</source>
+        <translation>名称已存在</translation>
+    </message>
+    <message>
+        <source>Value cannot be empty</source>
+        <translation>值不能为空</translation>
+    </message>
+    <message>
+        <source>Invalid value</source>
+        <translation>无效的值</translation>
+    </message>
+    <message>
+        <source>Value is not in valid range</source>
+        <translation>值不在有效范围内</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::AddPouDialog</name>
     <message>
         <source>Add POU</source>
@@ -5020,6 +5087,77 @@ from online device</source>
     <message>
         <source>Syn offset</source>
         <translation>同步偏移</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::EtherCatSlaveStationConfigViewer</name>
+    <message>
+        <source>Basic parameter settings</source>
+        <translation>基本参数设置</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Configuration address</source>
+        <translation>配置地址</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>附加</translation>
+    </message>
+    <message>
+        <source>Enable expert settings</source>
+        <translation>启用专家设置</translation>
+    </message>
+    <message>
+        <source>Distributed clock</source>
+        <translation>分布式时钟</translation>
+    </message>
+    <message>
+        <source>Sync. mode selection</source>
+        <translation>同步模式选择</translation>
+    </message>
+    <message>
+        <source>Enable DC to sync. events</source>
+        <translation>启用DC同步事件</translation>
+    </message>
+    <message>
+        <source>SYNC1 enable</source>
+        <translation>SYNC1使能</translation>
+    </message>
+    <message>
+        <source>SYNC0 enable</source>
+        <translation>SYNC0使能</translation>
+    </message>
+    <message>
+        <source>Sync. unit cycle</source>
+        <translation>同步单元周期</translation>
+    </message>
+    <message>
+        <source>User defined</source>
+        <translation>用户自定义</translation>
+    </message>
+    <message>
+        <source>Cycle time(us)</source>
+        <translation>周期时间(us)</translation>
+    </message>
+    <message>
+        <source>Offset time(us)</source>
+        <translation>偏移时间(us)</translation>
+    </message>
+    <message>
+        <source>Slave station alias</source>
+        <translation>从站别名</translation>
+    </message>
+    <message>
+        <source>Alias address</source>
+        <translation>别名地址</translation>
+    </message>
+    <message>
+        <source>Alias enable</source>
+        <translation>别名使能</translation>
     </message>
 </context>
 <context>

@@ -60,6 +60,14 @@ void SimConfigMemory::failNext(uint8_t status, int count, uint8_t subCommand)
     failSub = subCommand;
 }
 
+void SimConfigMemory::failWriteAt(uint8_t status, uint32_t address)
+{
+    QMutexLocker lock(&mutex);
+    failAtArmed = true;
+    failAtAddress = address;
+    failAtStatus = status;
+}
+
 void SimConfigMemory::setReplyAddressDelta(int delta)
 {
     QMutexLocker lock(&mutex);
@@ -121,6 +129,11 @@ UdapReply SimConfigMemory::handle(const UdapFrame& request)
     if (log.size() > 4096)
         log.removeFirst();
 
+    if (failAtArmed && record.subCommand == kWrite && record.address == failAtAddress) {
+        failAtArmed = false;
+        reply.status = failAtStatus;
+        return reply;
+    }
     if (failCount != 0 && (failSub == 0 || failSub == record.subCommand)) {
         if (failCount > 0)
             --failCount;

@@ -62,6 +62,8 @@ public:
 
     // The next `count` requests of the service (0 any) answer with status.
     void failNext(uint8_t status, int count = 1, uint8_t subCommand = 0);
+    // The next write to `address` answers with status (other writes go through).
+    void failWriteAt(uint8_t status, uint32_t address);
     // Read replies carry address + delta / length + delta in their header.
     void setReplyAddressDelta(int delta);
     void setReplyLengthDelta(int delta);
@@ -100,6 +102,9 @@ private:
     int failCount = 0;
     uint8_t failStatus = 1;
     uint8_t failSub = 0;
+    bool failAtArmed = false;
+    uint32_t failAtAddress = 0;
+    uint8_t failAtStatus = 1;
     int addressDelta = 0;
     int lengthDelta = 0;
     int missingBytes = 0;

@@ -6,6 +6,7 @@
 #include "motioncontrolaxisbaseconfigviewer.h"
 #include "communicationsetting.h"
 #include "devicertcviewer.h"
+#include "ethercatslavestationconfigviewer.h"
 #include "ethercatslavestationprocessdataviewer.h"
 #include "modbusfreeprotocolconfigviewer.h"
 #include "modbuslocalslavestationconfigviewer.h"

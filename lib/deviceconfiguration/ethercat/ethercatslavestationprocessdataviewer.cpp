@@ -4,10 +4,13 @@
 #include "log.h"
 
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QPersistentModelIndex>
 #include <QPushButton>
+#include <QSet>
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QTreeView>
@@ -76,9 +79,15 @@ EtherCatSlaveStationProcessDataViewer::EtherCatSlaveStationProcessDataViewer(con
     }
     connect(m_trees[0], &QTreeView::clicked, this, &EtherCatSlaveStationProcessDataViewer::RXtreeItemClicked);
     connect(m_trees[1], &QTreeView::clicked, this, &EtherCatSlaveStationProcessDataViewer::TXtreeItemClicked);
+    connect(m_trees[0], &QTreeView::doubleClicked, this, &EtherCatSlaveStationProcessDataViewer::RXtreeItemDoubleClicked);
+    connect(m_trees[1], &QTreeView::doubleClicked, this, &EtherCatSlaveStationProcessDataViewer::TXtreeItemDoubleClicked);
     for (int direction = 0; direction < 2; ++direction) {
+        connect(m_buttons[direction][0], &QPushButton::clicked, this,
+                [this, direction] { addPdoMapping(direction, m_trees[direction]->currentIndex()); });
         connect(m_buttons[direction][1], &QPushButton::clicked, this,
                 [this, direction] { deletePdoMapping(direction, m_trees[direction]->currentIndex()); });
+        connect(m_buttons[direction][2], &QPushButton::clicked, this,
+                [this, direction] { editPdoMapping(direction, m_trees[direction]->currentIndex()); });
     }
     connectTreeSignalSlot(true);
     initText();
@@ -203,13 +212,6 @@ QString EtherCatSlaveStationProcessDataViewer::getShowDataTypeByDataTypeOption(c
     return QStringLiteral("unknown");
 }
 
-int EtherCatSlaveStationProcessDataViewer::isCouplerModulePDO(const QString& channelName) const
-{
-    Q_UNUSED(channelName)
-    // Slot modules exist only on couplers, which this page does not rebuild yet.
-    return -1;
-}
-
 bool EtherCatSlaveStationProcessDataViewer::isCouplerModuleIOMapping(int direction, int pdoIndex) const
 {
     const auto pdo = getPDOParameterByMasterIndex(direction, pdoIndex);
@@ -245,6 +247,7 @@ void EtherCatSlaveStationProcessDataViewer::updateCouplerPDOData()
     connectTreeSignalSlot(false);
     for (auto* model : m_models)
         model->removeRows(0, model->rowCount());
+    initCouplerModulePDO();
     initPDOData(0);
     initPDOData(1);
     sortIoParameter(0);
@@ -301,18 +304,26 @@ QStandardItem* EtherCatSlaveStationProcessDataViewer::addOnePDOMappingItem(QStan
 {
     if (!pdoRowNameCell || !mapping)
         return nullptr;
-    auto* name = new QStandardItem(getParameterValue(mapping, QStringLiteral("ChannelName")));
+    auto* name = new QStandardItem;
     name->setData(pdoRowNameCell->data(Qt::UserRole), Qt::UserRole);
-    auto* index = new QStandardItem(indexCell(getParameterValue(mapping, QStringLiteral("MainIndex")), 4));
-    index->setData(QString(), Qt::UserRole);
-    const QString code = getParameterValue(mapping, QStringLiteral("DataType"));
-    auto* type = new QStandardItem(getShowDataTypeByDataTypeOption(code));
-    type->setData(code, Qt::UserRole);
-    pdoRowNameCell->appendRow({name, index,
-                               new QStandardItem(indexCell(getParameterValue(mapping, QStringLiteral("SubIndex")), 2)),
-                               new QStandardItem(getParameterValue(mapping, QStringLiteral("DictLength"))),
-                               new QStandardItem(), new QStandardItem(), type});
+    pdoRowNameCell->appendRow({name, new QStandardItem, new QStandardItem, new QStandardItem, new QStandardItem,
+                               new QStandardItem, new QStandardItem});
+    fillMappingRow(name, mapping);
     return name;
+}
+
+void EtherCatSlaveStationProcessDataViewer::fillMappingRow(QStandardItem* name, std::shared_ptr<Parameter> mapping)
+{
+    QStandardItem* parent = name->parent();
+    const int row = name->row();
+    name->setText(getParameterValue(mapping, QStringLiteral("ChannelName")));
+    parent->child(row, 1)->setText(indexCell(getParameterValue(mapping, QStringLiteral("MainIndex")), 4));
+    parent->child(row, 1)->setData(QString(), Qt::UserRole);
+    parent->child(row, 2)->setText(indexCell(getParameterValue(mapping, QStringLiteral("SubIndex")), 2));
+    parent->child(row, 3)->setText(getParameterValue(mapping, QStringLiteral("DictLength")));
+    const QString code = getParameterValue(mapping, QStringLiteral("DataType"));
+    parent->child(row, 6)->setText(getShowDataTypeByDataTypeOption(code));
+    parent->child(row, 6)->setData(code, Qt::UserRole);
 }
 
 void EtherCatSlaveStationProcessDataViewer::connectTreeSignalSlot(bool on)
@@ -370,6 +381,124 @@ bool EtherCatSlaveStationProcessDataViewer::pdoMappingIsCanOperator(int directio
     return name->data(Qt::UserRole).toString() != QLatin1String("1");
 }
 
+ParameterList EtherCatSlaveStationProcessDataViewer::getAllChannelParameter() const
+{
+    ParameterList all = getParametersByType(getPDOMappingStructTypeNameByType(0));
+    for (const auto& mapping : getParametersByType(getPDOMappingStructTypeNameByType(1)))
+        all.push_back(mapping);
+    return all;
+}
+
+bool EtherCatSlaveStationProcessDataViewer::runEntryDialog(int direction, PDOObjectDictionary& entry,
+                                                           const QString& ownName)
+{
+    // Channel names are unique over both directions.
+    QSet<QString> names;
+    for (const auto& mapping : getAllChannelParameter())
+        names.insert(getParameterValue(mapping, QStringLiteral("ChannelName")).toUpper());
+    names.remove(ownName.toUpper());
+    AddObjectDictionaryDialog dialog(direction, entry, m_dataTypeOptions, getRxTxObjDicModel(direction), this);
+    dialog.setExitChannelName(names);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    entry = dialog.getObjectDictionary();
+    return true;
+}
+
+void EtherCatSlaveStationProcessDataViewer::addPdoMapping(int direction, const QModelIndex& index)
+{
+    if (!pdoMappingIsCanOperator(direction, index))
+        return;
+    QStandardItemModel* model = getModelByType(direction);
+    // The dialog runs modally: the trees may be rebuilt meanwhile.
+    const QPersistentModelIndex row0(index.sibling(index.row(), 0));
+    PDOObjectDictionary entry;
+    if (!runEntryDialog(direction, entry, QString()) || !row0.isValid())
+        return;
+    QStandardItem* selected = model->itemFromIndex(row0);
+    if (!selected)
+        return;
+    QStandardItem* pdoRow = selected->parent() ? selected->parent() : selected;
+    const QString mappingType = getPDOMappingStructTypeNameByType(direction);
+    const auto extendType = getBaseExtendType(mappingType);
+    if (!extendType || extendType->classKind() != StructKind)
+        return;
+    const auto structure = std::static_pointer_cast<StructExtendType>(extendType);
+    auto mapping = std::make_shared<Parameter>();
+    mapping->name = mappingType + entry.name;
+    mapping->type = QStringLiteral("local:") + mappingType;
+    mapping->parameterId = calcParameterID();
+    const QString pdoIndexText = model->item(pdoRow->row(), 1)->text();
+    const int pdoIndex = QString(pdoIndexText).replace(QStringLiteral("16#"), QStringLiteral("0x")).toInt(nullptr, 16);
+    const QMap<QString, QString> values{{QStringLiteral("MAININDEX"), QString::number(entry.index)},
+                                        {QStringLiteral("SUBINDEX"), QString::number(entry.subIndex)},
+                                        {QStringLiteral("DICTLENGTH"), QString::number(entry.bitLength)},
+                                        {QStringLiteral("CHANNELNAME"), entry.name},
+                                        {QStringLiteral("PDOMAININDEX"), QString::number(pdoIndex)},
+                                        {QStringLiteral("DATATYPE"), QString::number(entry.dataType)}};
+    for (const auto& component : structure->structValues) {
+        ParameterValueElement element(component->identifier, component->visibleName,
+                                      values.value(component->identifier.toUpper(), component->defaultValue));
+        element.dataType = component->type;
+        mapping->addParameterValueElement(element);
+    }
+    if (!addParameter(mapping))
+        return;
+    connectTreeSignalSlot(false);
+    QStandardItem* row = addOnePDOMappingItem(pdoRow, mapping);
+    QTreeView* tree = getTreeViewByType(direction);
+    tree->clearSelection();
+    tree->setCurrentIndex(row->index());
+    QStandardItem* sum = model->item(pdoRow->row(), 3);
+    sum->setText(QString::number(sum->text().toInt() + entry.bitLength));
+    connectTreeSignalSlot(true);
+    if (pdoRow->checkState() == Qt::Checked) {
+        addIoParameter(direction, mapping);
+        emit setEnableItemSignals(QStringLiteral("DeviceIOMapping"), hasIoParameters());
+        emit calcuIoAddressSignals();
+    }
+    emit modifyCacheSignals();
+}
+
+void EtherCatSlaveStationProcessDataViewer::editPdoMapping(int direction, const QModelIndex& index)
+{
+    if (!m_bEnableModify || !pdoMappingIsCanOperator(direction, index))
+        return;
+    QStandardItemModel* model = getModelByType(direction);
+    QStandardItem* name = model->itemFromIndex(index.sibling(index.row(), 0));
+    QStandardItem* pdoRow = name ? name->parent() : nullptr;
+    if (!pdoRow)
+        return;
+    auto cell = [&](int column) { return pdoRow->child(name->row(), column); };
+    const QString oldName = name->text();
+    const int oldBits = cell(3)->text().toInt();
+    PDOObjectDictionary entry;
+    entry.name = oldName;
+    entry.index = QString(cell(1)->text()).remove(QStringLiteral("16#")).toInt(nullptr, 16);
+    entry.subIndex = QString(cell(2)->text()).remove(QStringLiteral("16#")).toInt(nullptr, 16);
+    entry.bitLength = oldBits;
+    entry.dataType = cell(6)->data(Qt::UserRole).toString().toInt();
+    const QPersistentModelIndex row0(name->index());
+    if (!runEntryDialog(direction, entry, oldName) || !row0.isValid() || model->itemFromIndex(row0) != name)
+        return;
+    const auto mapping = getPDOMappingParameterByChannelName(direction, oldName);
+    if (!mapping)
+        return;
+    modifyParameterValue(mapping, QStringLiteral("MainIndex"), QString::number(entry.index));
+    modifyParameterValue(mapping, QStringLiteral("SubIndex"), QString::number(entry.subIndex));
+    modifyParameterValue(mapping, QStringLiteral("DictLength"), QString::number(entry.bitLength));
+    modifyParameterValue(mapping, QStringLiteral("ChannelName"), entry.name);
+    modifyParameterValue(mapping, QStringLiteral("DataType"), QString::number(entry.dataType));
+    connectTreeSignalSlot(false);
+    fillMappingRow(name, mapping);
+    if (const auto io = getIoParameter(oldName))
+        modifyIoParameter(direction, mapping, io, oldBits);
+    QStandardItem* sum = model->item(pdoRow->row(), 3);
+    sum->setText(QString::number(entry.bitLength + sum->text().toInt() - oldBits));
+    connectTreeSignalSlot(true);
+    emit calcuIoAddressSignals();
+}
+
 void EtherCatSlaveStationProcessDataViewer::deletePdoMapping(int direction, const QModelIndex& index)
 {
     if (!pdoMappingIsCanOperator(direction, index))
@@ -415,11 +544,15 @@ void EtherCatSlaveStationProcessDataViewer::itemChanged(int direction, QStandard
         if (checked) {
             const auto mapping = getPDOMappingParameterByChannelName(direction, name);
             if (mapping && !getIoParameter(name))
-                addIoParameter(direction, mapping);
+                appendIoParameter(direction, mapping);
         } else {
             deleteIoParameter(name);
         }
     }
+    // One ordering for the whole PDO: ordering after each entry made
+    // ticking a large PDO quadratic.
+    if (checked)
+        sortIoParameter(direction);
     if (QStandardItem* smCell = getModelByType(direction)->item(item->row(), 5))
         smCell->setText(sm);
     if (item->rowCount() > 0) {
@@ -433,12 +566,17 @@ void EtherCatSlaveStationProcessDataViewer::itemChanged(int direction, QStandard
 
 bool EtherCatSlaveStationProcessDataViewer::addIoParameter(int direction, std::shared_ptr<Parameter> mapping)
 {
-    auto io = std::make_shared<Parameter>();
-    modifyIoParameter(direction, mapping, io, 0);
-    if (!addParameter(QStringLiteral("DeviceIOMapping"), io))
+    if (!appendIoParameter(direction, mapping))
         return false;
     sortIoParameter(direction);
     return true;
+}
+
+bool EtherCatSlaveStationProcessDataViewer::appendIoParameter(int direction, std::shared_ptr<Parameter> mapping)
+{
+    auto io = std::make_shared<Parameter>();
+    modifyIoParameter(direction, mapping, io, 0);
+    return addParameter(QStringLiteral("DeviceIOMapping"), io);
 }
 
 bool EtherCatSlaveStationProcessDataViewer::modifyIoParameter(int direction, std::shared_ptr<Parameter> mapping,
@@ -504,13 +642,22 @@ bool EtherCatSlaveStationProcessDataViewer::deleteIoParameter(const QString& nam
 
 void EtherCatSlaveStationProcessDataViewer::sortIoParameter(int direction)
 {
+    // Indexes built once per ordering; the first I/O parameter of a name counts.
+    QHash<QString, std::shared_ptr<Parameter>> ioByName;
+    for (const auto& io : getParametersByChannel()) {
+        if (io && !ioByName.contains(io->name.toUpper()))
+            ioByName.insert(io->name.toUpper(), io);
+    }
+    QHash<int, bool> moduleByPdo;
     QMap<int, QVector<std::shared_ptr<Parameter>>> groups[2];
     for (const auto& mapping : getParametersByType(getPDOMappingStructTypeNameByType(direction))) {
-        const auto io = getIoParameter(getParameterValue(mapping, QStringLiteral("ChannelName")));
+        const auto io = ioByName.value(getParameterValue(mapping, QStringLiteral("ChannelName")).toUpper());
         if (!io)
             continue;
         const int pdoIndex = intValue(mapping, QStringLiteral("PDOMainIndex"));
-        groups[isCouplerModuleIOMapping(direction, pdoIndex) ? 1 : 0][pdoIndex].append(io);
+        if (!moduleByPdo.contains(pdoIndex))
+            moduleByPdo.insert(pdoIndex, isCouplerModuleIOMapping(direction, pdoIndex));
+        groups[moduleByPdo.value(pdoIndex) ? 1 : 0][pdoIndex].append(io);
     }
     for (const auto& group : groups) {
         for (const auto& ios : group) {

@@ -9,6 +9,7 @@
 // All process data lives in the device model; the page keeps no copy beyond
 // what its trees show, so saving does nothing.
 
+#include "addobjectdictionarydialog.h"
 #include "basedeviceviewer.h"
 
 #include <QMap>
@@ -73,16 +74,37 @@ public:
     void itemClick(int direction, const QModelIndex& index);
     bool pdoMappingIsCanOperator(int direction, const QModelIndex& index) const;
     void setEnableBtn(int direction, bool enable);
+    void addPdoMapping(int direction, const QModelIndex& index);
+    void editPdoMapping(int direction, const QModelIndex& index);
     void deletePdoMapping(int direction, const QModelIndex& index);
+    ParameterList getAllChannelParameter() const;
+
+    // ---- slot modules of a coupler ----
+    void initCouplerModulePDO();
+    ParameterList couplerModuleInfoCompareDifferent(int direction);
+    void takeCouplerModuleInfo(int direction, ParameterList& pdos, ParameterList& mappings, ParameterList& ios);
+    ParameterList getCompareSamePDO(int direction, int pdoOffset, int slot,
+                                    std::shared_ptr<HardwareConfiguration> module, const ParameterList& takenPdos) const;
+    ParameterList getCouplerModulePDOInfo(std::shared_ptr<HardwareConfiguration> module, int direction, int pdoOffset,
+                                          int indexOffset, int slot) const;
+    ParameterList getCouplerModulePDOInfo(const ParameterList& pdos, const ParameterList& mappings,
+                                          const ParameterList& ios) const;
 
 private slots:
     void RXtreeItemChanged(QStandardItem* item) { itemChanged(0, item); }
     void TXtreeItemChanged(QStandardItem* item) { itemChanged(1, item); }
     void RXtreeItemClicked(const QModelIndex& index) { itemClick(0, index); }
     void TXtreeItemClicked(const QModelIndex& index) { itemClick(1, index); }
+    void RXtreeItemDoubleClicked(const QModelIndex& index) { editPdoMapping(0, index); }
+    void TXtreeItemDoubleClicked(const QModelIndex& index) { editPdoMapping(1, index); }
 
 private:
     void initPDOData(int direction);
+    // Makes and adds the I/O parameter of a mapping, unordered.
+    bool appendIoParameter(int direction, std::shared_ptr<Parameter> mapping);
+    // Runs the entry dialog; false when it was not accepted.
+    bool runEntryDialog(int direction, PDOObjectDictionary& entry, const QString& ownName);
+    void fillMappingRow(QStandardItem* name, std::shared_ptr<Parameter> mapping);
     QStandardItem* addOnePDOItem(QStandardItemModel* model, std::shared_ptr<Parameter> pdo);
     QStandardItem* addOnePDOMappingItem(QStandardItem* pdoRowNameCell, std::shared_ptr<Parameter> mapping);
     void connectTreeSignalSlot(bool connect);

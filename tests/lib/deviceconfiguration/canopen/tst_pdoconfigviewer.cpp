@@ -4,6 +4,8 @@
 
 #include "pdoconfigviewer.h"
 
+#include "deviceconfigurationviewer.h"
+
 #include "canopenfixture.h"
 
 #include "log.h"
@@ -90,7 +92,7 @@ struct PdoFixture : Fixture<PDOConfigViewer> {
                     {"DictLength", QString::number(bitLen)}, {"DataType", dataType}});
     }
     // The usual slave: node 3, COB-ID and mapping options, data types.
-    void standard(int node = 3, bool withBlock = true)
+    void standard(int node = 3, bool withBlock = true, bool downloadableStation = false)
     {
         enumeration(QStringLiteral("ReceivePDOCOBIDMappingOption"), {{"5120", "0x200"}, {"5121", "0x300"}});
         enumeration(QStringLiteral("SendPDOCOBIDMappingOption"), {{"6144", "0x180"}, {"6145", "384"}});
@@ -102,7 +104,11 @@ struct PdoFixture : Fixture<PDOConfigViewer> {
         range(QStringLiteral("ReceivePDOMainIndexRange"), "5120", "5123");
         range(QStringLiteral("SendPDOMainIndexRange"), "6144", "6147");
         bits(QStringLiteral("UINTType"), QStringLiteral("UINT"), 16);
-        set(QStringLiteral("SlaveStationConfigParameter"), {{"StationNumber", QString::number(node)}}, "0x4000");
+        if (downloadableStation)
+            addDownloadSet(description, QStringLiteral("SlaveStationConfigParameter"),
+                           {{"StationNumber", QString::number(node)}}, "0x4000", QStringLiteral("std:BYTE"));
+        else
+            set(QStringLiteral("SlaveStationConfigParameter"), {{"StationNumber", QString::number(node)}}, "0x4000");
         if (withBlock)
             set(QStringLiteral("PDOConfigStruct"), {{"Data", "0"}}, "0x5000");
     }
@@ -430,6 +436,51 @@ private slots:
         QVERIFY(!f.page().download());
         for (const auto& request : f.memory->requests())
             QVERIFY(request.address != 0x4014u);
+    }
+
+    // Through the slave's configuration window: its pages download in list
+    // order, and a failed PDO block stops before the trigger block.
+    void windowDownloadsStationThenPdoBlockThenTriggers_data()
+    {
+        QTest::addColumn<bool>("failBlock");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<QStringList>("addresses");
+        QTest::newRow("all written") << false << true << QStringList{"4000", "5000", "4014"};
+        QTest::newRow("block write fails") << true << false << QStringList{"4000", "5000"};
+    }
+
+    void windowDownloadsStationThenPdoBlockThenTriggers()
+    {
+        QFETCH(bool, failBlock);
+        QFETCH(bool, result);
+        QFETCH(QStringList, addresses);
+        PdoFixture f("window");
+        f.description->device.identification.type = QStringLiteral("50402");
+        f.description->device.connectors.front()->moduleType = QStringLiteral("50402");
+        f.standard(3, true, true);
+        f.range(QStringLiteral("StationNumberRange"), "1", "127");
+        f.pdo(0, "RPDO1", 5120, "515", "1");
+        f.entry(0, "R1", 5120, 24576, 1, 16, "2");
+        f.bindToSimulator();
+        DeviceConfigurationViewer window(f.description, nullptr, f.name, nullptr);
+        QCOMPARE(window.rowKeys().mid(0, 2), (QStringList{"SlaveStationConfig", "PDOConfig"}));
+        auto* pdoPage = qobject_cast<PDOConfigViewer*>(window.pageOf(QStringLiteral("PDOConfig")));
+        QVERIFY(pdoPage);
+        QTreeWidgetItem* rpdo = nullptr;
+        for (QTreeWidgetItemIterator it(pdoPage->tree(0)); *it; ++it)
+            if ((*it)->text(0) == QLatin1String("RPDO1"))
+                rpdo = *it;
+        QVERIFY(rpdo);
+        rpdo->setCheckState(0, Qt::Checked);
+        f.memory->clearRequests();
+        if (failBlock)
+            f.memory->failWriteAt(3, 0x5000);
+        QCOMPARE(window.download(), result);
+        QStringList got;
+        for (const QString& write : f.writes())
+            got << write.section(QLatin1Char(':'), 0, 0);
+        QCOMPARE(got, addresses);
+        QVERIFY2(f.writes().front().startsWith(QStringLiteral("4000:03")), qPrintable(f.writes().join(" / ")));
     }
 };
 

@@ -7,15 +7,26 @@
 #include "configfixture.h"
 #include "dbgtestsupport.h"
 #include "devicecommmanage.h"
+#include "devicelistmanager.h"
+#include "qsingleton.h"
 #include "deviceparsemanage.h"
 #include "simconfigmemory.h"
+#include "log.h"
+#include "logtext.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTimer>
+#include <QTreeView>
 #include <QtTest>
+
+#include <functional>
 
 using namespace ZELStudio;
 using namespace ConfigFixture;
@@ -107,6 +118,20 @@ std::shared_ptr<HardwareConfiguration> slave(const QString& outputSize, const QS
     }
     d->typeNode.addBaseExtendType(bits);
 
+    for (const QString& name : {QStringLiteral("RXPDOMAPPINGSET"), QStringLiteral("TXPDOMAPPINGSET")}) {
+        auto set = std::make_shared<StructExtendType>();
+        set->name = name;
+        for (const char* member : {"MainIndex", "SubIndex", "DictLength", "ChannelName", "PDOMainIndex", "DataType",
+                                   "Reserved"}) {
+            auto desc = std::make_shared<StructValueDesc>();
+            desc->identifier = desc->visibleName = QLatin1String(member);
+            desc->type = QStringLiteral("std:WORD");
+            desc->defaultValue = QStringLiteral("7");
+            set->structValues.append(desc);
+        }
+        d->typeNode.addBaseExtendType(set);
+    }
+
     pdo(d, 0, 0x1600, QStringLiteral("Outputs"));
     pdo(d, 0, 0x1601, QStringLiteral("Fixed outputs"), QStringLiteral("1"));
     pdo(d, 1, 0x1A00, QStringLiteral("Inputs"));
@@ -115,6 +140,109 @@ std::shared_ptr<HardwareConfiguration> slave(const QString& outputSize, const QS
     mapping(d, 0, 0x1600, QStringLiteral("Out16"), 0x7010, 2, 16, 2);
     return d;
 }
+
+// A slot module of type `type` in `slot` with send PDO 0x1A00 "Inputs"
+// mapping 0x6000:01 (8 bits, "Ch1", with its I/O variable).
+std::shared_ptr<HardwareConfiguration> module(const QString& type, const QString& slot, const QString& name)
+{
+    auto m = std::make_shared<HardwareConfiguration>();
+    m->name = name;
+    m->device.identification.type = QStringLiteral("51802");
+    auto connector = std::make_shared<Connector>();
+    connector->moduleType = QStringLiteral("51802");
+    m->device.addConnector(connector);
+    auto add = [&](const QString& pname, const QString& ptype, const QList<QPair<QString, QString>>& values) {
+        auto p = std::make_shared<Parameter>();
+        p->name = pname;
+        p->type = ptype;
+        for (const auto& value : values)
+            p->addParameterValueElement(ParameterValueElement(value.first, value.first, value.second));
+        connector->hostParameterSet.addParameter(p);
+        return p;
+    };
+    add("ModuleConfigParameter", "local:BasicConfigStruct", {{"SlotNum", slot}, {"ModuleType", type}});
+    add("Inputs", "local:TXPDOSET",
+        {{"MainIndex", "6656"}, {"SubIndex", "0"}, {"ChannelName", "Inputs"}, {"Fixed", "0"}, {"Mandatory", "0"},
+         {"Sm", ""}});
+    add("MAPCh1", "local:TXPDOMAPPINGSET",
+        {{"MainIndex", "24576"}, {"SubIndex", "1"}, {"DictLength", "8"}, {"ChannelName", "Ch1"},
+         {"PDOMainIndex", "6656"}, {"DataType", "1"}});
+    auto io = std::make_shared<Parameter>();
+    io->name = QStringLiteral("Ch1");
+    io->type = QStringLiteral("local:BYTEType");
+    io->attributes.channel = QStringLiteral("input");
+    io->addParameterIoValueElement(ParameterIoValueElement(QStringLiteral("Ch1"), QStringLiteral("Ch1"), "0"));
+    connector->hostParameterSet.addParameter(io);
+    return m;
+}
+
+// The slave as a coupler (a connector for modules of type 51801) with slot increments 1 and 16.
+std::shared_ptr<HardwareConfiguration> coupler(const QString& outputSize, const QString& inputSize)
+{
+    auto d = slave(outputSize, inputSize);
+    auto holder = std::make_shared<Connector>();
+    holder->moduleType = QStringLiteral("51801");
+    d->device.addConnector(holder);
+    auto basic = std::make_shared<StructExtendType>();
+    basic->name = QStringLiteral("BasicConfigStruct");
+    for (const auto& member : QList<QPair<QString, QString>>{{"SlotPdoIncrement", "1"}, {"SlotIndexIncrement", "16"}}) {
+        auto desc = std::make_shared<StructValueDesc>();
+        desc->identifier = desc->visibleName = member.first;
+        desc->defaultValue = member.second;
+        basic->structValues.append(desc);
+    }
+    d->typeNode.addBaseExtendType(basic);
+    return d;
+}
+
+// An object dictionary as the parameter facade builds it: one BYTE entry
+// named In8 (a send channel name) and one INT entry Speed.
+std::unique_ptr<QStandardItemModel> dictionary()
+{
+    auto model = std::make_unique<QStandardItemModel>();
+    auto add = [&](const char* key, const char* name, const char* type, const char* bits) {
+        auto* keyCell = new QStandardItem(QLatin1String(key));
+        keyCell->setData(QLatin1String(key), Qt::UserRole);
+        auto* typeCell = new QStandardItem(QLatin1String(type));
+        typeCell->setData(QLatin1String(bits), Qt::UserRole);
+        model->appendRow({keyCell, new QStandardItem(QLatin1String(name)), new QStandardItem(), typeCell,
+                          new QStandardItem(QStringLiteral("16#0"))});
+    };
+    add("16#7020:16#05", "In8", "BYTE", "8");
+    add("16#7030:16#01", "Speed", "INT", "16");
+    return model;
+}
+
+// Answers the entry dialog opened by the page: clicks the dictionary row
+// (or cancels with row -1). Records whether a dialog came up.
+struct DialogAnswer {
+    explicit DialogAnswer(int row) : row(row)
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<AddObjectDictionaryDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            shown = true;
+            if (meanwhile)
+                meanwhile();
+            if (this->row < 0) {
+                dialog->reject();
+                return;
+            }
+            dialog->treeView()->setModel(model.get());
+            dialog->treeItemClicked(model->index(this->row, 1));
+            name = dialog->findChild<QLineEdit*>("lineEditName")->text();
+            dialog->on_pushButtonOk_clicked();
+        });
+        timer.start(10);
+    }
+    int row;
+    bool shown = false;
+    std::function<void()> meanwhile;   // runs while the dialog is open
+    QString name;
+    std::unique_ptr<QStandardItemModel> model = dictionary();
+    QTimer timer;
+};
 
 struct Bench {
     explicit Bench(const std::shared_ptr<HardwareConfiguration>& d)
@@ -144,8 +272,15 @@ struct Bench {
 class TestEtherCatSlaveProcessData : public QObject
 {
     Q_OBJECT
+    QTemporaryDir m_logDir;
 
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_logDir.isValid());
+        static char name[] = "tst_ethercatslaveprocessdata";
+        ZELLogger::initLogger(name, m_logDir.path());
+    }
     void init() { DbgTest::goOnline(); }
     void cleanup() { DbgTest::goOffline(); }
 
@@ -315,6 +450,11 @@ private slots:
         QVERIFY(!bench.page.download());
         for (const auto& request : bench.memory->requests())
             QVERIFY(request.subCommand != DeviceSim::SimConfigMemory::kWrite);
+        // The log names the slave, the direction and the size: 5 + 17 PDOs of 19 + 9 x L bytes.
+        const QString expected = QStringLiteral("EtherCAT slave %1: receive process data block of %2 bytes")
+                                     .arg(bench.page.deviceName())
+                                     .arg(5 + (19 + 9 * 2) + 16 * (19 + 9 * 8));
+        QTRY_VERIFY_WITH_TIMEOUT(VelmoraTest::logText(m_logDir.path()).contains(expected), 5000);
     }
 
     void deleteAsksFirst_data()
@@ -357,6 +497,278 @@ private slots:
         QCOMPARE(bench.page.getModelByType(0)->item(0, 3)->text(), deleted ? QStringLiteral("16") : QStringLiteral("24"));
     }
 
+    void addMappingThroughDialog()
+    {
+        auto d = slave("0", "0");
+        Bench bench(d);
+        bench.check(0, 0, true);
+        QSignalSpy modified(&bench.page, &BaseDeviceViewer::modifyCacheSignals);
+        QSignalSpy addresses(&bench.page, &BaseDeviceViewer::calcuIoAddressSignals);
+        QStandardItem* pdoRow = bench.page.getModelByType(0)->item(0, 0);
+        DialogAnswer answer(0);
+        // A mapping row selected: the entry goes to its PDO.
+        bench.page.addPdoMapping(0, pdoRow->child(1, 0)->index());
+        QVERIFY(answer.shown);
+        // "In8" is taken in the send direction.
+        QCOMPARE(answer.name, QStringLiteral("In8_1"));
+        auto mapping = bench.page.getPDOMappingParameterByChannelName(0, "In8_1");
+        QVERIFY(mapping);
+        QCOMPARE(mapping->name, QStringLiteral("RXPDOMAPPINGSETIn8_1"));
+        QCOMPARE(mapping->type, QStringLiteral("local:RXPDOMAPPINGSET"));
+        QCOMPARE(bench.page.getParameterValue(mapping, "PDOMainIndex"), QStringLiteral("5632"));
+        QCOMPARE(bench.page.getParameterValue(mapping, "MainIndex"), QStringLiteral("28704"));
+        QCOMPARE(bench.page.getParameterValue(mapping, "SubIndex"), QStringLiteral("5"));
+        QCOMPARE(bench.page.getParameterValue(mapping, "DictLength"), QStringLiteral("8"));
+        QCOMPARE(bench.page.getParameterValue(mapping, "DataType"), QStringLiteral("1"));
+        QCOMPARE(bench.page.getParameterValue(mapping, "Reserved"), QStringLiteral("7"));
+        QCOMPARE(pdoRow->rowCount(), 3);
+        QCOMPARE(pdoRow->child(2, 0)->text(), QStringLiteral("In8_1"));
+        QCOMPARE(bench.page.getModelByType(0)->item(0, 3)->text(), QStringLiteral("32"));
+        // The PDO is assigned: the entry gets its I/O variable at the end of the PDO's entries.
+        auto io = bench.page.getIoParameter("In8_1");
+        QVERIFY(io);
+        QCOMPARE(io->attributes.channel, QStringLiteral("output"));
+        const auto& all = d->device.connectors.front()->hostParameterSet.parameters;
+        QCOMPARE(all.back()->name, QStringLiteral("In8_1"));
+        QCOMPARE(modified.count(), 1);
+        QCOMPARE(addresses.count(), 1);
+    }
+
+    void addToUnassignedPdoMakesNoIo()
+    {
+        Bench bench(slave("0", "0"));
+        QSignalSpy addresses(&bench.page, &BaseDeviceViewer::calcuIoAddressSignals);
+        DialogAnswer answer(1);
+        bench.page.addPdoMapping(0, bench.page.getModelByType(0)->item(0, 0)->index());
+        QVERIFY(bench.page.getPDOMappingParameterByChannelName(0, "Speed"));
+        QVERIFY(!bench.page.getIoParameter("Speed"));
+        QCOMPARE(addresses.count(), 0);
+    }
+
+    void cancelledDialogChangesNothing()
+    {
+        auto d = slave("0", "0");
+        Bench bench(d);
+        const auto before = d->device.connectors.front()->hostParameterSet.parameters.size();
+        QSignalSpy modified(&bench.page, &BaseDeviceViewer::modifyCacheSignals);
+        DialogAnswer answer(-1);
+        bench.page.addPdoMapping(0, bench.page.getModelByType(0)->item(0, 0)->index());
+        QVERIFY(answer.shown);
+        QCOMPARE(d->device.connectors.front()->hostParameterSet.parameters.size(), before);
+        QCOMPARE(bench.page.getModelByType(0)->item(0, 0)->rowCount(), 2);
+        QCOMPARE(modified.count(), 0);
+    }
+
+    void editMappingThroughDialog()
+    {
+        Bench bench(slave("0", "0"));
+        bench.check(0, 0, true);
+        QSignalSpy addresses(&bench.page, &BaseDeviceViewer::calcuIoAddressSignals);
+        QStandardItem* pdoRow = bench.page.getModelByType(0)->item(0, 0);
+        DialogAnswer answer(1);
+        bench.page.editPdoMapping(0, pdoRow->child(0, 3)->index());
+        QVERIFY(answer.shown);
+        QVERIFY(!bench.page.getPDOMappingParameterByChannelName(0, "Out8"));
+        auto mapping = bench.page.getPDOMappingParameterByChannelName(0, "Speed");
+        QVERIFY(mapping);
+        // The parameter's own name and its PDO stay.
+        QCOMPARE(mapping->name, QStringLiteral("MAPOut8"));
+        QCOMPARE(bench.page.getParameterValue(mapping, "PDOMainIndex"), QString::number(0x1600));
+        QCOMPARE(bench.page.getParameterValue(mapping, "DictLength"), QStringLiteral("16"));
+        QCOMPARE(pdoRow->child(0, 0)->text(), QStringLiteral("Speed"));
+        QCOMPARE(pdoRow->child(0, 1)->text(), QStringLiteral("16#7030"));
+        QCOMPARE(pdoRow->child(0, 6)->text(), QStringLiteral("INT"));
+        QCOMPARE(bench.page.getModelByType(0)->item(0, 3)->text(), QStringLiteral("32"));
+        // The I/O variable follows the new name; no BYTE children are left for 8 bits more.
+        QVERIFY(!bench.page.getIoParameter("Out8"));
+        auto io = bench.page.getIoParameter("Speed");
+        QVERIFY(io);
+        QCOMPARE(io->ioValueElements.back().identifier, QStringLiteral("Speed"));
+        QCOMPARE(addresses.count(), 1);
+    }
+
+    // The trees are rebuilt while the dialog is open (a coupler slot changed):
+    // the rows the dialog was opened on are gone, so nothing is added or changed.
+    void treesRebuiltWhileTheDialogIsOpen()
+    {
+        auto d = slave("0", "0");
+        Bench bench(d);
+        const auto before = d->device.connectors.front()->hostParameterSet.parameters.size();
+        {
+            DialogAnswer answer(1);
+            answer.meanwhile = [&] { bench.page.updateCouplerPDOData(); };
+            bench.page.addPdoMapping(0, bench.page.getModelByType(0)->item(0, 0)->index());
+            QVERIFY(answer.shown);
+        }
+        {
+            DialogAnswer answer(1);
+            answer.meanwhile = [&] { bench.page.updateCouplerPDOData(); };
+            bench.page.editPdoMapping(0, bench.page.getModelByType(0)->item(0, 0)->child(0, 0)->index());
+            QVERIFY(answer.shown);
+        }
+        QCOMPARE(d->device.connectors.front()->hostParameterSet.parameters.size(), before);
+        QVERIFY(bench.page.getPDOMappingParameterByChannelName(0, "Out8"));
+        QVERIFY(!bench.page.getPDOMappingParameterByChannelName(0, "Speed"));
+        QCOMPARE(bench.page.getModelByType(0)->item(0, 0)->rowCount(), 2);
+    }
+
+    void lockedOrFixedRowsRefuseEditing()
+    {
+        Bench bench(slave("0", "0"));
+        QStandardItem* pdoRow = bench.page.getModelByType(0)->item(0, 0);
+        {
+            bench.page.setEnableModify(false);
+            DialogAnswer answer(-1);
+            bench.page.editPdoMapping(0, pdoRow->child(0, 0)->index());
+            QVERIFY(!answer.shown);
+            bench.page.setEnableModify(true);
+        }
+        {
+            // Edit on a PDO row does nothing either.
+            DialogAnswer answer(-1);
+            bench.page.editPdoMapping(0, pdoRow->index());
+            QVERIFY(!answer.shown);
+        }
+        auto buttons = bench.page.findChildren<QPushButton*>(QRegularExpression("^pushButtonReceive"));
+        QCOMPARE(buttons.size(), 3);
+        bench.page.itemClick(0, pdoRow->index());
+        for (auto* button : buttons)
+            QVERIFY(button->isEnabled());
+        // A fixed PDO: Add, Edit and Delete are off, on its row and on its mapping rows.
+        bench.page.itemClick(0, bench.page.getModelByType(0)->item(1, 0)->index());
+        for (auto* button : buttons)
+            QVERIFY(!button->isEnabled());
+        QVERIFY(!bench.page.pdoMappingIsCanOperator(0, QModelIndex()));
+    }
+
+    void couplerSlotModulesBecomePdos()
+    {
+        auto d = coupler("0", "0");
+        d->childConfigurations.push_back(module("AI4", "2", "ai"));
+        Bench bench(d);
+        QVERIFY(bench.page.isCouplerType());
+        auto modulePdo = bench.page.getPDOParameterByChannelName(1, "Inputs  [AI4#2]");
+        QVERIFY(modulePdo);
+        QCOMPARE(bench.page.getParameterValue(modulePdo, "MainIndex"), QString::number(0x1A01));
+        QCOMPARE(modulePdo->name, QStringLiteral("Inputs#2"));
+        QCOMPARE(bench.page.isCouplerModulePDO("Inputs  [AI4#2]"), 2);
+        auto mapping = bench.page.getPDOMappingParameterByChannelName(1, "Ch1  [AI4#2]");
+        QVERIFY(mapping);
+        QCOMPARE(bench.page.getParameterValue(mapping, "MainIndex"), QString::number(0x6010));
+        QCOMPARE(bench.page.getParameterValue(mapping, "PDOMainIndex"), QStringLiteral("6657"));
+        QVERIFY(bench.page.getIoParameter("Ch1  [AI4#2]"));
+        QStandardItemModel* tx = bench.page.getModelByType(1);
+        QCOMPARE(tx->rowCount(), 2);
+        QCOMPARE(tx->item(1, 1)->text(), QStringLiteral("16#1A01"));
+        QCOMPARE(tx->item(1, 0)->child(0, 1)->text(), QStringLiteral("16#6010"));
+        // On a plain slave the same text has no slot number.
+        Bench plain(slave("0", "0"));
+        QCOMPARE(plain.page.isCouplerModulePDO("Inputs  [AI4#2]"), -1);
+    }
+
+    void couplerRefreshKeepsSlotState()
+    {
+        auto d = coupler("0", "0");
+        d->childConfigurations.push_back(module("AI4", "1", "ai"));
+        Bench bench(d);
+        auto pdoBefore = bench.page.getPDOParameterByChannelName(1, "Inputs  [AI4#1]");
+        QVERIFY(pdoBefore);
+        bench.page.modifyParameterValue(pdoBefore, "Sm", "3");
+        bench.page.updateCouplerPDOData();
+        bench.page.updateCouplerPDOData();
+        auto pdoAfter = bench.page.getPDOParameterByChannelName(1, "Inputs  [AI4#1]");
+        QCOMPARE(pdoAfter, pdoBefore);
+        QCOMPARE(bench.page.getParameterValue(pdoAfter, "Sm"), QStringLiteral("3"));
+        QCOMPARE(int(bench.page.getParametersByType("TXPDOSET").size()), 2);
+
+        // Another module type in the slot: fresh PDOs, the old state is gone.
+        d->childConfigurations.front() = module("DI8", "1", "di");
+        bench.page.updateCouplerPDOData();
+        QVERIFY(!bench.page.getPDOParameterByChannelName(1, "Inputs  [AI4#1]"));
+        auto fresh = bench.page.getPDOParameterByChannelName(1, "Inputs  [DI8#1]");
+        QVERIFY(fresh);
+        QCOMPARE(bench.page.getParameterValue(fresh, "Sm"), QString());
+        QVERIFY(!bench.page.getIoParameter("Ch1  [AI4#1]"));
+    }
+
+    void couplerSameSlotTakesLaterModule()
+    {
+        auto d = coupler("0", "0");
+        d->childConfigurations.push_back(module("AI4", "3", "first"));
+        d->childConfigurations.push_back(module("DI8", "3", "second"));
+        d->childConfigurations.push_back(module("NONE", "", "unslotted"));
+        Bench bench(d);
+        QVERIFY(bench.page.getPDOParameterByChannelName(1, "Inputs  [DI8#3]"));
+        QVERIFY(!bench.page.getPDOParameterByChannelName(1, "Inputs  [AI4#3]"));
+        QCOMPARE(int(bench.page.getParametersByType("TXPDOSET").size()), 2);
+    }
+
+    // Own PDOs precede the modules' even when a module PDO has the lower index.
+    void couplerOwnPdosFirstInBlock()
+    {
+        auto d = coupler("0", "3");
+        d->childConfigurations.push_back(module("AI4", "1", "ai"));
+        Bench bench(d);
+        // Own send PDO 0x1A00 moves to 0x1A05, above the module's 0x1A00.
+        auto own = bench.page.getPDOParameterByChannelName(1, "Inputs");
+        bench.page.modifyParameterValue(own, "MainIndex", QString::number(0x1A05));
+        for (const auto& mapping : bench.page.getParametersByType("TXPDOMAPPINGSET")) {
+            if (bench.page.getParameterValue(mapping, "ChannelName") == QLatin1String("In8"))
+                bench.page.modifyParameterValue(mapping, "PDOMainIndex", QString::number(0x1A05));
+        }
+        bench.page.updateCouplerPDOData();
+        bench.check(1, 0, true);
+        bench.check(1, 1, true);
+        QVERIFY(bench.page.download());
+        QList<DeviceSim::ConfigRequest> writes;
+        for (const auto& request : bench.memory->requests()) {
+            if (request.subCommand == DeviceSim::SimConfigMemory::kWrite)
+                writes.append(request);
+        }
+        QCOMPARE(writes.size(), 1);
+        QCOMPARE(writes.front().address, 0x7003u);
+        const QByteArray data = writes.front().data;
+        // Two PDOs of one entry each: 5 + 2 x 28 bytes, the own PDO 0x1A05 first.
+        QCOMPARE(data.size(), 5 + 2 * 28);
+        QCOMPARE(data.mid(5 + 5, 2), hex("05 1A"));
+        QCOMPARE(data.mid(5 + 28 + 5, 2), hex("00 1A"));
+        // The I/O variables: own first, then the module's.
+        QStringList ioNames;
+        for (const auto& io : bench.page.getParametersByChannel())
+            ioNames << io->name;
+        QCOMPARE(ioNames, QStringList({"In8", "Ch1  [AI4#1]"}));
+    }
+
+    // The access of 0x1C12 comes from the slave's own file: "ro" there
+    // puts 01 into the block's third byte.
+    void pdoAccessFromTheSlaveFile()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(QFile::copy(QStringLiteral(VELMORA_ESI_FIXTURE), folder.filePath("vt_ecs.xml")));
+        auto d = slave("3", "1");
+        d->devicePath = folder.path();
+        d->device.info.name = QStringLiteral("VT-ECS-access");
+        d->device.info.additionalFiles.addFile(QStringLiteral("vt_ecs.xml"));
+        auto station = page(d)->parameters.front();
+        for (const auto& identity : QList<QPair<QString, QString>>{
+                 {"VendorCode", "0x00005A4C"}, {"ProductCode", "0x00000010"}, {"RevisionNumber", "0x00000001"}})
+            station->addParameterValueElement(ParameterValueElement(identity.first, identity.first, identity.second));
+        QVERIFY(QSingleton<DeviceListManager>::getInstance()->parseEtherCatSlaveESIFile(d));
+        Bench bench(d);
+        QCOMPARE(bench.page.getPDOAccess(0x1C12), 1);
+        QCOMPARE(bench.page.getPDOAccess(0x1C13), 2);
+        QVERIFY(bench.page.download());
+        QList<QByteArray> blocks;
+        for (const auto& request : bench.memory->requests()) {
+            if (request.subCommand == DeviceSim::SimConfigMemory::kWrite)
+                blocks << request.data;
+        }
+        QCOMPARE(blocks.size(), 2);
+        QCOMPARE(blocks.at(0).left(3), hex("E9 03 01"));
+        QCOMPARE(blocks.at(1).left(3), hex("E9 03 02"));
+    }
+
     void noConfigStructWritesNothing()
     {
         auto d = slave("1", "1");
@@ -367,6 +779,10 @@ private slots:
         Bench bench(d);
         QVERIFY(!bench.page.download());
         QVERIFY(bench.memory->requests().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(VelmoraTest::logText(m_logDir.path())
+                                     .contains(QStringLiteral("EtherCAT slave %1: no RXPDOConfigStruct address")
+                                                   .arg(bench.page.deviceName())),
+                                 5000);
     }
 };
 
