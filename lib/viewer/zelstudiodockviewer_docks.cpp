@@ -437,9 +437,14 @@ void ZelStudioDockViewer::applyCenterGridSplitterRatios()
     if (m_gridLeftBottom)
         DockLayout::lockDockSplitterStretch(DockLayout::findSplitterByOrientation(m_gridLeftBottom, Qt::Vertical), 55,
                                             45, m_dockManager);
-    if (m_gridBottom)
-        DockLayout::lockDockSplitterStretch(DockLayout::findSplitterByOrientation(m_gridBottom, Qt::Vertical), 55, 45,
-                                            m_dockManager);
+    if (m_gridBottom) {
+        // The lower panes share the centre's column: the monitor area then
+        // sits between the centre and them in one three-part splitter, and
+        // only the centre and the monitor area take 55 : 45 of their span.
+        if (!DockLayout::lockAdjacentPair(m_gridCentral, m_gridBottom, 55, 45))
+            DockLayout::lockDockSplitterStretch(DockLayout::findSplitterByOrientation(m_gridBottom, Qt::Vertical), 55,
+                                                45, m_dockManager);
+    }
 }
 
 void ZelStudioDockViewer::finishLayoutRestoreSession()

@@ -75,17 +75,46 @@ bool areAreasSplitBy(ads::CDockAreaWidget* a, ads::CDockAreaWidget* b, Qt::Orien
 {
     if (!a || !b)
         return false;
+    ads::CDockAreaWidget* before = order == 0 ? a : b;
+    ads::CDockAreaWidget* after = order == 0 ? b : a;
     for (ads::CDockSplitter* splitter = nextSplitter(a); splitter; splitter = nextSplitter(splitter)) {
-        if (splitter->orientation() != orientation || splitter->count() != 2)
+        if (splitter->orientation() != orientation || splitter->count() < 2)
             continue;
-        QWidget* first = splitter->widget(0);
-        QWidget* second = splitter->widget(1);
-        if (order == 0 && isOrContains(first, a) && isOrContains(second, b))
-            return true;
-        if (order == 1 && isOrContains(first, b) && isOrContains(second, a))
-            return true;
+        // Two children: one on each side. The lower panes' dock may add a
+        // third child below the centre's column; the two areas then still
+        // count as split when they are neighbours in that order.
+        for (int i = 0; i + 1 < splitter->count(); ++i) {
+            if (isOrContains(splitter->widget(i), before) && isOrContains(splitter->widget(i + 1), after))
+                return true;
+        }
     }
     return false;
+}
+
+bool lockAdjacentPair(QWidget* first, QWidget* second, int a, int b)
+{
+    if (a <= 0 || b <= 0 || !first || !second)
+        return false;
+    auto* splitter = qobject_cast<ads::CDockSplitter*>(second->parentWidget());
+    if (!splitter || splitter->count() <= 2)
+        return false;
+    const int index = splitter->indexOf(second);
+    if (index < 1)
+        return false;
+    QWidget* before = splitter->widget(index - 1);
+    if (before != first && !before->isAncestorOf(first))
+        return false;
+    QList<int> sizes = splitter->sizes();
+    const int span = sizes.at(index - 1) + sizes.at(index);
+    if (span <= 0)
+        return false;
+    splitter->setChildrenCollapsible(false);
+    splitter->setStretchFactor(index - 1, a);
+    splitter->setStretchFactor(index, b);
+    sizes[index - 1] = a * span / (a + b);
+    sizes[index] = span - sizes.at(index - 1);
+    splitter->setSizes(sizes);
+    return true;
 }
 
 void lockDockSplitterStretch(ads::CDockSplitter* splitter, int a, int b, QWidget* dockManager)

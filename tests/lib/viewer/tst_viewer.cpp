@@ -31,6 +31,10 @@
 #include <QAbstractButton>
 #include "base/haldenuimanager.h"
 #include <cmath>
+#include "devicefunctionbaseview.h"
+#include "docking/docklayouthelpers.h"
+#include <qtadvanceddocking/DockSplitter.h>
+#include <QElapsedTimer>
 #include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
@@ -103,6 +107,133 @@ QString makeProject(const QString& folder, const QString& name)
     store->closeOpenedFile();
     store->clearProject();
     return path;
+}
+
+
+// A drive-function page of a given function id (the script and terminal
+// windows are found by it).
+class FunctionPage : public DeviceFunctionBaseView
+{
+public:
+    explicit FunctionPage(int id)
+        : DeviceFunctionBaseView(QStringLiteral("device"), description(id))
+    {
+    }
+    void initLanguageText() override {}
+    void onlineState() override {}
+    void offlineState() override {}
+
+private:
+    static std::shared_ptr<HardwareConfiguration> description(int id)
+    {
+        auto hw = std::make_shared<HardwareConfiguration>();
+        hw->device.identification.type = QString::number(id);
+        return hw;
+    }
+};
+
+// The expert-mode windows hung into the tree of an open project: script,
+// oscilloscope, terminal, parameter monitor and jog, each only when asked.
+struct ExpertWindows
+{
+    QPointer<QWidget> widgets[5];
+    QTreeWidgetItem* items[5] = {};
+
+    void add(ZelStudioDockViewer& window, int type)
+    {
+        // The project made by the store has no device: the windows hang
+        // below a device node of their own, where the search starts.
+        QTreeWidgetItem* project = window.projectTree()->getProjectItem();
+        QTreeWidgetItem* device = project->child(0);
+        if (!device)
+            device = new QTreeWidgetItem(project, {QStringLiteral("device")});
+        static const int kinds[5] = {UnknownNode, OscilloscopeNode, UnknownNode, ParameterMonitorNode, JogNode};
+        static const char* names[5] = {"Script", "Oscilloscope", "Terminal", "Parameter monitor", "Jog"};
+        QWidget* widget = nullptr;
+        if (type == 0)
+            widget = new FunctionPage(60024);
+        else if (type == 2)
+            widget = new FunctionPage(60021);
+        else
+            widget = new QLabel(QString::fromLatin1(names[type]));
+        widget->setObjectName(QString::fromLatin1(names[type]));
+        ProjectTreeNodeInfo info;
+        info.nodeType = kinds[type];
+        info.nodeName = QString::fromLatin1(names[type]) + QStringLiteral("(device)");
+        info.deviceName = QStringLiteral("device");
+        info.bindWidget = widget;
+        items[type] = new QTreeWidgetItem(device, {QString::fromLatin1(names[type])});
+        items[type]->setData(0, Qt::UserRole, QVariant::fromValue(info));
+        widgets[type] = widget;
+    }
+
+    ads::CDockWidget* dock(ZelStudioDockViewer& window, int type) const
+    {
+        return widgets[type] ? window.dockManager()->findDockWidget(widgets[type].data()) : nullptr;
+    }
+};
+
+// Runs expert mode and waits until its restore has finished (the second
+// ratio pass).
+bool pressExpertMode(ZelStudioDockViewer& window)
+{
+    window.onExpertModeFixedWindowLayout();
+    auto* overlay = window.findChild<QWidget*>(QStringLiteral("LayoutRestoringOverlay"));
+    QElapsedTimer deadline;
+    deadline.start();
+    while (!(overlay && overlay->isHidden()) && deadline.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        overlay = window.findChild<QWidget*>(QStringLiteral("LayoutRestoringOverlay"));
+    }
+    return overlay && overlay->isHidden();
+}
+
+// The offscreen screen is small: the lower panes give up most of their
+// height so that the grid's areas have room above their minimum sizes.
+void shrinkLowerPanes(ZelStudioDockViewer& window)
+{
+    ads::CDockWidget* lower = window.dockManager()->findDockWidget(window.systemDockManager());
+    auto* splitter = lower && lower->dockAreaWidget()
+                         ? qobject_cast<ads::CDockSplitter*>(lower->dockAreaWidget()->parentWidget())
+                         : nullptr;
+    if (!splitter)
+        return;
+    QList<int> sizes = splitter->sizes();
+    const int index = splitter->indexOf(lower->dockAreaWidget());
+    int total = 0;
+    for (int size : sizes)
+        total += size;
+    sizes[index] = 60;
+    for (int i = 0; i < sizes.size(); ++i)
+        if (i != index)
+            sizes[i] = (total - 60) / (sizes.size() - 1);
+    splitter->setSizes(sizes);
+}
+
+// The centre and the area below it stand at first : second of their joint
+// span in the splitter that holds both.
+bool pairAt(QWidget* upper, QWidget* lower, int first, int second)
+{
+    auto* splitter = qobject_cast<ads::CDockSplitter*>(lower ? lower->parentWidget() : nullptr);
+    if (!splitter || !upper)
+        return false;
+    const int index = splitter->indexOf(lower);
+    if (index < 1 || !(splitter->widget(index - 1) == upper || splitter->widget(index - 1)->isAncestorOf(upper)))
+        return false;
+    const QList<int> sizes = splitter->sizes();
+    const int total = sizes.at(index - 1) + sizes.at(index);
+    return total > 0 && qAbs(sizes.at(index - 1) - qRound(total * first / double(first + second))) <= 1;
+}
+
+// first : second of a two-child splitter, as the first child's share.
+bool splitAt(ads::CDockSplitter* splitter, int first, int second)
+{
+    if (!splitter || splitter->count() != 2)
+        return false;
+    const QList<int> sizes = splitter->sizes();
+
+    const int total = sizes.at(0) + sizes.at(1);
+    return total > 0 && qAbs(sizes.at(0) - qRound(total * first / double(first + second))) <= 1;
 }
 
 } // namespace
@@ -845,6 +976,150 @@ private slots:
         QVERIFY(editor->mapTo(&window, QPoint(0, 0)).x() >= treeRight);
         QVERIFY(window.statusBar()->mapTo(&window, QPoint(0, 0)).y() >= editor->mapTo(&window, QPoint(0, editor->height())).y());
         window.setPrompts(std::make_shared<HeadlessShellPrompts>());
+        window.closeProject();
+    }
+
+    // Expert mode arranges the oscilloscope in the centre, monitor and jog
+    // below it (monitor in front, 55 : 45) and script over terminal at the
+    // left (30 : 70); a second press on the unchanged grid touches nothing.
+    void expertModeGridAndSecondPress()
+    {
+        const QString path = makeProject(m_work.filePath(QStringLiteral("expert1")), QStringLiteral("plant"));
+        QVERIFY(!path.isEmpty());
+        ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
+        window.setPrompts(std::make_shared<HeadlessShellPrompts>());
+        window.resize(1600, 1200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.openProject(path));
+        ExpertWindows windows;
+        for (int type = 0; type < 5; ++type)
+            windows.add(window, type);
+        shrinkLowerPanes(window);
+        QVERIFY(pressExpertMode(window));
+        ads::CDockWidget* scope = windows.dock(window, 1);
+        ads::CDockWidget* monitor = windows.dock(window, 3);
+        ads::CDockWidget* jog = windows.dock(window, 4);
+        ads::CDockWidget* script = windows.dock(window, 0);
+        ads::CDockWidget* terminal = windows.dock(window, 2);
+        QVERIFY(scope && monitor && jog && script && terminal);
+        ads::CDockAreaWidget* central = window.dockManager()->centralWidget()->dockAreaWidget();
+        QCOMPARE(scope->dockAreaWidget(), central);
+        QCOMPARE(central->currentDockWidget(), scope);
+        QCOMPARE(monitor->dockAreaWidget(), jog->dockAreaWidget());
+        QCOMPARE(monitor->dockAreaWidget()->currentDockWidget(), monitor);
+        QVERIFY(DockLayout::areAreasSplitBy(central, monitor->dockAreaWidget(), Qt::Vertical, 0));
+        QVERIFY(DockLayout::areAreasSplitBy(script->dockAreaWidget(), central, Qt::Horizontal, 0));
+        QVERIFY(DockLayout::areAreasSplitBy(script->dockAreaWidget(), terminal->dockAreaWidget(), Qt::Vertical, 0));
+        QVERIFY(splitAt(DockLayout::findSplitterByOrientation(monitor->dockAreaWidget(), Qt::Vertical), 55, 45));
+        QVERIFY(splitAt(DockLayout::findSplitterByOrientation(terminal->dockAreaWidget(), Qt::Vertical), 55, 45));
+        QVERIFY(splitAt(DockLayout::findSplitterByOrientation(monitor->dockAreaWidget(), Qt::Horizontal), 30, 70));
+
+        // Unchanged grid: no restore, no new area.
+        QSignalSpy restoring(window.dockManager(), &ads::CDockManager::restoringState);
+        const int areas = window.dockManager()->dockAreaCount();
+        QVERIFY(pressExpertMode(window));
+        QCOMPARE(restoring.count(), 0);
+        QCOMPARE(window.dockManager()->dockAreaCount(), areas);
+        QCOMPARE(windows.dock(window, 4)->dockAreaWidget(), monitor->dockAreaWidget());
+
+        // The jog moved into an area of its own: the saved grid comes back once.
+        window.dockManager()->addDockWidget(ads::RightDockWidgetArea, jog, central);
+        QVERIFY(jog->dockAreaWidget() != monitor->dockAreaWidget());
+        QVERIFY(pressExpertMode(window));
+        QCOMPARE(restoring.count(), 1);
+        jog = windows.dock(window, 4);
+        monitor = windows.dock(window, 3);
+        QVERIFY(jog && monitor && !jog->isClosed() && !jog->isFloating());
+        QCOMPARE(jog->dockAreaWidget(), monitor->dockAreaWidget());
+        QCOMPARE(windows.dock(window, 1)->dockAreaWidget(), window.dockManager()->centralWidget()->dockAreaWidget());
+
+        // After a project session's reset the grid is built directly.
+        window.resetDockLayoutForProjectSession();
+        restoring.clear();
+        QVERIFY(pressExpertMode(window));
+        QCOMPARE(restoring.count(), 0);
+        QCOMPARE(windows.dock(window, 4)->dockAreaWidget(), windows.dock(window, 3)->dockAreaWidget());
+        window.closeProject();
+    }
+
+    // A jog opened after the grid was saved joins the monitor, neither
+    // closed nor floating, although the saved state does not name it.
+    void expertModeTakesInAWindowOpenedLater()
+    {
+        const QString path = makeProject(m_work.filePath(QStringLiteral("expert2")), QStringLiteral("plant"));
+        QVERIFY(!path.isEmpty());
+        ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
+        window.setPrompts(std::make_shared<HeadlessShellPrompts>());
+        window.resize(1600, 1200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.openProject(path));
+        ExpertWindows windows;
+        windows.add(window, 1);
+        windows.add(window, 3);
+        shrinkLowerPanes(window);
+        QVERIFY(pressExpertMode(window));
+        windows.add(window, 4);
+        QVERIFY(pressExpertMode(window));
+        ads::CDockWidget* jog = windows.dock(window, 4);
+        ads::CDockWidget* monitor = windows.dock(window, 3);
+        QVERIFY(jog && monitor);
+        // Without a left column the monitor area shares the lower panes'
+        // splitter; the centre and it still take 55 : 45.
+        QVERIFY(pairAt(window.dockManager()->centralWidget()->dockAreaWidget(), monitor->dockAreaWidget(), 55, 45));
+        QVERIFY(!jog->isClosed());
+        QVERIFY(!jog->isInFloatingContainer());
+        QCOMPARE(jog->dockAreaWidget(), monitor->dockAreaWidget());
+        QCOMPARE(monitor->dockAreaWidget()->currentDockWidget(), monitor);
+        window.closeProject();
+    }
+
+    // A floating oscilloscope comes back into the centre, an auto-hidden
+    // jog leaves the side bar; a lone oscilloscope opens no other area and
+    // a jog without monitor gets its own area below the centre.
+    void expertModeRepairsMovedWindows()
+    {
+        const QString path = makeProject(m_work.filePath(QStringLiteral("expert3")), QStringLiteral("plant"));
+        QVERIFY(!path.isEmpty());
+        ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
+        window.setPrompts(std::make_shared<HeadlessShellPrompts>());
+        window.resize(1600, 1200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.openProject(path));
+        ExpertWindows windows;
+        windows.add(window, 1);
+        const QList<ads::CDockAreaWidget*> areasBefore = window.dockManager()->openedDockAreas();
+        QVERIFY(pressExpertMode(window));
+        ads::CDockWidget* scope = windows.dock(window, 1);
+        QVERIFY(scope);
+        ads::CDockAreaWidget* central = window.dockManager()->centralWidget()->dockAreaWidget();
+        QCOMPARE(scope->dockAreaWidget(), central);
+        // No left or bottom area was made for it.
+        for (ads::CDockAreaWidget* area : window.dockManager()->openedDockAreas())
+            QVERIFY(areasBefore.contains(area));
+
+        windows.add(window, 4);
+        QVERIFY(pressExpertMode(window));
+        ads::CDockWidget* jog = windows.dock(window, 4);
+        QVERIFY(jog && jog->dockAreaWidget() && jog->dockAreaWidget() != central);
+        QVERIFY(DockLayout::areAreasSplitBy(central, jog->dockAreaWidget(), Qt::Vertical, 0));
+
+        scope->setFloating();
+        QVERIFY(scope->isInFloatingContainer());
+        auto* ownJog = qobject_cast<ZELDockWidget*>(jog);
+        QVERIFY(ownJog);
+        ownJog->setAutoHide(true, SideBarLeft);
+        QVERIFY(ownJog->isAutoHide());
+        QVERIFY(pressExpertMode(window));
+        scope = windows.dock(window, 1);
+        jog = windows.dock(window, 4);
+        central = window.dockManager()->centralWidget()->dockAreaWidget();
+        QVERIFY(!scope->isInFloatingContainer());
+        QCOMPARE(scope->dockAreaWidget(), central);
+        QVERIFY(!qobject_cast<ZELDockWidget*>(jog)->isAutoHide());
+        QVERIFY(jog->dockAreaWidget() && DockLayout::areAreasSplitBy(central, jog->dockAreaWidget(), Qt::Vertical, 0));
         window.closeProject();
     }
 
