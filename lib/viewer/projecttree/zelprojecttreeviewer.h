@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QMap>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
 #include <QTreeWidget>
@@ -638,6 +639,16 @@ public:
     void stopActivities(const QString& deviceName);
     bool stopTrace();
 
+    // ---- commissioning, diagnostics and application page nodes
+    // (zelprojecttreeviewer_pagenodes.cpp, pages from DevicePageFactories)
+    // A converter's application setup with its three pages; the loop
+    // control builder makes it right before its own node.
+    void initApplicationSetup(QTreeWidgetItem* device);
+    // The loop page requests reach these nodes (null once deleted).
+    QTreeWidgetItem* prePositionItem() const { return m_prePositionItem; }
+    QTreeWidgetItem* tensionPreConfItem() const { return m_tensionPreConfItem; }
+    QTreeWidgetItem* tensionTaperItem() const { return m_tensionTaperItem; }
+
 public slots:
     void calcuIoAddressSlots(const QString& deviceName, QWidget* page = nullptr);
     void updateChildDeviceIOSlots(const QString& deviceName, const QString& childDeviceName);
@@ -754,6 +765,15 @@ public slots:
     void showAIGenDialog();
     void showAIGenPouComment();
 
+    // ---- opening page nodes on request (zelprojecttreeviewer_pagenodes.cpp)
+    void onCloseWizard(QString deviceName);
+    void onOpenPrePositionItem();
+    void onOpenTensionTaperItem();
+    void onOpenTensionPreConfSig();
+    // The first node of kind pageType under the device, opened.
+    void jumpToPageSlot(const QString& deviceName, int pageType);
+    void jumpBlackBoxAnalyzeSlot(const QString& deviceName);
+
 signals:
     void updateDeviceState();
     void handleCaptureOptDown();
@@ -810,6 +830,10 @@ signals:
     void resetInputCaptureOptionsToTaskSignals();
     void renameIECCodeItem(QString& oldName, QString& newName);
     void renameDeviceTreeItem(QString oldName, QString newName);
+
+    // ---- page nodes (zelprojecttreeviewer_pagenodes.cpp)
+    // The main window closes the dock of this quick-setup wizard.
+    void closeWizardDock(QWidget* wizard);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -939,6 +963,26 @@ private:
     QHash<QString, QIcon> m_icons;
     QMenu* m_rightMenu = nullptr;
     std::shared_ptr<DeviceParameterDownload> m_parameterDownload;
+
+    // ---- page nodes (zelprojecttreeviewer_pagenodes.cpp)
+    void connectPageByName(QObject* sender, const char* signal, QObject* receiver, const char* method);
+    QString pageDeviceName(QTreeWidgetItem* parent) const;
+    QTreeWidgetItem* addPageNode(QTreeWidgetItem* parent, int kind, const QString& text, const QString& recordName,
+                                 const char* icon, QWidget* page);
+    QTreeWidgetItem* addTreePageNode(QTreeWidgetItem* parent, int kind, const QString& text, const char* icon);
+    QWidget* initDriveFunctionPageNode(QTreeWidgetItem* parent, int kind, std::shared_ptr<HardwareConfiguration> main,
+                                       const char* icon);
+    void initServoFamilyPageNode(QTreeWidgetItem* device, int kind, const QString& text, const char* icon);
+    void openFirstOfKind(const QString& deviceName, int kind);
+    // Clears what points at item before it is deleted.
+    void forgetPageNode(QTreeWidgetItem* item);
+    // The quick-setup wizard of each device; guarded, since a wizard goes
+    // with its node.
+    QMap<QString, QPointer<QWidget>> m_wizardDocks;
+    // The application setup nodes of the converter built last.
+    QTreeWidgetItem* m_prePositionItem = nullptr;
+    QTreeWidgetItem* m_tensionPreConfItem = nullptr;
+    QTreeWidgetItem* m_tensionTaperItem = nullptr;
 };
 
 } // namespace ZELStudio

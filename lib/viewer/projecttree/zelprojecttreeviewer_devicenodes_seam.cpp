@@ -8,35 +8,11 @@
 
 namespace ZELStudio {
 
-void ZELProjectTreeViewer::initDeviceManageNode(QTreeWidgetItem*, std::shared_ptr<Configuration>) {}
 void ZELProjectTreeViewer::initDeviceViewNode(QTreeWidgetItem*, std::shared_ptr<Configuration>) {}
 void ZELProjectTreeViewer::initNetProNode(QTreeWidgetItem*, std::shared_ptr<Configuration>) {}
-void ZELProjectTreeViewer::initDiagnoseNode(QTreeWidgetItem*, std::shared_ptr<Configuration>) {}
-void ZELProjectTreeViewer::initCommunicationNode(QTreeWidgetItem*, QWidget*) {}
-void ZELProjectTreeViewer::initWizardNode(QTreeWidgetItem*, std::shared_ptr<Configuration>) {}
 
-QWidget* ZELProjectTreeViewer::initDSONode(QTreeWidgetItem*, std::shared_ptr<HardwareConfiguration>)
-{
-    return nullptr;
-}
-
-QWidget* ZELProjectTreeViewer::initParameterTableNode(QTreeWidgetItem*, std::shared_ptr<HardwareConfiguration>)
-{
-    return nullptr;
-}
-
-void ZELProjectTreeViewer::initLoopControlNode(QTreeWidgetItem*, std::shared_ptr<Configuration>) {}
-void ZELProjectTreeViewer::initInstallationWizardNode(QTreeWidgetItem*, std::shared_ptr<Configuration>) {}
-void ZELProjectTreeViewer::initMechanicalCharacteristicsAnalysisNode(QTreeWidgetItem*,
-                                                                     std::shared_ptr<Configuration>)
-{
-}
-void ZELProjectTreeViewer::initSpeedLoopNode(QTreeWidgetItem*, std::shared_ptr<Configuration>) {}
-void ZELProjectTreeViewer::initPositionLoopNode(QTreeWidgetItem*, std::shared_ptr<Configuration>) {}
-void ZELProjectTreeViewer::initJogNode(QTreeWidgetItem*, std::shared_ptr<Configuration>) {}
 void ZELProjectTreeViewer::initSymbolConfigurationNode(QTreeWidgetItem*, std::shared_ptr<Configuration>) {}
 void ZELProjectTreeViewer::initCamDataSetNode(QTreeWidgetItem*, std::shared_ptr<Configuration>) {}
-void ZELProjectTreeViewer::initHMIViewNode(QTreeWidgetItem*, std::shared_ptr<Configuration>) {}
 
 
 } // namespace ZELStudio
