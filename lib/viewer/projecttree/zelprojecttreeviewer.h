@@ -351,7 +351,7 @@ public:
     // The device, its local I/O, its modules, its buses, their slaves, the
     // buses of its boards, their slaves and its axes: the order of I/O
     // addresses, the digest and the download.
-    void getDeviceConfigurationItems(QTreeWidgetItem* device, QList<QTreeWidgetItem*>& out) const;
+    void getDeviceConfigurationItems(QTreeWidgetItem* device, QList<QTreeWidgetItem*>& out);
     QByteArray calcDeviceParameterMD5(const QList<QTreeWidgetItem*>& items);
     // Empty when the device has no node.
     QByteArray calcDeviceParameterMD5(const QString& deviceName);
@@ -488,9 +488,6 @@ public:
     void compileOPCUA(bool allDevices);
     bool generateOPCUAXmlFile(const QString& deviceName);
 
-    // STAND-IN of the hardware configuration share: a mapping view's jump
-    // to a module's page.
-    void jumpToHardwareConfigurationSlots(const QString&, const QString&, const QString&, const QString&) {}
     void updateTaskInstanceName() {}
     void checkConfigurationIOAddress(const QString&) {}
     void checkMCDeviceEtherCATConfig(const QString&) {}
@@ -649,6 +646,25 @@ public:
     QTreeWidgetItem* tensionPreConfItem() const { return m_tensionPreConfItem; }
     QTreeWidgetItem* tensionTaperItem() const { return m_tensionTaperItem; }
 
+    // ---- network, rack, local I/O and coupler nodes
+    // (zelprojecttreeviewer_networknodes.cpp)
+    // One "Local IO" node per switched-on high-speed I/O connector.
+    void initDeviceInternalConnectorNode(QTreeWidgetItem* parent, std::shared_ptr<Configuration> configuration);
+    void initHighSpeedIONode(QTreeWidgetItem* parent, std::shared_ptr<Configuration> configuration);
+    // Local modules by slot, then outward expansion modules by slot, moved
+    // into that order in the tree and appended to out; a module the store
+    // does not know, and the second module of a slot, are left out.
+    void sortChildDeviceItems(QTreeWidgetItem* device, const QList<QTreeWidgetItem*>& modules,
+                              QList<QTreeWidgetItem*>& out);
+    // The nodes of kind below parent by an integer identifier of their
+    // configurations (first node per value kept).
+    void sortTreeNode(QTreeWidgetItem* parent, std::vector<std::shared_ptr<HardwareConfiguration>> configurations,
+                      int kind, const QString& parameterName, const QString& identifier);
+    // "<module>(<model>#<slot>)" under an EtherCAT coupler slave.
+    QTreeWidgetItem* initCouplerModuleNode(QTreeWidgetItem* slave, std::shared_ptr<HardwareConfiguration> module);
+    // All coupler modules of a slave in slot order, following its pages.
+    void initCouplerModuleNodes(QTreeWidgetItem* slave, std::shared_ptr<HardwareConfiguration> station);
+
 public slots:
     void calcuIoAddressSlots(const QString& deviceName, QWidget* page = nullptr);
     void updateChildDeviceIOSlots(const QString& deviceName, const QString& childDeviceName);
@@ -774,6 +790,27 @@ public slots:
     void jumpToPageSlot(const QString& deviceName, int pageType);
     void jumpBlackBoxAnalyzeSlot(const QString& deviceName);
 
+    // ---- network and rack requests (zelprojecttreeviewer_networknodes.cpp)
+    void updateChildDeviceIoItem(const QString& deviceName);
+    // "Hardware variables" shows only while a variable is mapped to I/O.
+    void setHardwareNodeShowState(QTreeWidgetItem* device);
+    void addCouplerModuleSlot(const QString& deviceName, const QString& slaveName, const QString& moduleName);
+    void deleteCouplerModuleSlot(const QString& deviceName, const QString& slaveName, const QString& moduleName);
+    void ecMasterChangeBusCycleTaskOptionSlot(const QString& deviceName);
+    // busType "<bus>_EXTEND_<slot>" names the bus of a communication board.
+    void jumpNetWorkDeviceDescribeView(QString deviceName, QString busType, QString slaveName, bool isMasterDevice);
+    void jumpDeviceConfigurationViewerSlots(const QString& mainDeviceName, const QString& childDeviceName,
+                                            bool isMasterDevice);
+    void jumpToHardwareConfigurationSlots(const QString& deviceName, const QString& childDeviceName,
+                                          const QString& varName, const QString& varAddress);
+    void updateDeviceConnInfoSlots(const QString& deviceName);
+    void updateMacInfoSlots(const QString& deviceName);
+    void resetExtendSlotNumToNetProViewerSlots(const QString& deviceName);
+    void showNetViewSlot();
+    void showDeviceViewSlot();
+    // SDO error positions of the compiler output are not shown.
+    void showSdoError(const QString&, int, int, int) {}
+
 signals:
     void updateDeviceState();
     void handleCaptureOptDown();
@@ -834,6 +871,13 @@ signals:
     // ---- page nodes (zelprojecttreeviewer_pagenodes.cpp)
     // The main window closes the dock of this quick-setup wizard.
     void closeWizardDock(QWidget* wizard);
+    // ---- network nodes (zelprojecttreeviewer_networknodes.cpp)
+    // The network view adds or drops the bus master (empty type: all of
+    // the communication boards').
+    void addBusMasterSignals(const QString& deviceName, const QString& busType);
+    void deleteBusMasterSignals(const QString& deviceName, const QString& busType);
+    // The variable management pages re-read the mapped I/O.
+    void updateVarManageViewerSignal();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -976,6 +1020,22 @@ private:
     void openFirstOfKind(const QString& deviceName, int kind);
     // Clears what points at item before it is deleted.
     void forgetPageNode(QTreeWidgetItem* item);
+    // ---- network nodes (zelprojecttreeviewer_networknodes.cpp)
+    // Moves the ordered children of parent to the positions from the
+    // first of them on, keeping the current item (and, when asked, what
+    // is expanded).
+    void placeNodesInOrder(QTreeWidgetItem* parent, const QList<QTreeWidgetItem*>& present,
+                           const QList<QTreeWidgetItem*>& ordered, bool keepExpanded);
+    void connectContainer(DeviceConfigurationViewer* pages);
+    // Whether the store knows the module, and its rack place.
+    bool moduleSlot(const QString& deviceName, const QString& moduleName, bool& outward, int& slot) const;
+    QTreeWidgetItem* etherCATSlaveNode(const QString& deviceName, const QString& slaveName) const;
+    void updateCouplerData(QTreeWidgetItem* slave);
+    void openAndSelect(QTreeWidgetItem* item);
+    // The slave node of a main bus, or of "<bus>_EXTEND_<slot>"; the bus
+    // name goes to masterName.
+    QTreeWidgetItem* findSlaveNode(QTreeWidgetItem* device, const QString& busType, const QString& slaveName,
+                                   QString* masterName) const;
     // The quick-setup wizard of each device; guarded, since a wizard goes
     // with its node.
     QMap<QString, QPointer<QWidget>> m_wizardDocks;

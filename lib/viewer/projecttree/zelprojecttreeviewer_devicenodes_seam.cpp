@@ -8,8 +8,6 @@
 
 namespace ZELStudio {
 
-void ZELProjectTreeViewer::initDeviceViewNode(QTreeWidgetItem*, std::shared_ptr<Configuration>) {}
-void ZELProjectTreeViewer::initNetProNode(QTreeWidgetItem*, std::shared_ptr<Configuration>) {}
 
 void ZELProjectTreeViewer::initSymbolConfigurationNode(QTreeWidgetItem*, std::shared_ptr<Configuration>) {}
 void ZELProjectTreeViewer::initCamDataSetNode(QTreeWidgetItem*, std::shared_ptr<Configuration>) {}

@@ -6,7 +6,12 @@
 #include "treefixture.h"
 
 #include "base/globalsignalmanager.h"
+#include "configuration.h"
+#include "connector.h"
+#include "deviceconfigurationviewer.h"
+#include "deviceparameterdownload.h"
 #include "devicefunctionbase.h"
+#include "extendtypes.h"
 #include "devicepagefactories.h"
 #include "hardwareconfiguration.h"
 #include "qsingleton.h"
@@ -70,6 +75,53 @@ QWidget* pageOf(QTreeWidgetItem* item)
     return ZELProjectTreeViewer::nodeInfo(item).bindWidget;
 }
 
+std::shared_ptr<Connector> connector(const QString& interfaceName, const QString& shown)
+{
+    auto c = std::make_shared<Connector>();
+    c->interfaceName = interfaceName;
+    c->strexplicit = shown;
+    return c;
+}
+
+// A module in slot, local (0) or outward expansion (1).
+std::shared_ptr<HardwareConfiguration> module(const QString& name, const QString& slot, const QString& kind)
+{
+    auto hardware = StoreFixture::descriptionWith(name, QStringLiteral("BasicConfigParameter"),
+                                                  {{QStringLiteral("SlotNum"), slot}});
+    auto type = std::make_shared<StructExtendType>();
+    type->name = QStringLiteral("ModuleBaseInfoStruct");
+    auto item = std::make_shared<StructValueDesc>();
+    item->identifier = QStringLiteral("OutwardExpansionType");
+    item->defaultValue = kind;
+    type->addStructValue(item);
+    hardware->typeNode.addBaseExtendType(type);
+    return hardware;
+}
+
+std::shared_ptr<OutwardExpansionConfiguration> expansion(std::shared_ptr<HardwareConfiguration> description)
+{
+    auto e = std::make_shared<OutwardExpansionConfiguration>();
+    e->hardwareConfiguration = description;
+    return e;
+}
+
+// Sends nothing; counts the requests.
+struct CountingDownload : DeviceParameterDownload
+{
+    int requests = 0;
+    bool requestStartSetDeviceParameter(const QString&, bool) override { return ++requests, true; }
+    bool requestSetDeviceParameter(QWidget*, int, bool) override { return ++requests, true; }
+    bool requestEndSetDeviceParameter(const QString&, bool) override { return ++requests, true; }
+};
+
+QStringList namesOf(const QList<QTreeWidgetItem*>& items)
+{
+    QStringList names;
+    for (QTreeWidgetItem* item : items)
+        names.append(ZELProjectTreeViewer::nodeInfo(item).nodeName);
+    return names;
+}
+
 } // namespace
 
 class TestProjectTreePageNodes : public QObject
@@ -78,6 +130,7 @@ class TestProjectTreePageNodes : public QObject
 
     QTemporaryDir m_dir;
     std::unique_ptr<ZELProjectTreeViewer> m_tree;
+    std::shared_ptr<PLCOPENProject> m_project;
 
     QTreeWidgetItem* build(const QString& deviceName)
     {
@@ -108,6 +161,20 @@ private slots:
     {
         m_tree.reset();
         DevicePageFactories::reset();
+        ZELProjectTreeViewer::showCritical = nullptr;
+        ZELProjectTreeViewer::showInformation = nullptr;
+    }
+
+    std::shared_ptr<Configuration> plcInStore()
+    {
+        m_project = TreeFixture::project(m_dir.path());
+        return TreeFixture::store()->getDevice(QStringLiteral("PLC1"));
+    }
+
+    QTreeWidgetItem* show(const QString& deviceName)
+    {
+        m_tree->initProjectTree(m_project);
+        return m_tree->getDeviceNode(deviceName);
     }
 
     void converterPagesInOrder()
@@ -273,6 +340,212 @@ private slots:
         m_tree->jumpToPageSlot(QStringLiteral("NOPE"), MemoryNode);
         m_tree->jumpBlackBoxAnalyzeSlot(QStringLiteral("PLC1"));
         QCOMPARE(opened.count(), 1);
+    }
+    // ---- network, rack and local I/O ---------------------------------------------------------
+
+    void localIoFollowsTheHighSpeedConnectors_data()
+    {
+        QTest::addColumn<QStringList>("explicitTexts");
+        QTest::addColumn<QString>("interfaceName");
+        QTest::addColumn<int>("nodes");
+        QTest::newRow("on") << QStringList{"true"} << "Common.HighSpeedIO" << 1;
+        QTest::newRow("interface in any case") << QStringList{"True"} << "common.highspeedio" << 1;
+        QTest::newRow("off in capitals") << QStringList{"FALSE"} << "Common.HighSpeedIO" << 0;
+        QTest::newRow("empty") << QStringList{""} << "Common.HighSpeedIO" << 0;
+        QTest::newRow("two connectors") << QStringList{"true", "1"} << "Common.HighSpeedIO" << 2;
+        QTest::newRow("another interface") << QStringList{"true"} << "Common.Ethercat" << 0;
+    }
+
+    void localIoFollowsTheHighSpeedConnectors()
+    {
+        QFETCH(QStringList, explicitTexts);
+        QFETCH(QString, interfaceName);
+        QFETCH(int, nodes);
+        auto plc = plcInStore();
+        for (const QString& text : explicitTexts)
+            plc->hardwareConfiguration->device.addConnector(connector(interfaceName, text));
+        QTreeWidgetItem* device = show(QStringLiteral("PLC1"));
+        QCOMPARE(childTexts(device).mid(0, 4),
+                 (QStringList{"Hardware configuration", "Device Config", "Network Config", "Online & Diagnostics"}));
+        QTreeWidgetItem* rack = child(device, DeviceConfigNode);
+        QCOMPARE(pageOf(rack)->objectName(), QStringLiteral("PLC1/4"));
+        QCOMPARE(pageOf(child(device, NetworkConfigNode))->objectName(), QStringLiteral("PLC1/3"));
+        QCOMPARE(rack->childCount(), nodes);
+        for (int i = 0; i < nodes; ++i) {
+            QCOMPARE(rack->child(i)->text(0), QStringLiteral("Local IO"));
+            auto* pages = qobject_cast<DeviceConfigurationViewer*>(pageOf(rack->child(i)));
+            QVERIFY(pages);
+            QCOMPARE(pages->deviceName(), QStringLiteral("PLC1"));
+        }
+        // The local I/O comes right after the device in the configuration.
+        QList<QTreeWidgetItem*> items;
+        m_tree->getDeviceConfigurationItems(device, items);
+        QCOMPARE(items.size() > nodes, true);
+        for (int i = 0; i < nodes; ++i)
+            QCOMPARE(items.at(1 + i), rack->child(i));
+    }
+
+    // Local modules by slot, then outward expansion modules by slot; the
+    // second module of a slot and a module the project does not know are
+    // left out of the configuration, and the download refuses them.
+    void modulesOrderBySlot()
+    {
+        auto plc = plcInStore();
+        plc->addChildConfiguration(expansion(module(QStringLiteral("A"), QStringLiteral("3"), QStringLiteral("0"))));
+        plc->addChildConfiguration(expansion(module(QStringLiteral("B"), QStringLiteral("1"), QStringLiteral("1"))));
+        plc->addChildConfiguration(expansion(module(QStringLiteral("C"), QStringLiteral("1"), QStringLiteral("0"))));
+        plc->addChildConfiguration(expansion(module(QStringLiteral("D"), QStringLiteral("3"), QStringLiteral("0"))));
+        QTreeWidgetItem* device = show(QStringLiteral("PLC1"));
+        m_tree->initChildDeviceNode(device, module(QStringLiteral("X"), QStringLiteral("0"), QStringLiteral("0")), -1);
+        QList<QTreeWidgetItem*> modules;
+        m_tree->getItemsByType(device, ChildDeviceNode, modules);
+        // Ordered at load already; put C last to see it move back.
+        QCOMPARE(namesOf(modules), (QStringList{"C", "A", "B", "D", "X"}));
+        const int first = device->indexOfChild(modules.first());
+        device->insertChild(device->indexOfChild(modules.last()), device->takeChild(first));
+        modules.clear();
+        m_tree->getItemsByType(device, ChildDeviceNode, modules);
+        QCOMPARE(namesOf(modules), (QStringList{"A", "B", "D", "C", "X"}));
+        m_tree->setCurrentItem(m_tree->getTreeNodeByName(device, ChildDeviceNode, QStringLiteral("D")));
+
+        QList<QTreeWidgetItem*> items;
+        m_tree->getDeviceConfigurationItems(device, items);
+        QList<QTreeWidgetItem*> listed;
+        for (QTreeWidgetItem* item : items) {
+            if (ZELProjectTreeViewer::nodeInfo(item).nodeType == ChildDeviceNode)
+                listed.append(item);
+        }
+        QCOMPARE(namesOf(listed), (QStringList{"C", "A", "B"}));
+        modules.clear();
+        m_tree->getItemsByType(device, ChildDeviceNode, modules);
+        QCOMPARE(namesOf(modules), (QStringList{"C", "A", "B", "D", "X"}));
+        QCOMPARE(device->indexOfChild(modules.first()), first);
+        QCOMPARE(ZELProjectTreeViewer::nodeInfo(m_tree->currentItem()).nodeName, QStringLiteral("D"));
+
+        QStringList errors;
+        ZELProjectTreeViewer::showCritical = [&](QWidget*, const QString& text) { errors.append(text); };
+        ZELProjectTreeViewer::showInformation = [&](QWidget*, const QString& title, const QString& text) {
+            errors.append(title + QLatin1Char(':') + text);
+        };
+        auto download = std::make_shared<CountingDownload>();
+        m_tree->setParameterDownload(download);
+        m_tree->downloadDeviceParameterSlots(QStringLiteral("PLC1"));
+        QCOMPARE(download->requests, 0);
+        QCOMPARE(errors.size(), 2);
+        QVERIFY2(errors.first().contains(QLatin1String("D")), qPrintable(errors.first()));
+        QCOMPARE(errors.last(), QStringLiteral("Error:Download failed"));
+    }
+
+    void couplerModulesOrderBySlotAndFollowTheSlavePages()
+    {
+        auto plc = plcInStore();
+        auto master = StoreFixture::description(QStringLiteral("EtherCAT_1"));
+        auto bus = StoreFixture::bus(QStringLiteral("EtherCAT"), QStringLiteral("Master"), master);
+        auto coupler = StoreFixture::description(QStringLiteral("Coupler"));
+        auto slotted = [](const QString& name, const QString& slot) {
+            auto m = StoreFixture::descriptionWith(name, QStringLiteral("ModuleConfigParameter"),
+                                                   {{QStringLiteral("SlotNum"), slot}});
+            m->device.info.name = QStringLiteral("IO-%1").arg(name);
+            return m;
+        };
+        coupler->childConfigurations = {slotted(QStringLiteral("M3"), QStringLiteral("3")),
+                                        slotted(QStringLiteral("M1"), QStringLiteral("1")),
+                                        slotted(QStringLiteral("M0"), QString())};
+        bus->addSlaveStation(coupler);
+        plc->netWorkConfigurations.push_back(bus);
+        show(QStringLiteral("PLC1"));
+        QTreeWidgetItem* busNode =
+            m_tree->getBusNode(QStringLiteral("PLC1"), QStringLiteral("EtherCAT"), QStringLiteral("Master"));
+        QVERIFY(busNode);
+        QTreeWidgetItem* slave = busNode->child(0);
+        QCOMPARE(childTexts(slave), (QStringList{"M0(IO-M0#)", "M1(IO-M1#1)", "M3(IO-M3#3)"}));
+
+        coupler->childConfigurations.push_back(slotted(QStringLiteral("M2"), QStringLiteral("2")));
+        m_tree->addCouplerModuleSlot(QStringLiteral("plc1"), QStringLiteral("COUPLER"), QStringLiteral("m2"));
+        QCOMPARE(childTexts(slave), (QStringList{"M0(IO-M0#)", "M1(IO-M1#1)", "M2(IO-M2#2)", "M3(IO-M3#3)"}));
+        m_tree->deleteCouplerModuleSlot(QStringLiteral("PLC1"), QStringLiteral("Coupler"), QStringLiteral("M1"));
+        QCOMPARE(childTexts(slave), (QStringList{"M0(IO-M0#)", "M2(IO-M2#2)", "M3(IO-M3#3)"}));
+        // Another slave name, or a bus without that slave: nothing.
+        m_tree->deleteCouplerModuleSlot(QStringLiteral("PLC1"), QStringLiteral("Other"), QStringLiteral("M2"));
+        QCOMPARE(slave->childCount(), 3);
+    }
+
+    // "<bus>_EXTEND_<slot>" names the bus of the communication board in
+    // that slot, in any letter case.
+    void jumpToASlaveOfACommunicationBoard()
+    {
+        auto plc = plcInStore();
+        for (const char* slot : {"3", "2"}) {
+            auto board = expansion(module(QStringLiteral("Board%1").arg(QLatin1String(slot)),
+                                          QString::fromLatin1(slot), QStringLiteral("1")));
+            auto bus = StoreFixture::bus(QStringLiteral("RS485"), QStringLiteral("Master"),
+                                         StoreFixture::description(QStringLiteral("RS485")));
+            bus->addSlaveStation(StoreFixture::description(QStringLiteral("S1")));
+            board->netWorkConfigurations.push_back(bus);
+            plc->addChildConfiguration(board);
+        }
+        QTreeWidgetItem* device = show(QStringLiteral("PLC1"));
+        OpenRecorder opened(m_tree.get());
+        m_tree->jumpNetWorkDeviceDescribeView(QStringLiteral("PLC1"), QStringLiteral("rs485_extend_2"),
+                                              QStringLiteral("s1"), false);
+        QCOMPARE(opened.count(), 1);
+        QTreeWidgetItem* current = m_tree->currentItem();
+        QCOMPARE(ZELProjectTreeViewer::nodeInfo(current).nodeType, int(ExpansionSlaveNode));
+        QCOMPARE(ZELProjectTreeViewer::nodeInfo(current->parent()->parent()).nodeName, QStringLiteral("Board2"));
+        // Slot 4 has no board, a master request opens the device.
+        m_tree->jumpNetWorkDeviceDescribeView(QStringLiteral("PLC1"), QStringLiteral("RS485_EXTEND_4"),
+                                              QStringLiteral("S1"), false);
+        QCOMPARE(opened.count(), 1);
+        m_tree->jumpNetWorkDeviceDescribeView(QStringLiteral("PLC1"), QString(), QString(), true);
+        QCOMPARE(m_tree->currentItem(), device);
+    }
+
+    void jumpToTheModuleHoldingAMappedVariable()
+    {
+        auto plc = plcInStore();
+        auto board = module(QStringLiteral("AB_12_1"), QStringLiteral("1"), QStringLiteral("0"));
+        auto parameter = std::make_shared<Parameter>();
+        parameter->name = QStringLiteral("Inputs");
+        parameter->attributes.channel = QStringLiteral("input");
+        ParameterIoValueElement start(QStringLiteral("I0"), QStringLiteral("I0"), QString());
+        start.extraText = QStringLiteral("Start");
+        start.ioAddress = QStringLiteral("%IX0.0");
+        parameter->ioValueElements = {start};
+        board->device.connectors.front()->hostParameterSet.addParameter(parameter);
+        plc->addChildConfiguration(expansion(board));
+        QTreeWidgetItem* device = show(QStringLiteral("PLC1"));
+        QTreeWidgetItem* moduleNode = m_tree->getTreeNodeByName(device, ChildDeviceNode, QStringLiteral("AB_12_1"));
+        QVERIFY(moduleNode);
+        QCOMPARE(childTexts(moduleNode), QStringList{"Start (%IX0.0)"});
+        OpenRecorder opened(m_tree.get());
+        m_tree->jumpToHardwareConfigurationSlots(QStringLiteral("PLC1"), QStringLiteral("ab_12_1"),
+                                                 QStringLiteral("START"), QStringLiteral("%ix0.0"));
+        QCOMPARE(opened.count(), 1);
+        QCOMPARE(m_tree->currentItem(), moduleNode);
+        m_tree->jumpToHardwareConfigurationSlots(QStringLiteral("PLC1"), QStringLiteral("AB_12_1"),
+                                                 QStringLiteral("Start"), QStringLiteral("%IX0.1"));
+        QCOMPARE(opened.count(), 1);
+    }
+
+    void netAndDeviceViewRequests()
+    {
+        build(QStringLiteral("PLC1"));
+        QList<int> kinds;
+        connect(m_tree.get(),
+                qOverload<SProjectTreeNodeInfo&, QTreeWidgetItem*>(&ZELProjectTreeViewer::projectTreeItemDoubleClicked),
+                this, [&](SProjectTreeNodeInfo& info, QTreeWidgetItem* item) {
+                    QVERIFY(!item);
+                    QVERIFY(info.nodeName.isEmpty());
+                    kinds.append(info.nodeType);
+                });
+        m_tree->showNetViewSlot();
+        m_tree->showDeviceViewSlot();
+        QCOMPARE(kinds, (QList<int>{NetworkConfigNode, DeviceConfigNode}));
+        QSignalSpy masters(m_tree.get(), &ZELProjectTreeViewer::deleteBusMasterSignals);
+        m_tree->resetExtendSlotNumToNetProViewerSlots(QStringLiteral("PLC1"));
+        QCOMPARE(masters.count(), 1);
+        QCOMPARE(masters.at(0).at(0).toString(), QStringLiteral("PLC1"));
+        QCOMPARE(masters.at(0).at(1).toString(), QString());
     }
 };
 
