@@ -621,12 +621,6 @@ public:
     void refreshPouTable(QTreeWidgetItem* taskItem);
     void refreshTaskEditors(QTreeWidgetItem* device);
 
-    // STAND-INS of the tree hardware share: the device's configuration
-    // pages show the high-speed ports interrupt tasks use and the EtherCAT
-    // page offers the tasks for its bus cycle (the page container has no
-    // such refresh yet).
-    void homeChangeSlots(const QString&) {}
-    void updateEtherCATBusCycleTaskOption(const QString&) {}
     // The device's global variable list folder shows only when it holds
     // lists or folders.
     void setGlobalVarListShowState(QTreeWidgetItem* deviceNode);
@@ -664,6 +658,27 @@ public:
     QTreeWidgetItem* initCouplerModuleNode(QTreeWidgetItem* slave, std::shared_ptr<HardwareConfiguration> module);
     // All coupler modules of a slave in slot order, following its pages.
     void initCouplerModuleNodes(QTreeWidgetItem* slave, std::shared_ptr<HardwareConfiguration> station);
+    // The EtherCAT master's pages and the device's axis pages offer the
+    // tasks for the bus cycle again (after a task changed).
+    void updateEtherCATBusCycleTaskOption(const QString& deviceName);
+
+    // ---- following the configuration views (zelprojecttreeviewer_networkchanges.cpp)
+    // The bus catalogue's master description of a protocol and type;
+    // installed by the main window, null until then (no protocol added).
+    static std::function<std::shared_ptr<HardwareConfiguration>(const QString& protocolName,
+                                                                const QString& protocolType)>
+        busMasterConfiguration;
+    // A module of the hardware catalogue by category and name; null asks
+    // the catalogue dock (tests install their own).
+    static std::function<std::shared_ptr<HardwareConfiguration>(const QString& deviceType,
+                                                                const QString& deviceName)>
+        catalogueModule;
+    // Whether one of the slaves can drive an axis.
+    static bool isHaveAxisForSlaveStation(const std::vector<std::shared_ptr<HardwareConfiguration>>& slaves);
+    // Rebinds the device's axes from the old drive name to the new one
+    // (both given) and refreshes every axis node and its drive list.
+    void updateAxisLinkDeviceInstName(const QString& deviceName, const QString& oldName, const QString& newName);
+    void updateAxisMappingPdoInfo(const QString& deviceName);
 
 public slots:
     void calcuIoAddressSlots(const QString& deviceName, QWidget* page = nullptr);
@@ -810,6 +825,20 @@ public slots:
     void showDeviceViewSlot();
     // SDO error positions of the compiler output are not shown.
     void showSdoError(const QString&, int, int, int) {}
+    // The local I/O pages show the high-speed ports the homing and the
+    // interrupt tasks use.
+    void homeChangeSlots(const QString& deviceName);
+
+    // ---- changes of the configuration views (zelprojecttreeviewer_networkchanges.cpp)
+    // A module picked in the hardware catalogue, for the current device.
+    void addDeviceViewSlots(QString deviceType, QString deviceName);
+    void deleteDeviceViewSlots(QString deviceName, QString childDeviceName);
+    // masterName "<bus>_EXTEND_<slot>" names a communication board's bus.
+    void deleteNetworkDeviceSlots(QString deviceName, QString masterName, QString slaveName);
+    void communicationBoardProtocolConfigChangeSlots(const QString& mainDeviceName, const QString& childDeviceName,
+                                                     const QString& protocolName, const QString& protocolType,
+                                                     bool select);
+    void updateAxisLinkDeviceInstNameSlot(const QString& deviceName);
 
 signals:
     void updateDeviceState();
@@ -878,6 +907,8 @@ signals:
     void deleteBusMasterSignals(const QString& deviceName, const QString& busType);
     // The variable management pages re-read the mapped I/O.
     void updateVarManageViewerSignal();
+    // The rack shows a module added from the catalogue.
+    void addDeviceViewSignals(QString deviceName, QString childName);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -1032,10 +1063,17 @@ private:
     QTreeWidgetItem* etherCATSlaveNode(const QString& deviceName, const QString& slaveName) const;
     void updateCouplerData(QTreeWidgetItem* slave);
     void openAndSelect(QTreeWidgetItem* item);
-    // The slave node of a main bus, or of "<bus>_EXTEND_<slot>"; the bus
-    // name goes to masterName.
-    QTreeWidgetItem* findSlaveNode(QTreeWidgetItem* device, const QString& busType, const QString& slaveName,
-                                   QString* masterName) const;
+    // The slave node of a main bus, or of "<bus>_EXTEND_<slot>".
+    QTreeWidgetItem* findSlaveNode(QTreeWidgetItem* device, const QString& busType, const QString& slaveName) const;
+    // "<bus>_EXTEND_<slot>" (any case) into bus and slot; false for a
+    // main bus name (bus = name).
+    static bool splitExtendedBusName(const QString& name, QString& bus, QString& slot);
+    // The slot of the communication board that carries the bus node.
+    QString boardSlotOf(QTreeWidgetItem* bus) const;
+    // ---- network changes (zelprojecttreeviewer_networkchanges.cpp)
+    void takeOutNode(QTreeWidgetItem* item);
+    // A direct child of the root by name, case ignored.
+    QTreeWidgetItem* projectDeviceNamed(const QString& deviceName) const;
     // The quick-setup wizard of each device; guarded, since a wizard goes
     // with its node.
     QMap<QString, QPointer<QWidget>> m_wizardDocks;

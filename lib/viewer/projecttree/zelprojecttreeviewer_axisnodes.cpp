@@ -55,6 +55,9 @@ QTreeWidgetItem* ZELProjectTreeViewer::initAxisNode(QTreeWidgetItem* parent, std
             &ZELProjectTreeViewer::refactorRelatedStringSlot);
     connect(pages, &DeviceConfigurationViewer::updateAxisNumToProjectViewSignal, this,
             &ZELProjectTreeViewer::updateAxisNumToProjectViewSlot);
+    connect(pages, &DeviceConfigurationViewer::homeChangeSignal, this, &ZELProjectTreeViewer::homeChangeSlots);
+    connect(pages, &DeviceConfigurationViewer::updateAxisLinkDeviceInstNameSignal, this,
+            &ZELProjectTreeViewer::updateAxisLinkDeviceInstNameSlot);
     setDataByTreeWidgetItem(item, AxisNode, axis->name + QLatin1Char(':') + axis->device.info.name, pages);
     return item;
 }

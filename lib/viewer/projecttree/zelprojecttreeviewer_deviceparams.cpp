@@ -163,6 +163,7 @@ void ZELProjectTreeViewer::calcuIoAddressSlots(const QString& deviceName, QWidge
     getDeviceConfigurationItems(device, items);
     calcuDeviceIoAddress(items, page);
     updateChildDeviceIoItem(deviceName);
+    updateAxisMappingPdoInfo(deviceName);
 }
 
 void ZELProjectTreeViewer::linkDevice(const QString& deviceName)

@@ -403,39 +403,42 @@ void ZELProjectTreeViewer::jumpDeviceConfigurationViewerSlots(const QString& mai
     openAndSelect(isMasterDevice ? device : getTreeNodeByName(device, ChildDeviceNode, childDeviceName));
 }
 
-QTreeWidgetItem* ZELProjectTreeViewer::findSlaveNode(QTreeWidgetItem* device, const QString& busType,
-                                                     const QString& slaveName, QString* masterName) const
+bool ZELProjectTreeViewer::splitExtendedBusName(const QString& name, QString& bus, QString& slot)
 {
-    const int at = busType.indexOf(QLatin1String("_EXTEND"), 0, Qt::CaseInsensitive);
-    if (at < 0) {
-        if (masterName)
-            *masterName = busType;
-        QList<QTreeWidgetItem*> buses;
-        getItemsByType(device, BusProtocolNode, buses);
-        for (QTreeWidgetItem* bus : buses) {
-            if (nodeInfo(bus).nodeName.compare(busType, Qt::CaseInsensitive) == 0)
-                return getTreeNodeByName(bus, BusSlaveNode, slaveName);
-        }
-        return nullptr;
-    }
-    // "<bus>_EXTEND_<slot>": the bus of the communication board in slot.
-    const QString bus = busType.left(at);
-    const QString slot = busType.mid(at + 8);
-    if (masterName)
-        *masterName = bus;
+    // bus may be name itself.
+    const int at = name.indexOf(QLatin1String("_EXTEND"), 0, Qt::CaseInsensitive);
+    slot = at < 0 ? QString() : name.mid(at + 8);
+    bus = at < 0 ? name : name.left(at);
+    return at >= 0;
+}
+
+QString ZELProjectTreeViewer::boardSlotOf(QTreeWidgetItem* bus) const
+{
+    const ProjectTreeNodeInfo board = nodeInfo(bus ? bus->parent() : nullptr);
+    const auto configuration = store()->getChildConfiguration(board.deviceName, board.nodeName);
+    return configuration ? store()->getIdentifierValue(configuration, QStringLiteral("BasicConfig"),
+                                                       QStringLiteral("BasicConfigParameter"),
+                                                       QStringLiteral("SlotNum"))
+                         : QString();
+}
+
+QTreeWidgetItem* ZELProjectTreeViewer::findSlaveNode(QTreeWidgetItem* device, const QString& busType,
+                                                     const QString& slaveName) const
+{
+    QString busName;
+    QString slot;
+    const bool extended = splitExtendedBusName(busType, busName, slot);
     QList<QTreeWidgetItem*> buses;
-    getItemsByType(device, ExpansionBusNode, buses);
-    for (QTreeWidgetItem* item : buses) {
-        if (nodeInfo(item).nodeName.compare(bus, Qt::CaseInsensitive) != 0 || !item->parent())
+    getItemsByType(device, extended ? ExpansionBusNode : BusProtocolNode, buses);
+    for (QTreeWidgetItem* bus : buses) {
+        if (nodeInfo(bus).nodeName.compare(busName, Qt::CaseInsensitive) != 0)
             continue;
-        const ProjectTreeNodeInfo board = nodeInfo(item->parent());
-        const auto configuration = store()->getChildConfiguration(board.deviceName, board.nodeName);
-        const QString boardSlot = configuration
-            ? store()->getIdentifierValue(configuration, QStringLiteral("BasicConfig"),
-                                          QStringLiteral("BasicConfigParameter"), QStringLiteral("SlotNum"))
-            : QString();
-        if (boardSlot == slot)
-            return getTreeNodeByName(item, ExpansionSlaveNode, slaveName);
+        // A main bus is found by its name; a communication board's by the
+        // board's slot as well.
+        if (!extended)
+            return getTreeNodeByName(bus, BusSlaveNode, slaveName);
+        if (boardSlotOf(bus) == slot)
+            return getTreeNodeByName(bus, ExpansionSlaveNode, slaveName);
     }
     return nullptr;
 }
@@ -446,7 +449,7 @@ void ZELProjectTreeViewer::jumpNetWorkDeviceDescribeView(QString deviceName, QSt
     QTreeWidgetItem* device = getDeviceNode(deviceName);
     if (!device)
         return;
-    openAndSelect(isMasterDevice ? device : findSlaveNode(device, busType, slaveName, nullptr));
+    openAndSelect(isMasterDevice ? device : findSlaveNode(device, busType, slaveName));
 }
 
 void ZELProjectTreeViewer::jumpToHardwareConfigurationSlots(const QString& deviceName, const QString& childDeviceName,
@@ -506,6 +509,26 @@ void ZELProjectTreeViewer::ecMasterChangeBusCycleTaskOptionSlot(const QString& d
     for (QTreeWidgetItem* axis : axes) {
         if (auto* pages = qobject_cast<DeviceConfigurationViewer*>(nodeInfo(axis).bindWidget))
             pages->initBusCycleTaskOption();
+    }
+}
+
+void ZELProjectTreeViewer::updateEtherCATBusCycleTaskOption(const QString& deviceName)
+{
+    QTreeWidgetItem* bus = getBusNode(deviceName, QStringLiteral("EtherCAT"), QStringLiteral("Master"));
+    if (!bus)
+        return;
+    if (auto* pages = qobject_cast<DeviceConfigurationViewer*>(nodeInfo(bus).bindWidget))
+        pages->initBusCycleTaskOption();
+    ecMasterChangeBusCycleTaskOptionSlot(deviceName);
+}
+
+void ZELProjectTreeViewer::homeChangeSlots(const QString& deviceName)
+{
+    QList<QTreeWidgetItem*> localIo;
+    getItemsByType(getDeviceNode(deviceName), LocalIoNode, localIo);
+    for (QTreeWidgetItem* item : localIo) {
+        if (auto* pages = qobject_cast<DeviceConfigurationViewer*>(nodeInfo(item).bindWidget))
+            pages->homeChangeToUpdateHsPortShow(deviceName);
     }
 }
 

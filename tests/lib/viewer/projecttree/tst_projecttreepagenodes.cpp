@@ -17,6 +17,7 @@
 #include "qsingleton.h"
 #include "zelprojecttreeviewer.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -36,6 +37,16 @@ signals:
     void openTensionTaperSig();
     void openTensionPreConfSig();
     void closeWizard(QString deviceName);
+};
+
+// The rack view's answer whether a module fits.
+class RackPage : public QWidget
+{
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    bool accept = true;
+    Q_INVOKABLE bool isCanAddDevice(QString, std::shared_ptr<ZELStudio::HardwareConfiguration>) { return accept; }
 };
 
 // A drive page with the drive-function part, shown in the tree or not.
@@ -150,7 +161,7 @@ private slots:
     {
         DevicePageFactories::reset();
         DevicePageFactories::treePage = [](QWidget* tree, const QString& device, int kind) -> QWidget* {
-            auto* page = new RequestPage(tree);
+            QWidget* page = kind == DeviceConfigNode ? static_cast<QWidget*>(new RackPage(tree)) : new RequestPage(tree);
             page->setObjectName(device + QLatin1Char('/') + QString::number(kind));
             return page;
         };
@@ -163,6 +174,8 @@ private slots:
         DevicePageFactories::reset();
         ZELProjectTreeViewer::showCritical = nullptr;
         ZELProjectTreeViewer::showInformation = nullptr;
+        ZELProjectTreeViewer::catalogueModule = nullptr;
+        ZELProjectTreeViewer::busMasterConfiguration = nullptr;
     }
 
     std::shared_ptr<Configuration> plcInStore()
@@ -546,6 +559,155 @@ private slots:
         QCOMPARE(masters.count(), 1);
         QCOMPARE(masters.at(0).at(0).toString(), QStringLiteral("PLC1"));
         QCOMPARE(masters.at(0).at(1).toString(), QString());
+    }
+    // ---- following the configuration views ----------------------------------------------------
+
+    void moduleFromTheCatalogueGetsTheFirstFreeNumber()
+    {
+        auto plc = plcInStore();
+        plc->addChildConfiguration(expansion(module(QStringLiteral("AB_12_1"), QStringLiteral("1"), QStringLiteral("0"))));
+        plc->addChildConfiguration(expansion(module(QStringLiteral("AB_12_3"), QStringLiteral("3"), QStringLiteral("0"))));
+        plc->netWorkConfigurations.push_back(StoreFixture::bus(QStringLiteral("RS485"), QStringLiteral("Master")));
+        QTreeWidgetItem* device = show(QStringLiteral("PLC1"));
+        auto picked = module(QStringLiteral("catalogue"), QStringLiteral("2"), QStringLiteral("0"));
+        ZELProjectTreeViewer::catalogueModule = [&](const QString& type, const QString& name) {
+            return type == QLatin1String("IO") && name == QLatin1String("AB-12") ? picked : nullptr;
+        };
+        auto* rack = qobject_cast<RackPage*>(pageOf(child(device, DeviceConfigNode)));
+        QVERIFY(rack);
+        QSignalSpy added(m_tree.get(), &ZELProjectTreeViewer::addDeviceViewSignals);
+
+        // Refused by the rack, or no current device: nothing.
+        rack->accept = false;
+        m_tree->setCurrentItem(device);
+        m_tree->addDeviceViewSlots(QStringLiteral("IO"), QStringLiteral("AB-12"));
+        rack->accept = true;
+        m_tree->setCurrentItem(m_tree->getProjectItem());
+        m_tree->addDeviceViewSlots(QStringLiteral("IO"), QStringLiteral("AB-12"));
+        QCOMPARE(added.count(), 0);
+
+        m_tree->setCurrentItem(child(device, DeviceConfigNode));
+        m_tree->addDeviceViewSlots(QStringLiteral("IO"), QStringLiteral("AB-12"));
+        QCOMPARE(added.count(), 1);
+        QCOMPARE(added.at(0).at(0).toString(), QStringLiteral("PLC1"));
+        QCOMPARE(added.at(0).at(1).toString(), QStringLiteral("AB_12_2"));
+        QVERIFY(TreeFixture::store()->getChildConfiguration(QStringLiteral("PLC1"), QStringLiteral("AB_12_2")));
+        QTreeWidgetItem* item = m_tree->currentItem();
+        QCOMPARE(ZELProjectTreeViewer::nodeInfo(item).nodeName, QStringLiteral("AB_12_2"));
+        // Above the buses, in slot order among the modules.
+        QVERIFY(device->indexOfChild(item) < device->indexOfChild(child(device, BusProtocolNode)));
+        QList<QTreeWidgetItem*> modules;
+        m_tree->getItemsByType(device, ChildDeviceNode, modules);
+        QCOMPARE(namesOf(modules), (QStringList{"AB_12_1", "AB_12_2", "AB_12_3"}));
+        QCOMPARE(picked->name, QStringLiteral("catalogue"));
+    }
+
+    void moduleDeletedInTheRack_data()
+    {
+        QTest::addColumn<QString>("outward");
+        QTest::addColumn<int>("busMasters");
+        QTest::newRow("communication board") << "1" << 1;
+        QTest::newRow("local module") << "0" << 0;
+    }
+
+    void moduleDeletedInTheRack()
+    {
+        QFETCH(QString, outward);
+        QFETCH(int, busMasters);
+        auto plc = plcInStore();
+        plc->addChildConfiguration(expansion(module(QStringLiteral("M1"), QStringLiteral("1"), outward)));
+        QTreeWidgetItem* device = show(QStringLiteral("PLC1"));
+        QTreeWidgetItem* node = m_tree->getTreeNodeByName(device, ChildDeviceNode, QStringLiteral("M1"));
+        QVERIFY(node);
+        QPointer<QWidget> pages = pageOf(node);
+        QSignalSpy masters(m_tree.get(), &ZELProjectTreeViewer::deleteBusMasterSignals);
+        m_tree->deleteDeviceViewSlots(QStringLiteral("plc1"), QStringLiteral("OTHER"));
+        QVERIFY(m_tree->getTreeNodeByName(device, ChildDeviceNode, QStringLiteral("M1")));
+        m_tree->deleteDeviceViewSlots(QStringLiteral("plc1"), QStringLiteral("m1"));
+        QVERIFY(!m_tree->getTreeNodeByName(device, ChildDeviceNode, QStringLiteral("M1")));
+        QVERIFY(!TreeFixture::store()->getChildConfiguration(QStringLiteral("PLC1"), QStringLiteral("M1")));
+        // The module's pages go with it.
+        QVERIFY(pages.isNull());
+        QCOMPARE(masters.count(), busMasters);
+        if (busMasters) {
+            QCOMPARE(masters.at(0).at(0).toString(), QStringLiteral("PLC1"));
+            QCOMPARE(masters.at(0).at(1).toString(), QString());
+        }
+    }
+
+    void slaveDeletedOnACommunicationBoardBus()
+    {
+        auto plc = plcInStore();
+        for (const char* slot : {"3", "2"}) {
+            auto board = expansion(module(QStringLiteral("Board%1").arg(QLatin1String(slot)),
+                                          QString::fromLatin1(slot), QStringLiteral("1")));
+            auto bus = StoreFixture::bus(QStringLiteral("RS485"), QStringLiteral("Master"),
+                                         StoreFixture::description(QStringLiteral("RS485")));
+            bus->addSlaveStation(StoreFixture::description(QStringLiteral("S1")));
+            board->netWorkConfigurations.push_back(bus);
+            plc->addChildConfiguration(board);
+        }
+        QTreeWidgetItem* device = show(QStringLiteral("PLC1"));
+        m_tree->deleteNetworkDeviceSlots(QStringLiteral("PLC1"), QStringLiteral("RS485_EXTEND_2"),
+                                         QStringLiteral("s1"));
+        QTreeWidgetItem* board2 = m_tree->getTreeNodeByName(device, ChildDeviceNode, QStringLiteral("Board2"));
+        QTreeWidgetItem* board3 = m_tree->getTreeNodeByName(device, ChildDeviceNode, QStringLiteral("Board3"));
+        QVERIFY(!m_tree->getTreeNodeByName(board2, ExpansionSlaveNode, QStringLiteral("S1")));
+        QVERIFY(m_tree->getTreeNodeByName(board3, ExpansionSlaveNode, QStringLiteral("S1")));
+        QVERIFY(!TreeFixture::store()->getNetWorkSlaveStation(QStringLiteral("PLC1"), QStringLiteral("Board2"),
+                                                               QStringLiteral("RS485"), QStringLiteral("S1")));
+        QVERIFY(TreeFixture::store()->getNetWorkSlaveStation(QStringLiteral("PLC1"), QStringLiteral("Board3"),
+                                                              QStringLiteral("RS485"), QStringLiteral("S1")));
+    }
+
+    void slaveDeletedOnAMainBus()
+    {
+        auto plc = plcInStore();
+        auto bus = StoreFixture::bus(QStringLiteral("EtherCAT"), QStringLiteral("Master"));
+        bus->addSlaveStation(StoreFixture::description(QStringLiteral("Drive")));
+        plc->netWorkConfigurations.push_back(bus);
+        show(QStringLiteral("PLC1"));
+        QTreeWidgetItem* busNode =
+            m_tree->getBusNode(QStringLiteral("PLC1"), QStringLiteral("EtherCAT"), QStringLiteral("Master"));
+        QCOMPARE(busNode->childCount(), 1);
+        m_tree->deleteNetworkDeviceSlots(QStringLiteral("PLC1"), QStringLiteral("ethercat"), QStringLiteral("DRIVE"));
+        QCOMPARE(busNode->childCount(), 0);
+        QVERIFY(!TreeFixture::store()->getNetWorkSlaveStation(QStringLiteral("PLC1"), QStringLiteral("EtherCAT"),
+                                                               QStringLiteral("Drive")));
+    }
+
+    void communicationBoardProtocols()
+    {
+        auto plc = plcInStore();
+        plc->addChildConfiguration(expansion(module(QStringLiteral("Board"), QStringLiteral("1"), QStringLiteral("1"))));
+        QTreeWidgetItem* device = show(QStringLiteral("PLC1"));
+        QTreeWidgetItem* board = m_tree->getTreeNodeByName(device, ChildDeviceNode, QStringLiteral("Board"));
+        ZELProjectTreeViewer::busMasterConfiguration = [](const QString& name, const QString& type) {
+            return StoreFixture::description(name + QLatin1Char('-') + type);
+        };
+        QSignalSpy addedMasters(m_tree.get(), &ZELProjectTreeViewer::addBusMasterSignals);
+        QSignalSpy deletedMasters(m_tree.get(), &ZELProjectTreeViewer::deleteBusMasterSignals);
+        const QString plcName = QStringLiteral("PLC1");
+        m_tree->communicationBoardProtocolConfigChangeSlots(plcName, QStringLiteral("Board"), QStringLiteral("RS485"),
+                                                            QStringLiteral("Master"), true);
+        m_tree->communicationBoardProtocolConfigChangeSlots(plcName, QStringLiteral("Board"), QStringLiteral("rs485"),
+                                                            QStringLiteral("master"), true);
+        m_tree->communicationBoardProtocolConfigChangeSlots(plcName, QStringLiteral("Board"), QStringLiteral("RS485"),
+                                                            QStringLiteral("Slave"), true);
+        QList<QTreeWidgetItem*> buses;
+        m_tree->getItemsByType(board, ExpansionBusNode, buses);
+        QCOMPARE(namesOf(buses), (QStringList{"RS485", "RS485_1"}));
+        QCOMPARE(addedMasters.count(), 1);
+        QCOMPARE(addedMasters.at(0).at(1).toString(), QStringLiteral("RS485"));
+
+        m_tree->communicationBoardProtocolConfigChangeSlots(plcName, QStringLiteral("Board"), QStringLiteral("RS485"),
+                                                            QStringLiteral("master"), false);
+        buses.clear();
+        m_tree->getItemsByType(board, ExpansionBusNode, buses);
+        QCOMPARE(namesOf(buses), QStringList{"RS485_1"});
+        QCOMPARE(deletedMasters.count(), 1);
+        QVERIFY(!TreeFixture::store()->getBusProtocol(plcName, QStringLiteral("Board"), QStringLiteral("RS485"),
+                                                      QStringLiteral("Master"), QString()));
     }
 };
 
