@@ -7642,6 +7642,114 @@ effect after restarting this application.</source>
         <source>The modules %1 and %2 use the same slot %3.</source>
         <translation>模块 %1 和 %2 使用了同一个槽位 %3。</translation>
     </message>
+    <message>
+        <source>Network Config</source>
+        <translation>网络配置</translation>
+    </message>
+    <message>
+        <source>Device Config</source>
+        <translation>设备配置</translation>
+    </message>
+    <message>
+        <source>Local IO</source>
+        <translation>本地IO</translation>
+    </message>
+    <message>
+        <source>Hardware configuration</source>
+        <translation>硬件配置</translation>
+    </message>
+    <message>
+        <source>Communication settings</source>
+        <translation>通讯设置</translation>
+    </message>
+    <message>
+        <source>Configuration Wizard</source>
+        <translation>配置向导</translation>
+    </message>
+    <message>
+        <source>Application setup</source>
+        <translation>应用设置</translation>
+    </message>
+    <message>
+        <source>Position pre configuration</source>
+        <translation>位置预配置</translation>
+    </message>
+    <message>
+        <source>Tension pre configuration</source>
+        <translation>张力预配置</translation>
+    </message>
+    <message>
+        <source>Tension taper configuration</source>
+        <translation>张力锥度配置</translation>
+    </message>
+    <message>
+        <source>Loop Control</source>
+        <translation>环路控制</translation>
+    </message>
+    <message>
+        <source>Speed Loop Control</source>
+        <translation>速度环控制</translation>
+    </message>
+    <message>
+        <source>Current Loop Control</source>
+        <translation>电流环控制</translation>
+    </message>
+    <message>
+        <source>Position Loop Control</source>
+        <translation>位置环控制</translation>
+    </message>
+    <message>
+        <source>Tension Loop Control</source>
+        <translation>张力环控制</translation>
+    </message>
+    <message>
+        <source>Installation wizard</source>
+        <translation>安装向导</translation>
+    </message>
+    <message>
+        <source>Mechanical characteristic analysis</source>
+        <translation>机械特性分析</translation>
+    </message>
+    <message>
+        <source>Velocity Loop</source>
+        <translation>速度环</translation>
+    </message>
+    <message>
+        <source>Postion Loop</source>
+        <translation>位置环</translation>
+    </message>
+    <message>
+        <source>JOG</source>
+        <translation>点动</translation>
+    </message>
+    <message>
+        <source>Online &amp; Diagnostics</source>
+        <translation>在线与诊断</translation>
+    </message>
+    <message>
+        <source>Fault List</source>
+        <translation>故障列表</translation>
+    </message>
+    <message>
+        <source>Diagnosis Buffer</source>
+        <translation>诊断缓存</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>内存</translation>
+    </message>
+    <message>
+        <source>CycleTime Plot</source>
+        <translation>周期时间曲线</translation>
+    </message>
+    <message>
+        <source>Task Run Cycle</source>
+        <translation>任务运行周期</translation>
+    </message>
+    <message>
+        <source>Visualization</source>
+        <translation>可视化</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::ZelStudioDockViewer</name>
