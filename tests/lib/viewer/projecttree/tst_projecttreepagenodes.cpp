@@ -99,13 +99,7 @@ std::shared_ptr<HardwareConfiguration> module(const QString& name, const QString
 {
     auto hardware = StoreFixture::descriptionWith(name, QStringLiteral("BasicConfigParameter"),
                                                   {{QStringLiteral("SlotNum"), slot}});
-    auto type = std::make_shared<StructExtendType>();
-    type->name = QStringLiteral("ModuleBaseInfoStruct");
-    auto item = std::make_shared<StructValueDesc>();
-    item->identifier = QStringLiteral("OutwardExpansionType");
-    item->defaultValue = kind;
-    type->addStructValue(item);
-    hardware->typeNode.addBaseExtendType(type);
+    StoreFixture::setModuleKind(hardware, kind);
     return hardware;
 }
 
@@ -114,6 +108,21 @@ std::shared_ptr<OutwardExpansionConfiguration> expansion(std::shared_ptr<Hardwar
     auto e = std::make_shared<OutwardExpansionConfiguration>();
     e->hardwareConfiguration = description;
     return e;
+}
+
+// Communication boards Board3 and Board2 in slots 3 and 2, each with an
+// RS485 master bus holding a slave S1.
+void addBoardsWithSlaves(const std::shared_ptr<Configuration>& plc)
+{
+        for (const char* slot : {"3", "2"}) {
+            auto board = expansion(module(QStringLiteral("Board%1").arg(QLatin1String(slot)),
+                                          QString::fromLatin1(slot), QStringLiteral("1")));
+            auto bus = StoreFixture::bus(QStringLiteral("RS485"), QStringLiteral("Master"),
+                                         StoreFixture::description(QStringLiteral("RS485")));
+            bus->addSlaveStation(StoreFixture::description(QStringLiteral("S1")));
+            board->netWorkConfigurations.push_back(bus);
+            plc->addChildConfiguration(board);
+        }
 }
 
 // Sends nothing; counts the requests.
@@ -487,16 +496,7 @@ private slots:
     // that slot, in any letter case.
     void jumpToASlaveOfACommunicationBoard()
     {
-        auto plc = plcInStore();
-        for (const char* slot : {"3", "2"}) {
-            auto board = expansion(module(QStringLiteral("Board%1").arg(QLatin1String(slot)),
-                                          QString::fromLatin1(slot), QStringLiteral("1")));
-            auto bus = StoreFixture::bus(QStringLiteral("RS485"), QStringLiteral("Master"),
-                                         StoreFixture::description(QStringLiteral("RS485")));
-            bus->addSlaveStation(StoreFixture::description(QStringLiteral("S1")));
-            board->netWorkConfigurations.push_back(bus);
-            plc->addChildConfiguration(board);
-        }
+        addBoardsWithSlaves(plcInStore());
         QTreeWidgetItem* device = show(QStringLiteral("PLC1"));
         OpenRecorder opened(m_tree.get());
         m_tree->jumpNetWorkDeviceDescribeView(QStringLiteral("PLC1"), QStringLiteral("rs485_extend_2"),
@@ -637,16 +637,7 @@ private slots:
 
     void slaveDeletedOnACommunicationBoardBus()
     {
-        auto plc = plcInStore();
-        for (const char* slot : {"3", "2"}) {
-            auto board = expansion(module(QStringLiteral("Board%1").arg(QLatin1String(slot)),
-                                          QString::fromLatin1(slot), QStringLiteral("1")));
-            auto bus = StoreFixture::bus(QStringLiteral("RS485"), QStringLiteral("Master"),
-                                         StoreFixture::description(QStringLiteral("RS485")));
-            bus->addSlaveStation(StoreFixture::description(QStringLiteral("S1")));
-            board->netWorkConfigurations.push_back(bus);
-            plc->addChildConfiguration(board);
-        }
+        addBoardsWithSlaves(plcInStore());
         QTreeWidgetItem* device = show(QStringLiteral("PLC1"));
         m_tree->deleteNetworkDeviceSlots(QStringLiteral("PLC1"), QStringLiteral("RS485_EXTEND_2"),
                                          QStringLiteral("s1"));
