@@ -700,6 +700,51 @@ private slots:
         QVERIFY(!TreeFixture::store()->getBusProtocol(plcName, QStringLiteral("Board"), QStringLiteral("RS485"),
                                                       QStringLiteral("Master"), QString()));
     }
+    // Removing a slave that can drive an axis refreshes the device's axis
+    // nodes; renaming a drive rebinds the axes before the refresh.
+    void axisNodesFollowTheDrivesOnTheBus()
+    {
+        m_project = TreeFixture::project(m_dir.path());
+        auto mc = TreeFixture::store()->getDevice(QStringLiteral("MC1"));
+        auto softMotion = connector(QStringLiteral("Common.SoftMotion.General"), QStringLiteral("true"));
+        mc->hardwareConfiguration->device.addConnector(softMotion);
+        auto axis = StoreFixture::descriptionWith(QStringLiteral("Axis_0"), QStringLiteral("AxisConfigParameter"),
+                                                  {{QStringLiteral("AxisNumber"), QStringLiteral("1")},
+                                                   {QStringLiteral("AxisLinkDevice"), QStringLiteral("Drive(SV)")}});
+        axis->device.info.name = QStringLiteral("M");
+        mc->axes = {axis};
+        auto bus = StoreFixture::bus(QStringLiteral("EtherCAT"), QStringLiteral("Master"));
+        auto io = StoreFixture::description(QStringLiteral("IO"));
+        auto drive = StoreFixture::description(QStringLiteral("Drive"));
+        auto axisPart = std::make_shared<Connector>();
+        axisPart->moduleType = QStringLiteral("51501");
+        axisPart->interfaceName = QStringLiteral("Common.Axis");
+        drive->device.addConnector(axisPart);
+        bus->addSlaveStation(io);
+        bus->addSlaveStation(drive);
+        mc->netWorkConfigurations.push_back(bus);
+        QTreeWidgetItem* device = show(QStringLiteral("MC1"));
+        QTreeWidgetItem* axisNode = m_tree->getTreeNodeByName(device, AxisNode, QStringLiteral("Axis_0"));
+        QVERIFY(axisNode);
+        QCOMPARE(axisNode->text(0), QStringLiteral("Axis_0(M_1: Drive(SV))"));
+        QVERIFY(ZELProjectTreeViewer::isHaveAxisForSlaveStation({io, drive}));
+        QVERIFY(!ZELProjectTreeViewer::isHaveAxisForSlaveStation({io}));
+
+        auto unbind = [&] {
+            TreeFixture::store()->modifyIdentifierValue(axis, QString(), QStringLiteral("AxisConfigParameter"),
+                                                        QStringLiteral("AxisLinkDevice"), QString());
+        };
+        unbind();
+        m_tree->deleteNetworkDeviceSlots(QStringLiteral("MC1"), QStringLiteral("EtherCAT"), QStringLiteral("IO"));
+        QCOMPARE(axisNode->text(0), QStringLiteral("Axis_0(M_1: Drive(SV))"));
+        m_tree->deleteNetworkDeviceSlots(QStringLiteral("MC1"), QStringLiteral("EtherCAT"), QStringLiteral("Drive"));
+        QCOMPARE(axisNode->text(0), QStringLiteral("Axis_0(M_1)"));
+
+        TreeFixture::store()->modifyIdentifierValue(axis, QString(), QStringLiteral("AxisConfigParameter"),
+                                                    QStringLiteral("AxisLinkDevice"), QStringLiteral("Drive(SV)"));
+        m_tree->updateAxisLinkDeviceInstName(QStringLiteral("MC1"), QStringLiteral("Drive"), QStringLiteral("Drive_2"));
+        QCOMPARE(axisNode->text(0), QStringLiteral("Axis_0(M_1: Drive_2(SV))"));
+    }
 };
 
 QTEST_MAIN(TestProjectTreePageNodes)
