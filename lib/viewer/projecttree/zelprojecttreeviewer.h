@@ -33,6 +33,7 @@ class QAction;
 class QMenu;
 class QUndoCommand;
 class QUndoStack;
+class QStandardItemModel;
 
 namespace ZELLibManage {
 class LibManagerViewer;
@@ -60,6 +61,11 @@ class PouInstance;
 class Task;
 class Variable;
 class ZELNetworkConfigurationTreeViewer;
+// Process data of EtherCAT slaves (zelprojecttreeviewer_pdonodes.cpp).
+class Connector;
+class Parameter;
+class ParameterSection;
+struct MappingVariable;
 
 // The per-device results of one code generation, keyed by device name.
 struct ProjectBuildMaps
@@ -680,6 +686,19 @@ public:
     void updateAxisLinkDeviceInstName(const QString& deviceName, const QString& oldName, const QString& newName);
     void updateAxisMappingPdoInfo(const QString& deviceName);
 
+    // ---- process data of an EtherCAT slave (zelprojecttreeviewer_pdonodes.cpp)
+    // One node per row of the PDO list whose PDO has a sync manager, each
+    // with one node per entry; returns the slave node.
+    QTreeWidgetItem* initPdoList(QTreeWidgetItem* slave, std::shared_ptr<HardwareConfiguration> station,
+                                 QStandardItemModel* pdoList);
+    // counter: the position of the PDO's first entry among the parameters
+    // of the slave's "Common.Ethercat" connector; moved past its entries.
+    QTreeWidgetItem* initPdoNode(QTreeWidgetItem* slave, QStandardItemModel* pdoList,
+                                 std::shared_ptr<Connector> connector, int row, int& counter);
+    QTreeWidgetItem* initSingleVariableNode(QTreeWidgetItem* pdo, int index, std::shared_ptr<ParameterSection> entry,
+                                            std::shared_ptr<MappingVariable> variable,
+                                            std::shared_ptr<Parameter> parameter);
+
 public slots:
     void calcuIoAddressSlots(const QString& deviceName, QWidget* page = nullptr);
     void updateChildDeviceIOSlots(const QString& deviceName, const QString& childDeviceName);
@@ -839,6 +858,8 @@ public slots:
                                                      const QString& protocolName, const QString& protocolType,
                                                      bool select);
     void updateAxisLinkDeviceInstNameSlot(const QString& deviceName);
+    // A PDO entry was linked to another variable in its editor.
+    void handleModifyParamMapping(QTreeWidgetItem* pItem, int index, std::shared_ptr<MappingVariable> mapVar);
 
 signals:
     void updateDeviceState();
@@ -909,6 +930,8 @@ signals:
     void updateVarManageViewerSignal();
     // The rack shows a module added from the catalogue.
     void addDeviceViewSignals(QString deviceName, QString childName);
+    // A PDO entry's link changed (its own PDO table is already updated).
+    void updateParamMapping(int index, std::shared_ptr<MappingVariable> variable);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

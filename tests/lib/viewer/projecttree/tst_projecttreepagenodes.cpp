@@ -14,11 +14,14 @@
 #include "extendtypes.h"
 #include "devicepagefactories.h"
 #include "hardwareconfiguration.h"
+#include "parameterset.h"
+#include "pdovariables_seam.h"
 #include "qsingleton.h"
 #include "zelprojecttreeviewer.h"
 
 #include <QPointer>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QtTest>
 
 using namespace ZELStudio;
@@ -133,6 +136,31 @@ struct CountingDownload : DeviceParameterDownload
     bool requestSetDeviceParameter(QWidget*, int, bool) override { return ++requests, true; }
     bool requestEndSetDeviceParameter(const QString&, bool) override { return ++requests, true; }
 };
+
+// A parameter of type local:<type> whose default holds the elements.
+std::shared_ptr<Parameter> typed(const QString& type, const QList<QPair<QString, QString>>& elements)
+{
+    auto parameter = std::make_shared<Parameter>();
+    parameter->type = QStringLiteral("local:") + type;
+    for (const auto& element : elements)
+        parameter->defaultValue.addElement(Element(element.first, element.second));
+    return parameter;
+}
+
+// A PDO with its sync manager and one entry per name.
+ParameterSection pdo(const QString& sm, const QStringList& entries)
+{
+    ParameterSection section;
+    section.addParameter(typed(QStringLiteral("PDO"), {{QStringLiteral("Sm"), sm}}));
+    for (const QString& name : entries) {
+        auto entry = std::make_shared<ParameterSection>();
+        entry->addParameter(typed(QStringLiteral("PDO_Information"),
+                                  {{QStringLiteral("Name"), name}, {QStringLiteral("DataType"), QStringLiteral("BOOL")}}));
+        entry->addParameter(typed(QStringLiteral("Entry"), {{QStringLiteral("Size"), QStringLiteral("1")}}));
+        section.addParameterSection(entry);
+    }
+    return section;
+}
 
 QStringList namesOf(const QList<QTreeWidgetItem*>& items)
 {
@@ -744,6 +772,61 @@ private slots:
                                                     QStringLiteral("AxisLinkDevice"), QStringLiteral("Drive(SV)"));
         m_tree->updateAxisLinkDeviceInstName(QStringLiteral("MC1"), QStringLiteral("Drive"), QStringLiteral("Drive_2"));
         QCOMPARE(axisNode->text(0), QStringLiteral("Axis_0(M_1: Drive_2(SV))"));
+    }
+    // ---- process data of an EtherCAT slave -------------------------------------------------
+
+    // A PDO without sync manager has no node and takes no connector
+    // parameter; a connector one parameter short leaves the last entry
+    // without address and link.
+    void pdoNodesOfAnEtherCATSlave()
+    {
+        auto station = StoreFixture::description(QStringLiteral("Drive"));
+        auto process = std::make_shared<Connector>();
+        process->connectorInterface = QStringLiteral("Common.Ethercat");
+        for (int i = 0; i < 3; ++i) {
+            auto parameter = std::make_shared<Parameter>();
+            parameter->ioAddress = QStringLiteral("%IX%1.0").arg(i);
+            parameter->attributes.channel = QStringLiteral("input");
+            parameter->mapping = i == 1 ? QString() : QStringLiteral("Var%1").arg(i);
+            process->hostParameterSet.addParameter(parameter);
+        }
+        station->device.addConnector(process);
+        QStandardItemModel list;
+        const QList<QPair<QString, ParameterSection>> pdos{
+            {QStringLiteral("0x1A00"), pdo(QStringLiteral("3"), {QStringLiteral("In0"), QStringLiteral("In1")})},
+            {QStringLiteral("0x1A01"), pdo(QStringLiteral("-1"), {QStringLiteral("Unused")})},
+            {QStringLiteral("0x1600"), pdo(QStringLiteral("2"), {QStringLiteral("Out0"), QStringLiteral("Out1")})}};
+        for (const auto& entry : pdos) {
+            auto* first = new QStandardItem;
+            first->setData(QVariant::fromValue(entry.second), 256);
+            list.appendRow({first, new QStandardItem, new QStandardItem(entry.first)});
+        }
+        auto* slave = new QTreeWidgetItem(m_tree.get());
+        m_tree->setDataByTreeWidgetItem(slave, BusSlaveNode, QStringLiteral("Drive"), nullptr);
+        QCOMPARE(m_tree->initPdoList(slave, station, &list), slave);
+        QCOMPARE(childTexts(slave), (QStringList{"0x1A00", "0x1600"}));
+        QCOMPARE(childTexts(slave->child(0)), (QStringList{"In0(Var0)", "In1"}));
+        QCOMPARE(childTexts(slave->child(1)), (QStringList{"Out0(Var2)", "Out1"}));
+        QVERIFY(slave->child(0)->isExpanded());
+        auto* table = qobject_cast<PdoVariablesViewer*>(pageOf(slave->child(1)));
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(table->item(0, 3)->text(), QStringLiteral("%IX2.0"));
+        QCOMPARE(table->item(1, 3)->text(), QString());
+        QCOMPARE(table->item(1, 0)->text(), QStringLiteral("Out1"));
+
+        // Linking an entry in its editor updates its node and its row.
+        auto* editor = qobject_cast<SingleVariableEditor*>(pageOf(slave->child(1)->child(0)));
+        QVERIFY(editor);
+        QCOMPARE(editor->variable()->dataType, QStringLiteral("BOOL"));
+        QCOMPARE(editor->variable()->size, QStringLiteral("1"));
+        editor->linkVariable(QStringLiteral("Motor"));
+        QCOMPARE(slave->child(1)->child(0)->text(0), QStringLiteral("Out0(Motor)"));
+        QCOMPARE(table->item(0, 6)->text(), QStringLiteral("Motor"));
+        // Row 0 of the other PDO stays as it was.
+        auto* other = qobject_cast<PdoVariablesViewer*>(pageOf(slave->child(0)));
+        QCOMPARE(other->item(0, 0)->text(), QStringLiteral("In0"));
+        QCOMPARE(other->item(0, 6)->text(), QStringLiteral("Var0"));
     }
 };
 
