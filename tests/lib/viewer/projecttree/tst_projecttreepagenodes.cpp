@@ -828,6 +828,39 @@ private slots:
         QCOMPARE(other->item(0, 0)->text(), QStringLiteral("In0"));
         QCOMPARE(other->item(0, 6)->text(), QStringLiteral("Var0"));
     }
+    // "Hardware variables" shows while a variable is mapped to I/O.
+    void hardwareVariablesFollowTheMappedIo()
+    {
+        auto plc = plcInStore();
+        auto board = module(QStringLiteral("AB_12_1"), QStringLiteral("1"), QStringLiteral("0"));
+        auto parameter = std::make_shared<Parameter>();
+        parameter->name = QStringLiteral("Inputs");
+        parameter->attributes.channel = QStringLiteral("input");
+        ParameterIoValueElement start(QStringLiteral("I0"), QStringLiteral("I0"), QString());
+        start.ioAddress = QStringLiteral("%IX0.0");
+        parameter->ioValueElements = {start};
+        board->device.connectors.front()->hostParameterSet.addParameter(parameter);
+        plc->addChildConfiguration(expansion(board));
+        QTreeWidgetItem* device = show(QStringLiteral("PLC1"));
+        QTreeWidgetItem* variables = child(m_tree->getVarManageNode(device), HardwareVarNode);
+        QVERIFY(variables);
+        QVERIFY(variables->isHidden());
+        QSignalSpy refreshed(m_tree.get(), &ZELProjectTreeViewer::updateVarManageViewerSignal);
+
+        parameter->ioValueElements.front().extraText = QStringLiteral("Start");
+        m_tree->updateChildDeviceIOSlots(QStringLiteral("PLC1"), QStringLiteral("AB_12_1"));
+        QVERIFY(!variables->isHidden());
+        QCOMPARE(childTexts(m_tree->getTreeNodeByName(device, ChildDeviceNode, QStringLiteral("AB_12_1"))),
+                 QStringList{"Start (%IX0.0)"});
+        QCOMPARE(refreshed.count(), 1);
+
+        parameter->ioValueElements.front().extraText.clear();
+        m_tree->updateChildDeviceIoItem(QStringLiteral("plc1"));
+        QVERIFY(variables->isHidden());
+        // A module the device does not have still refreshes the views.
+        m_tree->updateChildDeviceIOSlots(QStringLiteral("PLC1"), QStringLiteral("None"));
+        QCOMPARE(refreshed.count(), 2);
+    }
 };
 
 QTEST_MAIN(TestProjectTreePageNodes)
