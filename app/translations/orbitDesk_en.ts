@@ -6525,6 +6525,37 @@ from online device</translation>
     </message>
 </context>
 <context>
+    <name>ZELStudio::PdoVariablesViewer</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Data type</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::PhaseLossPageView</name>
     <message>
         <source>Drive response if phase loss is detected</source>
@@ -8899,6 +8930,114 @@ effect after restarting this application.</translation>
     <message>
         <source>Initialize</source>
         <translation>Initialize</translation>
+    </message>
+    <message>
+        <source>Network Config</source>
+        <translation>Network Config</translation>
+    </message>
+    <message>
+        <source>Device Config</source>
+        <translation>Device Config</translation>
+    </message>
+    <message>
+        <source>Local IO</source>
+        <translation>Local IO</translation>
+    </message>
+    <message>
+        <source>Hardware configuration</source>
+        <translation>Hardware configuration</translation>
+    </message>
+    <message>
+        <source>Communication settings</source>
+        <translation>Communication settings</translation>
+    </message>
+    <message>
+        <source>Configuration Wizard</source>
+        <translation>Configuration Wizard</translation>
+    </message>
+    <message>
+        <source>Application setup</source>
+        <translation>Application setup</translation>
+    </message>
+    <message>
+        <source>Position pre configuration</source>
+        <translation>Position pre configuration</translation>
+    </message>
+    <message>
+        <source>Tension pre configuration</source>
+        <translation>Tension pre configuration</translation>
+    </message>
+    <message>
+        <source>Tension taper configuration</source>
+        <translation>Tension taper configuration</translation>
+    </message>
+    <message>
+        <source>Loop Control</source>
+        <translation>Loop Control</translation>
+    </message>
+    <message>
+        <source>Speed Loop Control</source>
+        <translation>Speed Loop Control</translation>
+    </message>
+    <message>
+        <source>Current Loop Control</source>
+        <translation>Current Loop Control</translation>
+    </message>
+    <message>
+        <source>Position Loop Control</source>
+        <translation>Position Loop Control</translation>
+    </message>
+    <message>
+        <source>Tension Loop Control</source>
+        <translation>Tension Loop Control</translation>
+    </message>
+    <message>
+        <source>Installation wizard</source>
+        <translation>Installation wizard</translation>
+    </message>
+    <message>
+        <source>Mechanical characteristic analysis</source>
+        <translation>Mechanical characteristic analysis</translation>
+    </message>
+    <message>
+        <source>Velocity Loop</source>
+        <translation>Velocity Loop</translation>
+    </message>
+    <message>
+        <source>Postion Loop</source>
+        <translation>Postion Loop</translation>
+    </message>
+    <message>
+        <source>JOG</source>
+        <translation>JOG</translation>
+    </message>
+    <message>
+        <source>Online &amp; Diagnostics</source>
+        <translation>Online &amp; Diagnostics</translation>
+    </message>
+    <message>
+        <source>Fault List</source>
+        <translation>Fault List</translation>
+    </message>
+    <message>
+        <source>Diagnosis Buffer</source>
+        <translation>Diagnosis Buffer</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Memory</translation>
+    </message>
+    <message>
+        <source>CycleTime Plot</source>
+        <translation>CycleTime Plot</translation>
+    </message>
+    <message>
+        <source>Task Run Cycle</source>
+        <translation>Task Run Cycle</translation>
+    </message>
+    <message>
+        <source>Visualization</source>
+        <translation>Visualization</translation>
     </message>
 </context>
 <context>

@@ -6525,6 +6525,37 @@ from online device</source>
     </message>
 </context>
 <context>
+    <name>ZELStudio::PdoVariablesViewer</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>数据类型</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>注释</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>变量</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::PhaseLossPageView</name>
     <message>
         <source>Drive response if phase loss is detected</source>
@@ -8901,6 +8932,114 @@ effect after restarting this application.</source>
     <message>
         <source>Initialize</source>
         <translation>初始化</translation>
+    </message>
+    <message>
+        <source>Network Config</source>
+        <translation>网络配置</translation>
+    </message>
+    <message>
+        <source>Device Config</source>
+        <translation>设备配置</translation>
+    </message>
+    <message>
+        <source>Local IO</source>
+        <translation>本地IO</translation>
+    </message>
+    <message>
+        <source>Hardware configuration</source>
+        <translation>硬件配置</translation>
+    </message>
+    <message>
+        <source>Communication settings</source>
+        <translation>通讯设置</translation>
+    </message>
+    <message>
+        <source>Configuration Wizard</source>
+        <translation>配置向导</translation>
+    </message>
+    <message>
+        <source>Application setup</source>
+        <translation>应用设置</translation>
+    </message>
+    <message>
+        <source>Position pre configuration</source>
+        <translation>位置预配置</translation>
+    </message>
+    <message>
+        <source>Tension pre configuration</source>
+        <translation>张力预配置</translation>
+    </message>
+    <message>
+        <source>Tension taper configuration</source>
+        <translation>张力锥度配置</translation>
+    </message>
+    <message>
+        <source>Loop Control</source>
+        <translation>环路控制</translation>
+    </message>
+    <message>
+        <source>Speed Loop Control</source>
+        <translation>速度环控制</translation>
+    </message>
+    <message>
+        <source>Current Loop Control</source>
+        <translation>电流环控制</translation>
+    </message>
+    <message>
+        <source>Position Loop Control</source>
+        <translation>位置环控制</translation>
+    </message>
+    <message>
+        <source>Tension Loop Control</source>
+        <translation>张力环控制</translation>
+    </message>
+    <message>
+        <source>Installation wizard</source>
+        <translation>安装向导</translation>
+    </message>
+    <message>
+        <source>Mechanical characteristic analysis</source>
+        <translation>机械特性分析</translation>
+    </message>
+    <message>
+        <source>Velocity Loop</source>
+        <translation>速度环</translation>
+    </message>
+    <message>
+        <source>Postion Loop</source>
+        <translation>位置环</translation>
+    </message>
+    <message>
+        <source>JOG</source>
+        <translation>点动</translation>
+    </message>
+    <message>
+        <source>Online &amp; Diagnostics</source>
+        <translation>在线与诊断</translation>
+    </message>
+    <message>
+        <source>Fault List</source>
+        <translation>故障列表</translation>
+    </message>
+    <message>
+        <source>Diagnosis Buffer</source>
+        <translation>诊断缓存</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>内存</translation>
+    </message>
+    <message>
+        <source>CycleTime Plot</source>
+        <translation>周期时间曲线</translation>
+    </message>
+    <message>
+        <source>Task Run Cycle</source>
+        <translation>任务运行周期</translation>
+    </message>
+    <message>
+        <source>Visualization</source>
+        <translation>可视化</translation>
     </message>
 </context>
 <context>

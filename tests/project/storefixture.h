@@ -4,6 +4,7 @@
 // devices by name, descriptions with parameters, no files.
 
 #include "configuration.h"
+#include "extendtypes.h"
 #include "plcopenproject.h"
 #include "qsingleton.h"
 #include "store/zelparsermanager.h"
@@ -56,6 +57,19 @@ inline std::shared_ptr<HardwareConfiguration> descriptionWith(const QString& nam
     connector->hostParameterSet.addParameter(parameter);
     hardware->device.addConnector(connector);
     return hardware;
+}
+
+// Gives a module description the "OutwardExpansionType" of its base
+// information structure ("1" outward expansion, else local).
+inline void setModuleKind(const std::shared_ptr<HardwareConfiguration>& hardware, const QString& kind)
+{
+    auto type = std::make_shared<StructExtendType>();
+    type->name = QStringLiteral("ModuleBaseInfoStruct");
+    auto item = std::make_shared<StructValueDesc>();
+    item->identifier = QStringLiteral("OutwardExpansionType");
+    item->defaultValue = kind;
+    type->addStructValue(item);
+    hardware->typeNode.addBaseExtendType(type);
 }
 
 inline std::shared_ptr<NetWorkConfiguration> bus(const QString& protocol, const QString& role,

@@ -317,13 +317,7 @@ private slots:
         QFETCH(QStringList, expected);
         auto withKind = [](const QString& name, const QString& kind) {
             auto hardware = description(name);
-            auto type = std::make_shared<StructExtendType>();
-            type->name = QStringLiteral("ModuleBaseInfoStruct");
-            auto item = std::make_shared<StructValueDesc>();
-            item->identifier = QStringLiteral("OutwardExpansionType");
-            item->defaultValue = kind;
-            type->addStructValue(item);
-            hardware->typeNode.addBaseExtendType(type);
+            setModuleKind(hardware, kind);
             return hardware;
         };
         store()->addChildConfiguration("PLC1", withKind("Local", "0"));

@@ -93,6 +93,8 @@ ZELProjectTreeViewer::ZELProjectTreeViewer(QWidget* parent)
     connect(this, &QTreeWidget::itemDoubleClicked, this, &ZELProjectTreeViewer::treeItemDoubleClicked);
     connect(this, &QWidget::customContextMenuRequested, this, &ZELProjectTreeViewer::showTreeRightMenu);
     connect(this, &ZELProjectTreeViewer::gotoMapSectionVarViewer, this, &ZELProjectTreeViewer::showVarManageErrLine);
+    connect(QSingleton<GlobalSignalManager>::getInstance(), &GlobalSignalManager::jumpToPageSignal, this,
+            &ZELProjectTreeViewer::jumpToPageSlot);
 }
 
 ZELProjectTreeViewer::~ZELProjectTreeViewer()
@@ -590,6 +592,11 @@ void ZELProjectTreeViewer::removeSubtree(QTreeWidgetItem* item, bool announce)
     while (item->childCount() > 0)
         removeSubtree(item->child(0), announce);
     ProjectTreeNodeInfo info = nodeInfo(item);
+    forgetPageNode(item);
+    // The communication settings show the device node's own pages, which
+    // go with the device node.
+    if (info.nodeType == CommunicationSettingsNode)
+        info.bindWidget = nullptr;
     if (info.bindWidget) {
         if (announce)
             emit projectTreeItemDelete(info);

@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QMap>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
 #include <QTreeWidget>
@@ -32,6 +33,7 @@ class QAction;
 class QMenu;
 class QUndoCommand;
 class QUndoStack;
+class QStandardItemModel;
 
 namespace ZELLibManage {
 class LibManagerViewer;
@@ -61,6 +63,11 @@ class Variable;
 class ZELNetworkConfigurationTreeViewer;
 class CamDataStructure;
 class SymbolConfigStructure;
+// Process data of EtherCAT slaves (zelprojecttreeviewer_pdonodes.cpp).
+class Connector;
+class Parameter;
+class ParameterSection;
+struct MappingVariable;
 
 // The per-device results of one code generation, keyed by device name.
 struct ProjectBuildMaps
@@ -352,7 +359,7 @@ public:
     // The device, its local I/O, its modules, its buses, their slaves, the
     // buses of its boards, their slaves and its axes: the order of I/O
     // addresses, the digest and the download.
-    void getDeviceConfigurationItems(QTreeWidgetItem* device, QList<QTreeWidgetItem*>& out) const;
+    void getDeviceConfigurationItems(QTreeWidgetItem* device, QList<QTreeWidgetItem*>& out);
     QByteArray calcDeviceParameterMD5(const QList<QTreeWidgetItem*>& items);
     // Empty when the device has no node.
     QByteArray calcDeviceParameterMD5(const QString& deviceName);
@@ -489,9 +496,6 @@ public:
     void compileOPCUA(bool allDevices);
     bool generateOPCUAXmlFile(const QString& deviceName);
 
-    // STAND-IN of the hardware configuration share: a mapping view's jump
-    // to a module's page.
-    void jumpToHardwareConfigurationSlots(const QString&, const QString&, const QString&, const QString&) {}
     void updateTaskInstanceName() {}
     void checkConfigurationIOAddress(const QString&) {}
     void checkMCDeviceEtherCATConfig(const QString&) {}
@@ -625,12 +629,6 @@ public:
     void refreshPouTable(QTreeWidgetItem* taskItem);
     void refreshTaskEditors(QTreeWidgetItem* device);
 
-    // STAND-INS of the tree hardware share: the device's configuration
-    // pages show the high-speed ports interrupt tasks use and the EtherCAT
-    // page offers the tasks for its bus cycle (the page container has no
-    // such refresh yet).
-    void homeChangeSlots(const QString&) {}
-    void updateEtherCATBusCycleTaskOption(const QString&) {}
     // The device's global variable list folder shows only when it holds
     // lists or folders.
     void setGlobalVarListShowState(QTreeWidgetItem* deviceNode);
@@ -679,6 +677,68 @@ public:
         bool updateCam = false;
     };
     static std::function<bool(QWidget* parent, CamPropertyRequest& request)> camPropertyDialog;
+    // ---- commissioning, diagnostics and application page nodes
+    // (zelprojecttreeviewer_pagenodes.cpp, pages from DevicePageFactories)
+    // A converter's application setup with its three pages; the loop
+    // control builder makes it right before its own node.
+    void initApplicationSetup(QTreeWidgetItem* device);
+    // The loop page requests reach these nodes (null once deleted).
+    QTreeWidgetItem* prePositionItem() const { return m_prePositionItem; }
+    QTreeWidgetItem* tensionPreConfItem() const { return m_tensionPreConfItem; }
+    QTreeWidgetItem* tensionTaperItem() const { return m_tensionTaperItem; }
+
+    // ---- network, rack, local I/O and coupler nodes
+    // (zelprojecttreeviewer_networknodes.cpp)
+    // One "Local IO" node per switched-on high-speed I/O connector.
+    void initDeviceInternalConnectorNode(QTreeWidgetItem* parent, std::shared_ptr<Configuration> configuration);
+    void initHighSpeedIONode(QTreeWidgetItem* parent, std::shared_ptr<Configuration> configuration);
+    // Local modules by slot, then outward expansion modules by slot, moved
+    // into that order in the tree and appended to out; a module the store
+    // does not know, and the second module of a slot, are left out.
+    void sortChildDeviceItems(QTreeWidgetItem* device, const QList<QTreeWidgetItem*>& modules,
+                              QList<QTreeWidgetItem*>& out);
+    // The nodes of kind below parent by an integer identifier of their
+    // configurations (first node per value kept).
+    void sortTreeNode(QTreeWidgetItem* parent, std::vector<std::shared_ptr<HardwareConfiguration>> configurations,
+                      int kind, const QString& parameterName, const QString& identifier);
+    // "<module>(<model>#<slot>)" under an EtherCAT coupler slave.
+    QTreeWidgetItem* initCouplerModuleNode(QTreeWidgetItem* slave, std::shared_ptr<HardwareConfiguration> module);
+    // All coupler modules of a slave in slot order, following its pages.
+    void initCouplerModuleNodes(QTreeWidgetItem* slave, std::shared_ptr<HardwareConfiguration> station);
+    // The EtherCAT master's pages and the device's axis pages offer the
+    // tasks for the bus cycle again (after a task changed).
+    void updateEtherCATBusCycleTaskOption(const QString& deviceName);
+
+    // ---- following the configuration views (zelprojecttreeviewer_networkchanges.cpp)
+    // The bus catalogue's master description of a protocol and type;
+    // installed by the main window, null until then (no protocol added).
+    static std::function<std::shared_ptr<HardwareConfiguration>(const QString& protocolName,
+                                                                const QString& protocolType)>
+        busMasterConfiguration;
+    // A module of the hardware catalogue by category and name; null asks
+    // the catalogue dock (tests install their own).
+    static std::function<std::shared_ptr<HardwareConfiguration>(const QString& deviceType,
+                                                                const QString& deviceName)>
+        catalogueModule;
+    // Whether one of the slaves can drive an axis.
+    static bool isHaveAxisForSlaveStation(const std::vector<std::shared_ptr<HardwareConfiguration>>& slaves);
+    // Rebinds the device's axes from the old drive name to the new one
+    // (both given) and refreshes every axis node and its drive list.
+    void updateAxisLinkDeviceInstName(const QString& deviceName, const QString& oldName, const QString& newName);
+    void updateAxisMappingPdoInfo(const QString& deviceName);
+
+    // ---- process data of an EtherCAT slave (zelprojecttreeviewer_pdonodes.cpp)
+    // One node per row of the PDO list whose PDO has a sync manager, each
+    // with one node per entry; returns the slave node.
+    QTreeWidgetItem* initPdoList(QTreeWidgetItem* slave, std::shared_ptr<HardwareConfiguration> station,
+                                 QStandardItemModel* pdoList);
+    // counter: the position of the PDO's first entry among the parameters
+    // of the slave's "Common.Ethercat" connector; moved past its entries.
+    QTreeWidgetItem* initPdoNode(QTreeWidgetItem* slave, QStandardItemModel* pdoList,
+                                 std::shared_ptr<Connector> connector, int row, int& counter);
+    QTreeWidgetItem* initSingleVariableNode(QTreeWidgetItem* pdo, int index, std::shared_ptr<ParameterSection> entry,
+                                            std::shared_ptr<MappingVariable> variable,
+                                            std::shared_ptr<Parameter> parameter);
 
 public slots:
     void calcuIoAddressSlots(const QString& deviceName, QWidget* page = nullptr);
@@ -815,6 +875,50 @@ public slots:
     void deleteCamForm();
     void setCamProperty();
     void addSymbolConfiguration();
+    // ---- opening page nodes on request (zelprojecttreeviewer_pagenodes.cpp)
+    void onCloseWizard(QString deviceName);
+    void onOpenPrePositionItem();
+    void onOpenTensionTaperItem();
+    void onOpenTensionPreConfSig();
+    // The first node of kind pageType under the device, opened.
+    void jumpToPageSlot(const QString& deviceName, int pageType);
+
+    // ---- network and rack requests (zelprojecttreeviewer_networknodes.cpp)
+    void updateChildDeviceIoItem(const QString& deviceName);
+    // "Hardware variables" shows only while a variable is mapped to I/O.
+    void setHardwareNodeShowState(QTreeWidgetItem* device);
+    void addCouplerModuleSlot(const QString& deviceName, const QString& slaveName, const QString& moduleName);
+    void deleteCouplerModuleSlot(const QString& deviceName, const QString& slaveName, const QString& moduleName);
+    void ecMasterChangeBusCycleTaskOptionSlot(const QString& deviceName);
+    // busType "<bus>_EXTEND_<slot>" names the bus of a communication board.
+    void jumpNetWorkDeviceDescribeView(QString deviceName, QString busType, QString slaveName, bool isMasterDevice);
+    void jumpDeviceConfigurationViewerSlots(const QString& mainDeviceName, const QString& childDeviceName,
+                                            bool isMasterDevice);
+    void jumpToHardwareConfigurationSlots(const QString& deviceName, const QString& childDeviceName,
+                                          const QString& varName, const QString& varAddress);
+    void updateDeviceConnInfoSlots(const QString& deviceName);
+    void updateMacInfoSlots(const QString& deviceName);
+    void resetExtendSlotNumToNetProViewerSlots(const QString& deviceName);
+    void showNetViewSlot();
+    void showDeviceViewSlot();
+    // SDO error positions of the compiler output are not shown.
+    void showSdoError(const QString&, int, int, int) {}
+    // The local I/O pages show the high-speed ports the homing and the
+    // interrupt tasks use.
+    void homeChangeSlots(const QString& deviceName);
+
+    // ---- changes of the configuration views (zelprojecttreeviewer_networkchanges.cpp)
+    // A module picked in the hardware catalogue, for the current device.
+    void addDeviceViewSlots(QString deviceType, QString deviceName);
+    void deleteDeviceViewSlots(QString deviceName, QString childDeviceName);
+    // masterName "<bus>_EXTEND_<slot>" names a communication board's bus.
+    void deleteNetworkDeviceSlots(QString deviceName, QString masterName, QString slaveName);
+    void communicationBoardProtocolConfigChangeSlots(const QString& mainDeviceName, const QString& childDeviceName,
+                                                     const QString& protocolName, const QString& protocolType,
+                                                     bool select);
+    void updateAxisLinkDeviceInstNameSlot(const QString& deviceName);
+    // A PDO entry was linked to another variable in its editor.
+    void handleModifyParamMapping(QTreeWidgetItem* pItem, int index, std::shared_ptr<MappingVariable> mapVar);
 
 signals:
     void updateDeviceState();
@@ -872,6 +976,21 @@ signals:
     void resetInputCaptureOptionsToTaskSignals();
     void renameIECCodeItem(QString& oldName, QString& newName);
     void renameDeviceTreeItem(QString oldName, QString newName);
+
+    // ---- page nodes (zelprojecttreeviewer_pagenodes.cpp)
+    // The main window closes the dock of this quick-setup wizard.
+    void closeWizardDock(QWidget* wizard);
+    // ---- network nodes (zelprojecttreeviewer_networknodes.cpp)
+    // The network view adds or drops the bus master (empty type: all of
+    // the communication boards').
+    void addBusMasterSignals(const QString& deviceName, const QString& busType);
+    void deleteBusMasterSignals(const QString& deviceName, const QString& busType);
+    // The variable management pages re-read the mapped I/O.
+    void updateVarManageViewerSignal();
+    // The rack shows a module added from the catalogue.
+    void addDeviceViewSignals(QString deviceName, QString childName);
+    // A PDO entry's link changed (its own PDO table is already updated).
+    void updateParamMapping(int index, std::shared_ptr<MappingVariable> variable);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -1024,6 +1143,49 @@ private:
     QString m_loadPrefix;
     std::shared_ptr<HardwareConfiguration> m_copiedAxis;
     std::shared_ptr<CamDataStructure> m_copiedCam;
+
+    // ---- page nodes (zelprojecttreeviewer_pagenodes.cpp)
+    void connectPageByName(QObject* sender, const char* signal, QObject* receiver, const char* method);
+    QString pageDeviceName(QTreeWidgetItem* parent) const;
+    QTreeWidgetItem* addPageNode(QTreeWidgetItem* parent, int kind, const QString& text, const QString& recordName,
+                                 const char* icon, QWidget* page);
+    QTreeWidgetItem* addTreePageNode(QTreeWidgetItem* parent, int kind, const QString& text, const char* icon);
+    QWidget* initDriveFunctionPageNode(QTreeWidgetItem* parent, int kind, std::shared_ptr<HardwareConfiguration> main,
+                                       const char* icon);
+    void initServoFamilyPageNode(QTreeWidgetItem* device, int kind, const QString& text, const char* icon);
+    void openFirstOfKind(const QString& deviceName, int kind);
+    // Clears what points at item before it is deleted.
+    void forgetPageNode(QTreeWidgetItem* item);
+    // ---- network nodes (zelprojecttreeviewer_networknodes.cpp)
+    // Moves the ordered children of parent to the positions from the
+    // first of them on, keeping the current item (and, when asked, what
+    // is expanded).
+    void placeNodesInOrder(QTreeWidgetItem* parent, const QList<QTreeWidgetItem*>& present,
+                           const QList<QTreeWidgetItem*>& ordered, bool keepExpanded);
+    void connectContainer(DeviceConfigurationViewer* pages);
+    // Whether the store knows the module, and its rack place.
+    bool moduleSlot(const QString& deviceName, const QString& moduleName, bool& outward, int& slot) const;
+    QTreeWidgetItem* etherCATSlaveNode(const QString& deviceName, const QString& slaveName) const;
+    void updateCouplerData(QTreeWidgetItem* slave);
+    void openAndSelect(QTreeWidgetItem* item);
+    // The slave node of a main bus, or of "<bus>_EXTEND_<slot>".
+    QTreeWidgetItem* findSlaveNode(QTreeWidgetItem* device, const QString& busType, const QString& slaveName) const;
+    // "<bus>_EXTEND_<slot>" (any case) into bus and slot; false for a
+    // main bus name (bus = name).
+    static bool splitExtendedBusName(const QString& name, QString& bus, QString& slot);
+    // The slot of the communication board that carries the bus node.
+    QString boardSlotOf(QTreeWidgetItem* bus) const;
+    // ---- network changes (zelprojecttreeviewer_networkchanges.cpp)
+    void takeOutNode(QTreeWidgetItem* item);
+    // A direct child of the root by name, case ignored.
+    QTreeWidgetItem* projectDeviceNamed(const QString& deviceName) const;
+    // The quick-setup wizard of each device; guarded, since a wizard goes
+    // with its node.
+    QMap<QString, QPointer<QWidget>> m_wizardDocks;
+    // The application setup nodes of the converter built last.
+    QTreeWidgetItem* m_prePositionItem = nullptr;
+    QTreeWidgetItem* m_tensionPreConfItem = nullptr;
+    QTreeWidgetItem* m_tensionTaperItem = nullptr;
 };
 
 } // namespace ZELStudio

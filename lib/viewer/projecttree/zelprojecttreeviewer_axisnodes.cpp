@@ -55,6 +55,9 @@ QTreeWidgetItem* ZELProjectTreeViewer::initAxisNode(QTreeWidgetItem* parent, std
             &ZELProjectTreeViewer::refactorRelatedStringSlot);
     connect(pages, &DeviceConfigurationViewer::updateAxisNumToProjectViewSignal, this,
             &ZELProjectTreeViewer::updateAxisNumToProjectViewSlot);
+    connect(pages, &DeviceConfigurationViewer::homeChangeSignal, this, &ZELProjectTreeViewer::homeChangeSlots);
+    connect(pages, &DeviceConfigurationViewer::updateAxisLinkDeviceInstNameSignal, this,
+            &ZELProjectTreeViewer::updateAxisLinkDeviceInstNameSlot);
     setDataByTreeWidgetItem(item, AxisNode, axis->name + QLatin1Char(':') + axis->device.info.name, pages);
     return item;
 }
@@ -94,27 +97,12 @@ void ZELProjectTreeViewer::sortAxisNodeByAxisNum(QTreeWidgetItem* parent)
         byNumber.emplace(number, item); // the first node of a number wins
     }
     QList<QTreeWidgetItem*> sorted;
-    int start = -1;
     for (const auto& entry : byNumber) {
-        const int index = parent->indexOfChild(entry.second);
-        if (index < 0)
-            continue;
-        sorted.append(entry.second);
-        start = start < 0 ? index : std::min(start, index);
+        // Axis nodes are direct children of their pool.
+        if (parent->indexOfChild(entry.second) >= 0)
+            sorted.append(entry.second);
     }
-    QList<QTreeWidgetItem*> presentSorted;
-    for (QTreeWidgetItem* item : present)
-        if (sorted.contains(item))
-            presentSorted.append(item);
-    if (sorted.isEmpty() || sorted == presentSorted)
-        return;
-    QTreeWidgetItem* current = currentItem();
-    for (int i = 0; i < sorted.size(); ++i) {
-        QTreeWidgetItem* item = parent->takeChild(parent->indexOfChild(sorted.at(i)));
-        parent->insertChild(start + i, item);
-    }
-    if (current)
-        setCurrentItem(current);
+    placeNodesInOrder(parent, present, sorted, false);
 }
 
 void ZELProjectTreeViewer::updateAxisNumToProjectViewSlot(const QString& deviceName, const QString& axisName)

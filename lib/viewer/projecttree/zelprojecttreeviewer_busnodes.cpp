@@ -9,6 +9,7 @@
 #include "parameterset.h"
 #include "projecttreeshared.h"
 #include "store/zelparsermanager.h"
+#include "undo/zelundomanager.h"
 
 namespace ZELStudio {
 
@@ -69,9 +70,14 @@ QTreeWidgetItem* ZELProjectTreeViewer::initBusProtocolNode(QTreeWidgetItem* pare
     const QString icon = busIcon(master->name);
     if (!icon.isEmpty())
         item->setIcon(0, treeIcon(icon));
+    DeviceConfigurationViewer* pages = createPageContainer(parent, master);
+    connect(pages, &DeviceConfigurationViewer::updateChildDeviceIOSignals, this,
+            &ZELProjectTreeViewer::updateChildDeviceIOSlots);
+    connect(pages, &DeviceConfigurationViewer::ecMasterChangeBusCycleTaskOptionSignal, this,
+            &ZELProjectTreeViewer::ecMasterChangeBusCycleTaskOptionSlot);
     setDataByTreeWidgetItem(item, kind,
                             master->name + QLatin1Char(':') + network->protocolName + QLatin1Char('_') + network->role,
-                            createPageContainer(parent, master));
+                            pages);
     hideIfInhibited(item);
     return item;
 }
@@ -86,6 +92,7 @@ QTreeWidgetItem* ZELProjectTreeViewer::initBusSlaveNode(QTreeWidgetItem* bus,
     item->setIcon(0, treeIcon(QStringLiteral(":/resource/images/ProjectTree/device_config_child.png")));
     setDataByTreeWidgetItem(item, kind, slave->name, createPageContainer(bus, slave));
     hideIfInhibited(item);
+    initCouplerModuleNodes(item, slave);
     return item;
 }
 
@@ -162,14 +169,19 @@ void ZELProjectTreeViewer::initOutwardExpansionNode(QTreeWidgetItem* device,
 
 void ZELProjectTreeViewer::updateChildDeviceIOSlots(const QString& deviceName, const QString& childDeviceName)
 {
-    QTreeWidgetItem* module = getTreeNodeByName(getDeviceNode(deviceName), ChildDeviceNode, childDeviceName);
-    if (!module)
-        return;
-    for (int i = module->childCount() - 1; i >= 0; --i) {
-        if (nodeInfo(module->child(i)).nodeType == ChildDeviceIoNode)
-            delete module->takeChild(i);
+    QTreeWidgetItem* device = getDeviceNode(deviceName);
+    if (QTreeWidgetItem* module = getTreeNodeByName(device, ChildDeviceNode, childDeviceName)) {
+        for (int i = module->childCount() - 1; i >= 0; --i) {
+            if (nodeInfo(module->child(i)).nodeType == ChildDeviceIoNode)
+                delete module->takeChild(i);
+        }
+        initChildDeviceIoNode(module, nullptr);
+        QSingleton<ZELUndoManager>::getInstance()->setOnSaveActionEnable(true);
     }
-    initChildDeviceIoNode(module, nullptr);
+    if (!m_projectItem)
+        return;
+    setHardwareNodeShowState(device);
+    emit updateVarManageViewerSignal();
 }
 
 } // namespace ZELStudio

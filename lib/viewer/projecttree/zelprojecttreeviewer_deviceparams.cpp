@@ -4,6 +4,7 @@
 
 #include "zelprojecttreeviewer.h"
 
+#include "basedeviceviewer.h"
 #include "deviceconfigurationviewer.h"
 #include "deviceparameterdownload.h"
 #include "commcontroller.h"
@@ -39,7 +40,7 @@ void ZELProjectTreeViewer::setParameterDownload(std::shared_ptr<DeviceParameterD
     m_parameterDownload = download ? download : std::make_shared<DeviceParameterDownload>();
 }
 
-void ZELProjectTreeViewer::getDeviceConfigurationItems(QTreeWidgetItem* device, QList<QTreeWidgetItem*>& out) const
+void ZELProjectTreeViewer::getDeviceConfigurationItems(QTreeWidgetItem* device, QList<QTreeWidgetItem*>& out)
 {
     out.clear();
     if (!device)
@@ -49,7 +50,10 @@ void ZELProjectTreeViewer::getDeviceConfigurationItems(QTreeWidgetItem* device, 
                      int(ExpansionBusNode), int(ExpansionSlaveNode), int(AxisNode)}) {
         QList<QTreeWidgetItem*> found;
         getItemsByType(device, kind, found);
-        out.append(found);
+        if (kind == ChildDeviceNode)
+            sortChildDeviceItems(device, found, out);
+        else
+            out.append(found);
     }
 }
 
@@ -76,17 +80,22 @@ QByteArray ZELProjectTreeViewer::calcDeviceParameterMD5(const QString& deviceNam
 QString ZELProjectTreeViewer::moduleDownloadProblem(const QString& deviceName,
                                                    const QList<QTreeWidgetItem*>& items) const
 {
-    QMap<QString, QString> taken;
+    // Local modules and outward expansion modules count their slots apart.
+    QMap<QPair<bool, int>, QString> taken;
+    QSet<QTreeWidgetItem*> seen;
     for (QTreeWidgetItem* item : items) {
         const ProjectTreeNodeInfo info = nodeInfo(item);
-        if (info.nodeType != ChildDeviceNode)
+        if (info.nodeType != ChildDeviceNode || seen.contains(item))
             continue;
-        if (!store()->getChildConfiguration(deviceName, info.nodeName))
+        seen.insert(item);
+        bool outward = false;
+        int slot = 0;
+        if (!moduleSlot(deviceName, info.nodeName, outward, slot))
             return tr("The module %1 is not in the project.").arg(info.nodeName);
-        const QString slot = store()->getSlotNumByChildConfiguration(deviceName, info.nodeName);
-        if (taken.contains(slot))
-            return tr("The modules %1 and %2 use the same slot %3.").arg(taken.value(slot), info.nodeName, slot);
-        taken.insert(slot, info.nodeName);
+        const QPair<bool, int> key(outward, slot);
+        if (taken.contains(key))
+            return tr("The modules %1 and %2 use the same slot %3.").arg(taken.value(key), info.nodeName).arg(slot);
+        taken.insert(key, info.nodeName);
     }
     return QString();
 }
@@ -96,7 +105,11 @@ bool ZELProjectTreeViewer::downloadDeviceParameter(const QString& deviceName, co
 {
     // A module the project does not know, or two in one slot, would be
     // left without addresses: refuse rather than send a partial rack.
-    const QString problem = moduleDownloadProblem(deviceName, items);
+    // The configuration items leave such modules out: look at every
+    // module node of the device as well.
+    QList<QTreeWidgetItem*> modules = items;
+    getItemsByType(getDeviceNode(deviceName), ChildDeviceNode, modules);
+    const QString problem = moduleDownloadProblem(deviceName, modules);
     if (!problem.isEmpty()) {
         if (showCritical)
             showCritical(this, problem);
@@ -144,9 +157,13 @@ void ZELProjectTreeViewer::calcuIoAddressSlots(const QString& deviceName, QWidge
     QTreeWidgetItem* device = getDeviceNode(deviceName);
     if (!device)
         return;
+    // Addresses are handed out afresh, in the order of the items.
+    BaseDeviceViewer::resetInputOutputMappingAddress();
     QList<QTreeWidgetItem*> items;
     getDeviceConfigurationItems(device, items);
     calcuDeviceIoAddress(items, page);
+    updateChildDeviceIoItem(deviceName);
+    updateAxisMappingPdoInfo(deviceName);
 }
 
 void ZELProjectTreeViewer::linkDevice(const QString& deviceName)

@@ -261,12 +261,4 @@ void ZELProjectTreeViewer::buildFunctionNodes(QTreeWidgetItem* parentItem,
         emit projectLoadProcessInfo(loadCurrentCount, loadTotalCount, m_loadPrefix + tr("Project loading completed"));
 }
 
-void ZELProjectTreeViewer::jumpBlackBoxAnalyzeSlot(const QString& deviceName)
-{
-    QList<QTreeWidgetItem*> boxes;
-    getItemsByType(getDeviceNode(deviceName), BlackBoxNode, boxes);
-    if (!boxes.isEmpty())
-        treeItemDoubleClicked(boxes.first(), 0);
-}
-
 } // namespace ZELStudio

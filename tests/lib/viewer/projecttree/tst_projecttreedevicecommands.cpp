@@ -474,7 +474,10 @@ private slots:
         QTreeWidgetItem* online = m_tree->getNodeByType(device, OnlineDiagnosticsNode);
         if (!online)
             online = child(*m_tree, device, OnlineDiagnosticsNode, QStringLiteral("Online"));
-        QTreeWidgetItem* monitor = child(*m_tree, online, TaskMonitorNode, QStringLiteral("Monitor"));
+        // The device's diagnostics may already hold its task monitor.
+        QTreeWidgetItem* monitor = m_tree->getNodeByType(online, TaskMonitorNode);
+        if (!monitor)
+            monitor = child(*m_tree, online, TaskMonitorNode, QStringLiteral("Monitor"));
         monitor->setIcon(0, stateIcon(2));
         QSingleton<DebugManager>::getInstance()->setCurDeviceName("PLC1");
         m_tree->handleTaskRunCycle(uchar(state));
