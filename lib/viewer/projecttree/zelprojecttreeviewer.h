@@ -491,8 +491,6 @@ public:
     // to a module's page.
     void jumpToHardwareConfigurationSlots(const QString&, const QString&, const QString&, const QString&) {}
     void updateTaskInstanceName() {}
-    void checkConfigurationIOAddress(const QString&) {}
-    void checkMCDeviceEtherCATConfig(const QString&) {}
     void captureMonitorVarPos() {}
     void captureMonitorVarPosAll() {}
 
@@ -638,6 +636,67 @@ public:
     void stopActivities(const QString& deviceName);
     bool stopTrace();
 
+    // ---- buses, slaves, modules and the EtherCAT master
+    // (zelprojecttreeviewer_buscommands.cpp, _slaves.cpp, _modules.cpp,
+    // _ethercat.cpp, _ioaddress.cpp)
+    // The catalogues these commands read: bus master descriptions by (bus
+    // type, protocol), network devices by (bus type, name) and rack modules
+    // by (module type, name); bus types and protocols compare ignoring
+    // case. The default reads the installed catalogue and the rack
+    // catalogue the main window set.
+    class HardwareCatalogues
+    {
+    public:
+        virtual ~HardwareCatalogues() = default;
+        virtual std::shared_ptr<HardwareConfiguration> busMaster(const QString& busType,
+                                                                 const QString& protocol) const = 0;
+        virtual std::shared_ptr<HardwareConfiguration> networkDevice(const QString& busType,
+                                                                     const QString& name) const = 0;
+        virtual std::shared_ptr<HardwareConfiguration> module(const QString& moduleType,
+                                                              const QString& name) const = 0;
+    };
+    // Null restores the default.
+    void setHardwareCatalogues(std::shared_ptr<HardwareCatalogues> catalogues);
+    // The EtherCAT scan of a bus: given the device and the bus's slaves,
+    // true with the slaves found when accepted.
+    static std::function<bool(QWidget* parent, const QString& deviceName,
+                              const std::vector<std::shared_ptr<HardwareConfiguration>>& current,
+                              std::vector<std::shared_ptr<HardwareConfiguration>>& found)>
+        scanEtherCATDialog;
+
+    // A bus item's sub-name split into bus type and protocol; both empty
+    // when it has fewer than two parts.
+    static QPair<QString, QString> busTypeAndProtocol(QTreeWidgetItem* busItem);
+    // The key the topology view knows a bus by: the bus type, or for a bus
+    // of a module "<type>_EXTEND_<slot>".
+    QString busKey(const QString& deviceName, const QString& moduleName, const QString& busType) const;
+    // Whether busItem takes no further slave by its "SlaveStationMaxNum".
+    bool isBusFull(std::shared_ptr<NetWorkConfiguration> bus, QTreeWidgetItem* busItem) const;
+    // "<name without blanks>_<n>", the smallest n >= 1 no slave item of
+    // kind under busItem is named.
+    QString newSlaveName(QTreeWidgetItem* busItem, const QString& catalogueName, int kind) const;
+    // Adds a fresh slave to the bus of busItem (store first), builds and
+    // selects its item and tells the views; null when refused.
+    QTreeWidgetItem* placeNewSlave(QTreeWidgetItem* busItem, std::shared_ptr<NetWorkConfiguration> bus,
+                                   std::shared_ptr<HardwareConfiguration> slave, bool open);
+    bool isHaveAxisForSlaveStation(const std::vector<std::shared_ptr<HardwareConfiguration>>& slaves) const;
+    // Renames the axes' linked device (both names given), then has every
+    // axis page of the device re-read its link choices.
+    void updateAxisLinkDeviceInstName(const QString& deviceName, const QString& oldName, const QString& newName);
+    // Adds a "Modbus Slave" station to a module bus (kind 58).
+    void addExtendDeviceSlave(QTreeWidgetItem* busItem);
+    // True when the topology view's selected module bus took the device.
+    bool isSelectExtendDeviceBusByNetConfig(QTreeWidgetItem* device, const QString& busType);
+    // "EtherCAT_Task" (made once per device) runs the master's bus cycle.
+    void addEtherCATTask(QTreeWidgetItem* busItem, std::shared_ptr<HardwareConfiguration> master);
+    // A motion controller whose description asks for an EtherCAT master
+    // gets one.
+    void checkMCDeviceEtherCATConfig(const QString& deviceName);
+    // The I/O address overruns the device's pages report, handed to the
+    // code manager: all kinds, or the items of one kind.
+    void checkConfigurationIOAddress(const QString& deviceName);
+    void checkConfigurationIOAddress(const QString& deviceName, int kind);
+
 public slots:
     void calcuIoAddressSlots(const QString& deviceName, QWidget* page = nullptr);
     void updateChildDeviceIOSlots(const QString& deviceName, const QString& childDeviceName);
@@ -754,6 +813,20 @@ public slots:
     void showAIGenDialog();
     void showAIGenPouComment();
 
+    // ---- bus, slave and module commands
+    void busProtocolConfigChangeSlots(const QString& name, const QString& type, bool select);
+    void addNetworkDeviceSlots(QString deviceType, QString deviceName);
+    void deleteBusMaster();
+    void copySlaveStation();
+    void pasteSlaveStation();
+    void deleteBusSlave();
+    void renameBusSlaveSlots();
+    void insertExtendDeviceSlots(QString deviceType, QString extendDeviceName, int slotNum);
+    void addOutwardExpansionSlaveStation();
+    void deleteChildConfiguration();
+    void renameChildConfiguration();
+    void ecScanDevice();
+
 signals:
     void updateDeviceState();
     void handleCaptureOptDown();
@@ -810,6 +883,19 @@ signals:
     void resetInputCaptureOptionsToTaskSignals();
     void renameIECCodeItem(QString& oldName, QString& newName);
     void renameDeviceTreeItem(QString oldName, QString newName);
+
+    // ---- buses, slaves and modules, for the topology and rack views
+    void busMainProtocolConfigChangeSignals(QString name, QString type, bool select);
+    void communicationBoardProtocolConfigChangeSignals(QString mainDeviceName, QString childDeviceName,
+                                                       QString protocolName, QString protocolType, bool select);
+    void addBusMasterSignals(QString deviceName, QString busType);
+    void deleteBusMasterSignals(QString deviceName, QString busType);
+    void addNetworkDeviceSignals(QString deviceName, QString moduleName, QString busKey, QString slaveName);
+    void deleteNetworkDeviceSignals(QString deviceName, QString busKey, QString slaveName);
+    void renameNetworkDeviceSignals(QString deviceName, QString busKey, QString oldName, QString newName);
+    void insertExtendDeviceSignals(QString deviceName, QString moduleName, int slotNum);
+    void deleteDeviceViewSignals(QString deviceName, QString moduleName);
+    void renameChildDeviceDeviceSignals(QString deviceName, QString oldName, QString newName);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -939,6 +1025,18 @@ private:
     QHash<QString, QIcon> m_icons;
     QMenu* m_rightMenu = nullptr;
     std::shared_ptr<DeviceParameterDownload> m_parameterDownload;
+
+    // ---- bus, slave and module commands
+    // The bus of a bus item in the store (device bus or module bus).
+    std::shared_ptr<NetWorkConfiguration> storedBus(QTreeWidgetItem* busItem) const;
+    // The module name of a module bus or its slave item; empty otherwise.
+    QString moduleNameOf(QTreeWidgetItem* item) const;
+    // The catalogues set, else the installed ones (made on first use).
+    std::shared_ptr<HardwareCatalogues> catalogues();
+    std::shared_ptr<HardwareCatalogues> m_catalogues;
+    // The copied slave and the bus type it came from.
+    QString m_copiedBusName;
+    std::shared_ptr<HardwareConfiguration> m_copiedSlave;
 };
 
 } // namespace ZELStudio

@@ -339,6 +339,11 @@ void ZELProjectTreeViewer::commonDeleteObjectSlot(int objType)
         {PouInstanceNode, &ZELProjectTreeViewer::deleteTaskProgram},
         {FolderNode, &ZELProjectTreeViewer::deleteFolder},
         {SymbolConfigNode, &ZELProjectTreeViewer::deleteSymbolConfiguration},
+        {ChildDeviceNode, &ZELProjectTreeViewer::deleteChildConfiguration},
+        {BusProtocolNode, &ZELProjectTreeViewer::deleteBusMaster},
+        {ExpansionBusNode, &ZELProjectTreeViewer::deleteBusMaster},
+        {BusSlaveNode, &ZELProjectTreeViewer::deleteBusSlave},
+        {ExpansionSlaveNode, &ZELProjectTreeViewer::deleteBusSlave},
     };
     const auto found = deletes.constFind(objType);
     if (objType == TaskNode && !isCanDeleteEtherCATTaskNode(currentItem()))
