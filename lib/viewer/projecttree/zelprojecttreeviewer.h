@@ -19,6 +19,7 @@
 #include <QIcon>
 #include <QMap>
 #include <QSet>
+#include <QStandardItemModel>
 #include <QStringList>
 #include <QTreeWidget>
 #include <QUrl>
@@ -696,6 +697,13 @@ public:
     // code manager: all kinds, or the items of one kind.
     void checkConfigurationIOAddress(const QString& deviceName);
     void checkConfigurationIOAddress(const QString& deviceName, int kind);
+    // STAND-IN of the process data items of an EtherCAT slave (PDOs and
+    // their entries, zelprojecttreeviewer_devicenodes_seam.cpp): builds
+    // none until the slave node area provides them.
+    QTreeWidgetItem* initPdoList(QTreeWidgetItem* slaveItem, std::shared_ptr<HardwareConfiguration> slave,
+                                 QStandardItemModel* model);
+    // The slave item a PDO change of that configuration belongs to.
+    QTreeWidgetItem* pdoSlaveItem(std::shared_ptr<HardwareConfiguration> slave) const;
 
 public slots:
     void calcuIoAddressSlots(const QString& deviceName, QWidget* page = nullptr);
@@ -826,6 +834,8 @@ public slots:
     void deleteChildConfiguration();
     void renameChildConfiguration();
     void ecScanDevice();
+    void updatePdoList(std::shared_ptr<HardwareConfiguration> slave, QStandardItemModel* model);
+    void updatePdoMessage(std::shared_ptr<HardwareConfiguration> slave, int row, const QString& value);
 
 signals:
     void updateDeviceState();

@@ -91,6 +91,7 @@ QTreeWidgetItem* ZELProjectTreeViewer::initBusSlaveNode(QTreeWidgetItem* bus,
     DeviceConfigurationViewer* pages = createPageContainer(bus, slave);
     connect(pages, &DeviceConfigurationViewer::updateChildDeviceIOSignals, this,
             &ZELProjectTreeViewer::updateChildDeviceIOSlots);
+    connect(pages, &DeviceConfigurationViewer::modifyPdoSiganls, this, &ZELProjectTreeViewer::updatePdoList);
     // Slaves follow the cycle time of their master.
     if (auto* master = qobject_cast<DeviceConfigurationViewer*>(nodeInfo(bus).bindWidget))
         connect(master, &DeviceConfigurationViewer::ecMasterChangeCycleTimeSignal, pages,

@@ -38,5 +38,11 @@ void ZELProjectTreeViewer::initSymbolConfigurationNode(QTreeWidgetItem*, std::sh
 void ZELProjectTreeViewer::initCamDataSetNode(QTreeWidgetItem*, std::shared_ptr<Configuration>) {}
 void ZELProjectTreeViewer::initHMIViewNode(QTreeWidgetItem*, std::shared_ptr<Configuration>) {}
 
+QTreeWidgetItem* ZELProjectTreeViewer::initPdoList(QTreeWidgetItem* slaveItem, std::shared_ptr<HardwareConfiguration>,
+                                                   QStandardItemModel*)
+{
+    return slaveItem;
+}
+
 
 } // namespace ZELStudio

@@ -97,6 +97,15 @@ public:
     Q_INVOKABLE QString selectedBusType() const { return key; }
 };
 
+// The page of a PDO entry as the tree tells it the linked variable.
+class EntryEditor : public QWidget
+{
+    Q_OBJECT
+public:
+    QString linked = QStringLiteral("-");
+    Q_INVOKABLE void updateLinked(const QString& text) { linked = text; }
+};
+
 QStringList childNames(QTreeWidgetItem* item)
 {
     QStringList names;
@@ -437,6 +446,44 @@ private slots:
         QTRY_VERIFY(log().contains(QStringLiteral("deleteBusSlave(CB_1)")));
     }
 
+    void aPastedSlaveBindsNoVariableNameTwice()
+    {
+        build([](Configuration& device) {
+            auto valve = ConfigFixture::description(QStringLiteral("Valve"), QStringLiteral("50601"));
+            ConfigFixture::channel(valve, QStringLiteral("DI"), QStringLiteral("input"), QStringLiteral("std:BOOL"),
+                                   {ConfigFixture::ioElement(QStringLiteral("I0"), QStringLiteral("std:BOOL"),
+                                                             QStringLiteral("Motor"))});
+            device.netWorkConfigurations.at(1)->addSlaveStation(valve);
+        });
+        QTreeWidgetItem* canopen =
+            m_tree->getBusNode(QStringLiteral("PLC1"), QStringLiteral("CANopen"), QStringLiteral("Master"));
+        m_tree->setCurrentItem(canopen->child(0));
+        m_tree->copySlaveStation();
+        m_tree->setCurrentItem(canopen);
+        m_tree->pasteSlaveStation();
+        QCOMPARE(childNames(canopen), (QStringList{"Valve", "Valve_1"}));
+        const auto pasted = TreeFixture::store()->getNetWorkSlaveStation(QStringLiteral("PLC1"), QStringLiteral("CANopen"),
+                                                                         QStringLiteral("Valve_1"));
+        QVERIFY(pasted);
+        const auto channels = TreeFixture::store()->getParametersByChannel(pasted);
+        QCOMPARE(int(channels.size()), 1);
+        QCOMPARE(channels.front()->ioValueElements.front().extraText, QStringLiteral("Motor_1"));
+        // The copy in the clipboard and the original keep theirs.
+        const auto original = TreeFixture::store()->getNetWorkSlaveStation(QStringLiteral("PLC1"),
+                                                                           QStringLiteral("CANopen"), QStringLiteral("Valve"));
+        QCOMPARE(TreeFixture::store()->getParametersByChannel(original).front()->ioValueElements.front().extraText,
+                 QStringLiteral("Motor"));
+        m_tree->setCurrentItem(canopen);
+        m_tree->pasteSlaveStation();
+        QCOMPARE(TreeFixture::store()
+                     ->getParametersByChannel(TreeFixture::store()->getNetWorkSlaveStation(
+                         QStringLiteral("PLC1"), QStringLiteral("CANopen"), QStringLiteral("Valve_2")))
+                     .front()
+                     ->ioValueElements.front()
+                     .extraText,
+                 QStringLiteral("Motor_2"));
+    }
+
     void renamingASlaveIsLoggedOnlyWhenTheStoreAgrees()
     {
         build();
@@ -745,6 +792,84 @@ private slots:
         QCOMPARE(childNames(busItem), (QStringList{"New1", "New2", "New3"}));
         QCOMPARE(ZELProjectTreeViewer::nodeInfo(busItem->child(2)).nodeType, int(BusSlaveNode));
         QCOMPARE(plc()->netWorkConfigurations.back()->slaveStations.size(), size_t(3));
+    }
+
+    // ---- process data items ---------------------------------------------------------------------------
+
+    void pdoChangesReachTheSlaveWhosePageHoldsThem()
+    {
+        auto plcDrive = describe(QStringLiteral("Drive"));
+        auto mcDrive = describe(QStringLiteral("Drive"));
+        build([&plcDrive](Configuration& device) {
+            auto bus = StoreFixture::bus(QStringLiteral("EtherCAT"), QStringLiteral("Master"),
+                                         describe(QStringLiteral("EtherCAT")));
+            bus->addSlaveStation(plcDrive);
+            device.netWorkConfigurations.push_back(bus);
+        });
+        auto mc = TreeFixture::store()->getDevice(QStringLiteral("MC1"));
+        auto bus = StoreFixture::bus(QStringLiteral("EtherCAT"), QStringLiteral("Master"), describe(QStringLiteral("EtherCAT")));
+        bus->addSlaveStation(mcDrive);
+        mc->netWorkConfigurations.push_back(bus);
+        QTreeWidgetItem* mcBus = m_tree->initBusProtocolNode(m_tree->getDeviceNode(QStringLiteral("MC1")), bus,
+                                                            BusProtocolNode);
+        m_tree->initBusSlaveNode(mcBus, mcDrive, BusSlaveNode);
+        QTreeWidgetItem* plcSlave =
+            m_tree->getBusNode(QStringLiteral("PLC1"), QStringLiteral("EtherCAT"), QStringLiteral("Master"))->child(0);
+        QTreeWidgetItem* mcSlave = mcBus->child(0);
+
+        // Two PDOs of two entries each below both slaves.
+        QList<EntryEditor*> editors;
+        for (QTreeWidgetItem* slave : {plcSlave, mcSlave}) {
+            for (int p = 0; p < 2; ++p) {
+                auto* pdo = new QTreeWidgetItem(slave);
+                m_tree->setDataByTreeWidgetItem(pdo, PdoNode, QStringLiteral("Pdo%1").arg(p), nullptr);
+                for (int e = 0; e < 2; ++e) {
+                    auto* entry = new QTreeWidgetItem(pdo);
+                    auto* editor = new EntryEditor;
+                    editors.append(editor);
+                    m_tree->setDataByTreeWidgetItem(entry, SingleVariableNode, QStringLiteral("E%1%2").arg(p).arg(e),
+                                                    editor);
+                    entry->setText(0, QStringLiteral("E%1%2").arg(p).arg(e));
+                }
+            }
+        }
+        // MC1 is current while PLC1's slave page reports the change.
+        m_tree->setCurrentItem(m_tree->getDeviceNode(QStringLiteral("MC1")));
+        m_tree->updatePdoMessage(plcDrive, 2, QStringLiteral("Speed"));
+        QCOMPARE(plcSlave->child(1)->child(0)->text(0), QStringLiteral("E10(Speed)"));
+        QCOMPARE(mcSlave->child(1)->child(0)->text(0), QStringLiteral("E10"));
+        QCOMPARE(editors.at(2)->linked, QStringLiteral("Speed"));
+        QCOMPARE(editors.at(6)->linked, QStringLiteral("-"));
+        m_tree->updatePdoMessage(plcDrive, 2, QString());
+        QCOMPARE(plcSlave->child(1)->child(0)->text(0), QStringLiteral("E10"));
+        // Beyond the last entry nothing changes.
+        m_tree->updatePdoMessage(plcDrive, 4, QStringLiteral("X"));
+        for (int p = 0; p < 2; ++p)
+            for (int e = 0; e < 2; ++e)
+                QCOMPARE(plcSlave->child(p)->child(e)->text(0), QStringLiteral("E%1%2").arg(p).arg(e));
+
+        m_tree->updatePdoList(plcDrive, nullptr);
+        QCOMPARE(plcSlave->childCount(), 0);
+        QCOMPARE(mcSlave->childCount(), 2);
+
+        // A configuration no page holds goes by name to the current device.
+        auto other = describe(QStringLiteral("drive"));
+        m_tree->updatePdoList(other, nullptr);
+        QCOMPARE(mcSlave->childCount(), 0);
+    }
+
+    void pdoChangesWithoutAnEtherCATBusChangeNothing()
+    {
+        build([](Configuration& device) {
+            device.netWorkConfigurations.at(1)->addSlaveStation(describe(QStringLiteral("Drive")));
+        });
+        QTreeWidgetItem* slave =
+            m_tree->getBusNode(QStringLiteral("PLC1"), QStringLiteral("CANopen"), QStringLiteral("Master"))->child(0);
+        auto* pdo = new QTreeWidgetItem(slave);
+        m_tree->setDataByTreeWidgetItem(pdo, PdoNode, QStringLiteral("Pdo"), nullptr);
+        m_tree->setCurrentItem(plcNode());
+        m_tree->updatePdoList(describe(QStringLiteral("Drive")), nullptr);
+        QCOMPARE(slave->childCount(), 1);
     }
 
     // ---- I/O address overruns -----------------------------------------------------------------------
