@@ -7640,6 +7640,14 @@ effect after restarting this application.</translation>
         <source>The modules %1 and %2 use the same slot %3.</source>
         <translation>The modules %1 and %2 use the same slot %3.</translation>
     </message>
+    <message>
+        <source>%1 has been configured with &apos;%2&apos;. Do you want to remove it first?</source>
+        <translation>%1 has been configured with &apos;%2&apos;. Do you want to remove it first?</translation>
+    </message>
+    <message>
+        <source>Slave station rename</source>
+        <translation>Slave station rename</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::ZelStudioDockViewer</name>

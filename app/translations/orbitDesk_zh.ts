@@ -7642,6 +7642,14 @@ effect after restarting this application.</source>
         <source>The modules %1 and %2 use the same slot %3.</source>
         <translation>模块 %1 和 %2 使用了同一个槽位 %3。</translation>
     </message>
+    <message>
+        <source>%1 has been configured with &apos;%2&apos;. Do you want to remove it first?</source>
+        <translation>%1 已配置为“%2”，是否先将其删除？</translation>
+    </message>
+    <message>
+        <source>Slave station rename</source>
+        <translation>从站重命名</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::ZelStudioDockViewer</name>
