@@ -908,6 +908,18 @@ private slots:
             labels.append(record.at(0) + QLatin1Char('/') + record.at(1));
         }
         QCOMPARE(labels, (QStringList{"56/Ethernet:Near", "59/CB_1:RS485:Far"}));
+        // The entries are the report's first texts in entry order.
+        QList<QTreeWidgetItem*> far;
+        m_tree->getItemsByType(plcNode(), ExpansionSlaveNode, far);
+        auto* pages = qobject_cast<DeviceConfigurationViewer*>(ZELProjectTreeViewer::nodeInfo(far.value(0)).bindWidget);
+        QVERIFY(pages);
+        const auto report = pages->getAddressExceedInfo().value(QStringLiteral("Q"));
+        QVERIFY(report.size() >= 2);
+        QStringList entries;
+        for (const auto& entry : report)
+            entries.append(entry.first);
+        QCOMPARE(first.at(1).at(3), entries.join(QLatin1Char(',')));
+        QVERIFY(first.at(1).at(3).contains(QLatin1Char(',')));
         // A second gathering replaces the first.
         m_tree->checkConfigurationIOAddress(QStringLiteral("PLC1"));
         QCOMPARE(code->getConfigurationIOAddressCxceedInfo(QStringLiteral("PLC1")), first);
