@@ -61,7 +61,11 @@ void ZELProjectTreeViewer::pasteSlaveStation()
     const QString busType = nodeInfo(busItem).nodeSubName.split(QLatin1Char('_')).value(0);
     if (busType.isEmpty() || busType.compare(m_copiedBusName, Qt::CaseInsensitive) != 0)
         return;
-    // Slaves join only a master bus.
+    // Slaves join only a master bus, and only the one of this item: on a
+    // port running another protocol the store would put the slave on the
+    // device's master bus of that type while the item showed it here.
+    if (busTypeAndProtocol(busItem).second.compare(QLatin1String("Master"), Qt::CaseInsensitive) != 0)
+        return;
     const QString deviceName = nodeInfo(busItem).deviceName;
     std::shared_ptr<NetWorkConfiguration> bus;
     if (kind == BusProtocolNode) {

@@ -419,6 +419,15 @@ private slots:
                     ->getBusProtocol(QStringLiteral("PLC1"), QStringLiteral("CANopen"), QStringLiteral("Master"), QString())
                     ->slaveStations.empty());
 
+        // Not onto the port running "Slave" beside the master.
+        m_tree->busProtocolConfigChangeSlots(QStringLiteral("RS485"), QStringLiteral("Slave"), true);
+        QTreeWidgetItem* port = m_tree->getBusNode(QStringLiteral("PLC1"), QStringLiteral("RS485"), QStringLiteral("Slave"));
+        QVERIFY(port);
+        m_tree->setCurrentItem(port);
+        m_tree->pasteSlaveStation();
+        QCOMPARE(port->childCount(), 0);
+        QCOMPARE(rs485->childCount(), 1);
+
         // Onto the same bus twice: each paste is made unique.
         m_tree->setCurrentItem(rs485);
         m_tree->pasteSlaveStation();
