@@ -82,7 +82,9 @@ void ZELProjectTreeViewer::addExtendDeviceSlave(QTreeWidgetItem* busItem)
     if (!busItem || nodeInfo(busItem).nodeType != ExpansionBusNode)
         return;
     const auto typeAndProtocol = busTypeAndProtocol(busItem);
-    if (typeAndProtocol.first.isEmpty())
+    // The store adds slaves to a module's master bus only.
+    if (typeAndProtocol.first.isEmpty()
+        || typeAndProtocol.second.compare(QLatin1String("Master"), Qt::CaseInsensitive) != 0)
         return;
     const QString module = moduleNameOf(busItem);
     if (module.isEmpty())
@@ -117,7 +119,8 @@ bool ZELProjectTreeViewer::isSelectExtendDeviceBusByNetConfig(QTreeWidgetItem* d
     QList<QTreeWidgetItem*> buses;
     getItemsByType(device, ExpansionBusNode, buses);
     for (QTreeWidgetItem* bus : buses) {
-        if (nodeInfo(bus).nodeName.compare(busType, Qt::CaseInsensitive) != 0 || !bus->parent())
+        if (nodeInfo(bus).nodeName.compare(busType, Qt::CaseInsensitive) != 0 || !bus->parent()
+            || busTypeAndProtocol(bus).second.compare(QLatin1String("Master"), Qt::CaseInsensitive) != 0)
             continue;
         const ProjectTreeNodeInfo module = nodeInfo(bus->parent());
         if (slotNumber(module.deviceName, module.nodeName) == slot) {

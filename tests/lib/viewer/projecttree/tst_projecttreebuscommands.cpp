@@ -585,6 +585,30 @@ private slots:
             QCOMPARE(childNames(own), QStringList{"ModbusSlave_1"});
     }
 
+    void aModuleBusRunningSlaveTakesNoSlave()
+    {
+        QTreeWidgetItem* device = build([](Configuration& plc) {
+            plc.childConfigurations.front()->netWorkConfigurations.front()->role = QStringLiteral("Slave");
+        });
+        QTreeWidgetItem* board = boardBus();
+        QCOMPARE(ZELProjectTreeViewer::nodeInfo(board).nodeSubName, QStringLiteral("RS485_Slave"));
+        m_tree->addExtendDeviceSlave(board);
+        QCOMPARE(board->childCount(), 0);
+        // Selected in the topology view, it leaves the device to the
+        // device's own master bus.
+        auto* view = new TopologyView;
+        view->key = QStringLiteral("RS485_EXTEND_3");
+        auto* network = new QTreeWidgetItem(device);
+        m_tree->setDataByTreeWidgetItem(network, NetworkConfigNode, QStringLiteral("Network"), view);
+        m_answer = true;
+        m_tree->setCurrentItem(device);
+        m_tree->addNetworkDeviceSlots(QStringLiteral("RS485"), QStringLiteral("Modbus Slave"));
+        QCOMPARE(board->childCount(), 0);
+        QTreeWidgetItem* own = m_tree->getBusNode(QStringLiteral("PLC1"), QStringLiteral("RS485"), QStringLiteral("Master"));
+        QVERIFY(own);
+        QCOMPARE(childNames(own), QStringList{"ModbusSlave_1"});
+    }
+
     void aFullModuleBusTakesNoSlaveAndWritesNoLogLine()
     {
         setLimit(QStringLiteral("RS485"), QStringLiteral("1"));
