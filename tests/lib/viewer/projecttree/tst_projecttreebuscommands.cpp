@@ -362,7 +362,8 @@ private slots:
         QTest::addColumn<int>("slaves");
         QTest::newRow("two") << "2" << 2;
         QTest::newRow("none") << "" << 3;
-        // A limit that is no number sets none (it would read 0 and refuse all).
+        // A limit that is no number sets none (it would read 0 and refuse
+        // all), and the log says so.
         QTest::newRow("not a number") << "two" << 3;
     }
 
@@ -383,6 +384,10 @@ private slots:
             m_tree->getBusNode(QStringLiteral("PLC1"), QStringLiteral("CANopen"), QStringLiteral("Master"));
         QCOMPARE(bus->childCount(), slaves);
         QCOMPARE(int(plc()->netWorkConfigurations.at(1)->slaveStations.size()), slaves);
+        const QString complaint = QStringLiteral("SlaveStationMaxNum of CANopen is not a number (%1): no limit").arg(limit);
+        ZELLogger::writeLogInfo(0, QStringLiteral("marker after limit %1").arg(limit), false);
+        QTRY_VERIFY(log().contains(QStringLiteral("marker after limit %1").arg(limit)));
+        QCOMPARE(log().contains(complaint), limit == QLatin1String("two"));
     }
 
     void theDeviceDebuggedOnlineIsNotChanged()
