@@ -9039,6 +9039,14 @@ effect after restarting this application.</translation>
         <source>Visualization</source>
         <translation>Visualization</translation>
     </message>
+    <message>
+        <source>%1 has been configured with &apos;%2&apos;. Do you want to remove it first?</source>
+        <translation>%1 has been configured with &apos;%2&apos;. Do you want to remove it first?</translation>
+    </message>
+    <message>
+        <source>Slave station rename</source>
+        <translation>Slave station rename</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::ZelStudioDockViewer</name>

@@ -9041,6 +9041,14 @@ effect after restarting this application.</source>
         <source>Visualization</source>
         <translation>可视化</translation>
     </message>
+    <message>
+        <source>%1 has been configured with &apos;%2&apos;. Do you want to remove it first?</source>
+        <translation>%1 已配置为“%2”，是否先将其删除？</translation>
+    </message>
+    <message>
+        <source>Slave station rename</source>
+        <translation>从站重命名</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::ZelStudioDockViewer</name>

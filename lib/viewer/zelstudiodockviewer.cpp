@@ -145,6 +145,8 @@ ZelStudioDockViewer::ZelStudioDockViewer(QWidget* parent, QString projectPath, Q
     QSingleton<ZELParserManager>::getInstance()->setCrossViewer(m_crossViewer);
     m_projectTree->setDeviceHardwareCatalogViewer(m_hardwareCatalog);
     m_projectTree->setNetworkConfigurationTreeViewer(m_networkTree);
+    connect(m_networkTree, &ZELNetworkConfigurationTreeViewer::addNetworkDeviceSignals, m_projectTree,
+            &ZELProjectTreeViewer::addNetworkDeviceSlots);
     m_projectTree->setLibmanagerView(m_libManager);
 #if VELMORA_HAVE_LIBMANAGE
     m_crossViewer->setLibmanagerView(qobject_cast<ZELLibManage::LibManagerViewer*>(m_libManager));

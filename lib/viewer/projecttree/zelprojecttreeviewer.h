@@ -20,6 +20,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QSet>
+#include <QStandardItemModel>
 #include <QStringList>
 #include <QTreeWidget>
 #include <QUrl>
@@ -497,8 +498,6 @@ public:
     bool generateOPCUAXmlFile(const QString& deviceName);
 
     void updateTaskInstanceName() {}
-    void checkConfigurationIOAddress(const QString&) {}
-    void checkMCDeviceEtherCATConfig(const QString&) {}
     void captureMonitorVarPos() {}
     void captureMonitorVarPosAll() {}
 
@@ -739,6 +738,64 @@ public:
     QTreeWidgetItem* initSingleVariableNode(QTreeWidgetItem* pdo, int index, std::shared_ptr<ParameterSection> entry,
                                             std::shared_ptr<MappingVariable> variable,
                                             std::shared_ptr<Parameter> parameter);
+    // ---- buses, slaves, modules and the EtherCAT master
+    // (zelprojecttreeviewer_buscommands.cpp, _slaves.cpp, _modules.cpp,
+    // _ethercat.cpp, _ioaddress.cpp)
+    // The catalogues these commands read: bus master descriptions by (bus
+    // type, protocol), network devices by (bus type, name) and rack modules
+    // by (module type, name); bus types and protocols compare ignoring
+    // case. The default reads the installed catalogue and the rack
+    // catalogue the main window set.
+    class HardwareCatalogues
+    {
+    public:
+        virtual ~HardwareCatalogues() = default;
+        virtual std::shared_ptr<HardwareConfiguration> busMaster(const QString& busType,
+                                                                 const QString& protocol) const = 0;
+        virtual std::shared_ptr<HardwareConfiguration> networkDevice(const QString& busType,
+                                                                     const QString& name) const = 0;
+        virtual std::shared_ptr<HardwareConfiguration> module(const QString& moduleType,
+                                                              const QString& name) const = 0;
+    };
+    // Null restores the default.
+    void setHardwareCatalogues(std::shared_ptr<HardwareCatalogues> catalogues);
+    // The EtherCAT scan of a bus: given the device and the bus's slaves,
+    // true with the slaves found when accepted.
+    static std::function<bool(QWidget* parent, const QString& deviceName,
+                              const std::vector<std::shared_ptr<HardwareConfiguration>>& current,
+                              std::vector<std::shared_ptr<HardwareConfiguration>>& found)>
+        scanEtherCATDialog;
+
+    // A bus item's sub-name split into bus type and protocol; both empty
+    // when it has fewer than two parts.
+    static QPair<QString, QString> busTypeAndProtocol(QTreeWidgetItem* busItem);
+    // The key the topology view knows a bus by: the bus type, or for a bus
+    // of a module "<type>_EXTEND_<slot>".
+    QString busKey(const QString& deviceName, const QString& moduleName, const QString& busType) const;
+    // Whether busItem takes no further slave by its "SlaveStationMaxNum".
+    bool isBusFull(std::shared_ptr<NetWorkConfiguration> bus, QTreeWidgetItem* busItem) const;
+    // "<name without blanks>_<n>", the smallest n >= 1 no slave item of
+    // kind under busItem is named.
+    QString newSlaveName(QTreeWidgetItem* busItem, const QString& catalogueName, int kind) const;
+    // Adds a fresh slave to the bus of busItem (store first), builds and
+    // selects its item and tells the views; null when refused.
+    QTreeWidgetItem* placeNewSlave(QTreeWidgetItem* busItem, std::shared_ptr<NetWorkConfiguration> bus,
+                                   std::shared_ptr<HardwareConfiguration> slave, bool open);
+    // Adds a "Modbus Slave" station to a module bus (kind 58).
+    void addExtendDeviceSlave(QTreeWidgetItem* busItem);
+    // True when the topology view's selected module bus took the device.
+    bool isSelectExtendDeviceBusByNetConfig(QTreeWidgetItem* device, const QString& busType);
+    // "EtherCAT_Task" (made once per device) runs the master's bus cycle.
+    void addEtherCATTask(QTreeWidgetItem* busItem, std::shared_ptr<HardwareConfiguration> master);
+    // A motion controller whose description asks for an EtherCAT master
+    // gets one.
+    void checkMCDeviceEtherCATConfig(const QString& deviceName);
+    // The I/O address overruns the device's pages report, handed to the
+    // code manager: all kinds, or the items of one kind.
+    void checkConfigurationIOAddress(const QString& deviceName);
+    void checkConfigurationIOAddress(const QString& deviceName, int kind);
+    // The slave item a PDO change of that configuration belongs to.
+    QTreeWidgetItem* pdoSlaveItem(std::shared_ptr<HardwareConfiguration> slave) const;
 
 public slots:
     void calcuIoAddressSlots(const QString& deviceName, QWidget* page = nullptr);
@@ -919,6 +976,21 @@ public slots:
     void updateAxisLinkDeviceInstNameSlot(const QString& deviceName);
     // A PDO entry was linked to another variable in its editor.
     void handleModifyParamMapping(QTreeWidgetItem* pItem, int index, std::shared_ptr<MappingVariable> mapVar);
+    // ---- bus, slave and module commands
+    void busProtocolConfigChangeSlots(const QString& name, const QString& type, bool select);
+    void addNetworkDeviceSlots(QString deviceType, QString deviceName);
+    void deleteBusMaster();
+    void copySlaveStation();
+    void pasteSlaveStation();
+    void deleteBusSlave();
+    void renameBusSlaveSlots();
+    void insertExtendDeviceSlots(QString deviceType, QString extendDeviceName, int slotNum);
+    void addOutwardExpansionSlaveStation();
+    void deleteChildConfiguration();
+    void renameChildConfiguration();
+    void ecScanDevice();
+    void updatePdoList(std::shared_ptr<HardwareConfiguration> slave, QStandardItemModel* model);
+    void updatePdoMessage(std::shared_ptr<HardwareConfiguration> slave, int row, const QString& value);
 
 signals:
     void updateDeviceState();
@@ -991,6 +1063,16 @@ signals:
     void addDeviceViewSignals(QString deviceName, QString childName);
     // A PDO entry's link changed (its own PDO table is already updated).
     void updateParamMapping(int index, std::shared_ptr<MappingVariable> variable);
+    // ---- buses, slaves and modules, for the topology and rack views
+    void busMainProtocolConfigChangeSignals(QString name, QString type, bool select);
+    void communicationBoardProtocolConfigChangeSignals(QString mainDeviceName, QString childDeviceName,
+                                                       QString protocolName, QString protocolType, bool select);
+    void addNetworkDeviceSignals(QString deviceName, QString moduleName, QString busKey, QString slaveName);
+    void deleteNetworkDeviceSignals(QString deviceName, QString busKey, QString slaveName);
+    void renameNetworkDeviceSignals(QString deviceName, QString busKey, QString oldName, QString newName);
+    void insertExtendDeviceSignals(QString deviceName, QString moduleName, int slotNum);
+    void deleteDeviceViewSignals(QString deviceName, QString moduleName);
+    void renameChildDeviceDeviceSignals(QString deviceName, QString oldName, QString newName);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -1186,6 +1268,18 @@ private:
     QTreeWidgetItem* m_prePositionItem = nullptr;
     QTreeWidgetItem* m_tensionPreConfItem = nullptr;
     QTreeWidgetItem* m_tensionTaperItem = nullptr;
+
+    // ---- bus, slave and module commands
+    // The bus of a bus item in the store (device bus or module bus).
+    std::shared_ptr<NetWorkConfiguration> storedBus(QTreeWidgetItem* busItem) const;
+    // The module name of a module bus or its slave item; empty otherwise.
+    QString moduleNameOf(QTreeWidgetItem* item) const;
+    // The catalogues set, else the installed ones (made on first use).
+    std::shared_ptr<HardwareCatalogues> catalogues();
+    std::shared_ptr<HardwareCatalogues> m_catalogues;
+    // The copied slave and the bus type it came from.
+    QString m_copiedBusName;
+    std::shared_ptr<HardwareConfiguration> m_copiedSlave;
 };
 
 } // namespace ZELStudio

@@ -89,10 +89,23 @@ QTreeWidgetItem* ZELProjectTreeViewer::initBusSlaveNode(QTreeWidgetItem* bus,
         return nullptr;
     auto* item = new QTreeWidgetItem(bus);
     item->setText(0, QStringLiteral("%1(%2)").arg(slave->name, modelName(slave)));
-    item->setIcon(0, treeIcon(QStringLiteral(":/resource/images/ProjectTree/device_config_child.png")));
-    setDataByTreeWidgetItem(item, kind, slave->name, createPageContainer(bus, slave));
+    // The icon follows the bus the slave sits on.
+    const QString busName = nodeInfo(bus).nodeName;
+    const QString icon = busName.contains(QLatin1String("opc ua"), Qt::CaseInsensitive) ? QString() : busIcon(busName);
+    if (!icon.isEmpty())
+        item->setIcon(0, treeIcon(icon));
+    DeviceConfigurationViewer* pages = createPageContainer(bus, slave);
+    connect(pages, &DeviceConfigurationViewer::updateChildDeviceIOSignals, this,
+            &ZELProjectTreeViewer::updateChildDeviceIOSlots);
+    connect(pages, &DeviceConfigurationViewer::modifyPdoSiganls, this, &ZELProjectTreeViewer::updatePdoList);
+    // Slaves follow the cycle time of their master.
+    if (auto* master = qobject_cast<DeviceConfigurationViewer*>(nodeInfo(bus).bindWidget))
+        connect(master, &DeviceConfigurationViewer::ecMasterChangeCycleTimeSignal, pages,
+                &DeviceConfigurationViewer::updateECSlaveCycleTime);
+    setDataByTreeWidgetItem(item, kind, slave->name + QLatin1Char(':') + slave->device.info.name, pages);
     hideIfInhibited(item);
     initCouplerModuleNodes(item, slave);
+    item->setExpanded(true);
     return item;
 }
 

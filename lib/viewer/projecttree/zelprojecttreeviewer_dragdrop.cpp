@@ -332,6 +332,11 @@ void ZELProjectTreeViewer::commonDeleteObjectSlot(int objType)
     using Delete = void (ZELProjectTreeViewer::*)();
     static const QMap<int, Delete> deletes{
         {DeviceNode, &ZELProjectTreeViewer::deleteDevice},
+        {ChildDeviceNode, &ZELProjectTreeViewer::deleteChildConfiguration},
+        {BusProtocolNode, &ZELProjectTreeViewer::deleteBusMaster},
+        {ExpansionBusNode, &ZELProjectTreeViewer::deleteBusMaster},
+        {BusSlaveNode, &ZELProjectTreeViewer::deleteBusSlave},
+        {ExpansionSlaveNode, &ZELProjectTreeViewer::deleteBusSlave},
         {DataTypeNode, &ZELProjectTreeViewer::deleteDataTypeList},
         {GlobalVarListNode, &ZELProjectTreeViewer::deleteGlobalVarList},
         {PouNode, &ZELProjectTreeViewer::deletePou},

@@ -214,7 +214,6 @@ bool ZELProjectTreeViewer::pasteSlaveStationConflictCheck(const QString& deviceN
                                                           std::shared_ptr<NetWorkConfiguration> bus,
                                                           std::shared_ptr<HardwareConfiguration> slave)
 {
-    Q_UNUSED(deviceName)
     if (!bus || !slave)
         return false;
     QSet<int> stations;
@@ -266,6 +265,13 @@ bool ZELProjectTreeViewer::pasteSlaveStationConflictCheck(const QString& deviceN
         setSlaveValue(slave, QStringLiteral("EnableAddr"), QString::number(freeEnableAddress(enable.toInt(), enables)));
     if (newAddress != address)
         setSlaveValue(slave, QStringLiteral("IpAddr"), newAddress);
+    // The copy's I/O variables would repeat names the device already binds.
+    ZELParserManager::IoVariableMap bound = store()->getAllIoMappingVariable(deviceName);
+    const int stationNumber = slaveValue(slave, QStringLiteral("StationNumber")).toInt();
+    for (const auto& parameter : store()->getParametersByChannel(slave)) {
+        if (parameter)
+            store()->modifyIoParameterBindVar(stationNumber, bound, parameter->ioValueElements);
+    }
     return true;
 }
 

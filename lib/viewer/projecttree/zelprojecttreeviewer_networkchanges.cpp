@@ -257,8 +257,10 @@ void ZELProjectTreeViewer::updateAxisLinkDeviceInstName(const QString& deviceNam
         const ProjectTreeNodeInfo info = nodeInfo(item);
         if (!info.bindWidget)
             continue;
-        if (auto* pages = qobject_cast<DeviceConfigurationViewer*>(info.bindWidget))
+        if (auto* pages = qobject_cast<DeviceConfigurationViewer*>(info.bindWidget)) {
             pages->loadAxisLinkDeviceList();
+            pages->refreshData();
+        }
         if (const auto axis = store()->getAxis(deviceName, info.nodeName))
             item->setText(0, axisNodeText(axis));
     }

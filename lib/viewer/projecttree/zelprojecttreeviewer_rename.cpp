@@ -161,6 +161,9 @@ void ZELProjectTreeViewer::renameNodeCommand(QTreeWidgetItem* item, const QStrin
     case AxisNode:
         renamed = store()->renameAxis(device, oldName, newName);
         break;
+    case ChildDeviceNode:
+        renamed = m_nodeManager.renameChildConfiguration(device, oldName, newName);
+        break;
     default:
         break;
     }
