@@ -359,6 +359,11 @@ void ZelStudioDockViewer::makeConnections()
 {
     ZELProjectTreeViewer* tree = m_projectTree;
     connect(tree, &ZELProjectTreeViewer::updateDeviceState, m_linkStatus, &DeviceLinkerStatusWidget::updateState);
+    // Cancel or Finish in a quick-setup wizard closes its dock.
+    connect(tree, &ZELProjectTreeViewer::closeWizardDock, this, [this](QWidget* wizard) {
+        if (ads::CDockWidget* dock = wizard && m_dockManager ? m_dockManager->findDockWidget(wizard) : nullptr)
+            dock->closeDockWidget();
+    });
     connect(tree, &ZELProjectTreeViewer::handleCaptureOptDown, this, &ZelStudioDockViewer::handleCaptureOptDownSlot,
             Qt::QueuedConnection);
     connect(tree, &ZELProjectTreeViewer::updateCompileQuestionNumInfoSignal, this,

@@ -3,6 +3,9 @@
 #include "base/projecttreenodeinfo.h"
 #include "baseparametertableview.h"
 #include "basewizardviewer.h"
+#include "base/qsingleton.h"
+#include "store/zelparsermanager.h"
+#include "wizardwidget.h"
 
 #include <QWidget>
 
@@ -15,6 +18,14 @@ std::function<QWidget*(QWidget*, const QString&, int, std::shared_ptr<HardwareCo
 void DevicePageFactories::reset()
 {
     treePage = [](QWidget* tree, const QString& device, int kind) -> QWidget* {
+        if (kind == ConfigurationWizardNode) {
+            // The quick-setup wizard walks the steps the description lists.
+            auto* wizard = new WizardWidget(device, tree);
+            ZELParserManager* store = QSingleton<ZELParserManager>::getInstance();
+            if (const auto main = store->getMainConfiguration(device))
+                wizard->setGroupsVect(store->getEnumBaseProp(main, QStringLiteral("WizardStep")));
+            return wizard;
+        }
         auto* page = new QWidget(tree);
         page->setObjectName(device + QLatin1Char('/') + QString::number(kind));
         return page;

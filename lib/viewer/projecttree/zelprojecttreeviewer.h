@@ -709,16 +709,8 @@ public:
     void updateEtherCATBusCycleTaskOption(const QString& deviceName);
 
     // ---- following the configuration views (zelprojecttreeviewer_networkchanges.cpp)
-    // The bus catalogue's master description of a protocol and type;
-    // installed by the main window, null until then (no protocol added).
-    static std::function<std::shared_ptr<HardwareConfiguration>(const QString& protocolName,
-                                                                const QString& protocolType)>
-        busMasterConfiguration;
-    // A module of the hardware catalogue by category and name; null asks
-    // the catalogue dock (tests install their own).
-    static std::function<std::shared_ptr<HardwareConfiguration>(const QString& deviceType,
-                                                                const QString& deviceName)>
-        catalogueModule;
+    // Bus masters and modules come from the tree's catalogues
+    // (setHardwareCatalogues).
     // Whether one of the slaves can drive an axis.
     static bool isHaveAxisForSlaveStation(const std::vector<std::shared_ptr<HardwareConfiguration>>& slaves);
     // Rebinds the device's axes from the old drive name to the new one

@@ -19,11 +19,6 @@ namespace ZELStudio {
 
 using ProjectTreeShared::store;
 
-std::function<std::shared_ptr<HardwareConfiguration>(const QString&, const QString&)>
-    ZELProjectTreeViewer::busMasterConfiguration;
-std::function<std::shared_ptr<HardwareConfiguration>(const QString&, const QString&)>
-    ZELProjectTreeViewer::catalogueModule;
-
 namespace {
 
 void enableSave()
@@ -64,9 +59,7 @@ void ZELProjectTreeViewer::addDeviceViewSlots(QString deviceType, QString device
     QTreeWidgetItem* device = getDeviceNode(currentItem());
     if (!device)
         return;
-    const auto description = catalogueModule ? catalogueModule(deviceType, deviceName)
-        : m_catalogue                        ? m_catalogue->getHardwareConfiguration(deviceType, deviceName)
-                                             : nullptr;
+    const auto description = catalogues()->module(deviceType, deviceName);
     if (!description)
         return;
     const ProjectTreeNodeInfo deviceInfo = nodeInfo(device);
@@ -185,9 +178,9 @@ void ZELProjectTreeViewer::communicationBoardProtocolConfigChangeSlots(const QSt
                                                                        const QString& protocolType, bool select)
 {
     QTreeWidgetItem* board = getTreeNodeByName(getDeviceNode(mainDeviceName), ChildDeviceNode, childDeviceName);
-    if (!board || !busMasterConfiguration)
+    if (!board)
         return;
-    const auto master = busMasterConfiguration(protocolName, protocolType);
+    const auto master = catalogues()->busMaster(protocolName, protocolType);
     if (!master)
         return;
     const QString subName = protocolName + QLatin1Char('_') + protocolType;

@@ -172,6 +172,26 @@ QStringList namesOf(const QList<QTreeWidgetItem*>& items)
 
 } // namespace
 
+// Catalogues answering from the test's own functions.
+struct FixedCatalogues : ZELProjectTreeViewer::HardwareCatalogues
+{
+    using Lookup = std::function<std::shared_ptr<HardwareConfiguration>(const QString&, const QString&)>;
+    Lookup masters;
+    Lookup modules;
+    std::shared_ptr<HardwareConfiguration> busMaster(const QString& busType, const QString& protocol) const override
+    {
+        return masters ? masters(busType, protocol) : nullptr;
+    }
+    std::shared_ptr<HardwareConfiguration> networkDevice(const QString&, const QString&) const override
+    {
+        return nullptr;
+    }
+    std::shared_ptr<HardwareConfiguration> module(const QString& type, const QString& name) const override
+    {
+        return modules ? modules(type, name) : nullptr;
+    }
+};
+
 class TestProjectTreePageNodes : public QObject
 {
     Q_OBJECT
@@ -211,8 +231,6 @@ private slots:
         DevicePageFactories::reset();
         ZELProjectTreeViewer::showCritical = nullptr;
         ZELProjectTreeViewer::showInformation = nullptr;
-        ZELProjectTreeViewer::catalogueModule = nullptr;
-        ZELProjectTreeViewer::busMasterConfiguration = nullptr;
     }
 
     std::shared_ptr<Configuration> plcInStore()
@@ -598,9 +616,11 @@ private slots:
         plc->netWorkConfigurations.push_back(StoreFixture::bus(QStringLiteral("RS485"), QStringLiteral("Master")));
         QTreeWidgetItem* device = show(QStringLiteral("PLC1"));
         auto picked = module(QStringLiteral("catalogue"), QStringLiteral("2"), QStringLiteral("0"));
-        ZELProjectTreeViewer::catalogueModule = [&](const QString& type, const QString& name) {
+        auto catalogues = std::make_shared<FixedCatalogues>();
+        catalogues->modules = [&](const QString& type, const QString& name) {
             return type == QLatin1String("IO") && name == QLatin1String("AB-12") ? picked : nullptr;
         };
+        m_tree->setHardwareCatalogues(catalogues);
         auto* rack = qobject_cast<RackPage*>(pageOf(child(device, DeviceConfigNode)));
         QVERIFY(rack);
         QSignalSpy added(m_tree.get(), &ZELProjectTreeViewer::addDeviceViewSignals);
@@ -701,9 +721,11 @@ private slots:
         plc->addChildConfiguration(expansion(module(QStringLiteral("Board"), QStringLiteral("1"), QStringLiteral("1"))));
         QTreeWidgetItem* device = show(QStringLiteral("PLC1"));
         QTreeWidgetItem* board = m_tree->getTreeNodeByName(device, ChildDeviceNode, QStringLiteral("Board"));
-        ZELProjectTreeViewer::busMasterConfiguration = [](const QString& name, const QString& type) {
+        auto catalogues = std::make_shared<FixedCatalogues>();
+        catalogues->masters = [](const QString& name, const QString& type) {
             return StoreFixture::description(name + QLatin1Char('-') + type);
         };
+        m_tree->setHardwareCatalogues(catalogues);
         QSignalSpy addedMasters(m_tree.get(), &ZELProjectTreeViewer::addBusMasterSignals);
         QSignalSpy deletedMasters(m_tree.get(), &ZELProjectTreeViewer::deleteBusMasterSignals);
         const QString plcName = QStringLiteral("PLC1");
