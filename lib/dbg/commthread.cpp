@@ -7,6 +7,7 @@
 #include "groupunpackbase.h"
 #include "statemachine.h"
 
+#include <QElapsedTimer>
 #include <QMutexLocker>
 
 namespace ZELDebugger {
@@ -396,6 +397,27 @@ void CommThread::serveRequest(const CommandInfo& queued, bool fromPrece)
         manager->closeInstanceLink(request.commandType);
 }
 
+bool CommThread::hasWork() const
+{
+    return !isPreceRunListEmpty() || !isBehindRunListEmpty() || m_isQuit.load()
+        || m_isHighSpeed.load() || m_isCloseInst.load();
+}
+
+bool CommThread::awaitWorkBriefly() const
+{
+    // A caller that waits for a reply or polls sends its next request soon
+    // after the last reply; sleeping in between would put a kernel wake-up
+    // on every request. Yielding leaves a busy processor to others.
+    QElapsedTimer watch;
+    watch.start();
+    do {
+        if (hasWork())
+            return true;
+        QThread::yieldCurrentThread();
+    } while (watch.nsecsElapsed() < kIdleWatchNs);
+    return false;
+}
+
 void CommThread::run()
 {
     m_isFinishing.store(false);
@@ -441,7 +463,14 @@ void CommThread::run()
                 }
                 if (m_isQuit.load() || m_isHighSpeed.load())
                     continue;
-                m_waitCondition.wait(&m_waitMutex);
+                wait.unlock();
+                if (awaitWorkBriefly())
+                    continue;
+                // Looked at again under the lock the enqueuers wake through,
+                // so a request queued just now is not slept over.
+                wait.relock();
+                if (!hasWork())
+                    m_waitCondition.wait(&m_waitMutex);
                 continue;
             }
         }

@@ -66,14 +66,29 @@ quint64 syncGeneration()
 }
 
 // Returns at once when the generation moved since `seen`, else after the
-// next wake or `ms` at the most.
-void waitForSyncWake(quint64 seen, unsigned long ms)
+// next wake or `ms` at the most. For the first `watchNs` it only watches
+// the generation, yielding the processor in between: a reply over a fast
+// link comes within a round trip, and sleeping on the condition would add
+// a kernel wake-up on top of it.
+void waitForSyncWake(quint64 seen, unsigned long ms, qint64 watchNs)
 {
+    if (watchNs > 0) {
+        QElapsedTimer watch;
+        watch.start();
+        do {
+            if (syncGeneration() != seen)
+                return;
+            QThread::yieldCurrentThread();
+        } while (watch.nsecsElapsed() < watchNs);
+    }
     SyncWake& wake = syncWake();
     QMutexLocker locker(&wake.mutex);
     if (wake.generation == seen)
         wake.condition.wait(&wake.mutex, ms);
 }
+
+// How long a synchronous call watches for its reply before it sleeps.
+constexpr qint64 kSyncWatchNs = 200000;
 
 // Abandoned ids kept at most, oldest forgotten first.
 constexpr int kMaxAbandonedIds = 4096;
@@ -382,9 +397,11 @@ qint64 GroupUnpackBase::groupAndSendSync(const QString& deviceName,
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         // Wait only when the events just processed did not bring the reply;
         // a GUI waiter wakes at least every 10 ms to keep the window painted.
+        // Only the start of the call is watched, so a long wait costs no
+        // processor time.
         CommandInfo arrived;
         if (!(isExistSyncReplyInfo(id, arrived) && arrived.id == id))
-            waitForSyncWake(seen, gui ? 10 : 50);
+            waitForSyncWake(seen, gui ? 10 : 50, kSyncWatchNs - queuedTimer.nsecsElapsed());
     }
 
     if (!deleted) {
