@@ -1,13 +1,13 @@
 #include "commthread.h"
 
 #include "basescopethread.h"
+#include "briefwatch.h"
 #include "commcontroller.h"
 #include "devicemanager.h"
 #include "dbglog.h"
 #include "groupunpackbase.h"
 #include "statemachine.h"
 
-#include <QElapsedTimer>
 #include <QMutexLocker>
 
 namespace ZELDebugger {
@@ -403,21 +403,6 @@ bool CommThread::hasWork() const
         || m_isHighSpeed.load() || m_isCloseInst.load();
 }
 
-bool CommThread::awaitWorkBriefly() const
-{
-    // A caller that waits for a reply or polls sends its next request soon
-    // after the last reply; sleeping in between would put a kernel wake-up
-    // on every request. Yielding leaves a busy processor to others.
-    QElapsedTimer watch;
-    watch.start();
-    do {
-        if (hasWork())
-            return true;
-        QThread::yieldCurrentThread();
-    } while (watch.nsecsElapsed() < kIdleWatchNs);
-    return false;
-}
-
 void CommThread::run()
 {
     m_isFinishing.store(false);
@@ -463,8 +448,10 @@ void CommThread::run()
                 }
                 if (m_isQuit.load() || m_isHighSpeed.load())
                     continue;
+                // A caller that waits for a reply or polls sends its next
+                // request soon after the last reply.
                 wait.unlock();
-                if (awaitWorkBriefly())
+                if (watchBriefly([this] { return hasWork(); }, kIdleWatchNs))
                     continue;
                 // Looked at again under the lock the enqueuers wake through,
                 // so a request queued just now is not slept over.

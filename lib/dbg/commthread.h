@@ -125,9 +125,7 @@ private:
     bool takeNext(CommandInfo& request, bool& fromPrece);
     // Something queued, or a quit, close or mode switch asked for.
     bool hasWork() const;
-    // Watches for work up to kIdleWatchNs before the thread sleeps; true as
-    // soon as there is some.
-    bool awaitWorkBriefly() const;
+    // How long the idle thread watches for work before it sleeps.
     static constexpr qint64 kIdleWatchNs = 200000;
     bool serveOneInGap();
     // Removes the matching queued requests. Synchronous callers are told

@@ -2,6 +2,7 @@
 
 #include <QWaitCondition>
 
+#include "briefwatch.h"
 #include "commcontroller.h"
 #include "devicemanager.h"
 #include "projectaccess.h"
@@ -66,21 +67,11 @@ quint64 syncGeneration()
 }
 
 // Returns at once when the generation moved since `seen`, else after the
-// next wake or `ms` at the most. For the first `watchNs` it only watches
-// the generation, yielding the processor in between: a reply over a fast
-// link comes within a round trip, and sleeping on the condition would add
-// a kernel wake-up on top of it.
+// next wake or `ms` at the most; for the first `watchNs` it only watches.
 void waitForSyncWake(quint64 seen, unsigned long ms, qint64 watchNs)
 {
-    if (watchNs > 0) {
-        QElapsedTimer watch;
-        watch.start();
-        do {
-            if (syncGeneration() != seen)
-                return;
-            QThread::yieldCurrentThread();
-        } while (watch.nsecsElapsed() < watchNs);
-    }
+    if (watchNs > 0 && watchBriefly([seen] { return syncGeneration() != seen; }, watchNs))
+        return;
     SyncWake& wake = syncWake();
     QMutexLocker locker(&wake.mutex);
     if (wake.generation == seen)
