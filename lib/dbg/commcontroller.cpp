@@ -54,7 +54,12 @@ CommController::CommController(QObject* parent)
     m_pScopeThread = new ScopeThread(nullptr);
 
     connect(this, &CommController::commThreadBack, this, &CommController::handleThreadBack);
-    connect(this, &CommController::commThreadSend, this, &CommController::handleThreadSend);
+    // A taken notice matters only to a synchronous caller, whose wait it
+    // moves from the queued to the taken budget; one for an asynchronous
+    // request would wake the GUI thread for nothing while the request is on
+    // the wire. Observers of the signal still see every notice.
+    connect(this, &CommController::commThreadSend, this, &CommController::routeTakenNotice,
+            Qt::DirectConnection);
     connect(this, &CommController::commThreadDeleteCommand, this,
             &CommController::handleThreadDeleteCommand);
     connectScanManager();
@@ -482,6 +487,20 @@ void CommController::handleThreadSend(ZELDebugger::SCommandInfo command)
 {
     if (GroupUnpackBase::isLiveCaller(command.caller, command.callerTicket))
         command.caller->packToCallOther(command);
+}
+
+void CommController::routeTakenNotice(const SCommandInfo& command)
+{
+    if (command.callType != 0 || !command.needReply)
+        return;
+    if (QThread::currentThread() == thread()) {
+        handleThreadSend(command);
+        return;
+    }
+    // Queued behind nothing but earlier notices of the same thread, so it
+    // still reaches the caller before the reply.
+    QMetaObject::invokeMethod(this, [this, command] { handleThreadSend(command); },
+                              Qt::QueuedConnection);
 }
 
 void CommController::handleThreadDeleteCommand(ZELDebugger::SCommandInfo command)

@@ -121,6 +121,9 @@ private:
     enum class QueuePosition { Front, Back, Behind };
     qint64 queueCommand(CommandInfo& info, QueuePosition position);
     qint64 takeCommandId();
+    // Runs on the emitting thread: hands taken notices of synchronous
+    // requests to handleThreadSend on the GUI thread, drops the others.
+    void routeTakenNotice(const SCommandInfo& command);
     QList<CommThread*> threadsOfLink(const QString& linkName) const;
     bool pollStopped(CommThread* thread, int polls) const;
     void connectScanManager();

@@ -1,6 +1,7 @@
 #include "commthread.h"
 
 #include "basescopethread.h"
+#include "briefwatch.h"
 #include "commcontroller.h"
 #include "devicemanager.h"
 #include "dbglog.h"
@@ -396,6 +397,12 @@ void CommThread::serveRequest(const CommandInfo& queued, bool fromPrece)
         manager->closeInstanceLink(request.commandType);
 }
 
+bool CommThread::hasWork() const
+{
+    return !isPreceRunListEmpty() || !isBehindRunListEmpty() || m_isQuit.load()
+        || m_isHighSpeed.load() || m_isCloseInst.load();
+}
+
 void CommThread::run()
 {
     m_isFinishing.store(false);
@@ -441,7 +448,16 @@ void CommThread::run()
                 }
                 if (m_isQuit.load() || m_isHighSpeed.load())
                     continue;
-                m_waitCondition.wait(&m_waitMutex);
+                // A caller that waits for a reply or polls sends its next
+                // request soon after the last reply.
+                wait.unlock();
+                if (watchBriefly([this] { return hasWork(); }, kIdleWatchNs))
+                    continue;
+                // Looked at again under the lock the enqueuers wake through,
+                // so a request queued just now is not slept over.
+                wait.relock();
+                if (!hasWork())
+                    m_waitCondition.wait(&m_waitMutex);
                 continue;
             }
         }

@@ -123,6 +123,10 @@ private:
     void wakeIfNormal();
     void serveRequest(const CommandInfo& request, bool fromPrece);
     bool takeNext(CommandInfo& request, bool& fromPrece);
+    // Something queued, or a quit, close or mode switch asked for.
+    bool hasWork() const;
+    // How long the idle thread watches for work before it sleeps.
+    static constexpr qint64 kIdleWatchNs = 200000;
     bool serveOneInGap();
     // Removes the matching queued requests. Synchronous callers are told
     // through commThreadDeleteCommand; asynchronous ones that wait for a

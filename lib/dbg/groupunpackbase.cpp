@@ -2,6 +2,7 @@
 
 #include <QWaitCondition>
 
+#include "briefwatch.h"
 #include "commcontroller.h"
 #include "devicemanager.h"
 #include "projectaccess.h"
@@ -66,14 +67,19 @@ quint64 syncGeneration()
 }
 
 // Returns at once when the generation moved since `seen`, else after the
-// next wake or `ms` at the most.
-void waitForSyncWake(quint64 seen, unsigned long ms)
+// next wake or `ms` at the most; for the first `watchNs` it only watches.
+void waitForSyncWake(quint64 seen, unsigned long ms, qint64 watchNs)
 {
+    if (watchNs > 0 && watchBriefly([seen] { return syncGeneration() != seen; }, watchNs))
+        return;
     SyncWake& wake = syncWake();
     QMutexLocker locker(&wake.mutex);
     if (wake.generation == seen)
         wake.condition.wait(&wake.mutex, ms);
 }
+
+// How long a synchronous call watches for its reply before it sleeps.
+constexpr qint64 kSyncWatchNs = 200000;
 
 // Abandoned ids kept at most, oldest forgotten first.
 constexpr int kMaxAbandonedIds = 4096;
@@ -382,9 +388,11 @@ qint64 GroupUnpackBase::groupAndSendSync(const QString& deviceName,
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         // Wait only when the events just processed did not bring the reply;
         // a GUI waiter wakes at least every 10 ms to keep the window painted.
+        // Only the start of the call is watched, so a long wait costs no
+        // processor time.
         CommandInfo arrived;
         if (!(isExistSyncReplyInfo(id, arrived) && arrived.id == id))
-            waitForSyncWake(seen, gui ? 10 : 50);
+            waitForSyncWake(seen, gui ? 10 : 50, kSyncWatchNs - queuedTimer.nsecsElapsed());
     }
 
     if (!deleted) {
