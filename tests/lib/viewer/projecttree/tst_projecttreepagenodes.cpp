@@ -17,9 +17,12 @@
 #include "parameterset.h"
 #include "pdovariables_seam.h"
 #include "qsingleton.h"
+#include "wizardwidget.h"
 #include "zelprojecttreeviewer.h"
 
 #include <QPointer>
+
+#include <memory>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -223,6 +226,20 @@ private slots:
             return page;
         };
         m_tree.reset(new ZELProjectTreeViewer);
+    }
+
+    // Without an installed factory the wizard node of a device holds the
+    // quick-setup wizard itself; other nodes keep their plain pages.
+    void defaultWizardPageIsTheQuickSetupWizard()
+    {
+        DevicePageFactories::reset();
+        QWidget parent;
+        std::unique_ptr<QWidget> page(DevicePageFactories::treePage(&parent, QStringLiteral("VFD1"), ConfigurationWizardNode));
+        auto* wizard = qobject_cast<WizardWidget*>(page.get());
+        QVERIFY(wizard);
+        QCOMPARE(wizard->deviceName(), QStringLiteral("VFD1"));
+        std::unique_ptr<QWidget> other(DevicePageFactories::treePage(&parent, QStringLiteral("VFD1"), DeviceConfigNode));
+        QVERIFY(!qobject_cast<WizardWidget*>(other.get()));
     }
 
     void cleanup()
