@@ -110,14 +110,15 @@ public:
     int nodeNumber() const;
 
     // ---- I/O mapping ----
-    bool addIoParameter(int type, std::shared_ptr<Parameter> mapping);
+    // sort false leaves ordering the I/O entries to the caller.
+    bool addIoParameter(int type, std::shared_ptr<Parameter> mapping, bool sort = true);
     void modifyIoParameter(int type, std::shared_ptr<Parameter> mapping, std::shared_ptr<Parameter> entry, int oldBits);
     bool deleteIoParameter(const QString& name);
     std::shared_ptr<Parameter> getIoParameter(const QString& name) const;
     ParameterList getParameterByIOType(const QString& ioType) const;
     void sortIoParameter();
     void treeItemChanged(int type, QTreeWidgetItem* item);
-    void addIOMappingByItemChanged(int type, QTreeWidgetItem* row);
+    void addIOMappingByItemChanged(int type, QTreeWidgetItem* row, bool sort = true);
     void deleteIOMappingByItemChanged(int type, QTreeWidgetItem* row);
 
     // ---- download ----

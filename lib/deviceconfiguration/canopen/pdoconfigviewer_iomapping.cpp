@@ -41,12 +41,13 @@ ParameterList PDOConfigViewer::getParameterByIOType(const QString& ioType) const
     return result;
 }
 
-bool PDOConfigViewer::addIoParameter(int type, std::shared_ptr<Parameter> mapping)
+bool PDOConfigViewer::addIoParameter(int type, std::shared_ptr<Parameter> mapping, bool sort)
 {
     auto entry = std::make_shared<Parameter>();
     modifyIoParameter(type, mapping, entry, 0);
     addParameter(QStringLiteral("DeviceIOMapping"), entry);
-    sortIoParameter();
+    if (sort)
+        sortIoParameter();
     return true;
 }
 
@@ -189,28 +190,34 @@ void PDOConfigViewer::treeItemChanged(int type, QTreeWidgetItem* item)
                 deleteIOMappingByItemChanged(type, item);
             setPDOItemCheckState(item->parent());
         } else {
+            // Ticking a whole PDO orders the I/O entries once, not once per
+            // entry (each ordering pass walks every entry of the page).
+            bool added = false;
             for (int i = 0; i < item->childCount(); ++i) {
                 QTreeWidgetItem* child = item->child(i);
                 if (state == Qt::Checked && child->checkState(0) != Qt::Checked) {
                     child->setCheckState(0, Qt::Checked);
-                    addIOMappingByItemChanged(type, child);
+                    addIOMappingByItemChanged(type, child, false);
+                    added = true;
                 } else if (state != Qt::Checked && child->checkState(0) != state) {
                     child->setCheckState(0, state);
                     deleteIOMappingByItemChanged(type, child);
                 }
             }
+            if (added)
+                sortIoParameter();
         }
     }
     showIoMappingPage();
     emit calcuIoAddressSignals();
 }
 
-void PDOConfigViewer::addIOMappingByItemChanged(int type, QTreeWidgetItem* row)
+void PDOConfigViewer::addIOMappingByItemChanged(int type, QTreeWidgetItem* row, bool sort)
 {
     if (!row)
         return;
     if (const auto mapping = getPDOMappingParameterByChannelName(type, row->text(0)))
-        addIoParameter(type, mapping);
+        addIoParameter(type, mapping, sort);
 }
 
 void PDOConfigViewer::deleteIOMappingByItemChanged(int, QTreeWidgetItem* row)
