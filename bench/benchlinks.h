@@ -4,7 +4,9 @@
 // a baud rate, and the peer of the loopback TCP runs, a plain socket
 // exchanging frames of given sizes with an echo thread.
 
+#include "devicemanager.h"
 #include "devicesimulator.h"
+#include "serialportmap.h"
 
 #include <QElapsedTimer>
 #include <QString>
@@ -41,6 +43,22 @@ inline QString openPacedSerial(DeviceSim::DeviceSimulator& sim, unsigned baud)
         std::exit(1);
     }
     return path;
+}
+
+// Binds name to a Modbus RTU link (station 1) on the terminal at path,
+// reached as COM91; the machine's own serial ports are left out.
+inline void bindRtuDevice(const QString& name, const QString& path, unsigned baud)
+{
+    TarselMonitor::SerialPortMap::setSystemPortsEnabled(false);
+    TarselMonitor::SerialPortMap::setPortPath(QStringLiteral("COM91"), path);
+    TarselMonitor::DeviceBase::DeviceBaseInfo info;
+    info.linkType = TarselMonitor::DeviceBase::LINK_UART;
+    info.protocolType = TarselMonitor::DeviceBase::MODBUS_RTU;
+    info.deviceName = name.toStdString();
+    info.portName = "COM91";
+    info.baudRate = baud;
+    info.slaveAddress = 1;
+    TarselMonitor::DeviceManager::bindDevice(name, info);
 }
 
 // The median milliseconds of one pass over all frames, of `rounds` passes

@@ -120,16 +120,7 @@ void serial(int rounds)
     auto memory = DeviceSim::SimConfigMemory::install(sim.device());
     const QString path = BenchLinks::openPacedSerial(sim, baud);
     const QString name = QStringLiteral("bench-cfg-serial");
-    TarselMonitor::SerialPortMap::setSystemPortsEnabled(false);
-    TarselMonitor::SerialPortMap::setPortPath(QStringLiteral("COM91"), path);
-    DeviceBase::DeviceBaseInfo info;
-    info.linkType = DeviceBase::LINK_UART;
-    info.protocolType = DeviceBase::MODBUS_RTU;
-    info.deviceName = name.toStdString();
-    info.portName = "COM91";
-    info.baudRate = baud;
-    info.slaveAddress = 1;
-    TarselMonitor::DeviceManager::bindDevice(name, info);
+    BenchLinks::bindRtuDevice(name, path, baud);
     DeviceCommManage comm;
     const Pass pass = measure(comm, name, *memory, rounds);
     // 9 header bytes and 2 CRC bytes a frame. The simulator paces the

@@ -7,6 +7,7 @@
 //
 //   driveparameter_bench [rounds, default 3]
 
+#include "benchlinks.h"
 #include "commcontroller.h"
 #include "devicemanager.h"
 #include "devicesimulator.h"
@@ -121,16 +122,7 @@ void rtu(unsigned baud, int rounds)
     }
     const QString name = QStringLiteral("bench-vfd-rtu");
     addConverter(name);
-    TarselMonitor::SerialPortMap::setSystemPortsEnabled(false);
-    TarselMonitor::SerialPortMap::setPortPath(QStringLiteral("COM91"), path);
-    DeviceBase::DeviceBaseInfo info;
-    info.linkType = DeviceBase::LINK_UART;
-    info.protocolType = DeviceBase::MODBUS_RTU;
-    info.deviceName = name.toStdString();
-    info.portName = "COM91";
-    info.baudRate = baud;
-    info.slaveAddress = 1;
-    TarselMonitor::DeviceManager::bindDevice(name, info);
+    BenchLinks::bindRtuDevice(name, path, baud);
     DriverParameterViewer viewer;
     viewer.setDeviceName(name);
     const double ours = median(uploads(viewer, rounds));

@@ -9,6 +9,7 @@
 //
 //   mechanical_bench [rounds, default 200]
 
+#include "benchlinks.h"
 #include "bodecalc.h"
 #include "commcontroller.h"
 #include "devicemanager.h"
@@ -123,16 +124,7 @@ void recording(unsigned baud, int rounds)
         std::exit(1);
     }
     const QString name = QStringLiteral("bench-rec-%1").arg(baud);
-    TarselMonitor::SerialPortMap::setSystemPortsEnabled(false);
-    TarselMonitor::SerialPortMap::setPortPath(QStringLiteral("COM91"), path);
-    DeviceBase::DeviceBaseInfo info;
-    info.linkType = DeviceBase::LINK_UART;
-    info.protocolType = DeviceBase::MODBUS_RTU;
-    info.deviceName = name.toStdString();
-    info.portName = "COM91";
-    info.baudRate = baud;
-    info.slaveAddress = 1;
-    TarselMonitor::DeviceManager::bindDevice(name, info);
+    BenchLinks::bindRtuDevice(name, path, baud);
 
     Reader reader;
     RecordingChunkOptions options;

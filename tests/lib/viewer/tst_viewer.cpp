@@ -188,6 +188,22 @@ bool pressExpertMode(ZelStudioDockViewer& window)
     return overlay && overlay->isHidden();
 }
 
+// A shown window with a new project of its own, made in folder, open;
+// null on failure.
+std::unique_ptr<ZelStudioDockViewer> windowWithProject(const QString& folder)
+{
+    const QString path = makeProject(folder, QStringLiteral("plant"));
+    if (path.isEmpty())
+        return nullptr;
+    auto window = std::make_unique<ZelStudioDockViewer>(nullptr, QString(), QString(), QString());
+    window->setPrompts(std::make_shared<HeadlessShellPrompts>());
+    window->resize(1600, 1200);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()) || !window->openProject(path))
+        return nullptr;
+    return window;
+}
+
 // The offscreen screen is small: the lower panes give up most of their
 // height so that the grid's areas have room above their minimum sizes.
 void shrinkLowerPanes(ZelStudioDockViewer& window)
@@ -984,14 +1000,9 @@ private slots:
     // left (30 : 70); a second press on the unchanged grid touches nothing.
     void expertModeGridAndSecondPress()
     {
-        const QString path = makeProject(m_work.filePath(QStringLiteral("expert1")), QStringLiteral("plant"));
-        QVERIFY(!path.isEmpty());
-        ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
-        window.setPrompts(std::make_shared<HeadlessShellPrompts>());
-        window.resize(1600, 1200);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(window.openProject(path));
+        std::unique_ptr<ZelStudioDockViewer> shown = windowWithProject(m_work.filePath(QStringLiteral("expert1")));
+        QVERIFY(shown);
+        ZelStudioDockViewer& window = *shown;
         ExpertWindows windows;
         for (int type = 0; type < 5; ++type)
             windows.add(window, type);
@@ -1047,14 +1058,9 @@ private slots:
     // closed nor floating, although the saved state does not name it.
     void expertModeTakesInAWindowOpenedLater()
     {
-        const QString path = makeProject(m_work.filePath(QStringLiteral("expert2")), QStringLiteral("plant"));
-        QVERIFY(!path.isEmpty());
-        ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
-        window.setPrompts(std::make_shared<HeadlessShellPrompts>());
-        window.resize(1600, 1200);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(window.openProject(path));
+        std::unique_ptr<ZelStudioDockViewer> shown = windowWithProject(m_work.filePath(QStringLiteral("expert2")));
+        QVERIFY(shown);
+        ZelStudioDockViewer& window = *shown;
         ExpertWindows windows;
         windows.add(window, 1);
         windows.add(window, 3);
@@ -1080,14 +1086,9 @@ private slots:
     // a jog without monitor gets its own area below the centre.
     void expertModeRepairsMovedWindows()
     {
-        const QString path = makeProject(m_work.filePath(QStringLiteral("expert3")), QStringLiteral("plant"));
-        QVERIFY(!path.isEmpty());
-        ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
-        window.setPrompts(std::make_shared<HeadlessShellPrompts>());
-        window.resize(1600, 1200);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(window.openProject(path));
+        std::unique_ptr<ZelStudioDockViewer> shown = windowWithProject(m_work.filePath(QStringLiteral("expert3")));
+        QVERIFY(shown);
+        ZelStudioDockViewer& window = *shown;
         ExpertWindows windows;
         windows.add(window, 1);
         const QList<ads::CDockAreaWidget*> areasBefore = window.dockManager()->openedDockAreas();
@@ -1128,14 +1129,9 @@ private slots:
     // title bar (3 : 1, the contrast asked of controls).
     void dockTitleBarButtonsAreReadable()
     {
-        const QString path = makeProject(m_work.filePath(QStringLiteral("titlebars")), QStringLiteral("plant"));
-        QVERIFY(!path.isEmpty());
-        ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
-        window.setPrompts(std::make_shared<HeadlessShellPrompts>());
-        window.resize(1200, 800);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(window.openProject(path));
+        std::unique_ptr<ZelStudioDockViewer> shown = windowWithProject(m_work.filePath(QStringLiteral("titlebars")));
+        QVERIFY(shown);
+        ZelStudioDockViewer& window = *shown;
         const auto luminance = [](const QColor& c) {
             const auto channel = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
             return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
