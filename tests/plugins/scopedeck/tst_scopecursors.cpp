@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 void sendMouse(QWidget& w, QEvent::Type type, QPointF p, Qt::MouseButton button, Qt::MouseButtons held)
@@ -50,7 +52,24 @@ private slots:
     void zoomKeepsPixelsResizeKeepsCoords();
     void hoverCursorRestoresPrevious();
     void clearedItemsLeaveNothingDangling();
+    void plotDestroysItsCursors();
 };
+
+// The plot owns its four cursor objects (they have no parent): all four are
+// destroyed with it, their destructors run.
+void TestScopeCursors::plotDestroysItsCursors()
+{
+    auto plot = std::make_unique<QbrCustomPlot>();
+    plot->setAxisCursorSupport(true, Qt::red, Qt::red);
+    int destroyed = 0;
+    for (QObject* cursor : {static_cast<QObject*>(plot->xCursorLine()), static_cast<QObject*>(plot->yCursorLine()),
+                            static_cast<QObject*>(plot->xCursorLabel()), static_cast<QObject*>(plot->yCursorLabel())}) {
+        QVERIFY(cursor);
+        connect(cursor, &QObject::destroyed, this, [&destroyed] { ++destroyed; });
+    }
+    plot.reset();
+    QCOMPARE(destroyed, 4);
+}
 
 void TestScopeCursors::showsAtThirds()
 {

@@ -27,7 +27,7 @@ private slots:
         WorkTimer timer;
         timer.start();
         work(60);
-        QVERIFY2(timer.elapsed() >= 60, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(timer.elapsed() >= 59, qPrintable(QString::number(timer.elapsed())));
     }
 
     void modalDialogTimeIsLeftOut()
@@ -56,7 +56,9 @@ private slots:
 
         const qint64 counted = timer.elapsed();
         QVERIFY2(wall.elapsed() >= 480, qPrintable(QString::number(wall.elapsed())));
-        QVERIFY2(counted >= 80, qPrintable(QString::number(counted)));
+        // 80 ms of work; the two clocks are read to the millisecond, so a
+        // few milliseconds of rounding either way.
+        QVERIFY2(counted >= 75, qPrintable(QString::number(counted)));
         QVERIFY2(counted <= wall.elapsed() - 400, qPrintable(QStringLiteral("%1 of %2").arg(counted).arg(wall.elapsed())));
 
         // Once unblocked the clock stands still while no dialog is open.

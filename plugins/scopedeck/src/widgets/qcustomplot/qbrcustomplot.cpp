@@ -1,5 +1,8 @@
 #include "qbrcustomplot.h"
 
+#include "qbrcursor.h"
+#include "qbrcursorline.h"
+
 #include "qbrtraceline.h"
 #include "qbrtracer.h"
 
