@@ -185,10 +185,11 @@ bool BaseCommissioningFunctionView::writeStartItem(const CustomDataDesc& item, c
                                                getAxisIndex());
 }
 
-qint64 BaseCommissioningFunctionView::pollState(int code, const CustomDataDesc& item)
+BaseCommissioningFunctionView::PollResult BaseCommissioningFunctionView::pollState(int code,
+                                                                                   const CustomDataDesc& item)
 {
     if (m_pollId != -1 && m_pollGeneration == m_runGeneration && m_pollSent.elapsed() < kPollExpiryMs)
-        return 0;
+        return PollResult::Skipped;
     if (m_pollId != -1) {
         ZELLogger::writeLogInfo(2, QStringLiteral("状态读取超时未回复,请求[%1],功能码[%2]").arg(m_pollId).arg(code),
                                 false);
@@ -197,12 +198,12 @@ qint64 BaseCommissioningFunctionView::pollState(int code, const CustomDataDesc& 
     }
     const qint64 id = readDataAsyn(code, item.modbusAddress, item.byteSize.toInt(nullptr, 10),
                                    ZELDebugger::AppendPrece);
-    if (id > 0) {
-        m_pollId = id;
-        m_pollGeneration = m_runGeneration;
-        m_pollSent.start();
-    }
-    return id;
+    if (id == -1)
+        return PollResult::Refused;
+    m_pollId = id;
+    m_pollGeneration = m_runGeneration;
+    m_pollSent.start();
+    return PollResult::Queued;
 }
 
 bool BaseCommissioningFunctionView::takePollReply(qint64 id)

@@ -72,10 +72,10 @@ protected:
 
     // Opens a new run generation (start and every end of a run).
     void nextRunGeneration() { ++m_runGeneration; forgetPoll(); }
+    enum class PollResult { Queued, Skipped, Refused };
     // One tick of the state poll: queues a read of the item under code,
-    // unless the last read is still pending and not yet expired. The id,
-    // 0 for a skipped tick, or -1 when nothing could be queued.
-    qint64 pollState(int code, const CustomDataDesc& item);
+    // unless the last read is still pending and not yet expired.
+    PollResult pollState(int code, const CustomDataDesc& item);
     // Whether the reply id belongs to the current run's pending read; the
     // pending read is cleared either way when it is that id.
     bool takePollReply(qint64 id);
