@@ -1,6 +1,7 @@
 #include "simprocedure.h"
 
 #include <QMutex>
+#include <QThread>
 
 namespace DeviceSim {
 
@@ -14,6 +15,9 @@ struct SimRegisterProcedure::State {
     QVector<uint16_t> writes;
     bool running = false;
     int reads = 0;
+    int stateDelayMs = 0;
+    bool stateFails = false;
+    QVector<uint16_t> refused;
 };
 
 SimRegisterProcedure::SimRegisterProcedure(SimStationRegisters& station, uint8_t unit, uint16_t startAddress,
@@ -30,14 +34,27 @@ SimRegisterProcedure::SimRegisterProcedure(SimStationRegisters& station, uint8_t
         if (request.unit != s->unit || d.size() < 4)
             return std::nullopt;
         const uint16_t address = be16(d, 0);
+        if (request.function == 3 && address == s->stateAddress) {
+            int delay = 0;
+            {
+                QMutexLocker lock(&s->mutex);
+                delay = s->stateDelayMs;
+            }
+            if (delay > 0)
+                QThread::msleep(unsigned(delay));
+        }
         QMutexLocker lock(&s->mutex);
         if (request.function == 6 && address == s->startAddress) {
             const uint16_t value = be16(d, 2);
             s->writes.append(value);
+            if (s->refused.contains(value))
+                return SimStationRegisters::exceptionReply(6, 4);
             if (value == s->trigger && !s->states.isEmpty()) {
                 s->running = true;
                 s->reads = 0;
             }
+        } else if (request.function == 3 && address == s->stateAddress && s->stateFails) {
+            return SimStationRegisters::exceptionReply(3, 4);
         } else if (request.function == 3 && address == s->stateAddress && s->running) {
             const uint16_t next = s->states.at(qMin(s->reads, s->states.size() - 1));
             ++s->reads;
@@ -65,6 +82,24 @@ int SimRegisterProcedure::stateReads() const
 {
     QMutexLocker lock(&state->mutex);
     return state->reads;
+}
+
+void SimRegisterProcedure::setStateReplyDelay(int ms)
+{
+    QMutexLocker lock(&state->mutex);
+    state->stateDelayMs = qMax(0, ms);
+}
+
+void SimRegisterProcedure::setStateReadFails(bool fail)
+{
+    QMutexLocker lock(&state->mutex);
+    state->stateFails = fail;
+}
+
+void SimRegisterProcedure::setRefusedStartValues(const QVector<uint16_t>& values)
+{
+    QMutexLocker lock(&state->mutex);
+    state->refused = values;
 }
 
 struct SimTextProcedure::State {

@@ -29,10 +29,16 @@ public:
 
     // A write of trigger to the start item starts states.
     void setSequence(uint16_t trigger, const QVector<uint16_t>& states);
-    // Values written to the start item, in order.
+    // Values written to the start item, in order (refused ones too).
     QVector<uint16_t> startWrites() const;
     // Reads of the state item served since the last start.
     int stateReads() const;
+    // Late replies: every state read is answered after ms milliseconds.
+    void setStateReplyDelay(int ms);
+    // State reads are answered with an exception (code 4) while set.
+    void setStateReadFails(bool fail);
+    // Writes of these values to the start item are refused (code 4).
+    void setRefusedStartValues(const QVector<uint16_t>& values);
 
 private:
     struct State;
