@@ -137,7 +137,7 @@ bool LoadEstimationFunctionView::startTextDrive()
     if (getServoBusCommInterface(error) == 1) {
         if (!CommissioningPrompt::askYes(
                 this, tr("Warning"),
-                tr("Load estimation requires switching to serial command interface mode\uFF0Cdo you want to continue?"))) {
+                tr("Load estimation requires switching to serial command interface mode，do you want to continue?"))) {
             emit stopedLoadEstimation();
             return false;
         }
