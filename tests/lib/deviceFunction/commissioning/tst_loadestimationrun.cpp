@@ -72,6 +72,29 @@ QList<qint64> startWriteTimes(const Bench& bench)
     return out;
 }
 
+// A text setting of the simulated drive: every line is recorded, a bare
+// read answers value and a write only echoes.
+std::shared_ptr<QList<QByteArray>> recordTextSetting(DeviceSim::SimDevice& device, const QByteArray& word,
+                                                     const QByteArray& value)
+{
+    auto lines = std::make_shared<QList<QByteArray>>();
+    device.setTextCommand(word, [lines, value](const QByteArray& line) {
+        lines->append(line);
+        return line.contains(' ') ? QByteArray() : value;
+    });
+    return lines;
+}
+
+// A window on the serial-command drive, made while the link is down so
+// that nothing is read before the test's own steps.
+std::unique_ptr<LoadEstimationFunctionView> openTextWindow(Bench& bench)
+{
+    DbgTest::goOffline();
+    auto view = bench.window<LoadEstimationFunctionView>();
+    DbgTest::goOnline();
+    return view;
+}
+
 } // namespace
 
 class TestLoadEstimationRun : public QObject
@@ -417,15 +440,8 @@ void TestLoadEstimationRun::textDriveAsksToSwitchInterface()
     Bench bench;
     QVERIFY(bench.overTcp(fixturePath("LE-SERVO-LC"), 0, DeviceBase::MODBUS_ASCII));
     SimTextProcedure procedure(bench.sim.device(), "LEST", "LESTA");
-    auto modes = std::make_shared<QList<QByteArray>>();
-    bench.sim.device().setTextCommand("COMMODE", [modes](const QByteArray& line) {
-        modes->append(line);
-        // A read answers the interface; a write only echoes.
-        return line.contains(' ') ? QByteArray() : QByteArray("1");
-    });
-    DbgTest::goOffline();
-    auto view = bench.window<LoadEstimationFunctionView>();
-    DbgTest::goOnline();
+    auto modes = recordTextSetting(bench.sim.device(), "COMMODE", "1");
+    auto view = openTextWindow(bench);
     QSignalSpy stopped(view.get(), &LoadEstimationFunctionView::stopedLoadEstimation);
     prompts.answers << QMessageBox::No;
     view->startLoadEstimation();
@@ -456,14 +472,8 @@ void TestLoadEstimationRun::textDriveRunOffersTheResult()
     procedure.setSequence("1", {"1", "1", "6"});
     bench.sim.device().setTextReply("COMMODE", "0");
     bench.sim.device().setTextReply("LERES", "3.5");
-    auto ratioWrites = std::make_shared<QList<QByteArray>>();
-    bench.sim.device().setTextCommand("INER", [ratioWrites](const QByteArray& line) {
-        ratioWrites->append(line);
-        return line.contains(' ') ? QByteArray() : QByteArray("1.00");
-    });
-    DbgTest::goOffline();
-    auto view = bench.window<LoadEstimationFunctionView>();
-    DbgTest::goOnline();
+    auto ratioWrites = recordTextSetting(bench.sim.device(), "INER", "1.00");
+    auto view = openTextWindow(bench);
     QSignalSpy stopped(view.get(), &LoadEstimationFunctionView::stopedLoadEstimation);
     prompts.answers << QMessageBox::Yes;
     ratioWrites->clear();
@@ -501,7 +511,7 @@ void TestLoadEstimationRun::profileTime()
     QVERIFY(bench.overTcp(fixturePath(model), text ? 0 : 1, text ? DeviceBase::MODBUS_ASCII : DeviceBase::MODBUS_TCP));
     // The drive takes every write of the two inputs.
     for (const QByteArray word : {QByteArray("LEVEL"), QByteArray("LEACC")})
-        bench.sim.device().setTextCommand(word, [](const QByteArray&) { return QByteArray(); });
+        recordTextSetting(bench.sim.device(), word, "0");
     auto view = openWindow(bench);
     auto* page = view->tuningPage();
     page->input(LoadEstimationTuningPageView::MaxVel)->setValue(1000);
