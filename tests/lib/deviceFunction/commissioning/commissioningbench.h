@@ -105,6 +105,16 @@ struct Bench {
         return bool(hw);
     }
 
+    // The drive's load estimation on its registers: the start value 4
+    // begins states on the state register.
+    std::unique_ptr<DeviceSim::SimRegisterProcedure> loadEstimation(const QVector<uint16_t>& states)
+    {
+        auto procedure =
+            std::make_unique<DeviceSim::SimRegisterProcedure>(*registers, unit, kStartRegister, kStateRegister);
+        procedure->setSequence(4, states);
+        return procedure;
+    }
+
     template <typename Window>
     std::unique_ptr<Window> window()
     {

@@ -205,8 +205,7 @@ void TestLoadEstimationRun::registerRunSucceeds()
     PromptRecorder prompts;
     Bench bench;
     QVERIFY(bench.overTcp(fixturePath("LE-SERVO")));
-    SimRegisterProcedure procedure(*bench.registers, bench.unit, kStartRegister, kStateRegister);
-    procedure.setSequence(4, {4, 4, 16});
+    auto procedure = bench.loadEstimation({4, 4, 16});
     bench.registers->setRegister(bench.unit, kResultRegister, 1234);
     auto view = openWindow(bench);
     auto* page = view->tuningPage();
@@ -250,8 +249,7 @@ void TestLoadEstimationRun::registerRunFails()
     PromptRecorder prompts;
     Bench bench;
     QVERIFY(bench.overTcp(fixturePath("LE-SERVO")));
-    SimRegisterProcedure procedure(*bench.registers, bench.unit, kStartRegister, kStateRegister);
-    procedure.setSequence(4, {4, 17});
+    auto procedure = bench.loadEstimation({4, 17});
     auto view = openWindow(bench);
     auto* page = view->tuningPage();
     view->startLoadEstimation();
@@ -304,9 +302,8 @@ void TestLoadEstimationRun::faultyReplyEndsTheRun()
     PromptRecorder prompts;
     Bench bench;
     QVERIFY(bench.overTcp(fixturePath("LE-SERVO")));
-    SimRegisterProcedure procedure(*bench.registers, bench.unit, kStartRegister, kStateRegister);
-    procedure.setSequence(4, {4});
-    procedure.setStateReplyDelay(250);
+    auto procedure = bench.loadEstimation({4});
+    procedure->setStateReplyDelay(250);
     auto view = openWindow(bench);
     view->startLoadEstimation();
     QTRY_VERIFY_WITH_TIMEOUT(view->outstandingPoll() != -1, 10000);
@@ -346,8 +343,7 @@ void TestLoadEstimationRun::stateDecimals()
         "LE-SERVO", {{R"(<address Modbus="0x3300"/><StringByteSize ByteSize="2"/>)",
                       R"(<address Modbus="0x3300"/><StringByteSize ByteSize="2"/><DataConvertor DecimalPoint="2"/>)"}});
     QVERIFY(bench.overTcp(path));
-    SimRegisterProcedure procedure(*bench.registers, bench.unit, kStartRegister, kStateRegister);
-    procedure.setSequence(4, {1234});
+    auto procedure = bench.loadEstimation({1234});
     auto view = openWindow(bench);
     view->startLoadEstimation();
     QTRY_COMPARE_WITH_TIMEOUT(view->getParameterValue(kStateSection, "LoadEstimationState"), QStringLiteral("12.34"),
@@ -362,12 +358,11 @@ void TestLoadEstimationRun::pollSkipsWhileAReadIsPending()
     PromptRecorder prompts;
     Bench bench;
     QVERIFY(bench.overTcp(fixturePath("LE-SERVO")));
-    SimRegisterProcedure procedure(*bench.registers, bench.unit, kStartRegister, kStateRegister);
-    procedure.setSequence(4, {4});
-    procedure.setStateReplyDelay(250);
+    auto procedure = bench.loadEstimation({4});
+    procedure->setStateReplyDelay(250);
     auto view = openWindow(bench);
     view->startLoadEstimation();
-    QTRY_VERIFY_WITH_TIMEOUT(procedure.stateReads() >= 3, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(procedure->stateReads() >= 3, 10000);
     view->stopLoadEstimation();
     const QList<qint64> reads = timesOf(bench.readsOf(kStateRegister));
     // Every read waits for the answer to the one before: the next tick
@@ -383,10 +378,9 @@ void TestLoadEstimationRun::failedReadAfterStopIsOnlyLogged()
     PromptRecorder prompts;
     Bench bench;
     QVERIFY(bench.overTcp(fixturePath("LE-SERVO")));
-    SimRegisterProcedure procedure(*bench.registers, bench.unit, kStartRegister, kStateRegister);
-    procedure.setSequence(4, {4});
-    procedure.setStateReadFails(true);
-    procedure.setStateReplyDelay(400);
+    auto procedure = bench.loadEstimation({4});
+    procedure->setStateReadFails(true);
+    procedure->setStateReplyDelay(400);
     auto view = openWindow(bench);
     QSignalSpy stopped(view.get(), &LoadEstimationFunctionView::stopedLoadEstimation);
     view->startLoadEstimation();
@@ -405,12 +399,11 @@ void TestLoadEstimationRun::stopRetriesFailedWrites()
     PromptRecorder prompts;
     Bench bench;
     QVERIFY(bench.overTcp(fixturePath("LE-SERVO")));
-    SimRegisterProcedure procedure(*bench.registers, bench.unit, kStartRegister, kStateRegister);
-    procedure.setSequence(4, {4});
+    auto procedure = bench.loadEstimation({4});
     auto view = openWindow(bench);
     view->startLoadEstimation();
     QVERIFY(view->isRunActive());
-    procedure.setRefusedStartValues({3, 0});
+    procedure->setRefusedStartValues({3, 0});
     view->stopLoadEstimation();
     QCOMPARE(bench.writesTo(kStartRegister), (QList<uint16_t>{1, 2, 4, 3, 3, 3, 0, 0, 0}));
     QCOMPARE(prompts.shown.size(), 1);
@@ -422,11 +415,10 @@ void TestLoadEstimationRun::closingDuringARunStopsTheDrive()
 {
     Bench bench;
     QVERIFY(bench.overTcp(fixturePath("LE-SERVO")));
-    SimRegisterProcedure procedure(*bench.registers, bench.unit, kStartRegister, kStateRegister);
-    procedure.setSequence(4, {4});
+    auto procedure = bench.loadEstimation({4});
     auto view = openWindow(bench);
     view->startLoadEstimation();
-    QTRY_VERIFY_WITH_TIMEOUT(procedure.stateReads() >= 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(procedure->stateReads() >= 1, 10000);
     view.reset();
     QCOMPARE(bench.writesTo(kStartRegister), (QList<uint16_t>{1, 2, 4, 3, 0}));
     const int reads = bench.readsOf(kStateRegister).size();
@@ -587,8 +579,7 @@ void TestLoadEstimationRun::startRefusedWhenInputsCannotShowTheDrive()
     PromptRecorder prompts;
     Bench bench;
     QVERIFY(bench.overTcp(fixturePath("LE-SERVO")));
-    SimRegisterProcedure procedure(*bench.registers, bench.unit, kStartRegister, kStateRegister);
-    procedure.setSequence(4, {4});
+    auto procedure = bench.loadEstimation({4});
     auto view = openWindow(bench);
     // Above the description's maximum of 3000 rpm.
     bench.registers->setRegister(bench.unit, 0x3202, 5000);
