@@ -8,6 +8,7 @@
 #include "baseautotunesteppageview.h"
 #include "commcontroller.h"
 #include "commissioningfunctionfactories.h"
+#include "connector.h"
 #include "devicelistmanager.h"
 #include "homefunctionview.h"
 #include "loadestimationfunctionview.h"
@@ -36,6 +37,7 @@ private slots:
 
     void factoryByVersion_data();
     void factoryByVersion();
+    void treeOpensTheWizards();
     void stateReadOverRtu();
     void stateReadOverTcpUsesTheAxis();
     void stateReadOnTextDrive();
@@ -108,6 +110,40 @@ void TestCommissioningBase::factoryByVersion()
         std::unique_ptr<DeviceFunctionBaseView> view(
             LoadEstimationFunctionFactory::createLoadEstimationFunctionView(bench.device, "60023", description, version, &parent));
         QVERIFY(qobject_cast<LoadEstimationFunctionView*>(view.get()));
+    }
+}
+
+void TestCommissioningBase::treeOpensTheWizards()
+{
+    Bench bench;
+    auto* catalogue = QSingleton<DeviceListManager>::getInstance();
+    for (const char* id : {"60023", "60025", "60027"}) {
+        const QString path = bench.variant("LE-SERVO", {{"<Type>51201</Type>", QStringLiteral("<Type>%1</Type>").arg(QLatin1String(id))},
+                                                        {"<Id>LE-SERVO</Id>", "<Id>LE-TREE</Id>"},
+                                                        {"<Version>1.0</Version>", "<Version>1</Version>"}});
+        QVERIFY(catalogue->parseDeviceDescribeFile(path));
+    }
+    QVERIFY(bench.overTcp(fixturePath("LE-SERVO")));
+    DbgTest::goOffline();
+    registerCommissioningFunctions();
+    const QList<QPair<QString, QString>> functions{{"60023", ":/resource/images/loadEst.png"},
+                                                   {"60025", ":/resource/images/home.png"},
+                                                   {"60027", ":/resource/images/ProjectTree/module_configuration.png"}};
+    QWidget parent;
+    for (const auto& function : functions) {
+        auto connector = std::make_shared<Connector>();
+        connector->moduleType = function.first;
+        connector->strexplicit = QStringLiteral("true");
+        connector->slotData->type = function.first;
+        connector->slotData->id = QStringLiteral("LE-TREE");
+        connector->slotData->version = QStringLiteral("1");
+        std::unique_ptr<DeviceFunctionBaseView> view(
+            DeviceFunctionBaseView::createFunctionView(bench.device, bench.hw, connector, &parent));
+        QVERIFY2(view, qPrintable(function.first));
+        QCOMPARE(view->getTreeNodeIcon(), function.second);
+        QVERIFY(view->isTreeNodeIsShow());
+        connector->slotData->version = QStringLiteral("2");
+        QVERIFY(!DeviceFunctionBaseView::createFunctionView(bench.device, bench.hw, connector, &parent));
     }
 }
 
