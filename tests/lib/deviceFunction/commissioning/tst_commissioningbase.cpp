@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <type_traits>
 
@@ -52,6 +53,7 @@ private slots:
     void motorSettingsNavigation();
     void continueOutsideThePages();
     void renameReachesThePages();
+    void motorMonitorRunsWhileShownAndOnline();
 };
 
 void TestCommissioningBase::init()
@@ -356,6 +358,31 @@ void TestCommissioningBase::renameReachesThePages()
     QCOMPARE(view->DeviceName(), QStringLiteral("renamed"));
     for (BaseAutoTuneStepPageView* page : view->pageViews())
         QCOMPARE(page->DeviceName(), QStringLiteral("renamed"));
+}
+
+void TestCommissioningBase::motorMonitorRunsWhileShownAndOnline()
+{
+    Bench bench;
+    QVERIFY(bench.overTcp(fixturePath("LE-SERVO")));
+    auto view = bench.window<MotorSettingsFunctionView>();
+    view->loadData();
+    QVERIFY(!view->monitorTimer()->isActive());
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    QVERIFY(view->monitorTimer()->isActive());
+    view->hide();
+    QVERIFY(!view->monitorTimer()->isActive());
+    view->show();
+    QVERIFY(view->monitorTimer()->isActive());
+    view->offlineState();
+    QVERIFY(!view->monitorTimer()->isActive());
+    // A device scan stops the monitor; its end re-arms it only while online.
+    view->onlineState();
+    QVERIFY(view->monitorTimer()->isActive());
+    view->disableTimer(true);
+    QVERIFY(!view->monitorTimer()->isActive());
+    view->disableTimer(false);
+    QVERIFY(view->monitorTimer()->isActive());
 }
 
 QTEST_MAIN(TestCommissioningBase)

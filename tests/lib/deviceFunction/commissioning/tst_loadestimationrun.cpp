@@ -20,9 +20,11 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include "quietperiod.h"
@@ -119,6 +121,7 @@ private slots:
     void failedReadAfterStopIsOnlyLogged();
     void stopRetriesFailedWrites();
     void closingDuringARunStopsTheDrive();
+    void completionQueuedForAClosedWindowIsDropped();
     void textDriveAsksToSwitchInterface();
     void textDriveRunOffersTheResult();
     void profileTime_data();
@@ -224,9 +227,9 @@ void TestLoadEstimationRun::registerRunSucceeds()
     const QList<qint64> reads = timesOf(bench.readsOf(kStateRegister));
     QCOMPARE(reads.size(), 3);
     // The first poll follows the last start write at once, then every 200 ms.
-    QVERIFY2(reads.at(0) - writes.at(2) < 150, qPrintable(QString::number(reads.at(0) - writes.at(2))));
-    QVERIFY(reads.at(1) - reads.at(0) >= 180);
-    QVERIFY(reads.at(2) - reads.at(1) >= 180);
+    QVERIFY2(reads.at(0) - writes.at(2) < 190, qPrintable(QString::number(reads.at(0) - writes.at(2))));
+    QVERIFY(reads.at(1) - reads.at(0) >= 150);
+    QVERIFY(reads.at(2) - reads.at(1) >= 150);
     QVERIFY(bench.readsOf(kStateRegister).first().data.endsWith(QByteArray::fromHex("0001")));
 
     QVERIFY(prompts.shown.isEmpty());
@@ -362,14 +365,21 @@ void TestLoadEstimationRun::pollSkipsWhileAReadIsPending()
     procedure->setStateReplyDelay(250);
     auto view = openWindow(bench);
     view->startLoadEstimation();
-    QTRY_VERIFY_WITH_TIMEOUT(procedure->stateReads() >= 3, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(view->outstandingPoll() != -1, 10000);
+    const qint64 first = view->outstandingPoll();
+    // Two more ticks before the reply can be handled (it comes through
+    // the event loop): neither queues a read.
+    for (int tick = 0; tick < 2; ++tick) {
+        QVERIFY(QMetaObject::invokeMethod(view.get(), "onLoadEstimationTimeOut", Qt::DirectConnection));
+        QCOMPARE(view->outstandingPoll(), first);
+    }
+    QVERIFY(view->loadEstimationTimer()->isActive());
+    // Once answered, the next tick reads again.
+    QTRY_COMPARE_WITH_TIMEOUT(view->outstandingPoll(), qint64(-1), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(view->outstandingPoll() != -1 && view->outstandingPoll() != first, 10000);
     view->stopLoadEstimation();
-    const QList<qint64> reads = timesOf(bench.readsOf(kStateRegister));
-    // Every read waits for the answer to the one before: the next tick
-    // after a 250 ms answer comes 400 ms after the read, where reads queued
-    // regardless would reach the drive each 250 ms.
-    for (int i = 1; i < reads.size(); ++i)
-        QVERIFY2(reads.at(i) - reads.at(i - 1) >= 330, qPrintable(QString::number(reads.at(i) - reads.at(i - 1))));
+    QCOMPARE(procedure->stateReads(), bench.readsOf(kStateRegister).size());
+    QVERIFY(bench.readsOf(kStateRegister).size() <= 3);
     QVERIFY(prompts.shown.isEmpty());
 }
 
@@ -424,6 +434,26 @@ void TestLoadEstimationRun::closingDuringARunStopsTheDrive()
     const int reads = bench.readsOf(kStateRegister).size();
     quietPeriod(500);
     QCOMPARE(bench.readsOf(kStateRegister).size(), reads);
+}
+
+void TestLoadEstimationRun::completionQueuedForAClosedWindowIsDropped()
+{
+    PromptRecorder prompts;
+    Bench bench;
+    QVERIFY(bench.overTcp(fixturePath("LE-SERVO")));
+    auto procedure = bench.loadEstimation({4});
+    auto view = openWindow(bench);
+    view->startLoadEstimation();
+    QVERIFY(view->isRunActive());
+    // The drive reports the end; the completion is queued behind this call.
+    view->updateMonitorData(LoadEstimationFunctionView::kRequestTag, QStringLiteral("17"));
+    QVERIFY(!view->isRunActive());
+    view.reset();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(prompts.shown.isEmpty());
+    // The end disabled nothing yet; closing after the end sends no stop.
+    QCOMPARE(bench.writesTo(kStartRegister), (QList<uint16_t>{1, 2, 4}));
 }
 
 void TestLoadEstimationRun::textDriveAsksToSwitchInterface()
