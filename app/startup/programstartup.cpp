@@ -1,6 +1,7 @@
 #include "programstartup.h"
 
 #include "acquisitionthreadfactory.h"
+#include "commissioningfunctionfactories.h"
 #include "nofocusproxystyle.h"
 #include "translationloader.h"
 
@@ -98,6 +99,8 @@ int ProgramStartup::run(int& argc, char** argv, const std::function<void(const S
     qRegisterMetaType<QtMsgType>("QtMsgType");
     // The device links make the oscilloscope's acquisition threads through it.
     TarselMonitor::AcquisitionThreadFactory::registerInstance();
+    // The project tree opens the commissioning wizards through the registry.
+    ZELStudio::registerCommissioningFunctions();
 
     const CommandLine commandLine = readCommandLine(argc, argv);
     if (!AppPaths::ensureAppdataPath())

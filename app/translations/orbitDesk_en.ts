@@ -663,6 +663,13 @@
     </message>
 </context>
 <context>
+    <name>CommissioningPrompt</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
     <name>ConfigToolMainWindow</name>
     <message>
         <source>Device description tool...</source>
@@ -3746,6 +3753,17 @@ Click &quot;Next&quot; to take effect.</translation>
     </message>
 </context>
 <context>
+    <name>ZELStudio::BaseCommissioningFunctionView</name>
+    <message>
+        <source>Previous step</source>
+        <translation>Previous step</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>Next step</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::BaseDeviceFunctionStepPageView</name>
     <message>
         <source>Error</source>
@@ -3795,6 +3813,13 @@ Click &quot;Next&quot; to take effect.</translation>
     <message>
         <source>Update fault history</source>
         <translation>Update fault history</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::BaseHomeFunctionView</name>
+    <message>
+        <source>Address error</source>
+        <translation>Address error</translation>
     </message>
 </context>
 <context>
@@ -5606,6 +5631,13 @@ from online device</translation>
     </message>
 </context>
 <context>
+    <name>ZELStudio::HomeFunctionView</name>
+    <message>
+        <source>Homing</source>
+        <translation>Homing</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::InputPasswordDialog</name>
     <message>
         <source>User permission login</source>
@@ -5659,6 +5691,124 @@ from online device</translation>
     <message>
         <source>Stop motion failed</source>
         <translation>Stop motion failed</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::LoadEstimationFunctionView</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Load estimation requires switching to serial command interface mode，do you want to continue?</source>
+        <translation>Load estimation requires switching to serial command interface mode，do you want to continue?</translation>
+    </message>
+    <message>
+        <source>The drive did not accept the stop of the load estimation: %1</source>
+        <translation>The drive did not accept the stop of the load estimation: %1</translation>
+    </message>
+    <message>
+        <source>Load estimation status error</source>
+        <translation>Load estimation status error</translation>
+    </message>
+    <message>
+        <source>Load estimation failed</source>
+        <translation>Load estimation failed</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Load estimation successful</source>
+        <translation>Load estimation successful</translation>
+    </message>
+    <message>
+        <source>Load estimation result</source>
+        <translation>Load estimation result</translation>
+    </message>
+    <message>
+        <source>Whether to update the load inertia to the drive</source>
+        <translation>Whether to update the load inertia to the drive</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::LoadEstimationTuningPageView</name>
+    <message>
+        <source>Tuning</source>
+        <translation>Tuning</translation>
+    </message>
+    <message>
+        <source>Load estimation</source>
+        <translation>Load estimation</translation>
+    </message>
+    <message>
+        <source>Load estimation mode</source>
+        <translation>Load estimation mode</translation>
+    </message>
+    <message>
+        <source>Load estimation distance</source>
+        <translation>Load estimation distance</translation>
+    </message>
+    <message>
+        <source>Load estimation maximum velocity</source>
+        <translation>Load estimation maximum velocity</translation>
+    </message>
+    <message>
+        <source>Load estimation acceleration</source>
+        <translation>Load estimation acceleration</translation>
+    </message>
+    <message>
+        <source>Load estimation wait time</source>
+        <translation>Load estimation wait time</translation>
+    </message>
+    <message>
+        <source>Load estimation pre-set load</source>
+        <translation>Load estimation pre-set load</translation>
+    </message>
+    <message>
+        <source>Load to motor inertia ratio</source>
+        <translation>Load to motor inertia ratio</translation>
+    </message>
+    <message>
+        <source>rev</source>
+        <translation>rev</translation>
+    </message>
+    <message>
+        <source>rpm</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <source>rpm/s</source>
+        <translation>rpm/s</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Load estimation result</source>
+        <translation>Load estimation result</translation>
+    </message>
+    <message>
+        <source>Start load estimation</source>
+        <translation>Start load estimation</translation>
+    </message>
+    <message>
+        <source>Stop load estimation</source>
+        <translation>Stop load estimation</translation>
+    </message>
+    <message>
+        <source>Load estimation acceleration time</source>
+        <translation>Load estimation acceleration time</translation>
+    </message>
+    <message>
+        <source>The drive holds settings that the page cannot show: %1</source>
+        <translation>The drive holds settings that the page cannot show: %1</translation>
     </message>
 </context>
 <context>
@@ -6138,6 +6288,17 @@ from online device</translation>
     <message>
         <source>Input (Device to Controller)</source>
         <translation>Input (Device to Controller)</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::MotorSettingsFunctionView</name>
+    <message>
+        <source>Motor parameter</source>
+        <translation>Motor parameter</translation>
+    </message>
+    <message>
+        <source>Motor feedback</source>
+        <translation>Motor feedback</translation>
     </message>
 </context>
 <context>

@@ -663,6 +663,13 @@
     </message>
 </context>
 <context>
+    <name>CommissioningPrompt</name>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+</context>
+<context>
     <name>ConfigToolMainWindow</name>
     <message>
         <source>Device description tool...</source>
@@ -3746,6 +3753,17 @@ Click &quot;Next&quot; to take effect.</source>
     </message>
 </context>
 <context>
+    <name>ZELStudio::BaseCommissioningFunctionView</name>
+    <message>
+        <source>Previous step</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>下一步</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::BaseDeviceFunctionStepPageView</name>
     <message>
         <source>Error</source>
@@ -3795,6 +3813,13 @@ Click &quot;Next&quot; to take effect.</source>
     <message>
         <source>Update fault history</source>
         <translation>更新故障历史</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::BaseHomeFunctionView</name>
+    <message>
+        <source>Address error</source>
+        <translation>地址错误</translation>
     </message>
 </context>
 <context>
@@ -5606,6 +5631,13 @@ from online device</source>
     </message>
 </context>
 <context>
+    <name>ZELStudio::HomeFunctionView</name>
+    <message>
+        <source>Homing</source>
+        <translation>回零</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::InputPasswordDialog</name>
     <message>
         <source>User permission login</source>
@@ -5659,6 +5691,124 @@ from online device</source>
     <message>
         <source>Stop motion failed</source>
         <translation>停止运动失败</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::LoadEstimationFunctionView</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Load estimation requires switching to serial command interface mode，do you want to continue?</source>
+        <translation>负载估测需要切换到串口命令接口模式，是否继续？</translation>
+    </message>
+    <message>
+        <source>The drive did not accept the stop of the load estimation: %1</source>
+        <translation>驱动器未接受停止负载估测：%1</translation>
+    </message>
+    <message>
+        <source>Load estimation status error</source>
+        <translation>负载估测状态错误</translation>
+    </message>
+    <message>
+        <source>Load estimation failed</source>
+        <translation>负载估测失败</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Load estimation successful</source>
+        <translation>负载估测成功</translation>
+    </message>
+    <message>
+        <source>Load estimation result</source>
+        <translation>负载估测结果</translation>
+    </message>
+    <message>
+        <source>Whether to update the load inertia to the drive</source>
+        <translation>是否将负载惯量更新到驱动器</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::LoadEstimationTuningPageView</name>
+    <message>
+        <source>Tuning</source>
+        <translation>调谐</translation>
+    </message>
+    <message>
+        <source>Load estimation</source>
+        <translation>负载估测</translation>
+    </message>
+    <message>
+        <source>Load estimation mode</source>
+        <translation>负载估测模式</translation>
+    </message>
+    <message>
+        <source>Load estimation distance</source>
+        <translation>负载估测距离</translation>
+    </message>
+    <message>
+        <source>Load estimation maximum velocity</source>
+        <translation>负载估测最大速度</translation>
+    </message>
+    <message>
+        <source>Load estimation acceleration</source>
+        <translation>负载估测加速度</translation>
+    </message>
+    <message>
+        <source>Load estimation wait time</source>
+        <translation>负载估测等待时间</translation>
+    </message>
+    <message>
+        <source>Load estimation pre-set load</source>
+        <translation>负载估测预设负载</translation>
+    </message>
+    <message>
+        <source>Load to motor inertia ratio</source>
+        <translation>负载与电机惯量比</translation>
+    </message>
+    <message>
+        <source>rev</source>
+        <translation>rev</translation>
+    </message>
+    <message>
+        <source>rpm</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <source>rpm/s</source>
+        <translation>rpm/s</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Load estimation result</source>
+        <translation>负载估测结果</translation>
+    </message>
+    <message>
+        <source>Start load estimation</source>
+        <translation>开始负载估测</translation>
+    </message>
+    <message>
+        <source>Stop load estimation</source>
+        <translation>停止负载估测</translation>
+    </message>
+    <message>
+        <source>Load estimation acceleration time</source>
+        <translation>负载估测加速时间</translation>
+    </message>
+    <message>
+        <source>The drive holds settings that the page cannot show: %1</source>
+        <translation>驱动器中的设置超出页面可显示的范围：%1</translation>
     </message>
 </context>
 <context>
@@ -6138,6 +6288,17 @@ from online device</source>
     <message>
         <source>Input (Device to Controller)</source>
         <translation>输入（设备到控制器）</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::MotorSettingsFunctionView</name>
+    <message>
+        <source>Motor parameter</source>
+        <translation>电机参数</translation>
+    </message>
+    <message>
+        <source>Motor feedback</source>
+        <translation>电机反馈</translation>
     </message>
 </context>
 <context>

@@ -148,6 +148,12 @@ void BaseAutoTuneFunctionView::initPageWidget(const QString& version)
         m_listPageView << new AutoTunePositionSettingView(this) << new AutoTuneParameterConfigView1(this)
                        << new AutoTuneStart1(this) << new AutoTuneTest1(this) << new AutoTuneParameterSaveView(this);
     }
+    buildStepIndicators();
+}
+
+void BaseAutoTuneFunctionView::buildStepIndicators()
+{
+    m_listStepInfoWidget.clear();
     int widest = 0;
     for (int i = 0; i < m_listPageView.size(); ++i) {
         auto* step = new StepInfoWidget(this);

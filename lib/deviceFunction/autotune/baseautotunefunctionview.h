@@ -100,6 +100,9 @@ protected slots:
     virtual void onAutoTuneTimeOut() {}
 
 protected:
+    // One step indicator per page of the page list, titled by the page,
+    // the first without its icon, all as wide as the widest.
+    void buildStepIndicators();
     // The worker body of the upload; runs on a pool thread.
     void startUploadAutoTuneParameterThread(std::shared_ptr<AutoTuneParameterUploadJob> job);
     // Refused while an upload runs: the worker and the waiting caller

@@ -28,11 +28,7 @@ struct FixedFunction {
 const FixedFunction kFixedFunctions[] = {
     {"60021", &TerminalFunctionFactory::createTerminalFunctionView, ":/resource/images/table.png"},
     {"60022", &AutoTuneFunctionFactory::createAutoTuneFunctionView, ":/resource/images/exchange.png"},
-    {"60023", &LoadEstimationFunctionFactory::createLoadEstimationFunctionView, ":/resource/images/loadEst.png"},
     {"60024", &ScriptFunctionFactory::createScriptFunctionView, ":/resource/images/script.png"},
-    {"60025", &HomeFunctionFactory::createHomeFunctionView, ":/resource/images/home.png"},
-    {"60027", &MotorSettingsFunctionFactory::createMotorSettingsFunctionView,
-     ":/resource/images/ProjectTree/module_configuration.png"},
 };
 
 } // namespace

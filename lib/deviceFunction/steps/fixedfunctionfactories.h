@@ -1,8 +1,9 @@
 #pragma once
 
 // STAND-IN: the factories of the fixed drive functions (terminal, auto
-// tuning, load estimation, script, homing, motor settings). Their own
-// areas replace them under the same names; until then they make no view.
+// tuning, script). Their own areas replace them under the same names;
+// until then they make no view. The commissioning wizards (load
+// estimation, homing, motor settings) register with the module registry.
 
 #include <QString>
 
@@ -25,10 +26,7 @@ class DeviceFunctionBaseView;
 
 VELMORA_FIXED_FUNCTION_FACTORY(TerminalFunctionFactory, createTerminalFunctionView)
 VELMORA_FIXED_FUNCTION_FACTORY(AutoTuneFunctionFactory, createAutoTuneFunctionView)
-VELMORA_FIXED_FUNCTION_FACTORY(LoadEstimationFunctionFactory, createLoadEstimationFunctionView)
 VELMORA_FIXED_FUNCTION_FACTORY(ScriptFunctionFactory, createScriptFunctionView)
-VELMORA_FIXED_FUNCTION_FACTORY(HomeFunctionFactory, createHomeFunctionView)
-VELMORA_FIXED_FUNCTION_FACTORY(MotorSettingsFunctionFactory, createMotorSettingsFunctionView)
 
 #undef VELMORA_FIXED_FUNCTION_FACTORY
 

@@ -91,4 +91,28 @@ QList<DeviceSim::SimStationRegisters::Request> requestsOf(const DeviceSim::SimSt
     return out;
 }
 
+std::shared_ptr<HardwareConfiguration> bindOverTcp(DeviceSim::DeviceSimulator& sim, const QString& path,
+                                                   QString& deviceName, quint8 axisIndex,
+                                                   TarselMonitor::DeviceBase::PROTOCOLTYPE protocol)
+{
+    auto hw = addDescription(path, deviceName, axisIndex);
+    if (hw)
+        DbgTest::bindLanDevice(deviceName, sim.host(), sim.startUdapTcp(), sim.startLan(), protocol);
+    return hw;
+}
+
+std::shared_ptr<HardwareConfiguration> bindOverSerial(DeviceSim::DeviceSimulator& sim, const QString& path,
+                                                      QString& deviceName, uint8_t station)
+{
+    auto hw = addDescription(path, deviceName, 0);
+    if (!hw)
+        return nullptr;
+    sim.device().setStationAddress(station);
+    const QString tty = sim.openSerial();
+    if (tty.isEmpty())
+        return nullptr;
+    DbgTest::bindSerialDevice(deviceName, uniqueName("COM"), tty, 115200, station);
+    return hw;
+}
+
 } // namespace DriveTest

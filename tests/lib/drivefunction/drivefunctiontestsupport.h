@@ -7,6 +7,7 @@
 #include "dbgtestsupport.h"
 #include "devicefunctionbase.h"
 #include "funccommmanage.h"
+#include "devicesimulator.h"
 #include "simstationregisters.h"
 
 #include <QString>
@@ -29,6 +30,17 @@ std::shared_ptr<ZELStudio::HardwareConfiguration> addDescription(const QString& 
                                                                  quint8 axisIndex = 0);
 
 QString uniqueName(const char* stem);
+
+// Adds the description under a new device name and binds that device to
+// the simulator: over loopback TCP with the protocol, or over a new
+// pseudo-terminal at 115200 baud with the station address. Null when the
+// description cannot be read or the terminal cannot be opened.
+std::shared_ptr<ZELStudio::HardwareConfiguration> bindOverTcp(DeviceSim::DeviceSimulator& sim, const QString& path,
+                                                              QString& deviceName, quint8 axisIndex,
+                                                              TarselMonitor::DeviceBase::PROTOCOLTYPE protocol);
+std::shared_ptr<ZELStudio::HardwareConfiguration> bindOverSerial(DeviceSim::DeviceSimulator& sim,
+                                                                 const QString& path, QString& deviceName,
+                                                                 uint8_t station);
 
 class TestDriveFunction : public ZELStudio::DeviceFunctionBase
 {

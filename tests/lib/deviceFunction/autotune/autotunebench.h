@@ -91,26 +91,16 @@ struct Bench {
 
     bool overTcp(const QString& path, quint8 axis = 1, DeviceBase::PROTOCOLTYPE protocol = DeviceBase::MODBUS_TCP)
     {
-        hw = DriveTest::addDescription(path, device, axis);
-        if (!hw)
-            return false;
-        DbgTest::bindLanDevice(device, sim.host(), sim.startUdapTcp(), sim.startLan(), protocol);
-        return true;
+        hw = DriveTest::bindOverTcp(sim, path, device, axis, protocol);
+        return bool(hw);
     }
 
     bool overSerial(const QString& path, uint8_t station, unsigned pacing = 0)
     {
-        hw = DriveTest::addDescription(path, device, 0);
-        if (!hw)
-            return false;
-        sim.device().setStationAddress(station);
-        const QString tty = sim.openSerial();
-        if (tty.isEmpty())
-            return false;
-        if (pacing)
+        hw = DriveTest::bindOverSerial(sim, path, device, station);
+        if (hw && pacing)
             sim.setSerialPacing(pacing);
-        DbgTest::bindSerialDevice(device, DriveTest::uniqueName("COM"), tty, 115200, station);
-        return true;
+        return bool(hw);
     }
 
     std::unique_ptr<RecordingView> view()

@@ -1,0 +1,230 @@
+#include "basecommissioningfunctionview.h"
+
+#include "autotunereadrequest.h"
+#include "baseautotunesteppageview.h"
+#include "customdatadesc.h"
+#include "funccommmanage.h"
+#include "log.h"
+#include "stepinfowidget.h"
+
+#include <QDebug>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpacerItem>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace ZELStudio {
+
+BaseCommissioningFunctionView::BaseCommissioningFunctionView(const QString& deviceName,
+                                                             std::shared_ptr<HardwareConfiguration> hw,
+                                                             QWidget* parent)
+    : BaseAutoTuneFunctionView(deviceName, hw, parent)
+{
+    buildForm();
+}
+
+BaseCommissioningFunctionView::~BaseCommissioningFunctionView() = default;
+
+void BaseCommissioningFunctionView::buildForm()
+{
+    resize(768, 559);
+    auto* verticalLayout = new QVBoxLayout(this);
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+
+    m_frameBtn = new QFrame(this);
+    m_frameBtn->setObjectName(QStringLiteral("frameBtn"));
+    m_frameBtn->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_frameBtn->setMinimumSize(0, 40);
+    m_frameBtn->setFrameShape(QFrame::StyledPanel);
+    m_frameBtn->setFrameShadow(QFrame::Raised);
+    auto* horizontalLayout = new QHBoxLayout(m_frameBtn);
+    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    horizontalLayout->setSpacing(0);
+    const QMargins margins = horizontalLayout->contentsMargins();
+    horizontalLayout->setContentsMargins(9, 6, margins.right(), 6);
+    m_horizontalLayout_3 = new QHBoxLayout();
+    m_horizontalLayout_3->setObjectName(QStringLiteral("horizontalLayout_3"));
+    horizontalLayout->addLayout(m_horizontalLayout_3);
+    horizontalLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    verticalLayout->addWidget(m_frameBtn);
+
+    auto* scrollArea = new QScrollArea(this);
+    scrollArea->setObjectName(QStringLiteral("scrollArea"));
+    scrollArea->setWidgetResizable(true);
+    auto* contents = new QWidget();
+    contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
+    contents->setGeometry(0, 0, 748, 448);
+    auto* verticalLayout_2 = new QVBoxLayout(contents);
+    verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
+    verticalLayout_2->setSpacing(0);
+    verticalLayout_2->setContentsMargins(0, 0, 0, 0);
+    m_stackedWidget = new QStackedWidget(contents);
+    m_stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
+    verticalLayout_2->addWidget(m_stackedWidget);
+    scrollArea->setWidget(contents);
+    verticalLayout->addWidget(scrollArea);
+
+    m_frameBtn_2 = new QFrame(this);
+    m_frameBtn_2->setObjectName(QStringLiteral("frameBtn_2"));
+    m_frameBtn_2->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_frameBtn_2->setFrameShape(QFrame::StyledPanel);
+    m_frameBtn_2->setFrameShadow(QFrame::Raised);
+    auto* horizontalLayout_2 = new QHBoxLayout(m_frameBtn_2);
+    horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
+    horizontalLayout_2->setSpacing(10);
+    horizontalLayout_2->setContentsMargins(0, 6, 0, 6);
+    horizontalLayout_2->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_pushBtnPrevious = new QPushButton(m_frameBtn_2);
+    m_pushBtnPrevious->setObjectName(QStringLiteral("pushBtnPrevious"));
+    m_pushBtnPrevious->setMinimumSize(100, 25);
+    horizontalLayout_2->addWidget(m_pushBtnPrevious);
+    m_pushBtnNext = new QPushButton(m_frameBtn_2);
+    m_pushBtnNext->setObjectName(QStringLiteral("pushBtnNext"));
+    m_pushBtnNext->setMinimumSize(100, 25);
+    horizontalLayout_2->addWidget(m_pushBtnNext);
+    horizontalLayout_2->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    verticalLayout->addWidget(m_frameBtn_2);
+
+    initLanguageText();
+    connect(m_pushBtnPrevious, &QPushButton::clicked, this, &BaseCommissioningFunctionView::onPushButtonPreviousClicked);
+    connect(m_pushBtnNext, &QPushButton::clicked, this, &BaseCommissioningFunctionView::onPushButtonNextClicked);
+}
+
+void BaseCommissioningFunctionView::initLanguageText()
+{
+    m_pushBtnPrevious->setText(tr("Previous step"));
+    m_pushBtnNext->setText(tr("Next step"));
+}
+
+void BaseCommissioningFunctionView::initPageWidget()
+{
+    // Pages of an earlier call stay children of the window.
+    m_listPageView = createPages();
+    buildStepIndicators();
+}
+
+void BaseCommissioningFunctionView::addStackWidget()
+{
+    initPageWidget();
+    for (BaseAutoTuneStepPageView* page : qAsConst(m_listPageView)) {
+        page->setDeviceName(m_deviceName);
+        page->setHardwareConfiguration(getHardwareConfiguration(), true);
+        page->setAxisIndex();
+        page->loadData();
+        m_stackedWidget->addWidget(page);
+        connectPage(page);
+    }
+    for (StepInfoWidget* step : qAsConst(m_listStepInfoWidget))
+        m_horizontalLayout_3->addWidget(step);
+    if (m_stackedWidget->count() > 0)
+        jumpPageView(0);
+    updateBtnShow();
+}
+
+void BaseCommissioningFunctionView::jumpPageView(int index)
+{
+    if (index < 0 || index >= m_stackedWidget->count())
+        return;
+    m_stackedWidget->setCurrentIndex(index);
+    for (int i = 0; i < m_listStepInfoWidget.size(); ++i)
+        m_listStepInfoWidget.at(i)->setStepEnable(i <= index);
+}
+
+void BaseCommissioningFunctionView::updateBtnShow()
+{
+    const int count = m_stackedWidget->count();
+    const int current = m_stackedWidget->currentIndex();
+    m_pushBtnPrevious->setEnabled(current > 0);
+    m_pushBtnNext->setEnabled(current >= 0 && current < count - 1);
+}
+
+void BaseCommissioningFunctionView::onPushButtonPreviousClicked()
+{
+    jumpPageView(m_stackedWidget->currentIndex() - 1);
+    updateBtnShow();
+}
+
+void BaseCommissioningFunctionView::onPushButtonNextClicked()
+{
+    const int current = m_stackedWidget->currentIndex();
+    if (!isCanContinueExec(current))
+        return;
+    jumpPageView(current + 1);
+    updateBtnShow();
+}
+
+void BaseCommissioningFunctionView::setDeviceName(const QString& name)
+{
+    DeviceFunctionBase::setDeviceName(name);
+    for (BaseAutoTuneStepPageView* page : qAsConst(m_listPageView))
+        page->setDeviceName(name);
+}
+
+bool BaseCommissioningFunctionView::writeStartItem(const CustomDataDesc& item, const QString& name, int value)
+{
+    const QString address = item.modbusAddress.trimmed();
+    if (address.isEmpty())
+        return false;
+    if (isRX7TLCDevice()) {
+        const QString command = QStringLiteral("%1 %2\r\n").arg(address).arg(value);
+        qDebug() << command;
+        return m_funcCommManage->downloadModbusASCIIData(m_deviceName, command);
+    }
+    uint start = 0;
+    if (!parseAutoTuneRegister(address, start)) {
+        // A register 0 taken from a malformed text would be written with
+        // start and stop modes; nothing is sent instead.
+        ZELLogger::writeLogInfo(2, QStringLiteral("%1 not written: address %2 is no register").arg(name, address),
+                                false);
+        return false;
+    }
+    return m_funcCommManage->downloadParameter(m_deviceName, start, FuncCommManage::registerBytes(uint(value) & 0xFFFF),
+                                               getAxisIndex());
+}
+
+BaseCommissioningFunctionView::PollResult BaseCommissioningFunctionView::pollState(int code,
+                                                                                   const CustomDataDesc& item)
+{
+    if (m_pollId != -1 && m_pollGeneration == m_runGeneration && m_pollSent.elapsed() < kPollExpiryMs)
+        return PollResult::Skipped;
+    if (m_pollId != -1) {
+        ZELLogger::writeLogInfo(2, QStringLiteral("状态读取超时未回复,请求[%1],功能码[%2]").arg(m_pollId).arg(code),
+                                false);
+        deleteCommFunctionCode(m_pollId);
+        m_pollId = -1;
+    }
+    const qint64 id = readDataAsyn(code, item.modbusAddress, item.byteSize.toInt(nullptr, 10),
+                                   ZELDebugger::AppendPrece);
+    if (id == -1)
+        return PollResult::Refused;
+    m_pollId = id;
+    m_pollGeneration = m_runGeneration;
+    m_pollSent.start();
+    return PollResult::Queued;
+}
+
+bool BaseCommissioningFunctionView::takePollReply(qint64 id)
+{
+    if (id != m_pollId || m_pollId == -1)
+        return false;
+    m_pollId = -1;
+    return m_pollGeneration == m_runGeneration;
+}
+
+void BaseCommissioningFunctionView::forgetPoll()
+{
+    if (m_pollId != -1)
+        deleteCommFunctionCode(m_pollId);
+    m_pollId = -1;
+}
+
+void BaseCommissioningFunctionView::withdrawRequests()
+{
+    forgetPoll();
+    clearAllCommandByCaller(m_deviceName);
+}
+
+} // namespace ZELStudio

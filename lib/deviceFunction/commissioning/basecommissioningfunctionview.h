@@ -1,0 +1,106 @@
+#pragma once
+
+// What the three commissioning wizards (load estimation, homing, motor
+// settings) share beyond the auto-tune window base they derive from: the
+// wizard form (step bar, page stack, Previous/Next), the page stack with
+// its navigation, the write of the function's start/stop item, and the
+// bookkeeping of a run's state poll.
+//
+// State polling: one read of the state item is in flight at a time. A tick
+// that finds the last read unanswered is skipped, and a read left
+// unanswered longer than kPollExpiryMs is forgotten, so a slow link never
+// piles up reads. Every run has a generation; a reply to a read queued by
+// an earlier run (or after the run ended) is only logged.
+
+#include "baseautotunefunctionview.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+
+class QFrame;
+class QHBoxLayout;
+class QPushButton;
+class QStackedWidget;
+
+namespace ZELStudio {
+
+class CustomDataDesc;
+
+class BaseCommissioningFunctionView : public BaseAutoTuneFunctionView
+{
+    Q_OBJECT
+public:
+    // A read of the state unanswered for this long is given up.
+    static constexpr int kPollExpiryMs = 3000;
+    static constexpr int kPollIntervalMs = 200;
+
+    BaseCommissioningFunctionView(const QString& deviceName, std::shared_ptr<HardwareConfiguration> hw,
+                                  QWidget* parent = nullptr);
+    ~BaseCommissioningFunctionView() override;
+
+    // Creates the pages of the function and one step indicator per page.
+    void initPageWidget();
+    // Builds the page stack and connects every page; the constructor of
+    // the concrete window calls it once.
+    void addStackWidget();
+    // Shows page index and colours the steps up to it; an index outside
+    // the stack changes nothing.
+    void jumpPageView(int index);
+    void updateBtnShow();
+
+    void setDeviceName(const QString& name) override;
+    bool upload() override { return true; }
+    void initLanguageText() override;
+
+    QStackedWidget* stackedWidget() const { return m_stackedWidget; }
+    QPushButton* previousButton() const { return m_pushBtnPrevious; }
+    QPushButton* nextButton() const { return m_pushBtnNext; }
+    QFrame* stepBar() const { return m_frameBtn; }
+    QFrame* buttonBar() const { return m_frameBtn_2; }
+    quint64 runGeneration() const { return m_runGeneration; }
+    qint64 outstandingPoll() const { return m_pollId; }
+
+protected:
+    virtual QList<BaseAutoTuneStepPageView*> createPages() = 0;
+    virtual void connectPage(BaseAutoTuneStepPageView* page) = 0;
+
+    // Writes value to the start/stop item: "%1 %2\r\n" on serial-command
+    // drives, otherwise one register at the item's hexadecimal address.
+    // False with nothing sent when the item has no address or a register
+    // address that is no 16-bit hexadecimal number (logged).
+    bool writeStartItem(const CustomDataDesc& item, const QString& name, int value);
+
+    // Opens a new run generation (start and every end of a run).
+    void nextRunGeneration() { ++m_runGeneration; forgetPoll(); }
+    enum class PollResult { Queued, Skipped, Refused };
+    // One tick of the state poll: queues a read of the item under code,
+    // unless the last read is still pending and not yet expired.
+    PollResult pollState(int code, const CustomDataDesc& item);
+    // Whether the reply id belongs to the current run's pending read; the
+    // pending read is cleared either way when it is that id.
+    bool takePollReply(qint64 id);
+    void forgetPoll();
+    // Withdraws this window's queued requests and the pending read.
+    void withdrawRequests();
+
+private slots:
+    void onPushButtonPreviousClicked();
+    void onPushButtonNextClicked();
+
+private:
+    void buildForm();
+
+    QFrame* m_frameBtn = nullptr;
+    QHBoxLayout* m_horizontalLayout_3 = nullptr;
+    QStackedWidget* m_stackedWidget = nullptr;
+    QFrame* m_frameBtn_2 = nullptr;
+    QPushButton* m_pushBtnPrevious = nullptr;
+    QPushButton* m_pushBtnNext = nullptr;
+
+    quint64 m_runGeneration = 0;
+    qint64 m_pollId = -1;
+    quint64 m_pollGeneration = 0;
+    QElapsedTimer m_pollSent;
+};
+
+} // namespace ZELStudio
