@@ -40,6 +40,9 @@ public:
 
     // 0 none, 1 the maker, 2 to 4 partner editions.
     int getOEMInfo() const { return oemInfo; }
+    // Another edition than the built one (an edition's rules can then be
+    // looked at without a build of that edition).
+    void setOEMInfo(int edition) { oemInfo = edition; }
     // Versions of the release notes, ascending (newest last).
     const QStringList& getVersionList() const { return versionList; }
     // Notes of version (exact match); false and info untouched when absent.

@@ -15,6 +15,7 @@
 #include "motorsettingsfunctionview.h"
 #include "qsingleton.h"
 #include "stepinfowidget.h"
+#include "versioninfomanager.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -51,6 +52,8 @@ private slots:
     void enableHomeWithoutItem();
     void singlePageWindowsHideTheBars();
     void motorSettingsNavigation();
+    void editionTwoShowsBarsOnlyOnTextDrives_data();
+    void editionTwoShowsBarsOnlyOnTextDrives();
     void continueOutsideThePages();
     void renameReachesThePages();
     void motorMonitorRunsWhileShownAndOnline();
@@ -334,6 +337,39 @@ void TestCommissioningBase::motorSettingsNavigation()
     QTest::mouseClick(view->previousButton(), Qt::LeftButton);
     QCOMPARE(view->stackedWidget()->currentIndex(), 0);
     QVERIFY(colourOf(steps.at(1)).contains("#B1B1B1"));
+}
+
+void TestCommissioningBase::editionTwoShowsBarsOnlyOnTextDrives_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("textDrive");
+    QTest::newRow("register drive") << "LE-SERVO" << false;
+    QTest::newRow("serial-command drive") << "LE-SERVO-LC" << true;
+}
+
+// In edition 2 the motor settings window shows its step and button bars
+// only on serial-command drives; other editions always show them.
+void TestCommissioningBase::editionTwoShowsBarsOnlyOnTextDrives()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, textDrive);
+    Bench bench;
+    QVERIFY(textDrive ? bench.overTcp(fixturePath(model), 0, DeviceBase::MODBUS_ASCII)
+                      : bench.overTcp(fixturePath(model)));
+    DbgTest::goOffline();
+    VersionInfoManager* versions = QSingleton<VersionInfoManager>::getInstance();
+    const int built = versions->getOEMInfo();
+    for (int edition : {1, 2}) {
+        versions->setOEMInfo(edition);
+        auto view = bench.window<MotorSettingsFunctionView>();
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        view->loadData();
+        const bool shown = edition != 2 || textDrive;
+        QCOMPARE(view->stepBar()->isVisible(), shown);
+        QCOMPARE(view->buttonBar()->isVisible(), shown);
+    }
+    versions->setOEMInfo(built);
 }
 
 void TestCommissioningBase::continueOutsideThePages()
