@@ -84,8 +84,8 @@ VersionDialog::VersionDialog(QWidget* parent, const VersionInfoManager* versions
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    connect(m_versions, QOverload<const QString&>::of(&QComboBox::activated), this,
-            &VersionDialog::on_comboBoxVersion_activated);
+    connect(m_versions, QOverload<int>::of(&QComboBox::activated), this,
+            [this](int index) { on_comboBoxVersion_activated(m_versions->itemText(index)); });
 
     showVersionInformation();
     showHistoryVersionInformation();

@@ -24,11 +24,6 @@ ZELParserManager* store()
     return QSingleton<ZELParserManager>::getInstance();
 }
 
-std::string key(const QString& name)
-{
-    return name.toUpper().toUtf8().toStdString();
-}
-
 bool matchesWhole(const QString& pattern, const QString& text)
 {
     const QRegularExpression re(QStringLiteral("^(?:%1)$").arg(pattern), QRegularExpression::CaseInsensitiveOption);

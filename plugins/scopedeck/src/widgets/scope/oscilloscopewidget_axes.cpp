@@ -165,7 +165,6 @@ void OscilloscopeWidget::onYAxisDisplayModeMulti()
     singleYAxisMode = false;
     pinnedGraph = nullptr;
     updateGraphSelectionInteractions();
-    QbrCustomPlot* plot = ui->widgetCurve;
     showAllGraphs();
     refitByAdaptType();
     applyYAxisDisplayMode();
