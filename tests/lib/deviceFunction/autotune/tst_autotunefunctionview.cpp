@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTest>
 #include <QTimer>
 
@@ -412,9 +413,16 @@ void TestAutoTuneFunctionView::uploadBreakStopsAfterTheList()
     auto view = bench.view();
     QStringList progress;
     connect(view.get(), &DeviceFunctionBaseView::updateProgressBarValueSignal, this,
-            [&progress, &view, interrupted](const QString& text) {
+            [&progress, &view, &bench, interrupted](const QString& text) {
                 progress << text;
                 if (text == QLatin1String("50")) {
+                    // "50" is posted before the worker asks for the third
+                    // list: interrupt only once that read has reached the
+                    // drive (bounded wait).
+                    QElapsedTimer deadline;
+                    deadline.start();
+                    while (bench.requests(3).size() < 3 && deadline.elapsed() < 10000)
+                        QThread::yieldCurrentThread();
                     view->onBreakProcessBar();
                     interrupted->release();
                 }
