@@ -118,7 +118,7 @@ public:
     ParameterList getParameterByIOType(const QString& ioType) const;
     void sortIoParameter();
     void treeItemChanged(int type, QTreeWidgetItem* item);
-    void addIOMappingByItemChanged(int type, QTreeWidgetItem* row, bool sort = true);
+    void addIOMappingByItemChanged(int type, QTreeWidgetItem* row);
     void deleteIOMappingByItemChanged(int type, QTreeWidgetItem* row);
 
     // ---- download ----

@@ -191,13 +191,23 @@ void PDOConfigViewer::treeItemChanged(int type, QTreeWidgetItem* item)
             setPDOItemCheckState(item->parent());
         } else {
             // Ticking a whole PDO orders the I/O entries once, not once per
-            // entry (each ordering pass walks every entry of the page).
+            // entry (each ordering pass walks every entry of the page),
+            // and finds each entry's mapping through one name index.
             bool added = false;
+            QHash<QString, std::shared_ptr<Parameter>> mappings;
+            if (state == Qt::Checked) {
+                for (const auto& mapping : getParametersByType(mappingSet(type))) {
+                    const QString key = getParameterValue(mapping, QStringLiteral("ChannelName")).toUpper();
+                    if (!mappings.contains(key))
+                        mappings.insert(key, mapping);
+                }
+            }
             for (int i = 0; i < item->childCount(); ++i) {
                 QTreeWidgetItem* child = item->child(i);
                 if (state == Qt::Checked && child->checkState(0) != Qt::Checked) {
                     child->setCheckState(0, Qt::Checked);
-                    addIOMappingByItemChanged(type, child, false);
+                    if (const auto mapping = mappings.value(child->text(0).toUpper()))
+                        addIoParameter(type, mapping, false);
                     added = true;
                 } else if (state != Qt::Checked && child->checkState(0) != state) {
                     child->setCheckState(0, state);
@@ -212,12 +222,12 @@ void PDOConfigViewer::treeItemChanged(int type, QTreeWidgetItem* item)
     emit calcuIoAddressSignals();
 }
 
-void PDOConfigViewer::addIOMappingByItemChanged(int type, QTreeWidgetItem* row, bool sort)
+void PDOConfigViewer::addIOMappingByItemChanged(int type, QTreeWidgetItem* row)
 {
     if (!row)
         return;
     if (const auto mapping = getPDOMappingParameterByChannelName(type, row->text(0)))
-        addIoParameter(type, mapping, sort);
+        addIoParameter(type, mapping);
 }
 
 void PDOConfigViewer::deleteIOMappingByItemChanged(int, QTreeWidgetItem* row)
