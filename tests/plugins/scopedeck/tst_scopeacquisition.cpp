@@ -465,13 +465,15 @@ void TestScopeAcquisition::udpThreadTakesOnlyTheStreamingDevice()
     // Another host streaming to the same port.
     QUdpSocket stranger;
     QVERIFY(stranger.bind(QHostAddress(QStringLiteral("127.0.0.2")), 0));
-    // The socket binds on the thread: send until the first frame is taken.
+    // The socket binds on the thread: send until the first frame is taken,
+    // each round waiting for that frame (a datagram sent before the bind is
+    // lost, so the sending repeats).
     QElapsedTimer timer;
     timer.start();
     while (spy.isEmpty() && timer.elapsed() < 5000) {
         stranger.writeDatagram(pushed(0x60, '$', 99, "zz"), QHostAddress::LocalHost, port);
         sim.sendScopeDatagram(QStringLiteral("127.0.0.1"), port, pushed(0x60, '$', 1, "aa") + pushed(0x60, '$', 2, "bb"));
-        QTest::qWait(20);
+        spy.wait(20);
     }
     QTRY_VERIFY(spy.count() >= 2);
     thread.quitThread(true);
