@@ -10,6 +10,7 @@
 #include "autotunetest.h"
 #include "autotunetest1.h"
 #include "baseautotunesteppageview.h"
+#include "customdatadesc.h"
 #include "funccommmanage.h"
 #include "log.h"
 #include "qsingleton.h"
@@ -64,35 +65,34 @@ void BaseAutoTuneFunctionView::handleData(TarselMonitor::DeviceBase::ErrorType, 
 
 bool BaseAutoTuneFunctionView::enableAutoTune(bool enable)
 {
-    auto* parser = QSingleton<ZELParserManager>::getInstance();
-    const auto description = getHardwareConfiguration();
-    const QString functionStruct = QStringLiteral("ParameterFunctionStruct");
-    if (isRX7TLCDevice()) {
-        // Separate start and stop commands, both with the argument 1.
-        const QString word =
-            parser
-                ->getStructItemCustomData(description, functionStruct,
-                                          enable ? QStringLiteral("StartAutoTune") : QStringLiteral("StopAutoTune"))
-                .modbusAddress.trimmed();
-        if (word.isEmpty())
-            return false;
-        const QString line = QStringLiteral("%1 %2\r\n").arg(word).arg(1);
-        qDebug() << line;
-        return m_funcCommManage->downloadModbusASCIIData(m_deviceName, line);
-    }
-    // One register starts (1) and stops (0) the tuning.
-    const QString address =
-        parser->getStructItemCustomData(description, functionStruct, QStringLiteral("StartAutoTune")).modbusAddress;
-    if (address.trimmed().isEmpty())
+    // Text-command drives have separate start and stop commands, both with
+    // the argument 1; on the others one register starts (1) and stops (0).
+    const bool text = isRX7TLCDevice();
+    const QString name = text && !enable ? QStringLiteral("StopAutoTune") : QStringLiteral("StartAutoTune");
+    const CustomDataDesc item = QSingleton<ZELParserManager>::getInstance()->getStructItemCustomData(
+        getHardwareConfiguration(), QStringLiteral("ParameterFunctionStruct"), name);
+    return writeStartItem(item, name, text || enable ? 1 : 0);
+}
+
+bool BaseAutoTuneFunctionView::writeStartItem(const CustomDataDesc& item, const QString& name, int value)
+{
+    const QString address = item.modbusAddress.trimmed();
+    if (address.isEmpty())
         return false;
+    if (isRX7TLCDevice()) {
+        const QString command = QStringLiteral("%1 %2\r\n").arg(address).arg(value);
+        qDebug() << command;
+        return m_funcCommManage->downloadModbusASCIIData(m_deviceName, command);
+    }
     uint start = 0;
     if (!parseAutoTuneRegister(address, start)) {
-        ZELLogger::writeLogInfo(
-            2, QStringLiteral("Auto tune not switched: address %1 of StartAutoTune is no register").arg(address),
-            false);
+        // A register 0 taken from a malformed text would be written with
+        // start and stop modes; nothing is sent instead.
+        ZELLogger::writeLogInfo(2, QStringLiteral("%1 not written: address %2 is no register").arg(name, address),
+                                false);
         return false;
     }
-    return m_funcCommManage->downloadParameter(m_deviceName, start, FuncCommManage::registerBytes(enable ? 1 : 0),
+    return m_funcCommManage->downloadParameter(m_deviceName, start, FuncCommManage::registerBytes(uint(value) & 0xFFFF),
                                                getAxisIndex());
 }
 

@@ -40,6 +40,7 @@ class QTimer;
 namespace ZELStudio {
 
 class AutoTuneParameterUploadJob;
+class CustomDataDesc;
 class BaseAutoTuneStepPageView;
 class StepInfoWidget;
 
@@ -100,6 +101,11 @@ protected slots:
     virtual void onAutoTuneTimeOut() {}
 
 protected:
+    // Writes value to the start/stop item: "%1 %2\r\n" on serial-command
+    // drives, otherwise one register at the item's hexadecimal address.
+    // False with nothing sent when the item has no address or a register
+    // address that is no 16-bit hexadecimal number (logged under name).
+    bool writeStartItem(const CustomDataDesc& item, const QString& name, int value);
     // One step indicator per page of the page list, titled by the page,
     // the first without its icon, all as wide as the widest.
     void buildStepIndicators();

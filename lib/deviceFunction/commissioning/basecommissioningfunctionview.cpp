@@ -1,13 +1,10 @@
 #include "basecommissioningfunctionview.h"
 
-#include "autotunereadrequest.h"
 #include "baseautotunesteppageview.h"
 #include "customdatadesc.h"
-#include "funccommmanage.h"
 #include "log.h"
 #include "stepinfowidget.h"
 
-#include <QDebug>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -161,28 +158,6 @@ void BaseCommissioningFunctionView::setDeviceName(const QString& name)
     DeviceFunctionBase::setDeviceName(name);
     for (BaseAutoTuneStepPageView* page : qAsConst(m_listPageView))
         page->setDeviceName(name);
-}
-
-bool BaseCommissioningFunctionView::writeStartItem(const CustomDataDesc& item, const QString& name, int value)
-{
-    const QString address = item.modbusAddress.trimmed();
-    if (address.isEmpty())
-        return false;
-    if (isRX7TLCDevice()) {
-        const QString command = QStringLiteral("%1 %2\r\n").arg(address).arg(value);
-        qDebug() << command;
-        return m_funcCommManage->downloadModbusASCIIData(m_deviceName, command);
-    }
-    uint start = 0;
-    if (!parseAutoTuneRegister(address, start)) {
-        // A register 0 taken from a malformed text would be written with
-        // start and stop modes; nothing is sent instead.
-        ZELLogger::writeLogInfo(2, QStringLiteral("%1 not written: address %2 is no register").arg(name, address),
-                                false);
-        return false;
-    }
-    return m_funcCommManage->downloadParameter(m_deviceName, start, FuncCommManage::registerBytes(uint(value) & 0xFFFF),
-                                               getAxisIndex());
 }
 
 BaseCommissioningFunctionView::PollResult BaseCommissioningFunctionView::pollState(int code,

@@ -64,12 +64,6 @@ protected:
     virtual QList<BaseAutoTuneStepPageView*> createPages() = 0;
     virtual void connectPage(BaseAutoTuneStepPageView* page) = 0;
 
-    // Writes value to the start/stop item: "%1 %2\r\n" on serial-command
-    // drives, otherwise one register at the item's hexadecimal address.
-    // False with nothing sent when the item has no address or a register
-    // address that is no 16-bit hexadecimal number (logged).
-    bool writeStartItem(const CustomDataDesc& item, const QString& name, int value);
-
     // Opens a new run generation (start and every end of a run).
     void nextRunGeneration() { ++m_runGeneration; forgetPoll(); }
     enum class PollResult { Queued, Skipped, Refused };
