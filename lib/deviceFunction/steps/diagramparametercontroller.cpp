@@ -146,12 +146,8 @@ void DiagramParameterController::releaseFocusWithEditsBlocked(bool includeReadOn
 
 void DiagramParameterController::loadFromCache()
 {
-    for (const SParamBinding& binding : m_bindings) {
-        if (binding.lineEdit && !binding.identifier.isEmpty())
-            updateLineEditFromCache(binding);
-        else if (binding.comboBox && !binding.identifier.isEmpty())
-            updateComboBoxFromCache(binding);
-    }
+    for (const SParamBinding& binding : m_bindings)
+        updateBindingFromCache(binding);
     refreshVisibilityFromWatches();
 }
 
