@@ -47,7 +47,7 @@ void DiagramParameterController::bind(IDiagramParamView* view, BaseDiagramStepPa
     onBind();
     if (m_reader)
         m_reader->setHost(page);
-    rebuildBindings();
+    refreshBindings();
 }
 
 bool DiagramParameterController::isBound() const
@@ -56,11 +56,6 @@ bool DiagramParameterController::isBound() const
 }
 
 void DiagramParameterController::refreshBindings()
-{
-    rebuildBindings();
-}
-
-void DiagramParameterController::rebuildBindings()
 {
     m_bindings.clear();
     if (!isBound())

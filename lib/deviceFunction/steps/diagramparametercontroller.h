@@ -50,6 +50,9 @@ public:
     BaseDiagramStepPageView* pageView() const { return m_page; }
     IDiagramParamView* diagramView() const { return m_view; }
     const QList<SParamBinding>& bindings() const { return m_bindings; }
+    // Rebuilds the bindings from the view's current node items, fills
+    // the line edits from the cache and hands the read-only identifiers to
+    // the poller.
     void refreshBindings();
 
     virtual void loadFromCache();
@@ -90,7 +93,6 @@ private slots:
 
 private:
     const SParamBinding* findBinding(const std::function<bool(const SParamBinding&)>& matches) const;
-    void rebuildBindings();
     QSet<QString> readOnlyIdentifiers() const;
     void releaseFocus();
     void releaseFocusWithEditsBlocked(bool includeReadOnly);
