@@ -14,7 +14,6 @@
 #include <QPointer>
 #include <QSemaphore>
 #include <QSignalSpy>
-#include <QThread>
 #include <QTest>
 #include <QTimer>
 
@@ -402,27 +401,28 @@ void TestAutoTuneFunctionView::uploadBreakStopsAfterTheList()
 {
     Bench bench;
     QVERIFY(bench.overTcp(fixturePath("AT-SERVO"), 1));
-    // The third list's read waits until the test has interrupted, so the
-    // interruption lands while the worker is inside that read.
+    // The third list's read tells the test it has reached the drive and
+    // waits until the test has interrupted, so the interruption lands while
+    // the worker is inside that read.
+    auto reached = std::make_shared<QSemaphore>();
     auto interrupted = std::make_shared<QSemaphore>();
-    bench.registers->setInterceptor([interrupted](const ModbusFrame& request) -> std::optional<ModbusReply> {
-        if (request.function == 3 && be16(request.data, 0) == beforeChangeRegister(3))
+    bench.registers->setInterceptor([reached, interrupted](const ModbusFrame& request) -> std::optional<ModbusReply> {
+        if (request.function == 3 && be16(request.data, 0) == beforeChangeRegister(3)) {
+            reached->release();
             interrupted->tryAcquire(1, 10000);
+        }
         return std::nullopt;
     });
     auto view = bench.view();
     QStringList progress;
     connect(view.get(), &DeviceFunctionBaseView::updateProgressBarValueSignal, this,
-            [&progress, &view, &bench, interrupted](const QString& text) {
+            [&progress, &view, reached, interrupted](const QString& text) {
                 progress << text;
                 if (text == QLatin1String("50")) {
                     // "50" is posted before the worker asks for the third
                     // list: interrupt only once that read has reached the
                     // drive (bounded wait).
-                    QElapsedTimer deadline;
-                    deadline.start();
-                    while (bench.requests(3).size() < 3 && deadline.elapsed() < 10000)
-                        QThread::yieldCurrentThread();
+                    reached->tryAcquire(1, 10000);
                     view->onBreakProcessBar();
                     interrupted->release();
                 }
