@@ -4,6 +4,7 @@
 #include "parser/xmlparser.h"
 #include "qsingleton.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace DriveTest {
@@ -30,6 +31,22 @@ QString uniqueName(const char* stem)
 {
     static int counter = 0;
     return QStringLiteral("%1-%2").arg(QLatin1String(stem)).arg(++counter);
+}
+
+QString writeFixtureVariant(const QString& source, const QList<QPair<QString, QString>>& replacements,
+                            const QString& target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return QString();
+    QString text = QString::fromUtf8(in.readAll());
+    for (const auto& replacement : replacements)
+        text.replace(replacement.first, replacement.second);
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return QString();
+    out.write(text.toUtf8());
+    return target;
 }
 
 std::shared_ptr<HardwareConfiguration> addServo(const QString& model, QString& deviceName, quint8 axisIndex)

@@ -10,6 +10,8 @@
 #include "devicesimulator.h"
 #include "simstationregisters.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 #include <memory>
@@ -30,6 +32,11 @@ std::shared_ptr<ZELStudio::HardwareConfiguration> addDescription(const QString& 
                                                                  quint8 axisIndex = 0);
 
 QString uniqueName(const char* stem);
+
+// Writes the source file with each (from, to) text replaced to target; the
+// target path, or an empty string when either file cannot be opened.
+QString writeFixtureVariant(const QString& source, const QList<QPair<QString, QString>>& replacements,
+                            const QString& target);
 
 // Adds the description under a new device name and binds that device to
 // the simulator: over loopback TCP with the protocol, or over a new

@@ -10,8 +10,6 @@
 #include "devicesimulator.h"
 #include "drivefunctiontestsupport.h"
 
-#include <QDir>
-#include <QFile>
 #include <QList>
 #include <QTemporaryDir>
 
@@ -76,17 +74,8 @@ struct Bench {
     // A fixture with one text replaced, written to a scratch file.
     QString variant(const QString& model, const QString& from, const QString& to)
     {
-        QFile in(fixturePath(model));
-        if (!in.open(QIODevice::ReadOnly))
-            return QString();
-        QString text = QString::fromUtf8(in.readAll());
-        text.replace(from, to);
-        const QString path = scratch.filePath(model + QStringLiteral(".xml"));
-        QFile out(path);
-        if (!out.open(QIODevice::WriteOnly))
-            return QString();
-        out.write(text.toUtf8());
-        return path;
+        return DriveTest::writeFixtureVariant(fixturePath(model), {{from, to}},
+                                              scratch.filePath(model + QStringLiteral(".xml")));
     }
 
     bool overTcp(const QString& path, quint8 axis = 1, DeviceBase::PROTOCOLTYPE protocol = DeviceBase::MODBUS_TCP)

@@ -11,8 +11,6 @@
 #include "drivefunctiontestsupport.h"
 #include "simprocedure.h"
 
-#include <QDir>
-#include <QFile>
 #include <QList>
 #include <QTemporaryDir>
 
@@ -76,19 +74,10 @@ struct Bench {
     // A fixture with texts replaced, written to a scratch file.
     QString variant(const QString& model, const QList<QPair<QString, QString>>& replacements)
     {
-        QFile in(fixturePath(model));
-        if (!in.open(QIODevice::ReadOnly))
-            return QString();
-        QString text = QString::fromUtf8(in.readAll());
-        for (const auto& r : replacements)
-            text.replace(r.first, r.second);
         static int serial = 0;
-        const QString path = scratch.filePath(model + QString::number(++serial) + QStringLiteral(".xml"));
-        QFile out(path);
-        if (!out.open(QIODevice::WriteOnly))
-            return QString();
-        out.write(text.toUtf8());
-        return path;
+        return DriveTest::writeFixtureVariant(
+            fixturePath(model), replacements,
+            scratch.filePath(model + QString::number(++serial) + QStringLiteral(".xml")));
     }
 
     bool overTcp(const QString& path, quint8 axis = 1, DeviceBase::PROTOCOLTYPE protocol = DeviceBase::MODBUS_TCP)
