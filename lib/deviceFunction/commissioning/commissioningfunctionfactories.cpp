@@ -2,34 +2,26 @@
 
 #include "connector.h"
 #include "devicefunctionmoduleregistry.h"
-#include "devicelistmanager.h"
 #include "homefunctionview.h"
 #include "loadestimationfunctionview.h"
 #include "motorsettingsfunctionview.h"
-#include "qsingleton.h"
-#include "store/zelparsermanager.h"
 
 namespace ZELStudio {
 
 namespace {
 
-// The description to build the window on: the project device's own copy
-// when the project holds it, so two drives of one model share no values;
-// null when the catalogue does not know the description or the version is
-// not 0 or 1 (a version that is no number counts as 0).
+// The description to build the window on (see projectFunctionDescription);
+// null also when the version is not 0 or 1 (a version that is no number
+// counts as 0).
 std::shared_ptr<HardwareConfiguration> wizardDescription(const QString& deviceName, const QString& deviceType,
                                                          const QString& descriptionName, const QString& version)
 {
-    std::shared_ptr<HardwareConfiguration> description =
-        QSingleton<DeviceListManager>::getInstance()->getAppointTypeDevice(deviceType, descriptionName, version);
-    if (!description || version.isEmpty())
+    auto description = projectFunctionDescription(deviceName, deviceType, descriptionName, version);
+    if (!description)
         return nullptr;
     const int number = version.toInt(nullptr, 10);
     if (number != 0 && number != 1)
         return nullptr;
-    if (std::shared_ptr<HardwareConfiguration> own =
-            QSingleton<ZELParserManager>::getInstance()->getMainConfiguration(deviceName))
-        description = own;
     return description;
 }
 

@@ -17,6 +17,7 @@ namespace ZELStudio {
 
 class Connector;
 class DeviceFunctionBaseView;
+class HardwareConfiguration;
 
 // Drive function ids as the connectors' moduleType gives them.
 using DEVICE_FUNCTION_ENUM = int;
@@ -50,5 +51,12 @@ private:
 
     QMap<DEVICE_FUNCTION_ENUM, SModuleRegistration> m_modules;
 };
+
+// The description a function view of a project device is built on: the
+// catalogue's entry for (type, id, version), or the project device's own
+// copy when the project holds the device, so two drives of one model share
+// no values. Null when the catalogue has no entry or the version is empty.
+std::shared_ptr<HardwareConfiguration> projectFunctionDescription(const QString& deviceName, const QString& type,
+                                                                  const QString& id, const QString& version);
 
 } // namespace ZELStudio
