@@ -55,13 +55,21 @@ Frame stepRequest(const std::vector<uint32_t>& addresses)
     return request(kBreakGroup, payload);
 }
 
+Frame textRequest(const QByteArray& command, uint8_t subCommand)
+{
+    Frame frame;
+    frame.udapCommand = kTextGroup;
+    frame.commandCode = TarselMonitor::DeviceBase::TEXT_COMMAND;
+    frame.serviceCode = subCommand;
+    frame.protocolType = TarselMonitor::DeviceBase::MODBUS_ASCII;
+    frame.data = command.endsWith("\r\n") ? command : command + "\r\n";
+    frame.dataLength = frame.data.size();
+    return frame;
+}
+
 Frame driveInfoRequest()
 {
-    Frame frame = request(kTextGroup, QByteArrayLiteral("INFO\r\n"));
-    frame.commandCode = TarselMonitor::DeviceBase::TEXT_COMMAND;
-    frame.serviceCode = 0;
-    frame.protocolType = TarselMonitor::DeviceBase::MODBUS_ASCII;
-    return frame;
+    return textRequest(QByteArrayLiteral("INFO"));
 }
 
 uint8_t wireZone(int zone)

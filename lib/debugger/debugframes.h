@@ -50,6 +50,9 @@ Frame resetRequest(uint8_t mode);
 // 0x61/0x01 or 0x02 with at most kMaxAddresses addresses.
 Frame breakPointRequest(uint8_t command, const std::vector<uint32_t>& addresses);
 Frame stepRequest(const std::vector<uint32_t>& addresses);
+// A line of the text protocol (0x30, Modbus ASCII); "\r\n" is added unless
+// the command already ends with it.
+Frame textRequest(const QByteArray& command, uint8_t subCommand = 0);
 // "INFO\r\n" on the text protocol.
 Frame driveInfoRequest();
 

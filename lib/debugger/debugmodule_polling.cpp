@@ -62,7 +62,7 @@ void DebugModule::insertOneUsedVar(VariableInfo* v)
 {
     if (v->areaCode == 0)
         m_memoryVars.push_back(v);
-    else if (v->areaCode >= 1 && v->areaCode <= 4 && isBitVariable(v))
+    else if (isBitVariable(v))
         m_bitVarsByAddress[v->areaCode - 1][uint32_t(v->address)].push_back(v);
     else if (v->areaCode >= 1 && v->areaCode <= 4)
         addToVecVar(m_zoneVars[v->areaCode - 1], v);

@@ -42,14 +42,7 @@ Frame opcuaCheckRequest()
 
 Frame textRequest(const QByteArray& command, uint8_t subCommand)
 {
-    Frame frame;
-    frame.udapCommand = kTextGroup;
-    frame.commandCode = DeviceBase::TEXT_COMMAND;
-    frame.serviceCode = subCommand;
-    frame.protocolType = DeviceBase::MODBUS_ASCII;
-    frame.data = command.endsWith("\r\n") ? command : command + "\r\n";
-    frame.dataLength = frame.data.size();
-    return frame;
+    return ZELDebugger::DebugFrames::textRequest(command, subCommand);
 }
 
 namespace {

@@ -156,16 +156,12 @@ bool DeviceHardwareCatalogViewer::parseValidDevices(const QString& folder, Descr
 
 void DeviceHardwareCatalogViewer::clearTreeNode()
 {
-    while (topLevelItemCount() > 0)
-        deleteNode(takeTopLevelItem(0));
+    clear();
 }
 
 void DeviceHardwareCatalogViewer::deleteNode(QTreeWidgetItem* item)
 {
-    if (!item)
-        return;
-    while (item->childCount() > 0)
-        deleteNode(item->takeChild(0));
+    // An item takes its children with it.
     delete item;
 }
 

@@ -181,8 +181,7 @@ QString BaseGraphicsScene::getItemValue(BaseItem* item, bool flow) const
             name = item->getEdgeName() + QStringLiteral(".Q");
         else
             name = item->getVarNameExplicit().isEmpty() ? item->getVarName() : item->getVarNameExplicit();
-        if (item->getBindGVLVar())
-            name = OnlineNames::globalPrefixed(name);
+        name = item->onlineLookupName(name);
         if (!name.isEmpty())
             own = varManager->getCurrentVarValue(instName.toUpper(), name.toUpper());
     }

@@ -77,6 +77,9 @@ public:
     QString getDutNameVarBind() const { return dutNameVarBind; }
     QString getBindVarDataType() const { return bindVarDataType; }
     bool getBindGVLVar() const { return bindGVLVar; }
+    // The name under which online values of the bound variable are kept:
+    // a global-list variable is addressed as "CONFIG__" + its name.
+    QString onlineLookupName(const QString& name) const;
     int getPenWidth() const { return penWidth; }
     void setPenWidth(int width);
     ZELEditor::Section* getSection() const { return section; }
@@ -217,9 +220,6 @@ protected:
 
     // The scene as the LD/FBD scene, null outside one.
     BaseGraphicsScene* baseScene() const;
-    // The name under which online values of the bound variable are kept:
-    // a global-list variable is addressed as "CONFIG__" + its name.
-    QString onlineLookupName(const QString& name) const;
     // Draws the force and constant icons from `at` rightwards as the scene
     // reports them; `at` ends right of the last icon drawn.
     void drawForceConstantIcons(QPainter* painter, QPointF& at, const QString& lookup) const;

@@ -2,7 +2,6 @@
 // online, the values of the pin variables.
 
 #include "basegraphicsscene.h"
-#include "onlinenames.h"
 #include "functionblockitem.h"
 #include "iecitem.h"
 #include "libmanagerviewer.h"
@@ -122,8 +121,7 @@ void FunctionBlockItem::paintOnlineValues(QPainter* painter)
         if (name.isEmpty())
             return;
         const QString current = manager ? manager->getCurrentVarValue(scene->getInstName().toUpper(), name) : QString();
-        const QString lookup = box->getBindGVLVar() ? OnlineNames::globalPrefixed(name)
-                                                    : name;
+        const QString lookup = box->onlineLookupName(name);
         const QString prepared = manager ? manager->getVarPreparedValue(scene->getInstName(), lookup).first : QString();
         const QString preparedText = QStringLiteral("<%1>").arg(prepared);
         const QRectF r = pin.lineItem->rect();

@@ -2,7 +2,6 @@
 
 #include "basegraphicsscene.h"
 #include "lineitem.h"
-#include "onlinenames.h"
 #include "textitem.h"
 #include "themecolor.h"
 #include "variablemanager.h"
@@ -74,7 +73,7 @@ void VariableBoxItem::paintOnline(QPainter* painter, qreal right, const OnlineLa
     VariableManager* manager = scene->getVarManager();
     const QString name = varNameExplicit.toUpper();
     const QString current = manager ? manager->getCurrentVarValue(scene->getInstName().toUpper(), name) : QString();
-    const QString key = bindGVLVar ? OnlineNames::globalPrefixed(name) : name;
+    const QString key = onlineLookupName(name);
     const QString prepared = manager ? manager->getVarPreparedValue(scene->getInstName(), key).first : QString();
     const QString preparedText = QStringLiteral("<%1>").arg(prepared);
 

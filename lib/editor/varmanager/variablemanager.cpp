@@ -97,7 +97,7 @@ QString VariableManager::getCurrentVarValue(const QString& pou, const QString& v
         return value;
     }
     // A global variable: cached under the name the debugger knows it by.
-    const QString global = OnlineNames::isGlobalName(var) ? var : QStringLiteral("CONFIG__") + var;
+    const QString global = OnlineNames::isGlobalName(var) ? var : OnlineNames::globalPrefixed(var);
     if (global != var) {
         const auto globalCached = m_varValues.constFind(global);
         if (globalCached != m_varValues.cend())
@@ -116,7 +116,7 @@ QString VariableManager::getVarValue(const QString& name) const
     const auto found = m_varValues.constFind(name);
     if (found != m_varValues.cend())
         return *found;
-    return m_varValues.value(QStringLiteral("CONFIG__") + name);
+    return m_varValues.value(OnlineNames::globalPrefixed(name));
 }
 
 void VariableManager::setVarPreparedValue(const QString& pou, const QString& var, const QString& value, int tag,
