@@ -98,7 +98,6 @@ protected:
     void updateFaultTipsDialog(const QList<FaultWarningInfo>& list);
     qint64 readHoldRegistersAsyn(const QByteArray& address, const QByteArray& count);
     void getCurrentWrnOrFlt(const QString& address, bool isFault = true);
-    int getMonitorFaultCode();
 
     // Takes a reply off the reads of the current tick; false when it is
     // none of them. isFault tells the fault read from the warning read.
@@ -119,8 +118,6 @@ protected:
     QString m_productModel;
     int m_currentPage = 0;
     int m_pageCount = 0;
-    QList<FaultWarningInfo> m_faultList;
-    QList<FaultWarningInfo> m_warningList;
     QString m_faultCodeAddress;
     QString m_warningCodeAddress;
     QPointer<CustomProgressDialog> m_progressDialog;

@@ -166,11 +166,6 @@ void FaultManagementFunctionView::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
-void FaultManagementFunctionView::hideEvent(QHideEvent* event)
-{
-    QWidget::hideEvent(event);
-}
-
 void FaultManagementFunctionView::handleData(DeviceBase::ErrorType error, qint64 requestId,
                                              const DeviceBase::CommandBaseFrame& reply)
 {
@@ -237,12 +232,7 @@ void FaultManagementFunctionView::evaluateCycle()
         return;
     }
     updateLastFault(number);
-    QModelIndex index = ui->tableViewFaultDiag->currentIndex();
-    if (!index.isValid() && m_faultModel->rowCount() > 0) {
-        ui->tableViewFaultDiag->setCurrentIndex(m_faultModel->index(0, 0));
-        index = ui->tableViewFaultDiag->currentIndex();
-    }
-    on_tableViewFaultDiag_clicked(index);
+    on_tableViewFaultDiag_clicked(currentOrFirstFaultIndex());
     QList<FaultWarningInfo> list;
     if (value > 0) {
         FaultWarningInfo info;
@@ -252,14 +242,16 @@ void FaultManagementFunctionView::evaluateCycle()
     updateFaultTipsDialog(list);
 }
 
+QModelIndex FaultManagementFunctionView::currentOrFirstFaultIndex()
+{
+    if (!ui->tableViewFaultDiag->currentIndex().isValid() && m_faultModel->rowCount() > 0)
+        ui->tableViewFaultDiag->setCurrentIndex(m_faultModel->index(0, 0));
+    return ui->tableViewFaultDiag->currentIndex();
+}
+
 bool FaultManagementFunctionView::isFaultSame(int code)
 {
-    QModelIndex index = ui->tableViewFaultDiag->currentIndex();
-    if (!index.isValid() && m_faultModel->rowCount() > 0) {
-        ui->tableViewFaultDiag->setCurrentIndex(m_faultModel->index(0, 0));
-        index = ui->tableViewFaultDiag->currentIndex();
-    }
-    return getFaultCode(index, 0) == QString::number(code);
+    return getFaultCode(currentOrFirstFaultIndex(), 0) == QString::number(code);
 }
 
 bool FaultManagementFunctionView::updateLastFault(int code)

@@ -50,7 +50,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 protected slots:
     void resetCurrentFaultSlot() override;
@@ -76,6 +75,8 @@ private:
 
     void updateTableViewData(const QList<TarselMonitor::OneFaultInfoAck>& records, bool history);
     bool updateLastFault(int code);
+    // The selected fault row; the first row selected when none is.
+    QModelIndex currentOrFirstFaultIndex();
     bool isFaultSame(int code);
     bool isCanReset() const;
     void updateFaultReason(const QModelIndex& index);
