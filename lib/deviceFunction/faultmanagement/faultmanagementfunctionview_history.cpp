@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFutureWatcher>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QStandardItemModel>
@@ -159,9 +160,11 @@ void FaultManagementFunctionView::on_btnFaultHistoryUpdate_clicked()
     QPointer<FaultManagementFunctionView> self(this);
     m_historyFuture = QtConcurrent::run([this]() { return updateFaultHistory(); });
     const QFuture<HistoryOutcome> future = m_historyFuture;
-    while (!future.isFinished()) {
+    if (!future.isFinished()) {
         QEventLoop loop;
-        QTimer::singleShot(50, &loop, &QEventLoop::quit);
+        QFutureWatcher<HistoryOutcome> watcher;
+        connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+        watcher.setFuture(future);
         loop.exec();
     }
     // The destructor waits for the worker, so a page deleted from inside the
