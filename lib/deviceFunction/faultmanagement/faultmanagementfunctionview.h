@@ -80,11 +80,12 @@ private:
     bool isFaultSame(int code);
     bool isCanReset() const;
     void updateFaultReason(const QModelIndex& index);
-    void writeFaultFile();
+    // Appends the model's rows (the cells of the columns in brackets) under
+    // a time stamp line to the device's package file of the category.
+    void writePackageRows(const QStandardItemModel* model, int firstColumn, int lastColumn, int category);
     void evaluateCycle();
     HistoryOutcome updateFaultHistory();
     HistoryOutcome queryAllFaultInfo(int first, int count);
-    void writeFaultHistoryFile();
     void enableLater(QWidget* button);
 
     Ui_FaultManagementFunctionView* ui;
