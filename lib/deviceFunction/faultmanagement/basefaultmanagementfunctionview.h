@@ -63,6 +63,8 @@ public:
     FaultInfoTipsDialog* faultTipsDialog() const { return m_faultTipsDialog; }
     bool isQueryRunning() const;
     bool refreshPending() const { return m_refreshPending; }
+    // Whether reads of the current tick are still outstanding.
+    bool pollPending() const { return !m_pollPending.isEmpty(); }
 
     virtual void loadData() = 0;
     virtual void initLanguageText() = 0;
@@ -102,8 +104,6 @@ protected:
     // Takes a reply off the reads of the current tick; false when it is
     // none of them. isFault tells the fault read from the warning read.
     bool takePollReply(qint64 requestId, bool& isFault);
-    // Whether reads of the current tick are still outstanding.
-    bool pollPending() const { return !m_pollPending.isEmpty(); }
     // Emits the device's fault state on the debugger.
     void emitFaultState(int state);
     // Stops the poll, withdraws the page's queued requests and waits for the
