@@ -251,7 +251,7 @@ void TestFaultManagementPage::textDriveGetsTextLines()
     Bench bench;
     auto lines = std::make_shared<QList<QByteArray>>();
     auto mutex = std::make_shared<QMutex>();
-    for (const QByteArray word : {QByteArray("WRN"), QByteArray("FLT")}) {
+    for (const QByteArray& word : {QByteArray("WRN"), QByteArray("FLT")}) {
         bench.sim.device().setTextCommand(word, [lines, mutex](const QByteArray& line) {
             QMutexLocker locker(mutex.get());
             lines->append(line);
