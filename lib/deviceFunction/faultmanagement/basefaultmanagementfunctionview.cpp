@@ -191,9 +191,7 @@ void BaseFaultManagementFunctionView::timerQueryLastFaultInfo()
 
 void BaseFaultManagementFunctionView::disableTimer(bool disable)
 {
-    m_queryTimer->stop();
-    if (!disable)
-        m_queryTimer->start(500);
+    startTimer(!disable, 500);
 }
 
 bool BaseFaultManagementFunctionView::addressToRegister(const QString& address, QByteArray& bytes)
@@ -278,24 +276,6 @@ void BaseFaultManagementFunctionView::emitFaultState(int state)
 {
     if (auto* module = QSingleton<DebugManager>::getInstance()->getDebugModule())
         emit module->getFaultStateAck(uchar(state));
-}
-
-int BaseFaultManagementFunctionView::getMonitorFaultCode()
-{
-    const auto parameter = getParameter(QStringLiteral("FaultMonitorParameter"));
-    if (!parameter)
-        return -1;
-    clearCommParameterItem();
-    insertCommParameterItem(parameter, QStringLiteral("FaultCode"));
-    QByteArray bytes;
-    if (!uploadData(parameter, bytes) || bytes.isEmpty() || bytes.size() > 4) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("读取故障码失败"), false);
-        return -1;
-    }
-    quint32 value = 0;
-    for (char byte : bytes)
-        value = (value << 8) | quint8(byte);
-    return int(value);
 }
 
 void BaseFaultManagementFunctionView::machineEventChangedSlot(ZELDebugger::StateMachine::MachineState state)

@@ -63,6 +63,8 @@ public:
     FaultInfoTipsDialog* faultTipsDialog() const { return m_faultTipsDialog; }
     bool isQueryRunning() const;
     bool refreshPending() const { return m_refreshPending; }
+    // Whether reads of the current tick are still outstanding.
+    bool pollPending() const { return !m_pollPending.isEmpty(); }
 
     virtual void loadData() = 0;
     virtual void initLanguageText() = 0;
@@ -98,13 +100,10 @@ protected:
     void updateFaultTipsDialog(const QList<FaultWarningInfo>& list);
     qint64 readHoldRegistersAsyn(const QByteArray& address, const QByteArray& count);
     void getCurrentWrnOrFlt(const QString& address, bool isFault = true);
-    int getMonitorFaultCode();
 
     // Takes a reply off the reads of the current tick; false when it is
     // none of them. isFault tells the fault read from the warning read.
     bool takePollReply(qint64 requestId, bool& isFault);
-    // Whether reads of the current tick are still outstanding.
-    bool pollPending() const { return !m_pollPending.isEmpty(); }
     // Emits the device's fault state on the debugger.
     void emitFaultState(int state);
     // Stops the poll, withdraws the page's queued requests and waits for the
@@ -119,8 +118,6 @@ protected:
     QString m_productModel;
     int m_currentPage = 0;
     int m_pageCount = 0;
-    QList<FaultWarningInfo> m_faultList;
-    QList<FaultWarningInfo> m_warningList;
     QString m_faultCodeAddress;
     QString m_warningCodeAddress;
     QPointer<CustomProgressDialog> m_progressDialog;

@@ -166,11 +166,6 @@ void FaultManagementFunctionView::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
-void FaultManagementFunctionView::hideEvent(QHideEvent* event)
-{
-    QWidget::hideEvent(event);
-}
-
 void FaultManagementFunctionView::handleData(DeviceBase::ErrorType error, qint64 requestId,
                                              const DeviceBase::CommandBaseFrame& reply)
 {
@@ -237,12 +232,7 @@ void FaultManagementFunctionView::evaluateCycle()
         return;
     }
     updateLastFault(number);
-    QModelIndex index = ui->tableViewFaultDiag->currentIndex();
-    if (!index.isValid() && m_faultModel->rowCount() > 0) {
-        ui->tableViewFaultDiag->setCurrentIndex(m_faultModel->index(0, 0));
-        index = ui->tableViewFaultDiag->currentIndex();
-    }
-    on_tableViewFaultDiag_clicked(index);
+    on_tableViewFaultDiag_clicked(currentOrFirstFaultIndex());
     QList<FaultWarningInfo> list;
     if (value > 0) {
         FaultWarningInfo info;
@@ -252,14 +242,16 @@ void FaultManagementFunctionView::evaluateCycle()
     updateFaultTipsDialog(list);
 }
 
+QModelIndex FaultManagementFunctionView::currentOrFirstFaultIndex()
+{
+    if (!ui->tableViewFaultDiag->currentIndex().isValid() && m_faultModel->rowCount() > 0)
+        ui->tableViewFaultDiag->setCurrentIndex(m_faultModel->index(0, 0));
+    return ui->tableViewFaultDiag->currentIndex();
+}
+
 bool FaultManagementFunctionView::isFaultSame(int code)
 {
-    QModelIndex index = ui->tableViewFaultDiag->currentIndex();
-    if (!index.isValid() && m_faultModel->rowCount() > 0) {
-        ui->tableViewFaultDiag->setCurrentIndex(m_faultModel->index(0, 0));
-        index = ui->tableViewFaultDiag->currentIndex();
-    }
-    return getFaultCode(index, 0) == QString::number(code);
+    return getFaultCode(currentOrFirstFaultIndex(), 0) == QString::number(code);
 }
 
 bool FaultManagementFunctionView::updateLastFault(int code)
@@ -272,7 +264,7 @@ bool FaultManagementFunctionView::updateLastFault(int code)
     }
     updateTableViewData(records, false);
     emitFaultState(getCurrentFaultType(3, tr("Warning")));
-    writeFaultFile();
+    writePackageRows(m_faultModel, 0, 1, UploadPackageManager::FaultList);
     return true;
 }
 
@@ -335,23 +327,24 @@ void FaultManagementFunctionView::updateTableViewData(const QList<OneFaultInfoAc
     }
 }
 
-void FaultManagementFunctionView::writeFaultFile()
+void FaultManagementFunctionView::writePackageRows(const QStandardItemModel* model, int firstColumn, int lastColumn,
+                                                   int category)
 {
-    if (m_faultModel->rowCount() == 0)
+    if (model->rowCount() == 0)
         return;
     QStringList lines;
     lines << QStringLiteral("[%1]").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")));
-    for (int row = 0; row < m_faultModel->rowCount(); ++row) {
+    for (int row = 0; row < model->rowCount(); ++row) {
         QString line;
-        for (int column : {0, 1}) {
-            const QStandardItem* item = m_faultModel->item(row, column);
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            const QStandardItem* item = model->item(row, column);
             line += QStringLiteral("[%1] ").arg(item ? item->text() : QString());
         }
         lines << line;
     }
     lines << QStringLiteral(" ");
-    QSingleton<UploadPackageManager>::getInstance()->writeFile(m_deviceName, UploadPackageManager::FaultList,
-                                                               lines.join(QLatin1Char('\n')), true);
+    QSingleton<UploadPackageManager>::getInstance()->writeFile(m_deviceName, category, lines.join(QLatin1Char('\n')),
+                                                               true);
 }
 
 void FaultManagementFunctionView::updateFaultReason(const QModelIndex& index)

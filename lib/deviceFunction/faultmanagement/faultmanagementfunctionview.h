@@ -50,7 +50,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 protected slots:
     void resetCurrentFaultSlot() override;
@@ -76,14 +75,17 @@ private:
 
     void updateTableViewData(const QList<TarselMonitor::OneFaultInfoAck>& records, bool history);
     bool updateLastFault(int code);
+    // The selected fault row; the first row selected when none is.
+    QModelIndex currentOrFirstFaultIndex();
     bool isFaultSame(int code);
     bool isCanReset() const;
     void updateFaultReason(const QModelIndex& index);
-    void writeFaultFile();
+    // Appends the model's rows (the cells of the columns in brackets) under
+    // a time stamp line to the device's package file of the category.
+    void writePackageRows(const QStandardItemModel* model, int firstColumn, int lastColumn, int category);
     void evaluateCycle();
     HistoryOutcome updateFaultHistory();
     HistoryOutcome queryAllFaultInfo(int first, int count);
-    void writeFaultHistoryFile();
     void enableLater(QWidget* button);
 
     Ui_FaultManagementFunctionView* ui;

@@ -6,12 +6,11 @@
 
 #include "faultmanagementfunctionviewform.h"
 #include "log/log.h"
-#include "qsingleton.h"
 #include "uploadpackagemanager.h"
 
-#include <QDateTime>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFutureWatcher>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QStandardItemModel>
@@ -159,9 +158,11 @@ void FaultManagementFunctionView::on_btnFaultHistoryUpdate_clicked()
     QPointer<FaultManagementFunctionView> self(this);
     m_historyFuture = QtConcurrent::run([this]() { return updateFaultHistory(); });
     const QFuture<HistoryOutcome> future = m_historyFuture;
-    while (!future.isFinished()) {
+    if (!future.isFinished()) {
         QEventLoop loop;
-        QTimer::singleShot(50, &loop, &QEventLoop::quit);
+        QFutureWatcher<HistoryOutcome> watcher;
+        connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+        watcher.setFuture(future);
         loop.exec();
     }
     // The destructor waits for the worker, so a page deleted from inside the
@@ -173,7 +174,7 @@ void FaultManagementFunctionView::on_btnFaultHistoryUpdate_clicked()
         updateTableViewData(outcome.records, true);
     m_readingHistory = false;
     enableLater(ui->btnFaultHistoryUpdate);
-    writeFaultHistoryFile();
+    writePackageRows(m_historyModel, 1, 11, UploadPackageManager::DiagnosisInfo);
 }
 
 void FaultManagementFunctionView::on_btnFaultHistoryClear_clicked()
@@ -248,25 +249,6 @@ void FaultManagementFunctionView::on_btnFaultHistoryExport_clicked()
         emit showTimerMessageTipsSignal(true, tr("Export file successed"));
     else
         emit showTimerMessageTipsSignal(false, tr("Export file failed"));
-}
-
-void FaultManagementFunctionView::writeFaultHistoryFile()
-{
-    if (m_historyModel->rowCount() == 0)
-        return;
-    QStringList lines;
-    lines << QStringLiteral("[%1]").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")));
-    for (int row = 0; row < m_historyModel->rowCount(); ++row) {
-        QString line;
-        for (int column = 1; column < 12; ++column) {
-            const QStandardItem* item = m_historyModel->item(row, column);
-            line += QStringLiteral("[%1] ").arg(item ? item->text() : QString());
-        }
-        lines << line;
-    }
-    lines << QStringLiteral(" ");
-    QSingleton<UploadPackageManager>::getInstance()->writeFile(m_deviceName, UploadPackageManager::DiagnosisInfo,
-                                                               lines.join(QLatin1Char('\n')), true);
 }
 
 } // namespace ZELStudio

@@ -256,9 +256,7 @@ void MechanicalAnalysisParamConfig::updateFreq()
 
 int MechanicalAnalysisParamConfig::getFrequency()
 {
-    const int divisor =
-        getParameterValue(QStringLiteral("TraceParameter"), QStringLiteral("TriggerSamplingFrequency")).trimmed().toInt();
-    return frequencyOf(m_sampleMinCycleTime.toDouble() * divisor);
+    return traceSampleFrequency();
 }
 
 } // namespace ZELStudio

@@ -179,9 +179,7 @@ void MechanicalAnalysisParamConfig2::updateFreq()
 
 int MechanicalAnalysisParamConfig2::getSampleFrequency()
 {
-    const int divisor =
-        getParameterValue(QStringLiteral("TraceParameter"), QStringLiteral("TriggerSamplingFrequency")).trimmed().toInt();
-    return frequencyOf(m_sampleMinCycleTime.toDouble() * divisor);
+    return traceSampleFrequency();
 }
 
 int MechanicalAnalysisParamConfig2::getFrequency()

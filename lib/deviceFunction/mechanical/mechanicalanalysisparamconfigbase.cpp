@@ -77,6 +77,13 @@ int MechanicalAnalysisParamConfigBase::frequencyOf(double periodMicroseconds)
     return int(roundHalfUp(1000000.0 / periodMicroseconds));
 }
 
+int MechanicalAnalysisParamConfigBase::traceSampleFrequency() const
+{
+    const int divisor =
+        getParameterValue(QStringLiteral("TraceParameter"), QStringLiteral("TriggerSamplingFrequency")).trimmed().toInt();
+    return frequencyOf(m_sampleMinCycleTime.toDouble() * divisor);
+}
+
 int MechanicalAnalysisParamConfigBase::cachedInteger(const QString& identifier) const
 {
     return cached(identifier).trimmed().toInt();

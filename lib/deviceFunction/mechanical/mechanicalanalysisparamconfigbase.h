@@ -66,6 +66,9 @@ protected:
     void loadChoicesAndCycleTime();
 
     QString cached(const QString& identifier) const { return getParameterValue(kSection(), identifier); }
+    // The recorder's rate, Hz: the drive's cycle time times the trace
+    // sampling divisor.
+    int traceSampleFrequency() const;
     int cachedInteger(const QString& identifier) const;
     double cachedNumber(const QString& identifier) const;
     void store(const QString& identifier, const QString& value) { modifyParameterValue(kSection(), identifier, value); }

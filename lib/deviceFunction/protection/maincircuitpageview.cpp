@@ -35,15 +35,6 @@ bool isNumber(const QString& text)
     text.toDouble(&ok);
     return ok;
 }
-
-QGridLayout* groupGrid(QGroupBox* group, const char* name)
-{
-    auto* grid = new QGridLayout(group);
-    grid->setObjectName(QLatin1String(name));
-    grid->setSpacing(10);
-    grid->setContentsMargins(12, 12, 12, 12);
-    return grid;
-}
 } // namespace
 
 MainCircuitPageView::MainCircuitPageView(QWidget* parent)
@@ -108,10 +99,6 @@ void MainCircuitPageView::setupUi()
               addEditRow(limits, 0, kOvThresh, "OvThresh", "V", false),
               addEditRow(limits, 1, kVbusReadout, "VbusReadout", "V", false),
               addEditRow(limits, 2, kUvThresh, "UvThresh", "V", true)};
-    for (SEditRow& row : m_rows) {
-        row.edit->setMinimumWidth(150);
-        row.edit->setFixedHeight(25);
-    }
 
     m_labelUvMode = new QLabel(m_groups[2]);
     m_labelUvMode->setObjectName(QStringLiteral("labelUvMode"));

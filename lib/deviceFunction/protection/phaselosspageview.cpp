@@ -55,10 +55,7 @@ void PhaseLossPageView::setupUi()
     grid->addWidget(m_group, 0, 0);
     grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 1);
     grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0);
-    auto* rows = new QGridLayout(m_group);
-    rows->setObjectName(QStringLiteral("gridLayoutPhaseLoss"));
-    rows->setSpacing(10);
-    rows->setContentsMargins(12, 12, 12, 12);
+    QGridLayout* rows = groupGrid(m_group, "gridLayoutPhaseLoss");
     const struct {
         QLabel** label;
         const char* labelName;

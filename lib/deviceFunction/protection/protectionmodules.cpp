@@ -74,18 +74,4 @@ VELMORA_PROTECTION_MODULE_IMPL(BasePowerStageFunctionView, PowerStageFunctionVie
                                powerStageModuleTraits)
 #undef VELMORA_PROTECTION_MODULE_IMPL
 
-void BaseLimitValueFunctionView::setDeviceName(const QString& name)
-{
-    DeviceFunctionBaseView::setDeviceName(name);
-    propagateDeviceNameToPages();
-}
-
-void BaseLimitValueFunctionView::propagateDeviceNameToPages()
-{
-    for (BaseDeviceFunctionStepPageView* page : stepContainer()->stepPages()) {
-        if (page)
-            page->setDeviceName(DeviceName());
-    }
-}
-
 } // namespace ZELStudio

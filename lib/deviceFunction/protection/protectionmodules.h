@@ -19,10 +19,6 @@ class BaseLimitValueFunctionView : public ProtectionModuleFunctionView
 public:
     BaseLimitValueFunctionView(const QString& deviceName, std::shared_ptr<HardwareConfiguration> hw,
                         QWidget* parent = nullptr);
-    void setDeviceName(const QString& name) override;
-    // Hands the view's device name to every step page.
-    void propagateDeviceNameToPages();
-
 };
 
 class LimitValueFunctionView : public BaseLimitValueFunctionView

@@ -143,6 +143,11 @@ QGridLayout* ProtectionStepPage::setupSingleGroupForm(const char* groupName, con
     group->setObjectName(QLatin1String(groupName));
     column->addWidget(group);
     column->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    return groupGrid(group, gridName);
+}
+
+QGridLayout* ProtectionStepPage::groupGrid(QGroupBox* group, const char* gridName)
+{
     auto* grid = new QGridLayout(group);
     grid->setObjectName(QLatin1String(gridName));
     grid->setSpacing(10);

@@ -55,6 +55,8 @@ protected:
     // The form of a one-group page: the group in a content frame at the
     // top left, its grid (spacing 10, margins 12) returned.
     QGridLayout* setupSingleGroupForm(const char* groupName, const char* gridName, QGroupBox*& group);
+    // The grid of a parameter group (spacing 10, margins 12).
+    static QGridLayout* groupGrid(QGroupBox* group, const char* gridName);
     // The row of the identifier (case ignored), or null.
     static const SEditRow* findRow(const QVector<SEditRow>& rows, const QString& identifier);
 

@@ -251,7 +251,7 @@ void TestFaultManagementPage::textDriveGetsTextLines()
     Bench bench;
     auto lines = std::make_shared<QList<QByteArray>>();
     auto mutex = std::make_shared<QMutex>();
-    for (const QByteArray word : {QByteArray("WRN"), QByteArray("FLT")}) {
+    for (const QByteArray& word : {QByteArray("WRN"), QByteArray("FLT")}) {
         bench.sim.device().setTextCommand(word, [lines, mutex](const QByteArray& line) {
             QMutexLocker locker(mutex.get());
             lines->append(line);
@@ -372,14 +372,15 @@ void TestFaultManagementPage::tickSkipsWhileReadsArePending()
     // Hold the timer (a device scan) and let the last cycle's two replies in.
     emit ZELDebugger::CommController::sm_pInstance->isStartScanDevice(true);
     QTRY_VERIFY_WITH_TIMEOUT(bench.reads().size() % 2 == 0, kWait);
-    quietPeriod(400);
+    QTRY_VERIFY_WITH_TIMEOUT(!bench.page->pollPending(), kWait);
     const int before = bench.reads().size();
     // Five ticks before any reply can come back (replies reach the page
     // through the event loop): only the first one queues its two reads.
     for (int i = 0; i < 5; ++i)
         QVERIFY(QMetaObject::invokeMethod(bench.page.get(), "timerQueryLastFaultInfo"));
     emit ZELDebugger::CommController::sm_pInstance->isStartScanDevice(true);
-    quietPeriod(500);
+    // Every read sent has had its reply: the count is final.
+    QTRY_VERIFY_WITH_TIMEOUT(!bench.page->pollPending(), kWait);
     QCOMPARE(bench.reads().size(), before + 2);
     // Answered, the next tick reads again.
     QVERIFY(QMetaObject::invokeMethod(bench.page.get(), "timerQueryLastFaultInfo"));

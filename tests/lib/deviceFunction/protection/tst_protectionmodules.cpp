@@ -143,7 +143,9 @@ void TestProtectionModules::initTestCase()
     ZELLogger::initLogger(name, m_logDir.path());
     DeviceFunctionModuleRegistry::instance();
     registerTestSteps();
-    for (const QString& version : {"0", "1", "2", "V1.0", ""}) {
+    const QStringList versions{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("V1.0"),
+                               QString()};
+    for (const QString& version : versions) {
         const QString folder = m_catalogue.filePath(version.isEmpty() ? QStringLiteral("none") : version);
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(writeFile(folder + QStringLiteral("/device.xml"), protectionDescription(version)));
