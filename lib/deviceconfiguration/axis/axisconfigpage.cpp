@@ -2,7 +2,6 @@
 
 #include "axisvalues.h"
 
-#include <QGridLayout>
 #include <QMessageBox>
 
 namespace ZELStudio {
@@ -40,17 +39,6 @@ AxisConfigPage::Commit AxisConfigPage::commitFlag(const QString& section, const 
                                                   const CommitOptions& options)
 {
     return commitValue(section, identifier, AxisValues::flagText(on), options);
-}
-
-void AxisConfigPage::addGridRows(QGridLayout* grid, std::initializer_list<std::initializer_list<QWidget*>> rows)
-{
-    int row = 0;
-    for (const auto& widgets : rows) {
-        int column = 0;
-        for (QWidget* widget : widgets)
-            grid->addWidget(widget, row, column++);
-        ++row;
-    }
 }
 
 void AxisConfigPage::showRefusal(const QString& message)

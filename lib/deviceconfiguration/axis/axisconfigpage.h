@@ -15,11 +15,9 @@
 // Loading fills the widgets without committing anything.
 
 #include "basedeviceviewer.h"
+#include "pagehelpers.h"
 
 #include <functional>
-#include <initializer_list>
-
-class QGridLayout;
 
 namespace ZELStudio {
 
@@ -55,19 +53,7 @@ public:
                       const CommitOptions& options = CommitOptions());
 
     // A field label: the caption and the full-width colon "：".
-    static QString fieldLabel(const QString& caption) { return caption + QStringLiteral("\uFF1A"); }
-
-    // A child widget with an object name, so slots bind by name.
-    template <typename W>
-    static W* namedWidget(QWidget* parent, const char* name)
-    {
-        auto* widget = new W(parent);
-        widget->setObjectName(QLatin1String(name));
-        return widget;
-    }
-
-    // Puts each row's widgets into consecutive columns of the grid.
-    static void addGridRows(QGridLayout* grid, std::initializer_list<std::initializer_list<QWidget*>> rows);
+    static QString fieldLabel(const QString& caption) { return caption + fullWidthColon(); }
 
 protected:
     // The refusal box of a cross-field rule: "Warning", one OK button.

@@ -37,15 +37,15 @@ struct BusCycleOptionViewer::Form
         page->setWindowTitle(QStringLiteral("Form"));
         verticalLayout = new QVBoxLayout(page);
         verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-        groupBoxBusCycle = AxisConfigPage::namedWidget<QGroupBox>(page, "groupBoxBusCycle");
+        groupBoxBusCycle = namedChild<QGroupBox>(page, "groupBoxBusCycle");
         groupBoxBusCycle->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         groupBoxBusCycle->setTitle(QStringLiteral("Bus cycle options"));
         horizontalLayout = new QHBoxLayout(groupBoxBusCycle);
         horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-        labelBusCycleTask = AxisConfigPage::namedWidget<QLabel>(groupBoxBusCycle, "labelBusCycleTask");
+        labelBusCycleTask = namedChild<QLabel>(groupBoxBusCycle, "labelBusCycleTask");
         labelBusCycleTask->setMinimumHeight(25);
         labelBusCycleTask->setText(AxisConfigPage::fieldLabel(QStringLiteral("Bus cycle task")));
-        comboBoxBusCycleTask = AxisConfigPage::namedWidget<QComboBox>(groupBoxBusCycle, "comboBoxBusCycleTask");
+        comboBoxBusCycleTask = namedChild<QComboBox>(groupBoxBusCycle, "comboBoxBusCycleTask");
         comboBoxBusCycleTask->setMinimumSize(150, 25);
         horizontalLayout->addWidget(labelBusCycleTask);
         horizontalLayout->addWidget(comboBoxBusCycleTask);

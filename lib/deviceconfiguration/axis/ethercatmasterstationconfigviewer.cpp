@@ -34,7 +34,7 @@ QString section()
 
 QLabel* fixedLabel(QWidget* parent, const char* name, const QString& text)
 {
-    auto* label = AxisConfigPage::namedWidget<QLabel>(parent, name);
+    auto* label = namedChild<QLabel>(parent, name);
     label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     label->setMinimumHeight(25);
     label->setText(text);
@@ -71,7 +71,7 @@ struct EtherCatMasterStationConfigViewer::Form
         verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
         verticalLayout->setSpacing(0);
         verticalLayout->setContentsMargins(0, 0, 0, 0);
-        frameMain = AxisConfigPage::namedWidget<QFrame>(page, "frameMain");
+        frameMain = namedChild<QFrame>(page, "frameMain");
         frameMain->setFrameShape(QFrame::StyledPanel);
         frameMain->setFrameShadow(QFrame::Raised);
         verticalLayout->addWidget(frameMain);
@@ -84,7 +84,7 @@ struct EtherCatMasterStationConfigViewer::Form
         verticalLayout2->addLayout(horizontalLayout);
         verticalLayout2->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
-        groupBoxDistributedClock = AxisConfigPage::namedWidget<QGroupBox>(frameMain, "groupBoxDistributedClock");
+        groupBoxDistributedClock = namedChild<QGroupBox>(frameMain, "groupBoxDistributedClock");
         groupBoxDistributedClock->setTitle(QStringLiteral("Distributed clock"));
         auto* verticalLayout3 = new QVBoxLayout(groupBoxDistributedClock);
         verticalLayout3->setObjectName(QStringLiteral("verticalLayout_3"));
@@ -92,26 +92,26 @@ struct EtherCatMasterStationConfigViewer::Form
         grid->setObjectName(QStringLiteral("gridLayout"));
         verticalLayout3->addLayout(grid);
         labelCycleTime = fixedLabel(groupBoxDistributedClock, "labelCycleTime", AxisConfigPage::fieldLabel(QStringLiteral("Cycle time")));
-        spinBoxCycleTime = AxisConfigPage::namedWidget<QSpinBox>(groupBoxDistributedClock, "spinBoxCycleTime");
+        spinBoxCycleTime = namedChild<QSpinBox>(groupBoxDistributedClock, "spinBoxCycleTime");
         spinBoxCycleTime->setMinimumSize(100, 25);
         spinBoxCycleTime->setSingleStep(kCycleStep);
         labelCycleTimeUnit = fixedLabel(groupBoxDistributedClock, "labelCycleTimeUnit", QStringLiteral("us"));
         labelSynOffset = fixedLabel(groupBoxDistributedClock, "labelSynOffset", AxisConfigPage::fieldLabel(QStringLiteral("Syn offset")));
-        spinBoxSynOffset = AxisConfigPage::namedWidget<QSpinBox>(groupBoxDistributedClock, "spinBoxSynOffset");
+        spinBoxSynOffset = namedChild<QSpinBox>(groupBoxDistributedClock, "spinBoxSynOffset");
         spinBoxSynOffset->setMinimumHeight(25);
         spinBoxSynOffset->setSingleStep(1);
         labelSynOffsetUnit = fixedLabel(groupBoxDistributedClock, "labelSynOffsetUnit", QStringLiteral("%"));
-        AxisConfigPage::addGridRows(grid, {{labelCycleTime, spinBoxCycleTime, labelCycleTimeUnit},
+        addGridRows(grid, {{labelCycleTime, spinBoxCycleTime, labelCycleTimeUnit},
                            {labelSynOffset, spinBoxSynOffset, labelSynOffsetUnit}});
 
-        groupBoxOption = AxisConfigPage::namedWidget<QGroupBox>(frameMain, "groupBoxOption");
+        groupBoxOption = namedChild<QGroupBox>(frameMain, "groupBoxOption");
         groupBoxOption->setTitle(QStringLiteral("Option"));
         auto* verticalLayout4 = new QVBoxLayout(groupBoxOption);
         verticalLayout4->setObjectName(QStringLiteral("verticalLayout_4"));
         auto* grid2 = new QGridLayout;
         grid2->setObjectName(QStringLiteral("gridLayout_2"));
         verticalLayout4->addLayout(grid2);
-        checkBoxAutoRestartSlave = AxisConfigPage::namedWidget<QCheckBox>(groupBoxOption, "checkBoxAutoRestartSlave");
+        checkBoxAutoRestartSlave = namedChild<QCheckBox>(groupBoxOption, "checkBoxAutoRestartSlave");
         checkBoxAutoRestartSlave->setText(QStringLiteral("Auto restart slave"));
         checkBoxAutoRestartSlave->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         checkBoxAutoRestartSlave->setMinimumHeight(25);

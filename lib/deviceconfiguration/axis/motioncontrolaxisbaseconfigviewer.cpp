@@ -51,14 +51,14 @@ ZELParserManager* store()
 template <typename W>
 W* field(QWidget* parent, const char* name)
 {
-    auto* widget = AxisConfigPage::namedWidget<W>(parent, name);
+    auto* widget = namedChild<W>(parent, name);
     widget->setMinimumSize(120, 25);
     return widget;
 }
 
 QLabel* caption(QWidget* parent, const char* name)
 {
-    auto* label = AxisConfigPage::namedWidget<QLabel>(parent, name);
+    auto* label = namedChild<QLabel>(parent, name);
     label->setMinimumHeight(25);
     return label;
 }
@@ -90,7 +90,7 @@ struct MotionControlAxisBaseConfigViewer::Form
         page->resize(445, 387);
         page->setWindowTitle(QStringLiteral("Form"));
         auto* pageLayout = new QVBoxLayout(page);
-        groupBoxAxis = AxisConfigPage::namedWidget<QGroupBox>(page, "groupBoxAxis");
+        groupBoxAxis = namedChild<QGroupBox>(page, "groupBoxAxis");
         pageLayout->addWidget(groupBoxAxis);
         auto* groupLayout = new QVBoxLayout(groupBoxAxis);
 
@@ -110,29 +110,29 @@ struct MotionControlAxisBaseConfigViewer::Form
         comboBoxDevice = field<QComboBox>(groupBoxAxis, "comboBoxDevice");
         labelLinkToPLC = caption(groupBoxAxis, "labelLinkToPLC");
         comboBoxLinkToPLC = field<QComboBox>(groupBoxAxis, "comboBoxLinkToPLC");
-        AxisConfigPage::addGridRows(grid, {{labelAxisNum, spinBoxAxisNum},
+        addGridRows(grid, {{labelAxisNum, spinBoxAxisNum},
                            {labelAxisCategory, comboBoxAxisCategory},
                            {labelAxisType, comboAxisType},
                            {labelDevice, comboBoxDevice},
                            {labelLinkToPLC, comboBoxLinkToPLC}});
         grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 2);
 
-        frameMain = AxisConfigPage::namedWidget<QFrame>(groupBoxAxis, "frameMain");
+        frameMain = namedChild<QFrame>(groupBoxAxis, "frameMain");
         frameMain->setFrameShape(QFrame::StyledPanel);
         frameMain->setFrameShadow(QFrame::Raised);
         groupLayout->addWidget(frameMain);
         auto* frameLayout = new QVBoxLayout(frameMain);
-        auto* frame2 = AxisConfigPage::namedWidget<QFrame>(frameMain, "frame_2");
+        auto* frame2 = namedChild<QFrame>(frameMain, "frame_2");
         auto* checkRow = new QHBoxLayout(frame2);
         checkRow->setSpacing(10);
         checkRow->setContentsMargins(0, 0, 0, 0);
-        checkBoxVirtualAxisMode = AxisConfigPage::namedWidget<QCheckBox>(frame2, "checkBoxVirtualAxisMode");
-        checkBoxAutoMapping = AxisConfigPage::namedWidget<QCheckBox>(frame2, "checkBoxAutoMapping");
+        checkBoxVirtualAxisMode = namedChild<QCheckBox>(frame2, "checkBoxVirtualAxisMode");
+        checkBoxAutoMapping = namedChild<QCheckBox>(frame2, "checkBoxAutoMapping");
         checkRow->addWidget(checkBoxVirtualAxisMode);
         checkRow->addWidget(checkBoxAutoMapping);
         checkRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
         frameLayout->addWidget(frame2);
-        treeView = AxisConfigPage::namedWidget<QTreeView>(frameMain, "treeView");
+        treeView = namedChild<QTreeView>(frameMain, "treeView");
         treeView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         treeView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         frameLayout->addWidget(treeView);

@@ -145,6 +145,15 @@ ParameterList BaseDeviceViewer::getParametersByChannel(const QString& section) c
     return m_pDeviceParseManage ? m_pDeviceParseManage->getParametersByChannel(section) : ParameterList();
 }
 
+std::shared_ptr<Parameter> BaseDeviceViewer::getIoParameter(const QString& name) const
+{
+    for (const auto& io : getParametersByChannel()) {
+        if (io && io->name.compare(name, Qt::CaseInsensitive) == 0)
+            return io;
+    }
+    return nullptr;
+}
+
 std::shared_ptr<Parameter> BaseDeviceViewer::getParameter(const QString& section, const QString& name) const
 {
     return m_pDeviceParseManage ? m_pDeviceParseManage->getParameter(section, name) : nullptr;

@@ -122,6 +122,9 @@ public:
     ParameterList getParametersByType(const QString& unused, const QString& type) const;
     ParameterList getParametersByChannel() const;
     ParameterList getParametersByChannel(const QString& section) const;
+    // The I/O channel parameter of this page's section with that name
+    // (case ignored), or null.
+    std::shared_ptr<Parameter> getIoParameter(const QString& name) const;
     std::shared_ptr<Parameter> getParameter(const QString& section, const QString& name) const;
     std::shared_ptr<Parameter> getParameter(const QString& name) const;
     std::shared_ptr<Parameter> getParameterByName(const QString& name) const;

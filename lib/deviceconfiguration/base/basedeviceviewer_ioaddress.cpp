@@ -4,6 +4,7 @@
 #include "basedeviceviewer.h"
 
 #include "dataTypeConversion.h"
+#include "directAddress.h"
 #include "qsingleton.h"
 #include "store/zelparsermanager.h"
 
@@ -94,12 +95,7 @@ int BaseDeviceViewer::getByteSizeByDes(const QString& address)
 
 int BaseDeviceViewer::getAddressOffsetByteSize(const QString& address)
 {
-    const int prefix = prefixLength(address);
-    if (prefix == 0 || address.size() <= prefix)
-        return 0;
-    bool ok = false;
-    const int number = address.mid(prefix + 1).toInt(&ok, 10);
-    return ok ? getByteSizeByDes(address) * number : 0;
+    return getStartAddress(address);
 }
 
 int BaseDeviceViewer::getAddressByteIndex(const QString& address)

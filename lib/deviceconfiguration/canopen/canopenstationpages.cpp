@@ -1,5 +1,6 @@
 #include "canopenstationpages.h"
 
+#include "pagehelpers.h"
 #include "pdoconfigviewer.h"
 
 #include <QComboBox>
@@ -15,7 +16,7 @@ namespace ZELStudio {
 
 namespace {
 
-const QString kColon = QStringLiteral("\uFF1A");
+const QString kColon = fullWidthColon();
 
 CANopenStationPage::Design cycleDesign(const QString& stationParameter)
 {

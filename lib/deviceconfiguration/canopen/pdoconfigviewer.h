@@ -114,7 +114,6 @@ public:
     bool addIoParameter(int type, std::shared_ptr<Parameter> mapping, bool sort = true);
     void modifyIoParameter(int type, std::shared_ptr<Parameter> mapping, std::shared_ptr<Parameter> entry, int oldBits);
     bool deleteIoParameter(const QString& name);
-    std::shared_ptr<Parameter> getIoParameter(const QString& name) const;
     ParameterList getParameterByIOType(const QString& ioType) const;
     void sortIoParameter();
     void treeItemChanged(int type, QTreeWidgetItem* item);

@@ -24,14 +24,6 @@ ParameterIoValueElement bitChild(const BitfieldValueDesc& bit)
 
 } // namespace
 
-std::shared_ptr<Parameter> PDOConfigViewer::getIoParameter(const QString& name) const
-{
-    for (const auto& p : getParametersByChannel())
-        if (p->name.compare(name, Qt::CaseInsensitive) == 0)
-            return p;
-    return nullptr;
-}
-
 ParameterList PDOConfigViewer::getParameterByIOType(const QString& ioType) const
 {
     ParameterList result;

@@ -2,6 +2,7 @@
 
 #include "dataTypeConversion.h"
 #include "haldenuimanager.h"
+#include "pagehelpers.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -21,7 +22,7 @@ namespace ZELStudio {
 
 namespace {
 
-const QChar kColon(0xFF1A);
+const QString kColon = fullWidthColon();
 
 // The value cut to the width of the signed types the device stores narrower.
 qint64 cutToType(const QString& type, qint64 value)

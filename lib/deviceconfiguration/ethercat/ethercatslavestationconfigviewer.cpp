@@ -1,5 +1,6 @@
 #include "ethercatslavestationconfigviewer.h"
 
+#include "pagehelpers.h"
 #include "qsingleton.h"
 #include "store/zelparsermanager.h"
 
@@ -20,24 +21,16 @@ namespace ZELStudio {
 namespace {
 
 const QString kSection = QStringLiteral("SlaveStationConfigParameter");
-const QChar kColon(0xFF1A);
+const QString kColon = fullWidthColon();
 
 QString flag(bool on)
 {
     return on ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-template <typename W>
-W* make(QWidget* parent, const char* name)
-{
-    auto* widget = new W(parent);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 QSpinBox* spinBox(QWidget* parent, const char* name)
 {
-    auto* box = make<QSpinBox>(parent, name);
+    auto* box = namedChild<QSpinBox>(parent, name);
     box->setMinimumSize(110, 25);
     return box;
 }
@@ -50,34 +43,34 @@ EtherCatSlaveStationConfigViewer::EtherCatSlaveStationConfigViewer(const QString
     setObjectName(QStringLiteral("EtherCatSlaveStationConfigViewer"));
     resize(934, 626);
     auto* outer = new QVBoxLayout(this);
-    auto* frame = make<QFrame>(this, "frameMain");
+    auto* frame = namedChild<QFrame>(this, "frameMain");
     frame->setFrameShape(QFrame::StyledPanel);
     outer->addWidget(frame);
     auto* main = new QGridLayout(frame);
 
-    m_addressGroup = make<QGroupBox>(frame, "groupBoxAddress");
+    m_addressGroup = namedChild<QGroupBox>(frame, "groupBoxAddress");
     auto* addressRow = new QHBoxLayout(m_addressGroup);
-    m_addressLabel = make<QLabel>(m_addressGroup, "labelConfigurationAddress");
+    m_addressLabel = namedChild<QLabel>(m_addressGroup, "labelConfigurationAddress");
     m_confAddress = spinBox(m_addressGroup, "spinBoxConfAddress");
     addressRow->addWidget(m_addressLabel);
     addressRow->addWidget(m_confAddress);
     addressRow->addStretch();
     main->addWidget(m_addressGroup, 0, 0);
 
-    m_extraGroup = make<QGroupBox>(frame, "groupBoxExtra");
+    m_extraGroup = namedChild<QGroupBox>(frame, "groupBoxExtra");
     auto* extraRow = new QHBoxLayout(m_extraGroup);
-    m_expert = make<QCheckBox>(m_extraGroup, "checkBoxEnableExpert");
+    m_expert = namedChild<QCheckBox>(m_extraGroup, "checkBoxEnableExpert");
     extraRow->addWidget(m_expert);
     main->addWidget(m_extraGroup, 0, 1);
 
-    m_dcGroup = make<QGroupBox>(frame, "groupBoxDistributedClock");
+    m_dcGroup = namedChild<QGroupBox>(frame, "groupBoxDistributedClock");
     auto* dc = new QGridLayout(m_dcGroup);
-    m_modeLabel = make<QLabel>(m_dcGroup, "labelSynModeOption");
-    m_syncMode = make<QComboBox>(m_dcGroup, "comboBoxSyncMode");
+    m_modeLabel = namedChild<QLabel>(m_dcGroup, "labelSynModeOption");
+    m_syncMode = namedChild<QComboBox>(m_dcGroup, "comboBoxSyncMode");
     m_syncMode->setMinimumSize(110, 25);
-    m_dcSync = make<QCheckBox>(m_dcGroup, "checkBoxEnableDCSync");
+    m_dcSync = namedChild<QCheckBox>(m_dcGroup, "checkBoxEnableDCSync");
     m_dcCycle = spinBox(m_dcGroup, "spinBoxSynOffset");
-    auto* dcUnit = make<QLabel>(m_dcGroup, "labelEnableSynDCUnit");
+    auto* dcUnit = namedChild<QLabel>(m_dcGroup, "labelEnableSynDCUnit");
     dcUnit->setText(QStringLiteral("us"));
     dc->addWidget(m_modeLabel, 0, 0);
     dc->addWidget(m_syncMode, 0, 1);
@@ -94,19 +87,19 @@ EtherCatSlaveStationConfigViewer::EtherCatSlaveStationConfigViewer(const QString
     for (int which = 0; which < 2; ++which) {
         const auto& names = kNames[which];
         SyncWidgets& sync = m_sync[which];
-        sync.group = make<QGroupBox>(m_dcGroup, names[0]);
+        sync.group = namedChild<QGroupBox>(m_dcGroup, names[0]);
         sync.group->setTitle(which ? QStringLiteral("Sync1") : QStringLiteral("Sync0"));
         auto* grid = new QGridLayout(sync.group);
-        sync.enable = make<QCheckBox>(sync.group, names[1]);
-        sync.cycle = make<QRadioButton>(sync.group, names[2]);
-        sync.factor = make<QComboBox>(sync.group, names[3]);
+        sync.enable = namedChild<QCheckBox>(sync.group, names[1]);
+        sync.cycle = namedChild<QRadioButton>(sync.group, names[2]);
+        sync.factor = namedChild<QComboBox>(sync.group, names[3]);
         sync.factor->setMinimumSize(110, 25);
         sync.factor->setMaximumWidth(110);
-        sync.userDefine = make<QRadioButton>(sync.group, names[4]);
+        sync.userDefine = namedChild<QRadioButton>(sync.group, names[4]);
         sync.cycleTime = spinBox(sync.group, names[5]);
-        sync.cycleUnit = make<QLabel>(sync.group, names[6]);
+        sync.cycleUnit = namedChild<QLabel>(sync.group, names[6]);
         sync.shift = spinBox(sync.group, names[7]);
-        sync.shiftUnit = make<QLabel>(sync.group, names[8]);
+        sync.shiftUnit = namedChild<QLabel>(sync.group, names[8]);
         grid->addWidget(sync.enable, 0, 0);
         grid->addWidget(sync.cycle, 1, 0);
         grid->addWidget(sync.factor, 1, 1);
@@ -119,11 +112,11 @@ EtherCatSlaveStationConfigViewer::EtherCatSlaveStationConfigViewer(const QString
     }
     main->addWidget(m_dcGroup, 1, 0, 1, 2);
 
-    m_aliasGroup = make<QGroupBox>(frame, "groupBoxSlaveAlias");
+    m_aliasGroup = namedChild<QGroupBox>(frame, "groupBoxSlaveAlias");
     auto* aliasRow = new QHBoxLayout(m_aliasGroup);
-    m_aliasLabel = make<QLabel>(m_aliasGroup, "labelAliasAddress");
+    m_aliasLabel = namedChild<QLabel>(m_aliasGroup, "labelAliasAddress");
     m_alias = spinBox(m_aliasGroup, "spinBoxAliasAddress");
-    m_aliasEnable = make<QCheckBox>(m_aliasGroup, "checkBoxEnableAlias");
+    m_aliasEnable = namedChild<QCheckBox>(m_aliasGroup, "checkBoxEnableAlias");
     aliasRow->addWidget(m_aliasLabel);
     aliasRow->addWidget(m_alias);
     aliasRow->addWidget(m_aliasEnable);

@@ -187,15 +187,6 @@ std::shared_ptr<Parameter> EtherCatSlaveStationProcessDataViewer::getPDOParamete
     return nullptr;
 }
 
-std::shared_ptr<Parameter> EtherCatSlaveStationProcessDataViewer::getIoParameter(const QString& name) const
-{
-    for (const auto& io : getParametersByChannel()) {
-        if (io && io->name.compare(name, Qt::CaseInsensitive) == 0)
-            return io;
-    }
-    return nullptr;
-}
-
 bool EtherCatSlaveStationProcessDataViewer::hasIoParameters() const
 {
     return !getParametersByChannel().empty();

@@ -59,7 +59,6 @@ public:
     std::shared_ptr<Parameter> getPDOParameterByChannelName(int direction, const QString& name) const;
     std::shared_ptr<Parameter> getPDOMappingParameterByChannelName(int direction, const QString& name) const;
     std::shared_ptr<Parameter> getPDOParameterByMasterIndex(int direction, int index) const;
-    std::shared_ptr<Parameter> getIoParameter(const QString& name) const;
     QString getShowDataTypeByDataTypeOption(const QString& code) const;
     int isCouplerModulePDO(const QString& channelName) const;
     bool isCouplerModuleIOMapping(int direction, int pdoIndex) const;

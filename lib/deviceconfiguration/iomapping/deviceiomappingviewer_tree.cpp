@@ -219,10 +219,8 @@ void DeviceIoMappingViewer::initTreeNode()
 
 std::shared_ptr<Parameter> DeviceIoMappingViewer::parameterOf(const IoChannelDataInfo& info) const
 {
-    for (const auto& parameter : getParametersByChannel()) {
-        if (parameter && parameter->name.compare(info.parameterKey, Qt::CaseInsensitive) == 0)
-            return parameter;
-    }
+    if (auto parameter = getIoParameter(info.parameterKey))
+        return parameter;
     // A channel without an array row is keyed by its element's name.
     for (const auto& parameter : getParametersByChannel()) {
         if (parameter && !info.ioElementName.isEmpty() &&

@@ -334,7 +334,6 @@ void CommunicationSetting::refillSerialPort()
 
 void CommunicationSetting::getDeviceType(TarselMonitor::DeviceBase::DEVICEMODELTYPE& type) const
 {
-    using DB = TarselMonitor::DeviceBase;
     QString category;
     if (auto configuration = projectStore()->getMainConfiguration(m_strDeviceName)) {
         category = configuration->deviceCategory;
@@ -350,16 +349,7 @@ void CommunicationSetting::getDeviceType(TarselMonitor::DeviceBase::DEVICEMODELT
         else if (code >= 51101 && code <= 51103)
             category = QStringLiteral("SERVO");
     }
-    if (category.compare(QLatin1String("plc"), Qt::CaseInsensitive) == 0)
-        type = DB::MODEL_PLC;
-    else if (category.compare(QLatin1String("servo"), Qt::CaseInsensitive) == 0)
-        type = DB::MODEL_SERVO;
-    else if (category.compare(QLatin1String("Motion Control"), Qt::CaseInsensitive) == 0)
-        type = DB::MODEL_MOTION;
-    else if (category.compare(QLatin1String("vfd"), Qt::CaseInsensitive) == 0)
-        type = DB::MODEL_VFD;
-    else
-        type = DB::MODEL_OTHER;
+    type = TarselMonitor::DeviceScanDialog::familyOfTypeText(category);
 }
 
 TarselMonitor::DeviceBase::DeviceBaseInfo CommunicationSetting::linkRecord()

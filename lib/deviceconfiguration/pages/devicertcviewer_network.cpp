@@ -3,6 +3,7 @@
 
 #include "devicertcviewer.h"
 
+#include "devicescandialog.h"
 #include "ipAddress.h"
 #include "log.h"
 #include "menuactionmanager.h"
@@ -35,7 +36,7 @@ const QString kPreserve = QStringLiteral("PreserveDataParameter");
 
 QString DeviceRTCViewer::getIpAddressString(const char* bytes, const int& count)
 {
-    return Codec::ipv4Text(bytes, count);
+    return TarselMonitor::DeviceScanDialog::getIpAddressString(bytes, count);
 }
 
 QString DeviceRTCViewer::getSectionValue(const QString& section, const QString& parameter,

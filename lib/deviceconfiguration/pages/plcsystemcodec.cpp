@@ -31,14 +31,6 @@ QString macText(const char* bytes, int count)
     return parts.join(QLatin1Char(':'));
 }
 
-QString ipv4Text(const char* bytes, int count)
-{
-    QStringList parts;
-    for (int i = 0; bytes && i < count; ++i)
-        parts << QString::number(quint8(bytes[i]));
-    return parts.join(QLatin1Char('.'));
-}
-
 bool parseIpv4(const QString& text, quint8 out[4])
 {
     static const QRegularExpression octets(QStringLiteral("^(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})$"));

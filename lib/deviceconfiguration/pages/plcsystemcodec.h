@@ -1,8 +1,8 @@
 #pragma once
 
 // The byte layouts and conversions of the controller's link and system
-// pages: MAC and IPv4 texts, the PLC clock record and time-zone byte, and
-// the task watchdog tables. No widgets, no device: the pages and their
+// pages: MAC texts, IPv4 parsing, the PLC clock record and time-zone byte,
+// and the task watchdog tables. No widgets, no device: the pages and their
 // tests share them.
 
 #include "devicebase.h"
@@ -34,8 +34,6 @@ constexpr int kZoneUtc = 12;
 
 // "00:1A:2B:3C:4D:5E" of the first count bytes; empty for count <= 0.
 QString macText(const char* bytes, int count);
-// The bytes as unsigned decimals joined by ".".
-QString ipv4Text(const char* bytes, int count);
 // Exactly four decimal octets 0..255 separated by dots (no empty part, no
 // sign, no spaces); fills out[0..3].
 bool parseIpv4(const QString& text, quint8 out[4]);

@@ -3,8 +3,6 @@
 
 #include "canopenstationpages.h"
 
-#include "canopenfixture.h"
-
 #include "pagefixture.h"
 
 #include <QLabel>
@@ -118,7 +116,7 @@ private slots:
         QVERIFY(f.page().loadData());
         f.memory->clearRequests();
         QVERIFY(f.page().download());
-        QCOMPARE(CanopenFixture::writes(*f.memory), QStringList{"4100:03 01"});
+        QCOMPARE(writes(*f.memory), QStringList{"4100:03 01"});
     }
 };
 

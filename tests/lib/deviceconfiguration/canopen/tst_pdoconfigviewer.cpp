@@ -6,8 +6,6 @@
 
 #include "deviceconfigurationviewer.h"
 
-#include "canopenfixture.h"
-
 #include "log.h"
 #include "logtext.h"
 #include "pagefixture.h"
@@ -127,7 +125,7 @@ struct PdoFixture : Fixture<PDOConfigViewer> {
                 names << p->name;
         return names;
     }
-    QStringList writes() const { return CanopenFixture::writes(*memory); }
+    QStringList writes() const { return PageFixture::writes(*memory); }
     int counter = 0;
 };
 

@@ -88,13 +88,4 @@ inline QList<QPair<QString, QString>> lanLink()
             {"SubnetMask", "255.255.255.0"}, {"DefaultGateway", "127.0.0.254"}};
 }
 
-inline QStringList writes(const DeviceSim::SimConfigMemory& memory)
-{
-    QStringList list;
-    for (const auto& request : memory.requests())
-        if (request.subCommand == DeviceSim::SimConfigMemory::kWrite)
-            list << QStringLiteral("%1:%2").arg(request.address, 0, 16).arg(QString(request.data.toHex(' ')));
-    return list;
-}
-
 } // namespace ModbusPageFixture

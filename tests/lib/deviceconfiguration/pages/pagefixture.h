@@ -11,6 +11,7 @@
 #include "simconfigmemory.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -72,6 +73,17 @@ inline void addRange(const std::shared_ptr<HardwareConfiguration>& d, const QStr
     range->minValue = minimum;
     range->maxValue = maximum;
     d->typeNode.addBaseExtendType(range);
+}
+
+// The configuration-memory writes the simulated device received, as
+// "address:hex bytes".
+inline QStringList writes(const DeviceSim::SimConfigMemory& memory)
+{
+    QStringList list;
+    for (const auto& request : memory.requests())
+        if (request.subCommand == DeviceSim::SimConfigMemory::kWrite)
+            list << QStringLiteral("%1:%2").arg(request.address, 0, 16).arg(QString(request.data.toHex(' ')));
+    return list;
 }
 
 // Declares an enumeration ("local:" + name) of (value, text) options and

@@ -67,16 +67,6 @@ ZELDebugger::DebugModule* module()
     return QSingleton<DebugManager>::getInstance()->getDebugModule();
 }
 
-// The configuration-memory writes as "address:hex bytes".
-QStringList writes(const DeviceSim::SimConfigMemory& memory)
-{
-    QStringList list;
-    for (const auto& request : memory.requests())
-        if (request.subCommand == DeviceSim::SimConfigMemory::kWrite)
-            list << QStringLiteral("%1:%2").arg(request.address, 0, 16).arg(QString(request.data.toHex(' ')));
-    return list;
-}
-
 } // namespace
 
 class TestCommunicationSetting : public QObject

@@ -1,6 +1,6 @@
 #pragma once
 
-// Small pieces the link and system pages share: the result box of an
+// Small pieces the configuration pages share: the result box of an
 // online button and the form building helpers.
 
 #include <QString>
