@@ -678,10 +678,7 @@ void DriverParameterViewer::hideEvent(QHideEvent* event)
 void DriverParameterViewer::initShow()
 {
     if (isKind(deviceKind(), "vfd")) {
-        quint16 raw = 0;
-        const bool ok = m_link.readSetFrequency(raw);
-        if (ok)
-            QMetaObject::invokeMethod(this, [this, raw] { setSpeedValue(raw); }, Qt::QueuedConnection);
+        const bool ok = readSpeedValue();
         // The drive's serial number is not read: the question comes once.
         const QString serial = QStringLiteral("123456");
         if (m_sLastSerial.isEmpty()) {
@@ -713,13 +710,8 @@ bool DriverParameterViewer::isCanExecute()
         return false;
     if (m_bScopeRunning.load())
         return true;
-    if (isKind(deviceKind(), "vfd")) {
-        quint16 raw = 0;
-        if (!m_link.readSetFrequency(raw))
-            return false;
-        QMetaObject::invokeMethod(this, [this, raw] { setSpeedValue(raw); }, Qt::QueuedConnection);
-        return true;
-    }
+    if (isKind(deviceKind(), "vfd"))
+        return readSpeedValue();
     if (isKind(deviceKind(), "motor"))
         return m_link.probe();
     return false;
@@ -727,11 +719,7 @@ bool DriverParameterViewer::isCanExecute()
 
 void DriverParameterViewer::timerUpdate()
 {
-    quint16 raw = 0;
-    const bool ok = m_link.readSetFrequency(raw);
-    if (ok)
-        QMetaObject::invokeMethod(this, [this, raw] { setSpeedValue(raw); }, Qt::QueuedConnection);
-    emit startTimerSingals(ok);
+    emit startTimerSingals(readSpeedValue());
 }
 
 void DriverParameterViewer::setSpeedValue(int raw)
@@ -743,12 +731,18 @@ void DriverParameterViewer::setSpeedValue(int raw)
     speeddoubleSpinBox->setValue(raw / 100.0);
 }
 
-void DriverParameterViewer::readFrequency()
+bool DriverParameterViewer::readSpeedValue()
 {
     quint16 raw = 0;
-    if (m_link.readSetFrequency(raw))
-        QMetaObject::invokeMethod(this, [this, raw] { setSpeedValue(raw); }, Qt::QueuedConnection);
-    else
+    if (!m_link.readSetFrequency(raw))
+        return false;
+    QMetaObject::invokeMethod(this, [this, raw] { setSpeedValue(raw); }, Qt::QueuedConnection);
+    return true;
+}
+
+void DriverParameterViewer::readFrequency()
+{
+    if (!readSpeedValue())
         tip(false, tr("Parameter read failed"));
 }
 
@@ -931,16 +925,12 @@ void DriverParameterViewer::on_speedWriteBtn_clicked()
             restore();
             emit showProgressSignal(false);
             tip(false, tr("Parameter modification failed"));
+        } else if (readSpeedValue()) {
+            emit showProgressSignal(false);
         } else {
-            quint16 back = 0;
-            if (m_link.readSetFrequency(back)) {
-                QMetaObject::invokeMethod(this, [this, back] { setSpeedValue(back); }, Qt::QueuedConnection);
-                emit showProgressSignal(false);
-            } else {
-                restore();
-                emit showProgressSignal(false);
-                tip(false, tr("Parameter read failed"));
-            }
+            restore();
+            emit showProgressSignal(false);
+            tip(false, tr("Parameter read failed"));
         }
         emit startTimerSingals(true);
     });

@@ -201,6 +201,9 @@ private:
     void loadSelectedRows(const QVector<RowSnapshot>& rows);
     void timerUpdate();
     void initShow();
+    // Reads "Set frequency" and hands it to the spin box; false when the
+    // read failed.
+    bool readSpeedValue();
     void readFrequency();
     // GUI side: the results the worker hands back.
     void applyTransfer(const RowSnapshot& row, bool ok, const QByteArray& value, Transfer transfer);
