@@ -1001,10 +1001,9 @@ void DriverParameterViewer::transferRows(const QVector<RowSnapshot>& rows, Trans
 void DriverParameterViewer::applyTransfer(const RowSnapshot& row, bool ok, const QByteArray& value,
                                           Transfer transfer)
 {
-    TreeModel* model = row.model;
-    // The list may have been rebuilt meanwhile: only the same row is changed.
-    if (!model || row.row >= model->rowCount() || cell(model, row.row, "Address") != row.address)
+    if (!isSameRow(row))
         return;
+    TreeModel* model = row.model;
     if (!ok) {
         setCell(model, row.row, "ErrorFlag", QStringLiteral("1"));
         return;
@@ -1017,6 +1016,13 @@ void DriverParameterViewer::applyTransfer(const RowSnapshot& row, bool ok, const
     setCell(model, row.row, "ErrorFlag", QStringLiteral("0"));
     setChecked(model, row.row, false);
     updateContrast(model, row.row);
+}
+
+bool DriverParameterViewer::isSameRow(const RowSnapshot& row) const
+{
+    // The list may have been rebuilt meanwhile: only the same row is changed.
+    TreeModel* model = row.model;
+    return model && row.row < model->rowCount() && cell(model, row.row, "Address") == row.address;
 }
 
 void DriverParameterViewer::updateContrast(TreeModel* model, int row)
@@ -1065,9 +1071,9 @@ void DriverParameterViewer::loadSelectedRows(const QVector<RowSnapshot>& rows)
 
 void DriverParameterViewer::applyDescription(const RowSnapshot& row, const DriveParamEntry& entry)
 {
-    TreeModel* model = row.model;
-    if (!model || row.row >= model->rowCount() || cell(model, row.row, "Address") != row.address)
+    if (!isSameRow(row))
         return;
+    TreeModel* model = row.model;
     setCell(model, row.row, "RunSet", QString::number(entry.runSet));
     setCell(model, row.row, "Unit", entry.unit);
     setCell(model, row.row, "DecimalPoint", QString::number(entry.decimals));

@@ -206,6 +206,8 @@ private:
     bool readSpeedValue();
     void readFrequency();
     // GUI side: the results the worker hands back.
+    // Whether the snapshot's row still holds the same parameter.
+    bool isSameRow(const RowSnapshot& row) const;
     void applyTransfer(const RowSnapshot& row, bool ok, const QByteArray& value, Transfer transfer);
     void applyDescription(const RowSnapshot& row, const DriveParamEntry& entry);
     void updateContrast(TreeModel* model, int row);
