@@ -63,6 +63,15 @@ QString header(const char* key)
     return QCoreApplication::translate("QObject", key);
 }
 
+// The translated column headers of a directory row.
+QStringList rowHeaders()
+{
+    QStringList headers;
+    for (const QString& name : DriveParameterDirectory::rowColumns())
+        headers << header(name.toLatin1().constData());
+    return headers;
+}
+
 QPushButton* makeButton(const char* objectName, const QString& text, QWidget* parent, int minWidth = 0)
 {
     return ParameterTableForm::makeButton(objectName, text, parent, minWidth);
@@ -764,10 +773,7 @@ void DriverParameterViewer::startUpload()
         // The lists are reached through the group tree.
         if (QTabWidget* tabs = currentTabWidget())
             tabs->tabBar()->hide();
-        QStringList headers;
-        for (const QString& name : DriveParameterDirectory::rowColumns())
-            headers << header(name.toLatin1().constData());
-        addNames(headers);
+        addNames(rowHeaders());
     }
     postChecked([this, converter] {
         if (converter)
@@ -786,9 +792,7 @@ void DriverParameterViewer::uploadAllParams()
         emit startTimerSingals(true);
         return;
     }
-    QStringList headers;
-    for (const QString& name : DriveParameterDirectory::rowColumns())
-        headers << header(name.toLatin1().constData());
+    const QStringList headers = rowHeaders();
     QMetaObject::invokeMethod(
         this,
         [this, counts] {
