@@ -307,6 +307,20 @@ void BaseInstallWizardView::applyTransferButtons()
     ui->pushBtnUse->setEnabled(idle && m_readSinceOnline);
 }
 
+bool BaseInstallWizardView::downloadSection(const QString& section)
+{
+    insertCommParameterItems(getParameter(section), true);
+    return downloadData(section);
+}
+
+bool BaseInstallWizardView::uploadSection(const QString& section)
+{
+    insertCommParameterItems(getParameter(section), true);
+    const bool ok = uploadData(section);
+    loadData();
+    return ok;
+}
+
 QString BaseInstallWizardView::parameterValueConfigPath() const
 {
     auto configuration = QSingleton<ZELParserManager>::getInstance()->getMainConfiguration(DeviceName());

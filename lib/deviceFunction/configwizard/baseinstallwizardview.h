@@ -105,6 +105,10 @@ private slots:
 
 protected:
     bool m_firstLoad = true;
+    // A page's transfer of its one parameter section: the section's
+    // communication items are set up first; an upload shows what it read.
+    bool downloadSection(const QString& section);
+    bool uploadSection(const QString& section);
 
 private:
     void showSubPage(int index);
