@@ -318,15 +318,7 @@ void DriverParameterViewer::setDeviceName(const QString& name)
 
 bool DriverParameterViewer::getDeviceInfo(QString& kind, QString& model) const
 {
-    const auto description = QSingleton<ZELParserManager>::getInstance()->getMainConfiguration(m_deviceName);
-    if (!description) {
-        kind.clear();
-        model.clear();
-        return false;
-    }
-    kind = description->deviceCategory;
-    model = description->device.info.name;
-    return true;
+    return ParameterTableForm::projectDeviceInfo(m_deviceName, kind, model);
 }
 
 void DriverParameterViewer::initViewByDefaultValues()
