@@ -84,17 +84,12 @@ bool DescribedParameterAccess::getStepValue(const StructValueDesc& desc, QByteAr
     decimalPoint = desc.decimalPoint.trimmed().toUInt();
     qint64 bytes = 0;
     const int registers = parseNumber(desc.stringByteSize, bytes) && bytes >= 2 && bytes <= 250 ? int(bytes / 2) : 0;
-    if (count.size() == 2) {
-        const QByteArray c = be16(quint16(registers));
-        count[0] = c[0];
-        count[1] = c[1];
-    }
+    if (count.size() == 2)
+        count = be16(quint16(registers));
     qint64 where = 0;
     if (!parseNumber(desc.modbusAddress, where) || where < 0 || where > 0xFFFF || address.size() != 2)
         return false;
-    const QByteArray a = be16(quint16(where));
-    address[0] = a[0];
-    address[1] = a[1];
+    address = be16(quint16(where));
     return true;
 }
 

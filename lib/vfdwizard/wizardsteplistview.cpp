@@ -39,11 +39,9 @@ void WizardStepListView::setupGroupItems(const QString& group)
     m_delegate = new ListViewDelegate(this);
     setItemDelegate(m_delegate);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    auto* items = new QStandardItemModel(this);
-    if (!m_listItemMap.contains(group)) {
-        delete items;
+    if (!m_listItemMap.contains(group))
         return;
-    }
+    auto* items = new QStandardItemModel(this);
     for (const auto& pair : m_listItemMap.value(group)) {
         auto* item = new QStandardItem(pair.second);
         item->setData(pair.first, Qt::UserRole);

@@ -232,16 +232,20 @@ void WizardWidget::showStep(const StepRecord& record)
     setStepItemCurrentFlag(record, true);
 }
 
-void WizardWidget::setStepItemCurrentFlag(const StepRecord& record, bool on)
+StepItemWidget* WizardWidget::stepItem(const QString& identifier) const
 {
     for (int row = 0; row < m_stepList->count(); ++row) {
         QListWidgetItem* item = m_stepList->item(row);
-        if (item->data(Qt::UserRole).toString() != record->identifier)
-            continue;
-        if (auto* entry = qobject_cast<StepItemWidget*>(m_stepList->itemWidget(item)))
-            entry->setAsCurrentItem(on);
-        return;
+        if (item->data(Qt::UserRole).toString() == identifier)
+            return qobject_cast<StepItemWidget*>(m_stepList->itemWidget(item));
     }
+    return nullptr;
+}
+
+void WizardWidget::setStepItemCurrentFlag(const StepRecord& record, bool on)
+{
+    if (StepItemWidget* entry = stepItem(record->identifier))
+        entry->setAsCurrentItem(on);
 }
 
 void WizardWidget::enterWizardGroup(const int& groupId)
@@ -290,14 +294,8 @@ void WizardWidget::enterNextStep(const QString& nextIdentifier, const QString& c
         return;
     }
     next->backIdentifier = current->identifier;
-    for (int row = 0; row < m_stepList->count(); ++row) {
-        QListWidgetItem* item = m_stepList->item(row);
-        if (item->data(Qt::UserRole).toString() != current->identifier)
-            continue;
-        if (auto* entry = qobject_cast<StepItemWidget*>(m_stepList->itemWidget(item)))
-            entry->setItemChecked(true);
-        break;
-    }
+    if (StepItemWidget* entry = stepItem(current->identifier))
+        entry->setItemChecked(true);
     if (next->groupName != current->groupName)
         enterWizardGroup(groupIndex(next->groupName));
     showStep(next);

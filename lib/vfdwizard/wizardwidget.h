@@ -25,6 +25,7 @@ class WizardTitleBar;
 namespace ZELStudio {
 
 class HardwareConfiguration;
+class StepItemWidget;
 
 class WizardWidget : public QWidget
 {
@@ -69,6 +70,8 @@ private:
     StepRecord findRecord(const QString& identifier) const;
     int groupIndex(const QString& identifier) const;
     void showStep(const StepRecord& record);
+    // The entry of the current group's step list for a step, or null.
+    StepItemWidget* stepItem(const QString& identifier) const;
     void setStepItemCurrentFlag(const StepRecord& record, bool on);
 
     QString m_deviceName;

@@ -1,6 +1,7 @@
 #include "baseinstallwizardview.h"
 
 #include "apppaths.h"
+#include "devicefactory.h"
 #include "funccommmanage.h"
 #include "log.h"
 #include "qsingleton.h"
@@ -36,9 +37,9 @@ bool isSafeComponent(const QString& part)
 QString deviceTypeText(const QString& typeCode)
 {
     const int code = typeCode.toInt();
-    if (code >= 51101 && code <= 51103)
+    if (DeviceFactory::isServoType(code))
         return QStringLiteral("servo");
-    if (code >= 51001 && code <= 51004)
+    if (DeviceFactory::isVFDType(code))
         return QStringLiteral("vfd");
     return typeCode;
 }
@@ -304,6 +305,20 @@ void BaseInstallWizardView::applyTransferButtons()
     const bool idle = m_online && !m_transferRunning;
     ui->pushButtonUpload->setEnabled(idle);
     ui->pushBtnUse->setEnabled(idle && m_readSinceOnline);
+}
+
+bool BaseInstallWizardView::downloadSection(const QString& section)
+{
+    insertCommParameterItems(getParameter(section), true);
+    return downloadData(section);
+}
+
+bool BaseInstallWizardView::uploadSection(const QString& section)
+{
+    insertCommParameterItems(getParameter(section), true);
+    const bool ok = uploadData(section);
+    loadData();
+    return ok;
 }
 
 QString BaseInstallWizardView::parameterValueConfigPath() const

@@ -104,7 +104,10 @@ private slots:
     void onPushButtonUploadClicked();
 
 protected:
-    bool m_firstLoad = true;
+    // A page's transfer of its one parameter section: the section's
+    // communication items are set up first; an upload shows what it read.
+    bool downloadSection(const QString& section);
+    bool uploadSection(const QString& section);
 
 private:
     void showSubPage(int index);

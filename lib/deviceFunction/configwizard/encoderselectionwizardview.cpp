@@ -138,16 +138,12 @@ void EncoderSelectionWizardView::updateRotationDirectionCache()
 
 bool EncoderSelectionWizardView::download()
 {
-    insertCommParameterItems(getParameter(kSection), true);
-    return downloadData(kSection);
+    return downloadSection(kSection);
 }
 
 bool EncoderSelectionWizardView::upload()
 {
-    insertCommParameterItems(getParameter(kSection), true);
-    const bool ok = uploadData(kSection);
-    loadData();
-    return ok;
+    return uploadSection(kSection);
 }
 
 } // namespace ZELStudio

@@ -184,13 +184,7 @@ void InstallWizardFunctionView::initView()
         if (entry->view)
             entry->view->loadData();
     }
-    for (int row = 0; row < ui->listWidget->count(); ++row) {
-        QListWidgetItem* item = ui->listWidget->item(row);
-        if (!item->isHidden()) {
-            clickItem(item->data(Qt::UserRole).toString());
-            break;
-        }
-    }
+    clickFirstShownFrom(0);
 }
 
 int InstallWizardFunctionView::calcListWidgetMinWidth()
@@ -204,37 +198,46 @@ int InstallWizardFunctionView::calcListWidgetMinWidth()
     return width;
 }
 
-void InstallWizardFunctionView::clickItem(QString name)
+int InstallWizardFunctionView::rowOfKey(const QString& name) const
 {
     for (int row = 0; row < ui->listWidget->count(); ++row) {
-        if (ui->listWidget->item(row)->data(Qt::UserRole).toString().compare(name, Qt::CaseInsensitive) != 0)
-            continue;
-        ui->listWidget->setCurrentRow(row);
-        for (const auto& entry : qAsConst(m_pages)) {
-            if (entry->key.compare(name, Qt::CaseInsensitive) == 0) {
-                if (entry->view)
-                    ui->tabWidget->setCurrentWidget(entry->view);
-                break;
-            }
+        if (ui->listWidget->item(row)->data(Qt::UserRole).toString().compare(name, Qt::CaseInsensitive) == 0)
+            return row;
+    }
+    return -1;
+}
+
+void InstallWizardFunctionView::clickFirstShownFrom(int first)
+{
+    for (int row = first; row < ui->listWidget->count(); ++row) {
+        QListWidgetItem* item = ui->listWidget->item(row);
+        if (!item->isHidden()) {
+            clickItem(item->data(Qt::UserRole).toString());
+            return;
         }
+    }
+}
+
+void InstallWizardFunctionView::clickItem(QString name)
+{
+    const int row = rowOfKey(name);
+    if (row < 0)
         return;
+    ui->listWidget->setCurrentRow(row);
+    for (const auto& entry : qAsConst(m_pages)) {
+        if (entry->key.compare(name, Qt::CaseInsensitive) == 0) {
+            if (entry->view)
+                ui->tabWidget->setCurrentWidget(entry->view);
+            break;
+        }
     }
 }
 
 void InstallWizardFunctionView::clickUseSlots(QString name)
 {
-    for (int row = 0; row < ui->listWidget->count(); ++row) {
-        if (ui->listWidget->item(row)->data(Qt::UserRole).toString().compare(name, Qt::CaseInsensitive) != 0)
-            continue;
-        for (int next = row + 1; next < ui->listWidget->count(); ++next) {
-            QListWidgetItem* item = ui->listWidget->item(next);
-            if (!item->isHidden()) {
-                clickItem(item->data(Qt::UserRole).toString());
-                break;
-            }
-        }
-        return;
-    }
+    const int row = rowOfKey(name);
+    if (row >= 0)
+        clickFirstShownFrom(row + 1);
 }
 
 void InstallWizardFunctionView::loadData()

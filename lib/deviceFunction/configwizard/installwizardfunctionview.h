@@ -91,6 +91,10 @@ private slots:
 
 private:
     void initView();
+    // The list row of a page key (letter case ignored), or -1.
+    int rowOfKey(const QString& name) const;
+    // Shows the page of the first list row from this one on that is not hidden.
+    void clickFirstShownFrom(int first);
 
     Ui_InstallWizardFunctionView* ui = nullptr;
     QList<std::shared_ptr<WizardPageView>> m_pages;

@@ -142,16 +142,12 @@ void InterfaceModeSettingView1::updateInterfaceModeCache()
 
 bool InterfaceModeSettingView1::download()
 {
-    insertCommParameterItems(getParameter(kSection), true);
-    return downloadData(kSection);
+    return downloadSection(kSection);
 }
 
 bool InterfaceModeSettingView1::upload()
 {
-    insertCommParameterItems(getParameter(kSection), true);
-    const bool ok = uploadData(kSection);
-    loadData();
-    return ok;
+    return uploadSection(kSection);
 }
 
 } // namespace ZELStudio

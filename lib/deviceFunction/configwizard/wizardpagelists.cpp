@@ -44,11 +44,6 @@ void IWizardDevice::buildFromTable(const QList<QString>& keys, const std::vector
 
 // Keys of pages not built yet stay in the tables' comments: they give
 // empty entries until their pages exist.
-ServoRX7TMQ::~ServoRX7TMQ()
-{
-    m_pages.clear();
-}
-
 void ServoRX7TMQ::buildWizardView(const QList<QString>& keys, int)
 {
     // Still to come: "ControlModeSelection", "BrakingResistorSetting",
@@ -59,11 +54,6 @@ void ServoRX7TMQ::buildWizardView(const QList<QString>& keys, int)
          &makePage<InputOutputSignalSettingWizardView>},
     };
     buildFromTable(keys, table);
-}
-
-ServoRX7TLC::~ServoRX7TLC()
-{
-    m_pages.clear();
 }
 
 void ServoRX7TLC::buildWizardView(const QList<QString>& keys, int)

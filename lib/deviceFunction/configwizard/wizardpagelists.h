@@ -46,7 +46,6 @@ protected:
 class ServoRX7TMQ : public IWizardDevice
 {
 public:
-    ~ServoRX7TMQ() override;
     void buildWizardView(const QList<QString>& keys, int version) override;
 };
 
@@ -54,7 +53,6 @@ public:
 class ServoRX7TLC : public IWizardDevice
 {
 public:
-    ~ServoRX7TLC() override;
     void buildWizardView(const QList<QString>& keys, int version) override;
 };
 

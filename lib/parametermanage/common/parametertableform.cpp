@@ -1,5 +1,9 @@
 #include "parametertableform.h"
 
+#include "hardwareconfiguration.h"
+#include "qsingleton.h"
+#include "store/zelparsermanager.h"
+
 #include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
@@ -88,6 +92,19 @@ void followCurrentList(QTreeWidget* tree, const QString& listTitle, const QStrin
             return;
         }
     }
+}
+
+bool projectDeviceInfo(const QString& deviceName, QString& group, QString& model)
+{
+    const auto description = QSingleton<ZELParserManager>::getInstance()->getMainConfiguration(deviceName);
+    if (!description) {
+        group.clear();
+        model.clear();
+        return false;
+    }
+    group = description->deviceCategory;
+    model = description->device.info.name;
+    return true;
 }
 
 } // namespace ParameterTableForm

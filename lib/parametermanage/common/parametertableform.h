@@ -34,6 +34,10 @@ QTreeWidgetItem* addGroupItem(QTreeWidgetItem* parent, const QString& text);
 // group directly under the root with that text (none: no change).
 void followCurrentList(QTreeWidget* tree, const QString& listTitle, const QString& specialTitle,
                        QTreeWidgetItem* specialItem, QTreeWidgetItem* frequentlyUsedItem, QTreeWidgetItem* groupRoot);
+// The project's description of a device name: its group ("servo", "vfd")
+// and model name. False, both empty, when the project has none.
+bool projectDeviceInfo(const QString& deviceName, QString& group, QString& model);
+
 extern const char* const FrequentlyUsedIcon;
 extern const char* const SpecialListIcon;
 extern const char* const GroupRootIcon;

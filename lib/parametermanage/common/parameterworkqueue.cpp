@@ -62,7 +62,7 @@ OperationProgress::OperationProgress(QWidget* owner)
 
 CustomProgressDialog* OperationProgress::dialog() const
 {
-    return static_cast<CustomProgressDialog*>(m_dialog);
+    return m_dialog.data();
 }
 
 void OperationProgress::show(bool visible, const QString& tips)
@@ -87,10 +87,6 @@ void OperationProgress::show(bool visible, const QString& tips)
             if (m_dialog == open)
                 m_dialog = nullptr;
             open->deleteLater();
-        });
-        connect(open, &QObject::destroyed, this, [this, open] {
-            if (m_dialog == open)
-                m_dialog = nullptr;
         });
     }
     if (auto* window = qobject_cast<QMainWindow*>(m_owner->window()))

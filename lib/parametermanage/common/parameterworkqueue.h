@@ -8,6 +8,7 @@
 // destructor can wait for the running one.
 
 #include <QObject>
+#include <QPointer>
 
 #include <atomic>
 #include <functional>
@@ -70,7 +71,8 @@ public slots:
 
 private:
     QWidget* m_owner;
-    QObject* m_dialog = nullptr;
+    // Null once the dialog is gone or closed by the operation's end.
+    QPointer<CustomProgressDialog> m_dialog;
     bool m_enabled = true;
     std::atomic<bool> m_break{false};
 };

@@ -63,6 +63,15 @@ QString header(const char* key)
     return QCoreApplication::translate("QObject", key);
 }
 
+// The translated column headers of a directory row.
+QStringList rowHeaders()
+{
+    QStringList headers;
+    for (const QString& name : DriveParameterDirectory::rowColumns())
+        headers << header(name.toLatin1().constData());
+    return headers;
+}
+
 QPushButton* makeButton(const char* objectName, const QString& text, QWidget* parent, int minWidth = 0)
 {
     return ParameterTableForm::makeButton(objectName, text, parent, minWidth);
@@ -309,15 +318,7 @@ void DriverParameterViewer::setDeviceName(const QString& name)
 
 bool DriverParameterViewer::getDeviceInfo(QString& kind, QString& model) const
 {
-    const auto description = QSingleton<ZELParserManager>::getInstance()->getMainConfiguration(m_deviceName);
-    if (!description) {
-        kind.clear();
-        model.clear();
-        return false;
-    }
-    kind = description->deviceCategory;
-    model = description->device.info.name;
-    return true;
+    return ParameterTableForm::projectDeviceInfo(m_deviceName, kind, model);
 }
 
 void DriverParameterViewer::initViewByDefaultValues()
@@ -678,10 +679,7 @@ void DriverParameterViewer::hideEvent(QHideEvent* event)
 void DriverParameterViewer::initShow()
 {
     if (isKind(deviceKind(), "vfd")) {
-        quint16 raw = 0;
-        const bool ok = m_link.readSetFrequency(raw);
-        if (ok)
-            QMetaObject::invokeMethod(this, [this, raw] { setSpeedValue(raw); }, Qt::QueuedConnection);
+        const bool ok = readSpeedValue();
         // The drive's serial number is not read: the question comes once.
         const QString serial = QStringLiteral("123456");
         if (m_sLastSerial.isEmpty()) {
@@ -713,13 +711,8 @@ bool DriverParameterViewer::isCanExecute()
         return false;
     if (m_bScopeRunning.load())
         return true;
-    if (isKind(deviceKind(), "vfd")) {
-        quint16 raw = 0;
-        if (!m_link.readSetFrequency(raw))
-            return false;
-        QMetaObject::invokeMethod(this, [this, raw] { setSpeedValue(raw); }, Qt::QueuedConnection);
-        return true;
-    }
+    if (isKind(deviceKind(), "vfd"))
+        return readSpeedValue();
     if (isKind(deviceKind(), "motor"))
         return m_link.probe();
     return false;
@@ -727,11 +720,7 @@ bool DriverParameterViewer::isCanExecute()
 
 void DriverParameterViewer::timerUpdate()
 {
-    quint16 raw = 0;
-    const bool ok = m_link.readSetFrequency(raw);
-    if (ok)
-        QMetaObject::invokeMethod(this, [this, raw] { setSpeedValue(raw); }, Qt::QueuedConnection);
-    emit startTimerSingals(ok);
+    emit startTimerSingals(readSpeedValue());
 }
 
 void DriverParameterViewer::setSpeedValue(int raw)
@@ -743,12 +732,18 @@ void DriverParameterViewer::setSpeedValue(int raw)
     speeddoubleSpinBox->setValue(raw / 100.0);
 }
 
-void DriverParameterViewer::readFrequency()
+bool DriverParameterViewer::readSpeedValue()
 {
     quint16 raw = 0;
-    if (m_link.readSetFrequency(raw))
-        QMetaObject::invokeMethod(this, [this, raw] { setSpeedValue(raw); }, Qt::QueuedConnection);
-    else
+    if (!m_link.readSetFrequency(raw))
+        return false;
+    QMetaObject::invokeMethod(this, [this, raw] { setSpeedValue(raw); }, Qt::QueuedConnection);
+    return true;
+}
+
+void DriverParameterViewer::readFrequency()
+{
+    if (!readSpeedValue())
         tip(false, tr("Parameter read failed"));
 }
 
@@ -770,10 +765,7 @@ void DriverParameterViewer::startUpload()
         // The lists are reached through the group tree.
         if (QTabWidget* tabs = currentTabWidget())
             tabs->tabBar()->hide();
-        QStringList headers;
-        for (const QString& name : DriveParameterDirectory::rowColumns())
-            headers << header(name.toLatin1().constData());
-        addNames(headers);
+        addNames(rowHeaders());
     }
     postChecked([this, converter] {
         if (converter)
@@ -792,9 +784,7 @@ void DriverParameterViewer::uploadAllParams()
         emit startTimerSingals(true);
         return;
     }
-    QStringList headers;
-    for (const QString& name : DriveParameterDirectory::rowColumns())
-        headers << header(name.toLatin1().constData());
+    const QStringList headers = rowHeaders();
     QMetaObject::invokeMethod(
         this,
         [this, counts] {
@@ -931,16 +921,12 @@ void DriverParameterViewer::on_speedWriteBtn_clicked()
             restore();
             emit showProgressSignal(false);
             tip(false, tr("Parameter modification failed"));
+        } else if (readSpeedValue()) {
+            emit showProgressSignal(false);
         } else {
-            quint16 back = 0;
-            if (m_link.readSetFrequency(back)) {
-                QMetaObject::invokeMethod(this, [this, back] { setSpeedValue(back); }, Qt::QueuedConnection);
-                emit showProgressSignal(false);
-            } else {
-                restore();
-                emit showProgressSignal(false);
-                tip(false, tr("Parameter read failed"));
-            }
+            restore();
+            emit showProgressSignal(false);
+            tip(false, tr("Parameter read failed"));
         }
         emit startTimerSingals(true);
     });
@@ -1011,10 +997,9 @@ void DriverParameterViewer::transferRows(const QVector<RowSnapshot>& rows, Trans
 void DriverParameterViewer::applyTransfer(const RowSnapshot& row, bool ok, const QByteArray& value,
                                           Transfer transfer)
 {
-    TreeModel* model = row.model;
-    // The list may have been rebuilt meanwhile: only the same row is changed.
-    if (!model || row.row >= model->rowCount() || cell(model, row.row, "Address") != row.address)
+    if (!isSameRow(row))
         return;
+    TreeModel* model = row.model;
     if (!ok) {
         setCell(model, row.row, "ErrorFlag", QStringLiteral("1"));
         return;
@@ -1027,6 +1012,13 @@ void DriverParameterViewer::applyTransfer(const RowSnapshot& row, bool ok, const
     setCell(model, row.row, "ErrorFlag", QStringLiteral("0"));
     setChecked(model, row.row, false);
     updateContrast(model, row.row);
+}
+
+bool DriverParameterViewer::isSameRow(const RowSnapshot& row) const
+{
+    // The list may have been rebuilt meanwhile: only the same row is changed.
+    TreeModel* model = row.model;
+    return model && row.row < model->rowCount() && cell(model, row.row, "Address") == row.address;
 }
 
 void DriverParameterViewer::updateContrast(TreeModel* model, int row)
@@ -1075,9 +1067,9 @@ void DriverParameterViewer::loadSelectedRows(const QVector<RowSnapshot>& rows)
 
 void DriverParameterViewer::applyDescription(const RowSnapshot& row, const DriveParamEntry& entry)
 {
-    TreeModel* model = row.model;
-    if (!model || row.row >= model->rowCount() || cell(model, row.row, "Address") != row.address)
+    if (!isSameRow(row))
         return;
+    TreeModel* model = row.model;
     setCell(model, row.row, "RunSet", QString::number(entry.runSet));
     setCell(model, row.row, "Unit", entry.unit);
     setCell(model, row.row, "DecimalPoint", QString::number(entry.decimals));

@@ -201,8 +201,13 @@ private:
     void loadSelectedRows(const QVector<RowSnapshot>& rows);
     void timerUpdate();
     void initShow();
+    // Reads "Set frequency" and hands it to the spin box; false when the
+    // read failed.
+    bool readSpeedValue();
     void readFrequency();
     // GUI side: the results the worker hands back.
+    // Whether the snapshot's row still holds the same parameter.
+    bool isSameRow(const RowSnapshot& row) const;
     void applyTransfer(const RowSnapshot& row, bool ok, const QByteArray& value, Transfer transfer);
     void applyDescription(const RowSnapshot& row, const DriveParamEntry& entry);
     void updateContrast(TreeModel* model, int row);

@@ -717,15 +717,7 @@ namespace ZELStudio {
 
 bool ServoParameterViewer::getDeviceInfo(QString& group, QString& name) const
 {
-    const auto description = QSingleton<ZELParserManager>::getInstance()->getMainConfiguration(DeviceName());
-    if (!description) {
-        group.clear();
-        name.clear();
-        return false;
-    }
-    group = description->deviceCategory;
-    name = description->device.info.name;
-    return true;
+    return ParameterTableForm::projectDeviceInfo(DeviceName(), group, name);
 }
 
 void ServoParameterViewer::loadData()

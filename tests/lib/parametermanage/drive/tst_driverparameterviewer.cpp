@@ -9,6 +9,7 @@
 
 #include "quietperiod.h"
 
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -74,6 +75,7 @@ private slots:
     void readsAndWritesOfRows();
     void uploadSelectedFindsTheGroup();
     void showingAsksOnceAndPollsWhileShown();
+    void setFrequencyWriteAndRead();
     void motorIsProbedAndNotAsked();
     void restoreDefaultLeavesOneCommonPage();
     void specialListsKeepAddressOrder();
@@ -315,6 +317,42 @@ void TestDriverParameterViewer::showingAsksOnceAndPollsWhileShown()
     QTRY_VERIFY_WITH_TIMEOUT(vfd.requestsAt(3, 0x2001) >= hidden + 2, 5000);
     QCOMPARE(record.questions.size(), 1);
     viewer.hide();
+}
+
+void TestDriverParameterViewer::setFrequencyWriteAndRead()
+{
+    ConverterTest::Converter vfd;
+    QVERIFY(vfd.load("vfd1.json"));
+    vfd.bindTcp();
+    DriverParameterViewer viewer;
+    viewer.setDeviceName(vfd.name);
+    QSignalSpy finished(&viewer, &DriverParameterViewer::operationsFinished);
+
+    // A written value is read back into the spin box.
+    viewer.speeddoubleSpinBox->setValue(30.0);
+    viewer.on_speedWriteBtn_clicked();
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(vfd.model->registerValue(0x2001), quint16(3000));
+    QTRY_COMPARE_WITH_TIMEOUT(viewer.speedValue(), quint16(3000), 5000);
+    QCOMPARE(viewer.speeddoubleSpinBox->value(), 30.0);
+
+    // A refused write puts the last value back and says so.
+    vfd.model->setRefusedWrite(0x2001);
+    viewer.speeddoubleSpinBox->setValue(40.0);
+    viewer.on_speedWriteBtn_clicked();
+    QVERIFY(finished.wait(20000));
+    QTRY_COMPARE_WITH_TIMEOUT(record.tips.size(), 1, 5000);
+    QCOMPARE(record.tips.at(0), qMakePair(false, QStringLiteral("Parameter modification failed")));
+    QTRY_COMPARE_WITH_TIMEOUT(viewer.speeddoubleSpinBox->value(), 30.0, 5000);
+    QCOMPARE(vfd.model->registerValue(0x2001), quint16(3000));
+
+    // Read takes the drive's value.
+    vfd.model->setRegister(0x2001, 1234);
+    viewer.on_speedReadBtn_clicked();
+    QVERIFY(finished.wait(20000));
+    QTRY_COMPARE_WITH_TIMEOUT(viewer.speedValue(), quint16(1234), 5000);
+    QCOMPARE(viewer.speeddoubleSpinBox->value(), 12.34);
+    QCOMPARE(record.tips.size(), 1);
 }
 
 void TestDriverParameterViewer::motorIsProbedAndNotAsked()
