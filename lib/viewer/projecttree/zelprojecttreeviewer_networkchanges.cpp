@@ -198,14 +198,7 @@ void ZELProjectTreeViewer::communicationBoardProtocolConfigChangeSlots(const QSt
     if (select) {
         if (present)
             return;
-        QString name = protocolName;
-        for (int n = 1; names.contains(name); ++n)
-            name = protocolName + QLatin1Char('_') + QString::number(n);
-        auto network = std::make_shared<NetWorkConfiguration>();
-        network->hardwareConfiguration = std::make_shared<HardwareConfiguration>(*master);
-        network->hardwareConfiguration->name = name;
-        network->protocolName = protocolName;
-        network->role = protocolType;
+        const auto network = newBusNetwork(*master, protocolName, protocolType, names);
         if (!store()->addBusProtocol(mainDeviceName, childDeviceName, network))
             return;
         setCurrentItem(initBusProtocolNode(board, network, ExpansionBusNode));
