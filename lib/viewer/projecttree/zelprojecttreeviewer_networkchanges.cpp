@@ -13,18 +13,13 @@
 #include "deviceconfigurationviewer.h"
 #include "hardwareconfiguration.h"
 #include "projecttreeshared.h"
-#include "undo/zelundomanager.h"
 
 namespace ZELStudio {
 
 using ProjectTreeShared::store;
+using ProjectTreeShared::enableSave;
 
 namespace {
-
-void enableSave()
-{
-    QSingleton<ZELUndoManager>::getInstance()->setOnSaveActionEnable(true);
-}
 
 bool isOutwardExpansion(const std::shared_ptr<HardwareConfiguration>& module)
 {
