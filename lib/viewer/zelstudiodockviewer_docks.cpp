@@ -268,8 +268,6 @@ void ZelStudioDockViewer::applyCenterGridLayout(const QList<ads::CDockWidget*>& 
         finishLayoutRestoreSession();
         return;
     }
-    for (ads::CDockWidget* dock : docks)
-        prepareLayoutDockWidget(dock);
     ads::CDockWidget* d1 = docks.value(1);
     if (isCenterGridLayoutValid(docks)) {
         // Nothing moved since the grid was made: nothing to restore or build.

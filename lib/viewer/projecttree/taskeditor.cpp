@@ -10,7 +10,6 @@
 #include "store/zelparsermanager.h"
 #include "tasktabledelegation.h"
 #include "timercfgdialog.h"
-#include "undo/zelundomanager.h"
 #include "zelprojecttreeviewer.h"
 
 #include <QButtonGroup>
@@ -36,14 +35,10 @@
 namespace ZELStudio {
 
 using ProjectTreeShared::store;
+using ProjectTreeShared::enableSave;
 using ProjectTreeShared::log;
 
 namespace {
-
-void enableSave()
-{
-    QSingleton<ZELUndoManager>::getInstance()->setOnSaveActionEnable(true);
-}
 
 QString inputEvent(int n)
 {

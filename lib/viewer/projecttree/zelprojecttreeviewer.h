@@ -307,6 +307,11 @@ public:
     static QString freeSlaveName(const QString& name, const QSet<QString>& names);
     static int freeEnableAddress(int address, const QSet<int>& taken);
     static QString freeIpAddress(const QString& address, const QSet<QString>& taken);
+    // A new bus of the catalogue's master for protocol and role, named
+    // after the protocol under the same name_n rule.
+    static std::shared_ptr<NetWorkConfiguration> newBusNetwork(const HardwareConfiguration& master,
+                                                               const QString& protocol, const QString& role,
+                                                               const QSet<QString>& names);
     // Renames and renumbers a fresh copy of a slave so it joins bus
     // without clashes. Refuses (message, false, copy unchanged) when the
     // station range or the IP network has no free value left.

@@ -12,7 +12,6 @@
 #include "hardwareconfiguration.h"
 #include "projecttreeshared.h"
 #include "qsingleton.h"
-#include "undo/zelundomanager.h"
 
 #include <algorithm>
 
@@ -20,6 +19,7 @@ namespace ZELStudio {
 
 using ProjectTreeShared::log;
 using ProjectTreeShared::store;
+using ProjectTreeShared::enableSave;
 
 namespace {
 
@@ -60,11 +60,6 @@ QString axisDebugList(const QString& axisName)
 ZELDebugger::DebugModule* debugModule()
 {
     return QSingleton<DebugManager>::getInstance()->getDebugModule();
-}
-
-void enableSave()
-{
-    QSingleton<ZELUndoManager>::getInstance()->setOnSaveActionEnable(true);
 }
 
 } // namespace

@@ -246,15 +246,7 @@ void ZELProjectTreeViewer::busProtocolConfigChangeSlots(const QString& name, con
             return;
         names.insert(info.nodeName);
     }
-    QString busName = name;
-    for (int n = 1; names.contains(busName); ++n)
-        busName = name + QLatin1Char('_') + QString::number(n);
-
-    auto network = std::make_shared<NetWorkConfiguration>();
-    network->hardwareConfiguration = std::make_shared<HardwareConfiguration>(*master);
-    network->hardwareConfiguration->name = busName;
-    network->protocolName = name;
-    network->role = type;
+    const auto network = newBusNetwork(*master, name, type, names);
     if (!store()->addBusProtocol(deviceName, network))
         return;
     QTreeWidgetItem* item = initBusProtocolNode(device, network, BusProtocolNode);

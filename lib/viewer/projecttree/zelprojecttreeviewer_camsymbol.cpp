@@ -11,22 +11,17 @@
 #include "qsingleton.h"
 #include "symbolconfig.h"
 #include "symbolconfigviewer.h"
-#include "undo/zelundomanager.h"
 
 namespace ZELStudio {
 
 using ProjectTreeShared::store;
+using ProjectTreeShared::enableSave;
 
 std::function<bool(QWidget*, ZELProjectTreeViewer::CamPropertyRequest&)> ZELProjectTreeViewer::camPropertyDialog;
 
 namespace {
 
 const QString kChildIcon = QStringLiteral(":/resource/images/ProjectTree/device_config_child.png");
-
-void enableSave()
-{
-    QSingleton<ZELUndoManager>::getInstance()->setOnSaveActionEnable(true);
-}
 
 } // namespace
 

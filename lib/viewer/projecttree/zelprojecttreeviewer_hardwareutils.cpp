@@ -150,6 +150,19 @@ QString ZELProjectTreeViewer::freeSlaveName(const QString& name, const QSet<QStr
     return candidate;
 }
 
+std::shared_ptr<NetWorkConfiguration> ZELProjectTreeViewer::newBusNetwork(const HardwareConfiguration& master,
+                                                                          const QString& protocol,
+                                                                          const QString& role,
+                                                                          const QSet<QString>& names)
+{
+    auto network = std::make_shared<NetWorkConfiguration>();
+    network->hardwareConfiguration = std::make_shared<HardwareConfiguration>(master);
+    network->hardwareConfiguration->name = freeSlaveName(protocol, names);
+    network->protocolName = protocol;
+    network->role = role;
+    return network;
+}
+
 int ZELProjectTreeViewer::freeEnableAddress(int address, const QSet<int>& taken)
 {
     while (taken.contains(address))

@@ -13,18 +13,13 @@
 #include "deviceconfigurationviewer.h"
 #include "hardwareconfiguration.h"
 #include "projecttreeshared.h"
-#include "undo/zelundomanager.h"
 
 namespace ZELStudio {
 
 using ProjectTreeShared::store;
+using ProjectTreeShared::enableSave;
 
 namespace {
-
-void enableSave()
-{
-    QSingleton<ZELUndoManager>::getInstance()->setOnSaveActionEnable(true);
-}
 
 bool isOutwardExpansion(const std::shared_ptr<HardwareConfiguration>& module)
 {
@@ -198,14 +193,7 @@ void ZELProjectTreeViewer::communicationBoardProtocolConfigChangeSlots(const QSt
     if (select) {
         if (present)
             return;
-        QString name = protocolName;
-        for (int n = 1; names.contains(name); ++n)
-            name = protocolName + QLatin1Char('_') + QString::number(n);
-        auto network = std::make_shared<NetWorkConfiguration>();
-        network->hardwareConfiguration = std::make_shared<HardwareConfiguration>(*master);
-        network->hardwareConfiguration->name = name;
-        network->protocolName = protocolName;
-        network->role = protocolType;
+        const auto network = newBusNetwork(*master, protocolName, protocolType, names);
         if (!store()->addBusProtocol(mainDeviceName, childDeviceName, network))
             return;
         setCurrentItem(initBusProtocolNode(board, network, ExpansionBusNode));

@@ -11,20 +11,15 @@
 #include "devicepagefactories.h"
 #include "hardwareconfiguration.h"
 #include "projecttreeshared.h"
-#include "undo/zelundomanager.h"
 
 #include <map>
 
 namespace ZELStudio {
 
 using ProjectTreeShared::store;
+using ProjectTreeShared::enableSave;
 
 namespace {
-
-void enableSave()
-{
-    QSingleton<ZELUndoManager>::getInstance()->setOnSaveActionEnable(true);
-}
 
 QString modelName(const std::shared_ptr<HardwareConfiguration>& description)
 {
