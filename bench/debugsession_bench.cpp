@@ -3,14 +3,18 @@
 // Line rate: reply payload bytes per second of back-to-back plain memory
 // reads of the largest size one request may ask for (one 490-byte item),
 // measured on the same link in the same run. Against it:
+// - the paced line itself: the pseudo-terminal's device side is paced at
+//   the baud rate given (115200 unless --baud says otherwise; a pty has no
+//   line of its own), so the largest reads are set against baud/10 bytes
+//   per second, 8 data bits with a start and a stop bit;
 // - a full refresh of 2000 watched DINT variables (loopRunVar until every
-//   read came back) on a pseudo-terminal at 115200 baud: its reply payload
-//   rate, and its data rate (the variables' own bytes);
+//   read came back) on that paced line: its reply payload rate, and its
+//   data rate (the variables' own bytes);
 // - a 1 MiB "plc_app.so" download over loopback TCP: file bytes per second;
 // - the GUI thread's CPU time per polling tick of the 2000 variables over
 //   TCP, as a share of the 200 ms period.
 //
-//   debugsession_bench
+//   debugsession_bench [--baud RATE]
 
 #include "dbgtestsupport.h"
 #include "debugframes.h"
@@ -21,6 +25,7 @@
 #include "simplc.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -141,15 +146,30 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "The debug session against the simulated PLC: a paced serial line (the pseudo-terminal's device "
+        "side is paced at the baud rate), loopback TCP polling and a download (loopback only)"));
+    parser.addHelpOption();
+    const QCommandLineOption baudOpt("baud", "Line rate of the paced pseudo-terminal (default 115200).", "RATE",
+                                     "115200");
+    parser.addOption(baudOpt);
+    parser.process(app);
+    const unsigned baud = parser.value(baudOpt).toUInt();
+    if (baud == 0) {
+        std::fprintf(stderr, "--baud takes a positive line rate\n");
+        return 2;
+    }
     DbgTest::goOnline();
     auto* manager = ZELStudio::QSingleton<ZELStudio::DebugManager>::getInstance();
 
-    // Serial: 115200 baud.
+    // Serial: a line paced at the baud rate.
     DeviceSim::DeviceSimulator serialSim;
+    serialSim.setSerialPacing(baud);
     auto serialPlc = DeviceSim::SimPlc::install(serialSim.device(), DeviceSim::PlcModel::Plc);
     serialSim.device().setStationAddress(1);
     DbgTest::addToProject(DbgTest::projectDevice(QStringLiteral("SERIALPLC"), QStringLiteral("PLC"), {}));
-    DbgTest::bindSerialDevice(QStringLiteral("SERIALPLC"), QStringLiteral("COM9"), serialSim.openSerial(), 115200, 1);
+    DbgTest::bindSerialDevice(QStringLiteral("SERIALPLC"), QStringLiteral("COM9"), serialSim.openSerial(), baud, 1);
     // TCP.
     DeviceSim::DeviceSimulator tcpSim;
     auto tcpPlc = DeviceSim::SimPlc::install(tcpSim.device(), DeviceSim::PlcModel::Plc);
@@ -169,7 +189,9 @@ int main(int argc, char** argv)
     const double serialMs = refresh(session, payload);
     const double refreshRate = payload * 1000.0 / serialMs;
     const double dataRate = kVariables * 4 * 1000.0 / serialMs;
-    std::printf("pty 115200: line rate %.0f B/s (largest reads)\n", serialRate);
+    const double wireRate = baud / 10.0;
+    std::printf("paced pty %u baud: largest reads %.0f B/s = %.2f of the line rate (%.0f B/s)\n", baud, serialRate,
+                serialRate / wireRate, wireRate);
     std::printf("  full refresh of %d variables: %.0f ms, reply payload %.0f B/s = %.2f of the line rate, "
                 "variable data %.0f B/s = %.2f\n",
                 kVariables, serialMs, refreshRate, refreshRate / serialRate, dataRate, dataRate / serialRate);

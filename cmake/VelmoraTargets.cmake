@@ -8,12 +8,18 @@ if(VELMORA_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The test tree builds every area library as a shared library: a static
+# build copies each library (with its debug information) into every test
+# executable that needs it, and hundreds of such copies do not fit the disk.
+# The release program stays one static executable beside netvia32.
+option(VELMORA_SHARED_LIBS "Build the area libraries as shared libraries" ${VELMORA_SANITIZE})
+
 # velmora_add_library(<target> [SHARED] SOURCES ... [LIBS ...])
 # One library per area folder. The folder itself is the public include
 # directory, so callers include "log/log.h" relative to the area root.
 function(velmora_add_library target)
   cmake_parse_arguments(ARG "SHARED" "" "SOURCES;LIBS;INCLUDE_DIRS" ${ARGN})
-  if(ARG_SHARED)
+  if(ARG_SHARED OR VELMORA_SHARED_LIBS)
     add_library(${target} SHARED ${ARG_SOURCES})
     # Shared libraries sit beside the program, found through its $ORIGIN
     # RPATH, so the installed tree starts as the build tree does.

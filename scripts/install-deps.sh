@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config ccache
   qtbase5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n
   libqt5serialport5-dev libqt5websockets5-dev libqt5svg5-dev
   libqt-advanced-docking-system-dev libqcustomplot-dev libqcodeeditor-dev

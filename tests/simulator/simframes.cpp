@@ -163,14 +163,29 @@ Scan takeModbusRtu(const QByteArray& b, ModbusFrame& out, int& used)
         total = b.size() >= 7 ? 9 + uint8_t(b.at(6)) : -2;
     if (total == -2)
         return Scan::Incomplete;
+    auto checks = [&b](int length) {
+        const uint16_t crc = crc16Modbus(b.constData(), length - 2);
+        return uint8_t(b.at(length - 2)) == (crc & 0xFF) && uint8_t(b.at(length - 1)) == (crc >> 8);
+    };
     if (total < 0) {
         // Device-specific function codes: a frame is whatever checks out.
+        // A real line parts two frames by their silence; a pseudo-terminal
+        // read of a loaded machine may hand over both at once, so a buffer
+        // that does not check whole is parted after the first piece that
+        // checks and is followed by the same station's next frame.
         total = b.size();
+        if (!checks(total)) {
+            for (int length = 4; length < b.size(); ++length) {
+                if (b.at(length) == b.at(0) && checks(length)) {
+                    total = length;
+                    break;
+                }
+            }
+        }
     }
     if (b.size() < total)
         return Scan::Incomplete;
-    const uint16_t crc = crc16Modbus(b.constData(), total - 2);
-    if (uint8_t(b.at(total - 2)) != (crc & 0xFF) || uint8_t(b.at(total - 1)) != (crc >> 8))
+    if (!checks(total))
         return (function >= 1 && function <= 16) ? Scan::Invalid : Scan::Incomplete;
     out.unit = uint8_t(b.at(0));
     out.function = function;

@@ -393,6 +393,5 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(std::vector<unsigned long long>)
 QTEST_GUILESS_MAIN(TestDebugSolution)
 #include "tst_debugsolution.moc"

@@ -7,6 +7,7 @@
 #include "ringbuffermodel.h"
 #include "vfduartscopethread.h"
 
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -122,6 +123,7 @@ private slots:
 
     void streamFromSimulatedConverter_data();
     void streamFromSimulatedConverter();
+    void quitAtAnyMomentSendsOneStop();
 };
 
 void TestDriveStream::initTestCase()
@@ -444,6 +446,33 @@ void TestDriveStream::streamFromSimulatedConverter()
     QCOMPARE(requests.first(), quint8(0x71));
     QVERIFY(requests.contains(0x08));
     QCOMPARE(requests.count(0x72), 1);
+}
+
+// Quitting is what closing the scope or the program does: wherever the
+// stream is at that moment (still starting, between packets, at a
+// boundary), the drive is told to stop exactly once, or it keeps streaming
+// at the high rate.
+void TestDriveStream::quitAtAnyMomentSendsOneStop()
+{
+    QRandomGenerator random(20261218);
+    for (int round = 0; round < 20; ++round) {
+        const int packetsFirst = random.bounded(0, 9);   // 0: while the stream is being started
+        StreamingConverter converter;
+        VFDUartScopeThread thread;
+        QSignalSpy spy(&thread, &TarselMonitor::BaseScopeThread::onScopeDataBack);
+        thread.setDeviceName(converter.name);
+        thread.start();
+        QTRY_VERIFY_WITH_TIMEOUT(spy.count() >= packetsFirst, 10000);
+        thread.quitThread(true);
+        QVERIFY(thread.wait(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(converter.requests().count(0x72), 1, 10000);
+        quietPeriod(200);
+        QVERIFY2(converter.requests().count(0x72) == 1,
+                 qPrintable(QStringLiteral("round %1 after %2 packets: %3 stop frames")
+                                .arg(round)
+                                .arg(packetsFirst)
+                                .arg(converter.requests().count(0x72))));
+    }
 }
 
 QTEST_MAIN(TestDriveStream)
