@@ -1,8 +1,7 @@
 #include "programstartup.h"
 
-#include "acquisitionthreadfactory.h"
-#include "commissioningfunctionfactories.h"
 #include "nofocusproxystyle.h"
+#include "programseams.h"
 #include "translationloader.h"
 
 #include "paths/apppaths.h"
@@ -97,10 +96,7 @@ int ProgramStartup::run(int& argc, char** argv, const std::function<void(const S
 
     qRegisterMetaType<TarselMonitor::DeviceProperty>("SDeviceProperty");
     qRegisterMetaType<QtMsgType>("QtMsgType");
-    // The device links make the oscilloscope's acquisition threads through it.
-    TarselMonitor::AcquisitionThreadFactory::registerInstance();
-    // The project tree opens the commissioning wizards through the registry.
-    ZELStudio::registerCommissioningFunctions();
+    ProgramSeams::install();
 
     const CommandLine commandLine = readCommandLine(argc, argv);
     if (!AppPaths::ensureAppdataPath())

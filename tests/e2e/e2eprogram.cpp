@@ -2,6 +2,8 @@
 
 #include "startup/programstartup.h"
 #include "zelstudiodockviewer.h"
+#include "base/qsingleton.h"
+#include "widgets/menuactionmanager.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,7 +54,7 @@ int runInProgram(int argc, char** argv, QObject* test)
 
 QAction* action(int menuId)
 {
-    return g_window ? g_window->action(menuId) : nullptr;
+    return ZELStudio::QSingleton<ZELStudio::MenuActionManager>::getInstance()->actionById(menuId);
 }
 
 QAction* actionNamed(const QString& objectName)

@@ -1,0 +1,34 @@
+#include "programseams.h"
+
+#include "acquisitionthreadfactory.h"
+#include "commissioningfunctionfactories.h"
+
+namespace ZELStudio {
+
+namespace {
+QStringList g_installed;
+
+void note(const char* name)
+{
+    const QString text = QString::fromLatin1(name);
+    if (!g_installed.contains(text))
+        g_installed << text;
+}
+} // namespace
+
+void ProgramSeams::install()
+{
+    // The device links make the oscilloscope's acquisition threads through it.
+    TarselMonitor::AcquisitionThreadFactory::registerInstance();
+    note("acquisition threads");
+    // The project tree opens the commissioning wizards through the registry.
+    registerCommissioningFunctions();
+    note("commissioning functions");
+}
+
+QStringList ProgramSeams::installed()
+{
+    return g_installed;
+}
+
+} // namespace ZELStudio
