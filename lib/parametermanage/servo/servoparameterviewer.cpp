@@ -65,6 +65,9 @@ ServoParameterViewer::ServoParameterViewer(QWidget* parent)
     buildForm();
     connect(this, &ServoParameterViewer::showMessageTipsSignals, this, &ServoParameterViewer::showMessageTipsSlot);
     connect(this, &ServoParameterViewer::showProgressSignal, this, &ServoParameterViewer::showProgressSlot);
+    // Values arrive from the worker in the order they were read.
+    connect(this, &ServoParameterViewer::modifyParamValueSignal, this, &ServoParameterViewer::modifyParamValue,
+            Qt::QueuedConnection);
     if (ZELDebugger::CommController::sm_pInstance)
         connect(ZELDebugger::CommController::sm_pInstance, &ZELDebugger::CommController::isStartScanDevice, this,
                 &ServoParameterViewer::disableTimer);
@@ -184,11 +187,6 @@ void ServoParameterViewer::setDeviceName(const QString& name)
 {
     DeviceFunctionBase::setDeviceName(name);
     m_pParameterViewerManager->setDeviceName(name);
-}
-
-void ServoParameterViewer::on_btnUpdateAllParam_clicked()
-{
-    emit updateAllParametersRequested();
 }
 
 void ServoParameterViewer::onlineState()

@@ -150,12 +150,18 @@ signals:
     void updateProgressValueSignal(const QString& text);
     // The last worker operation queued so far has returned.
     void operationsFinished();
+    // A value the parameter channel read or wrote: the value bytes and the
+    // address bytes it used. Emitted on the worker thread.
+    void modifyParamValueSignal(QByteArray buffer, QByteArray address);
 
 public slots:
     void on_comboBoxUserPermission_activated(int index);
-    // Reads the whole table; the read itself is handed on through
-    // updateAllParametersRequested until the read operations live here.
+    // Reads every page of the table from the drive, row by row, on the
+    // worker; announced by updateAllParametersRequested.
     void on_btnUpdateAllParam_clicked();
+    // The value display: shows a transferred value in its row of the current
+    // page, marks the row done ("ErrorFlag" 0) and unchecks it.
+    void modifyParamValue(QByteArray buffer, QByteArray address);
     void onParamTabChanged(int index);
     // Answers the program-wide request for this device's table rows.
     void getParameterTableInfoSlot(const QString& deviceName);
@@ -176,6 +182,29 @@ protected:
 
 private:
     void operationsIdle();
+    // One row of a read as the worker needs it, taken on the GUI thread.
+    struct RowRead {
+        int row = 0;
+        QByteArray address;
+        QByteArray count;
+        int station = 1;
+        QString type;
+        // The row as the failed-parameter list shows it.
+        ParameterTableInfo info;
+        bool hasInfo = false;
+    };
+    struct PageRead {
+        int tab = 0;
+        QString title;
+        QPointer<TreeModel> model;
+        QVector<RowRead> rows; // readable rows only
+        int rowCount = 0;
+    };
+    QVector<PageRead> allPagesToRead() const;
+    QByteArray getParameterAddress(TreeModel* model, int row) const;
+    void readPages(const QVector<PageRead>& pages, int total, const QString& title);
+    void setRowResult(const QPointer<TreeModel>& model, int row, bool ok);
+    void showFailedParameters(int operatorType, const QVector<ParameterTableInfo>& failed);
     void withdrawQueuedCommands();
     void buildForm();
     void readWorkbookPages(const QString& path, QVector<QString>& pages, QVector<QStringList>& rows,
@@ -188,7 +217,7 @@ private:
     QMap<QTreeView*, QPointer<TreeModel>> m_mapTreeViewModel;
     QMap<QTreeView*, int> m_mapTreeViewShowCount;
     int m_nTotalParameterCount = 0;
-    bool m_bIsOnline = false;
+    std::atomic<bool> m_bIsOnline{false};
     DeviceConnectInfo::ConnectMode m_connectMode = DeviceConnectInfo::Serial;
     ParameterDelegation* m_pParameterDelegation = nullptr;
     QTreeView* m_pLastTreeView = nullptr;

@@ -1,0 +1,293 @@
+// The drive road in the real window: a project of the installed RX7T-MQ
+// servo drive, bound to the simulated drive on loopback. The tree shows the
+// drive functions the description lists, each with its page; the Debug
+// menu's emergency stop writes the description's member to the drive.
+#include "e2eprogram.h"
+
+#include "apppaths.h"
+#include "base/qsingleton.h"
+#include "commcontroller.h"
+#include "dbgtestsupport.h"
+#include "debugmanager.h"
+#include "devicelibraryroots.h"
+#include "devicelistmanager.h"
+#include "devicesimulator.h"
+#include "extendtypes.h"
+#include "hardwareconfiguration.h"
+#include "plcopenproject.h"
+#include "servoparametermainviewer.h"
+#include "servoparameterviewer.h"
+#include "simservomodel.h"
+#include "simstationregisters.h"
+#include "store/zelparsermanager.h"
+#include "zelprojecttreeviewer.h"
+#include "treemodel.h"
+#include "xlsxdocument.h"
+#include "zelstudiodockviewer.h"
+
+#include <QAction>
+#include <QDir>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeView>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidgetItem>
+
+#include <memory>
+
+using namespace ZELStudio;
+
+namespace {
+
+ZELParserManager* store()
+{
+    return QSingleton<ZELParserManager>::getInstance();
+}
+
+// Every item below (and not counting) the given one.
+void collect(QTreeWidgetItem* item, QList<QTreeWidgetItem*>& all)
+{
+    for (int i = 0; item && i < item->childCount(); ++i) {
+        all << item->child(i);
+        collect(item->child(i), all);
+    }
+}
+
+// The program reads its device library beside the installed program, not
+// beside this test.
+const bool kLibraryRoots =
+    (DeviceLibraryRoots::setRoots({QStringLiteral(VELMORA_PROGRAM_DIR "/devices")}), true);
+
+// What a modal window in the way says (empty when there is none).
+QString modalText()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal)
+        return QString();
+    const auto* box = qobject_cast<QMessageBox*>(modal);
+    return QString::fromLatin1(modal->metaObject()->className()) + QLatin1Char(' ')
+           + (box ? box->text() : modal->windowTitle());
+}
+
+// The parameters of the drive's workbook: number, address, decimals, sign,
+// the register the simulated drive holds and the value the table shows.
+struct Row {
+    const char* number;
+    const char* address;
+    int decimals;
+    const char* sign;
+    quint16 held;
+    const char* shown;
+};
+const Row kRows[] = {
+    {"P00-00", "2000", 0, "UN_SIGN", 321, "321"},
+    {"P00-01", "2001", 1, "UN_SIGN", 1234, "123.4"},
+    {"P00-02", "2002", 0, "SIGN", 0xFFF6, "-10"},
+    {"P00-03", "2003", 0, "UN_SIGN", 7, "7"},
+};
+
+// The drive model's parameter workbook where the program looks for it.
+bool writeWorkbook()
+{
+    const QString path = AppPaths::userDataFile(QStringLiteral("parameter/SERVO/RX7T-MQ/RX7T-MQ_en.xlsx"));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QXlsx::Document book;
+    if (!book.addSheet(QStringLiteral("Comm-Basic")))
+        return false;
+    book.write(1, 1, QStringLiteral("Version:V1.0"));
+    const QStringList header{"index", "displayname", "Description", "value", "Unit", "ADDRESS", "Sign",
+                             "DecimalPoint", "MaxValue", "MinValue", "DefaultValue", "ReadOnly", "RunSet",
+                             "DataLength", "AccessLevel", "ActiveType"};
+    for (int c = 0; c < header.size(); ++c)
+        book.write(5, c + 1, header.at(c));
+    int r = 6;
+    for (const Row& row : kRows) {
+        const QVariantList cells{1, row.number, QStringLiteral("d"), 0, QString(), row.address, row.sign,
+                                 row.decimals, 30000, -30000, 0, 0, QStringLiteral("Any"), 2,
+                                 QStringLiteral("REG_ACCLVL_USER"), QStringLiteral("REG_ACTIV_ANYTIME")};
+        for (int c = 0; c < cells.size(); ++c)
+            book.write(r, c + 1, cells.at(c));
+        ++r;
+    }
+    return book.saveAs(path);
+}
+
+} // namespace
+
+class TestServoRoad : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_work;
+    std::unique_ptr<DeviceSim::DeviceSimulator> m_sim;
+    std::unique_ptr<DeviceSim::SimStationRegisters> m_registers;
+    std::unique_ptr<DeviceSim::SimServoModel> m_drive;
+    QString m_device;
+
+    ZELProjectTreeViewer* tree() const { return E2E::window() ? E2E::window()->projectTree() : nullptr; }
+
+    QTreeWidgetItem* deviceItem() const { return tree() ? tree()->getDeviceNode(m_device) : nullptr; }
+
+    QList<QTreeWidgetItem*> itemsOfKind(int kind) const
+    {
+        QList<QTreeWidgetItem*> all;
+        collect(deviceItem(), all);
+        QList<QTreeWidgetItem*> found;
+        for (QTreeWidgetItem* item : all)
+            if (ZELProjectTreeViewer::nodeInfo(item).nodeType == kind)
+                found << item;
+        return found;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_work.isValid());
+        QVERIFY(writeWorkbook());
+        QTRY_VERIFY_WITH_TIMEOUT(E2E::window() && E2E::window()->isVisible(), 20000);
+
+        // The drive: registers per unit (Modbus TCP addresses unit 0).
+        m_sim = std::make_unique<DeviceSim::DeviceSimulator>();
+        m_registers = std::make_unique<DeviceSim::SimStationRegisters>(m_sim->device());
+        m_drive = std::make_unique<DeviceSim::SimServoModel>(m_sim->device(), *m_registers, 0);
+        m_drive->setParameterTableVersion("1.0");
+
+        // A project of the installed servo drive, opened as the user opens one.
+        auto description =
+            QSingleton<DeviceListManager>::getInstance()->getAppointNameDevice(QStringLiteral("RX7T-MQ"), QString());
+        QVERIFY2(description, "the installed library has the RX7T-MQ servo drive");
+        const QString folder = m_work.filePath(QStringLiteral("servo"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(store()->newProject(folder, QStringLiteral("servo"), QVector<std::shared_ptr<HardwareConfiguration>>{description}, 0));
+        const QString path = store()->getProjectPath();
+        store()->closeOpenedFile();
+        store()->clearProject();
+        QVERIFY(E2E::window()->openProject(path));
+        const auto project = store()->getProjectNode();
+        QVERIFY(project && project->configurations.configurations.size() == 1);
+        m_device = project->configurations.configurations.front()->name;
+        QVERIFY(deviceItem());
+        QCOMPARE(QString::fromStdString(QSingleton<DebugManager>::getInstance()->getCurDeviceName()), m_device);
+
+        // Bound to the simulated drive as that servo, and online.
+        DbgTest::bindLanDevice(m_device, m_sim->host(), m_sim->startUdapTcp(), m_sim->startLan(),
+                               TarselMonitor::DeviceBase::MODBUS_TCP);
+        DbgTest::goOnline();
+    }
+
+    void cleanupTestCase()
+    {
+        DbgTest::goOffline();
+        if (ZELDebugger::CommController::sm_pInstance)
+            ZELDebugger::CommController::sm_pInstance->clearAllThread();
+    }
+
+    void treeShowsTheDrivesFunctions_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("parameter table") << int(ParameterTableNode) << QStringLiteral("Parameter table");
+        QTest::newRow("fault management") << int(FaultManagementNode) << QStringLiteral("Fault management");
+        QTest::newRow("jog") << int(JogNode) << QStringLiteral("JOG");
+        QTest::newRow("mechanical analysis")
+            << int(MechanicalAnalysisFunctionNode) << QStringLiteral("Mechanical characteristic analysis");
+        QTest::newRow("limit values") << int(DeviceFunctionNode) << QStringLiteral("Limit values");
+    }
+
+    void treeShowsTheDrivesFunctions()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        const QList<QTreeWidgetItem*> items = itemsOfKind(kind);
+        QTreeWidgetItem* item = nullptr;
+        for (QTreeWidgetItem* candidate : items)
+            if (candidate->text(0) == text)
+                item = candidate;
+        QVERIFY2(item, qPrintable(text));
+        QVERIFY(!item->isHidden());
+        QWidget* page = ZELProjectTreeViewer::nodeInfo(item).bindWidget;
+        QVERIFY(page);
+        // Opening the node docks its page in the window.
+        tree()->treeItemDoubleClicked(item, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), 10000);
+    }
+
+    void parameterTableReadsEveryValueFromTheDrive()
+    {
+        for (const Row& row : kRows)
+            m_registers->setRegister(1, quint16(QString::fromLatin1(row.address).toUInt(nullptr, 16)), row.held);
+        const QList<QTreeWidgetItem*> items = itemsOfKind(ParameterTableNode);
+        QCOMPARE(items.size(), 1);
+        auto* page = qobject_cast<ServoParameterMainViewer*>(ZELProjectTreeViewer::nodeInfo(items.first()).bindWidget);
+        QVERIFY(page);
+        tree()->treeItemDoubleClicked(items.first(), 0);
+        ServoParameterViewer* viewer = page->viewer();
+        QTRY_VERIFY_WITH_TIMEOUT(viewer->isVisible() && viewer->isViewerOnline(), 10000);
+        // The page asks whether to read the table of a drive that came
+        // online since it was built; the road reads with "Update all".
+        QTest::qWaitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }, 3000);
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->done(QMessageBox::No);
+        QCOMPARE(modalText(), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(viewer->btnUpdateAllParam->isEnabled(), 10000);
+        m_registers->clearRequests();
+        QTest::mouseClick(viewer->btnUpdateAllParam, Qt::LeftButton);
+
+        QTreeView* view = nullptr;
+        TreeModel* model = nullptr;
+        const auto models = viewer->treeViewModels();
+        for (auto it = models.cbegin(); it != models.cend(); ++it)
+            if (it.value() && it.value()->rowCount() == int(std::size(kRows)))
+                view = it.key(), model = it.value();
+        QVERIFY(model);
+        const int value = model->findIndexByName(QStringLiteral("Value"));
+        const int flag = model->findIndexByName(QStringLiteral("ErrorFlag"));
+        QVERIFY(value >= 0 && flag >= 0);
+        for (int r = 0; r < model->rowCount(); ++r) {
+            QTRY_COMPARE_WITH_TIMEOUT(model->data(model->index(r, value), Qt::EditRole).toString(),
+                                      QString::fromLatin1(kRows[r].shown), 10000);
+            QCOMPARE(model->data(model->index(r, flag), Qt::EditRole).toString(), QStringLiteral("0"));
+        }
+        // One read request per row, each at its own register, from the drive's station.
+        QList<int> read;
+        for (const auto& request : m_registers->requests())
+            if (request.function == 3 && request.unit == 1 && request.data.size() >= 2)
+                read << ((uchar(request.data.at(0)) << 8) | uchar(request.data.at(1)));
+        for (const Row& row : kRows)
+            QVERIFY2(read.contains(int(QString::fromLatin1(row.address).toUInt(nullptr, 16))), row.address);
+        QTRY_COMPARE_WITH_TIMEOUT(modalText(), QString(), 10000);
+    }
+
+    void emergencyStopWritesTheDescriptionsMember()
+    {
+        const auto member = store()->getStructValueDesc(store()->getMainConfiguration(m_device),
+                                                        QStringLiteral("ParameterFunctionStruct"),
+                                                        QStringLiteral("EmergencyStop"));
+        QVERIFY(member);
+        bool ok = false;
+        const int address = member->modbusAddress.toInt(&ok, 16);
+        QVERIFY(ok);
+        const int value = member->defaultValue.toInt();
+        QVERIFY(value != 0);
+        m_registers->setRegister(0, quint16(address), 0);
+        m_registers->clearRequests();
+
+        QCOMPARE(modalText(), QString());
+        QAction* stop = E2E::action(80);
+        QVERIFY(stop);
+        QCOMPARE(stop->text(), QStringLiteral("Emergency stop"));
+        QVERIFY(E2E::trigger(stop));
+        QTRY_COMPARE_WITH_TIMEOUT(int(m_registers->registerValue(0, quint16(address))), value, 10000);
+        // One write of that register, nothing said to the user.
+        bool written = false;
+        for (const auto& request : m_registers->requests())
+            written = written || request.function == 6 || request.function == 16;
+        QVERIFY(written);
+        QCOMPARE(modalText(), QString());
+    }
+};
+
+VELMORA_E2E_MAIN(TestServoRoad)
+#include "tst_servoroad.moc"
