@@ -1,0 +1,189 @@
+#include "stpouviewer.h"
+
+#include "log/log.h"
+#include "pou.h"
+#include "steditorviewer.h"
+#include "variablemanager.h"
+#include "vareditorviewer.h"
+
+#include <QElapsedTimer>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace ZELEditor {
+
+namespace {
+
+using ZELStudio::Pou;
+using ZELStudio::VarAttribute;
+
+// The declarations as the store keeps them, in the editors' value form.
+QList<VarAttribute> declarationsOf(const Pou& pou)
+{
+    QList<VarAttribute> list;
+    for (const auto& variable : pou.variables.variables) {
+        if (!variable)
+            continue;
+        list << VarAttribute(variable->variableClass, variable->name, variable->type, variable->address,
+                             variable->initialValueText, variable->attributeText, variable->comment,
+                             variable->arrayBaseType, variable->dimensions, variable->initialValue);
+    }
+    return list;
+}
+
+TextEditorViewer::EditorType declarationType(int pouType)
+{
+    switch (pouType) {
+    case ZELStudio::FunctionBlockPou:
+        return TextEditorViewer::FunctionBlockDeclaration;
+    case ZELStudio::FunctionPou:
+        return TextEditorViewer::FunctionDeclaration;
+    default:
+        return TextEditorViewer::ProgramDeclaration;
+    }
+}
+
+TextEditorViewer::EditorType bodyType(int pouType)
+{
+    switch (pouType) {
+    case ZELStudio::FunctionBlockPou:
+        return TextEditorViewer::FunctionBlockBody;
+    case ZELStudio::FunctionPou:
+        return TextEditorViewer::FunctionBody;
+    default:
+        return TextEditorViewer::ProgramBody;
+    }
+}
+
+// Type codes and sizes of the elementary types the debugger reads.
+struct ElementaryType
+{
+    const char* name;
+    int code;
+    quint32 size;
+};
+const ElementaryType kTypes[] = {
+    {"BOOL", 0, 1},   {"SINT", 1, 1},  {"INT", 2, 2},    {"DINT", 3, 4},      {"LINT", 4, 8},
+    {"USINT", 5, 1},  {"UINT", 6, 2},  {"UDINT", 7, 4},  {"ULINT", 8, 8},     {"BYTE", 9, 1},
+    {"WORD", 10, 2},  {"DWORD", 11, 4}, {"LWORD", 12, 8}, {"REAL", 13, 4},     {"LREAL", 14, 8},
+    {"TIME", 15, 8},  {"LTIME", 16, 8}, {"TOD", 17, 8},   {"TIME_OF_DAY", 17, 8}, {"DATE", 18, 8},
+    {"DT", 19, 8},    {"DATE_AND_TIME", 19, 8}, {"STRING", 20, 127}, {"WSTRING", 21, 127},
+};
+
+} // namespace
+
+STPouViewer::STPouViewer(QWidget* parent, const QString& deviceName, const std::shared_ptr<Pou>& pou,
+                         const QString& instName)
+    : TextViewer(pou ? pou->name : QString(), parent)
+    , m_deviceName(deviceName)
+    , m_instName(instName)
+{
+    setObjectName(fileName());
+    const int kind = pou ? pou->pouType : ZELStudio::ProgramPou;
+    m_manager = new VariableManager(this, pou ? declarationsOf(*pou) : QList<VarAttribute>());
+    m_manager->setDeviceName(deviceName);
+    if (pou)
+        m_manager->setVarEditorContent(pou->variables.content);
+    const QStringList extra = kind == ZELStudio::FunctionPou && pou ? QStringList{pou->returnType} : QStringList();
+    m_splitter = new QSplitter(Qt::Vertical, this);
+    m_declarations = new VarEditorViewer(m_splitter, m_manager, declarationType(kind), deviceName, fileName(), extra,
+                                         nullptr, instName);
+    m_body = new STEditorViewer(m_splitter, m_manager, deviceName, fileName(), bodyType(kind),
+                                pou ? pou->stBody : QString(), nullptr, instName);
+    m_splitter->addWidget(m_declarations);
+    m_splitter->addWidget(m_body);
+    m_splitter->setStretchFactor(0, 1);
+    m_splitter->setStretchFactor(1, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_splitter);
+}
+
+STPouViewer::~STPouViewer() = default;
+
+QString STPouViewer::generateIECCode(quint32 lineOffset)
+{
+    QElapsedTimer timer;
+    timer.start();
+    m_mapLine.clear();
+    m_mapIecToOrigin.clear();
+    m_mapIecToPouVar.clear();
+    m_mapIecToPouVarEditor.clear();
+    m_errorStr.clear();
+    // What was typed last counts, also when no pause stored it yet.
+    m_declarations->updateVarList(false);
+    VarEditorViewer::LineMap declarationLines;
+    VarEditorViewer::LineMap textLines;
+    const QString head = m_declarations->getIECCode(lineOffset, declarationLines, textLines, m_errorStr);
+    for (const auto& entry : declarationLines)
+        m_mapIecToPouVar.emplace(entry.first, entry.second);
+    for (const auto& entry : textLines)
+        m_mapIecToPouVarEditor.emplace(entry.first, entry.second);
+
+    const int headPieces = head.split(QLatin1Char('\n')).size();
+    const QStringList lines = m_body->toPlainText().split(QLatin1Char('\n'));
+    const std::string pouName = fileName().toStdString();
+    for (int i = 1; i <= lines.size(); ++i) {
+        if (lines.at(i - 1).isEmpty())
+            continue;
+        const quint32 generated = lineOffset + quint32(headPieces) - 1 + quint32(i);
+        m_mapLine[static_cast<unsigned long long>(i)] = ZELStudio::LineInfo{generated, generated, 0};
+        ZELStudio::BreakPointInfo origin;
+        origin.pouName = pouName;
+        origin.position = static_cast<unsigned long long>(i);
+        m_mapIecToOrigin.emplace(generated, origin);
+    }
+    collectVariableInfo();
+    ZELLogger::writeLogInfo(quint64(timer.elapsed()),
+                            QStringLiteral("TextViewer::generateIECCode, fileName:%1").arg(fileName()), 0);
+    return head + m_body->getIECCode(true);
+}
+
+void STPouViewer::collectVariableInfo()
+{
+    m_varInfo.clear();
+    for (const VarAttribute& declaration : m_manager->listVar()) {
+        ZELStudio::VariableInfo info;
+        info.name = declaration.name.toUpper().toStdString();
+        const QString type = declaration.type.trimmed().toUpper();
+        info.byteLen = 1;
+        bool elementary = false;
+        for (const ElementaryType& known : kTypes) {
+            if (type == QLatin1String(known.name)) {
+                info.typeCode = known.code;
+                info.byteLen = known.size;
+                elementary = true;
+            }
+        }
+        info.isArray = !declaration.dimensions.empty();
+        info.isStruct = !elementary && !info.isArray;
+        info.isConstant = declaration.attributes.contains(QLatin1String("CONSTANT"), Qt::CaseInsensitive);
+        info.valueBytes.assign(info.byteLen, 0);
+        m_varInfo.push_back(info);
+    }
+}
+
+void STPouViewer::showCode(unsigned int, unsigned long long line)
+{
+    m_body->showCode(line);
+}
+
+void STPouViewer::showErrorVar(unsigned long long line, bool)
+{
+    m_declarations->setErrorVar(static_cast<unsigned int>(line));
+}
+
+void STPouViewer::setGenContent(const QString& declarations)
+{
+    QTextCursor cursor(m_declarations->document());
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(declarations);
+    m_declarations->updateVarList(false);
+}
+
+void STPouViewer::setGenBodyContent(const QString& body)
+{
+    m_body->setPlainText(body);
+}
+
+} // namespace ZELEditor

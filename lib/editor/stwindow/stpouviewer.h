@@ -1,0 +1,66 @@
+#pragma once
+
+// The window the project tree binds to a POU written in ST: the POU's
+// declarations as text (upper half) above its ST body (lower half). Both
+// parts write what is typed back to the project store. For the build it
+// gives the POU's IEC text from a start line, with the maps from each
+// generated body line back to its editor line and from each generated
+// declaration line back to the declaration; compiler messages and the
+// debugger find their way back to the POU through them.
+//
+// It is the ST window of the POU editor windows as far as they have landed:
+// search, cross reference and the online instance view are still the
+// TextViewer base's.
+
+#include "textviewer.h"
+
+#include <memory>
+
+class QSplitter;
+
+namespace ZELStudio {
+class Pou;
+}
+
+namespace ZELEditor {
+
+class STEditorViewer;
+class VarEditorViewer;
+class VariableManager;
+
+class STPouViewer : public TextViewer
+{
+    Q_OBJECT
+public:
+    // With an instance name the window is the online view of that
+    // instance: it shows the POU and writes nothing back.
+    STPouViewer(QWidget* parent, const QString& deviceName, const std::shared_ptr<ZELStudio::Pou>& pou,
+                const QString& instName = QString());
+    ~STPouViewer() override;
+
+    QString generateIECCode(quint32 lineOffset) override;
+    // Shows the body's line (1-based), cursor at its start.
+    void showCode(unsigned int sectionNum, unsigned long long line) override;
+    // Shows the declaration line (0-based) of a compiler message.
+    void showErrorVar(unsigned long long line, bool inTable) override;
+    void setGenContent(const QString& declarations) override;
+    void setGenBodyContent(const QString& body) override;
+
+    VarEditorViewer* declarationEditor() const { return m_declarations; }
+    STEditorViewer* bodyEditor() const { return m_body; }
+    VariableManager* variableManager() const { return m_manager; }
+    QString deviceName() const { return m_deviceName; }
+    QString instName() const { return m_instName; }
+
+private:
+    void collectVariableInfo();
+
+    QString m_deviceName;
+    QString m_instName;
+    VariableManager* m_manager = nullptr;
+    QSplitter* m_splitter = nullptr;
+    VarEditorViewer* m_declarations = nullptr;
+    STEditorViewer* m_body = nullptr;
+};
+
+} // namespace ZELEditor

@@ -1,0 +1,110 @@
+// What the program installs at start: after ProgramSeams::install() the
+// factory entries and hooks that have a real class make that class instead
+// of their default.
+
+#include "startup/programseams.h"
+
+#include "configuration.h"
+#include "debugmanager.h"
+#include "debugmodule.h"
+#include "plcopenproject.h"
+#include "pou.h"
+#include "projecttreefactories.h"
+#include "qsingleton.h"
+#include "stpouviewer.h"
+#include "store/zelparsermanager.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using namespace ZELStudio;
+
+namespace {
+
+const QString kDevice = QStringLiteral("PLC");
+
+std::shared_ptr<Pou> pouIn(const QString& name, int language)
+{
+    auto pou = std::make_shared<Pou>();
+    pou->name = name;
+    pou->language = language;
+    return pou;
+}
+
+ZELDebugger::DebugModule* debugModule()
+{
+    return QSingleton<DebugManager>::getInstance()->getDebugModule();
+}
+
+} // namespace
+
+class TestProgramSeams : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QSingleton<ZELParserManager>::getInstance()->setProjectInfo(std::make_shared<PLCOPENProject>(), QString(),
+                                                                    QString());
+        auto device = std::make_shared<Configuration>();
+        device->name = kDevice;
+        QVERIFY(QSingleton<ZELParserManager>::getInstance()->addDevice(device));
+        QVERIFY(QSingleton<ZELParserManager>::getInstance()->addPou(kDevice, pouIn(QStringLiteral("P"), StLanguage), {}));
+        QSingleton<DebugManager>::getInstance()->setCurDeviceName(kDevice.toStdString());
+    }
+
+    void installReplacesEveryDefaultThatHasARealClass()
+    {
+        QWidget tree;
+        const auto st = QSingleton<ZELParserManager>::getInstance()->getPou(kDevice, QStringLiteral("P"));
+        const auto il = pouIn(QStringLiteral("Q"), IlLanguage);
+
+        // The defaults: a plain page for any POU, no online instance views.
+        ProjectTreeFactories::reset();
+        std::unique_ptr<QWidget> plain(ProjectTreeFactories::pouEditor(&tree, kDevice, st));
+        QVERIFY(plain);
+        QVERIFY(!qobject_cast<ZELEditor::BaseViewer*>(plain.get()));
+        ZELEditor::STPouViewer source(nullptr, kDevice, st);
+        debugModule()->insertToBaseViewerMap(kDevice, QStringLiteral("P(INST)"), &source);
+        debugModule()->createDebugView();
+        QString key = QStringLiteral("P(INST)");
+        QVERIFY(!debugModule()->getDebugViewer(key));
+
+        ProgramSeams::install();
+        QVERIFY(ProgramSeams::installed().contains(QStringLiteral("POU editor")));
+        QVERIFY(ProgramSeams::installed().contains(QStringLiteral("debug views")));
+
+        std::unique_ptr<QWidget> window(ProjectTreeFactories::pouEditor(&tree, kDevice, st));
+        auto* editor = qobject_cast<ZELEditor::STPouViewer*>(window.get());
+        QVERIFY(editor);
+        QCOMPARE(editor->fileName(), QStringLiteral("P"));
+        // A language whose window has not landed keeps its page.
+        std::unique_ptr<QWidget> other(ProjectTreeFactories::pouEditor(&tree, kDevice, il));
+        QVERIFY(other && !qobject_cast<ZELEditor::BaseViewer*>(other.get()));
+
+        // The debugger's view of an instance is a window of that instance.
+        debugModule()->createDebugView();
+        auto* view = qobject_cast<ZELEditor::STPouViewer*>(debugModule()->getDebugViewer(key));
+        QVERIFY(view);
+        QVERIFY(view != &source);
+        QCOMPARE(view->instName(), QStringLiteral("INST"));
+        debugModule()->removeFromDebugViewMap(kDevice);
+        debugModule()->removeFromBaseViewMap(kDevice);
+    }
+
+    void installingTwiceKeepsOneWindow()
+    {
+        ProgramSeams::install();
+        ProgramSeams::install();
+        QWidget tree;
+        const auto st = QSingleton<ZELParserManager>::getInstance()->getPou(kDevice, QStringLiteral("P"));
+        std::unique_ptr<QWidget> window(ProjectTreeFactories::pouEditor(&tree, kDevice, st));
+        QVERIFY(qobject_cast<ZELEditor::STPouViewer*>(window.get()));
+        QCOMPARE(ProgramSeams::installed().count(QStringLiteral("POU editor")), 1);
+    }
+};
+
+QTEST_MAIN(TestProgramSeams)
+#include "tst_programseams.moc"
