@@ -5,6 +5,7 @@
 #include "ethercatmasterstationconfigviewer.h"
 #include "motioncontrolaxisbaseconfigviewer.h"
 #include "communicationsetting.h"
+#include "deviceinfoviewer.h"
 #include "devicertcviewer.h"
 #include "ethercatslavestationconfigviewer.h"
 #include "ethercatslavestationprocessdataviewer.h"

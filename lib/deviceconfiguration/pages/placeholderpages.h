@@ -39,7 +39,6 @@ public:
 VELMORA_PLACEHOLDER_PAGE(DeviceLogInfoViewer)
 VELMORA_PLACEHOLDER_PAGE(DeviceDiagnoseViewer)
 VELMORA_PLACEHOLDER_PAGE(DeviceStatusViewer)
-VELMORA_PLACEHOLDER_PAGE(DeviceInfoViewer)
 VELMORA_PLACEHOLDER_PAGE(InputOutputIoDeviceBasicConfigViewer)
 VELMORA_PLACEHOLDER_PAGE(QF9100DeviceBasicConfigViewer)
 VELMORA_PLACEHOLDER_PAGE(OutputAfterStoppingConfigViewer)
