@@ -11,6 +11,7 @@
 #include "debugmanager.h"
 #include "devicelibraryroots.h"
 #include "devicelistmanager.h"
+#include "deviceinfoviewer.h"
 #include "devicesimulator.h"
 #include "extendtypes.h"
 #include "hardwareconfiguration.h"
@@ -27,7 +28,9 @@
 
 #include <QAction>
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTreeView>
 #include <QMessageBox>
@@ -153,6 +156,15 @@ private slots:
         m_registers = std::make_unique<DeviceSim::SimStationRegisters>(m_sim->device());
         m_drive = std::make_unique<DeviceSim::SimServoModel>(m_sim->device(), *m_registers, 0);
         m_drive->setParameterTableVersion("1.0");
+        // What the drive says about itself (0x40, 0x02): firmware version
+        // bytes and the drive's model, the rest left empty.
+        m_sim->device().setUdapHandler(0x40, 0x02, [](const DeviceSim::UdapFrame&, DeviceSim::Transport) {
+            DeviceSim::UdapReply reply;
+            QByteArray model("SIM-SERVO-100");
+            model.append(QByteArray(20 - model.size(), '\0'));
+            reply.payload = QByteArray(1, char(0x02)) + QByteArray::fromHex("04030201") + model;
+            return reply;
+        });
 
         // A project of the installed servo drive, opened as the user opens one.
         auto description =
@@ -258,6 +270,23 @@ private slots:
         for (const Row& row : kRows)
             QVERIFY2(read.contains(int(QString::fromLatin1(row.address).toUInt(nullptr, 16))), row.address);
         QTRY_COMPARE_WITH_TIMEOUT(modalText(), QString(), 10000);
+    }
+
+    void informationPageShowsTheDrive()
+    {
+        QWidget* pages = ZELProjectTreeViewer::nodeInfo(deviceItem()).bindWidget;
+        QVERIFY(pages);
+        auto* info = pages->findChild<DeviceInfoViewer*>();
+        QVERIFY(info);
+        tree()->treeItemDoubleClicked(deviceItem(), 0);
+        // The servo's sheet, read from the drive.
+        QCOMPARE(info->stackedWidgetMain->currentIndex(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(info->labelDriverVersionValue->text(), QStringLiteral("0.1.02/03.04"), 10000);
+        QCOMPARE(info->labelDriverModelValue->text(), QStringLiteral("SIM-SERVO-100"));
+        QCOMPARE(info->labelDriverModel->text(), QStringLiteral("Drive model："));
+        // And what its description says about it.
+        QCOMPARE(info->labelName1->text(), QStringLiteral("RX7T-MQ servo drive"));
+        QCOMPARE(info->labelSupplier1->text(), QStringLiteral("Velmora Automation"));
     }
 
     void emergencyStopWritesTheDescriptionsMember()
