@@ -4235,6 +4235,93 @@ Click &quot;Next&quot; to take effect.</translation>
     </message>
 </context>
 <context>
+    <name>ZELStudio::DeviceInfoViewer</name>
+    <message>
+        <source>Generalize</source>
+        <translation>Generalize</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Describe</source>
+        <translation>Describe</translation>
+    </message>
+    <message>
+        <source>Drive information</source>
+        <translation>Drive information</translation>
+    </message>
+    <message>
+        <source>Drive model</source>
+        <translation>Drive model</translation>
+    </message>
+    <message>
+        <source>SN code</source>
+        <translation>SN code</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Firmware version</translation>
+    </message>
+    <message>
+        <source>Motor information</source>
+        <translation>Motor information</translation>
+    </message>
+    <message>
+        <source>Motor model</source>
+        <translation>Motor model</translation>
+    </message>
+    <message>
+        <source>Encode type</source>
+        <translation>Encode type</translation>
+    </message>
+    <message>
+        <source>Encoder resolution per revolution</source>
+        <translation>Encoder resolution per revolution</translation>
+    </message>
+    <message>
+        <source>23 bit Multi turn</source>
+        <translation>23 bit Multi turn</translation>
+    </message>
+    <message>
+        <source>23 bit single turn</source>
+        <translation>23 bit single turn</translation>
+    </message>
+    <message>
+        <source>20 bit Multi turn</source>
+        <translation>20 bit Multi turn</translation>
+    </message>
+    <message>
+        <source>20 bit single turn</source>
+        <translation>20 bit single turn</translation>
+    </message>
+    <message>
+        <source>17 bit Multi turn</source>
+        <translation>17 bit Multi turn</translation>
+    </message>
+    <message>
+        <source>17 bit single turn</source>
+        <translation>17 bit single turn</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::DeviceIoMappingDelegation</name>
     <message>
         <source>Error</source>
@@ -7244,6 +7331,14 @@ from online device</translation>
     <message>
         <source>Export file failed</source>
         <translation>Export file failed</translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation>Device not connected</translation>
+    </message>
+    <message>
+        <source>Update all parameters</source>
+        <translation>Update all parameters</translation>
     </message>
 </context>
 <context>

@@ -4235,6 +4235,93 @@ Click &quot;Next&quot; to take effect.</source>
     </message>
 </context>
 <context>
+    <name>ZELStudio::DeviceInfoViewer</name>
+    <message>
+        <source>Generalize</source>
+        <translation>概述</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>供应商</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Describe</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Drive information</source>
+        <translation>驱动器信息</translation>
+    </message>
+    <message>
+        <source>Drive model</source>
+        <translation>驱动器型号</translation>
+    </message>
+    <message>
+        <source>SN code</source>
+        <translation>SN码</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>固件版本</translation>
+    </message>
+    <message>
+        <source>Motor information</source>
+        <translation>电机信息</translation>
+    </message>
+    <message>
+        <source>Motor model</source>
+        <translation>电机型号</translation>
+    </message>
+    <message>
+        <source>Encode type</source>
+        <translation>编码器类型</translation>
+    </message>
+    <message>
+        <source>Encoder resolution per revolution</source>
+        <translation>编码器每转分辨率</translation>
+    </message>
+    <message>
+        <source>23 bit Multi turn</source>
+        <translation>23位多圈</translation>
+    </message>
+    <message>
+        <source>23 bit single turn</source>
+        <translation>23位单圈</translation>
+    </message>
+    <message>
+        <source>20 bit Multi turn</source>
+        <translation>20位多圈</translation>
+    </message>
+    <message>
+        <source>20 bit single turn</source>
+        <translation>20位单圈</translation>
+    </message>
+    <message>
+        <source>17 bit Multi turn</source>
+        <translation>17位多圈</translation>
+    </message>
+    <message>
+        <source>17 bit single turn</source>
+        <translation>17位单圈</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::DeviceIoMappingDelegation</name>
     <message>
         <source>Error</source>
@@ -7244,6 +7331,14 @@ from online device</source>
     <message>
         <source>Export file failed</source>
         <translation>导出文件失败</translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation>设备未连接</translation>
+    </message>
+    <message>
+        <source>Update all parameters</source>
+        <translation>更新全部参数</translation>
     </message>
 </context>
 <context>
