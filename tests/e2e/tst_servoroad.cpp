@@ -128,6 +128,7 @@ class TestServoRoad : public QObject
     std::unique_ptr<DeviceSim::SimStationRegisters> m_registers;
     std::unique_ptr<DeviceSim::SimServoModel> m_drive;
     QString m_device;
+    bool m_converterOpen = false;
 
     ZELProjectTreeViewer* tree() const { return E2E::window() ? E2E::window()->projectTree() : nullptr; }
 
@@ -315,6 +316,47 @@ private slots:
             written = written || request.function == 6 || request.function == 16;
         QVERIFY(written);
         QCOMPARE(modalText(), QString());
+    }
+
+    // Last: it opens another project.
+    void converterProjectShowsItsNodes_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("communication settings")
+            << int(CommunicationSettingsNode) << QStringLiteral("Communication settings");
+        QTest::newRow("configuration wizard") << int(ConfigurationWizardNode) << QStringLiteral("Configuration Wizard");
+        QTest::newRow("parameter table") << int(ParameterTableNode) << QStringLiteral("Parameter table");
+    }
+
+    void converterProjectShowsItsNodes()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        if (!m_converterOpen) {
+            auto description = QSingleton<DeviceListManager>::getInstance()->getAppointNameDevice(
+                QStringLiteral("VF300"), QString());
+            QVERIFY(description);
+            const QString folder = m_work.filePath(QStringLiteral("converter"));
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(store()->newProject(folder, QStringLiteral("converter"),
+                                        QVector<std::shared_ptr<HardwareConfiguration>>{description}, 0));
+            const QString path = store()->getProjectPath();
+            store()->closeOpenedFile();
+            store()->clearProject();
+            QVERIFY(E2E::window()->openProject(path));
+            m_device = store()->getProjectNode()->configurations.configurations.front()->name;
+            m_converterOpen = true;
+        }
+        QTreeWidgetItem* item = nullptr;
+        for (QTreeWidgetItem* candidate : itemsOfKind(kind))
+            if (candidate->text(0) == text)
+                item = candidate;
+        QVERIFY2(item, qPrintable(text));
+        QWidget* page = ZELProjectTreeViewer::nodeInfo(item).bindWidget;
+        QVERIFY(page);
+        tree()->treeItemDoubleClicked(item, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), 10000);
     }
 };
 
