@@ -31,27 +31,16 @@ QList<VarAttribute> declarationsOf(const Pou& pou)
     return list;
 }
 
-TextEditorViewer::EditorType declarationType(int pouType)
+// The editor kinds of the declarations and of the body, by the POU's kind.
+std::pair<TextEditorViewer::EditorType, TextEditorViewer::EditorType> editorTypes(int pouType)
 {
     switch (pouType) {
     case ZELStudio::FunctionBlockPou:
-        return TextEditorViewer::FunctionBlockDeclaration;
+        return {TextEditorViewer::FunctionBlockDeclaration, TextEditorViewer::FunctionBlockBody};
     case ZELStudio::FunctionPou:
-        return TextEditorViewer::FunctionDeclaration;
+        return {TextEditorViewer::FunctionDeclaration, TextEditorViewer::FunctionBody};
     default:
-        return TextEditorViewer::ProgramDeclaration;
-    }
-}
-
-TextEditorViewer::EditorType bodyType(int pouType)
-{
-    switch (pouType) {
-    case ZELStudio::FunctionBlockPou:
-        return TextEditorViewer::FunctionBlockBody;
-    case ZELStudio::FunctionPou:
-        return TextEditorViewer::FunctionBody;
-    default:
-        return TextEditorViewer::ProgramBody;
+        return {TextEditorViewer::ProgramDeclaration, TextEditorViewer::ProgramBody};
     }
 }
 
@@ -86,9 +75,9 @@ STPouViewer::STPouViewer(QWidget* parent, const QString& deviceName, const std::
         m_manager->setVarEditorContent(pou->variables.content);
     const QStringList extra = kind == ZELStudio::FunctionPou && pou ? QStringList{pou->returnType} : QStringList();
     m_splitter = new QSplitter(Qt::Vertical, this);
-    m_declarations = new VarEditorViewer(m_splitter, m_manager, declarationType(kind), deviceName, fileName(), extra,
+    m_declarations = new VarEditorViewer(m_splitter, m_manager, editorTypes(kind).first, deviceName, fileName(), extra,
                                          nullptr, instName);
-    m_body = new STEditorViewer(m_splitter, m_manager, deviceName, fileName(), bodyType(kind),
+    m_body = new STEditorViewer(m_splitter, m_manager, deviceName, fileName(), editorTypes(kind).second,
                                 pou ? pou->stBody : QString(), nullptr, instName);
     m_splitter->addWidget(m_declarations);
     m_splitter->addWidget(m_body);
