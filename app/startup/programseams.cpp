@@ -3,7 +3,12 @@
 #include "acquisitionthreadfactory.h"
 #include "commissioningfunctionfactories.h"
 #include "debugmanager.h"
+#include "connector.h"
 #include "debugmodule.h"
+#include "devicepagefactories.h"
+#include "hardwareconfiguration.h"
+#include "oscilloscopewidget.h"
+#include "base/projecttreenodeinfo.h"
 #include "pou.h"
 #include "projecttreefactories.h"
 #include "qsingleton.h"
@@ -55,6 +60,39 @@ void installDebugViews()
     QSingleton<DebugManager>::getInstance()->getDebugModule()->setDebugViewHooks(hooks);
 }
 
+// A drive's oscilloscope: the scope view on the drive's description when
+// the description lists the oscilloscope function (60001).
+QWidget* traceView(QWidget* tree, const QString& device, const std::shared_ptr<HardwareConfiguration>& main)
+{
+    if (!main)
+        return nullptr;
+    for (const auto& connector : main->device.connectors) {
+        if (!connector || connector->moduleType != QLatin1String("60001"))
+            continue;
+        auto* scope = new TarselMonitor::OscilloscopeWidget(main, tree);
+        scope->setDeviceName(device);
+        scope->setTreeNodeIsShow(connector->strexplicit.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0);
+        const QString slot = connector->slotData ? connector->slotData->slotName : QString();
+        if (!slot.isEmpty())
+            scope->setTreeNodeShowText(QSingleton<ZELParserManager>::getInstance()->getLanguageString(main, slot, slot));
+        return scope;
+    }
+    return nullptr;
+}
+
+// The drive function pages the tree's defaults leave out; the other kinds
+// keep the tree's own.
+void installDrivePages()
+{
+    static const auto others = DevicePageFactories::drivePage;
+    DevicePageFactories::drivePage = [](QWidget* tree, const QString& device, int kind,
+                                        std::shared_ptr<HardwareConfiguration> main) -> QWidget* {
+        if (kind == OscilloscopeNode)
+            return traceView(tree, device, main);
+        return others ? others(tree, device, kind, std::move(main)) : nullptr;
+    };
+}
+
 } // namespace
 
 void ProgramSeams::install()
@@ -70,6 +108,9 @@ void ProgramSeams::install()
     note("POU editor");
     installDebugViews();
     note("debug views");
+    // A drive's oscilloscope node opens the scope view.
+    installDrivePages();
+    note("drive pages");
 }
 
 QStringList ProgramSeams::installed()

@@ -6,7 +6,12 @@
 
 #include "configuration.h"
 #include "debugmanager.h"
+#include "connector.h"
 #include "debugmodule.h"
+#include "devicepagefactories.h"
+#include "hardwareconfiguration.h"
+#include "oscilloscopewidget.h"
+#include "base/projecttreenodeinfo.h"
 #include "plcopenproject.h"
 #include "pou.h"
 #include "projecttreefactories.h"
@@ -72,6 +77,16 @@ private slots:
         QString key = QStringLiteral("P(INST)");
         QVERIFY(!debugModule()->getDebugViewer(key));
 
+        // A drive whose description lists the oscilloscope function.
+        auto drive = std::make_shared<HardwareConfiguration>();
+        auto scopeFunction = std::make_shared<Connector>();
+        scopeFunction->moduleType = QStringLiteral("60001");
+        scopeFunction->strexplicit = QStringLiteral("true");
+        scopeFunction->slotData->slotName = QStringLiteral("Oscilloscope");
+        drive->device.connectors = {scopeFunction};
+        DevicePageFactories::reset();
+        QVERIFY(!DevicePageFactories::drivePage(&tree, kDevice, OscilloscopeNode, drive));
+
         ProgramSeams::install();
         QVERIFY(ProgramSeams::installed().contains(QStringLiteral("POU editor")));
         QVERIFY(ProgramSeams::installed().contains(QStringLiteral("debug views")));
@@ -84,12 +99,21 @@ private slots:
         std::unique_ptr<QWidget> other(ProjectTreeFactories::pouEditor(&tree, kDevice, il));
         QVERIFY(other && !qobject_cast<ZELEditor::BaseViewer*>(other.get()));
 
+        // The oscilloscope node opens the scope view; a drive without the
+        // function has no such node.
+        std::unique_ptr<QWidget> scope(DevicePageFactories::drivePage(&tree, kDevice, OscilloscopeNode, drive));
+        auto* view = qobject_cast<TarselMonitor::OscilloscopeWidget*>(scope.get());
+        QVERIFY(view);
+        QVERIFY(view->isTreeNodeIsShow());
+        QCOMPARE(view->getTreeNodeShowText(), QStringLiteral("Oscilloscope"));
+        QVERIFY(!DevicePageFactories::drivePage(&tree, kDevice, OscilloscopeNode, std::make_shared<HardwareConfiguration>()));
+
         // The debugger's view of an instance is a window of that instance.
         debugModule()->createDebugView();
-        auto* view = qobject_cast<ZELEditor::STPouViewer*>(debugModule()->getDebugViewer(key));
-        QVERIFY(view);
-        QVERIFY(view != &source);
-        QCOMPARE(view->instName(), QStringLiteral("INST"));
+        auto* copy = qobject_cast<ZELEditor::STPouViewer*>(debugModule()->getDebugViewer(key));
+        QVERIFY(copy);
+        QVERIFY(copy != &source);
+        QCOMPARE(copy->instName(), QStringLiteral("INST"));
         debugModule()->removeFromDebugViewMap(kDevice);
         debugModule()->removeFromBaseViewMap(kDevice);
     }

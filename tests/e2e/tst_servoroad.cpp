@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTreeView>
 #include <QMessageBox>
@@ -201,6 +202,7 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("text");
+        QTest::newRow("oscilloscope") << int(OscilloscopeNode) << QStringLiteral("Oscilloscope");
         QTest::newRow("parameter table") << int(ParameterTableNode) << QStringLiteral("Parameter table");
         QTest::newRow("fault management") << int(FaultManagementNode) << QStringLiteral("Fault management");
         QTest::newRow("jog") << int(JogNode) << QStringLiteral("JOG");
@@ -315,6 +317,8 @@ private slots:
         for (const auto& request : m_registers->requests())
             written = written || request.function == 6 || request.function == 16;
         QVERIFY(written);
+        // The window's own stand-in answer never comes.
+        QVERIFY(!E2E::window()->statusBar()->currentMessage().contains(QStringLiteral("no drive is connected")));
         QCOMPARE(modalText(), QString());
     }
 
