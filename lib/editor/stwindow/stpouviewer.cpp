@@ -157,9 +157,16 @@ void STPouViewer::showCode(unsigned int, unsigned long long line)
     m_body->showCode(line);
 }
 
-void STPouViewer::showErrorVar(unsigned long long line, bool)
+void STPouViewer::showErrorVar(unsigned long long line, bool inTable)
 {
-    m_declarations->setErrorVar(static_cast<unsigned int>(line));
+    // From the table's side the number is the declaration's index.
+    int textLine = int(line);
+    if (inTable) {
+        textLine = m_declarations->declarationLines().value(int(line), -1);
+        if (textLine < 0)
+            return;
+    }
+    m_declarations->setErrorVar(static_cast<unsigned int>(textLine));
 }
 
 void STPouViewer::setGenContent(const QString& declarations)

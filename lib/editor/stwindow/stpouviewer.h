@@ -41,7 +41,8 @@ public:
     QString generateIECCode(quint32 lineOffset) override;
     // Shows the body's line (1-based), cursor at its start.
     void showCode(unsigned int sectionNum, unsigned long long line) override;
-    // Shows the declaration line (0-based) of a compiler message.
+    // Selects a declaration: by its index (inTable) or by its 0-based line
+    // in the declaration text.
     void showErrorVar(unsigned long long line, bool inTable) override;
     void setGenContent(const QString& declarations) override;
     void setGenBodyContent(const QString& body) override;

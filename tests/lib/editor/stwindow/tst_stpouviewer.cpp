@@ -127,6 +127,29 @@ private slots:
         QCOMPARE(stored.front()->type.toUpper(), QStringLiteral("DINT"));
     }
 
+    void showErrorVarSelectsTheDeclaration_data()
+    {
+        QTest::addColumn<unsigned long long>("number");
+        QTest::addColumn<bool>("inTable");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("second declaration") << 1ull << true << QStringLiteral("    b : BOOL;");
+        QTest::newRow("text line 2") << 2ull << false << QStringLiteral("    a : INT;");
+        QTest::newRow("no such declaration") << 7ull << true << QString();
+    }
+
+    void showErrorVarSelectsTheDeclaration()
+    {
+        QFETCH(unsigned long long, number);
+        QFETCH(bool, inTable);
+        QFETCH(QString, selected);
+        const auto pou = addPou(QStringLiteral("D"), ProgramPou,
+                                QStringLiteral("PROGRAM D\nVAR\n    a : INT;\n    b : BOOL;\nEND_VAR\n"), QString());
+        STPouViewer window(nullptr, kDevice, pou);
+        window.declarationEditor()->updateVarList(false);
+        window.showErrorVar(number, inTable);
+        QCOMPARE(window.declarationEditor()->textCursor().selectedText(), selected);
+    }
+
     void anInstanceViewWritesNothingBack()
     {
         const auto pou = addPou(QStringLiteral("Fb"), FunctionBlockPou, QString(), QStringLiteral("y := 1;"));
