@@ -2,6 +2,7 @@
 
 #include "base/qsingleton.h"
 #include "store/zelparsermanager.h"
+#include "undo/zelundomanager.h"
 
 #include <QTextBlock>
 
@@ -32,6 +33,8 @@ void STEditorViewer::writeToCache()
     m_written = text;
     ZELStudio::QSingleton<ZELStudio::ZELParserManager>::getInstance()->modifySTProgram(m_deviceName, m_fileName,
                                                                                        text);
+    // The project has changed: Save is offered.
+    ZELStudio::QSingleton<ZELStudio::ZELUndoManager>::getInstance()->setOnSaveActionEnable(true);
 }
 
 QString STEditorViewer::getIECCode(bool withEnd) const

@@ -9,6 +9,7 @@
 #include "steditorviewer.h"
 #include "stpouviewer.h"
 #include "store/zelparsermanager.h"
+#include "undo/zelundomanager.h"
 #include "vareditorviewer.h"
 
 #include <QTextBlock>
@@ -117,8 +118,14 @@ private slots:
         const auto pou = addPou(QStringLiteral("Main"), ProgramPou, QString(), QStringLiteral("x := 1;"));
         STPouViewer window(nullptr, kDevice, pou);
         QCOMPARE(window.bodyEditor()->toPlainText(), QStringLiteral("x := 1;"));
+        QAction save(nullptr);
+        save.setEnabled(false);
+        QSingleton<ZELUndoManager>::getInstance()->setSaveAction(&save);
         type(window.bodyEditor(), QStringLiteral("x := 2;"));
         QCOMPARE(store()->getPou(kDevice, QStringLiteral("Main"))->stBody, QStringLiteral("x := 2;"));
+        // The project counts as changed: Save is offered.
+        QVERIFY(save.isEnabled());
+        QSingleton<ZELUndoManager>::getInstance()->setSaveAction(nullptr);
         type(window.declarationEditor(), QStringLiteral("PROGRAM Main\nVAR\n    x : DINT;\nEND_VAR\n"));
         window.generateIECCode(0);
         const auto stored = store()->getPouVariables(kDevice).value(QStringLiteral("Main"));
