@@ -308,7 +308,8 @@ void ZELCompileInfoViewer::compileFinishedSlots(bool result)
 {
     emit compileFinishedSignals(result);
     extractErrorLines();
-    emit compileProcessInfo(0, 0, tr("Compilation completed"));
+    // The progress line follows the result: a failed step is no completion.
+    emit compileProcessInfo(0, 0, result ? tr("Compilation completed") : tr("Compilation error occurred"));
 }
 
 void ZELCompileInfoViewer::clearInfoSlots()

@@ -14,6 +14,8 @@
 #include "zelprojecttreeviewer.h"
 #include "shellprompts.h"
 #include "zelstudiodockviewer.h"
+#include "pou.h"
+#include "variable.h"
 #include "libmanagerviewer.h"
 
 #include "statemachine.h"
@@ -627,34 +629,46 @@ private slots:
     }
 
     // A project with one PLC builds from the command line: the code is
-    // generated, compiled by the stand-in compiler and made with the tool
-    // chain, and the run ends with 0 once the build has.
+    // generated (a program's from the ST the project stores for it),
+    // compiled by the stand-in compiler and made with the tool chain, and
+    // the run ends with 0 once the build has; an error in the ST ends it
+    // with -1 and the compiler's message in the output.
     void compileModeBuildsAProject_data()
     {
-        QTest::addColumn<bool>("callsProgram");
+        QTest::addColumn<QString>("body"); // null: the task calls no program
         QTest::addColumn<int>("exitCode");
-        QTest::newRow("builds") << false << 0;
-        // Without POU editors the called program has no code: the compiler
-        // exits with 1.
-        QTest::newRow("compiler fails") << true << -1;
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no program called") << QString() << 0 << QString();
+        QTest::newRow("program with ST") << "counter := counter + 1;" << 0 << QString();
+        QTest::newRow("ST error") << "counter := missing + 1;" << -1 << "C0046";
     }
     void compileModeBuildsAProject()
     {
-        QFETCH(bool, callsProgram);
+        QFETCH(QString, body);
         QFETCH(int, exitCode);
+        QFETCH(QString, message);
         auto description = std::make_shared<HardwareConfiguration>();
         description->name = QStringLiteral("PLC-M");
         description->device.identification.type = QStringLiteral("50001");
         description->deviceCategory = QStringLiteral("PLC");
-        const QString folder = m_work.filePath(QStringLiteral("buildable%1").arg(exitCode));
+        const QString folder = m_work.filePath(QStringLiteral("buildable-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
         ZELParserManager* store = QSingleton<ZELParserManager>::getInstance();
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(store->newProject(folder, QStringLiteral("plant"), description, 0));
-        // No POU editors are installed in this test program, so no program
-        // body is generated.
-        if (!callsProgram)
-            for (const auto& task : store->getTasks(QStringLiteral("device")))
+        const auto tasks = store->getTasks(QStringLiteral("device"));
+        QVERIFY(!tasks.empty() && !tasks.front()->pouInstances.empty());
+        if (body.isNull()) {
+            for (const auto& task : tasks)
                 task->clearPouInstance();
+        } else {
+            const QString program = tasks.front()->pouInstances.front()->name.section(QLatin1Char('('), 0, 0);
+            auto counter = std::make_shared<Variable>();
+            counter->name = QStringLiteral("counter");
+            counter->type = QStringLiteral("INT");
+            counter->variableClass = QStringLiteral("VAR");
+            QVERIFY(store->addPouVar(QStringLiteral("device"), program, counter, -1));
+            store->getPou(QStringLiteral("device"), program)->stBody = body;
+        }
         QVERIFY(store->saveProject());
         const QString path = store->getProjectPath();
         store->closeOpenedFile();
@@ -666,6 +680,8 @@ private slots:
                     [&] { shown = window.compileInfoViewer()->toPlainText(); });
             QTRY_VERIFY_WITH_TIMEOUT(window.hasCommandLineResult(), 120000);
             QVERIFY2(window.commandLineExitCode() == exitCode, qPrintable(shown));
+            if (!message.isEmpty())
+                QVERIFY2(shown.contains(message), qPrintable(shown));
         }
         QCOMPARE(QFileInfo(folder + QStringLiteral("/device/build/task.bin")).exists(), exitCode == 0);
         QSingleton<ZELParserManager>::getInstance()->closeOpenedFile();
