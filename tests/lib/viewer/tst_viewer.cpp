@@ -36,6 +36,7 @@
 #include "devicefunctionbaseview.h"
 #include "docking/docklayouthelpers.h"
 #include <qtadvanceddocking/DockSplitter.h>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QAction>
 #include <QKeyEvent>
@@ -751,6 +752,81 @@ private slots:
             QVERIFY2(shown.filter(QRegularExpression(QStringLiteral("^%1(\\(|$)").arg(QRegularExpression::escape(pou)))).size() == 1,
                      qPrintable(pou + QStringLiteral(" not in ") + shown.join(QLatin1Char(','))));
         window.closeProject();
+        store->closeOpenedFile();
+        store->clearProject();
+    }
+
+    // A PLCopen file from another tool keeps its program at project level
+    // and names no installed device: after the device is exchanged for the
+    // installed PLC, the program shows under the PLC and builds.
+    void importedStProgramShowsAndBuilds()
+    {
+        auto description = std::make_shared<HardwareConfiguration>();
+        description->name = QStringLiteral("PLC-M");
+        description->device.identification.type = QStringLiteral("50001");
+        description->deviceCategory = QStringLiteral("PLC");
+        description->device.info.name = description->name;
+        // Written by another tool: the program at project level, a
+        // configuration that names no device.
+        const QString xml = QStringLiteral(VELMORA_TEST_DATA_DIR "/foreign_counter.xml");
+
+        struct Answers : ExchangeDialogs
+        {
+            QString file;
+            QString target;
+            QString askImportFile(const QString&) override { return file; }
+            QString askImportTarget(const QString&) override { return target; }
+            bool askExportSelection(std::shared_ptr<PLCOPENProject>) override { return false; }
+            QString askExportFile(const QString&) override { return QString(); }
+            QString askOpcUaFile(const QString&) override { return QString(); }
+        };
+        // "Incompatible device, do you want to change the device?" Yes, to
+        // the installed PLC.
+        struct ChangeToThePlc : HeadlessShellPrompts
+        {
+            bool askYesNo(const QString&, const QString&) override { return true; }
+            QString chooseDevice(const QStringList& candidates, const QString&, const QString&) override
+            {
+                return candidates.contains(QStringLiteral("PLC-M")) ? QStringLiteral("PLC-M") : QString();
+            }
+            bool interactive() const override { return true; }
+        };
+        auto answers = std::make_shared<Answers>();
+        answers->file = xml;
+        answers->target = m_work.filePath(QStringLiteral("foreign-imported/plant"));
+        ZELParserManager* store = QSingleton<ZELParserManager>::getInstance();
+        QString projectPath;
+        {
+            ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
+            window.setPrompts(std::make_shared<ChangeToThePlc>());
+            window.studioManager().setExchangeDialogs(answers);
+            window.setValidDevices({{description->name, description}});
+            window.importPLCOpen();
+            projectPath = store->getProjectPath();
+            QVERIFY(!projectPath.isEmpty());
+            // A POU node of the PLC, not only the task's call of it.
+            QStringList pous;
+            for (QTreeWidgetItem* item : window.projectTree()->getPous(window.projectTree()->getProjectItem()->child(0)))
+                pous << ZELProjectTreeViewer::nodeInfo(item).nodeName;
+            QVERIFY2(pous.contains(QStringLiteral("Counting")), qPrintable(pous.join(QLatin1Char(','))));
+            window.closeProject();
+        }
+        store->closeOpenedFile();
+        store->clearProject();
+        {
+            ZelStudioDockViewer window(nullptr, projectPath, QStringLiteral("compileMode"), QString());
+            QString shown;
+            connect(window.compileInfoViewer(), &ZELCompileInfoViewer::compileFinishedSignals, this,
+                    [&] { shown = window.compileInfoViewer()->toPlainText(); });
+            QTRY_VERIFY_WITH_TIMEOUT(window.hasCommandLineResult(), 120000);
+            QVERIFY2(window.commandLineExitCode() == 0, qPrintable(shown));
+        }
+        QStringList images;
+        QDirIterator it(QFileInfo(projectPath).absolutePath(), {QStringLiteral("task.bin")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            images << it.next();
+        QCOMPARE(images.size(), 1);
         store->closeOpenedFile();
         store->clearProject();
     }
