@@ -402,15 +402,15 @@ void ZelStudioDockViewer::makeConnections()
     // The problems of a build, and the way from a message (in the output
     // pane or in the problems list) to its source.
     connect(m_compileInfoViewer, &ZELCompileInfoViewer::errorLines, m_questionViewer, &QuestionViewer::showErrorInfo);
-    connect(m_compileInfoViewer, &ZELCompileInfoViewer::errorLine, tree, &ZELProjectTreeViewer::showCode);
-    connect(m_compileInfoViewer, &ZELCompileInfoViewer::errorVarIndex, tree, &ZELProjectTreeViewer::showErrorVar);
-    connect(m_compileInfoViewer, &ZELCompileInfoViewer::errorVarLine, tree, &ZELProjectTreeViewer::showErrorVar);
-    connect(m_compileInfoViewer, &ZELCompileInfoViewer::warningString, tree,
-            &ZELProjectTreeViewer::gotoMapSectionVarViewer);
-    connect(m_questionViewer, &QuestionViewer::errorLine, tree, &ZELProjectTreeViewer::showCode);
-    connect(m_questionViewer, &QuestionViewer::errorVarIndex, tree, &ZELProjectTreeViewer::showErrorVar);
-    connect(m_questionViewer, &QuestionViewer::errorVarLine, tree, &ZELProjectTreeViewer::showErrorVar);
-    connect(m_questionViewer, &QuestionViewer::warningString, tree, &ZELProjectTreeViewer::gotoMapSectionVarViewer);
+    auto leadToSources = [this, tree](auto* pane) {
+        using Pane = std::remove_pointer_t<decltype(pane)>;
+        connect(pane, &Pane::errorLine, tree, &ZELProjectTreeViewer::showCode);
+        connect(pane, &Pane::errorVarIndex, tree, &ZELProjectTreeViewer::showErrorVar);
+        connect(pane, &Pane::errorVarLine, tree, &ZELProjectTreeViewer::showErrorVar);
+        connect(pane, &Pane::warningString, tree, &ZELProjectTreeViewer::gotoMapSectionVarViewer);
+    };
+    leadToSources(m_compileInfoViewer);
+    leadToSources(m_questionViewer);
     connect(this, &ZelStudioDockViewer::selectCurrentDeviceNode, tree, &ZELProjectTreeViewer::selectCurrentDeviceNode);
     connect(tree, SIGNAL(projectTreeItemDoubleClicked(SProjectTreeNodeInfo&)), this,
             SLOT(showDockViewer(SProjectTreeNodeInfo&)));

@@ -35,21 +35,28 @@ class TestCompileInfoViewer : public QObject
     Q_OBJECT
     QTemporaryDir m_dir;
 
-private slots:
-    void init() { buildtest::resetSettings(); }
-
-    void buildsTheGeneratedDevices()
+    // A project of one PLC, "PLC1", in the store.
+    std::shared_ptr<Configuration> projectWithOnePlc(const QString& file)
     {
         auto* store = StoreFixture::store();
-        store->setProjectInfo(std::make_shared<PLCOPENProject>(), m_dir.filePath("P.project"), m_dir.path());
+        store->setProjectInfo(std::make_shared<PLCOPENProject>(), m_dir.filePath(file), m_dir.path());
         auto description = StoreFixture::description("PLC-M");
         description->device.identification.type = "50001";
         auto device = std::make_shared<Configuration>();
         device->name = "PLC1";
         device->hardwareConfiguration = description;
+        store->addDevice(device);
+        return device;
+    }
+
+private slots:
+    void init() { buildtest::resetSettings(); }
+
+    void buildsTheGeneratedDevices()
+    {
+        auto device = projectWithOnePlc("P.project");
         device->taskConfig.addTask(task("Main", "1", "100", "10"));
         device->taskConfig.addTask(task("Second", "1", "0", "0"));
-        store->addDevice(device);
         auto* code = QSingleton<IECCodeManager>::getInstance();
         code->clearData();
         QVERIFY(code->saveIECCode("PLC1", buildtest::sampleText("plc"), {}));
@@ -93,14 +100,7 @@ private slots:
     // progress line reports the error, not a completion.
     void failedBuildReportsItsProblems()
     {
-        auto* store = StoreFixture::store();
-        store->setProjectInfo(std::make_shared<PLCOPENProject>(), m_dir.filePath("Q.project"), m_dir.path());
-        auto description = StoreFixture::description("PLC-M");
-        description->device.identification.type = "50001";
-        auto device = std::make_shared<Configuration>();
-        device->name = "PLC1";
-        device->hardwareConfiguration = description;
-        store->addDevice(device);
+        projectWithOnePlc("Q.project");
         auto* code = QSingleton<IECCodeManager>::getInstance();
         code->clearData();
         QVERIFY(code->saveIECCode("PLC1", buildtest::badText(), {}));

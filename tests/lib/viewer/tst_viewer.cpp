@@ -257,6 +257,18 @@ bool splitAt(ads::CDockSplitter* splitter, int first, int second)
 
 } // namespace
 
+// The import's file choices, answered.
+struct ImportAnswers : ExchangeDialogs
+{
+    QString file;
+    QString target;
+    QString askImportFile(const QString&) override { return file; }
+    QString askImportTarget(const QString&) override { return target; }
+    bool askExportSelection(std::shared_ptr<PLCOPENProject>) override { return false; }
+    QString askExportFile(const QString&) override { return QString(); }
+    QString askOpcUaFile(const QString&) override { return QString(); }
+};
+
 class TestViewer : public QObject
 {
     Q_OBJECT
@@ -717,17 +729,7 @@ private slots:
         store->closeOpenedFile();
         store->clearProject();
 
-        struct Answers : ExchangeDialogs
-        {
-            QString file;
-            QString target;
-            QString askImportFile(const QString&) override { return file; }
-            QString askImportTarget(const QString&) override { return target; }
-            bool askExportSelection(std::shared_ptr<PLCOPENProject>) override { return false; }
-            QString askExportFile(const QString&) override { return QString(); }
-            QString askOpcUaFile(const QString&) override { return QString(); }
-        };
-        auto answers = std::make_shared<Answers>();
+        auto answers = std::make_shared<ImportAnswers>();
         answers->file = out + QStringLiteral("/plant.xml");
         answers->target = m_work.filePath(QStringLiteral("imported/plant"));
         ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
@@ -770,16 +772,6 @@ private slots:
         // configuration that names no device.
         const QString xml = QStringLiteral(VELMORA_TEST_DATA_DIR "/foreign_counter.xml");
 
-        struct Answers : ExchangeDialogs
-        {
-            QString file;
-            QString target;
-            QString askImportFile(const QString&) override { return file; }
-            QString askImportTarget(const QString&) override { return target; }
-            bool askExportSelection(std::shared_ptr<PLCOPENProject>) override { return false; }
-            QString askExportFile(const QString&) override { return QString(); }
-            QString askOpcUaFile(const QString&) override { return QString(); }
-        };
         // "Incompatible device, do you want to change the device?" Yes, to
         // the installed PLC.
         struct ChangeToThePlc : HeadlessShellPrompts
@@ -791,7 +783,7 @@ private slots:
             }
             bool interactive() const override { return true; }
         };
-        auto answers = std::make_shared<Answers>();
+        auto answers = std::make_shared<ImportAnswers>();
         answers->file = xml;
         answers->target = m_work.filePath(QStringLiteral("foreign-imported/plant"));
         ZELParserManager* store = QSingleton<ZELParserManager>::getInstance();
