@@ -5,6 +5,10 @@
 #include "e2eprogram.h"
 
 #include "baseviewer.h"
+#include "code/ieccodemanager.h"
+#include "compilequestiontipswidget.h"
+#include "qsingleton.h"
+#include "store/zelparsermanager.h"
 #include "devicelibraryroots.h"
 #include "questionviewer.h"
 #include "zelcompileinfoviewer.h"
@@ -12,6 +16,7 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -77,6 +82,8 @@ private slots:
         QCOMPARE(table->item(0, 2)->text(), m_program);
         QCOMPARE(table->item(0, 3)->text(), QStringLiteral("2"));
         QCOMPARE(table->item(1, 0)->text(), QStringLiteral("Compile Finished: 1 errors, 0 warnings."));
+        // The status bar counts it.
+        QCOMPARE(E2E::window()->compileQuestionWidget()->errorText(), QStringLiteral("1"));
         // The output pane ends with the result, not a completion.
         QVERIFY2(output.trimmed().endsWith(QStringLiteral("Compilation error occurred")), qPrintable(output));
         QVERIFY2(!output.contains(QStringLiteral("Compilation completed")), qPrintable(output));
@@ -118,6 +125,29 @@ private slots:
         pane->ensureCursorVisible();
         QTest::mouseDClick(pane->viewport(), Qt::LeftButton, Qt::NoModifier, pane->cursorRect(at).center());
         QTRY_COMPARE_WITH_TIMEOUT(editor->shownLine(), 2ull, 10000);
+    }
+
+    // The user corrects the line and builds again: no problem is left, the
+    // build says it completed, and the program image for the download is
+    // there.
+    void correctedProgramBuilds()
+    {
+        ZelStudioDockViewer* w = E2E::window();
+        auto* store = QSingleton<ZELParserManager>::getInstance();
+        const QString device = store->getDevicesList().value(0);
+        const auto pou = store->getPou(device, m_program);
+        QVERIFY(pou);
+        pou->stBody = QStringLiteral("counter := counter + 1;\ncounter := counter + 2;\n");
+        QVERIFY(E2E::trigger(E2E::actionNamed(QStringLiteral("actionBuild"))));
+        QTRY_VERIFY_WITH_TIMEOUT(w->isEnabled() && !w->compileInfoViewer()->compileManager().isBuilding(), 120000);
+        const QString output = w->compileInfoViewer()->toPlainText();
+        auto* problems = w->findChild<QuestionViewer*>(QStringLiteral("QuestionViewer"));
+        QTRY_COMPARE_WITH_TIMEOUT(problems->table()->rowCount(), 1, 10000);
+        QCOMPARE(problems->table()->item(0, 0)->text(), QStringLiteral("Compile Finished: 0 errors, 0 warnings."));
+        QVERIFY2(output.trimmed().endsWith(QStringLiteral("Compilation completed")), qPrintable(output));
+        QCOMPARE(w->compileQuestionWidget()->errorText(), QStringLiteral("0"));
+        const QString build = QSingleton<IECCodeManager>::getInstance()->getBuildPath(device);
+        QVERIFY(QFileInfo(build + QStringLiteral("/task.bin")).size() > 0);
     }
 };
 
