@@ -4,6 +4,7 @@
 #include "e2eplcproject.h"
 #include "e2eprogram.h"
 
+#include "base/zelconfig.h"
 #include "baseviewer.h"
 #include "code/ieccodemanager.h"
 #include "compilequestiontipswidget.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -148,6 +150,33 @@ private slots:
         QCOMPARE(w->compileQuestionWidget()->errorText(), QStringLiteral("0"));
         const QString build = QSingleton<IECCodeManager>::getInstance()->getBuildPath(device);
         QVERIFY(QFileInfo(build + QStringLiteral("/task.bin")).size() > 0);
+    }
+
+    // The user's own compiler (the custom build settings) is not there: the
+    // build ends at once, says which program is missing, and gives the
+    // window back.
+    void missingCompilerEndsTheBuildWithItsCause()
+    {
+        ZelStudioDockViewer* w = E2E::window();
+        const QString missing = m_work.filePath(QStringLiteral("nowhere/OrbitCompiler.exe"));
+        const QStringList keys{QStringLiteral("compileParameter/debug"), QStringLiteral("compileParameter/modify"),
+                               QStringLiteral("OnSet_Compile/compilefilepath")};
+        QVERIFY(ZELConfig::setConfigData(keys.at(0), QStringLiteral("1")));
+        QVERIFY(ZELConfig::setConfigData(keys.at(1), QStringLiteral("1")));
+        QVERIFY(ZELConfig::setConfigData(keys.at(2), missing));
+        const bool triggered = E2E::trigger(E2E::actionNamed(QStringLiteral("actionBuild")));
+        const bool ended = QTest::qWaitFor(
+            [w] { return w->isEnabled() && !w->compileInfoViewer()->compileManager().isBuilding(); }, 30000);
+        QSettings settings(ZELConfig::getConfigPath(), QSettings::IniFormat);
+        for (const QString& key : keys)
+            settings.remove(key);
+        settings.sync();
+        QVERIFY(triggered);
+        QVERIFY(ended);
+        const QString output = w->compileInfoViewer()->toPlainText();
+        QVERIFY2(output.contains(QStringLiteral("error: C0501: Program startup failed.")), qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral("The program %1 does not exist.").arg(missing)), qPrintable(output));
+        QVERIFY2(output.trimmed().endsWith(QStringLiteral("Compilation error occurred")), qPrintable(output));
     }
 };
 
