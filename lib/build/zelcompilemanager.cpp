@@ -481,8 +481,6 @@ void ZELCompileManager::failedToStart(const QString& cause)
 {
     // Nothing follows a failed start: the build ends here, and it has ended
     // before anyone hears of it, so that they see no build running.
-    if (fileIndex >= 0 && fileIndex < iecFiles.size())
-        timing(QStringLiteral("[%1]编译失败 [%2]ms"), 2);
     m_building = false;
     QDir(tmpDir).removeRecursively();
     emit printInfoSignals(QStringLiteral("error: C0501: Program startup failed."));
