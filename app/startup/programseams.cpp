@@ -2,6 +2,9 @@
 
 #include "acquisitionthreadfactory.h"
 #include "commissioningfunctionfactories.h"
+#include "pou.h"
+#include "projecttreefactories.h"
+#include "textviewer.h"
 
 namespace ZELStudio {
 
@@ -24,6 +27,19 @@ void ProgramSeams::install()
     // The project tree opens the commissioning wizards through the registry.
     registerCommissioningFunctions();
     note("commissioning functions");
+    // The project tree opens a POU in the ST window; the build compiles
+    // what the project stores for a POU whose window gives no text.
+    // The other languages keep the tree's own pages until their editors
+    // are installed.
+    static const auto otherLanguages = ProjectTreeFactories::pouEditor;
+    ProjectTreeFactories::pouEditor = [](QWidget* tree, const QString& device, std::shared_ptr<Pou> pou) -> QWidget* {
+        if (!pou || pou->language != StLanguage)
+            return otherLanguages ? otherLanguages(tree, device, pou) : nullptr;
+        auto* editor = new ZELEditor::TextViewer(pou->name, tree);
+        editor->setObjectName(pou->name);
+        return editor;
+    };
+    note("POU editor");
 }
 
 QStringList ProgramSeams::installed()

@@ -7003,6 +7003,14 @@ from online device</source>
         <source>Description</source>
         <translation>描述</translation>
     </message>
+    <message>
+        <source>Pos</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Compile Finished: %1 errors, %2 warnings.</source>
+        <translation>编译完成：%1 个错误，%2 个警告。</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::RunawayLimitPageView</name>
@@ -8556,6 +8564,22 @@ effect after restarting this application.</source>
         <source>Generating executable files</source>
         <translation>正在生成可执行文件</translation>
     </message>
+    <message>
+        <source>No tool chain is known for the device type %1.</source>
+        <translation>设备类型 %1 没有可用的工具链。</translation>
+    </message>
+    <message>
+        <source>The program %1 does not exist.</source>
+        <translation>程序 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>The program %1 cannot be run.</source>
+        <translation>程序 %1 无法运行。</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>%1 无法启动：%2</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::ZELNetworkDeviceListViewer</name>
@@ -9572,6 +9596,10 @@ effect after restarting this application.</source>
     <message>
         <source>Change device</source>
         <translation>更换设备</translation>
+    </message>
+    <message>
+        <source>Compilation error occurred</source>
+        <translation>编译出错</translation>
     </message>
 </context>
 <context>

@@ -173,8 +173,9 @@ void ZelStudioDockViewer::createMenuBar()
         *actions, this, [this] { return m_projectTree; }, [this] { return getStandardHConfiguration(); }, tool);
     // Build commands without a control of their own yet.
     tool->addSeparator();
-    tool->addAction(tr("Build"), this, &ZelStudioDockViewer::compileProject);
-    tool->addAction(tr("Build all"), this, &ZelStudioDockViewer::compileAllProject);
+    tool->addAction(tr("Build"), this, &ZelStudioDockViewer::compileProject)->setObjectName(QStringLiteral("actionBuild"));
+    tool->addAction(tr("Build all"), this, &ZelStudioDockViewer::compileAllProject)
+        ->setObjectName(QStringLiteral("actionBuildAll"));
     tool->addAction(tr("Download program"), this, &ZelStudioDockViewer::downloadProject);
     tool->addAction(tr("Export image..."), this, &ZelStudioDockViewer::exportBinFile);
 

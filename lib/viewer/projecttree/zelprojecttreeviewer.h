@@ -462,6 +462,8 @@ public:
     // The compiled program file of a device class ("/task.out" when the
     // compiler setting ti is 1); empty for drives.
     static QString programFileName(const QString& deviceClass, int tiSetting);
+    // A PLC or motion controller: a device whose IEC program is built.
+    bool runsIecProgram(const QString& deviceName) const;
     void clearCurrentCompileFile();
     void clearAllCompileFile();
     bool deleteDir(const QString& path);
