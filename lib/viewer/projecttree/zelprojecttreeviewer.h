@@ -13,6 +13,7 @@
 #include "crossreferenceinfo.h"
 #include "debugsolution.h"
 #include "nodes/zelprojectnodemanager.h"
+#include "treeitemholds.h"
 
 #include <QBrush>
 #include <QHash>
@@ -444,6 +445,10 @@ public:
     void operateTreeItemToUpdate(QTreeWidgetItem* item, bool add);
     void expandNode(QTreeWidgetItem* item, bool recursive);
     QTreeWidgetItem* findLayoutWindowTreeItem(LayoutWindowType type) const;
+
+    // The undo steps' shared, guarded hold of an item of this tree.
+    TreeItemRef holdItem(QTreeWidgetItem* item) { return m_itemHolds.hold(item); }
+    const TreeItemHolds& itemHolds() const { return m_itemHolds; }
 
     // ---- clearing
     void clearProjectTree();
@@ -1183,6 +1188,7 @@ private:
 
     QUndoStack* m_editStack = nullptr;
     QUndoStack* m_idleStack = nullptr;
+    TreeItemHolds m_itemHolds{[this](QTreeWidgetItem* item) { clearNode(item); }};
     ZELProjectNodeManager m_nodeManager;
     QTreeWidgetItem* m_projectItem = nullptr;
     ZELLibManage::LibManagerViewer* m_libView = nullptr;
