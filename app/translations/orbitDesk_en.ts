@@ -9320,6 +9320,14 @@ effect after restarting this application.</translation>
         <translation>Edit</translation>
     </message>
     <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
         <source>Previous step</source>
         <translation>Previous step</translation>
     </message>
