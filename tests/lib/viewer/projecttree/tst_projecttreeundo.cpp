@@ -98,13 +98,7 @@ class TestProjectTreeUndo : public QObject
         return store()->getDataTypeVarList(QStringLiteral("MC1"), name) != nullptr;
     }
 
-    QStringList pouNames() const
-    {
-        QStringList names;
-        for (const auto& pou : store()->getAllPous(QStringLiteral("MC1")))
-            names.append(pou->name);
-        return names;
-    }
+    static QStringList pouNames() { return TreeFixture::pouNames(QStringLiteral("MC1")); }
 
 private slots:
     void initTestCase()
