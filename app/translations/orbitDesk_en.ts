@@ -8913,6 +8913,10 @@ effect after restarting this application.</translation>
         <translation>Copy data type</translation>
     </message>
     <message>
+        <source>Folder rename</source>
+        <translation>Folder rename</translation>
+    </message>
+    <message>
         <source>Add Folder</source>
         <translation>Add Folder</translation>
     </message>

@@ -8915,6 +8915,10 @@ effect after restarting this application.</source>
         <translation>复制数据类型</translation>
     </message>
     <message>
+        <source>Folder rename</source>
+        <translation>文件夹重命名</translation>
+    </message>
+    <message>
         <source>Add Folder</source>
         <translation>添加文件夹</translation>
     </message>

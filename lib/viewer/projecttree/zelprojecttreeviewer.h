@@ -188,6 +188,8 @@ public:
         QString defaultText;
         bool projectName = false;
         QStringList libNames;
+        // Folder names follow their own rule (no IEC identifier check).
+        bool folder = false;
         QString name; // filled when accepted
     };
     static std::function<bool(QWidget* parent, NameRequest& request)> nameDialog;
@@ -835,6 +837,8 @@ public slots:
     void deleteDataTypeList();
     void deleteTask();
     void deleteTaskProgram();
+    void addFolder();
+    void renameFolder();
     void deleteFolder();
 
     // ---- drag and drop, export and the delete dispatch

@@ -12,6 +12,9 @@
 #include "zelprojecttreeviewer.h"
 
 #include <QMap>
+#include <QMenu>
+#include <algorithm>
+#include <functional>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -100,6 +103,54 @@ class TestProjectTreeUndo : public QObject
 
     static QStringList pouNames() { return TreeFixture::pouNames(QStringLiteral("MC1")); }
 
+    // Every node of the tree as an indented line of its text; with
+    // anyOrder, each node's children in the order of their texts.
+    QStringList treePicture(bool anyOrder = false) const
+    {
+        std::function<QStringList(QTreeWidgetItem*, int)> walk = [&](QTreeWidgetItem* item, int depth) {
+            QList<QStringList> children;
+            for (int i = 0; i < item->childCount(); ++i)
+                children << walk(item->child(i), depth + 1);
+            if (anyOrder)
+                std::sort(children.begin(), children.end(),
+                          [](const QStringList& a, const QStringList& b) { return a.first() < b.first(); });
+            QStringList lines{QString(depth * 2, QLatin1Char(' ')) + item->text(0)};
+            for (const QStringList& child : children)
+                lines << child;
+            return lines;
+        };
+        QStringList lines;
+        for (int i = 0; i < m_tree->topLevelItemCount(); ++i)
+            lines << walk(m_tree->topLevelItem(i), 0);
+        return lines;
+    }
+
+    // The project's devices with their POUs, lists and user folders.
+    static QStringList storePicture()
+    {
+        QStringList lines;
+        std::function<void(const std::shared_ptr<FolderInfo>&, int)> folder = [&](const std::shared_ptr<FolderInfo>& f,
+                                                                                   int depth) {
+            QStringList held;
+            for (const auto& entry : f->contents)
+                held << entry.first;
+            lines << QString(depth * 2, QLatin1Char(' ')) + QStringLiteral("folder %1 [%2]").arg(f->name, held.join(','));
+            for (const auto& sub : f->subFolders)
+                folder(sub, depth + 1);
+        };
+        for (const auto& device : store()->getProjectNode()->configurations.configurations) {
+            lines << QStringLiteral("device ") + device->name;
+            for (const auto& pou : device->pouManage.pous)
+                lines << QStringLiteral(" pou ") + pou->name;
+            for (const auto& list : store()->getAllGlobalList(device->name))
+                lines << QStringLiteral(" list ") + list->name;
+            for (const auto& kind : device->folders)
+                for (const auto& top : kind.second)
+                    folder(top, 1);
+        }
+        return lines;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -131,8 +182,11 @@ private slots:
     {
         m_tree.reset();
         ProjectTreeFactories::reset();
+        // Answers that capture a test's locals must not outlive it.
         ZELProjectTreeViewer::addPouDialog = nullptr;
         ZELProjectTreeViewer::addDutDialog = nullptr;
+        ZELProjectTreeViewer::nameDialog = nullptr;
+        ZELProjectTreeViewer::runRightMenu = nullptr;
     }
 
     // ---- steps of one item, then the steps go -----------------------------------
@@ -218,7 +272,6 @@ private slots:
         };
         m_tree->setCurrentItem(node(PouNode, QStringLiteral("X")));
         m_tree->renamePou();
-        ZELProjectTreeViewer::nameDialog = nullptr;
         QVERIFY(node(PouNode, QStringLiteral("Y")));
         remove(Kind::Pou, QStringLiteral("Y"));
         // 3 + 18 = 21 steps: only the add step is dropped.
@@ -283,6 +336,122 @@ private slots:
         QVERIFY(!first);
         QCOMPARE(bool(m_editors.value(QStringLiteral("X"))), kept);
         QCOMPARE(node(PouNode, QStringLiteral("X")) != nullptr, kept);
+    }
+    // ---- each structural edit of folders and devices -------------------------------
+
+    void foldersAndDevicesGoAndComeBack_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("add a POU folder") << "add folder";
+        QTest::newRow("add a folder inside a folder") << "add inner folder";
+        QTest::newRow("add a folder of lists") << "add list folder";
+        QTest::newRow("rename a folder") << "rename folder";
+        QTest::newRow("delete a folder with its POU") << "delete folder";
+        QTest::newRow("rename a device") << "rename device";
+        QTest::newRow("delete a device") << "delete device";
+    }
+
+    // Undo restores store and tree exactly; redo makes the edit again; the
+    // steps then go with the project without freeing anything twice.
+    void foldersAndDevicesGoAndComeBack()
+    {
+        QFETCH(QString, edit);
+        build();
+        QTreeWidgetItem* plc = device(QStringLiteral("PLC1"));
+        QTreeWidgetItem* folderA = m_tree->getTreeNodeByName(plc, FolderNode, QStringLiteral("A"));
+        QVERIFY(folderA);
+        const QString name = QStringLiteral("Renamed");
+        ZELProjectTreeViewer::nameDialog = [name](QWidget*, ZELProjectTreeViewer::NameRequest& request) {
+            request.name = name;
+            return true;
+        };
+        const QStringList treeBefore = treePicture();
+        const QStringList sortedBefore = treePicture(true);
+        const QStringList storeBefore = storePicture();
+        if (edit == QLatin1String("add folder")) {
+            m_tree->setCurrentItem(m_tree->getPouManageNode(plc));
+            m_tree->addFolder();
+        } else if (edit == QLatin1String("add inner folder")) {
+            m_tree->setCurrentItem(folderA);
+            m_tree->addFolder();
+        } else if (edit == QLatin1String("add list folder")) {
+            m_tree->setCurrentItem(m_tree->getNodeByType(m_tree->getVarManageNode(plc), GlobalVarFolderNode));
+            m_tree->addFolder();
+        } else if (edit == QLatin1String("rename folder")) {
+            m_tree->setCurrentItem(folderA);
+            m_tree->renameFolder();
+        } else if (edit == QLatin1String("delete folder")) {
+            m_tree->setCurrentItem(folderA);
+            m_tree->deleteFolder();
+        } else if (edit == QLatin1String("rename device")) {
+            m_tree->setCurrentItem(device(QStringLiteral("MC1")));
+            m_tree->renameDevice();
+        } else {
+            m_tree->setCurrentItem(device(QStringLiteral("MC1")));
+            m_tree->deleteDevice();
+        }
+        QCOMPARE(stack()->count(), 1);
+        const QStringList treeAfter = treePicture();
+        const QStringList sortedAfter = treePicture(true);
+        const QStringList storeAfter = storePicture();
+        QVERIFY(treeAfter != treeBefore);
+        QVERIFY(storeAfter != storeBefore);
+        if (edit.startsWith(QLatin1String("add")) || edit.startsWith(QLatin1String("rename")))
+            QVERIFY2(treeAfter.join('\n').contains(name), qPrintable(treeAfter.join('\n')));
+
+        // A folder renamed back keeps its place among its siblings; the
+        // rename itself sorted them by the new name.
+        const bool anyOrder = edit == QLatin1String("rename folder");
+        for (int round = 0; round < 2; ++round) {
+            stack()->undo();
+            QCOMPARE(treePicture(anyOrder), anyOrder ? sortedBefore : treeBefore);
+            QCOMPARE(storePicture(), storeBefore);
+            stack()->redo();
+            QCOMPARE(treePicture(anyOrder), anyOrder ? sortedAfter : treeAfter);
+            QCOMPARE(storePicture(), storeAfter);
+        }
+        m_tree->initProjectTree(store()->getProjectNode());
+        QCOMPARE(stack()->count(), 0);
+    }
+    // The context menu's folder entries reach their commands (a command the
+    // tree lacks would only be logged as not available).
+    void folderMenuEntriesAddAndRename()
+    {
+        build();
+        QTreeWidgetItem* plc = device(QStringLiteral("PLC1"));
+        QString entry;
+        ZELProjectTreeViewer::runRightMenu = [&entry](QMenu* menu) -> QAction* {
+            for (QAction* action : menu->actions())
+                if (action->text() == entry)
+                    return action;
+            return nullptr;
+        };
+        QString answer = QStringLiteral("Tools");
+        ZELProjectTreeViewer::nameDialog = [&answer](QWidget*, ZELProjectTreeViewer::NameRequest& request) {
+            // Folder names are checked by the folder rule, not as identifiers.
+            if (!request.folder)
+                return false;
+            request.name = answer;
+            return true;
+        };
+        auto choose = [this](QTreeWidgetItem* item) {
+            m_tree->setCurrentItem(item);
+            const ProjectTreeNodeInfo info = ZELProjectTreeViewer::nodeInfo(item);
+            m_tree->showRightMenu(info.nodeType, info);
+        };
+        entry = QStringLiteral("Add Folder");
+        choose(m_tree->getPouManageNode(plc));
+        QTreeWidgetItem* tools = m_tree->getTreeNodeByName(plc, FolderNode, QStringLiteral("Tools"));
+        QVERIFY(tools);
+        entry = QStringLiteral("Rename");
+        answer = QStringLiteral("Helpers");
+        choose(tools);
+        QCOMPARE(ZELProjectTreeViewer::nodeInfo(tools).nodeName, QStringLiteral("Helpers"));
+        QCOMPARE(stack()->count(), 2);
+        stack()->undo();
+        QCOMPARE(ZELProjectTreeViewer::nodeInfo(tools).nodeName, QStringLiteral("Tools"));
+        stack()->undo();
+        QVERIFY(!m_tree->getTreeNodeByName(plc, FolderNode, QStringLiteral("Tools")));
     }
 };
 
