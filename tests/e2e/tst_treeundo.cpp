@@ -460,6 +460,14 @@ private slots:
         STEP(redo());
         STEP(expectPous({}, "redo delete"));
         QVERIFY(!redoAction()->isEnabled());
+
+        // The shortcut table's keys reach the same actions from the tree.
+        QVERIFY(focusTree());
+        QTest::keyClick(tree(), Qt::Key_Z, Qt::ControlModifier);
+        STEP(expectPous({"Totals"}, "Ctrl+Z"));
+        QVERIFY(focusTree());
+        QTest::keyClick(tree(), Qt::Key_Y, Qt::ControlModifier);
+        STEP(expectPous({}, "Ctrl+Y"));
     }
 
     // Importing a PLCopen file replaces the project: the undo steps of the
