@@ -1,7 +1,8 @@
 // Undo and redo of the project tree as a user reaches them: a PLC project
-// from the installed device library, POUs added, renamed and deleted through
-// the tree's context menu and its dialogs, then taken back and carried out
-// again through the Edit menu's Undo and Redo. After each step the tree and
+// from the installed device library, POUs added and deleted through the
+// tree's context menu and renamed through its rename command, each answering
+// its dialog, then taken back and carried out again through the Edit menu's
+// Undo and Redo. After each step the tree and
 // the saved project file must agree. Then the steps' end: a PLCopen import
 // replacing the project, and the undo limit dropping old steps, must free
 // each tree item once (the test build runs under the address sanitizer).
@@ -506,6 +507,7 @@ private slots:
         QVERIFY(!pouNode(QStringLiteral("Dropped")));
         QVERIFY(focusTree());
         QVERIFY(!undoAction()->isEnabled());
+        QVERIFY(!redoAction()->isEnabled());
     }
 
     // The undo limit drops the add and delete steps of one POU.
