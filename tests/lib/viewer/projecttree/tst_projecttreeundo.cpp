@@ -256,8 +256,11 @@ private slots:
             stack()->undo();
         while (stack()->canRedo())
             stack()->redo();
+        QCOMPARE(m_tree->itemHolds().count() > 0, stack()->count() > 0);
         m_tree->clearProjectTree();
         QCOMPARE(m_tree->topLevelItemCount(), 0);
+        // No step is left, and with them every hold went.
+        QCOMPARE(m_tree->itemHolds().count(), 0);
     }
 
     // The limit drops the add step alone: the delete step behind it still
