@@ -35,11 +35,6 @@ TreeItemRef hold(QTreeWidget* widget, QTreeWidgetItem* item)
     return tree ? tree->holdItem(item) : nullptr;
 }
 
-QTreeWidgetItem* reach(const TreeItemRef& ref)
-{
-    return ref ? ref->item() : nullptr;
-}
-
 template <typename Change>
 void run(QTreeWidget* widget, const char* logText, bool skip, Change change)
 {
@@ -260,16 +255,16 @@ MoveCommand::MoveCommand(QTreeWidget* tree, QTreeWidgetItem* item, QTreeWidgetIt
 
 void MoveCommand::undo()
 {
-    TreeStep::run(m_tree, "undo(MoveCommand)", false,
-                  [this](ZELProjectTreeViewer* tree) { tree->moveNodeCommand(TreeStep::reach(m_parent), TreeStep::reach(m_item), m_to, m_from);
-                  });
+    TreeStep::run(m_tree, "undo(MoveCommand)", false, [this](ZELProjectTreeViewer* tree) {
+        tree->moveNodeCommand(reach(m_parent), reach(m_item), m_to, m_from);
+    });
 }
 
 void MoveCommand::redo()
 {
-    TreeStep::run(m_tree, "redo(MoveCommand)", TreeStep::first(m_firstRedo),
-                  [this](ZELProjectTreeViewer* tree) { tree->moveNodeCommand(TreeStep::reach(m_parent), TreeStep::reach(m_item), m_from, m_to);
-                  });
+    TreeStep::run(m_tree, "redo(MoveCommand)", TreeStep::first(m_firstRedo), [this](ZELProjectTreeViewer* tree) {
+        tree->moveNodeCommand(reach(m_parent), reach(m_item), m_from, m_to);
+    });
 }
 
 } // namespace ZELStudio

@@ -75,7 +75,7 @@ public:
 
     int index() const { return m_index; }
     // Null once the tree has freed the item.
-    QTreeWidgetItem* item() const { return m_item ? m_item->item() : nullptr; }
+    QTreeWidgetItem* item() const { return reach(m_item); }
 
 protected:
     ZELProjectTreeViewer* viewer() const;
@@ -86,7 +86,7 @@ protected:
     // True once: the push's redo, whose change is already made.
     bool firstRedo();
 
-    QTreeWidgetItem* parentItem() const { return m_parent ? m_parent->item() : nullptr; }
+    QTreeWidgetItem* parentItem() const { return reach(m_parent); }
 
     QTreeWidget* m_tree = nullptr;
     TreeItemRef m_item;
@@ -132,7 +132,7 @@ public:
     void redo() override;
 
 private:
-    QTreeWidgetItem* item() const { return m_item ? m_item->item() : nullptr; }
+    QTreeWidgetItem* item() const { return reach(m_item); }
 
     QTreeWidget* m_tree;
     TreeItemRef m_item;

@@ -40,6 +40,12 @@ private:
 
 using TreeItemRef = std::shared_ptr<TreeItemHold>;
 
+// The held item; null for no hold or an item the tree has freed.
+inline QTreeWidgetItem* reach(const TreeItemRef& ref)
+{
+    return ref ? ref->item() : nullptr;
+}
+
 // The holds of one tree.
 class TreeItemHolds
 {
