@@ -8937,6 +8937,10 @@ effect after restarting this application.</translation>
         <translation>Copy data type</translation>
     </message>
     <message>
+        <source>Folder rename</source>
+        <translation>Folder rename</translation>
+    </message>
+    <message>
         <source>Add Folder</source>
         <translation>Add Folder</translation>
     </message>
@@ -9342,6 +9346,14 @@ effect after restarting this application.</translation>
     <message>
         <source>Edit</source>
         <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
     </message>
     <message>
         <source>Previous step</source>

@@ -8939,6 +8939,10 @@ effect after restarting this application.</source>
         <translation>复制数据类型</translation>
     </message>
     <message>
+        <source>Folder rename</source>
+        <translation>文件夹重命名</translation>
+    </message>
+    <message>
         <source>Add Folder</source>
         <translation>添加文件夹</translation>
     </message>
@@ -9344,6 +9348,14 @@ effect after restarting this application.</source>
     <message>
         <source>Edit</source>
         <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
     </message>
     <message>
         <source>Previous step</source>
