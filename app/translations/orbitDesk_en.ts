@@ -7090,6 +7090,14 @@ from online device</translation>
         <source>Description</source>
         <translation>Description</translation>
     </message>
+    <message>
+        <source>Pos</source>
+        <translation>Pos</translation>
+    </message>
+    <message>
+        <source>Compile Finished: %1 errors, %2 warnings.</source>
+        <translation>Compile Finished: %1 errors, %2 warnings.</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::RunawayLimitPageView</name>
@@ -8649,6 +8657,22 @@ effect after restarting this application.</translation>
         <source>Generating executable files</source>
         <translation>Generating executable files</translation>
     </message>
+    <message>
+        <source>No tool chain is known for the device type %1.</source>
+        <translation>No tool chain is known for the device type %1.</translation>
+    </message>
+    <message>
+        <source>The program %1 does not exist.</source>
+        <translation>The program %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>The program %1 cannot be run.</source>
+        <translation>The program %1 cannot be run.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>%1 could not be started: %2</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::ZELNetworkDeviceListViewer</name>
@@ -9006,6 +9030,10 @@ effect after restarting this application.</translation>
     <message>
         <source>Copy data type</source>
         <translation>Copy data type</translation>
+    </message>
+    <message>
+        <source>Folder rename</source>
+        <translation>Folder rename</translation>
     </message>
     <message>
         <source>Add Folder</source>
@@ -9415,6 +9443,14 @@ effect after restarting this application.</translation>
         <translation>Edit</translation>
     </message>
     <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
         <source>Previous step</source>
         <translation>Previous step</translation>
     </message>
@@ -9665,6 +9701,10 @@ effect after restarting this application.</translation>
     <message>
         <source>Change device</source>
         <translation>Change device</translation>
+    </message>
+    <message>
+        <source>Compilation error occurred</source>
+        <translation>Compilation error occurred</translation>
     </message>
 </context>
 <context>

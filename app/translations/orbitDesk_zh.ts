@@ -7090,6 +7090,14 @@ from online device</source>
         <source>Description</source>
         <translation>描述</translation>
     </message>
+    <message>
+        <source>Pos</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Compile Finished: %1 errors, %2 warnings.</source>
+        <translation>编译完成：%1 个错误，%2 个警告。</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::RunawayLimitPageView</name>
@@ -8651,6 +8659,22 @@ effect after restarting this application.</source>
         <source>Generating executable files</source>
         <translation>正在生成可执行文件</translation>
     </message>
+    <message>
+        <source>No tool chain is known for the device type %1.</source>
+        <translation>设备类型 %1 没有可用的工具链。</translation>
+    </message>
+    <message>
+        <source>The program %1 does not exist.</source>
+        <translation>程序 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>The program %1 cannot be run.</source>
+        <translation>程序 %1 无法运行。</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>%1 无法启动：%2</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::ZELNetworkDeviceListViewer</name>
@@ -9008,6 +9032,10 @@ effect after restarting this application.</source>
     <message>
         <source>Copy data type</source>
         <translation>复制数据类型</translation>
+    </message>
+    <message>
+        <source>Folder rename</source>
+        <translation>文件夹重命名</translation>
     </message>
     <message>
         <source>Add Folder</source>
@@ -9417,6 +9445,14 @@ effect after restarting this application.</source>
         <translation>编辑</translation>
     </message>
     <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
         <source>Previous step</source>
         <translation>上一步</translation>
     </message>
@@ -9667,6 +9703,10 @@ effect after restarting this application.</source>
     <message>
         <source>Change device</source>
         <translation>更换设备</translation>
+    </message>
+    <message>
+        <source>Compilation error occurred</source>
+        <translation>编译出错</translation>
     </message>
 </context>
 <context>

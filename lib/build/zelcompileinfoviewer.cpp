@@ -2,8 +2,8 @@
 
 #include "base/zelconfig.h"
 #include "code/ieccodemanager.h"
+#include "compilesource.h"
 #include "debugmanager.h"
-#include "debugsolution.h"
 #include "log/log.h"
 #include "qsingleton.h"
 #include "store/zelparsermanager.h"
@@ -308,7 +308,8 @@ void ZELCompileInfoViewer::compileFinishedSlots(bool result)
 {
     emit compileFinishedSignals(result);
     extractErrorLines();
-    emit compileProcessInfo(0, 0, tr("Compilation completed"));
+    // The progress line follows the result: a failed step is no completion.
+    emit compileProcessInfo(0, 0, result ? tr("Compilation completed") : tr("Compilation error occurred"));
 }
 
 void ZELCompileInfoViewer::clearInfoSlots()
@@ -380,21 +381,16 @@ void ZELCompileInfoViewer::extractErrorLines()
         record->type = kind;
         record->stLine = stLine;
         record->message = parts.mid(n + 1).join(QLatin1Char(':')).trimmed();
-        record->deviceName = solutionDevice;
-        if (const auto solution = QSingleton<DebugManager>::getInstance()->getDebugSolution(solutionDevice.toStdString())) {
-            BreakPointInfo origin;
-            ZELEditor::PouVarInfo var;
-            if (solution->getOriginInfo(unsigned(stLine), origin)) {
-                record->fileName = QString::fromStdString(origin.pouName);
-                record->sectionNum = origin.section;
-                record->line = origin.position;
-            } else if (solution->getOriginPouVarInfo(unsigned(stLine), var)
-                       || solution->getOriginPouVarEditorInfo(unsigned(stLine), var)) {
-                record->fileName = var.objectName;
-                record->line = var.line;
-            }
+        // A line built by a device names it in its tag: the problem is that
+        // device's, whichever the debugger is on.
+        record->deviceName = tag.isEmpty() ? solutionDevice : tag.last();
+        const CompileSource source = CompileSource::find(record->deviceName, stLine);
+        if (source.kind != CompileSource::None) {
+            record->fileName = source.objectName;
+            record->sectionNum = source.sectionNum;
+            record->line = source.line;
         }
-        lastDevice = solutionDevice;
+        lastDevice = record->deviceName;
         records.push_back(record);
     }
     emit errorLines(lastDevice, records);
@@ -439,15 +435,12 @@ void ZELCompileInfoViewer::mouseDoubleClickEvent(QMouseEvent* event)
     const int n = levelPart(parts);
     quint64 stLine = 0;
     if (n > 0 && generatedLine(parts.at(n - 1), stLine)) {
-        if (const auto solution = QSingleton<DebugManager>::getInstance()->getDebugSolution(device.toStdString())) {
-            BreakPointInfo origin;
-            ZELEditor::PouVarInfo var;
-            if (solution->getOriginInfo(unsigned(stLine), origin))
-                emit errorLine(device, QString::fromStdString(origin.pouName), origin.section, origin.position);
-            else if (solution->getOriginPouVarInfo(unsigned(stLine), var))
-                emit errorVarIndex(device, var.objectName, var.line, true);
-            else if (solution->getOriginPouVarEditorInfo(unsigned(stLine), var))
-                emit errorVarLine(device, var.objectName, var.line, false);
+        const CompileSource source = CompileSource::find(device, stLine);
+        switch (source.kind) {
+        case CompileSource::PouLine: emit errorLine(device, source.objectName, source.sectionNum, source.line); break;
+        case CompileSource::VarRow: emit errorVarIndex(device, source.objectName, source.line, true); break;
+        case CompileSource::VarText: emit errorVarLine(device, source.objectName, source.line, false); break;
+        case CompileSource::None: break;
         }
     }
     if (parts.size() > 1 && parts.first().startsWith(QLatin1String("Ecat"))) {

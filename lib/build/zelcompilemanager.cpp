@@ -331,12 +331,33 @@ bool ZELCompileManager::createShFile(const QString& makeDir)
     return BuildFiles::writeTextFile(makeDir + QStringLiteral("/make.sh"), BuildFiles::makeShText(makeDir));
 }
 
+QString ZELCompileManager::missingProgramCause(const QString& program) const
+{
+    if (program.isEmpty())
+        return tr("No tool chain is known for the device type %1.").arg(current().deviceType);
+    // A program named by its path must be there; one found on the search
+    // path is left to the start to report.
+    if (QFileInfo(program).isAbsolute()) {
+        const QFileInfo file(program);
+        if (!file.isFile())
+            return tr("The program %1 does not exist.").arg(QDir::toNativeSeparators(program));
+        if (!file.isExecutable())
+            return tr("The program %1 cannot be run.").arg(QDir::toNativeSeparators(program));
+    }
+    return QString();
+}
+
 void ZELCompileManager::startChild(const QString& program, const QStringList& args, bool terminal)
 {
     startTime = QDateTime::currentMSecsSinceEpoch();
     emit currentCompileState(tr("Generating executable files"));
     currentProgram = program;
     output.clear();
+    const QString missing = missingProgramCause(program);
+    if (!missing.isEmpty()) {
+        failedToStart(missing);
+        return;
+    }
     process->setWorkingDirectory(appDir);
     process->setProcessChannelMode(QProcess::MergedChannels);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -439,9 +460,13 @@ DebugHelpThread* ZELCompileManager::getOneThread(int index, const QString& devic
 void ZELCompileManager::errorOccurred(QProcess::ProcessError error)
 {
     phase = 2;
+    if (error == QProcess::FailedToStart) {
+        failedToStart(tr("%1 could not be started: %2")
+                          .arg(QDir::toNativeSeparators(currentProgram), process->errorString()));
+        return;
+    }
     QString message;
     switch (error) {
-    case QProcess::FailedToStart: message = QStringLiteral("error: C0501: Program startup failed."); break;
     case QProcess::Crashed: message = QStringLiteral("error: C0502: Program run crashed."); break;
     case QProcess::Timedout: message = QStringLiteral("error: C0503: Program run timeout."); break;
     case QProcess::ReadError:
@@ -450,11 +475,17 @@ void ZELCompileManager::errorOccurred(QProcess::ProcessError error)
     }
     emit printInfoSignals(message);
     emit startCompile(false);
-    if (error == QProcess::FailedToStart) {
-        // Nothing follows a failed start: the build ends here.
-        m_building = false;
-        QDir(tmpDir).removeRecursively();
-    }
+}
+
+void ZELCompileManager::failedToStart(const QString& cause)
+{
+    // Nothing follows a failed start: the build ends here, and it has ended
+    // before anyone hears of it, so that they see no build running.
+    m_building = false;
+    QDir(tmpDir).removeRecursively();
+    emit printInfoSignals(QStringLiteral("error: C0501: Program startup failed."));
+    emit printInfoSignals(cause);
+    emit startCompile(false);
 }
 
 void ZELCompileManager::handleElfDownSlot(int index, const QString& text)

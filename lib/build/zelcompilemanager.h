@@ -91,6 +91,11 @@ private:
     QString prepareSource();
     QString prepareMakeDir();
     void startChild(const QString& program, const QStringList& args, bool terminal);
+    // Why a child program cannot be started, before trying; empty when it
+    // may be.
+    QString missingProgramCause(const QString& program) const;
+    // Ends the build after a child could not be started, naming the cause.
+    void failedToStart(const QString& cause);
     // A step that ends the device without running a child.
     void failWithoutChild(const QString& message);
     void afterMake(bool failed);

@@ -399,6 +399,18 @@ void ZelStudioDockViewer::makeConnections()
     connect(m_compileInfoViewer, &ZELCompileInfoViewer::startCompile, this, &ZelStudioDockViewer::startCompile);
     connect(m_compileInfoViewer, &ZELCompileInfoViewer::handleCaptureOpt, this,
             &ZelStudioDockViewer::handleCaptureOptSlot);
+    // The problems of a build, and the way from a message (in the output
+    // pane or in the problems list) to its source.
+    connect(m_compileInfoViewer, &ZELCompileInfoViewer::errorLines, m_questionViewer, &QuestionViewer::showErrorInfo);
+    auto leadToSources = [this, tree](auto* pane) {
+        using Pane = std::remove_pointer_t<decltype(pane)>;
+        connect(pane, &Pane::errorLine, tree, &ZELProjectTreeViewer::showCode);
+        connect(pane, &Pane::errorVarIndex, tree, &ZELProjectTreeViewer::showErrorVar);
+        connect(pane, &Pane::errorVarLine, tree, &ZELProjectTreeViewer::showErrorVar);
+        connect(pane, &Pane::warningString, tree, &ZELProjectTreeViewer::gotoMapSectionVarViewer);
+    };
+    leadToSources(m_compileInfoViewer);
+    leadToSources(m_questionViewer);
     connect(this, &ZelStudioDockViewer::selectCurrentDeviceNode, tree, &ZELProjectTreeViewer::selectCurrentDeviceNode);
     connect(tree, SIGNAL(projectTreeItemDoubleClicked(SProjectTreeNodeInfo&)), this,
             SLOT(showDockViewer(SProjectTreeNodeInfo&)));

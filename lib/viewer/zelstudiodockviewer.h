@@ -98,7 +98,8 @@ public:
     // Set when a command-line run has decided how the process ends; the
     // start-up then neither shows the window nor waits for anything else.
     bool hasCommandLineResult() const { return m_commandLineDone; }
-    // A device of the command-line build failed; the run ends when the build does.
+    // A device of the running build failed (or the build could not go on);
+    // a command-line run then ends with failure when the build does.
     bool m_commandLineBuildFailed = false;
     int commandLineExitCode() const { return m_commandLineExitCode; }
 
@@ -321,6 +322,8 @@ private:
     void runCommandLineMode(const QString& projectPath, const QString& outputPath);
     void finishCommandLine(int exitCode, const QString& message);
     void finishCommandLineBuild();
+    // The last line of a build in the output pane, after its result.
+    QString buildSummary() const;
     void storeEditorDefaults();
     void trackScreens();
     void rebuildRecentMenu();
@@ -446,6 +449,8 @@ private:
     DeviceDescriptionSync m_deviceSync;
     std::shared_ptr<ShellPrompts> m_prompts;
     bool m_commandLineDone = false;
+    // A build started and has not reported its end yet.
+    bool m_buildRunning = false;
     int m_commandLineExitCode = 0;
     bool m_historyConnected = false;
     QPointer<QWidget> m_focusedEditor; // the editor view with the debug focus mark

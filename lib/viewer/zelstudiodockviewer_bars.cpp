@@ -32,6 +32,7 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QUndoGroup>
 
 namespace ZELStudio {
 
@@ -120,6 +121,22 @@ void ZelStudioDockViewer::createMenuBar()
     followProject();
 
     QMenu* edit = bar->addMenu(tr("Edit"));
+    // Undo and redo act on whichever view's stack the undo group holds as
+    // active (the project tree's, an editor's); the group keeps them enabled
+    // and named after that stack. Views find them through the undo manager.
+    const std::shared_ptr<QUndoGroup> undoGroup = m_studioManager.getUndoGroup();
+    QAction* undo = undoGroup->createUndoAction(this, tr("Undo"));
+    undo->setObjectName(QStringLiteral("actionUndo"));
+    undo->setIcon(menuIcon(":/resource/images/undo.png"));
+    QAction* redo = undoGroup->createRedoAction(this, tr("Redo"));
+    redo->setObjectName(QStringLiteral("actionRedo"));
+    redo->setIcon(menuIcon(":/resource/images/redo.png"));
+    edit->addAction(undo);
+    edit->addAction(redo);
+    actions->insertAction(MenuActionManager::Undo, undo);
+    actions->insertAction(MenuActionManager::Redo, redo);
+    m_studioManager.setUndoRedoAction(undo, redo);
+    edit->addSeparator();
     add(edit, ":/resource/images/back.png", tr("Previous step"), 19, &ZelStudioDockViewer::backWidget);
     add(edit, ":/resource/images/forward.png", tr("Next step"), 20, &ZelStudioDockViewer::forwardWidget);
     // The code editor registers its comment command under 76; when none
@@ -173,8 +190,9 @@ void ZelStudioDockViewer::createMenuBar()
         *actions, this, [this] { return m_projectTree; }, [this] { return getStandardHConfiguration(); }, tool);
     // Build commands without a control of their own yet.
     tool->addSeparator();
-    tool->addAction(tr("Build"), this, &ZelStudioDockViewer::compileProject);
-    tool->addAction(tr("Build all"), this, &ZelStudioDockViewer::compileAllProject);
+    tool->addAction(tr("Build"), this, &ZelStudioDockViewer::compileProject)->setObjectName(QStringLiteral("actionBuild"));
+    tool->addAction(tr("Build all"), this, &ZelStudioDockViewer::compileAllProject)
+        ->setObjectName(QStringLiteral("actionBuildAll"));
     tool->addAction(tr("Download program"), this, &ZelStudioDockViewer::downloadProject);
     tool->addAction(tr("Export image..."), this, &ZelStudioDockViewer::exportBinFile);
 
@@ -255,7 +273,8 @@ void ZelStudioDockViewer::updateShortcutKeys()
         const char* name;
     } bindings[] = {
         {0, "newProject"},      {1, "openProject"},   {2, "closeProject"},  {3, "saveProject"},
-        {4, "saveAsProject"},   {19, "Previous"},     {20, "next"},         {21, "projectView"},
+        {4, "saveAsProject"},   {9, "undo"},          {10, "redo"},
+        {19, "Previous"},       {20, "next"},         {21, "projectView"},
         {76, "toggleCommentSelection"},
         {80, "Emergency stop"}, {81, "Cancel emergency stop"}, {82, "Software reset"}, {83, "Enabled"},
         {84, "Disabled"},       {85, "Restore factory"},       {86, "Save to drive"},  {87, "DriveConfig"},

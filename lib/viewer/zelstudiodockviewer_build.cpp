@@ -109,6 +109,8 @@ void ZelStudioDockViewer::compileAllProject()
 void ZelStudioDockViewer::startCompile(bool isStart)
 {
     if (isStart) {
+        m_commandLineBuildFailed = false;
+        m_buildRunning = true;
         setEnabled(false);
         QApplication::setOverrideCursor(Qt::WaitCursor);
         if (machine())
@@ -116,12 +118,17 @@ void ZelStudioDockViewer::startCompile(bool isStart)
         m_compileQuestionWidget->updateCompileQuestionNumInfo(QStringLiteral("0"), QStringLiteral("0"));
         return;
     }
-    if (!m_commandLineMode.isEmpty() && !m_compileInfoViewer->compileManager().isBuilding()) {
+    if (m_buildRunning && !m_compileInfoViewer->compileManager().isBuilding()) {
         // A child that could not be started ends the build without a
-        // hand-back.
+        // hand-back: the build is over, and failed.
+        m_buildRunning = false;
         m_commandLineBuildFailed = true;
-        finishCommandLineBuild();
-        return;
+        if (!m_commandLineMode.isEmpty()) {
+            finishCommandLineBuild();
+            return;
+        }
+        m_projectLoadProcess->hide();
+        m_compileInfoViewer->printInfoSlots(buildSummary());
     }
     if (!canRun(ZELDebugger::StateMachine::CompileFinished))
         return;
@@ -133,13 +140,12 @@ void ZelStudioDockViewer::startCompile(bool isStart)
 
 void ZelStudioDockViewer::compileFinishedSlots(bool result)
 {
-    if (!m_commandLineMode.isEmpty()) {
-        // A failed device must not end a command-line run with success; the
-        // run ends when the whole build has.
-        if (!result)
-            m_commandLineBuildFailed = true;
+    // A failed device must not end the build with success; a command-line
+    // run ends when the whole build has.
+    if (!result)
+        m_commandLineBuildFailed = true;
+    if (!m_commandLineMode.isEmpty())
         return;
-    }
     m_projectLoadProcess->hide();
     emit m_projectTree->updateDiagnoseInfo();
 }
@@ -153,6 +159,7 @@ void ZelStudioDockViewer::handleCaptureOptSlot(int)
 
 void ZelStudioDockViewer::handleCaptureOptDownSlot()
 {
+    m_buildRunning = false;
     m_projectTree->compileOPCUA(true);
     if (!m_commandLineMode.isEmpty()) {
         finishCommandLineBuild();
@@ -161,16 +168,26 @@ void ZelStudioDockViewer::handleCaptureOptDownSlot()
     m_projectLoadProcess->hide();
     emit m_projectTree->updateDiagnoseInfo();
     startCompile(false);
-    m_compileInfoViewer->printInfoSlots(tr("Compilation completed"));
+    m_compileInfoViewer->printInfoSlots(buildSummary());
+}
+
+QString ZelStudioDockViewer::buildSummary() const
+{
+    return m_commandLineBuildFailed ? tr("Compilation error occurred") : tr("Compilation completed");
 }
 
 void ZelStudioDockViewer::finishCommandLineBuild()
 {
+    // The output pane is all a command-line user would see of a failed
+    // build: it goes to the error output before the project (and the pane)
+    // is closed.
+    QString message;
+    if (m_commandLineBuildFailed)
+        message = QStringLiteral("compileMode: the build failed\n") + m_compileInfoViewer->toPlainText().trimmed();
     // Later devices read the project while they build: it is closed only
     // now, before the exit code is given.
     closeProject();
-    finishCommandLine(m_commandLineBuildFailed ? kCommandLineFailure : 0,
-                      m_commandLineBuildFailed ? QStringLiteral("compileMode: the build failed") : QString());
+    finishCommandLine(m_commandLineBuildFailed ? kCommandLineFailure : 0, message);
 }
 
 void ZelStudioDockViewer::updateCompileQuestionNumInfoSlots()

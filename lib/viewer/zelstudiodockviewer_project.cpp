@@ -359,6 +359,10 @@ void ZelStudioDockViewer::importPLCOpen()
         return;
     if (!describeProject(project, true, previous, previousPath, previousFolder))
         return;
+    // The file's programs, kept at project level by PLCopen, become the
+    // programs of its PLC, where the tree shows them and the build finds them.
+    if (store()->adoptProjectPous() > 0)
+        store()->saveProject();
     m_loading = true;
     clearCompileMsg();
     m_searchViewer->closeProject();

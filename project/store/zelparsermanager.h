@@ -185,6 +185,11 @@ public:
     bool renameDevice(const QString& oldName, const QString& newName);
     void deleteAllConfigurationInformation(const QString& deviceName);
     void deleteAllProgramInformation(const QString& deviceName);
+    // A PLCopen file keeps its POUs at project level, where no device builds
+    // or shows them: each PLC and motion controller gets a copy of every
+    // project-level POU whose name (ignoring case) it does not use yet, and
+    // the project-level list is emptied. Gives the number of copies made.
+    int adoptProjectPous();
     // Test and tool aid: puts a device with this description (named after
     // it) into the project, replacing the description of a device of the
     // same name; makes an empty unsaved project when none is open.

@@ -178,6 +178,31 @@ void ZELParserManager::deleteAllProgramInformation(const QString& deviceName)
     device->folders.clear();
 }
 
+int ZELParserManager::adoptProjectPous()
+{
+    if (!m_project || m_project->globalPous.pous.empty())
+        return 0;
+    static const QStringList programmable{QStringLiteral("50001"), QStringLiteral("51201"), QStringLiteral("51202")};
+    int copies = 0;
+    bool anyDevice = false;
+    for (const auto& device : m_project->configurations.configurations) {
+        if (!device || !device->hardwareConfiguration
+            || !programmable.contains(device->hardwareConfiguration->device.identification.type))
+            continue;
+        anyDevice = true;
+        for (const auto& pou : m_project->globalPous.pous) {
+            if (!pou || getPou(device, pou->name))
+                continue;
+            if (device->pouManage.addPou(std::make_shared<Pou>(*pou)))
+                ++copies;
+        }
+    }
+    // Without a device to hold them they stay where they are.
+    if (anyDevice)
+        m_project->globalPous.clearPou();
+    return copies;
+}
+
 void ZELParserManager::addMainConfiguration(std::shared_ptr<HardwareConfiguration> description)
 {
     if (!description)

@@ -444,6 +444,55 @@ private slots:
         QVERIFY(device->axes.empty());
     }
 
+    // The programs of a PLCopen file lie at project level: each PLC and
+    // motion controller takes a copy of those it has no POU of that name
+    // for; a drive takes none. With a device to hold them the project-level
+    // list is emptied.
+    void projectPousGoToTheProgrammableDevices()
+    {
+        auto project = std::make_shared<PLCOPENProject>();
+        store()->setProjectInfo(project, QString(), QString());
+        auto make = [](const QString& name, const QString& type) {
+            auto device = std::make_shared<Configuration>();
+            device->name = name;
+            device->hardwareConfiguration = std::make_shared<HardwareConfiguration>();
+            device->hardwareConfiguration->device.identification.type = type;
+            return device;
+        };
+        auto pou = [](const QString& name, const QString& body) {
+            auto p = std::make_shared<Pou>();
+            p->name = name;
+            p->stBody = body;
+            return p;
+        };
+        QVERIFY(store()->addDevice(make(QStringLiteral("PLC"), QStringLiteral("50001"))));
+        QVERIFY(store()->addDevice(make(QStringLiteral("MC"), QStringLiteral("51202"))));
+        QVERIFY(store()->addDevice(make(QStringLiteral("Drive"), QStringLiteral("51101"))));
+        store()->getDevice(QStringLiteral("MC"))->addPou(pou(QStringLiteral("main"), QStringLiteral("own;")));
+        project->globalPous.addPou(pou(QStringLiteral("Main"), QStringLiteral("x := 1;")));
+        project->globalPous.addPou(pou(QStringLiteral("Helper"), QStringLiteral("y := 2;")));
+
+        QCOMPARE(store()->adoptProjectPous(), 3);
+        QVERIFY(project->globalPous.pous.empty());
+        QCOMPARE(store()->getPous(QStringLiteral("PLC")), (QStringList{"Main", "Helper"}));
+        QCOMPARE(store()->getPou(QStringLiteral("PLC"), QStringLiteral("Main"))->stBody, QStringLiteral("x := 1;"));
+        // The device's own POU of that name stays as it is.
+        QCOMPARE(store()->getPous(QStringLiteral("MC")), (QStringList{"main", "Helper"}));
+        QCOMPARE(store()->getPou(QStringLiteral("MC"), QStringLiteral("main"))->stBody, QStringLiteral("own;"));
+        QVERIFY(store()->getPous(QStringLiteral("Drive")).isEmpty());
+        // Each device has a copy of its own.
+        QVERIFY(store()->getPou(QStringLiteral("PLC"), QStringLiteral("Helper"))
+                != store()->getPou(QStringLiteral("MC"), QStringLiteral("Helper")));
+        QCOMPARE(store()->adoptProjectPous(), 0);
+
+        // No device to hold them: they stay at project level.
+        QVERIFY(store()->deleteDevice(QStringLiteral("PLC")));
+        QVERIFY(store()->deleteDevice(QStringLiteral("MC")));
+        project->globalPous.addPou(pou(QStringLiteral("Lone"), QString()));
+        QCOMPARE(store()->adoptProjectPous(), 0);
+        QCOMPARE(project->globalPous.pous.size(), size_t(1));
+    }
+
     void languageStrings_data()
     {
         QTest::addColumn<QString>("setting");

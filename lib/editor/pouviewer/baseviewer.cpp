@@ -36,7 +36,11 @@ void BaseViewer::globalVarListChange(const VariableManager*) {}
 
 void BaseViewer::showErrorVar(unsigned long long, bool) {}
 
-void BaseViewer::showCode(unsigned int, unsigned long long) {}
+void BaseViewer::showCode(unsigned int sectionNum, unsigned long long line)
+{
+    m_shownSection = sectionNum;
+    m_shownLine = line;
+}
 
 void BaseViewer::selectVarListItemByAddress(const QString&, const QString&) {}
 

@@ -66,7 +66,11 @@ public:
     // The device's global names changed; null: read them again.
     virtual void globalVarListChange(const VariableManager* manager);
     virtual void showErrorVar(unsigned long long line, bool inTable);
+    // Brings a place of the body into view: a line (of a section of a
+    // graphic body). The stand-in only remembers it.
     virtual void showCode(unsigned int sectionNum, unsigned long long line);
+    unsigned int shownSection() const { return m_shownSection; }
+    unsigned long long shownLine() const { return m_shownLine; }
     virtual void selectVarListItemByAddress(const QString& varName, const QString& address);
     // Generated declarations for the variable part.
     virtual void setGenContent(const QString& declarations);
@@ -84,6 +88,8 @@ protected:
     ZELStudio::IecToPouVarMap m_mapIecToPouVarEditor;
     std::vector<ZELStudio::VariableInfo> m_varInfo;
     QStringList m_errorStr;
+    unsigned int m_shownSection = 0;
+    unsigned long long m_shownLine = 0;
 };
 
 } // namespace ZELEditor

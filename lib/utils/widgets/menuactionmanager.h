@@ -29,6 +29,8 @@ public:
         CloseProject = 2,
         SaveProject = 3,
         SaveAsProject = 4,
+        Undo = 9,
+        Redo = 10,
         PreviousStep = 19,
         NextStep = 20,
         ProjectWindow = 21,

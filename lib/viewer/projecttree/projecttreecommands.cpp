@@ -28,6 +28,13 @@ bool first(bool& flag)
     return was;
 }
 
+// The tree's shared hold of item; none for a tree of another kind.
+TreeItemRef hold(QTreeWidget* widget, QTreeWidgetItem* item)
+{
+    auto* tree = qobject_cast<ZELProjectTreeViewer*>(widget);
+    return tree ? tree->holdItem(item) : nullptr;
+}
+
 template <typename Change>
 void run(QTreeWidget* widget, const char* logText, bool skip, Change change)
 {
@@ -49,8 +56,8 @@ Commands::Commands(QTreeWidget* tree, QTreeWidgetItem* item, QTreeWidgetItem* pa
                    QUndoCommand* parentCommand)
     : QUndoCommand(parentCommand)
     , m_tree(tree)
-    , m_item(item)
-    , m_parent(parent)
+    , m_item(TreeStep::hold(tree, item))
+    , m_parent(TreeStep::hold(tree, parent))
     , m_node(node)
 {
     if (item && parent) {
@@ -59,17 +66,9 @@ Commands::Commands(QTreeWidget* tree, QTreeWidgetItem* item, QTreeWidgetItem* pa
     }
 }
 
-Commands::~Commands()
-{
-    // Only a top-level item out of the tree is the step's own: an item that
-    // still has a parent goes with that parent's owner.
-    if (m_item && !m_item->parent() && !m_item->treeWidget()) {
-        if (ZELProjectTreeViewer* tree = viewer())
-            tree->clearNode(m_item);
-        else
-            delete m_item;
-    }
-}
+// The holds let go of item and parent; the last one to go frees an item
+// that is out of the tree.
+Commands::~Commands() = default;
 
 void Commands::saveFolder(std::shared_ptr<FolderInfo> folder, const std::vector<std::shared_ptr<GlobalVars>>& lists)
 {
@@ -91,7 +90,7 @@ ZELProjectTreeViewer* Commands::viewer() const
 void Commands::announce(bool add)
 {
     if (ZELProjectTreeViewer* tree = viewer())
-        tree->operateTreeItemToUpdate(m_item, add);
+        tree->operateTreeItemToUpdate(item(), add);
 }
 
 void Commands::commandOperate(CommandType type)
@@ -100,65 +99,67 @@ void Commands::commandOperate(CommandType type)
     if (!tree)
         return;
     const bool add = type == TypeAdd;
+    QTreeWidgetItem* const target = item();
+    QTreeWidgetItem* const parent = parentItem();
     int result = m_index;
     switch (m_node) {
     case NodeDevice:
         if (add)
-            tree->addDeviceCommand(m_parent, m_item, m_index, m_device);
+            tree->addDeviceCommand(parent, target, m_index, m_device);
         else
-            result = tree->deleteDeviceCommand(m_parent, m_item, m_device);
+            result = tree->deleteDeviceCommand(parent, target, m_device);
         break;
     case NodePou:
     case NodePouGroup:
         if (add)
-            tree->addPouCommand(m_parent, m_item, m_index, m_pous, m_folderPath);
+            tree->addPouCommand(parent, target, m_index, m_pous, m_folderPath);
         else
-            result = tree->deletePouCommand(m_parent, m_item, m_pous, m_folderPath);
+            result = tree->deletePouCommand(parent, target, m_pous, m_folderPath);
         break;
     case NodeGlobalVarList:
         if (add)
-            tree->addGlobalVarListCommand(m_parent, m_item, m_index, m_globalVarList, m_folderPath);
+            tree->addGlobalVarListCommand(parent, target, m_index, m_globalVarList, m_folderPath);
         else
-            result = tree->deleteGlobalVarListCommand(m_parent, m_item, m_globalVarList, m_folderPath);
+            result = tree->deleteGlobalVarListCommand(parent, target, m_globalVarList, m_folderPath);
         break;
     case NodeTask:
         if (add)
-            tree->addTaskCommand(m_parent, m_item, m_index, m_task);
+            tree->addTaskCommand(parent, target, m_index, m_task);
         else
-            result = tree->deleteTaskCommand(m_parent, m_item, m_task);
+            result = tree->deleteTaskCommand(parent, target, m_task);
         break;
     case NodeTaskInstance:
         if (add)
-            tree->addTaskInstanceCommand(m_parent, m_item, m_index, m_pouInstance);
+            tree->addTaskInstanceCommand(parent, target, m_index, m_pouInstance);
         else
-            result = tree->deleteTaskInstanceCommand(m_parent, m_item, m_pouInstance);
+            result = tree->deleteTaskInstanceCommand(parent, target, m_pouInstance);
         break;
     case NodeSfcTransition:
     case NodeSfcAction:
         if (add)
-            m_node == NodeSfcAction ? tree->addSfcActionCommand(m_parent, m_item, m_index, m_sfcElement)
-                                    : tree->addSfcTranslateCommand(m_parent, m_item, m_index, m_sfcElement);
+            m_node == NodeSfcAction ? tree->addSfcActionCommand(parent, target, m_index, m_sfcElement)
+                                    : tree->addSfcTranslateCommand(parent, target, m_index, m_sfcElement);
         else
-            result = m_node == NodeSfcAction ? tree->deleteSfcActionCommand(m_parent, m_item, m_sfcElement)
-                                             : tree->deleteSfcTranslateCommand(m_parent, m_item, m_sfcElement);
+            result = m_node == NodeSfcAction ? tree->deleteSfcActionCommand(parent, target, m_sfcElement)
+                                             : tree->deleteSfcTranslateCommand(parent, target, m_sfcElement);
         break;
     case NodeSlaveStation:
         if (add)
-            tree->addSlaveStationCommand(m_parent, m_item, m_index, m_slaveStation);
+            tree->addSlaveStationCommand(parent, target, m_index, m_slaveStation);
         else
-            result = tree->deleteSlaveStationCommand(m_parent, m_item, m_slaveStation);
+            result = tree->deleteSlaveStationCommand(parent, target, m_slaveStation);
         break;
     case NodeDataTypeList:
         if (add)
-            tree->addDataTypeVarListCommand(m_parent, m_item, m_index, m_dataType);
+            tree->addDataTypeVarListCommand(parent, target, m_index, m_dataType);
         else
-            result = tree->deleteDataTypeVarListCommand(m_parent, m_item, m_dataType);
+            result = tree->deleteDataTypeVarListCommand(parent, target, m_dataType);
         break;
     case NodeFolder:
         if (add)
-            tree->addFolderCommand(m_parent, m_item, m_index, m_folder, m_folderPath, m_pous, m_folderLists);
+            tree->addFolderCommand(parent, target, m_index, m_folder, m_folderPath, m_pous, m_folderLists);
         else
-            result = tree->deleteFolderCommand(m_parent, m_item, m_folder, m_folderPath, m_pous, m_folderLists);
+            result = tree->deleteFolderCommand(parent, target, m_folder, m_folderPath, m_pous, m_folderLists);
         break;
     }
     m_index = result;
@@ -216,7 +217,7 @@ RenameCommand::RenameCommand(QTreeWidget* tree, QTreeWidgetItem* item, const QSt
                              const QString& newName, const QVector<QString>& folderPath, QUndoCommand* parentCommand)
     : QUndoCommand(parentCommand)
     , m_tree(tree)
-    , m_item(item)
+    , m_item(TreeStep::hold(tree, item))
     , m_oldName(oldName)
     , m_newName(newName)
     , m_folderPath(folderPath)
@@ -226,27 +227,27 @@ RenameCommand::RenameCommand(QTreeWidget* tree, QTreeWidgetItem* item, const QSt
 void RenameCommand::undo()
 {
     TreeStep::run(m_tree, "undo(RenameCommand)", false, [this](ZELProjectTreeViewer* tree) {
-        tree->renameNodeCommand(m_item, m_oldName, m_folderPath);
+        tree->renameNodeCommand(item(), m_oldName, m_folderPath);
     });
-    if (auto* tree = qobject_cast<ZELProjectTreeViewer*>(m_tree))
-        tree->renameToUpdate(m_item, m_newName, m_oldName);
+    if (auto* tree = qobject_cast<ZELProjectTreeViewer*>(m_tree); tree && item())
+        tree->renameToUpdate(item(), m_newName, m_oldName);
 }
 
 void RenameCommand::redo()
 {
     TreeStep::run(m_tree, "redo(RenameCommand)", TreeStep::first(m_firstRedo), [this](ZELProjectTreeViewer* tree) {
-        tree->renameNodeCommand(m_item, m_newName, m_folderPath);
+        tree->renameNodeCommand(item(), m_newName, m_folderPath);
     });
-    if (auto* tree = qobject_cast<ZELProjectTreeViewer*>(m_tree))
-        tree->renameToUpdate(m_item, m_oldName, m_newName);
+    if (auto* tree = qobject_cast<ZELProjectTreeViewer*>(m_tree); tree && item())
+        tree->renameToUpdate(item(), m_oldName, m_newName);
 }
 
 MoveCommand::MoveCommand(QTreeWidget* tree, QTreeWidgetItem* item, QTreeWidgetItem* parent, int from, int to,
                          QUndoCommand* parentCommand)
     : QUndoCommand(parentCommand)
     , m_tree(tree)
-    , m_item(item)
-    , m_parent(parent)
+    , m_item(TreeStep::hold(tree, item))
+    , m_parent(TreeStep::hold(tree, parent))
     , m_from(from)
     , m_to(to)
 {
@@ -254,14 +255,16 @@ MoveCommand::MoveCommand(QTreeWidget* tree, QTreeWidgetItem* item, QTreeWidgetIt
 
 void MoveCommand::undo()
 {
-    TreeStep::run(m_tree, "undo(MoveCommand)", false,
-                  [this](ZELProjectTreeViewer* tree) { tree->moveNodeCommand(m_parent, m_item, m_to, m_from); });
+    TreeStep::run(m_tree, "undo(MoveCommand)", false, [this](ZELProjectTreeViewer* tree) {
+        tree->moveNodeCommand(reach(m_parent), reach(m_item), m_to, m_from);
+    });
 }
 
 void MoveCommand::redo()
 {
-    TreeStep::run(m_tree, "redo(MoveCommand)", TreeStep::first(m_firstRedo),
-                  [this](ZELProjectTreeViewer* tree) { tree->moveNodeCommand(m_parent, m_item, m_from, m_to); });
+    TreeStep::run(m_tree, "redo(MoveCommand)", TreeStep::first(m_firstRedo), [this](ZELProjectTreeViewer* tree) {
+        tree->moveNodeCommand(reach(m_parent), reach(m_item), m_from, m_to);
+    });
 }
 
 } // namespace ZELStudio

@@ -4,7 +4,11 @@
 // has already made its change (store and tree), so the first redo, run on
 // push, changes nothing; undo and redo then call the tree's add and delete
 // handlers of the step's object kind with the snapshots kept here. The
-// snapshots share ownership of the model objects taken out of the store.
+// snapshots share ownership of the model objects taken out of the store;
+// the tree items are reached through the tree's shared holds, which free
+// an item taken out of the tree once no step can bring it back.
+
+#include "treeitemholds.h"
 
 #include <QUndoCommand>
 #include <QVector>
@@ -48,8 +52,6 @@ public:
 
     Commands(QTreeWidget* tree, QTreeWidgetItem* item, QTreeWidgetItem* parent, CommandNode node,
              QUndoCommand* parentCommand = nullptr);
-    // An item out of the tree belongs to the step that took it out (an
-    // add undone or a delete in effect); nothing else would free it.
     ~Commands() override;
 
     void undo() override {}
@@ -72,7 +74,8 @@ public:
     void commandOperate(CommandType type);
 
     int index() const { return m_index; }
-    QTreeWidgetItem* item() const { return m_item; }
+    // Null once the tree has freed the item.
+    QTreeWidgetItem* item() const { return reach(m_item); }
 
 protected:
     ZELProjectTreeViewer* viewer() const;
@@ -83,9 +86,11 @@ protected:
     // True once: the push's redo, whose change is already made.
     bool firstRedo();
 
+    QTreeWidgetItem* parentItem() const { return reach(m_parent); }
+
     QTreeWidget* m_tree = nullptr;
-    QTreeWidgetItem* m_item = nullptr;
-    QTreeWidgetItem* m_parent = nullptr;
+    TreeItemRef m_item;
+    TreeItemRef m_parent;
     int m_index = -1;
     bool m_firstRedo = true;
     CommandNode m_node;
@@ -127,8 +132,10 @@ public:
     void redo() override;
 
 private:
+    QTreeWidgetItem* item() const { return reach(m_item); }
+
     QTreeWidget* m_tree;
-    QTreeWidgetItem* m_item;
+    TreeItemRef m_item;
     QString m_oldName;
     QString m_newName;
     bool m_firstRedo = true;
@@ -145,8 +152,8 @@ public:
 
 private:
     QTreeWidget* m_tree;
-    QTreeWidgetItem* m_item;
-    QTreeWidgetItem* m_parent;
+    TreeItemRef m_item;
+    TreeItemRef m_parent;
     int m_from;
     int m_to;
     bool m_firstRedo = true;

@@ -620,6 +620,7 @@ void ZELProjectTreeViewer::removeSubtree(QTreeWidgetItem* item, bool announce)
         else
             ++it;
     }
+    m_itemHolds.forget(item);
     delete item;
 }
 

@@ -13,6 +13,7 @@
 #include "crossreferenceinfo.h"
 #include "debugsolution.h"
 #include "nodes/zelprojectnodemanager.h"
+#include "treeitemholds.h"
 
 #include <QBrush>
 #include <QHash>
@@ -187,6 +188,8 @@ public:
         QString defaultText;
         bool projectName = false;
         QStringList libNames;
+        // Folder names follow their own rule (no IEC identifier check).
+        bool folder = false;
         QString name; // filled when accepted
     };
     static std::function<bool(QWidget* parent, NameRequest& request)> nameDialog;
@@ -445,6 +448,10 @@ public:
     void expandNode(QTreeWidgetItem* item, bool recursive);
     QTreeWidgetItem* findLayoutWindowTreeItem(LayoutWindowType type) const;
 
+    // The undo steps' shared, guarded hold of an item of this tree.
+    TreeItemRef holdItem(QTreeWidgetItem* item) { return m_itemHolds.hold(item); }
+    const TreeItemHolds& itemHolds() const { return m_itemHolds; }
+
     // ---- clearing
     void clearProjectTree();
     void deleteNode(QTreeWidgetItem* item);
@@ -462,6 +469,8 @@ public:
     // The compiled program file of a device class ("/task.out" when the
     // compiler setting ti is 1); empty for drives.
     static QString programFileName(const QString& deviceClass, int tiSetting);
+    // A PLC or motion controller: a device whose IEC program is built.
+    bool runsIecProgram(const QString& deviceName) const;
     void clearCurrentCompileFile();
     void clearAllCompileFile();
     bool deleteDir(const QString& path);
@@ -830,6 +839,8 @@ public slots:
     void deleteDataTypeList();
     void deleteTask();
     void deleteTaskProgram();
+    void addFolder();
+    void renameFolder();
     void deleteFolder();
 
     // ---- drag and drop, export and the delete dispatch
@@ -1183,6 +1194,7 @@ private:
 
     QUndoStack* m_editStack = nullptr;
     QUndoStack* m_idleStack = nullptr;
+    TreeItemHolds m_itemHolds{[this](QTreeWidgetItem* item) { clearNode(item); }};
     ZELProjectNodeManager m_nodeManager;
     QTreeWidgetItem* m_projectItem = nullptr;
     ZELLibManage::LibManagerViewer* m_libView = nullptr;

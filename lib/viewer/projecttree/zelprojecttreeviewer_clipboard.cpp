@@ -349,6 +349,45 @@ void ZELProjectTreeViewer::pasteFolder(QTreeWidgetItem* target, QTreeWidgetItem*
 
 // ---- folders --------------------------------------------------------------------------
 
+void ZELProjectTreeViewer::addFolder()
+{
+    QTreeWidgetItem* item = currentItem();
+    if (!item)
+        return;
+    NameRequest request;
+    request.title = tr("Add Folder");
+    request.folder = true;
+    getSameLevelFolderNames(item, request.names);
+    if (!nameDialog || !nameDialog(this, request))
+        return;
+    QVector<QString> path;
+    QTreeWidgetItem* owner = getFolderParentNodeInfo(item, path);
+    if (!owner)
+        return;
+    const ProjectTreeNodeInfo root = nodeInfo(owner);
+    auto folder = std::make_shared<FolderInfo>();
+    folder->name = request.name;
+    folder->folderType = getFolderAttribute(root.nodeType);
+    bool added = false;
+    if (folder->folderType == PouFolder)
+        added = store()->addFolderPou(root.deviceName, folder, path, {});
+    else if (folder->folderType == GlobalVarFolder)
+        added = store()->addFolderGlobalVarList(root.deviceName, folder, path, {});
+    else
+        return;
+    if (added) {
+        QTreeWidgetItem* folderItem = initFolderNode(item, folder);
+        item->sortChildren(0, Qt::AscendingOrder);
+        expandNode(item, false);
+        setCurrentItem(folderItem);
+        auto* command = new AddCommand(this, folderItem, item, Commands::NodeFolder);
+        command->saveFolder(folder);
+        command->saveFolderNames(path);
+        pushCommand(command);
+    }
+    log(QStringLiteral("addFolder, folderName:%1, parentNode:%2").arg(folder->name, root.nodeName));
+}
+
 void ZELProjectTreeViewer::deleteFolder()
 {
     QTreeWidgetItem* item = currentItem();

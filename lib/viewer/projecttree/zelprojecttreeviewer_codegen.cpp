@@ -15,6 +15,7 @@
 #include "resourceeditor.h"
 #include "sfcviewer.h"
 #include "store/zelparsermanager.h"
+#include "storedpoucode.h"
 #include "symbolconfigviewer.h"
 #include "varmanageviewer.h"
 
@@ -92,6 +93,56 @@ void insertActionLineMaps(const ZELEditor::BaseViewer* editor, const std::string
     }
 }
 
+// What one POU adds to the program: its text and the maps that lead from
+// the generated lines back to it.
+struct PouPiece
+{
+    QString text;
+    ZELEditor::BaseViewer::LineMapOfPou lineMap;
+    ZELEditor::BaseViewer::BreakPointMap breakpoints;
+    IecToOriginMap iecToOrigin;
+    IecToPouVarMap iecToPouVar;
+    IecToPouVarMap iecToPouVarEditor;
+    std::vector<VariableInfo> variables;
+    QStringList errors;
+    bool fromEditor = false;
+};
+
+// The POU's text from its editor; when the editor gives none (or there is
+// no editor), the ST the project stores for it.
+PouPiece pouPiece(ZELEditor::BaseViewer* editor, const Pou& pou, const QString& deviceName, quint32 lineOffset)
+{
+    PouPiece piece;
+    if (editor) {
+        piece.text = editor->generateIECCode(lineOffset);
+        if (!piece.text.isEmpty() || !StoredPouCode::canGenerate(pou)) {
+            piece.fromEditor = true;
+            piece.lineMap = editor->getMapLine();
+            piece.breakpoints = editor->getBreakPoint();
+            piece.iecToOrigin = editor->getMapIecToOrigin();
+            piece.iecToPouVar = editor->getMapIecToPouVar();
+            piece.iecToPouVarEditor = editor->getMapIecToPouVarEditor();
+            piece.variables = editor->getVarInfo();
+            piece.errors = editor->getErrorStr();
+            return piece;
+        }
+    }
+    if (!StoredPouCode::canGenerate(pou))
+        return piece;
+    QStringList ignored;
+    QString externals;
+    if (pou.pouType == ProgramPou)
+        externals = ZELEditor::GlobalVarView::getIecCode(deviceName, ignored, false, lineOffset);
+    else if (pou.pouType == FunctionBlockPou)
+        externals = ZELEditor::GlobalVarView::getIecCodeForFB(pou.name, deviceName, ignored, false, lineOffset);
+    StoredPouCode stored = StoredPouCode::generate(pou, externals, lineOffset);
+    piece.text = stored.text;
+    piece.lineMap = std::move(stored.lineMap);
+    piece.iecToOrigin = std::move(stored.iecToOrigin);
+    piece.iecToPouVar = std::move(stored.iecToPouVar);
+    return piece;
+}
+
 } // namespace
 
 void ZELProjectTreeViewer::generateIECCode(QTreeWidgetItem* device, const std::map<QString, QWidget*>& programEditors,
@@ -134,14 +185,24 @@ void ZELProjectTreeViewer::generateIECCode(QTreeWidgetItem* device, const std::m
     }
 
     // Functions and function blocks, of this device.
-    for (QWidget* widget : getCustomFuncAndFB(device)) {
-        auto* editor = static_cast<ZELEditor::BaseViewer*>(widget);
-        const QString piece = editor->generateIECCode(text.lineOffset());
-        if (!piece.isEmpty())
-            text.append(piece);
-        mergeKeepFirst(iecToOrigin, editor->getMapIecToOrigin());
-        mergeKeepFirst(iecToPouVar, editor->getMapIecToPouVar());
-        mergeKeepFirst(iecToPouVarEditor, editor->getMapIecToPouVarEditor());
+    std::map<QString, QWidget*> functions = getPouTreeItemByPouType(device, FunctionPou);
+    for (const auto& block : getPouTreeItemByPouType(device, FunctionBlockPou))
+        functions.insert(block); // a function of the same name stays
+    for (const auto& entry : functions) {
+        const auto pou = m_nodeManager.getPou(deviceName, entry.first);
+        if (!pou)
+            continue;
+        const PouPiece piece = pouPiece(qobject_cast<ZELEditor::BaseViewer*>(entry.second), *pou, deviceName,
+                                        text.lineOffset());
+        if (!piece.text.isEmpty())
+            text.append(piece.text);
+        mergeKeepFirst(iecToOrigin, piece.iecToOrigin);
+        mergeKeepFirst(iecToPouVar, piece.iecToPouVar);
+        mergeKeepFirst(iecToPouVarEditor, piece.iecToPouVarEditor);
+        // A block generated from the store has no editor to give its lines
+        // later (functionBlockHandle): they are kept here.
+        if (!piece.fromEditor && pou->pouType == FunctionBlockPou && !piece.text.isEmpty())
+            lineMap.insert({entry.first.toStdString(), piece.lineMap});
     }
 
     QTreeWidgetItem* taskManage = getTaskManageNode(device);
@@ -164,23 +225,25 @@ void ZELProjectTreeViewer::generateIECCode(QTreeWidgetItem* device, const std::m
             if (!pou || !generatedLanguage(pou->language))
                 continue;
             auto* editor = qobject_cast<ZELEditor::BaseViewer*>(found->second);
-            if (!editor)
+            if (!editor && !StoredPouCode::canGenerate(*pou))
                 continue;
             if (!generated.contains(programName)) {
-                text.append(editor->generateIECCode(text.lineOffset()));
+                const PouPiece piece = pouPiece(editor, *pou, deviceName, text.lineOffset());
+                text.append(piece.text);
                 const std::string key = found->first.toStdString();
-                lineMap.insert({key, editor->getMapLine()});
-                breakpoints[found->first] = editor->getBreakPoint();
-                mergeKeepFirst(iecToOrigin, editor->getMapIecToOrigin());
-                mergeKeepFirst(iecToPouVar, editor->getMapIecToPouVar());
-                mergeKeepFirst(iecToPouVarEditor, editor->getMapIecToPouVarEditor());
+                lineMap.insert({key, piece.lineMap});
+                breakpoints[found->first] = piece.breakpoints;
+                mergeKeepFirst(iecToOrigin, piece.iecToOrigin);
+                mergeKeepFirst(iecToPouVar, piece.iecToPouVar);
+                mergeKeepFirst(iecToPouVarEditor, piece.iecToPouVarEditor);
                 generated.insert(programName);
-                const QStringList errors = editor->getErrorStr();
-                if (!quiet && !errors.isEmpty())
-                    emit printInfoSignals(deviceName, errors);
-                if (pou->language == SfcLanguage)
+                if (!quiet && !piece.errors.isEmpty())
+                    emit printInfoSignals(deviceName, piece.errors);
+                if (editor && pou->language == SfcLanguage)
                     insertActionLineMaps(editor, key, lineMap);
             }
+            if (!editor)
+                continue;
             const int open = instanceText.indexOf(QLatin1Char('('));
             const int close = instanceText.indexOf(QLatin1Char(')'));
             if (!editor->getVarInfo().empty() && open >= 0 && close >= 0) {

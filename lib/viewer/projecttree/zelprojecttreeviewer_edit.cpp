@@ -38,6 +38,7 @@ std::function<bool(QWidget*, ZELProjectTreeViewer::NameRequest&)> ZELProjectTree
         dialog.setWindowTitle(request.title);
         dialog.setNames(request.names);
         dialog.setLibNames(request.libNames);
+        dialog.setIsFolder(request.folder);
         if (!request.defaultText.isEmpty())
             dialog.setEditDefaultText(request.defaultText);
         if (dialog.exec() != QDialog::Accepted)

@@ -4,6 +4,8 @@
 
 #include "zelprojecttreeviewer.h"
 
+#include "devicefactory.h"
+
 #include "base/haldenuimanager.h"
 #include "base/zelconfig.h"
 #include "code/ieccodemanager.h"
@@ -261,6 +263,10 @@ void ZELProjectTreeViewer::buildDevices(bool allDevices, ProjectBuildMaps& maps,
     }
     for (QTreeWidgetItem* device : devices) {
         QString name = getTreeItemBindName(device);
+        // Drives and other devices run no IEC program: nothing of theirs
+        // goes to the IEC compiler.
+        if (!runsIecProgram(name))
+            continue;
         const std::string key = name.toStdString();
         GeneratedProgram program;
         generateIECCode(device, program, quiet);
@@ -275,6 +281,15 @@ void ZELProjectTreeViewer::buildDevices(bool allDevices, ProjectBuildMaps& maps,
         emit updateIECCodeItem(name);
         checkConfigurationIOAddress(name);
     }
+}
+
+bool ZELProjectTreeViewer::runsIecProgram(const QString& deviceName) const
+{
+    const auto description = store()->getMainConfiguration(deviceName);
+    if (!description)
+        return false;
+    const int type = description->device.identification.type.toInt();
+    return DeviceFactory::isPLCType(type) || DeviceFactory::isMotionControlType(type);
 }
 
 QString ZELProjectTreeViewer::programFileName(const QString& deviceClass, int tiSetting)

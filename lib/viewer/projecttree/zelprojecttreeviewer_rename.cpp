@@ -333,6 +333,30 @@ void ZELProjectTreeViewer::renameTask()
     log(QStringLiteral("renameTask(%1->%2)").arg(oldName, newName));
 }
 
+void ZELProjectTreeViewer::renameFolder()
+{
+    QTreeWidgetItem* item = currentItem();
+    const ProjectTreeNodeInfo info = nodeInfo(item);
+    if (info.nodeType != FolderNode || !item->parent())
+        return;
+    NameRequest request;
+    request.title = tr("Folder rename");
+    request.defaultText = info.nodeName;
+    request.folder = true;
+    // The folder's own name counts as taken: an unchanged name is no rename.
+    getSameLevelFolderNames(item->parent(), request.names);
+    if (!nameDialog || !nameDialog(this, request))
+        return;
+    QVector<QString> path;
+    if (QTreeWidgetItem* owner = getFolderParentNodeInfo(item, path)) {
+        const ProjectTreeNodeInfo root = nodeInfo(owner);
+        if (store()->renameFolder(root.deviceName, getFolderAttribute(root.nodeType), info.nodeName, request.name,
+                                  path))
+            commitRename(item, info.nodeName, request.name, path, true);
+    }
+    log(QStringLiteral("renameFolder(%1->%2)").arg(info.nodeName, request.name));
+}
+
 void ZELProjectTreeViewer::renameGlobalVarList()
 {
     QTreeWidgetItem* item = currentItem();

@@ -55,18 +55,6 @@ bool SystemDockManagerViewer::isClosed(int type) const
     return !dock || dock->isHidden();
 }
 
-QuestionViewer::QuestionViewer(QWidget* parent)
-    : QTableWidget(0, 3, parent)
-{
-    setHorizontalHeaderLabels({tr("Device"), tr("Object"), tr("Description")});
-    horizontalHeader()->setStretchLastSection(true);
-}
-
-void QuestionViewer::clearAllMsg()
-{
-    setRowCount(0);
-}
-
 ZELSystemInfoViewer::ZELSystemInfoViewer(QWidget* parent)
     : QPlainTextEdit(parent)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-// STAND-INS of the lower panes (problem list, system
+// STAND-INS of the lower panes (system
 // messages) and of their manager, with the
 // operations the main window calls. The lower dock manager and the build
 // area replace them under the same names.
@@ -13,7 +13,8 @@
 #include <QWidget>
 
 #include "projecttreenodeinfo.h"
-// The compile output pane is the build area's.
+// The compile output pane and the problems list are the build area's.
+#include "questionviewer.h"
 #include "zelcompileinfoviewer.h"
 // The search pane is the online area's (find and replace over the project).
 #include "searchviewwidget.h"
@@ -46,14 +47,6 @@ public slots:
 
 private:
     QMap<int, QPointer<QDockWidget>> m_docks;
-};
-
-class QuestionViewer : public QTableWidget
-{
-    Q_OBJECT
-public:
-    explicit QuestionViewer(QWidget* parent = nullptr);
-    void clearAllMsg();
 };
 
 class ZELSystemInfoViewer : public QPlainTextEdit

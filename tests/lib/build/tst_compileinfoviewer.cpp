@@ -35,21 +35,28 @@ class TestCompileInfoViewer : public QObject
     Q_OBJECT
     QTemporaryDir m_dir;
 
-private slots:
-    void init() { buildtest::resetSettings(); }
-
-    void buildsTheGeneratedDevices()
+    // A project of one PLC, "PLC1", in the store.
+    std::shared_ptr<Configuration> projectWithOnePlc(const QString& file)
     {
         auto* store = StoreFixture::store();
-        store->setProjectInfo(std::make_shared<PLCOPENProject>(), m_dir.filePath("P.project"), m_dir.path());
+        store->setProjectInfo(std::make_shared<PLCOPENProject>(), m_dir.filePath(file), m_dir.path());
         auto description = StoreFixture::description("PLC-M");
         description->device.identification.type = "50001";
         auto device = std::make_shared<Configuration>();
         device->name = "PLC1";
         device->hardwareConfiguration = description;
+        store->addDevice(device);
+        return device;
+    }
+
+private slots:
+    void init() { buildtest::resetSettings(); }
+
+    void buildsTheGeneratedDevices()
+    {
+        auto device = projectWithOnePlc("P.project");
         device->taskConfig.addTask(task("Main", "1", "100", "10"));
         device->taskConfig.addTask(task("Second", "1", "0", "0"));
-        store->addDevice(device);
         auto* code = QSingleton<IECCodeManager>::getInstance();
         code->clearData();
         QVERIFY(code->saveIECCode("PLC1", buildtest::sampleText("plc"), {}));
@@ -85,6 +92,52 @@ private slots:
         QVERIFY(solution->getSize() > 0);
         QVERIFY2(pane.toPlainText().contains(zoneLine), qPrintable(pane.toPlainText()));
         QSingleton<DebugManager>::getInstance()->removeDebugSolution("PLC1");
+        code->clearData();
+    }
+
+    // A compiler error: the problem record names the built device and the
+    // POU line of the error (whichever device the debugger is on), and the
+    // progress line reports the error, not a completion.
+    void failedBuildReportsItsProblems()
+    {
+        projectWithOnePlc("Q.project");
+        auto* code = QSingleton<IECCodeManager>::getInstance();
+        code->clearData();
+        QVERIFY(code->saveIECCode("PLC1", buildtest::badText(), {}));
+        auto* debug = QSingleton<DebugManager>::getInstance();
+        debug->setCurDeviceName("OTHER");
+        auto solution = std::make_shared<DebugSolution>();
+        BreakPointInfo origin;
+        origin.pouName = "x";
+        origin.position = 2;
+        solution->setIecToOrigin({{3, origin}}); // the line of "a := xyz;"
+        debug->addOneDebugSolution("PLC1", solution);
+
+        ZELCompileInfoViewer pane;
+        QSignalSpy progress(&pane, &ZELCompileInfoViewer::compileProcessInfo);
+        QString problemDevice;
+        std::vector<std::shared_ptr<CompileErrorLineInfo>> records;
+        connect(&pane, &ZELCompileInfoViewer::errorLines, this,
+                [&](const QString& deviceName, const std::vector<std::shared_ptr<CompileErrorLineInfo>>& lines) {
+                    problemDevice = deviceName;
+                    records = lines;
+                });
+        QSignalSpy captured(&pane, &ZELCompileInfoViewer::handleCaptureOpt);
+        QCOMPARE(pane.compileProject(), 0);
+        QVERIFY(captured.wait(120000));
+        QStringList texts;
+        for (const auto& call : progress)
+            texts << call.at(2).toString();
+        QVERIFY2(texts.contains("Compilation error occurred"), qPrintable(texts.join('|')));
+        QVERIFY2(!texts.contains("Compilation completed"), qPrintable(texts.join('|')));
+        QCOMPARE(problemDevice, QStringLiteral("PLC1"));
+        QVERIFY2(records.size() == 1, qPrintable(pane.toPlainText()));
+        QCOMPARE(records.front()->deviceName, QStringLiteral("PLC1"));
+        QCOMPARE(records.front()->stLine, quint64(3));
+        QCOMPARE(records.front()->fileName, QStringLiteral("x"));
+        QCOMPARE(records.front()->line, quint64(2));
+        QVERIFY2(records.front()->message.startsWith("C0046"), qPrintable(records.front()->message));
+        debug->removeDebugSolution("PLC1");
         code->clearData();
     }
 };

@@ -121,15 +121,55 @@ private slots:
         QVERIFY(QFileInfo::exists(files[1].buildPath + "/task.bin"));
     }
 
-    void missingCompilerStopsTheBuild()
+    // A compiler that cannot be started ends the build at once with the
+    // coded message and a line naming the cause; the build is over before
+    // anyone hears of it, so a listener sees no build running.
+    void compilerThatCannotStartStopsTheBuild_data()
     {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QByteArray>("compiler"); // null: no file
+        QTest::addColumn<bool>("executable");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("no compiler for the type") << "59999" << QByteArray() << false << "does not exist";
+        QTest::newRow("compiler not executable") << "50001" << QByteArray("#!/bin/sh\n") << false << "cannot be run";
+        QTest::newRow("compiler does not start") << "50001" << QByteArray("\x01\x02 not a program") << true
+                                                 << "could not be started";
+    }
+    void compilerThatCannotStartStopsTheBuild()
+    {
+        QFETCH(QString, type);
+        QFETCH(QByteArray, compiler);
+        QFETCH(bool, executable);
+        QFETCH(QString, cause);
         Project p;
-        QVector<IecFile> files{p.device("X", "59999", sampleText("plc"))};
+        QVector<IecFile> files{p.device("X", type, sampleText("plc"))};
         ZELCompileManager m;
+        QTemporaryDir program;
+        const QString path = program.path() + "/compiler/" + type + "/OrbitCompiler.exe";
+        m.setApplicationDir(program.path());
+        if (!compiler.isNull()) {
+            QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(compiler);
+            file.close();
+            QVERIFY(file.setPermissions(executable ? file.permissions() | QFile::ExeOwner
+                                                   : file.permissions() & ~(QFile::ExeOwner | QFile::ExeUser)));
+        }
         Recorder r(m);
+        QList<bool> buildingAtEnd;
+        connect(&m, &ZELCompileManager::startCompile, this, [&](bool start) {
+            if (!start)
+                buildingAtEnd << m.isBuilding();
+        });
         QVERIFY(m.compile(files));
         QTRY_VERIFY_WITH_TIMEOUT(r.has("start:0"), 30000);
-        QVERIFY(r.has("print:error: C0501: Program startup failed."));
+        QCOMPARE(buildingAtEnd, QList<bool>{false});
+        QCOMPARE(r.log.last(), QStringLiteral("start:0"));
+        const int coded = r.log.indexOf("print:error: C0501: Program startup failed.");
+        QVERIFY2(coded >= 0, qPrintable(r.log.join('\n')));
+        const QString named = r.log.value(coded + 1);
+        QVERIFY2(named.contains(cause) && named.contains(QDir::toNativeSeparators(path)), qPrintable(named));
         QVERIFY(!m.isBuilding());
         QVERIFY(!QFileInfo::exists(m.temporaryDir()));
         quietPeriodCheck(r);

@@ -14,6 +14,8 @@
 #include "zelprojecttreeviewer.h"
 #include "shellprompts.h"
 #include "zelstudiodockviewer.h"
+#include "pou.h"
+#include "variable.h"
 #include "libmanagerviewer.h"
 
 #include "statemachine.h"
@@ -34,6 +36,7 @@
 #include "devicefunctionbaseview.h"
 #include "docking/docklayouthelpers.h"
 #include <qtadvanceddocking/DockSplitter.h>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QAction>
 #include <QKeyEvent>
@@ -253,6 +256,18 @@ bool splitAt(ads::CDockSplitter* splitter, int first, int second)
 }
 
 } // namespace
+
+// The import's file choices, answered.
+struct ImportAnswers : ExchangeDialogs
+{
+    QString file;
+    QString target;
+    QString askImportFile(const QString&) override { return file; }
+    QString askImportTarget(const QString&) override { return target; }
+    bool askExportSelection(std::shared_ptr<PLCOPENProject>) override { return false; }
+    QString askExportFile(const QString&) override { return QString(); }
+    QString askOpcUaFile(const QString&) override { return QString(); }
+};
 
 class TestViewer : public QObject
 {
@@ -627,34 +642,46 @@ private slots:
     }
 
     // A project with one PLC builds from the command line: the code is
-    // generated, compiled by the stand-in compiler and made with the tool
-    // chain, and the run ends with 0 once the build has.
+    // generated (a program's from the ST the project stores for it),
+    // compiled by the stand-in compiler and made with the tool chain, and
+    // the run ends with 0 once the build has; an error in the ST ends it
+    // with -1 and the compiler's message in the output.
     void compileModeBuildsAProject_data()
     {
-        QTest::addColumn<bool>("callsProgram");
+        QTest::addColumn<QString>("body"); // null: the task calls no program
         QTest::addColumn<int>("exitCode");
-        QTest::newRow("builds") << false << 0;
-        // Without POU editors the called program has no code: the compiler
-        // exits with 1.
-        QTest::newRow("compiler fails") << true << -1;
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no program called") << QString() << 0 << QString();
+        QTest::newRow("program with ST") << "counter := counter + 1;" << 0 << QString();
+        QTest::newRow("ST error") << "counter := missing + 1;" << -1 << "C0046";
     }
     void compileModeBuildsAProject()
     {
-        QFETCH(bool, callsProgram);
+        QFETCH(QString, body);
         QFETCH(int, exitCode);
+        QFETCH(QString, message);
         auto description = std::make_shared<HardwareConfiguration>();
         description->name = QStringLiteral("PLC-M");
         description->device.identification.type = QStringLiteral("50001");
         description->deviceCategory = QStringLiteral("PLC");
-        const QString folder = m_work.filePath(QStringLiteral("buildable%1").arg(exitCode));
+        const QString folder = m_work.filePath(QStringLiteral("buildable-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
         ZELParserManager* store = QSingleton<ZELParserManager>::getInstance();
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(store->newProject(folder, QStringLiteral("plant"), description, 0));
-        // No POU editors are installed in this test program, so no program
-        // body is generated.
-        if (!callsProgram)
-            for (const auto& task : store->getTasks(QStringLiteral("device")))
+        const auto tasks = store->getTasks(QStringLiteral("device"));
+        QVERIFY(!tasks.empty() && !tasks.front()->pouInstances.empty());
+        if (body.isNull()) {
+            for (const auto& task : tasks)
                 task->clearPouInstance();
+        } else {
+            const QString program = tasks.front()->pouInstances.front()->name.section(QLatin1Char('('), 0, 0);
+            auto counter = std::make_shared<Variable>();
+            counter->name = QStringLiteral("counter");
+            counter->type = QStringLiteral("INT");
+            counter->variableClass = QStringLiteral("VAR");
+            QVERIFY(store->addPouVar(QStringLiteral("device"), program, counter, -1));
+            store->getPou(QStringLiteral("device"), program)->stBody = body;
+        }
         QVERIFY(store->saveProject());
         const QString path = store->getProjectPath();
         store->closeOpenedFile();
@@ -666,6 +693,8 @@ private slots:
                     [&] { shown = window.compileInfoViewer()->toPlainText(); });
             QTRY_VERIFY_WITH_TIMEOUT(window.hasCommandLineResult(), 120000);
             QVERIFY2(window.commandLineExitCode() == exitCode, qPrintable(shown));
+            if (!message.isEmpty())
+                QVERIFY2(shown.contains(message), qPrintable(shown));
         }
         QCOMPARE(QFileInfo(folder + QStringLiteral("/device/build/task.bin")).exists(), exitCode == 0);
         QSingleton<ZELParserManager>::getInstance()->closeOpenedFile();
@@ -700,17 +729,7 @@ private slots:
         store->closeOpenedFile();
         store->clearProject();
 
-        struct Answers : ExchangeDialogs
-        {
-            QString file;
-            QString target;
-            QString askImportFile(const QString&) override { return file; }
-            QString askImportTarget(const QString&) override { return target; }
-            bool askExportSelection(std::shared_ptr<PLCOPENProject>) override { return false; }
-            QString askExportFile(const QString&) override { return QString(); }
-            QString askOpcUaFile(const QString&) override { return QString(); }
-        };
-        auto answers = std::make_shared<Answers>();
+        auto answers = std::make_shared<ImportAnswers>();
         answers->file = out + QStringLiteral("/plant.xml");
         answers->target = m_work.filePath(QStringLiteral("imported/plant"));
         ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
@@ -735,6 +754,71 @@ private slots:
             QVERIFY2(shown.filter(QRegularExpression(QStringLiteral("^%1(\\(|$)").arg(QRegularExpression::escape(pou)))).size() == 1,
                      qPrintable(pou + QStringLiteral(" not in ") + shown.join(QLatin1Char(','))));
         window.closeProject();
+        store->closeOpenedFile();
+        store->clearProject();
+    }
+
+    // A PLCopen file from another tool keeps its program at project level
+    // and names no installed device: after the device is exchanged for the
+    // installed PLC, the program shows under the PLC and builds.
+    void importedStProgramShowsAndBuilds()
+    {
+        auto description = std::make_shared<HardwareConfiguration>();
+        description->name = QStringLiteral("PLC-M");
+        description->device.identification.type = QStringLiteral("50001");
+        description->deviceCategory = QStringLiteral("PLC");
+        description->device.info.name = description->name;
+        // Written by another tool: the program at project level, a
+        // configuration that names no device.
+        const QString xml = QStringLiteral(VELMORA_TEST_DATA_DIR "/foreign_counter.xml");
+
+        // "Incompatible device, do you want to change the device?" Yes, to
+        // the installed PLC.
+        struct ChangeToThePlc : HeadlessShellPrompts
+        {
+            bool askYesNo(const QString&, const QString&) override { return true; }
+            QString chooseDevice(const QStringList& candidates, const QString&, const QString&) override
+            {
+                return candidates.contains(QStringLiteral("PLC-M")) ? QStringLiteral("PLC-M") : QString();
+            }
+            bool interactive() const override { return true; }
+        };
+        auto answers = std::make_shared<ImportAnswers>();
+        answers->file = xml;
+        answers->target = m_work.filePath(QStringLiteral("foreign-imported/plant"));
+        ZELParserManager* store = QSingleton<ZELParserManager>::getInstance();
+        QString projectPath;
+        {
+            ZelStudioDockViewer window(nullptr, QString(), QString(), QString());
+            window.setPrompts(std::make_shared<ChangeToThePlc>());
+            window.studioManager().setExchangeDialogs(answers);
+            window.setValidDevices({{description->name, description}});
+            window.importPLCOpen();
+            projectPath = store->getProjectPath();
+            QVERIFY(!projectPath.isEmpty());
+            // A POU node of the PLC, not only the task's call of it.
+            QStringList pous;
+            for (QTreeWidgetItem* item : window.projectTree()->getPous(window.projectTree()->getProjectItem()->child(0)))
+                pous << ZELProjectTreeViewer::nodeInfo(item).nodeName;
+            QVERIFY2(pous.contains(QStringLiteral("Counting")), qPrintable(pous.join(QLatin1Char(','))));
+            window.closeProject();
+        }
+        store->closeOpenedFile();
+        store->clearProject();
+        {
+            ZelStudioDockViewer window(nullptr, projectPath, QStringLiteral("compileMode"), QString());
+            QString shown;
+            connect(window.compileInfoViewer(), &ZELCompileInfoViewer::compileFinishedSignals, this,
+                    [&] { shown = window.compileInfoViewer()->toPlainText(); });
+            QTRY_VERIFY_WITH_TIMEOUT(window.hasCommandLineResult(), 120000);
+            QVERIFY2(window.commandLineExitCode() == 0, qPrintable(shown));
+        }
+        QStringList images;
+        QDirIterator it(QFileInfo(projectPath).absolutePath(), {QStringLiteral("task.bin")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            images << it.next();
+        QCOMPARE(images.size(), 1);
         store->closeOpenedFile();
         store->clearProject();
     }

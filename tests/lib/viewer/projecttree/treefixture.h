@@ -128,6 +128,15 @@ inline ZELParserManager* store()
     return StoreFixture::store();
 }
 
+// The names of the device's POUs in the store, in store order.
+inline QStringList pouNames(const QString& deviceName)
+{
+    QStringList names;
+    for (const auto& pou : store()->getAllPous(deviceName))
+        names.append(pou->name);
+    return names;
+}
+
 inline ZELDebugger::StateMachine* machine()
 {
     return ZELDebugger::StateMachine::sm_pInstance;

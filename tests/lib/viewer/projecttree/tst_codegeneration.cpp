@@ -254,17 +254,39 @@ private slots:
         QVERIFY(!g.code.contains(QStringLiteral("(* Il1 *)")));
     }
 
-    void emptyProgramStillGivesOneLine()
+    // An editor that gives no text: an ST program is then written from what
+    // the project stores for it; a graphic one keeps its one (empty) line.
+    void programWithoutEditorText_data()
     {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("piece");
+        QTest::newRow("ST from the store")
+            << int(StLanguage)
+            << QStringList{"PROGRAM Empty", "VAR", "    x : INT;", "END_VAR", "x := x + 1;", "END_PROGRAM"};
+        QTest::newRow("LD stays empty") << int(LdLanguage) << QStringList{""};
+    }
+    void programWithoutEditorText()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, piece);
         build();
+        auto pou = StoreFixture::store()->getPou(QStringLiteral("DEV"), QStringLiteral("Empty"));
+        pou->language = language;
+        pou->stBody = QStringLiteral("x := x + 1;\n");
+        auto x = std::make_shared<Variable>();
+        x->name = QStringLiteral("x");
+        x->type = QStringLiteral("INT");
+        pou->addVariable(x, -1);
         editor<Text>(QStringLiteral("Empty"))->text.clear();
         const Generated g = generate(true);
         const Text* empty = editor<Text>(QStringLiteral("Empty"));
         QCOMPARE(empty->offsets.size(), 1);
         const QStringList all = lines(g.code);
-        QCOMPARE(all.value(int(empty->offsets.first())), QString());
-        // The configuration block starts on the line after the empty one.
-        QCOMPARE(all.value(int(empty->offsets.first()) + 1), QStringLiteral("CONFIGURATION config"));
+        const int first = int(empty->offsets.first());
+        // The device's global list is empty: the program sees no externals.
+        QCOMPARE(all.mid(first, piece.size()), piece);
+        // The configuration block starts on the line after the program.
+        QCOMPARE(all.value(first + piece.size()), QStringLiteral("CONFIGURATION config"));
     }
 
     void textEndingInALineFeedIsFollowedByAnEmptyLine()

@@ -559,6 +559,8 @@ private slots:
         QTest::addColumn<bool>("offsets");
         QTest::newRow("plc") << "0" << "PLC1" << "/task.elf" << false;
         QTest::newRow("motion controller") << "0" << "MC1" << "/plc_app.so" << true;
+        // A drive runs no IEC program: it is not built and has no debug
+        // information.
         QTest::newRow("drive") << "0" << "VFD1" << "" << false;
         QTest::newRow("ti plc") << "1" << "PLC1" << "/task.out" << false;
         QTest::newRow("ti motion controller") << "1" << "MC1" << "/task.out" << true;
@@ -575,8 +577,15 @@ private slots:
         build();
         m_tree->compileProject(true, true);
         const auto solution = debug()->getDebugSolution(device.toStdString());
-        QVERIFY(solution);
         const QString build = QSingleton<IECCodeManager>::getInstance()->getBuildPath(device);
+        if (device == QLatin1String("VFD1")) {
+            QVERIFY(!solution);
+            QVERIFY(!QFile::exists(build + "/project.st"));
+            for (const IecFile& file : QSingleton<IECCodeManager>::getInstance()->getIecFile())
+                QVERIFY(file.deviceName != device);
+            return;
+        }
+        QVERIFY(solution);
         QCOMPARE(QString::fromStdString(solution->getElfFile()), program.isEmpty() ? QString() : build + program);
         QCOMPARE(QString::fromStdString(solution->getIecToCFile()), build + "/iectoc.txt");
         QCOMPARE(QString::fromStdString(solution->getVarOffsetFile()),
@@ -601,7 +610,8 @@ private slots:
         m_tree->compileProject(false, true);
         shown.clear();
         m_tree->LookIecCode();
-        QVERIFY(shown.at(1).startsWith(QStringLiteral("CONFIGURATION config\n")));
+        // The called ST program from the store, then the configuration.
+        QVERIFY(shown.at(1).contains(QStringLiteral("END_PROGRAM\nCONFIGURATION config\n")));
         QVERIFY(shown.at(1).contains(QStringLiteral("PROGRAM TaskC_inst1 WITH TaskC : Main;")));
     }
 

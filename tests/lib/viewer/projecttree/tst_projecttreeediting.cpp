@@ -109,13 +109,7 @@ class TestProjectTreeEditing : public QObject
         };
     }
 
-    QStringList pouNames(const QString& deviceName) const
-    {
-        QStringList names;
-        for (const auto& pou : store()->getAllPous(deviceName))
-            names.append(pou->name);
-        return names;
-    }
+    static QStringList pouNames(const QString& deviceName) { return TreeFixture::pouNames(deviceName); }
 
 private slots:
     void initTestCase()
