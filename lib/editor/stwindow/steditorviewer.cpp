@@ -1,6 +1,7 @@
 #include "steditorviewer.h"
 
 #include "base/qsingleton.h"
+#include "pou.h"
 #include "store/zelparsermanager.h"
 #include "undo/zelundomanager.h"
 
@@ -35,6 +36,15 @@ void STEditorViewer::writeToCache()
                                                                                        text);
     // The project has changed: Save is offered.
     ZELStudio::QSingleton<ZELStudio::ZELUndoManager>::getInstance()->setOnSaveActionEnable(true);
+}
+
+void STEditorViewer::reloadFromStore()
+{
+    const auto pou = ZELStudio::QSingleton<ZELStudio::ZELParserManager>::getInstance()->getPou(m_deviceName, m_fileName);
+    if (!pou || pou->stBody == toPlainText())
+        return;
+    m_written = pou->stBody;
+    setPlainText(pou->stBody);
 }
 
 QString STEditorViewer::getIECCode(bool withEnd) const

@@ -33,6 +33,10 @@ public:
     // The body text followed, when withEnd, by the closing keyword of the
     // POU's kind on a line of its own.
     QString getIECCode(bool withEnd) const;
+    // Takes the body the project store holds when someone else changed it
+    // there (the store is the program's one copy; this editor writes every
+    // change of its own at once).
+    void reloadFromStore();
     // Puts the cursor at the start of the given 1-based line and shows it.
     void showCode(unsigned long long line);
 

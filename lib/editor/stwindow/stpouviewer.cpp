@@ -99,8 +99,11 @@ QString STPouViewer::generateIECCode(quint32 lineOffset)
     m_mapIecToPouVar.clear();
     m_mapIecToPouVarEditor.clear();
     m_errorStr.clear();
-    // What was typed last counts, also when no pause stored it yet.
+    // What was typed last counts, also when no pause stored it yet; a body
+    // changed in the store by someone else is taken over first.
     m_declarations->updateVarList(false);
+    if (m_instName.isEmpty())
+        m_body->reloadFromStore();
     VarEditorViewer::LineMap declarationLines;
     VarEditorViewer::LineMap textLines;
     const QString head = m_declarations->getIECCode(lineOffset, declarationLines, textLines, m_errorStr);
@@ -152,8 +155,9 @@ void STPouViewer::collectVariableInfo()
     }
 }
 
-void STPouViewer::showCode(unsigned int, unsigned long long line)
+void STPouViewer::showCode(unsigned int sectionNum, unsigned long long line)
 {
+    TextViewer::showCode(sectionNum, line);
     m_body->showCode(line);
 }
 

@@ -157,6 +157,18 @@ private slots:
         QCOMPARE(window.declarationEditor()->textCursor().selectedText(), selected);
     }
 
+    void aBodyChangedInTheStoreIsBuilt()
+    {
+        const auto pou = addPou(QStringLiteral("Ext"), ProgramPou, QString(), QStringLiteral("a := 1;"));
+        STPouViewer window(nullptr, kDevice, pou);
+        store()->modifySTProgram(kDevice, QStringLiteral("Ext"), QStringLiteral("a := 2;"));
+        QVERIFY(window.generateIECCode(0).contains(QStringLiteral("a := 2;")));
+        QCOMPARE(window.bodyEditor()->toPlainText(), QStringLiteral("a := 2;"));
+        // What the user types still wins over nothing changed elsewhere.
+        type(window.bodyEditor(), QStringLiteral("a := 3;"));
+        QVERIFY(window.generateIECCode(0).contains(QStringLiteral("a := 3;")));
+    }
+
     void anInstanceViewWritesNothingBack()
     {
         const auto pou = addPou(QStringLiteral("Fb"), FunctionBlockPou, QString(), QStringLiteral("y := 1;"));
@@ -185,6 +197,7 @@ private slots:
         window.showCode(0, 2);
         window.showCode(0, line);
         QCOMPARE(window.bodyEditor()->textCursor().blockNumber(), block);
+        QCOMPARE(window.shownLine(), line);
         QCOMPARE(window.bodyEditor()->textCursor().positionInBlock(), 0);
     }
 };
