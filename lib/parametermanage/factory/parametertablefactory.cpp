@@ -5,6 +5,7 @@
 #include "devicelistmanager.h"
 #include "driverparametermainviewer.h"
 #include "hardwareconfiguration.h"
+#include "log.h"
 #include "qsingleton.h"
 #include "servoparametermainviewer.h"
 #include "store/zelparsermanager.h"
@@ -55,6 +56,14 @@ BaseParameterTableView* BaseParameterTableView::getParameterTableView(const QStr
     for (const auto& connector : device->device.connectors) {
         if (!connector || connector->moduleType != functionId)
             continue;
+        if (!connector->slotData) {
+            // A description without the slot's type, id and version names no
+            // table to build.
+            ZELLogger::writeLogInfo(
+                2, QStringLiteral("Device %1: parameter table connector without slot data, no page").arg(deviceName),
+                false);
+            continue;
+        }
         const SlotStructure& slot = *connector->slotData;
         page = ParameterTableFactory::createParameterView(device, deviceName, slot.type, slot.id, slot.version,
                                                           parent);
