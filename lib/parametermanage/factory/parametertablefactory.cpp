@@ -6,6 +6,7 @@
 #include "driverparametermainviewer.h"
 #include "hardwareconfiguration.h"
 #include "log.h"
+#include "projectfunctiondescription.h"
 #include "qsingleton.h"
 #include "servoparametermainviewer.h"
 #include "store/zelparsermanager.h"
@@ -38,7 +39,7 @@ BaseParameterTableView* ParameterTableFactory::createParameterView(std::shared_p
                                                                    const QString& id, const QString& version,
                                                                    QWidget* parent)
 {
-    auto function = QSingleton<DeviceListManager>::getInstance()->getAppointTypeDevice(type, id, version);
+    auto function = projectFunctionDescription(deviceName, type, id, version);
     return createForVersion(std::move(device), deviceName, std::move(function), version, parent);
 }
 
