@@ -65,11 +65,11 @@ std::shared_ptr<Parameter> plain(const std::shared_ptr<HardwareConfiguration>& d
 }
 
 void pdo(const std::shared_ptr<HardwareConfiguration>& d, int direction, int index, const QString& name,
-         const QString& fixed = QStringLiteral("0"))
+         const QString& fixed = QStringLiteral("0"), const QString& mandatory = QStringLiteral("0"))
 {
     plain(d, name, direction ? QStringLiteral("TXPDOSET") : QStringLiteral("RXPDOSET"),
           {{"MainIndex", QString::number(index)}, {"SubIndex", "0"}, {"ChannelName", name}, {"Fixed", fixed},
-           {"Mandatory", "0"}, {"Sm", ""}});
+           {"Mandatory", mandatory}, {"Sm", ""}});
 }
 
 void mapping(const std::shared_ptr<HardwareConfiguration>& d, int direction, int pdoIndex, const QString& name,
@@ -303,6 +303,30 @@ private slots:
         QCOMPARE(rx->item(0, 0)->child(0, 6)->text(), QStringLiteral("BYTE"));
         QCOMPARE(rx->item(0, 0)->child(1, 2)->text(), QStringLiteral("16#02"));
         QCOMPARE(bench.page.getModelByType(1)->rowCount(), 1);
+    }
+
+    // The "Sign" column: "F" for a fixed PDO, then "M" for a mandatory one.
+    void signColumn_data()
+    {
+        QTest::addColumn<QString>("fixed");
+        QTest::addColumn<QString>("mandatory");
+        QTest::addColumn<QString>("sign");
+        QTest::newRow("neither") << "0" << "0" << "Editable";
+        QTest::newRow("fixed") << "1" << "0" << "F";
+        QTest::newRow("mandatory") << "0" << "1" << "M";
+        QTest::newRow("fixed and mandatory") << "1" << "1" << "FM";
+    }
+    void signColumn()
+    {
+        QFETCH(QString, fixed);
+        QFETCH(QString, mandatory);
+        auto d = slave("0", "0");
+        pdo(d, 1, 0x1A05, QStringLiteral("Flagged"), fixed, mandatory);
+        Bench bench(d);
+        QStandardItemModel* tx = bench.page.getModelByType(1);
+        QCOMPARE(tx->rowCount(), 2);
+        QCOMPARE(tx->item(1, 0)->text(), QStringLiteral("Flagged"));
+        QTEST(tx->item(1, 4)->text(), "sign");
     }
 
     void checkingAssignsAndMakesIoVariables()
