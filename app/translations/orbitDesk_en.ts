@@ -5338,6 +5338,14 @@ from online device</translation>
         <source>Are you sure you want to delete this object?</source>
         <translation>Are you sure you want to delete this object?</translation>
     </message>
+    <message>
+        <source>The send process data block of EtherCAT slave %1 is %2 bytes long; one configuration write on its link holds at most %3 bytes.</source>
+        <translation>The send process data block of EtherCAT slave %1 is %2 bytes long; one configuration write on its link holds at most %3 bytes.</translation>
+    </message>
+    <message>
+        <source>The receive process data block of EtherCAT slave %1 is %2 bytes long; one configuration write on its link holds at most %3 bytes.</source>
+        <translation>The receive process data block of EtherCAT slave %1 is %2 bytes long; one configuration write on its link holds at most %3 bytes.</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::ExpertModeFunctionView</name>
@@ -6699,10 +6707,6 @@ from online device</translation>
         <translation>unknown</translation>
     </message>
     <message>
-        <source>The %1 of %2 is %3 bytes long; one configuration write holds at most %4 bytes.</source>
-        <translation>The %1 of %2 is %3 bytes long; one configuration write holds at most %4 bytes.</translation>
-    </message>
-    <message>
         <source>%1 has no parameter &quot;PDOConfigStruct&quot;; the PDO configuration cannot be downloaded.</source>
         <translation>%1 has no parameter &quot;PDOConfigStruct&quot;; the PDO configuration cannot be downloaded.</translation>
     </message>
@@ -6711,16 +6715,20 @@ from online device</translation>
         <translation>PDO %1 of %2 has no mapping object index in the device description.</translation>
     </message>
     <message>
-        <source>PDO configuration block</source>
-        <translation>PDO configuration block</translation>
-    </message>
-    <message>
         <source>The receive PDO trigger block of %1 is %2 bytes long; one configuration write holds at most %3 bytes.</source>
         <translation>The receive PDO trigger block of %1 is %2 bytes long; one configuration write holds at most %3 bytes.</translation>
     </message>
     <message>
         <source>receive PDO trigger block</source>
         <translation>receive PDO trigger block</translation>
+    </message>
+    <message>
+        <source>The %1 of %2 is %3 bytes long; one configuration write on its link holds at most %4 bytes.</source>
+        <translation>The %1 of %2 is %3 bytes long; one configuration write on its link holds at most %4 bytes.</translation>
+    </message>
+    <message>
+        <source>PDO configuration block of the receive and send PDOs</source>
+        <translation>PDO configuration block of the receive and send PDOs</translation>
     </message>
 </context>
 <context>
@@ -8672,6 +8680,10 @@ effect after restarting this application.</translation>
     <message>
         <source>%1 could not be started: %2</source>
         <translation>%1 could not be started: %2</translation>
+    </message>
+    <message>
+        <source>error: The build folder of device &apos;%1&apos; cannot be used: %2.</source>
+        <translation>error: The build folder of device &apos;%1&apos; cannot be used: %2.</translation>
     </message>
 </context>
 <context>

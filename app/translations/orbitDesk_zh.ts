@@ -5338,6 +5338,14 @@ from online device</source>
         <source>Are you sure you want to delete this object?</source>
         <translation>确定要删除该对象吗？</translation>
     </message>
+    <message>
+        <source>The send process data block of EtherCAT slave %1 is %2 bytes long; one configuration write on its link holds at most %3 bytes.</source>
+        <translation>EtherCAT 从站 %1 的发送过程数据块长 %2 字节；其链路上一次组态写入最多 %3 字节。</translation>
+    </message>
+    <message>
+        <source>The receive process data block of EtherCAT slave %1 is %2 bytes long; one configuration write on its link holds at most %3 bytes.</source>
+        <translation>EtherCAT 从站 %1 的接收过程数据块长 %2 字节；其链路上一次组态写入最多 %3 字节。</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::ExpertModeFunctionView</name>
@@ -6699,10 +6707,6 @@ from online device</source>
         <translation>未知</translation>
     </message>
     <message>
-        <source>The %1 of %2 is %3 bytes long; one configuration write holds at most %4 bytes.</source>
-        <translation>%2 的%1长 %3 字节；一次组态写入最多 %4 字节。</translation>
-    </message>
-    <message>
         <source>%1 has no parameter &quot;PDOConfigStruct&quot;; the PDO configuration cannot be downloaded.</source>
         <translation>%1 没有参数“PDOConfigStruct”，无法下载 PDO 配置。</translation>
     </message>
@@ -6711,16 +6715,20 @@ from online device</source>
         <translation>%2 的 PDO %1 在设备描述中没有映射对象索引。</translation>
     </message>
     <message>
-        <source>PDO configuration block</source>
-        <translation>PDO 配置块</translation>
-    </message>
-    <message>
         <source>The receive PDO trigger block of %1 is %2 bytes long; one configuration write holds at most %3 bytes.</source>
         <translation>%1 的接收 PDO 触发块长 %2 字节；一次组态写入最多 %3 字节。</translation>
     </message>
     <message>
         <source>receive PDO trigger block</source>
         <translation>接收 PDO 触发块</translation>
+    </message>
+    <message>
+        <source>The %1 of %2 is %3 bytes long; one configuration write on its link holds at most %4 bytes.</source>
+        <translation>%2 的%1长 %3 字节；其链路上一次组态写入最多 %4 字节。</translation>
+    </message>
+    <message>
+        <source>PDO configuration block of the receive and send PDOs</source>
+        <translation>接收和发送 PDO 的配置块</translation>
     </message>
 </context>
 <context>
@@ -8674,6 +8682,10 @@ effect after restarting this application.</source>
     <message>
         <source>%1 could not be started: %2</source>
         <translation>%1 无法启动：%2</translation>
+    </message>
+    <message>
+        <source>error: The build folder of device &apos;%1&apos; cannot be used: %2.</source>
+        <translation>error: 设备“%1”的编译目录不能使用：%2。</translation>
     </message>
 </context>
 <context>

@@ -248,6 +248,35 @@ bool cleanWorkDirectory(const QString& workDir, bool withSharedObjects)
     return true;
 }
 
+QString workDirectoryProblem(const QString& workDir, const QString& projectDir)
+{
+    if (workDir.isEmpty() || !QFileInfo(workDir).isDir())
+        return QStringLiteral("the build folder does not exist");
+    const QString project = QFileInfo(projectDir).canonicalFilePath();
+    if (projectDir.isEmpty() || project.isEmpty())
+        return QStringLiteral("the project folder does not exist");
+    // Walk up from the work directory as written until the project folder:
+    // every folder on the way must be a real one.
+    QString at = QDir::cleanPath(QFileInfo(workDir).absoluteFilePath());
+    for (;;) {
+        const QFileInfo info(at);
+        if (info.canonicalFilePath() == project)
+            break;
+        if (info.isSymLink())
+            return QStringLiteral("%1 is a link").arg(QDir::toNativeSeparators(at));
+        const QString parent = info.absolutePath();
+        if (parent == at)
+            return QStringLiteral("it lies outside the project folder");
+        at = parent;
+    }
+    if (at == QDir::cleanPath(QFileInfo(workDir).absoluteFilePath()))
+        return QStringLiteral("it is the project folder itself");
+    const QString resolved = QFileInfo(workDir).canonicalFilePath();
+    if (!resolved.startsWith(project + QLatin1Char('/')))
+        return QStringLiteral("it lies outside the project folder");
+    return QString();
+}
+
 QString deviceNameProblem(const QString& name)
 {
     if (name.trimmed().isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))

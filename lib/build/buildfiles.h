@@ -80,6 +80,12 @@ bool copyDirectoryFiles(const QString& source, const QString& target, bool repla
 // but only inside an existing, real (not linked) work directory.
 bool cleanWorkDirectory(const QString& workDir, bool withSharedObjects);
 
+// Why a work directory cannot be built in; empty when it can. It must be an
+// existing folder that resolves inside the project folder, with no link
+// between the two (neither the work directory nor a folder above it up to
+// the project folder), since the build deletes and writes files there.
+QString workDirectoryProblem(const QString& workDir, const QString& projectDir);
+
 // Why a device name cannot be a build folder and Makefile text; empty when
 // it can.
 QString deviceNameProblem(const QString& name);

@@ -227,6 +227,16 @@ void ZELCompileManager::runCompilePhase(Step step)
         failWithoutChild(tr("error: The code of device '%1' was not stored: %2").arg(d.deviceName, d.saveError));
         return;
     }
+    // The build deletes and writes files in the work directory: only in a
+    // real folder of the project.
+    QString projectDir = QSingleton<ZELParserManager>::getInstance()->getProjectDirectoryPath();
+    if (projectDir.isEmpty())
+        projectDir = QFileInfo(QFileInfo(d.buildPath).absolutePath()).absolutePath();
+    const QString folderProblem = BuildFiles::workDirectoryProblem(d.buildPath, projectDir);
+    if (!folderProblem.isEmpty()) {
+        failWithoutChild(tr("error: The build folder of device '%1' cannot be used: %2.").arg(d.deviceName, folderProblem));
+        return;
+    }
     const QString source = prepareSource();
     if (source.isEmpty()) {
         failWithoutChild(tr("error: The code of device '%1' could not be prepared for the compiler.").arg(d.deviceName));

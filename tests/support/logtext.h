@@ -22,4 +22,22 @@ inline QString logText(const QString& folder)
     return all;
 }
 
+// The text of the log files of one severity ("INFO", "WARNING", "ERROR")
+// below a folder. Each line is there once: glog writes a line into the file
+// of its own severity and of every lower one, and links the latest files.
+inline QString logText(const QString& folder, const QString& severity)
+{
+    QString all;
+    QDirIterator it(folder, QDir::Files | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!it.fileName().contains(QLatin1Char('.') + severity + QLatin1Char('.')))
+            continue;
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            all += QString::fromUtf8(file.readAll());
+    }
+    return all;
+}
+
 } // namespace VelmoraTest

@@ -117,6 +117,7 @@ qint64 BaseAutoTuneFunctionView::readHoldRegistersAsyn(const QByteArray& first, 
                                                        ZELDebugger::CommandPriority priority)
 {
     const auto frame = buildAutoTuneReadFrame(getDeviceInfo(m_deviceName), getAxisIndex(), first, second);
+    m_lastReadBudgetMs = kQueuedBudgetMs + takenBudgetMs(m_deviceName, frame);
     return groupAndSend(m_deviceName, frame, priority, false, true);
 }
 

@@ -67,6 +67,9 @@ public:
     // Queues a read built from two payload pieces; the request id, or -1.
     qint64 readHoldRegistersAsyn(const QByteArray& first, const QByteArray& second,
                                  ZELDebugger::CommandPriority priority);
+    // How long the link may take to answer or fail the last read queued:
+    // its time in the queue and its own time-outs once taken.
+    int lastReadBudgetMs() const { return m_lastReadBudgetMs; }
 
     // Stops the poll timer; with start, runs it once after interval ms.
     void startAutoTuneTimer(bool start, int interval);
@@ -121,6 +124,7 @@ protected:
     // windows' workers and timer slots.
     std::atomic<bool> m_bStopAutoTune{true};
     QTimer* m_pAutoTuneTimer = nullptr;
+    int m_lastReadBudgetMs = kQueuedBudgetMs + kTakenBudgetMs;
 
 private:
     QFuture<void> m_uploadFuture;

@@ -163,7 +163,7 @@ void BaseCommissioningFunctionView::setDeviceName(const QString& name)
 BaseCommissioningFunctionView::PollResult BaseCommissioningFunctionView::pollState(int code,
                                                                                    const CustomDataDesc& item)
 {
-    if (m_pollId != -1 && m_pollGeneration == m_runGeneration && m_pollSent.elapsed() < kPollExpiryMs)
+    if (m_pollId != -1 && m_pollGeneration == m_runGeneration && m_pollSent.elapsed() <= m_pollExpiryMs)
         return PollResult::Skipped;
     if (m_pollId != -1) {
         ZELLogger::writeLogInfo(2, QStringLiteral("状态读取超时未回复,请求[%1],功能码[%2]").arg(m_pollId).arg(code),
@@ -177,6 +177,7 @@ BaseCommissioningFunctionView::PollResult BaseCommissioningFunctionView::pollSta
         return PollResult::Refused;
     m_pollId = id;
     m_pollGeneration = m_runGeneration;
+    m_pollExpiryMs = lastReadBudgetMs();
     m_pollSent.start();
     return PollResult::Queued;
 }

@@ -7,9 +7,11 @@
 // bookkeeping of a run's state poll.
 //
 // State polling: one read of the state item is in flight at a time. A tick
-// that finds the last read unanswered is skipped, and a read left
-// unanswered longer than kPollExpiryMs is forgotten, so a slow link never
-// piles up reads. Every run has a generation; a reply to a read queued by
+// that finds the last read unanswered is skipped. The link answers or fails
+// every read within its own time-outs (time in the queue, then the
+// transaction's); only a read left unanswered beyond them is forgotten, so
+// a slow device never gets a second read while the first may still come
+// back, and one lost reply does not stop the poll for good. Every run has a generation; a reply to a read queued by
 // an earlier run (or after the run ended) is only logged.
 
 #include "baseautotunefunctionview.h"
@@ -30,8 +32,6 @@ class BaseCommissioningFunctionView : public BaseAutoTuneFunctionView
 {
     Q_OBJECT
 public:
-    // A read of the state unanswered for this long is given up.
-    static constexpr int kPollExpiryMs = 3000;
     static constexpr int kPollIntervalMs = 200;
 
     BaseCommissioningFunctionView(const QString& deviceName, std::shared_ptr<HardwareConfiguration> hw,
@@ -95,6 +95,7 @@ private:
     qint64 m_pollId = -1;
     quint64 m_pollGeneration = 0;
     QElapsedTimer m_pollSent;
+    int m_pollExpiryMs = 0;
 };
 
 } // namespace ZELStudio

@@ -1,6 +1,7 @@
 #include "drivesettingsview.h"
 
 #include "devicelistmanager.h"
+#include "projectfunctiondescription.h"
 #include "qsingleton.h"
 #include "store/zelparsermanager.h"
 #include "toastTipWidget.h"
@@ -15,10 +16,11 @@ DriveSettingsView::DriveSettingsView(std::shared_ptr<HardwareConfiguration> func
 
 DriveSettingsView::~DriveSettingsView() = default;
 
-std::shared_ptr<HardwareConfiguration> DriveSettingsView::versionZeroFunction(const QString& type, const QString& id,
+std::shared_ptr<HardwareConfiguration> DriveSettingsView::versionZeroFunction(const QString& deviceName,
+                                                                             const QString& type, const QString& id,
                                                                              const QString& version)
 {
-    auto function = QSingleton<DeviceListManager>::getInstance()->getAppointTypeDevice(type, id, version);
+    auto function = projectFunctionDescription(deviceName, type, id, version);
     if (!function || version.isEmpty() || version.toInt(nullptr, 10) != 0)
         return nullptr;
     return function;

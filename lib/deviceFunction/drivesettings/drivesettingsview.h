@@ -26,17 +26,18 @@ public:
 
     virtual void loadData() = 0;
 
-    // The catalogue's description of a version-0 function; null when the
-    // catalogue has none or the version text is empty or not 0 (a text that
-    // is no number counts as 0).
-    static std::shared_ptr<HardwareConfiguration> versionZeroFunction(const QString& type, const QString& id,
-                                                                      const QString& version);
+    // The description a version-0 function's page of the device is built
+    // on (the project device's own, see projectFunctionDescription); null
+    // when the catalogue has no such function or the version text is empty
+    // or not 0 (a text that is no number counts as 0).
+    static std::shared_ptr<HardwareConfiguration> versionZeroFunction(const QString& deviceName, const QString& type,
+                                                                      const QString& id, const QString& version);
 
     template <class Page>
     static Page* createVersionZero(const QString& deviceName, const QString& type, const QString& id,
                                    const QString& version, QWidget* parent)
     {
-        auto function = versionZeroFunction(type, id, version);
+        auto function = versionZeroFunction(deviceName, type, id, version);
         return function ? new Page(deviceName, function, parent) : nullptr;
     }
 

@@ -3,6 +3,7 @@
 #include "connector.h"
 #include "devicelistmanager.h"
 #include "faultmanagementfunctionview.h"
+#include "projectfunctiondescription.h"
 #include "qsingleton.h"
 #include "slotstructure.h"
 #include "store/zelparsermanager.h"
@@ -14,7 +15,10 @@ BaseFaultManagementFunctionView* FaultManagementFunctionFactory::createFaultMana
 {
     if (version.isEmpty())
         return nullptr;
-    const auto entry = QSingleton<DeviceListManager>::getInstance()->getAppointTypeDevice(type, id, version);
+    // The device's own description, shared with its parameter table and
+    // other pages, so that a value one of them reads or writes is the
+    // value the others show.
+    const auto entry = projectFunctionDescription(deviceName, type, id, version);
     if (!entry)
         return nullptr;
     bool ok = false;

@@ -6,6 +6,7 @@
 #include "mechanicalcharacteristicsanalysisfunctionview.h"
 #include "mechanicalcharacteristicsanalysisfunctionview1.h"
 #include "mechanicalcharacteristicsanalysisfunctionview2.h"
+#include "projectfunctiondescription.h"
 #include "qsingleton.h"
 #include "store/zelparsermanager.h"
 
@@ -15,8 +16,8 @@ BaseMechanicalCharacteristicsAnalysisView*
 MechanicalCharacteristicsAnalysisFactory::createMechanicalCharacteristicsAnalysisFunctionView(
     const QString& deviceName, const QString& type, const QString& id, const QString& version, QWidget* parent)
 {
-    std::shared_ptr<HardwareConfiguration> description =
-        QSingleton<DeviceListManager>::getInstance()->getAppointTypeDevice(type, id, version);
+    const std::shared_ptr<HardwareConfiguration> description =
+        projectFunctionDescription(deviceName, type, id, version);
     if (!description || version.isEmpty())
         return nullptr;
     // Text that is not a number counts as version 0.

@@ -4,6 +4,7 @@
 #include "devicefunctionmoduleconfigparser.h"
 #include "devicelistmanager.h"
 #include "log.h"
+#include "projectfunctiondescription.h"
 #include "qsingleton.h"
 #include "store/zelparsermanager.h"
 
@@ -69,14 +70,9 @@ SDeviceFunctionModuleLayout protectionLayoutFor(const std::shared_ptr<HardwareCo
 std::shared_ptr<HardwareConfiguration> protectionModuleDescription(const QString& deviceName, const QString& type,
                                                                    const QString& id, const QString& version)
 {
-    const auto fromCatalogue = QSingleton<DeviceListManager>::getInstance()->getAppointTypeDevice(type, id, version);
-    if (!fromCatalogue || version.isEmpty() || protectionVersionNumber(version) != 0)
+    if (version.isEmpty() || protectionVersionNumber(version) != 0)
         return nullptr;
-    // The catalogue hands out a copy; the pages must fill the project's
-    // one description of the device, or their values would never reach
-    // the other views of the same drive.
-    const auto project = QSingleton<ZELParserManager>::getInstance()->getMainConfiguration(deviceName);
-    return project ? project : fromCatalogue;
+    return projectFunctionDescription(deviceName, type, id, version);
 }
 
 ProtectionModuleFunctionView::ProtectionModuleFunctionView(const QString& deviceName,

@@ -1,12 +1,10 @@
 #include "devicefunctionmoduleregistry.h"
 
 #include "connector.h"
-#include "devicelistmanager.h"
 #include "protectionmodules.h"
 #include "protectionsteps.h"
 #include "qsingleton.h"
 #include "stepmodulestandins.h"
-#include "store/zelparsermanager.h"
 
 namespace ZELStudio {
 
@@ -99,17 +97,6 @@ DeviceFunctionBaseView* DeviceFunctionModuleRegistry::tryCreate(const SDeviceFun
     if (!creator)
         return nullptr;
     return creator(context);
-}
-
-std::shared_ptr<HardwareConfiguration> projectFunctionDescription(const QString& deviceName, const QString& type,
-                                                                  const QString& id, const QString& version)
-{
-    const std::shared_ptr<HardwareConfiguration> fromCatalogue =
-        QSingleton<DeviceListManager>::getInstance()->getAppointTypeDevice(type, id, version);
-    if (!fromCatalogue || version.isEmpty())
-        return nullptr;
-    const auto own = QSingleton<ZELParserManager>::getInstance()->getMainConfiguration(deviceName);
-    return own ? own : fromCatalogue;
 }
 
 } // namespace ZELStudio

@@ -5,6 +5,8 @@
 // step page, so the step registry is complete before the first module
 // view is made.
 
+#include "projectfunctiondescription.h"
+
 #include <QMap>
 #include <QString>
 
@@ -51,12 +53,5 @@ private:
 
     QMap<DEVICE_FUNCTION_ENUM, SModuleRegistration> m_modules;
 };
-
-// The description a function view of a project device is built on: the
-// catalogue's entry for (type, id, version), or the project device's own
-// copy when the project holds the device, so two drives of one model share
-// no values. Null when the catalogue has no entry or the version is empty.
-std::shared_ptr<HardwareConfiguration> projectFunctionDescription(const QString& deviceName, const QString& type,
-                                                                  const QString& id, const QString& version);
 
 } // namespace ZELStudio

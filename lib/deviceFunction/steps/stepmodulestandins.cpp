@@ -6,6 +6,7 @@
 #include "devicefunctionmoduleconfigparser.h"
 #include "devicefunctionstepregistry.h"
 #include "devicelistmanager.h"
+#include "projectfunctiondescription.h"
 #include "qsingleton.h"
 
 #include <QObject>
@@ -42,23 +43,24 @@ void registerSteps(std::initializer_list<StepEntry> entries)
     }
 }
 
-// The module's description from the catalogue; only version 0 has a view.
-std::shared_ptr<HardwareConfiguration> moduleDescription(const QString& type, const QString& id,
-                                                         const QString& version)
+// The module's description (the project device's own); only version 0
+// has a view.
+std::shared_ptr<HardwareConfiguration> moduleDescription(const QString& deviceName, const QString& type,
+                                                         const QString& id, const QString& version)
 {
     if (version.isEmpty())
         return nullptr;
     bool ok = false;
     if (version.toInt(&ok, 10) != 0 || !ok)
         return nullptr;
-    return QSingleton<DeviceListManager>::getInstance()->getAppointTypeDevice(type, id, version);
+    return projectFunctionDescription(deviceName, type, id, version);
 }
 
 template <typename View>
 DeviceFunctionBaseView* createModuleView(const QString& deviceName, const QString& type, const QString& id,
                                          const QString& version, QWidget* parent)
 {
-    const auto description = moduleDescription(type, id, version);
+    const auto description = moduleDescription(deviceName, type, id, version);
     if (!description)
         return nullptr;
     return new View(deviceName, description, parent);

@@ -156,6 +156,10 @@ public:
     QMap<QString, TarselMonitor::ParameterItemInfo> commParameterItems() const { return m_mapCommParameterItem; }
     bool downloadData(const QString& name);
     bool downloadData(std::shared_ptr<Parameter> parameter);
+    // The bytes a block of the queued items packs to, and the most that one
+    // configuration write on this device's link carries.
+    int queuedBlockSize(const std::shared_ptr<Parameter>& block) const;
+    int maxWriteData() const;
     bool uploadData(const QString& name);
     bool uploadData(std::shared_ptr<Parameter> parameter);
     bool downloadCommProtocolData(std::shared_ptr<Parameter> parameter);

@@ -136,6 +136,16 @@ bool BaseDeviceViewer::downloadData(std::shared_ptr<Parameter> parameter)
     return m_pDeviceCommManage->downloadData(parameter, m_mapCommParameterItem, m_strDeviceName);
 }
 
+int BaseDeviceViewer::queuedBlockSize(const std::shared_ptr<Parameter>& block) const
+{
+    return block ? DeviceCommManage::blockLength(*block, m_mapCommParameterItem) : 0;
+}
+
+int BaseDeviceViewer::maxWriteData() const
+{
+    return DeviceCommManage::maxWriteData(m_strDeviceName);
+}
+
 bool BaseDeviceViewer::uploadData(const QString& name)
 {
     if (!m_pDeviceParseManage || !m_pDeviceCommManage)

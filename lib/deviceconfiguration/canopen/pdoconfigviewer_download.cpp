@@ -5,6 +5,7 @@
 
 #include "devicecommmanage.h"
 #include "log.h"
+#include "pagehelpers.h"
 
 #include <map>
 
@@ -15,11 +16,6 @@ namespace {
 const QString kByte = QStringLiteral("std:BYTE");
 const QString kWord = QStringLiteral("std:WORD");
 const QString kDword = QStringLiteral("std:DWORD");
-
-int widthOf(const QString& type)
-{
-    return type == kDword ? 4 : type == kWord ? 2 : 1;
-}
 
 void logText(const QString& text)
 {
@@ -39,15 +35,17 @@ void PDOConfigViewer::addBlockItem(std::shared_ptr<Parameter> block, const QStri
 
 bool PDOConfigViewer::sendBlock(std::shared_ptr<Parameter> block, const QString& what)
 {
-    int size = 0;
-    for (const auto& element : block->valueElements)
-        size += widthOf(element.dataType);
-    if (size > DeviceCommManage::kMaxWriteData) {
-        m_strDownloadError = tr("The %1 of %2 is %3 bytes long; one configuration write holds at most %4 bytes.")
+    // A block goes in one write; the link refuses a frame longer than it
+    // carries, so say so before anything is sent.
+    const int size = queuedBlockSize(block);
+    const int limit = maxWriteData();
+    if (size > limit) {
+        m_strDownloadError = tr("The %1 of %2 is %3 bytes long; one configuration write on its link holds at most %4 bytes.")
                                  .arg(what, deviceName())
                                  .arg(size)
-                                 .arg(DeviceCommManage::kMaxWriteData);
+                                 .arg(limit);
         logText(m_strDownloadError);
+        showPageMessage(this, true, m_strDownloadError);
         return false;
     }
     return downloadData(block);
@@ -97,7 +95,7 @@ bool PDOConfigViewer::downloadPDOInitData()
     const int count = packPDOItem(Receive, block) + packPDOItem(Send, block);
     block->valueElements.at(1).value = QString::number(count);
     block->addressOffset = m_strPDOConfigAddress;
-    return sendBlock(block, tr("PDO configuration block"));
+    return sendBlock(block, tr("PDO configuration block of the receive and send PDOs"));
 }
 
 int PDOConfigViewer::packPDOItem(int type, std::shared_ptr<Parameter> block)

@@ -1,5 +1,6 @@
 #include "devicecommmanage.h"
 
+#include "devicemanager.h"
 #include "log.h"
 
 #include <limits>
@@ -104,9 +105,33 @@ bool DeviceCommManage::uploadDeviceParameter(const QString& deviceName, quint32 
     return true;
 }
 
+int DeviceCommManage::maxWriteData(const QString& deviceName)
+{
+    const auto manager = TarselMonitor::DeviceManager::getInstance(deviceName);
+    if (!manager)
+        return kMaxWriteData;
+    const DeviceBase::DeviceBaseInfo info = manager->getDeviceInfo();
+    DeviceBase::PROTOCOLTYPE protocol = DeviceBase::UDAP_TCP;
+    if (info.linkType == DeviceBase::LINK_UART)
+        protocol = DeviceBase::UDAP_UART;
+    else if (info.linkType != DeviceBase::LINK_LAN)
+        return kMaxWriteData;
+    // The library refuses a request whose frame is longer than the link's
+    // send limit; the write's own header (sub-command, address, length) is
+    // part of that frame.
+    const int header = 9;
+    const int framed = DeviceBase::CommandBaseFrame::encodedLength(header, protocol, DeviceBase::COMMAND_UDAP);
+    return qBound(0, manager->sendMaxLength() - framed, kMaxWriteData);
+}
+
+int DeviceCommManage::blockLength(const Parameter& parameter, const CommItemTable& items)
+{
+    return int(consecutiveLength(parameter, items));
+}
+
 bool DeviceCommManage::downloadDeviceParameter(const QString& deviceName, quint32 address, const QByteArray& data)
 {
-    if (data.size() > kMaxWriteData) {
+    if (data.size() > maxWriteData(deviceName)) {
         logError(QStringLiteral("组态下载失败，数据过长[%1]，地址[%2]").arg(data.size()).arg(address));
         return false;
     }

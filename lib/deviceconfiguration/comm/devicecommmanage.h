@@ -47,6 +47,12 @@ public:
     // A write request is at most 512 bytes: 9 header bytes and the data.
     static constexpr int kMaxRequestBytes = 512;
     static constexpr int kMaxWriteData = kMaxRequestBytes - 9;
+    // The most data bytes one write carries on the device's link: what the
+    // device takes, less where the link's own frame limit is lower (a serial
+    // frame holds 492). kMaxWriteData for a device without a link.
+    static int maxWriteData(const QString& deviceName);
+    // The bytes a parameter with a start address packs to.
+    static int blockLength(const Parameter& parameter, const CommItemTable& items);
 
     explicit DeviceCommManage(QObject* parent = nullptr);
     ~DeviceCommManage() override;
@@ -63,7 +69,7 @@ public:
     // fewer data bytes than it announces appends nothing and gives false.
     bool uploadDeviceParameter(const QString& deviceName, quint32 address, quint32 length, QByteArray& data);
     // Written (or collected) without error. Data beyond what one request
-    // holds are refused with false.
+    // on the device's link holds are refused with false.
     bool downloadDeviceParameter(const QString& deviceName, quint32 address, const QByteArray& data);
     // A request of the configuration memory service: station 1, function
     // code 0x40, the sub-command and what follows it.

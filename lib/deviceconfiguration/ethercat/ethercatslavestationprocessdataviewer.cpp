@@ -2,6 +2,7 @@
 
 #include "devicecommmanage.h"
 #include "log.h"
+#include "pagehelpers.h"
 
 #include <QGroupBox>
 #include <QHash>
@@ -707,15 +708,21 @@ bool EtherCatSlaveStationProcessDataViewer::downloadPDOData(int direction)
             element.value = QString::number(count);
     }
     block->addressOffset = m_configAddress[direction == 1 ? 1 : 0];
-    int size = 0;
-    for (const auto& element : block->valueElements)
-        size += element.dataType == QLatin1String("std:WORD") ? 2 : 1;
-    // The address is the block's key: a block over one write cannot be split.
-    if (size > DeviceCommManage::kMaxWriteData) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("EtherCAT slave %1: %2 process data block of %3 bytes exceeds one write")
-                        .arg(m_strDeviceName, direction == 1 ? QStringLiteral("send") : QStringLiteral("receive"))
-                        .arg(size),
-                                false);
+    // The address is the block's key: a block over one write cannot be
+    // split, and the link refuses a frame longer than it carries.
+    const int size = queuedBlockSize(block);
+    const int limit = maxWriteData();
+    if (size > limit) {
+        const QString text =
+            (direction == 1 ? tr("The send process data block of EtherCAT slave %1 is %2 bytes long; one "
+                                 "configuration write on its link holds at most %3 bytes.")
+                            : tr("The receive process data block of EtherCAT slave %1 is %2 bytes long; one "
+                                 "configuration write on its link holds at most %3 bytes."))
+                .arg(m_strDeviceName)
+                .arg(size)
+                .arg(limit);
+        ZELLogger::writeLogInfo(2, text, false);
+        showPageMessage(this, true, text);
         return false;
     }
     return downloadData(block);

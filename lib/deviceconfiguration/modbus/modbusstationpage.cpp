@@ -131,12 +131,18 @@ bool ModbusStationPage::downloadAtSlotAddress(bool dataBitOne)
     const std::shared_ptr<Parameter> parameter = getParameter(m_section);
     if (!parameter)
         return downloadData(parameter);
+    // The slot's address and the data-bit value of 1 belong to this transfer
+    // only: they go into a copy, so the project keeps the description's own
+    // offset and the page's data bits (a later download without a slot number
+    // goes to the description's address, and a save while the transfer waits
+    // stores what the user set).
+    auto sent = std::make_shared<Parameter>(*parameter);
     const QString slot = getParameterValue(kBasicConfig, QStringLiteral("SlotNum"));
     const auto options = getEnumOption(kSlotAddresses);
     bool matched = false;
     for (const auto& option : options) {
         if (option.second == slot) {
-            parameter->addressOffset = QString::number(option.first);
+            sent->addressOffset = QString::number(option.first);
             matched = true;
             break;
         }
@@ -148,12 +154,8 @@ bool ModbusStationPage::downloadAtSlotAddress(bool dataBitOne)
                               tr("The module %1 has no configuration address for slot %2").arg(deviceName(), slot));
         return false;
     }
-    if (!dataBitOne)
-        return downloadData(parameter);
-    // A copy goes out, so a save while the transfer waits never stores the
-    // device's data-bit value in the project.
-    auto sent = std::make_shared<Parameter>(*parameter);
-    modifyParameterValue(sent, QStringLiteral("DataBit"), QStringLiteral("1"));
+    if (dataBitOne)
+        modifyParameterValue(sent, QStringLiteral("DataBit"), QStringLiteral("1"));
     return downloadData(sent);
 }
 

@@ -5,6 +5,8 @@
 #include "devicelistmanager.h"
 #include "driverparametermainviewer.h"
 #include "hardwareconfiguration.h"
+#include "log.h"
+#include "projectfunctiondescription.h"
 #include "qsingleton.h"
 #include "servoparametermainviewer.h"
 #include "store/zelparsermanager.h"
@@ -37,7 +39,7 @@ BaseParameterTableView* ParameterTableFactory::createParameterView(std::shared_p
                                                                    const QString& id, const QString& version,
                                                                    QWidget* parent)
 {
-    auto function = QSingleton<DeviceListManager>::getInstance()->getAppointTypeDevice(type, id, version);
+    auto function = projectFunctionDescription(deviceName, type, id, version);
     return createForVersion(std::move(device), deviceName, std::move(function), version, parent);
 }
 
@@ -55,6 +57,14 @@ BaseParameterTableView* BaseParameterTableView::getParameterTableView(const QStr
     for (const auto& connector : device->device.connectors) {
         if (!connector || connector->moduleType != functionId)
             continue;
+        if (!connector->slotData) {
+            // A description without the slot's type, id and version names no
+            // table to build.
+            ZELLogger::writeLogInfo(
+                2, QStringLiteral("Device %1: parameter table connector without slot data, no page").arg(deviceName),
+                false);
+            continue;
+        }
         const SlotStructure& slot = *connector->slotData;
         page = ParameterTableFactory::createParameterView(device, deviceName, slot.type, slot.id, slot.version,
                                                           parent);

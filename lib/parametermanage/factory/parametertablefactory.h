@@ -20,10 +20,11 @@ class ParameterTableFactory
 public:
     static constexpr int ParameterTableFunction = 60002;
 
-    // The catalogue's description of the function (type, id and version of
-    // the connector's slot) goes to the page; the device's own description
-    // gives the servo table its link. Null when the catalogue has no such
-    // function, the version text is empty or names no table.
+    // The page is built on the project device's own description (the
+    // catalogue's entry for the slot's type, id and version when the project
+    // does not hold the device); the device's description gives the servo
+    // table its link. Null when the catalogue has no such function, the
+    // version text is empty or names no table.
     static BaseParameterTableView* createParameterView(std::shared_ptr<HardwareConfiguration> device,
                                                        const QString& deviceName, const QString& type,
                                                        const QString& id, const QString& version, QWidget* parent);

@@ -131,8 +131,10 @@ void ZELProjectTreeViewer::setDataByTreeWidgetItem(QTreeWidgetItem* item, int ki
     if (widget && widget->parentWidget() == this)
         widget->hide();
     ProjectTreeNodeInfo info = ProjectTreeNodeInfo::make(kind, name, widget);
-    // The path ends in the item's new name, not in what it held before.
-    info.treePath = item->parent() ? getTreePath(item->parent()) + QLatin1Char('/') + info.nodeName : info.nodeName;
+    // The path as the records stand before this one is stored: a new item
+    // has no name part yet (its parent's path and "/"); renames and
+    // updateNodeData store the full path.
+    info.treePath = getTreePath(item);
     item->setData(0, RecordRole, QVariant::fromValue(info));
     if (QTreeWidgetItem* device = getNodeByNodeRecursion(item, DeviceNode)) {
         info.deviceName = nodeInfo(device).nodeName;

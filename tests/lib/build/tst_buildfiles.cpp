@@ -192,6 +192,37 @@ private slots:
         QVERIFY(!QFileInfo::exists(work + "/lib"));
     }
 
+    // Only a real folder inside the project folder is a work directory:
+    // links on the way could point the build's deletions anywhere.
+    void workDirectoryInsideTheProject_data()
+    {
+        QTest::addColumn<QString>("work");   // below the temporary root
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("real folder") << "P/PLC1/build" << true;
+        QTest::newRow("build folder links outside") << "P/LINKED/build" << false;
+        QTest::newRow("parent links outside") << "P/OUTPARENT/build" << false;
+        QTest::newRow("build folder links inside") << "P/INSIDE/build" << false;
+        QTest::newRow("outside the project") << "elsewhere/build" << false;
+        QTest::newRow("missing") << "P/NONE/build" << false;
+        QTest::newRow("the project folder") << "P" << false;
+    }
+    void workDirectoryInsideTheProject()
+    {
+        QFETCH(QString, work);
+        QFETCH(bool, accepted);
+        QTemporaryDir root;
+        const QString project = root.filePath("P");
+        QVERIFY(QDir().mkpath(project + "/PLC1/build"));
+        QVERIFY(QDir().mkpath(root.filePath("elsewhere/build")));
+        QVERIFY(QDir().mkpath(project + "/LINKED"));
+        QVERIFY(QFile::link(root.filePath("elsewhere/build"), project + "/LINKED/build"));
+        QVERIFY(QFile::link(root.filePath("elsewhere"), project + "/OUTPARENT"));
+        QVERIFY(QDir().mkpath(project + "/INSIDE"));
+        QVERIFY(QFile::link(project + "/PLC1/build", project + "/INSIDE/build"));
+        const QString problem = workDirectoryProblem(root.filePath(work), project);
+        QVERIFY2(problem.isEmpty() == accepted, qPrintable(problem));
+    }
+
     void deviceNames_data()
     {
         QTest::addColumn<QString>("name");

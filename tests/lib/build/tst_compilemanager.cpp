@@ -215,6 +215,46 @@ private slots:
         QVERIFY(!r.log.contains("state:Generating executable files"));
     }
 
+    // A work directory that is, or lies below, a link to a folder outside
+    // the project is refused with the build's message; the files out there
+    // are left alone.
+    void linkedWorkDirectoryIsRefused_data()
+    {
+        QTest::addColumn<bool>("parentLinked");
+        QTest::newRow("build folder is a link") << false;
+        QTest::newRow("device folder is a link") << true;
+    }
+    void linkedWorkDirectoryIsRefused()
+    {
+        QFETCH(bool, parentLinked);
+        Project p;
+        QTemporaryDir outside;
+        QVector<IecFile> files{p.device("PLC1", "50001", sampleText("plc"))};
+        const QString target = outside.filePath("build");
+        QVERIFY(QDir().rename(files[0].buildPath, target));
+        if (parentLinked) {
+            QVERIFY(QDir(p.dir.path()).rmdir("PLC1"));
+            QVERIFY(QFile::link(outside.path(), p.dir.filePath("PLC1")));
+        } else {
+            QVERIFY(QFile::link(target, files[0].buildPath));
+        }
+        QVERIFY(QFile(target + "/keep.c").open(QIODevice::WriteOnly));
+        QVERIFY(QFile(target + "/Makefile").open(QIODevice::WriteOnly));
+        ZELCompileManager m;
+        Recorder r(m);
+        QVERIFY(m.compile(files));
+        QTRY_COMPARE_WITH_TIMEOUT(r.captures, 1, 30000);
+        const QStringList errors = r.log.filter(QRegularExpression("^print:error: "));
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.front().startsWith("print:error: The build folder of device 'PLC1' cannot be used: "),
+                 qPrintable(errors.front()));
+        QVERIFY(r.has("finished:0"));
+        QVERIFY(!r.log.contains("state:Generating executable files"));
+        QVERIFY(QFileInfo::exists(target + "/keep.c"));
+        QVERIFY(QFileInfo::exists(target + "/Makefile"));
+        QVERIFY(!QFileInfo::exists(target + "/del.bat"));
+    }
+
     void unreadableSourceFailsTheDevice()
     {
         Project p;

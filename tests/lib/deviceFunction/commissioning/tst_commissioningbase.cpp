@@ -23,7 +23,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <type_traits>
 
 #include "quietperiod.h"
 
@@ -219,14 +218,23 @@ void TestCommissioningBase::stateReadRefused()
     QVERIFY(bench.requests(3).isEmpty());
 }
 
+// Request ids run up to 2^32 - 1: an id above the int range is returned,
+// recorded with its tag and matched to its reply without being cut.
 void TestCommissioningBase::requestIdsStayWide()
 {
-    static_assert(std::is_same<decltype(std::declval<LoadEstimationFunctionView&>().readDataAsyn(
-                                   0, QString(), 0, ZELDebugger::AppendPrece)),
-                               qint64>::value,
-                  "request ids are 64-bit");
-    static_assert(std::is_same<decltype(std::declval<LoadEstimationFunctionView&>().outstandingPoll()), qint64>::value,
-                  "the pending poll keeps a 64-bit id");
+    Bench bench;
+    QVERIFY(bench.overTcp(fixturePath("LE-SERVO")));
+    auto view = bench.window<LoadEstimationFunctionView>();
+    bench.registers->clearRequests();
+    const qint64 wide = 0xFFFFFFF0LL;
+    ZELDebugger::CommController::sm_pInstance->setNextCommandId(wide);
+    const qint64 id = view->readDataAsyn(28, QStringLiteral("3300"), 2, ZELDebugger::AppendPrece);
+    QCOMPARE(id, wide);
+    QCOMPARE(view->getCommFunctionCode(id), 28);
+    QCOMPARE(view->getCommFunctionCode(qint64(qint32(id))), -1);
+    QTRY_COMPARE_WITH_TIMEOUT(bench.readsOf(kStateRegister).size(), 1, 10000);
+    // The reply came back under the same id: the window took its tag off.
+    QTRY_COMPARE_WITH_TIMEOUT(view->getCommFunctionCode(id), -1, 10000);
 }
 
 void TestCommissioningBase::enableLoadEstimationWritesTheRegister()

@@ -6,6 +6,7 @@
 
 #include "commissioningbench.h"
 
+#include "autotunereadrequest.h"
 #include "baseautotunesteppageview.h"
 #include "commcontroller.h"
 #include "haldenuimanager.h"
@@ -17,6 +18,7 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -118,6 +120,7 @@ private slots:
     void statusErrorShownOnlyOnline();
     void stateDecimals();
     void pollSkipsWhileAReadIsPending();
+    void slowStateReadIsAwaited();
     void failedReadAfterStopIsOnlyLogged();
     void stopRetriesFailedWrites();
     void closingDuringARunStopsTheDrive();
@@ -380,6 +383,60 @@ void TestLoadEstimationRun::pollSkipsWhileAReadIsPending()
     view->stopLoadEstimation();
     QCOMPARE(procedure->stateReads(), bench.readsOf(kStateRegister).size());
     QVERIFY(bench.readsOf(kStateRegister).size() <= 3);
+    QVERIFY(prompts.shown.isEmpty());
+}
+
+// Reads of another register queued on the drive's link by a second caller
+// (as another page of the device would), each answered by the busy drive
+// after its reply delay.
+class OtherReads : public ZELDebugger::GroupUnpackBase
+{
+public:
+    ~OtherReads() override { waitCommandQuit(); }
+    void handleData(DeviceBase::ErrorType error, qint64, const DeviceBase::CommandBaseFrame&) override
+    {
+        ++(error == DeviceBase::ERR_OK ? answered : failed);
+    }
+    void queue(const QString& device, quint8 station, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            groupAndSend(device,
+                         buildAutoTuneReadFrame(getDeviceInfo(device), station,
+                                                QByteArray::fromHex("01") + char(i), QByteArray::fromHex("0001")),
+                         ZELDebugger::AppendPrece, false, true);
+    }
+    int answered = 0;
+    int failed = 0;
+};
+
+// The state read waits about 5 s behind other reads on the link, well
+// within the link's own time-outs: the window waits for its answer instead
+// of asking again, and the run ends with the drive's result.
+void TestLoadEstimationRun::slowStateReadIsAwaited()
+{
+    PromptRecorder prompts;
+    Bench bench;
+    QVERIFY(bench.overTcp(fixturePath("LE-SERVO")));
+    auto procedure = bench.loadEstimation({16});
+    bench.registers->setRegister(bench.unit, kResultRegister, 1234);
+    auto view = openWindow(bench);
+    auto* page = view->tuningPage();
+    QSignalSpy stopped(view.get(), &LoadEstimationFunctionView::stopedLoadEstimation);
+    view->startLoadEstimation();
+    // Queued before the first tick of the state poll, which comes from the
+    // event loop: 34 reads of 150 ms each stand in front of the state read.
+    OtherReads others;
+    bench.sim.device().setReplyDelay(150);
+    QElapsedTimer waited;
+    waited.start();
+    others.queue(bench.device, bench.unit, 34);
+    QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 1, 40000);
+    QVERIFY2(waited.elapsed() >= 4500, qPrintable(QString::number(waited.elapsed())));
+    QCOMPARE(others.answered, 34);
+    QCOMPARE(bench.readsOf(kStateRegister).size(), 1);
+    QCOMPARE(procedure->stateReads(), 1);
+    QCOMPARE(page->resultLabel()->text(), QStringLiteral("12.34"));
+    QCOMPARE(page->progressBar()->value(), 100);
     QVERIFY(prompts.shown.isEmpty());
 }
 

@@ -61,10 +61,22 @@ MessageCloser::MessageCloser()
     timer.start(10);
 }
 
-Bench::Bench()
+Bench::Bench(const QString& functionFile)
 {
     registers = std::make_unique<DeviceSim::SimStationRegisters>(sim.device());
     servo = DriveTest::addServo(QStringLiteral("VT-SERVO"), device);
+    const auto settings = DriveTest::loadDescription(QStringLiteral(VELMORA_SETTINGS_DATA_DIR "/") + functionFile);
+    if (!servo || !settings || settings->device.connectors.empty() || servo->device.connectors.empty()) {
+        servo.reset();
+        return;
+    }
+    for (auto it = settings->typeNode.extendTypes.cbegin(); it != settings->typeNode.extendTypes.cend(); ++it)
+        servo->typeNode.extendTypes.insert(it.key(), it.value());
+    for (const auto& parameter : settings->device.connectors.front()->hostParameterSet.parameters)
+        servo->device.connectors.front()->hostParameterSet.addParameter(parameter);
+    for (const auto& language : settings->languageStrings.languages)
+        for (const auto& text : language.second)
+            servo->languageStrings.languages[language.first][text.first] = text.second;
 }
 
 bool Bench::online()

@@ -42,7 +42,10 @@ struct Bench {
     QString device;
     std::shared_ptr<ZELStudio::HardwareConfiguration> servo;
 
-    Bench();
+    // A servo of the project whose description also carries the settings
+    // sections of data/<functionFile> (the pages work on the project
+    // device's own description).
+    explicit Bench(const QString& functionFile = QStringLiteral("settings.xml"));
     // Binds the servo to the simulator over Modbus TCP.
     bool online();
     QList<DeviceSim::SimStationRegisters::Request> requests(uint8_t function) const

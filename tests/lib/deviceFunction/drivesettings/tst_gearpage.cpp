@@ -7,7 +7,9 @@
 #include "settingstestsupport.h"
 
 #include "commcontroller.h"
+#include "qsingleton.h"
 #include "statemachine.h"
+#include "store/zelparsermanager.h"
 #include "quietperiod.h"
 
 #include <QApplication>
@@ -97,6 +99,7 @@ private slots:
     void switchSwapsThePictures();
     void refusedRegisterKeepsItsCacheAndTheReadGoesOn();
     void emptyPagesByConnector();
+    void pageWorksOnTheProjectDevicesOwnDescription();
 };
 
 void TestGearPage::initTestCase()
@@ -339,4 +342,20 @@ void TestGearPage::emptyPagesByConnector()
 }
 
 QTEST_MAIN(TestGearPage)
+// What the gear page reads or writes is the project device's own value,
+// the one its other pages show.
+void TestGearPage::pageWorksOnTheProjectDevicesOwnDescription()
+{
+    Bench bench;
+    auto page = gearPage(bench.device);
+    QVERIFY(page);
+    QCOMPARE(page->getHardwareConfiguration(),
+             QSingleton<ZELParserManager>::getInstance()->getMainConfiguration(bench.device));
+    QVERIFY(page->modifyParameterValue(QStringLiteral("electroncogsparameter"), QStringLiteral("denominator205"),
+                                       QStringLiteral("77")));
+    QCOMPARE(QSingleton<ZELParserManager>::getInstance()->getIdentifierValue(
+                 bench.servo, QString(), QStringLiteral("electroncogsparameter"), QStringLiteral("denominator205")),
+             QStringLiteral("77"));
+}
+
 #include "tst_gearpage.moc"

@@ -239,7 +239,7 @@ void TestParameterPages::stopReadsInIdentifierOrder()
 
 void TestParameterPages::stopItemWithoutAddressIsSkipped()
 {
-    Bench bench;
+    Bench bench(QStringLiteral("settings-noaddress.xml"));
     QVERIFY(bench.online());
     std::unique_ptr<BaseStoppagemodeView> page(BaseStoppagemodeView::getStoppagemodeView(
         bench.device, bench.servo, connector("60008", "0", QStringLiteral("VT-NOADDRESS")), nullptr));

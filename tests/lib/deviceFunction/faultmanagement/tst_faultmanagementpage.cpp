@@ -3,6 +3,7 @@
 // table with its diagnostic package blocks, fault state and tips window,
 // the reset, the fault history, and the page's entry from the project tree.
 
+#include "baseparametertableview.h"
 #include "faulttestsupport.h"
 
 #include "basefaultmanagementfunctionview.h"
@@ -153,6 +154,7 @@ private slots:
 
     void entryPicksThePage_data();
     void entryPicksThePage();
+    void pagesOfOneDeviceShareItsValues();
 };
 
 void TestFaultManagementPage::initTestCase()
@@ -741,6 +743,40 @@ void TestFaultManagementPage::entryPicksThePage()
     QVERIFY(view->isQueryRunning());   // loaded: online, polling
     QVERIFY(!BaseFaultManagementFunctionView::getFaultManagementFunctionView(bench.device, nullptr, connector,
                                                                             nullptr));
+}
+
+// The fault page and the parameter table of one project device work on the
+// device's one description: what either writes, the other reads.
+void TestFaultManagementPage::pagesOfOneDeviceShareItsValues()
+{
+    QVERIFY(QSingleton<DeviceListManager>::getInstance()->parseDeviceDescribeFile(
+        QStringLiteral(VELMORA_TEST_DATA_DIR "/devices/M1/device.xml")));
+    Bench bench;
+    QVERIFY(bench.overTcp(loadM1()));
+    const auto function = [](const char* moduleType) {
+        auto connector = std::make_shared<Connector>();
+        connector->moduleType = QLatin1String(moduleType);
+        connector->strexplicit = QStringLiteral("true");
+        connector->slotData->type = QStringLiteral("60001");
+        connector->slotData->id = QStringLiteral("50");
+        connector->slotData->version = QStringLiteral("0");
+        return connector;
+    };
+    const auto faultConnector = function("60018");
+    bench.hw->device.connectors.push_back(function("60002"));
+    std::unique_ptr<BaseFaultManagementFunctionView> fault(
+        BaseFaultManagementFunctionView::getFaultManagementFunctionView(bench.device, bench.hw, faultConnector, nullptr));
+    std::unique_ptr<BaseParameterTableView> table(
+        BaseParameterTableView::getParameterTableView(bench.device, bench.hw, nullptr));
+    QVERIFY(fault);
+    QVERIFY(table);
+    const QString section = QStringLiteral("FaultResetParameter");
+    const QString item = QStringLiteral("FaultReset");
+    QVERIFY(fault->modifyParameterValue(section, item, QStringLiteral("7")));
+    QCOMPARE(table->getParameterValue(section, item), QStringLiteral("7"));
+    QVERIFY(table->modifyParameterValue(section, item, QStringLiteral("9")));
+    QCOMPARE(fault->getParameterValue(section, item), QStringLiteral("9"));
+    QCOMPARE(bench.page->getParameterValue(section, item), QStringLiteral("9"));
 }
 
 QTEST_MAIN(TestFaultManagementPage)

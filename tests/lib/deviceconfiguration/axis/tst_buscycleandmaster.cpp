@@ -372,21 +372,20 @@ private slots:
         QVERIFY(page->download());
         QCOMPARE(masterValue(master, "TaskId"), taskId);
 
-        QMap<quint32, QByteArray> written;
+        // Every write in the order it reached the device: each item once.
+        QList<QPair<quint32, QByteArray>> written;
         for (const auto& request : plc.memory->requests())
             if (request.subCommand == DeviceSim::SimConfigMemory::kWrite)
-                written.insert(request.address, request.data);
+                written.append(qMakePair(request.address, request.data));
         const auto le = [](qint32 v) {
             QByteArray bytes(4, '\0');
             for (int i = 0; i < 4; ++i)
                 bytes[i] = char((quint32(v) >> (8 * i)) & 0xFF);
             return bytes;
         };
-        QCOMPARE(written.value(0x5000), le(1000));
-        QCOMPARE(written.value(0x5004), le(25));
-        QCOMPARE(written.value(0x5008), le(250));
-        QCOMPARE(written.value(0x500c), le(6));
-        QCOMPARE(written.value(0x5010), le(taskId.toInt()));
+        const QList<QPair<quint32, QByteArray>> expected{
+            {0x5000, le(1000)}, {0x5004, le(25)}, {0x5008, le(250)}, {0x500c, le(6)}, {0x5010, le(taskId.toInt())}};
+        QCOMPARE(written, expected);
         QCOMPARE(plc.memory->bytes(0x5010, 4), le(taskId.toInt()));
     }
 

@@ -6,6 +6,7 @@
 
 #include "deviceconfigurationviewer.h"
 
+#include "boxwatcher.h"
 #include "log.h"
 #include "logtext.h"
 #include "pagefixture.h"
@@ -415,9 +416,50 @@ private slots:
         QVERIFY(f.page().loadData());
         f.row(0, "RPDO4")->setCheckState(0, Qt::Checked);
         f.memory->clearRequests();
+        BoxWatcher boxes;
         QVERIFY(!f.page().download());
         QVERIFY2(f.page().lastDownloadError().contains(message), qPrintable(f.page().lastDownloadError()));
         QVERIFY(f.writes().isEmpty());
+    }
+
+    // One receive PDO of 53 entries packs to 3 + 21 + 9 x 53 = 501 bytes:
+    // over what a serial frame carries (492), within the device's 503.
+    void blockLimitIsTheLinks_data()
+    {
+        QTest::addColumn<bool>("serial");
+        QTest::newRow("serial link refuses 501 bytes") << true;
+        QTest::newRow("Ethernet sends 501 bytes") << false;
+    }
+    void blockLimitIsTheLinks()
+    {
+        QFETCH(bool, serial);
+        PdoFixture f("limit");
+        f.standard(3);
+        f.pdo(0, "RPDO1", 5120, "515");
+        for (int i = 0; i < 53; ++i)
+            f.entry(0, QStringLiteral("R%1").arg(i), 5120, 24576, 1, 8, "1");
+        if (serial)
+            DbgTest::bindSerialDevice(f.name, uniqueName("COM"), f.sim.openSerial(), 115200, 1);
+        else
+            f.bindToSimulator();
+        QVERIFY(f.page().loadData());
+        f.row(0, "RPDO1")->setCheckState(0, Qt::Checked);
+        f.memory->clearRequests();
+        BoxWatcher boxes;
+        QCOMPARE(f.page().download(), !serial);
+        if (serial) {
+            QVERIFY(f.writes().isEmpty());
+            QCOMPARE(boxes.boxes.size(), 1);
+            const QString text = boxes.boxes.front().text;
+            QVERIFY2(text.contains(f.name) && text.contains(QStringLiteral("501")) && text.contains(QStringLiteral("492"))
+                         && text.contains(QStringLiteral("receive")),
+                     qPrintable(text));
+        } else {
+            QVERIFY(boxes.boxes.isEmpty());
+            QCOMPARE(f.writes().size(), 2);
+            QVERIFY(f.writes().front().startsWith(QStringLiteral("5000:03 ")));
+            QCOMPARE(f.writes().front().section(':', 1).split(' ').size(), 501);
+        }
     }
 
     void failedBlockWriteSendsNoTriggerBlock()

@@ -345,6 +345,24 @@ private slots:
         QVERIFY(comm.downloadData(nullptr, items, m_device));
     }
 
+    // On a serial line the library's 512-byte frame, with its 11 bytes of
+    // framing and the write's 9 header bytes, holds 492 data bytes: one more
+    // is refused here, before the library would refuse it, and nothing is
+    // sent.
+    void serialWriteLimit()
+    {
+        const QString device = uniqueName();
+        DbgTest::bindSerialDevice(device, QStringLiteral("COM62"), m_sim->openSerial(), 115200, 1);
+        QCOMPARE(DeviceCommManage::maxWriteData(device), 492);
+        QCOMPARE(DeviceCommManage::maxWriteData(m_device), DeviceCommManage::kMaxWriteData);
+        DeviceCommManage comm;
+        QVERIFY(!comm.downloadDeviceParameter(device, 0, QByteArray(493, '\x01')));
+        QVERIFY(m_memory->requests().isEmpty());
+        QVERIFY(comm.downloadDeviceParameter(device, 0, QByteArray(492, '\x02')));
+        QCOMPARE(m_memory->requests().size(), 1);
+        QCOMPARE(m_memory->bytes(0, 492), QByteArray(492, '\x02'));
+    }
+
     // Read data shorter than the items that consume them fill only the
     // items they cover.
     void cacheNeverReadsPastTheData()

@@ -4,6 +4,7 @@
 
 #include "ethercatslavestationprocessdataviewer.h"
 
+#include "boxwatcher.h"
 #include "configfixture.h"
 #include "dbgtestsupport.h"
 #include "devicecommmanage.h"
@@ -64,11 +65,11 @@ std::shared_ptr<Parameter> plain(const std::shared_ptr<HardwareConfiguration>& d
 }
 
 void pdo(const std::shared_ptr<HardwareConfiguration>& d, int direction, int index, const QString& name,
-         const QString& fixed = QStringLiteral("0"))
+         const QString& fixed = QStringLiteral("0"), const QString& mandatory = QStringLiteral("0"))
 {
     plain(d, name, direction ? QStringLiteral("TXPDOSET") : QStringLiteral("RXPDOSET"),
           {{"MainIndex", QString::number(index)}, {"SubIndex", "0"}, {"ChannelName", name}, {"Fixed", fixed},
-           {"Mandatory", "0"}, {"Sm", ""}});
+           {"Mandatory", mandatory}, {"Sm", ""}});
 }
 
 void mapping(const std::shared_ptr<HardwareConfiguration>& d, int direction, int pdoIndex, const QString& name,
@@ -245,12 +246,16 @@ struct DialogAnswer {
 };
 
 struct Bench {
-    explicit Bench(const std::shared_ptr<HardwareConfiguration>& d)
+    // Bound over loopback UDAP-over-TCP, or over a pseudo-terminal.
+    explicit Bench(const std::shared_ptr<HardwareConfiguration>& d, bool serial = false)
         : memory(DeviceSim::SimConfigMemory::install(sim.device())), parse(d, QString()),
           page(QStringLiteral("Process data"))
     {
         const QString device = uniqueName("ecslave");
-        DbgTest::bindLanDevice(device, sim.host(), sim.startUdapTcp());
+        if (serial)
+            DbgTest::bindSerialDevice(device, uniqueName("COM"), sim.openSerial(), 115200, 1);
+        else
+            DbgTest::bindLanDevice(device, sim.host(), sim.startUdapTcp());
         page.setDeviceParseManage(&parse);
         page.setDeviceCommManage(&comm);
         page.setDeviceName(device);
@@ -298,6 +303,30 @@ private slots:
         QCOMPARE(rx->item(0, 0)->child(0, 6)->text(), QStringLiteral("BYTE"));
         QCOMPARE(rx->item(0, 0)->child(1, 2)->text(), QStringLiteral("16#02"));
         QCOMPARE(bench.page.getModelByType(1)->rowCount(), 1);
+    }
+
+    // The "Sign" column: "F" for a fixed PDO, then "M" for a mandatory one.
+    void signColumn_data()
+    {
+        QTest::addColumn<QString>("fixed");
+        QTest::addColumn<QString>("mandatory");
+        QTest::addColumn<QString>("sign");
+        QTest::newRow("neither") << "0" << "0" << "Editable";
+        QTest::newRow("fixed") << "1" << "0" << "F";
+        QTest::newRow("mandatory") << "0" << "1" << "M";
+        QTest::newRow("fixed and mandatory") << "1" << "1" << "FM";
+    }
+    void signColumn()
+    {
+        QFETCH(QString, fixed);
+        QFETCH(QString, mandatory);
+        auto d = slave("0", "0");
+        pdo(d, 1, 0x1A05, QStringLiteral("Flagged"), fixed, mandatory);
+        Bench bench(d);
+        QStandardItemModel* tx = bench.page.getModelByType(1);
+        QCOMPARE(tx->rowCount(), 2);
+        QCOMPARE(tx->item(1, 0)->text(), QStringLiteral("Flagged"));
+        QTEST(tx->item(1, 4)->text(), "sign");
     }
 
     void checkingAssignsAndMakesIoVariables()
@@ -436,25 +465,48 @@ private slots:
         QCOMPARE(io16->ioValueElements.back().value, QStringLiteral("0"));
     }
 
-    void oversizedBlockIsRefused()
+    // 5 header bytes, PDO 0x1600 with its two entries (19 + 9 x 2) and six
+    // PDOs of 38 entries in all (6 x 19 + 9 x 38): a 498-byte receive block,
+    // over what a serial frame carries (492), within the device's 503.
+    void blockLimitIsTheLinks_data()
     {
+        QTest::addColumn<bool>("serial");
+        QTest::newRow("serial link refuses 498 bytes") << true;
+        QTest::newRow("Ethernet sends 498 bytes") << false;
+    }
+    void blockLimitIsTheLinks()
+    {
+        QFETCH(bool, serial);
         auto d = slave("1", "0");
-        for (int p = 0; p < 16; ++p) {
+        const int entries[] = {6, 6, 6, 6, 7, 7};
+        for (int p = 0; p < 6; ++p) {
             pdo(d, 0, 0x1610 + p, QStringLiteral("Big%1").arg(p));
-            for (int e = 0; e < 8; ++e)
+            for (int e = 0; e < entries[p]; ++e)
                 mapping(d, 0, 0x1610 + p, QStringLiteral("Big%1_%2").arg(p).arg(e), 0x7100 + p, e + 1, 8, 1);
         }
-        Bench bench(d);
+        Bench bench(d, serial);
         for (int row = 0; row < bench.page.getModelByType(0)->rowCount(); ++row)
             bench.check(0, row, true);
-        QVERIFY(!bench.page.download());
+        bench.memory->clearRequests();
+        BoxWatcher boxes;
+        QCOMPARE(bench.page.download(), !serial);
+        QList<QByteArray> written;
         for (const auto& request : bench.memory->requests())
-            QVERIFY(request.subCommand != DeviceSim::SimConfigMemory::kWrite);
-        // The log names the slave, the direction and the size: 5 + 17 PDOs of 19 + 9 x L bytes.
-        const QString expected = QStringLiteral("EtherCAT slave %1: receive process data block of %2 bytes")
-                                     .arg(bench.page.deviceName())
-                                     .arg(5 + (19 + 9 * 2) + 16 * (19 + 9 * 8));
-        QTRY_VERIFY_WITH_TIMEOUT(VelmoraTest::logText(m_logDir.path()).contains(expected), 5000);
+            if (request.subCommand == DeviceSim::SimConfigMemory::kWrite)
+                written << request.data;
+        if (serial) {
+            QVERIFY(written.isEmpty());
+            QCOMPARE(boxes.boxes.size(), 1);
+            const QString text = boxes.boxes.front().text;
+            QVERIFY2(text.contains(bench.page.deviceName()) && text.contains(QStringLiteral("receive"))
+                         && text.contains(QStringLiteral("498")) && text.contains(QStringLiteral("492")),
+                     qPrintable(text));
+            QTRY_VERIFY_WITH_TIMEOUT(VelmoraTest::logText(m_logDir.path()).contains(text), 5000);
+        } else {
+            QVERIFY(boxes.boxes.isEmpty());
+            QCOMPARE(written.size(), 1);
+            QCOMPARE(written.front().size(), 498);
+        }
     }
 
     void deleteAsksFirst_data()

@@ -296,6 +296,30 @@ private slots:
         }
     }
 
+    // The slot's address is the transfer's, not the project's: once the
+    // slot number is emptied the next download goes to the description's
+    // own address, and the project keeps what the user set.
+    void slotAddressIsOnlyInTheSentCopy()
+    {
+        SerialFixture<ModbusMasterStationConfigViewer> f("mslot2", kMaster, masterItems("9600", "0", "0", "1", "4"),
+                                                         QStringLiteral("2"), QStringLiteral("0x2000"));
+        f.bindToSimulator();
+        auto& page = f.page();
+        page.loadData();
+        QVERIFY(page.download());
+        QCOMPARE(writes(*f.memory).size(), 1);
+        QVERIFY(writes(*f.memory).front().startsWith(QStringLiteral("1100:")));
+        QCOMPARE(page.getParameter(kMaster)->addressOffset, QStringLiteral("0x2000"));
+
+        QVERIFY(page.modifyParameterValue(QStringLiteral("BasicConfigParameter"), QStringLiteral("SlotNum"), QString()));
+        f.memory->clearRequests();
+        QVERIFY(page.download());
+        QCOMPARE(writes(*f.memory).size(), 1);
+        QVERIFY2(writes(*f.memory).front().startsWith(QStringLiteral("2000:")), qPrintable(writes(*f.memory).front()));
+        QCOMPARE(f.value(QStringLiteral("BasicConfigParameter"), "SlotNum"), QString());
+        QCOMPARE(page.getParameter(kMaster)->addressOffset, QStringLiteral("0x2000"));
+    }
+
     void remoteSlaveStationRange_data()
     {
         QTest::addColumn<QString>("minimum");

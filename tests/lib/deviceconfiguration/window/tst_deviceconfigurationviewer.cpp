@@ -381,9 +381,11 @@ private slots:
         session.getDownloadInfo(w.get());
         session.getDownloadInfo(nullptr);
         QCOMPARE(session.downloadInfo().size(), 1);
-        QCOMPARE(session.calcDeviceParameterMD5(),
-                 QCryptographicHash::hash(DeviceParameterDownloadManage::digestInput(session.downloadInfo()),
-                                          QCryptographicHash::Md5));
+        // What the window writes (01 01 at 0x100), laid out by hand as the
+        // controller hashes it: block count, address, length with its 8
+        // header bytes, data.
+        const QByteArray written = QByteArray::fromHex("0100" "00010000" "0A000000" "0101");
+        QCOMPARE(session.calcDeviceParameterMD5(), QCryptographicHash::hash(written, QCryptographicHash::Md5));
         QCOMPARE(memory->requests().size(), 0);
         QCOMPARE(QCryptographicHash::hash(input, QCryptographicHash::Md5), expected);
     }

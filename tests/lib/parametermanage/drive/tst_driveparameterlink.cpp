@@ -118,7 +118,8 @@ void TestDriveParameterLink::rtuFramesOnTheLine()
     QCOMPARE(frames.at(1).toHex(' '), QByteArray("01 06 20 01 13 88 de 9c"));
     QCOMPARE(frames.at(2).toHex(' '), QByteArray("01 03 7a 05 00 0a cc d4"));
     QCOMPARE(frames.at(3).toHex(' '), QByteArray("01 10 0a 10 00 02 04 00 01 86 a0 bf db"));
-    QCOMPARE(frames.at(4).mid(2, 4).toHex(' '), QByteArray("00 01 ff f1"));
+    // One register: function 6, the value, and the frame's own CRC.
+    QCOMPARE(frames.at(4).toHex(' '), QByteArray("01 06 00 01 ff f1 58 7e"));
     QCOMPARE(vfd.model->registerValue(0x0001), quint16(0xFFF1));
 }
 

@@ -8,6 +8,8 @@
 #include "drivefunctiontestsupport.h"
 #include "driverparametermainviewer.h"
 #include "hardwareconfiguration.h"
+#include "log.h"
+#include "logtext.h"
 #include "parametertablefactory.h"
 #include "qsingleton.h"
 #include "servoparametermainviewer.h"
@@ -88,14 +90,19 @@ private slots:
     void linkStates_data();
     void linkStates();
     void openQuestionKeepsTheFlag();
+    void connectorWithoutSlotDataGivesNoPage();
 
 private:
     QTemporaryDir m_dir;
+    QTemporaryDir m_logDir;
 };
 
 void TestParameterTableFactory::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    QVERIFY(m_logDir.isValid());
+    static char name[] = "tst_parametertablefactory";
+    ZELLogger::initLogger(name, m_logDir.path());
     for (const QString& version : {"0", "1", "2", "3", "abc"})
         QVERIFY(installTableFunction(m_dir, version));
 }
@@ -223,4 +230,18 @@ void TestParameterTableFactory::openQuestionKeepsTheFlag()
 }
 
 QTEST_MAIN(TestParameterTableFactory)
+// A description whose table connector carries no slot data names no table:
+// no page, and the log says why once.
+void TestParameterTableFactory::connectorWithoutSlotDataGivesNoPage()
+{
+    auto bare = tableConnector(QStringLiteral("0"));
+    bare->slotData.reset();
+    auto device = deviceWith(QStringLiteral("type1.xml"), {bare});
+    QVERIFY(device);
+    QVERIFY(!BaseParameterTableView::getParameterTableView(QStringLiteral("Drive9"), device, nullptr));
+    const QString line = QStringLiteral("Device Drive9: parameter table connector without slot data, no page");
+    QTRY_VERIFY_WITH_TIMEOUT(VelmoraTest::logText(m_logDir.path()).contains(line), 5000);
+    QCOMPARE(VelmoraTest::logText(m_logDir.path(), QStringLiteral("ERROR")).count(line), 1);
+}
+
 #include "tst_parametertablefactory.moc"

@@ -269,18 +269,30 @@ void TestServoParameterViewer::roleChangeMovesToAPageWithRows()
 
 void TestServoParameterViewer::cancelledLoginPutsTheComboBack()
 {
+    // The description stores role 0; choosing the administrator and then
+    // cancelling the login must show role 0 again.
     ServoParameterViewer viewer;
+    viewer.setHardwareConfiguration(DriveTest::loadDescription(QStringLiteral(VELMORA_TEST_DATA_DIR "/devices/M1/device.xml")),
+                                    false);
     viewer.setDeviceName(deviceName);
-    addRoles(viewer.comboBoxUserPermission);
+    viewer.loadUserRole();
     viewer.workbook().addNames(kHeaders);
     viewer.addCommonPage();
     viewer.initTabWidget(viewer.stackedWidget->widget(0), {"Basic"},
                          {{row("A", "1000", "USER"), row("E", "1001", "REG_ACCLVL_ENG")}}, {});
+    QComboBox* box = viewer.comboBoxUserPermission;
+    const int user = box->findData(QStringLiteral("0"));
+    const int administrator = box->findData(QStringLiteral("1"));
+    QVERIFY(user >= 0 && administrator >= 0 && user != administrator);
+    QCOMPARE(box->currentIndex(), user);
     QSignalSpy visibility(&viewer, &ServoParameterViewer::updateTreeItemShowHideSignal);
     LoginAnswer cancel{QString()};
-    viewer.comboBoxUserPermission->setCurrentIndex(1);
-    viewer.on_comboBoxUserPermission_activated(1);
+    box->setCurrentIndex(administrator);
+    viewer.on_comboBoxUserPermission_activated(administrator);
     QVERIFY(!cancel.refused);
+    QCOMPARE(box->currentIndex(), user);
+    QCOMPARE(viewer.getParameterValue(QStringLiteral("ParameterTableParameter"), QStringLiteral("UserPermissions")),
+             QStringLiteral("0"));
     QCOMPARE(permissions()->getUserRole(deviceName), 0);
     QCOMPARE(visibility.count(), 0);
     QVERIFY(viewer.currentTreeView()->isRowHidden(1, QModelIndex()));
@@ -342,6 +354,9 @@ void TestServoParameterViewer::tableVersionCheck()
     QTreeView* rebuilt = qobject_cast<QTreeView*>(tabs->widget(1));
     viewer.checkTableVersion(QStringLiteral("1.4"));
     QVERIFY(!viewer.labelVerInconsistentTips->isHidden());
+    QCOMPARE(viewer.labelVerInconsistentTips->text(),
+             QStringLiteral("Warning: The current parameter table version does not match the device. Please update "
+                            "the debugging software to the latest version."));
     QCOMPARE(qobject_cast<QTreeView*>(tabs->widget(1)), rebuilt);
 
     viewer.checkTableVersion(QString());

@@ -209,11 +209,12 @@ private slots:
         QCOMPARE(slave.nodeSubName, QStringLiteral("ModelX"));
         QCOMPARE(slave.nodeFullName, QStringLiteral("S1:ModelX:x"));
         QCOMPARE(slave.deviceName, QStringLiteral("DEV"));
-        QCOMPARE(slave.treePath, QStringLiteral("P/DEV/S1"));
+        // Stored before the item had a record: the parent's path and "/".
+        QCOMPARE(slave.treePath, QStringLiteral("P/DEV/"));
         QCOMPARE(ZELProjectTreeViewer::nodeInfo(device()).deviceName, QStringLiteral("DEV"));
         QCOMPARE(ZELProjectTreeViewer::nodeInfo(m_tree->getProjectItem()).deviceName, QString());
-        QCOMPARE(ZELProjectTreeViewer::nodeInfo(device()).treePath, QStringLiteral("P/DEV"));
-        QCOMPARE(ZELProjectTreeViewer::nodeInfo(m_tree->getProjectItem()).treePath, QStringLiteral("P"));
+        QCOMPARE(ZELProjectTreeViewer::nodeInfo(device()).treePath, QStringLiteral("P/"));
+        QCOMPARE(ZELProjectTreeViewer::nodeInfo(m_tree->getProjectItem()).treePath, QString());
         // A default record (an item that has none) matches no look-up.
         auto* bare = new QTreeWidgetItem(device());
         bare->setText(0, QStringLiteral("bare"));

@@ -183,14 +183,37 @@ private slots:
         QTreeWidgetItem* main = pou(QStringLiteral("PLC1"), QStringLiteral("Main"));
         QVERIFY(main);
         QCOMPARE(m_tree->getTreePath(main), QStringLiteral("P/PLC1/POU/Main"));
-        // The stored path ends in the item's own name from the first store.
-        QCOMPARE(ZELProjectTreeViewer::nodeInfo(main).treePath, QStringLiteral("P/PLC1/POU/Main"));
+        // Stored on the item's first store, before its own record was
+        // there: the parent's path and "/".
+        QCOMPARE(ZELProjectTreeViewer::nodeInfo(main).treePath, QStringLiteral("P/PLC1/POU/"));
+        QCOMPARE(ZELProjectTreeViewer::nodeInfo(main->parent()).treePath, QStringLiteral("P/PLC1/"));
+        QCOMPARE(ZELProjectTreeViewer::nodeInfo(device(QStringLiteral("PLC1"))).treePath, QStringLiteral("P/"));
+        QCOMPARE(ZELProjectTreeViewer::nodeInfo(m_tree->topLevelItem(0)).treePath, QString());
         QCOMPARE(ZELProjectTreeViewer::nodeInfo(main).deviceName, QStringLiteral("PLC1"));
         QCOMPARE(m_tree->getDeviceNode(QStringLiteral("plc1")), device(QStringLiteral("PLC1")));
         QCOMPARE(m_tree->getNodeByType(device(QStringLiteral("PLC1")), PouNode), nullptr);
         QList<QTreeWidgetItem*> own;
         m_tree->getItemsByType(main, PouNode, own);
         QCOMPARE(own, QList<QTreeWidgetItem*>{main});
+    }
+
+    // Every item of a new project's tree was stored once, as it was made:
+    // its stored path is its parent's path followed by "/".
+    void storedPathsOfANewProject()
+    {
+        build();
+        int items = 0;
+        for (QTreeWidgetItemIterator it(m_tree.get()); *it; ++it) {
+            QTreeWidgetItem* item = *it;
+            if (ZELProjectTreeViewer::nodeInfo(item).nodeType == -1)
+                continue;
+            const QString expected = item->parent() ? m_tree->getTreePath(item->parent()) + QLatin1Char('/') : QString();
+            QVERIFY2(ZELProjectTreeViewer::nodeInfo(item).treePath == expected,
+                     qPrintable(ZELProjectTreeViewer::nodeInfo(item).treePath + QStringLiteral(" for ")
+                                + m_tree->getTreePath(item)));
+            ++items;
+        }
+        QVERIFY(items > 10);
     }
 
     void deletingADeviceAnnouncesEveryPageChildrenFirst()

@@ -268,6 +268,14 @@ private slots:
         build();
         QTreeWidgetItem* folder = pouManage(QStringLiteral("MC1"));
         QTreeWidgetItem* pouA = node(QStringLiteral("MC1"), PouNode, QStringLiteral("PouA"));
+        const int place = folder->indexOfChild(pouA);
+        const auto texts = [folder] {
+            QStringList out;
+            for (int i = 0; i < folder->childCount(); ++i)
+                out << folder->child(i)->text(0);
+            return out;
+        };
+        const QStringList before = texts();
         auto* command = new DeleteCommand(m_tree.get(), pouA, folder, Commands::NodePou);
         auto ghost = std::make_shared<Pou>();
         ghost->name = QStringLiteral("Ghost");
@@ -277,7 +285,10 @@ private slots:
         QCOMPARE(pouA->parent(), folder); // not taken out for a refused delete
         command->undo();
         QVERIFY(!store()->getPou(QStringLiteral("MC1"), QStringLiteral("Ghost")));
-        QCOMPARE(folder->indexOfChild(pouA), folder->indexOfChild(pouA));
+        // Undo of a step that removed nothing puts nothing back and moves
+        // nothing.
+        QCOMPARE(folder->indexOfChild(pouA), place);
+        QCOMPARE(texts(), before);
         delete command;
         QCOMPARE(pouA->parent(), folder); // an item in the tree is never the step's to free
     }
