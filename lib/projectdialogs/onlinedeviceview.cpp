@@ -132,7 +132,9 @@ void OnlineDeviceView::buildForm()
     auto button = [](QWidget* parent, const QString& text, const char* name) {
         auto* made = new QPushButton(text, parent);
         made->setObjectName(QLatin1String(name));
-        made->setFixedSize(80, 25);
+        // At least 80 x 25, wider where a language's text needs it.
+        made->setMinimumSize(80, 25);
+        made->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         return made;
     };
 
@@ -179,10 +181,10 @@ void OnlineDeviceView::buildForm()
     leIPStart->setObjectName(QStringLiteral("leIPStart"));
     leIPEnd = new IPAddress(page2);
     leIPEnd->setObjectName(QStringLiteral("leIPEnd"));
-    for (IPAddress* editor : {leIPStart, leIPEnd}) {
-        editor->setMinimumSize(180, 25);
-        editor->setMaximumWidth(180);
-    }
+    // The editor's fields grow in both directions; held at one line's height
+    // here, it does not take the height the find list needs.
+    for (IPAddress* editor : {leIPStart, leIPEnd})
+        editor->setFixedSize(180, 25);
     networkRow->addWidget(leIPStart);
     networkRow->addWidget(new QLabel(QStringLiteral("-"), page2));
     networkRow->addWidget(leIPEnd);
