@@ -60,6 +60,16 @@ QByteArray markBytes(const char* field, int size)
     return Handover::fieldBytes(field, size);
 }
 
+// A scan button: 80 x 25, or wider where its text in the language shown
+// needs it (an explicit minimum width would let the row cut the text).
+class ScanButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+    QSize sizeHint() const override { return QPushButton::sizeHint().expandedTo(QSize(80, 25)); }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
 // A replaced scan ends its current probe first; this long it may take.
 constexpr int kReplacedScanWaitMs = 3000;
 
@@ -130,10 +140,8 @@ void OnlineDeviceView::buildForm()
     layout->addWidget(groupBox);
 
     auto button = [](QWidget* parent, const QString& text, const char* name) {
-        auto* made = new QPushButton(text, parent);
+        auto* made = new ScanButton(text, parent);
         made->setObjectName(QLatin1String(name));
-        // At least 80 x 25, wider where a language's text needs it.
-        made->setMinimumSize(80, 25);
         made->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         return made;
     };
@@ -181,10 +189,10 @@ void OnlineDeviceView::buildForm()
     leIPStart->setObjectName(QStringLiteral("leIPStart"));
     leIPEnd = new IPAddress(page2);
     leIPEnd->setObjectName(QStringLiteral("leIPEnd"));
-    // The editor's fields grow in both directions; held at one line's height
-    // here, it does not take the height the find list needs.
-    for (IPAddress* editor : {leIPStart, leIPEnd})
-        editor->setFixedSize(180, 25);
+    for (IPAddress* editor : {leIPStart, leIPEnd}) {
+        editor->setMinimumSize(180, 25);
+        editor->setMaximumWidth(180);
+    }
     networkRow->addWidget(leIPStart);
     networkRow->addWidget(new QLabel(QStringLiteral("-"), page2));
     networkRow->addWidget(leIPEnd);
