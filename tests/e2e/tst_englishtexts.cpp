@@ -138,29 +138,15 @@ QStringList cjkTexts(QWidget* root)
     return found;
 }
 
-// The protected style option of a button, as its paint event makes it.
-struct PushButtonOption : QPushButton {
-    static QStyleOptionButton of(const QPushButton* button)
+// Where the style draws a button's text: its contents rectangle, from the
+// (protected) style option its paint event makes.
+template <typename Button>
+struct ContentsOf : Button {
+    static QRect of(const Button* button, QStyle::SubElement element)
     {
         QStyleOptionButton option;
-        (button->*(&PushButtonOption::initStyleOption))(&option);
-        return option;
-    }
-};
-struct CheckBoxOption : QCheckBox {
-    static QStyleOptionButton of(const QCheckBox* box)
-    {
-        QStyleOptionButton option;
-        (box->*(&CheckBoxOption::initStyleOption))(&option);
-        return option;
-    }
-};
-struct RadioButtonOption : QRadioButton {
-    static QStyleOptionButton of(const QRadioButton* button)
-    {
-        QStyleOptionButton option;
-        (button->*(&RadioButtonOption::initStyleOption))(&option);
-        return option;
+        (button->*(&ContentsOf::initStyleOption))(&option);
+        return button->style()->subElementRect(element, &option, button);
     }
 };
 
@@ -186,18 +172,14 @@ QStringList clippedButtons(QWidget* root)
         if (!button->isVisible() || button->text().isEmpty())
             continue;
         QRect contents;
-        if (auto* push = qobject_cast<QPushButton*>(button)) {
-            const QStyleOptionButton option = PushButtonOption::of(push);
-            contents = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
-        } else if (auto* check = qobject_cast<QCheckBox*>(button)) {
-            const QStyleOptionButton option = CheckBoxOption::of(check);
-            contents = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
-        } else if (auto* radio = qobject_cast<QRadioButton*>(button)) {
-            const QStyleOptionButton option = RadioButtonOption::of(radio);
-            contents = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
-        } else {
+        if (auto* push = qobject_cast<QPushButton*>(button))
+            contents = ContentsOf<QPushButton>::of(push, QStyle::SE_PushButtonContents);
+        else if (auto* check = qobject_cast<QCheckBox*>(button))
+            contents = ContentsOf<QCheckBox>::of(check, QStyle::SE_CheckBoxContents);
+        else if (auto* radio = qobject_cast<QRadioButton*>(button))
+            contents = ContentsOf<QRadioButton>::of(radio, QStyle::SE_RadioButtonContents);
+        else
             continue;
-        }
         const int needed = neededWidth(button);
         if (needed > contents.width())
             clipped << QStringLiteral("%1#%2: \"%3\" (needs %4 px, has %5 px)")
@@ -261,6 +243,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_scratch.isValid());
+        // The matcher itself: letters are found, full-width punctuation not.
+        QVERIFY(hasCjk(QStringLiteral("Group 掉电保存")) && hasCjk(QStringLiteral("カナ")));
+        QVERIFY(!hasCjk(QStringLiteral("Port：")) && !hasCjk(QStringLiteral("【Version notes】")));
         QVERIFY(window());
         QTRY_VERIFY_WITH_TIMEOUT(window()->isVisible(), 10000);
         // The online picker scans the configured address when its network
