@@ -50,7 +50,11 @@ namespace {
 // punctuation is not among them: some texts end in "：" in both languages.
 bool hasCjk(const QString& text)
 {
-    static const QRegularExpression cjk(QStringLiteral("[\\p{Han}\\p{Hiragana}\\p{Katakana}\\p{Hangul}]"));
+    // Ideographs (with extension A and the compatibility block), kana,
+    // Hangul jamo and syllables.
+    static const QRegularExpression cjk(QStringLiteral(
+        "[\\x{3400}-\\x{4DBF}\\x{4E00}-\\x{9FFF}\\x{F900}-\\x{FAFF}\\x{3040}-\\x{30FF}\\x{1100}-\\x{11FF}"
+        "\\x{3130}-\\x{318F}\\x{AC00}-\\x{D7AF}]"));
     return cjk.match(text).hasMatch();
 }
 
