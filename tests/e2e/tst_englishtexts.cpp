@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -25,6 +26,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -340,6 +342,41 @@ private slots:
         // The tree and the panes show the new project.
         QTest::qWait(0);
         verifyShownTexts(window(), "main window with the new project");
+    }
+
+    // The servo project has no symbol configuration: the OPC UA export says
+    // so at once, in English, without asking for a file first.
+    void opcUaExportRefusedBeforeAnyFile()
+    {
+        QAction* exportOpcUa = nullptr;
+        for (QAction* candidate : window()->findChildren<QAction*>())
+            if (candidate->text() == QLatin1String("Export OPC UA..."))
+                exportOpcUa = candidate;
+        QVERIFY(exportOpcUa);
+        // The menu enables its commands for the open project as it opens.
+        for (QWidget* menu : exportOpcUa->associatedWidgets())
+            if (qobject_cast<QMenu*>(menu))
+                QMetaObject::invokeMethod(menu, "aboutToShow");
+        bool seen = false;
+        QString text;
+        bool fileAsked = false;
+        whileOpen(
+            "QDialog", [&] { QVERIFY(E2E::trigger(exportOpcUa)); },
+            [&](QWidget* box) {
+                auto* message = qobject_cast<QMessageBox*>(box);
+                text = message ? message->text() : QString();
+                fileAsked = qobject_cast<QFileDialog*>(box) != nullptr;
+                if (message) {
+                    verifyShownTexts(box, "OPC UA export message");
+                    message->button(QMessageBox::Ok)->click();
+                } else {
+                    QMetaObject::invokeMethod(box, "reject", Qt::QueuedConnection);
+                }
+            },
+            &seen);
+        QVERIFY(seen);
+        QVERIFY(!fileAsked);
+        QVERIFY2(text.startsWith(QLatin1String("OPC UA export failed: ")), qPrintable(text));
     }
 
     void versionDialog()
