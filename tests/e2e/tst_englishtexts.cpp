@@ -379,6 +379,35 @@ private slots:
         QVERIFY2(text.startsWith(QLatin1String("OPC UA export failed: ")), qPrintable(text));
     }
 
+    // Dialogs of the Tools menu, as they open over the project.
+    void toolDialogs_data()
+    {
+        QTest::addColumn<int>("menuId");
+        QTest::newRow("Option") << 64;
+        QTest::newRow("Firmware download") << 68;
+        QTest::newRow("Support package") << 70;
+    }
+
+    void toolDialogs()
+    {
+        QFETCH(int, menuId);
+        QAction* command = E2E::action(menuId);
+        QVERIFY(command);
+        bool seen = false;
+        whileOpen(
+            "QDialog", [&] { QVERIFY(E2E::trigger(command)); },
+            [this, command](QWidget* dialog) {
+                auto leave = qScopeGuard([dialog] {
+                    if (dialog->isVisible())
+                        QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+                });
+                QVERIFY(QTest::qWaitForWindowExposed(dialog));
+                verifyShownTexts(dialog, qPrintable(command->text()));
+            },
+            &seen);
+        QVERIFY(seen);
+    }
+
     void versionDialog()
     {
         QAction* version = E2E::action(74);
