@@ -397,7 +397,7 @@ public:
         // expand without end: its second appearance on the path is skipped.
         const QString typeKey = (variable->isArray ? variable->arrayBaseType : variable->type).trimmed().toUpper();
         if (m_typePath.count(typeKey)) {
-            ZELLogger::writeLogInfo(1, QStringLiteral("OPC UA导出跳过自包含类型 %1: %2").arg(typeKey, fullName), false);
+            ZELLogger::writeLogInfo(1, QStringLiteral("OPC UA export skips the type %1 that contains itself: %2").arg(typeKey, fullName), false);
             return false;
         }
         const TypeRef ref = resolve(*variable, anchor);
@@ -788,7 +788,7 @@ private:
             total = std::min<qint64>(total * dimensionSize(dimension), XmlParser::MaxArrayElements + 1);
         if (total > XmlParser::MaxArrayElements)
             ZELLogger::writeLogInfo(1,
-                                    QStringLiteral("OPC UA导出数组元素过多，只写前 %1 个: %2")
+                                    QStringLiteral("OPC UA export writes only the first %1 elements of the array: %2")
                                         .arg(XmlParser::MaxArrayElements)
                                         .arg(fullName),
                                     false);
@@ -1038,7 +1038,7 @@ bool XmlParser::saveOPCUAVars(QDomDocument& doc, QDomElement& nodeSet, std::shar
         // Other bits of an access level mean history access: a damaged
         // permission must not grant them.
         if (access != QLatin1String("1") && access != QLatin1String("2") && access != QLatin1String("3")) {
-            ZELLogger::writeLogInfo(1, QStringLiteral("OPC UA访问权限无效 \"%1\"，按只读写出: %2").arg(access, key),
+            ZELLogger::writeLogInfo(1, QStringLiteral("OPC UA access permission \"%1\" is not valid, written as read only: %2").arg(access, key),
                                     false);
             access = QStringLiteral("1");
         }
