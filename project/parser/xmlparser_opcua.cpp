@@ -397,7 +397,9 @@ public:
         // expand without end: its second appearance on the path is skipped.
         const QString typeKey = (variable->isArray ? variable->arrayBaseType : variable->type).trimmed().toUpper();
         if (m_typePath.count(typeKey)) {
-            ZELLogger::writeLogInfo(1, QStringLiteral("OPC UA export skips the type %1 that contains itself: %2").arg(typeKey, fullName), false);
+            ZELLogger::writeLogInfo(
+                1, QStringLiteral("OPC UA export skips the type %1 that contains itself: %2").arg(typeKey, fullName),
+                false);
             return false;
         }
         const TypeRef ref = resolve(*variable, anchor);
@@ -1038,8 +1040,10 @@ bool XmlParser::saveOPCUAVars(QDomDocument& doc, QDomElement& nodeSet, std::shar
         // Other bits of an access level mean history access: a damaged
         // permission must not grant them.
         if (access != QLatin1String("1") && access != QLatin1String("2") && access != QLatin1String("3")) {
-            ZELLogger::writeLogInfo(1, QStringLiteral("OPC UA access permission \"%1\" is not valid, written as read only: %2").arg(access, key),
-                                    false);
+            ZELLogger::writeLogInfo(
+                1,
+                QStringLiteral("OPC UA access permission \"%1\" is not valid, written as read only: %2").arg(access, key),
+                false);
             access = QStringLiteral("1");
         }
         if (writer.writeVariable(parentName, access, variable, anchor, key, position, false))
