@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -28,6 +29,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -377,6 +379,58 @@ private slots:
         QVERIFY(seen);
         QVERIFY(!fileAsked);
         QVERIFY2(text.startsWith(QLatin1String("OPC UA export failed: ")), qPrintable(text));
+    }
+
+    // The PLCopen import asks for the file, then for the folder of the new
+    // project with a folder chooser. Cancelled there, nothing is imported.
+    void plcopenImportAsksForAFolder()
+    {
+        QAction* import = nullptr;
+        for (QAction* candidate : window()->findChildren<QAction*>())
+            if (candidate->text() == QLatin1String("Import PLCopen XML..."))
+                import = candidate;
+        QVERIFY(import);
+        const QString xml = m_scratch.filePath(QStringLiteral("exchange.xml"));
+        QFile file(xml);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<project/>");
+        file.close();
+        const QString projectBefore =
+            ZELStudio::QSingleton<ZELStudio::ZELParserManager>::getInstance()->getProjectPath();
+
+        QStringList asked;
+        int folderMode = -1;
+        QPointer<QFileDialog> answered;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible() || dialog == answered)
+                return;
+            answered = dialog;
+            asked << dialog->windowTitle();
+            if (asked.size() == 1) {
+                // Typed into the name field, as a user may.
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                if (!name) {
+                    QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+                    return;
+                }
+                name->setText(xml);
+                QTest::keyClick(name, Qt::Key_Return);
+            } else {
+                folderMode = dialog->fileMode();
+                verifyShownTexts(dialog, "PLCopen import, folder");
+                QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+                answer.stop();
+            }
+        });
+        answer.start(50);
+        QVERIFY(E2E::trigger(import));
+        answer.stop();
+        QCOMPARE(asked, QStringList({QStringLiteral("Import PLCOPEN"), QStringLiteral("Select Directory")}));
+        QVERIFY2(folderMode == QFileDialog::Directory || folderMode == QFileDialog::DirectoryOnly,
+                 qPrintable(QString::number(folderMode)));
+        QCOMPARE(ZELStudio::QSingleton<ZELStudio::ZELParserManager>::getInstance()->getProjectPath(), projectBefore);
     }
 
     // Dialogs of the Tools menu, as they open over the project.
