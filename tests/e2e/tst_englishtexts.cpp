@@ -330,7 +330,19 @@ private slots:
                 devices->setCurrentRow(0);
                 auto* ok = wizard->findChild<QPushButton*>(QStringLiteral("pushButtonOk"));
                 QVERIFY(ok);
+                // A refusal comes as a message box; it is read and closed.
+                QString refusal;
+                QTimer watch;
+                connect(&watch, &QTimer::timeout, wizard, [&refusal] {
+                    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                        refusal = box->text();
+                        box->reject();
+                    }
+                });
+                watch.start(100);
                 ok->click();
+                watch.stop();
+                QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
             },
             &seen);
         QVERIFY(seen);
