@@ -4790,6 +4790,10 @@ Click &quot;Next&quot; to take effect.</translation>
         <source>Unused</source>
         <translation>Unused</translation>
     </message>
+    <message>
+        <source>Power-off Preserve</source>
+        <translation>Power-off Preserve</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::DiagramParameterController</name>
@@ -9866,6 +9870,18 @@ effect after restarting this application.</translation>
     <message>
         <source>the device &quot;%1&quot; is not in the project.</source>
         <translation>the device &quot;%1&quot; is not in the project.</translation>
+    </message>
+    <message>
+        <source>OPC UA export</source>
+        <translation>OPC UA export</translation>
+    </message>
+    <message>
+        <source>No variable was written to %1: the symbol configuration chooses none that the device declares.</source>
+        <translation>No variable was written to %1: the symbol configuration chooses none that the device declares.</translation>
+    </message>
+    <message>
+        <source>Variables written to %1: %2.</source>
+        <translation>Variables written to %1: %2.</translation>
     </message>
 </context>
 <context>

@@ -4790,6 +4790,10 @@ Click &quot;Next&quot; to take effect.</source>
         <source>Unused</source>
         <translation>未使用</translation>
     </message>
+    <message>
+        <source>Power-off Preserve</source>
+        <translation>掉电保存</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::DiagramParameterController</name>
@@ -9868,6 +9872,18 @@ effect after restarting this application.</source>
     <message>
         <source>the device &quot;%1&quot; is not in the project.</source>
         <translation>设备“%1”不在工程中。</translation>
+    </message>
+    <message>
+        <source>OPC UA export</source>
+        <translation>OPC UA导出</translation>
+    </message>
+    <message>
+        <source>No variable was written to %1: the symbol configuration chooses none that the device declares.</source>
+        <translation>没有变量写入%1：符号配置未选择设备声明的任何变量。</translation>
+    </message>
+    <message>
+        <source>Variables written to %1: %2.</source>
+        <translation>写入%1的变量数：%2。</translation>
     </message>
 </context>
 <context>

@@ -248,7 +248,7 @@ void ZELCompileManager::runCompilePhase(Step step)
     // itself is done here, only inside the real work directory.
     BuildFiles::writeTextFile(d.buildPath + QStringLiteral("/del.bat"), BuildFiles::delBatText(d.buildPath, withSharedObjects));
     BuildFiles::cleanWorkDirectory(d.buildPath, withSharedObjects);
-    timing(QStringLiteral("[%1]清空编译目录 [%2]ms"));
+    timing(QStringLiteral("[%1]Build directory cleared [%2]ms"));
     if (step == Step::Normal) {
         const QList<QStringList> overruns =
             QSingleton<IECCodeManager>::getInstance()->getConfigurationIOAddressCxceedInfo(d.deviceName);
@@ -315,7 +315,7 @@ void ZELCompileManager::runMakePhase(Step step)
     } else if (!program.isEmpty()) {
         args << QStringLiteral("-j") << QStringLiteral("-f") << makeDir + QStringLiteral("/Makefile") << QStringLiteral("-s");
     }
-    timing(QStringLiteral("[%1]Makefile生成 [%2]ms"));
+    timing(QStringLiteral("[%1]Makefile generated [%2]ms"));
     startChild(program, args, terminal);
 }
 
@@ -408,10 +408,10 @@ void ZELCompileManager::finished(int exitCode, QProcess::ExitStatus exitStatus)
             deleteFiles(current().buildPath, {QStringLiteral("*.elf")});
         phase = 2;
         emit compileFinishedSignals(false);
-        timing(QStringLiteral("[%1]编译失败 [%2]ms"), 2);
+        timing(QStringLiteral("[%1]Compilation failed [%2]ms"), 2);
     } else if (phase != 2) {
         phase = 2;
-        timing(QStringLiteral("[%1]编译 [%2]ms"));
+        timing(QStringLiteral("[%1]Compiled [%2]ms"));
         startProccess();
         return;
     }
@@ -431,7 +431,7 @@ void ZELCompileManager::afterMake(bool failed)
         dump.start(armBinDir + QStringLiteral("/arm-none-eabi-objdump"), {QStringLiteral("-D"), QStringLiteral("-S"), elf});
         dump.waitForFinished(30000);
     }
-    timing(QStringLiteral("[%1]执行make [%2]ms"));
+    timing(QStringLiteral("[%1]make run [%2]ms"));
     const bool sharedObject = d.deviceType == QLatin1String("51202")
                               || (d.deviceType == QLatin1String("51201") && simulator());
     if (!failed && sharedObject && !QFileInfo::exists(d.buildPath + QStringLiteral("/plc_app.so"))) {
@@ -504,7 +504,7 @@ void ZELCompileManager::handleElfDownSlot(int index, const QString& text)
         emit printInfoSignals(text);
         if (index >= 0 && index < iecFiles.size()) {
             const qint64 ms = QDateTime::currentMSecsSinceEpoch() - startTime;
-            const QString line = QStringLiteral("[%1]获取elf调试信息 [%2]ms").arg(iecFiles.at(index).deviceName).arg(ms);
+            const QString line = QStringLiteral("[%1]ELF debug information read [%2]ms").arg(iecFiles.at(index).deviceName).arg(ms);
             ZELLogger::writeLogInfo(0, line, false);
             if (readsOne("compileParameter/debug"))
                 emit printInfoSignals(line);

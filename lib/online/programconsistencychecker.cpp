@@ -74,7 +74,7 @@ void ProgramConsistencyChecker::getAndCheckPLCMd5(const QString& device, const s
         const QString name = programFileName(deviceClass);
         const QString folder = m_project.buildPath ? m_project.buildPath(device) : QString();
         const QString path = name.isEmpty() ? QString() : folder + QLatin1Char('/') + name;
-        if (!localFileValue(device, path, kProgramType, "校验文件不存在", "校验文件打开失败", local)) {
+        if (!localFileValue(device, path, kProgramType, "Check file does not exist", "Check file cannot be opened", local)) {
             match = false;
             return;
         }
@@ -86,11 +86,11 @@ void ProgramConsistencyChecker::getAndCheckPLCMd5(const QString& device, const s
     if (error != DeviceBase::ERR_OK) {
         success = false;
         if (type == kConfigurationCheck)
-            logText(2, QStringLiteral("组态校验失败，错误码[%1]").arg(int(error)));
+            logText(2, QStringLiteral("Configuration check failed, error code [%1]").arg(int(error)));
         else if (type == kProgramCheck)
-            logText(2, QStringLiteral("程序校验失败，错误码[%1]").arg(int(error)));
+            logText(2, QStringLiteral("Program check failed, error code [%1]").arg(int(error)));
         else
-            logText(2, QStringLiteral("校验类型错误，错误码[%1]").arg(int(error)));
+            logText(2, QStringLiteral("Wrong check type, error code [%1]").arg(int(error)));
         return;
     }
     success = true;
@@ -104,7 +104,8 @@ void ProgramConsistencyChecker::getAndCheckOPCUACMd5(const QString& device, bool
     const QString folder = m_project.buildPath ? m_project.buildPath(device) : QString();
     QByteArray local;
     if (!localFileValue(device, folder + QStringLiteral("/PLCopen-Nodes.xml"), kOpcuaProgramType,
-                        "符号配置校验文件不存在", "符号配置校验文件打开失败", local)) {
+                        "Symbol configuration check file does not exist",
+                        "Symbol configuration check file cannot be opened", local)) {
         match = false;
         return;
     }
@@ -114,7 +115,7 @@ void ProgramConsistencyChecker::getAndCheckOPCUACMd5(const QString& device, bool
                      true);
     if (error != DeviceBase::ERR_OK) {
         success = false;
-        logText(2, QStringLiteral("符号配置校验失败，错误码[%1]").arg(int(error)));
+        logText(2, QStringLiteral("Symbol configuration check failed, error code [%1]").arg(int(error)));
         return;
     }
     success = true;
@@ -135,11 +136,11 @@ void ProgramConsistencyChecker::checkSlavePLCMd5(const QString& device, bool& co
         success = answered;
         if (!answered) {
             if (!opcuaMatch)
-                logText(0, QStringLiteral("OPCUA校验不一致"));
+                logText(0, QStringLiteral("OPC UA check values differ"));
             return;
         }
         if (!opcuaMatch) {
-            logText(0, QStringLiteral("OPCUA校验不一致"));
+            logText(0, QStringLiteral("OPC UA check values differ"));
             return;
         }
     } else {
@@ -150,16 +151,16 @@ void ProgramConsistencyChecker::checkSlavePLCMd5(const QString& device, bool& co
     success = answered;
     if (!answered) {
         if (!configMatch)
-            logText(0, QStringLiteral("组态校验不一致"));
+            logText(0, QStringLiteral("Configuration check values differ"));
         return;
     }
     if (!configMatch) {
-        logText(0, QStringLiteral("组态校验不一致"));
+        logText(0, QStringLiteral("Configuration check values differ"));
         return;
     }
     getAndCheckPLCMd5(device, short(kProgramCheck), programMatch, success);
     if (!programMatch)
-        logText(0, QStringLiteral("应用校验不一致"));
+        logText(0, QStringLiteral("Application check values differ"));
 }
 
 } // namespace ZELStudio

@@ -79,7 +79,8 @@ VersionDialog::VersionDialog(QWidget* parent, const VersionInfoManager* versions
     historyLayout->addWidget(m_notes);
     m_tabs->addTab(history, tr("History update"));
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    // The dialog only shows information: there is nothing to cancel.
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->setObjectName(QStringLiteral("buttonBox"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

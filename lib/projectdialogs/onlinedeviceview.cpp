@@ -60,6 +60,16 @@ QByteArray markBytes(const char* field, int size)
     return Handover::fieldBytes(field, size);
 }
 
+// A scan button: 80 x 25, or wider where its text in the language shown
+// needs it (an explicit minimum width would let the row cut the text).
+class ScanButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+    QSize sizeHint() const override { return QPushButton::sizeHint().expandedTo(QSize(80, 25)); }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
 // A replaced scan ends its current probe first; this long it may take.
 constexpr int kReplacedScanWaitMs = 3000;
 
@@ -130,9 +140,9 @@ void OnlineDeviceView::buildForm()
     layout->addWidget(groupBox);
 
     auto button = [](QWidget* parent, const QString& text, const char* name) {
-        auto* made = new QPushButton(text, parent);
+        auto* made = new ScanButton(text, parent);
         made->setObjectName(QLatin1String(name));
-        made->setFixedSize(80, 25);
+        made->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         return made;
     };
 

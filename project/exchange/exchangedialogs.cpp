@@ -35,7 +35,10 @@ QString WidgetExchangeDialogs::askImportFile(const QString& startDirectory)
 
 QString WidgetExchangeDialogs::askImportTarget(const QString& startDirectory)
 {
-    return QFileDialog::getSaveFileName(nullptr, QCoreApplication::translate("ZELStudioManager", "Select Directory"), startDirectory);
+    // A folder is asked for: the chooser shows folders only and can make a
+    // new one.
+    return QFileDialog::getExistingDirectory(nullptr, QCoreApplication::translate("ZELStudioManager", "Select Directory"),
+                                             startDirectory, QFileDialog::ShowDirsOnly);
 }
 
 bool WidgetExchangeDialogs::askExportSelection(std::shared_ptr<PLCOPENProject> project)

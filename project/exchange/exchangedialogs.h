@@ -28,8 +28,8 @@ public:
     // The PLCopen XML file to import ("Import PLCOPEN", "*.xml"); empty when
     // none was chosen.
     virtual QString askImportFile(const QString& startDirectory) = 0;
-    // The directory to import into ("Select Directory", a save-file dialog
-    // without filter); empty when none was chosen.
+    // The directory to import into ("Select Directory", a directory
+    // chooser); empty when none was chosen.
     virtual QString askImportTarget(const QString& startDirectory) = 0;
     // The export selection; true when the user confirmed it (the export
     // flags of the model then follow the choice).

@@ -12,6 +12,11 @@ void StderrMessageSink::critical(const QString& title, const QString& text)
     std::fflush(stderr);
 }
 
+void StderrMessageSink::information(const QString& title, const QString& text)
+{
+    critical(title, text);
+}
+
 ScopedMessageSink::ScopedMessageSink(std::shared_ptr<IMessageSink> sink)
     : m_previous(ProjectMessages::sink())
 {

@@ -13,6 +13,7 @@ class StderrMessageSink : public IMessageSink
 {
 public:
     void critical(const QString& title, const QString& text) override;
+    void information(const QString& title, const QString& text) override;
 };
 
 // Puts a sink in place for the life of the guard and restores the one

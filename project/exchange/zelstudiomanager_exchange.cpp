@@ -214,23 +214,38 @@ bool ZELStudioManager::exportOPCUA()
 {
     if (!store()->getProjectNode())
         return false;
+    const QString failed = translated(QT_TRANSLATE_NOOP("ZELStudioManager", "OPC UA export failed")) + QStringLiteral(": ");
+    // The node set describes the variables of the device chosen for
+    // debugging, as its symbol configuration lists them: without one there
+    // is nothing to ask a file for.
+    const QString reason = opcUaExportObstacle();
+    if (!reason.isEmpty()) {
+        ProjectMessages::critical(QString(), failed + reason);
+        return false;
+    }
     m_exportOpcUaDirectory = ZELConfig::getConfigData(kOpenProjectPath);
     const QString file = exchangeDialogs().askOpcUaFile(m_exportOpcUaDirectory);
     if (file.isEmpty())
         return false;
     m_exportOpcUaDirectory = QFileInfo(file).absolutePath();
     ZELConfig::setConfigData(kOpenProjectPath, m_exportOpcUaDirectory);
-    // Which export failed and why: the node set describes the variables of
-    // the device chosen for debugging, as its symbol configuration lists them.
-    const QString reason = opcUaExportObstacle();
-    if (!reason.isEmpty() || !facade()->saveOPCUA(file)) {
-        ProjectMessages::critical(QString(),
-                                  translated(QT_TRANSLATE_NOOP("ZELStudioManager", "OPC UA export failed")) + QStringLiteral(": ")
-                                      + (reason.isEmpty() ? translated(QT_TRANSLATE_NOOP("ZELStudioManager",
-                                                                                         "the file cannot be written."))
-                                                          : reason));
+    if (!facade()->saveOPCUA(file)) {
+        ProjectMessages::critical(
+            QString(), failed + translated(QT_TRANSLATE_NOOP("ZELStudioManager", "the file cannot be written.")));
         return false;
     }
+    const int written = store()->lastOpcUaVariableCount();
+    const QString title = translated(QT_TRANSLATE_NOOP("ZELStudioManager", "OPC UA export"));
+    // An empty node set is a valid file, but rarely what was meant.
+    ProjectMessages::information(
+        title, written == 0
+                   ? translated(QT_TRANSLATE_NOOP("ZELStudioManager",
+                                                  "No variable was written to %1: the symbol configuration chooses "
+                                                  "none that the device declares."))
+                         .arg(QDir::toNativeSeparators(file))
+                   : translated(QT_TRANSLATE_NOOP("ZELStudioManager", "Variables written to %1: %2."))
+                         .arg(QDir::toNativeSeparators(file))
+                         .arg(written));
     return true;
 }
 

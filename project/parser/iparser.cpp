@@ -9,4 +9,9 @@ QString IParser::importReport() const
     return QString();
 }
 
+int IParser::opcuaVariableCount() const
+{
+    return 0;
+}
+
 } // namespace ZELStudio

@@ -43,6 +43,9 @@ public:
     // What the last project import could not carry into the project, as a
     // text to show the user; empty when nothing was lost.
     virtual QString importReport() const;
+    // How many of the symbol configuration's variables the last OPC UA
+    // export wrote as nodes.
+    virtual int opcuaVariableCount() const;
 };
 
 } // namespace ZELStudio

@@ -192,13 +192,17 @@ bool XmlParser::saveDocument(const QString& path, const QDomDocument& doc)
     // The whole text is made in memory first; the file is then replaced in
     // one step with every write checked, so a full disk or a failing
     // medium can never leave a truncated document behind.
-    const QString text = DomSerializer::toText(doc, 4);
     QString error;
-    if (!AtomicFileWriter::write(path, withoutInvalidXmlCharacters(text).toUtf8(), &error)) {
+    if (!AtomicFileWriter::write(path, documentBytes(doc), &error)) {
         ZELLogger::writeLogInfo(2, QStringLiteral("写入文件失败 %1: %2").arg(path, error), false);
         return false;
     }
     return true;
+}
+
+QByteArray XmlParser::documentBytes(const QDomDocument& doc)
+{
+    return withoutInvalidXmlCharacters(DomSerializer::toText(doc, 4)).toUtf8();
 }
 
 QString XmlParser::png2Base64(const QString& filePath)

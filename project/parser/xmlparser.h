@@ -83,6 +83,7 @@ public:
     // the model (ImportReport::text); empty when nothing was lost.
     QString importReport() const override { return m_report.text(); }
     const ImportReport& importReportDetails() const { return m_report; }
+    int opcuaVariableCount() const override { return m_opcuaVariables; }
 
     // Base64 of the PNG file at path, re-encoded; empty when the file
     // cannot be read or is not a PNG picture.
@@ -91,6 +92,8 @@ public:
     // Writes doc (with 4-space indentation, UTF-8) to path through a
     // temporary file that replaces the target only when fully written.
     static bool saveDocument(const QString& path, const QDomDocument& doc);
+    // The bytes saveDocument writes for doc.
+    static QByteArray documentBytes(const QDomDocument& doc);
 
     // ---- device description: readers ----
     // Reads the first "Device" below container into description's device
@@ -405,6 +408,7 @@ private:
     // exported.
     std::optional<std::pair<unsigned long long, unsigned long long>> m_documentIds;
     int m_exportCounter = 1000;
+    int m_opcuaVariables = 0;
     // Set while a project document is read: station pictures are then
     // looked up by bare file name only.
     bool m_bareImageNamesOnly = false;

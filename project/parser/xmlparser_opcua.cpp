@@ -18,6 +18,9 @@
 #include "qsingleton.h"
 #include "zelconfig.h"
 
+#include <QDateTime>
+#include <QFile>
+
 #include <algorithm>
 
 namespace ZELStudio {
@@ -378,8 +381,9 @@ public:
         return result;
     }
 
-    // A chosen variable of a list or instance, or a member or element.
-    void writeVariable(const QString& parentId, const QString& access, const std::shared_ptr<Variable>& variable,
+    // A chosen variable of a list or instance, or a member or element;
+    // false when its type gave it no node.
+    bool writeVariable(const QString& parentId, const QString& access, const std::shared_ptr<Variable>& variable,
                        QDomElement& anchor, const QString& fullName, XmlParser::OPCUA_VARIABLE_POSITION position,
                        bool member)
     {
@@ -387,16 +391,20 @@ public:
         if (!variable->isArray && isElementary(variable->type, &type)) {
             m_parser.saveOPCUABaseVar(m_doc, m_nodeSet, m_debugSolution, parentId, access, variable, type, fullName,
                                       member, position);
-            return;
+            return true;
         }
         // A type that holds itself (possible in a loaded project) would
         // expand without end: its second appearance on the path is skipped.
         const QString typeKey = (variable->isArray ? variable->arrayBaseType : variable->type).trimmed().toUpper();
         if (m_typePath.count(typeKey)) {
-            ZELLogger::writeLogInfo(1, QStringLiteral("OPC UA导出跳过自包含类型 %1: %2").arg(typeKey, fullName), false);
-            return;
+            ZELLogger::writeLogInfo(
+                1, QStringLiteral("OPC UA export skips the type %1 that contains itself: %2").arg(typeKey, fullName),
+                false);
+            return false;
         }
         const TypeRef ref = resolve(*variable, anchor);
+        if (ref.kind == TypeRef::None)
+            return false;
         m_typePath.insert(typeKey);
         switch (ref.kind) {
         case TypeRef::Enumeration:
@@ -416,6 +424,7 @@ public:
             break;
         }
         m_typePath.erase(typeKey);
+        return true;
     }
 
 private:
@@ -781,7 +790,7 @@ private:
             total = std::min<qint64>(total * dimensionSize(dimension), XmlParser::MaxArrayElements + 1);
         if (total > XmlParser::MaxArrayElements)
             ZELLogger::writeLogInfo(1,
-                                    QStringLiteral("OPC UA导出数组元素过多，只写前 %1 个: %2")
+                                    QStringLiteral("OPC UA export writes only the first %1 elements of the array: %2")
                                         .arg(XmlParser::MaxArrayElements)
                                         .arg(fullName),
                                     false);
@@ -910,13 +919,14 @@ void XmlParser::saveOPCUABaseVar(QDomDocument& doc, QDomElement& parent,
     const QString dataTypeAlias
         = getOPCUADataType(dataType, typeNode) ? getOPCUAAlias(typeNode.first, typeNode.second) : QString();
     QDomElement node = appendVariableHead(doc, parent, parentName, accessLevel, *variable, dataTypeAlias, position);
+    // The NodeSet schema puts a node's Extensions before a variable's Value.
+    appendExtensions(doc, node, parentName + QLatin1Char('.') + variable->name, debugSolution, symbolName,
+                     dataType == BOOL && !noBit);
     QDomElement value = append(doc, node, QStringLiteral("Value"));
     const auto valueType = UAXMAP.find(dataType);
     if (valueType != UAXMAP.end())
         appendText(doc, value, QStringLiteral("uax:") + QString::fromStdString(valueType->second),
                    uaxValueText(dataType, variable->initialValueText));
-    appendExtensions(doc, node, parentName + QLatin1Char('.') + variable->name, debugSolution, symbolName,
-                     dataType == BOOL && !noBit);
 }
 
 std::shared_ptr<Pou> XmlParser::getLibPou(const QString& name)
@@ -1004,9 +1014,9 @@ void XmlParser::saveOPCUAEnumVar(QDomDocument& doc, QDomElement& parent, std::sh
         if (entry != values->second.end())
             number = entry->second;
     }
+    appendExtensions(doc, node, parentName + QLatin1Char('.') + variable->name, debugSolution, symbolName, false);
     QDomElement value = append(doc, node, QStringLiteral("Value"));
     appendText(doc, value, QStringLiteral("uax:Int32"), QString::number(number));
-    appendExtensions(doc, node, parentName + QLatin1Char('.') + variable->name, debugSolution, symbolName, false);
 }
 
 bool XmlParser::saveOPCUAVars(QDomDocument& doc, QDomElement& nodeSet, std::shared_ptr<Configuration> configuration,
@@ -1030,11 +1040,14 @@ bool XmlParser::saveOPCUAVars(QDomDocument& doc, QDomElement& nodeSet, std::shar
         // Other bits of an access level mean history access: a damaged
         // permission must not grant them.
         if (access != QLatin1String("1") && access != QLatin1String("2") && access != QLatin1String("3")) {
-            ZELLogger::writeLogInfo(1, QStringLiteral("OPC UA访问权限无效 \"%1\"，按只读写出: %2").arg(access, key),
-                                    false);
+            ZELLogger::writeLogInfo(
+                1,
+                QStringLiteral("OPC UA access permission \"%1\" is not valid, written as read only: %2").arg(access, key),
+                false);
             access = QStringLiteral("1");
         }
-        writer.writeVariable(parentName, access, variable, anchor, key, position, false);
+        if (writer.writeVariable(parentName, access, variable, anchor, key, position, false))
+            ++m_opcuaVariables;
     }
     return chosen;
 }
@@ -1124,6 +1137,7 @@ bool XmlParser::saveOPCUA(const QString& path, std::shared_ptr<PLCOPENProject> p
 bool XmlParser::saveOPCUA(const QString& path, std::shared_ptr<Configuration> configuration,
                           std::shared_ptr<SymbolConfigStructure> symbols)
 {
+    m_opcuaVariables = 0;
     if (!configuration)
         return false;
     m_exportCounter = 1000;
@@ -1132,7 +1146,8 @@ bool XmlParser::saveOPCUA(const QString& path, std::shared_ptr<Configuration> co
     doc.appendChild(
         doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
     QDomElement root = doc.createElement(QStringLiteral("UANodeSet"));
-    root.setAttribute(QStringLiteral("LastModified"), QStringLiteral("2024-02-28T07:56:16.530Z"));
+    const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+    root.setAttribute(QStringLiteral("LastModified"), now);
     root.setAttribute(QStringLiteral("xmlns:xsi"), QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"));
     root.setAttribute(QStringLiteral("xmlns"), kUaBase + QLatin1String("2011/03/UANodeSet.xsd"));
     root.setAttribute(QStringLiteral("xmlns:uax"), kUaBase + QLatin1String("2008/02/Types.xsd"));
@@ -1179,6 +1194,23 @@ bool XmlParser::saveOPCUA(const QString& path, std::shared_ptr<Configuration> co
         saveOPCUAPouInstances(doc, root, configuration, symbols, writtenTypes, enumValues);
     }
     doc.appendChild(root);
+    // A node set that has not changed keeps its file, and with it its time
+    // of change: the file is rewritten whenever a project opens or builds,
+    // and the download compares its check value with the controller's.
+    QFile existing(path);
+    if (existing.open(QIODevice::ReadOnly)) {
+        const QByteArray written = existing.readAll();
+        QDomDocument previous;
+        const QString stamp = previous.setContent(written)
+                                  ? previous.documentElement().attribute(QStringLiteral("LastModified"))
+                                  : QString();
+        if (!stamp.isEmpty()) {
+            root.setAttribute(QStringLiteral("LastModified"), stamp);
+            if (documentBytes(doc) == written)
+                return true;
+            root.setAttribute(QStringLiteral("LastModified"), now);
+        }
+    }
     return saveDocument(path, doc);
 }
 

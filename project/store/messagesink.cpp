@@ -23,26 +23,38 @@ std::shared_ptr<IMessageSink>& currentSink()
     return sink;
 }
 
-void showBox(const QString& title, const QString& text)
+void showBox(QMessageBox::Icon icon, const QString& title, const QString& text)
 {
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
+    QMessageBox box(icon, title, text, QMessageBox::Ok);
     box.exec();
+}
+
+void showOnGuiThread(QMessageBox::Icon icon, const QString& title, const QString& text)
+{
+    // Without a widget application there is nobody to show a box to.
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    if (QThread::currentThread() == qApp->thread()) {
+        showBox(icon, title, text);
+        return;
+    }
+    QMetaObject::invokeMethod(qApp, [icon, title, text] { showBox(icon, title, text); }, Qt::QueuedConnection);
 }
 
 } // namespace
 
 IMessageSink::~IMessageSink() = default;
 
+void IMessageSink::information(const QString&, const QString&) {}
+
 void MessageBoxSink::critical(const QString& title, const QString& text)
 {
-    // Without a widget application there is nobody to show a box to.
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return;
-    if (QThread::currentThread() == qApp->thread()) {
-        showBox(title, text);
-        return;
-    }
-    QMetaObject::invokeMethod(qApp, [title, text] { showBox(title, text); }, Qt::QueuedConnection);
+    showOnGuiThread(QMessageBox::Critical, title, text);
+}
+
+void MessageBoxSink::information(const QString& title, const QString& text)
+{
+    showOnGuiThread(QMessageBox::Information, title, text);
 }
 
 void HeadlessMessageSink::critical(const QString& title, const QString& text)
@@ -50,6 +62,11 @@ void HeadlessMessageSink::critical(const QString& title, const QString& text)
     QMutexLocker lock(&m_mutex);
     m_titles << title;
     m_texts << text;
+}
+
+void HeadlessMessageSink::information(const QString& title, const QString& text)
+{
+    critical(title, text);
 }
 
 QStringList HeadlessMessageSink::messages() const
@@ -90,6 +107,12 @@ void ProjectMessages::critical(const QString& title, const QString& text)
 {
     ZELLogger::writeLogInfo(2, QStringLiteral("Message shown: ") + text, false);
     sink()->critical(title, text);
+}
+
+void ProjectMessages::information(const QString& title, const QString& text)
+{
+    ZELLogger::writeLogInfo(0, QStringLiteral("Message shown: ") + text, false);
+    sink()->information(title, text);
 }
 
 } // namespace ZELStudio

@@ -22,18 +22,24 @@ public:
     // A critical message with a single OK button; title and text are
     // already translated.
     virtual void critical(const QString& title, const QString& text) = 0;
+    // The outcome of a command that worked; a sink that shows only
+    // failures leaves it in the log.
+    virtual void information(const QString& title, const QString& text);
 };
 
 class MessageBoxSink : public IMessageSink
 {
 public:
     void critical(const QString& title, const QString& text) override;
+    void information(const QString& title, const QString& text) override;
 };
 
 class HeadlessMessageSink : public IMessageSink
 {
 public:
     void critical(const QString& title, const QString& text) override;
+    // Kept with the critical ones, in the order they came.
+    void information(const QString& title, const QString& text) override;
 
     // "title|text" of every message so far, oldest first.
     QStringList messages() const;
@@ -55,6 +61,7 @@ public:
     static void setSink(std::shared_ptr<IMessageSink> sink);
     // Logs the message and hands it to the sink.
     static void critical(const QString& title, const QString& text);
+    static void information(const QString& title, const QString& text);
 };
 
 } // namespace ZELStudio

@@ -435,6 +435,11 @@ bool ZELParserManager::saveOPCUA(const QString& path, std::shared_ptr<Configurat
     return m_parser->saveOPCUA(path, std::move(device), std::move(symbols));
 }
 
+int ZELParserManager::lastOpcUaVariableCount() const
+{
+    return m_parser->opcuaVariableCount();
+}
+
 bool ZELParserManager::openDeviceDescription(std::shared_ptr<Configuration> device)
 {
     if (!device || !isSafeDeviceFolderName(device->name))

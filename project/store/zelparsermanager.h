@@ -147,6 +147,8 @@ public:
     bool saveOPCUA(const QString& path);
     bool saveOPCUA(const QString& path, std::shared_ptr<Configuration> device,
                    std::shared_ptr<SymbolConfigStructure> symbols);
+    // How many chosen variables the last OPC UA export wrote.
+    int lastOpcUaVariableCount() const;
     // Reads <project directory>/<device>/devdesc.xml into the device's main
     // description. False for a device name that is no safe folder name.
     bool openDeviceDescription(std::shared_ptr<Configuration> device);

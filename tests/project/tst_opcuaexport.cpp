@@ -142,6 +142,30 @@ std::shared_ptr<PLCOPENProject> opcuaProject()
     return p;
 }
 
+// The schema check of a node set whose variables carry the controller's
+// own extension: its fields (NodeId, Area, Bit, Address) stand side by side
+// in one Extension, where the schema has room for one element of the
+// writer's choice. Everything but that payload is checked.
+QString nodeSetSchemaProblemBesidesExtensions(const QString& path)
+{
+    QDomDocument doc = readDocument(path);
+    const QDomNodeList extensions = doc.elementsByTagName(QStringLiteral("Extension"));
+    for (int i = 0; i < extensions.size(); ++i) {
+        QDomElement extension = extensions.item(i).toElement();
+        if (extension.firstChildElement(QStringLiteral("NodeId")).isNull())
+            return QStringLiteral("an Extension without NodeId");
+        while (extension.childNodes().size() > 1)
+            extension.removeChild(extension.lastChild());
+    }
+    const QString checked = path + QStringLiteral(".standard.xml");
+    QFile file(checked);
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("cannot write ") + checked;
+    file.write(doc.toByteArray(4));
+    file.close();
+    return nodeSetSchemaProblem(checked);
+}
+
 } // namespace
 
 class TestOpcuaExport : public QObject
@@ -155,6 +179,9 @@ private slots:
     void variableNodes();
     void functionBlockMemberReference_data();
     void functionBlockMemberReference();
+    void lastModifiedIsTheTimeOfChange();
+    void countsTheChosenVariablesWritten_data();
+    void countsTheChosenVariablesWritten();
 };
 
 void TestOpcuaExport::refusesWithoutDebugDevice()
@@ -183,8 +210,10 @@ void TestOpcuaExport::frameAndAliases()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("frame.xml"));
-    QVERIFY(XmlParser().saveOPCUA(path, device(QStringLiteral("PLC_1")), nullptr));
-    QCOMPARE(xmllintProblem(path), QString());
+    XmlParser parser;
+    QVERIFY(parser.saveOPCUA(path, device(QStringLiteral("PLC_1")), nullptr));
+    QCOMPARE(parser.opcuaVariableCount(), 0);
+    QCOMPARE(nodeSetSchemaProblem(path), QString());
     const QDomDocument doc = readDocument(path);
     const QDomElement root = doc.documentElement();
     QCOMPARE(root.tagName(), QStringLiteral("UANodeSet"));
@@ -238,8 +267,10 @@ void TestOpcuaExport::variableNodes()
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("nodes.xml"));
-    QVERIFY(XmlParser().saveOPCUA(path, exported));
+    XmlParser parser;
+    QVERIFY(parser.saveOPCUA(path, exported));
     QCOMPARE(xmllintProblem(path), QString());
+    QCOMPARE(nodeSetSchemaProblemBesidesExtensions(path), QString());
     const QDomDocument doc = readDocument(path);
 
     // Objects: only lists and instances with chosen variables.
@@ -312,6 +343,97 @@ void TestOpcuaExport::variableNodes()
         = variableNode(doc, QStringLiteral("ns=3;s=Application.Programs.PLC_PRG(MainTask_inst1).a"));
     QVERIFY(!programVariable.isNull());
     QCOMPARE(programVariable.attribute(QStringLiteral("UserAccessLevel")), QStringLiteral("1"));
+
+    // The count is that of the chosen variables with a node: "label" is a
+    // symbol the device does not declare.
+    QStringList chosen;
+    for (const QString& kind : {QStringLiteral("UAVariable"), QStringLiteral("UAObject")}) {
+        const QDomNodeList nodes = doc.elementsByTagName(kind);
+        for (int i = 0; i < nodes.size(); ++i) {
+            const QDomElement node = nodes.item(i).toElement();
+            if (objects.contains(node.attribute(QStringLiteral("ParentNodeId"))))
+                chosen << node.attribute(QStringLiteral("BrowseName"));
+        }
+    }
+    QCOMPARE(parser.opcuaVariableCount(), chosen.size());
+    QCOMPARE(parser.opcuaVariableCount(), 12);
+}
+
+// LastModified is the UTC time of the last change of the node set, as
+// xs:dateTime: an export that writes the same nodes again keeps the file as
+// it was (the download compares its check value with the controller's).
+void TestOpcuaExport::lastModifiedIsTheTimeOfChange()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("frame.xml"));
+    auto stampOf = [&path]() {
+        return readDocument(path).documentElement().attribute(QStringLiteral("LastModified"));
+    };
+    auto contents = [&path]() {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QDateTime before = QDateTime::currentDateTimeUtc();
+    XmlParser parser;
+    QVERIFY(parser.saveOPCUA(path, device(QStringLiteral("PLC_1")), nullptr));
+    const QDateTime after = QDateTime::currentDateTimeUtc();
+    const QString first = stampOf();
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}Z$")).match(first).hasMatch(),
+             qPrintable(first));
+    const QDateTime written = QDateTime::fromString(first, Qt::ISODateWithMs);
+    QCOMPARE(written.timeSpec(), Qt::UTC);
+    QVERIFY2(written >= before.addMSecs(-1) && written <= after, qPrintable(first));
+    QCOMPARE(nodeSetSchemaProblem(path), QString());
+
+    // The clock moves on; the same node set leaves the file untouched.
+    const QByteArray unchanged = contents();
+    QTRY_VERIFY_WITH_TIMEOUT(QDateTime::currentDateTimeUtc() > written.addMSecs(2), 5000);
+    QVERIFY(parser.saveOPCUA(path, device(QStringLiteral("PLC_1")), nullptr));
+    QCOMPARE(contents(), unchanged);
+
+    // Other nodes: the file is written again, with the time of this export.
+    auto source = std::make_shared<FakeSource>();
+    source->device = QStringLiteral("PLC_1");
+    OpcUaDebugSource::install(source);
+    const QDateTime beforeChange = QDateTime::currentDateTimeUtc();
+    QVERIFY(parser.saveOPCUA(path, opcuaProject()));
+    const QDateTime changed = QDateTime::fromString(stampOf(), Qt::ISODateWithMs);
+    QVERIFY2(changed >= beforeChange.addMSecs(-1) && changed > written, qPrintable(stampOf()));
+    QVERIFY(contents() != unchanged);
+}
+
+void TestOpcuaExport::countsTheChosenVariablesWritten_data()
+{
+    QTest::addColumn<QStringList>("symbols");
+    QTest::addColumn<int>("count");
+    QTest::newRow("none chosen") << QStringList() << 0;
+    QTest::newRow("only undeclared ones") << QStringList({QStringLiteral("CONFIG.CONFIG__GVL__nothing")}) << 0;
+    QTest::newRow("a list variable") << QStringList({QStringLiteral("CONFIG.CONFIG__GVL__count")}) << 1;
+    QTest::newRow("list and program variables")
+        << QStringList({QStringLiteral("CONFIG.CONFIG__GVL__count"), QStringLiteral("CONFIG.CONFIG__GVL__text"),
+                        QStringLiteral("MainTask_inst1.a")})
+        << 3;
+}
+
+void TestOpcuaExport::countsTheChosenVariablesWritten()
+{
+    QFETCH(QStringList, symbols);
+    QFETCH(int, count);
+    auto exported = opcuaProject();
+    auto chosen = std::make_shared<SymbolConfigStructure>();
+    chosen->name = QStringLiteral("Symbols");
+    for (const QString& name : symbols)
+        chosen->addSymbol(symbol(name));
+    exported->configurations.configurations.at(0)->symbolConfigurations = {chosen};
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("nodes.xml"));
+    XmlParser parser;
+    QVERIFY(parser.saveOPCUA(path, exported->configurations.configurations.at(0), chosen));
+    QCOMPARE(parser.opcuaVariableCount(), count);
+    QCOMPARE(readDocument(path).elementsByTagName(QStringLiteral("UAVariable")).size(), count);
+    // A refused export counts nothing.
+    QVERIFY(!parser.saveOPCUA(path, std::shared_ptr<Configuration>(), chosen));
+    QCOMPARE(parser.opcuaVariableCount(), 0);
 }
 
 void TestOpcuaExport::functionBlockMemberReference_data()

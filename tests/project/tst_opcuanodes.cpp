@@ -129,6 +129,14 @@ QDomDocument exportOf(const QStringList& names, const QString& access = QStringL
     return doc;
 }
 
+// The document without the time of the export, which is the one part
+// that differs between two exports of the same nodes into new files.
+QByteArray withoutExportTime(QByteArray text)
+{
+    static const QRegularExpression stamp(QStringLiteral("LastModified=\"[^\"]*\""));
+    return QString::fromUtf8(text).replace(stamp, QStringLiteral("LastModified=\"\"")).toUtf8();
+}
+
 QDomElement nodeById(const QDomDocument& doc, const QString& nodeId)
 {
     for (QDomElement e = doc.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
@@ -385,7 +393,8 @@ private slots:
         exportOf(all, QStringLiteral("3"), &first);
         exportOf(all, QStringLiteral("3"), &second);
         QVERIFY(!first.isEmpty());
-        QCOMPARE(first, second);
+        QVERIFY(first.contains("LastModified=\""));
+        QCOMPARE(withoutExportTime(first), withoutExportTime(second));
         // Another process hashes differently; its bytes must be the same.
         if (qEnvironmentVariableIsSet("OPCUA_NODES_CHILD")) {
             QFile out(qEnvironmentVariable("OPCUA_NODES_CHILD"));
@@ -404,7 +413,7 @@ private slots:
         QCOMPARE(child.exitCode(), 0);
         QFile in(childFile);
         QVERIFY(in.open(QIODevice::ReadOnly));
-        QCOMPARE(in.readAll(), first);
+        QCOMPARE(withoutExportTime(in.readAll()), withoutExportTime(first));
     }
 };
 

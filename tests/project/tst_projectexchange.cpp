@@ -11,6 +11,8 @@
 #include "passwordverifier.h"
 #include "plcopenproject.h"
 #include "pou.h"
+#include "symbolconfig.h"
+#include "variablelists.h"
 #include "qsingleton.h"
 #include "store/messagesink.h"
 #include "store/projectlock.h"
@@ -20,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -426,6 +429,40 @@ private slots:
         QCOMPARE(m_messages->messages(), QStringList({"|PLCOPEN export failed"}));
     }
 
+    // The folder to import into is chosen with a directory chooser.
+    void importTargetIsADirectoryChooser()
+    {
+        const QString start = m_root->filePath("start");
+        const QString target = m_root->filePath("start/target");
+        QVERIFY(QDir().mkpath(target));
+        QString title;
+        int mode = -1;
+        int accept = -1;
+        QString shownDirectory;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            poll.stop();
+            title = dialog->windowTitle();
+            mode = dialog->fileMode();
+            accept = dialog->acceptMode();
+            shownDirectory = dialog->directory().absolutePath();
+            dialog->selectFile(target);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        poll.start(20);
+        WidgetExchangeDialogs widgets;
+        const QString chosen = widgets.askImportTarget(start);
+        QCOMPARE(title, QStringLiteral("Select Directory"));
+        // Folders only (Qt 5 names that mode DirectoryOnly).
+        QVERIFY2(mode == QFileDialog::Directory || mode == QFileDialog::DirectoryOnly, qPrintable(QString::number(mode)));
+        QCOMPARE(accept, int(QFileDialog::AcceptOpen));
+        QCOMPARE(QDir(shownDirectory), QDir(start));
+        QCOMPARE(QDir(chosen), QDir(target));
+    }
+
     // The widget dialogs ask the installed selection dialog; without one the
     // objects are exported as flagged.
     void exportSelectionHook()
@@ -444,21 +481,20 @@ private slots:
         ExportSelection::setChooser(nullptr);
     }
 
+    // The export checks what it needs before it asks for a file, and says
+    // how many variables it wrote.
     void opcUaExport()
     {
         auto commands = manager();
         QVERIFY(!commands->exportOPCUA()); // no project
         QVERIFY(m_dialogs->asked.isEmpty());
+        QVERIFY(m_messages->messages().isEmpty());
         openProject();
-        QVERIFY(!commands->exportOPCUA()); // no file chosen
-        QCOMPARE(m_dialogs->asked, QStringList({"opcUaFile"}));
-        m_dialogs->opcUaFile = m_root->filePath("missing/folder/nodes.xml");
         // Without a device chosen for debugging there is nothing to describe,
         // and the message says which export failed and why.
         QVERIFY(!commands->exportOPCUA());
         QCOMPARE(m_messages->messages(),
                  QStringList({"|OPC UA export failed: no device is chosen for debugging."}));
-        QCOMPARE(ZELConfig::getConfigData("openProject/path"), m_root->filePath("missing/folder"));
 
         // A debug device without symbols, and one the project lacks.
         struct ChosenDevice : OpcUaDebugSource
@@ -469,16 +505,63 @@ private slots:
         };
         auto chosen = std::make_shared<ChosenDevice>();
         const auto previous = OpcUaDebugSource::installed();
+        const auto restore = qScopeGuard([previous] { OpcUaDebugSource::install(previous); });
         OpcUaDebugSource::install(chosen);
         chosen->name = QStringLiteral("plc1");
         m_messages->clear();
         QVERIFY(!commands->exportOPCUA());
         chosen->name = QStringLiteral("PLC9");
         QVERIFY(!commands->exportOPCUA());
-        OpcUaDebugSource::install(previous);
         QCOMPARE(m_messages->messages(),
                  QStringList({"|OPC UA export failed: the device \"plc1\" has no symbol configuration.",
                               "|OPC UA export failed: the device \"PLC9\" is not in the project."}));
+        QVERIFY(m_dialogs->asked.isEmpty());
+
+        // With a symbol configuration the file is asked for; no answer, no file.
+        chosen->name = QStringLiteral("plc1");
+        const auto device = store()->getDevice(QStringLiteral("PLC1"));
+        QVERIFY(device);
+        auto variable = std::make_shared<Variable>();
+        variable->name = QStringLiteral("speed");
+        variable->type = QStringLiteral("INT");
+        variable->variableClass = QStringLiteral("VAR_GLOBAL");
+        auto list = std::make_shared<GlobalVars>();
+        list->name = QStringLiteral("GVL");
+        list->addVariable(variable, -1);
+        device->addGlobalVar(list);
+        auto symbols = std::make_shared<SymbolConfigStructure>();
+        symbols->name = QStringLiteral("Symbols");
+        device->symbolConfigurations.push_back(symbols);
+        m_messages->clear();
+        QVERIFY(!commands->exportOPCUA());
+        QCOMPARE(m_dialogs->asked, QStringList({"opcUaFile"}));
+        QVERIFY(m_messages->messages().isEmpty());
+
+        // Nothing chosen: a valid but empty node set, and the user is told.
+        m_dialogs->opcUaFile = m_root->filePath("out/nodes.xml");
+        QDir().mkpath(m_root->filePath("out"));
+        QVERIFY(commands->exportOPCUA());
+        QCOMPARE(ZELConfig::getConfigData("openProject/path"), m_root->filePath("out"));
+        const QString nativeFile = QDir::toNativeSeparators(m_dialogs->opcUaFile);
+        QCOMPARE(m_messages->messages(),
+                 QStringList({"OPC UA export|No variable was written to " + nativeFile
+                              + ": the symbol configuration chooses none that the device declares."}));
+
+        auto symbol = std::make_shared<SymbolStructure>();
+        symbol->name = QStringLiteral("CONFIG.CONFIG__GVL__speed");
+        symbol->accessPermission = QStringLiteral("3");
+        symbols->addSymbol(symbol);
+        m_messages->clear();
+        QVERIFY(commands->exportOPCUA());
+        QCOMPARE(m_messages->messages(), QStringList({"OPC UA export|Variables written to " + nativeFile + ": 1."}));
+        QVERIFY(contents(m_dialogs->opcUaFile).contains("ns=3;s=Application.GlobalVars.GVL.speed"));
+
+        // A file that cannot be written is a failure, said as such.
+        m_dialogs->opcUaFile = m_root->filePath("missing/folder/nodes.xml");
+        m_messages->clear();
+        QVERIFY(!commands->exportOPCUA());
+        QCOMPARE(m_messages->messages(),
+                 QStringList({"|OPC UA export failed: the file cannot be written."}));
     }
 };
 

@@ -85,7 +85,7 @@ void DeviceRTCViewer::buildForm()
     auto* top = new QVBoxLayout(this);
 
     gpbPreservation = namedChild<QGroupBox>(this, "gpbPreservation");
-    gpbPreservation->setTitle(QStringLiteral("掉电保存"));
+    gpbPreservation->setTitle(tr("Power-off Preserve"));
     auto* retain = new QGridLayout(gpbPreservation);
     labelPreserveLocate = namedChild<QLabel>(gpbPreservation, "labelPreserveLocate");
     spinBoxLocate = namedChild<QSpinBox>(gpbPreservation, "spinBoxLocate");

@@ -80,9 +80,12 @@ void ZELLogger::initLogger(char* programPath, const QString& logFolder)
     FLAGS_logbufsecs = 0;
     FLAGS_log_prefix = true;
     google::EnableLogCleaner(7);
-    google::SetLogFilenameExtension(".log");
     programNameStorage() = QByteArray(programPath ? programPath : "Velmora");
     google::InitGoogleLogging(programNameStorage().constData());
+    // Only after InitGoogleLogging: setting the extension creates glog's log
+    // destinations, and a destination made before the program name is known
+    // names its "latest file" links UNKNOWN.INFO, UNKNOWN.WARNING...
+    google::SetLogFilenameExtension(".log");
 }
 
 void ZELLogger::shutdownLogger()
@@ -115,10 +118,11 @@ void ZELLogger::writeConditionLogInfo(int level, const QString& text, bool condi
 
 int ZELLogger::levelForElapsed(quint64 elapsedMs, int onlySlow)
 {
-    if (elapsedMs > 999)
-        return 2;
+    // A duration is a measurement, never a fault: a slow operation that
+    // succeeded must not show up among the errors and warnings a support
+    // case is searched for. Slow ones are always written.
     if (elapsedMs > 299)
-        return 1;
+        return 0;
     return onlySlow == 0 ? 0 : -1;
 }
 

@@ -28,9 +28,8 @@ public:
     static void writeLogInfo(int level, const QString& text, bool silent);
     // As writeLogInfo, but only when condition is true.
     static void writeConditionLogInfo(int level, const QString& text, bool condition, bool silent);
-    // Logs "<text>, executed:<elapsedMs>ms": above 999 ms as an error, above
-    // 299 ms as a warning, otherwise as information unless onlySlow is
-    // non-zero (then nothing is written).
+    // Logs "<text>, executed:<elapsedMs>ms" as information: always above
+    // 299 ms, below that only when onlySlow is zero.
     static void writeLogInfo(quint64 elapsedMs, const QString& text, int onlySlow);
 
     // The level the timing overload uses, or -1 when it writes nothing.

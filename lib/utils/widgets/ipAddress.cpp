@@ -47,6 +47,11 @@ IPAddress::IPAddress(QWidget* parent)
     frame->setObjectName(QStringLiteral("frameIP"));
     applyStyleSheet();
 
+    // One line high wherever it is placed: its fields grow in both
+    // directions inside the frame, and without this the field would take a
+    // share of a page's spare height.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);

@@ -266,7 +266,7 @@ bool symbolConfigViewer::generateOPCUAXmlFile()
     const QString path = buildPath + QStringLiteral("/PLCopen-Nodes.xml");
     const bool written = store->saveOPCUA(path, store->getDevice(m_deviceName), m_symbols);
     if (!written)
-        ZELLogger::writeLogInfo(2, QStringLiteral("OPC UA模型文件写入失败: %1").arg(path), false);
+        ZELLogger::writeLogInfo(2, QStringLiteral("OPC UA model file not written: %1").arg(path), false);
     return written;
 }
 

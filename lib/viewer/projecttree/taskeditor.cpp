@@ -407,7 +407,7 @@ void TaskEditor::taskTypeIndexChanged(int index)
     if (m_signalText == QLatin1String(" "))
         m_signalText.clear();
     emit homeChangeSignal(m_deviceName);
-    log(QStringLiteral("更改任务类型, %1").arg(m_type->itemText(index)));
+    log(QStringLiteral("Task type changed, %1").arg(m_type->itemText(index)));
 }
 
 QString TaskEditor::checkPriorityRepeat(int priority) const
@@ -426,7 +426,7 @@ void TaskEditor::on_spinBox_priority_textChanged(const QString& text)
     const QString value = checkPriorityRepeat(text.toInt()).isEmpty() ? text : m_priorityText;
     if (value != m_task->priority) {
         updateTaskNode(QString(), value, QString(), QString(), QString());
-        log(QStringLiteral("更改任务优先级, %1").arg(m_task->priority));
+        log(QStringLiteral("Task priority changed, %1").arg(m_task->priority));
     }
 }
 
@@ -443,7 +443,7 @@ void TaskEditor::on_spinBox_priority_editingFinished()
     }
     if (m_priorityText != m_task->priority) {
         updateTaskNode(QString(), m_priorityText, QString(), QString(), QString());
-        log(QStringLiteral("更改任务优先级, %1").arg(m_task->priority));
+        log(QStringLiteral("Task priority changed, %1").arg(m_task->priority));
     }
 }
 
@@ -464,7 +464,7 @@ void TaskEditor::on_toolButton_cycle_clicked()
         m_cycle->setText(m_interval);
         updateTaskNode(m_interval, QString(), QString(), QString(), QString());
     }
-    log(QStringLiteral("更改任务时间间隔, %1").arg(m_interval));
+    log(QStringLiteral("Task interval changed, %1").arg(m_interval));
 }
 
 void TaskEditor::on_spinBoxOffset_valueChanged(int value)
@@ -473,7 +473,7 @@ void TaskEditor::on_spinBoxOffset_valueChanged(int value)
         return;
     m_offsetText = QString::number(value);
     updateTaskNode(QString(), QString(), QString(), QString(), m_offsetText);
-    log(QStringLiteral("更改定时任务偏移, %1").arg(m_offsetText));
+    log(QStringLiteral("Cyclic task offset changed, %1").arg(m_offsetText));
 }
 
 void TaskEditor::EdgeTextChanged(const QString& text)
@@ -494,7 +494,7 @@ void TaskEditor::EdgeTextChanged(const QString& text)
         m_edgeIndex = index;
         updateTaskNode(QString(), QString(), m_edgeText, QString(), QString());
     }
-    log(QStringLiteral("更改任务触发边沿, %1").arg(m_interval));
+    log(QStringLiteral("Task trigger edge changed, %1").arg(m_interval));
 }
 
 QStringList TaskEditor::getHasSignals() const
@@ -530,7 +530,7 @@ void TaskEditor::on_toolButton_intrsignal_clicked()
         updateTaskNode(QString(), QString(), QString(), m_signalText, QString());
         emit homeChangeSignal(m_deviceName);
     }
-    log(QStringLiteral("更改任务触发信号, %1").arg(m_signalText));
+    log(QStringLiteral("Task trigger signal changed, %1").arg(m_signalText));
 }
 
 // ---- watchdog ---------------------------------------------------------------------------
@@ -543,7 +543,7 @@ void TaskEditor::on_spinBoxWatchTime_editingFinished()
     m_task->watchDog.time = value;
     emit taskUpdateSignal();
     enableSave();
-    log(QStringLiteral("更改看门狗时间基数, %1").arg(value));
+    log(QStringLiteral("Watchdog time base changed, %1").arg(value));
 }
 
 void TaskEditor::on_spinBoxWatchFactor_editingFinished()
@@ -554,7 +554,7 @@ void TaskEditor::on_spinBoxWatchFactor_editingFinished()
     m_task->watchDog.sensitivity = value;
     emit taskUpdateSignal();
     enableSave();
-    log(QStringLiteral("更改看门狗系数, %1").arg(value));
+    log(QStringLiteral("Watchdog factor changed, %1").arg(value));
 }
 
 void TaskEditor::on_groupBoxWatchDog_clicked()
@@ -562,7 +562,7 @@ void TaskEditor::on_groupBoxWatchDog_clicked()
     m_task->watchDog.enabled = m_watchDog->isChecked() ? QStringLiteral("true") : QStringLiteral("false");
     emit taskUpdateSignal();
     enableSave();
-    log(QStringLiteral("使能看门狗"));
+    log(QStringLiteral("Watchdog enabled"));
 }
 
 // ---- input capture -------------------------------------------------------------------------
@@ -702,7 +702,7 @@ void TaskEditor::on_pushButton_change_clicked()
 
 void TaskEditor::renamePouInstance(const QString& name)
 {
-    log(QStringLiteral("更改任务实例, taskname:%1, instname:%2").arg(taskName(), name));
+    log(QStringLiteral("Task instance changed, taskname:%1, instname:%2").arg(taskName(), name));
     const int current = m_table->currentIndex().row();
     if (current < 0)
         return;

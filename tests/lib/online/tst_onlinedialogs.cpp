@@ -5,7 +5,9 @@
 #include "base/versioninfomanager.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -18,6 +20,7 @@ private slots:
     void releaseNotes_data();
     void releaseNotes();
     void warningLineHasText();
+    void versionDialogClosesWithOkOnly();
     void adaptersListedNewestFirst();
 };
 
@@ -54,6 +57,21 @@ void TestOnlineDialogs::warningLineHasText()
     VersionDialog dialog(nullptr, &none);
     QVERIFY(dialog.warningText().startsWith(QLatin1String("Warning : ")));
     QVERIFY(dialog.warningText().size() > 12);
+}
+
+// The dialog only informs: one button closes it, Escape as well.
+void TestOnlineDialogs::versionDialogClosesWithOkOnly()
+{
+    VersionInfoManager none;
+    VersionDialog dialog(nullptr, &none);
+    auto* box = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    QVERIFY(box);
+    QCOMPARE(box->standardButtons(), QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    box->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(!dialog.isVisible());
 }
 
 void TestOnlineDialogs::adaptersListedNewestFirst()

@@ -185,9 +185,9 @@ void TestQueryToDownload::missingFilesSendNothing_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("opcua");
     QTest::addColumn<QString>("log");
-    QTest::newRow("servo") << "SERVO" << false << "task.bin不存在";
-    QTest::newRow("plc without task.bin") << "Plc" << false << "task.bin不存在";
-    QTest::newRow("opc ua without model") << "Motion Control" << true << "PLCopen-Nodes.xml不存在";
+    QTest::newRow("servo") << "SERVO" << false << "task.bin does not exist";
+    QTest::newRow("plc without task.bin") << "Plc" << false << "task.bin does not exist";
+    QTest::newRow("opc ua without model") << "Motion Control" << true << "PLCopen-Nodes.xml does not exist";
 }
 
 void TestQueryToDownload::missingFilesSendNothing()
@@ -236,12 +236,12 @@ void TestQueryToDownload::replyFailures_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("log");
     const QByteArray ok = QByteArray(1, '\xaa') + QByteArray(16, '\x11') + QByteArray(1, '\0');
-    QTest::newRow("time-out") << 0x51 << 3 << QByteArray() << "Timeout error!\nDownload failed!" << "程序下载失败，错误码[3]";
-    QTest::newRow("code 1") << 0x51 << 1 << QByteArray() << "Download failed!" << "程序下载失败，错误码[1]";
+    QTest::newRow("time-out") << 0x51 << 3 << QByteArray() << "Timeout error!\nDownload failed!" << "Program download failed, error code [3]";
+    QTest::newRow("code 1") << 0x51 << 1 << QByteArray() << "Download failed!" << "Program download failed, error code [1]";
     QTest::newRow("checksum") << 0x51 << 0 << QByteArray(1, '\xaa') + QByteArray(16, '\x11') + QByteArray(1, '\x01')
-                              << "Check sum error!\nDownload failed!" << "程序下载校验和失败";
-    QTest::newRow("wrong command") << 0x50 << 0 << ok << "Download failed!" << "程序下载失败，返回类型错误[1]";
-    QTest::newRow("no status byte") << 0x51 << 0 << QByteArray(1, '\xaa') << "Download failed!" << "程序下载应答过短";
+                              << "Check sum error!\nDownload failed!" << "Program download checksum failed";
+    QTest::newRow("wrong command") << 0x50 << 0 << ok << "Download failed!" << "Program download failed, wrong reply type [1]";
+    QTest::newRow("no status byte") << 0x51 << 0 << QByteArray(1, '\xaa') << "Download failed!" << "Program download reply too short";
 }
 
 void TestQueryToDownload::replyFailures()

@@ -66,6 +66,12 @@ private slots:
         ZELLogger::writeLogInfo(0, QStringLiteral("started"), false);
         const QStringList logs = QDir(m_logFolder).entryList({QStringLiteral("*.log")}, QDir::Files);
         QVERIFY2(!logs.isEmpty(), qPrintable(QDir(m_logFolder).entryList().join(' ')));
+        // The links to the newest file of each severity carry the program's
+        // name, as the files do.
+        const QString link = m_logFolder + QLatin1Char('/') + QFileInfo(QString::fromLocal8Bit(program)).fileName()
+                             + QStringLiteral(".INFO");
+        QVERIFY2(QFileInfo(link).isSymLink(), qPrintable(QDir(m_logFolder).entryList(QDir::System | QDir::Files).join(' ')));
+        QVERIFY(QDir(m_logFolder).entryList({QStringLiteral("UNKNOWN*")}, QDir::System | QDir::Files).isEmpty());
     }
 
     void secondStartKeepsFirstFolder()
@@ -85,10 +91,13 @@ private slots:
         QTest::addColumn<QChar>("severity");
         QTest::newRow("299 ms") << quint64(299) << 0 << QChar('I');
         QTest::newRow("299 ms, only slow") << quint64(299) << 1 << QChar('-');
-        QTest::newRow("300 ms") << quint64(300) << 0 << QChar('W');
-        QTest::newRow("999 ms") << quint64(999) << 1 << QChar('W');
-        QTest::newRow("1000 ms") << quint64(1000) << 0 << QChar('E');
-        QTest::newRow("above 32 bits") << quint64(4294967296ULL) << 1 << QChar('E');
+        // Slow lines are written even when only slow ones are asked for, but
+        // as information: a duration is no fault.
+        QTest::newRow("300 ms") << quint64(300) << 0 << QChar('I');
+        QTest::newRow("300 ms, only slow") << quint64(300) << 1 << QChar('I');
+        QTest::newRow("999 ms") << quint64(999) << 1 << QChar('I');
+        QTest::newRow("1000 ms") << quint64(1000) << 0 << QChar('I');
+        QTest::newRow("above 32 bits") << quint64(4294967296ULL) << 1 << QChar('I');
     }
 
     void timingLines()

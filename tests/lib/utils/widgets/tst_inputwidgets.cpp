@@ -2,6 +2,7 @@
 #include "widgets/ipAddress.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -52,6 +53,7 @@ private slots:
     void setIPChecksAddress();
     void setIPSignals();
     void clearEmptiesFields();
+    void keepsOneLineHeightInATallPage();
 };
 
 void TestInputWidgets::initTestCase()
@@ -339,6 +341,27 @@ void TestInputWidgets::clearEmptiesFields()
     h.widget->clear();
     QCOMPARE(h.widget->getIP(), QStringLiteral("..."));
     QVERIFY(h.widget->numberEdit(0)->hasFocus());
+}
+
+// A page with spare height gives it to what can use it (the list),
+// not to the address field.
+void TestInputWidgets::keepsOneLineHeightInATallPage()
+{
+    QWidget page;
+    auto* layout = new QVBoxLayout(&page);
+    auto* row = new QHBoxLayout;
+    auto* ip = new IPAddress(&page);
+    ip->setMinimumSize(180, 25);
+    row->addWidget(ip);
+    auto* plain = new IPAddress(&page);
+    row->addWidget(plain);
+    layout->addLayout(row);
+    layout->addWidget(new QListWidget(&page));
+    page.resize(600, 500);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QCOMPARE(ip->height(), 25);
+    QCOMPARE(plain->height(), plain->sizeHint().height());
 }
 
 QTEST_MAIN(TestInputWidgets)
