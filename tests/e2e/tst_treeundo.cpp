@@ -200,7 +200,8 @@ void answerFiles(const QStringList& paths)
         auto* dialog = static_cast<QFileDialog*>(shown);
         closeIfStillOpen(dialog);
         const QString path = paths.first();
-        if (dialog->fileMode() == QFileDialog::Directory)
+        // A folder chooser (ShowDirsOnly makes it DirectoryOnly) picks a folder that exists.
+        if (dialog->fileMode() == QFileDialog::Directory || dialog->fileMode() == QFileDialog::DirectoryOnly)
             QDir().mkpath(path);
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         if (!name)
