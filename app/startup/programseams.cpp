@@ -1,6 +1,7 @@
 #include "programseams.h"
 
 #include "acquisitionthreadfactory.h"
+#include "adddevicechoice.h"
 #include "commissioningfunctionfactories.h"
 
 namespace ZELStudio {
@@ -24,6 +25,10 @@ void ProgramSeams::install()
     // The project tree opens the commissioning wizards through the registry.
     registerCommissioningFunctions();
     note("commissioning functions");
+    // The tree's add-device and change-device commands ask through the
+    // add-device dialog.
+    ZELProjectTreeViewer::addDeviceDialog = &AddDeviceChoice::ask;
+    note("add-device dialog");
 }
 
 QStringList ProgramSeams::installed()
