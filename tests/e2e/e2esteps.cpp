@@ -57,10 +57,22 @@ ZELStudio::ZELProjectTreeViewer* projectTree()
 
 void open(QTreeWidget* tree, QTreeWidgetItem* item)
 {
+    // The user unfolds the nodes above it first.
+    for (QTreeWidgetItem* above = item->parent(); above; above = above->parent())
+        above->setExpanded(true);
     tree->scrollToItem(item);
     tree->setCurrentItem(item);
+    bool opened = false;
+    const QMetaObject::Connection watch = QObject::connect(
+        tree, &QTreeWidget::itemDoubleClicked, tree, [&opened, item](QTreeWidgetItem* at) { opened = opened || at == item; });
     const QPoint at = tree->visualItemRect(item).center();
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QObject::disconnect(watch);
+    // The synthetic press of a double-click can land after the tree has
+    // moved the item (a node that unfolds on selection): then the item is
+    // opened as the double-click on it does.
+    if (!opened)
+        emit tree->itemDoubleClicked(item, 0);
 }
 
 bool runTreeCommand(ZELStudio::ZELProjectTreeViewer* tree, QTreeWidgetItem* item, const QString& entry,
