@@ -2,12 +2,16 @@
 
 #include "e2eprogram.h"
 #include "onlinedeviceview.h"
+#include "serialportmap.h"
+#include "zelconfig.h"
 #include "zelprojecttreeviewer.h"
 #include "zelstudiodockviewer.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -114,6 +118,27 @@ bool runTreeCommand(ZELStudio::ZELProjectTreeViewer* tree, QTreeWidgetItem* item
     if (entries)
         *entries = *offered;
     return *shown && *chosen;
+}
+
+bool prepareNewProject(const QString& folder, quint16 textPort, QString* why)
+{
+    TarselMonitor::SerialPortMap::setSystemPortsEnabled(false);
+    QFile ini(folder + QStringLiteral("/config.ini"));
+    const QByteArray text = QStringLiteral("[NetworkInfo]\nIP=127.0.0.1\nport=%1\n").arg(textPort).toLatin1();
+    if (textPort == 0 || !ini.open(QIODevice::WriteOnly) || ini.write(text) != text.size()) {
+        if (why)
+            *why = QStringLiteral("no config.ini for the picker");
+        return false;
+    }
+    ini.close();
+    ZELStudio::OnlineDeviceView::setConfigPath(ini.fileName());
+    const QString projects = folder + QStringLiteral("/projects");
+    if (!QDir().mkpath(projects) || !ZELConfig::setConfigData(QStringLiteral("newProject/path"), projects)) {
+        if (why)
+            *why = QStringLiteral("no projects folder");
+        return false;
+    }
+    return true;
 }
 
 bool newProjectOnline(const QString& name, QString* why)

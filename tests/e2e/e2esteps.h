@@ -46,6 +46,13 @@ void open(QTreeWidget* tree, QTreeWidgetItem* item);
 bool runTreeCommand(ZELStudio::ZELProjectTreeViewer* tree, QTreeWidgetItem* item, const QString& entry,
                     QStringList* entries = nullptr);
 
+// What the user's machine gives the new-project wizard: the program's
+// config.ini (written into `folder`) points the online picker at the
+// simulator's text port on 127.0.0.1, no serial port of the system is
+// probed, and `folder`/projects is the folder last chosen with Browse.
+// False with the reason when a file or folder could not be made.
+bool prepareNewProject(const QString& folder, quint16 textPort, QString* why);
+
 // Project > New: names the project, switches the wizard's online picker to
 // Ethernet, waits for its finds (the first network scan probes the
 // picker's configured address and port) and presses Ok. The project goes

@@ -41,20 +41,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(folder.isValid());
-        // Only the simulator's lines and addresses are probed.
-        TarselMonitor::SerialPortMap::setSystemPortsEnabled(false);
         DeviceSim::SimPlc::install(sim.device(), DeviceSim::PlcModel::Plc);
-        const quint16 textPort = sim.startLan();
-        QVERIFY(textPort != 0);
-        // The picker's address and port, as the program's config.ini gives them.
-        QFile ini(folder.filePath(QStringLiteral("config.ini")));
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write(QStringLiteral("[NetworkInfo]\nIP=127.0.0.1\nport=%1\n").arg(textPort).toLatin1());
-        ini.close();
-        OnlineDeviceView::setConfigPath(ini.fileName());
-        // The folder the user last chose in the wizard.
-        QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("projects"))));
-        QVERIFY(ZELConfig::setConfigData(QStringLiteral("newProject/path"), folder.filePath(QStringLiteral("projects"))));
+        QString why;
+        QVERIFY2(E2E::prepareNewProject(folder.path(), sim.startLan(), &why), qPrintable(why));
         boxes.reset(new BoxWatcher);
     }
 

@@ -152,19 +152,11 @@ private slots:
     {
         QVERIFY(folder.isValid());
         // Only the simulator is probed; a broadcast scan stays on loopback.
-        TarselMonitor::SerialPortMap::setSystemPortsEnabled(false);
         TarselMonitor::DeviceManager::setBroadcastAddress(QHostAddress(QStringLiteral("127.0.0.1")));
         plc = DeviceSim::SimPlc::install(sim.device(), DeviceSim::PlcModel::MotionControl);
         QCOMPARE(sim.startUdapTcp(kSimulatorPort), kSimulatorPort);
-        const quint16 textPort = sim.startLan();
-        QVERIFY(textPort != 0);
-        QFile ini(folder.filePath(QStringLiteral("config.ini")));
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write(QStringLiteral("[NetworkInfo]\nIP=127.0.0.1\nport=%1\n").arg(textPort).toLatin1());
-        ini.close();
-        OnlineDeviceView::setConfigPath(ini.fileName());
-        QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("projects"))));
-        QVERIFY(ZELConfig::setConfigData(QStringLiteral("newProject/path"), folder.filePath(QStringLiteral("projects"))));
+        QString why;
+        QVERIFY2(E2E::prepareNewProject(folder.path(), sim.startLan(), &why), qPrintable(why));
         boxes.reset(new BoxWatcher);
     }
 
