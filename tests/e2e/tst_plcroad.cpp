@@ -28,6 +28,7 @@
 #include "pou.h"
 #include "qsingleton.h"
 #include "serialportmap.h"
+#include "simconfigmemory.h"
 #include "simplc.h"
 #include "statemachine.h"
 #include "store/zelparsermanager.h"
@@ -153,6 +154,8 @@ private slots:
         QVERIFY(folder.isValid());
         // Only the simulator is probed; a broadcast scan stays on loopback.
         TarselMonitor::DeviceManager::setBroadcastAddress(QHostAddress(QStringLiteral("127.0.0.1")));
+        // The controller keeps the configuration the download writes first.
+        DeviceSim::SimConfigMemory::install(sim.device());
         plc = DeviceSim::SimPlc::install(sim.device(), DeviceSim::PlcModel::MotionControl);
         QCOMPARE(sim.startUdapTcp(kSimulatorPort), kSimulatorPort);
         QString why;
@@ -335,7 +338,10 @@ private slots:
 
     void downloadLogInRunWatchStopLogOut()
     {
-        // Download.
+        // Download, once the window is idle again after the bind.
+        auto* machine = ZELDebugger::StateMachine::sm_pInstance;
+        QVERIFY(machine);
+        QTRY_COMPARE_WITH_TIMEOUT(int(machine->getCurrentState()), int(ZELDebugger::StateMachine::ProjectOpen), 30000);
         auto downloaded = E2E::whenShown("ZELStudio::QueryToDownload", [](QWidget* dialog) {
             dialog->findChild<QPushButton*>(QStringLiteral("pushButtonSure"))->click();
             QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, 120000);
@@ -347,8 +353,6 @@ private slots:
         QVERIFY2(QTest::qWaitFor([this] { return !plc->program().isEmpty(); }, 60000), qPrintable(boxTexts()));
 
         // Log in.
-        auto* machine = ZELDebugger::StateMachine::sm_pInstance;
-        QVERIFY(machine);
         QVERIFY(E2E::trigger(E2E::actionNamed(QStringLiteral("actionLogin"))));
         QVERIFY2(QTest::qWaitFor([machine] { return machine->getCurrentState() == ZELDebugger::StateMachine::Online; },
                                  60000),

@@ -12,6 +12,7 @@
 // --plc 51202); a PLC or motion controller answers the debug commands too.
 
 #include "devicesimulator.h"
+#include "simconfigmemory.h"
 #include "simplc.h"
 
 #include <QCommandLineParser>
@@ -68,9 +69,12 @@ int main(int argc, char** argv)
     sim.device().setIdentity(DeviceSim::identityOf(DeviceSim::DeviceKind(family)));
     sim.device().setStationAddress(uint8_t(parser.value(address).toUInt()));
     sim.device().setRequiredBaudRate(parser.value(baud).toUInt());
-    if (family == 2 || family == 3)
+    if (family == 2 || family == 3) {
+        // A controller keeps the configuration a download writes before the program.
+        DeviceSim::SimConfigMemory::install(sim.device());
         DeviceSim::SimPlc::install(sim.device(), family == 2 ? DeviceSim::PlcModel::Plc
                                                               : DeviceSim::PlcModel::MotionControl);
+    }
 
     QTextStream out(stdout);
     out << "UDAP TCP port: " << sim.startUdapTcp(quint16(parser.value(udapTcp).toUInt())) << "\n";
