@@ -285,6 +285,13 @@ private slots:
     void bindThroughTheScanDialog()
     {
         QVERIFY(deviceNode());
+        // The program is downloaded before logging in: the device is not
+        // to be connected as soon as it is bound (Debug > Auto connect device).
+        QAction* autoConnect = E2E::action(91);
+        QVERIFY(autoConnect);
+        if (autoConnect->isChecked())
+            QVERIFY(E2E::trigger(autoConnect));
+        QVERIFY(!autoConnect->isChecked());
         E2E::open(tree(), deviceNode());
         // The device's "Communication settings" page.
         QWidget* pages = tree()->nodeInfo(deviceNode()).bindWidget;
