@@ -1,6 +1,7 @@
 #include "programseams.h"
 
 #include "acquisitionthreadfactory.h"
+#include "adddevicechoice.h"
 #include "commissioningfunctionfactories.h"
 #include "debugmanager.h"
 #include "connector.h"
@@ -111,6 +112,10 @@ void ProgramSeams::install()
     // A drive's oscilloscope node opens the scope view.
     installDrivePages();
     note("drive pages");
+    // The tree's add-device and change-device commands ask through the
+    // add-device dialog.
+    ZELProjectTreeViewer::addDeviceDialog = &AddDeviceChoice::ask;
+    note("add-device dialog");
 }
 
 QStringList ProgramSeams::installed()

@@ -307,6 +307,15 @@ bool DeviceLinkerStatusWidget::defaultModelCheck(const QString& device, QString&
     readDeviceSerialNumber(device);
     const QString model = store()->getDeviceModel(device).trimmed();
     const QString serial = store()->getDeviceSerialNumber(device).trimmed();
+    // The identity read records no model text for a PLC or a motion
+    // controller, so there is no model to map; the scan has bound a device
+    // of the project device's family already. Refusing here would end
+    // every controller's session as a mismatch.
+    const QString family = description->deviceCategory;
+    if (model.isEmpty()
+        && (family.compare(QLatin1String("PLC"), Qt::CaseInsensitive) == 0
+            || family.compare(QLatin1String("Motion Control"), Qt::CaseInsensitive) == 0))
+        return true;
     const QString mapped =
         QSingleton<DeviceListManager>::getInstance()->getDeviceNameByAppointModel(model, serial, QString());
     const QString projectName = description->device.info.name;

@@ -3,6 +3,7 @@
 #include "commcontroller.h"
 #include "devicelistmanager.h"
 #include "devicemanager.h"
+#include "devicescandialog.h"
 #include "hardwareconfiguration.h"
 #include "log/log.h"
 #include "qsingleton.h"
@@ -53,6 +54,34 @@ bool rowHoldsRecord(const QTreeWidgetItem* item)
 DeviceBase::DeviceBaseInfo rowRecord(const QTreeWidgetItem* item)
 {
     return item->data(0, Qt::UserRole).value<DeviceBase::DeviceBaseInfo>();
+}
+
+DeviceListManager* catalogue()
+{
+    return QSingleton<DeviceListManager>::getInstance();
+}
+
+// The installed description that serves a model text, or null.
+std::shared_ptr<HardwareConfiguration> descriptionOfModel(const QString& model)
+{
+    return catalogue()->getAppointNameDevice(catalogue()->getDeviceNameByAppointModel(model, QString(), QString()),
+                                             QString());
+}
+
+// The families a new project can start from.
+bool isProjectFamily(int family)
+{
+    return family >= DeviceBase::MODEL_VFD && family <= DeviceBase::MODEL_MOTION;
+}
+
+// The family of a find: the one the installed library files its model
+// under, as the text identity of a network scan carries no family of its
+// own; the family the device reported when the library does not say.
+int familyOf(int reported, const std::shared_ptr<HardwareConfiguration>& description)
+{
+    const int filed =
+        description ? TarselMonitor::DeviceScanDialog::familyOfTypeText(description->deviceCategory) : -1;
+    return isProjectFamily(filed) ? filed : reported;
 }
 
 QByteArray markBytes(const char* field, int size)
@@ -507,8 +536,9 @@ QString OnlineDeviceView::getServoVersion(const uint8_t (&version)[4])
 void OnlineDeviceView::appendFind(QTreeWidget* tree, const DeviceBaseInfo& info, const QString& model,
                                   const QString& serial, const QString& version, const QString& address)
 {
+    const int family = familyOf(info.linkMark().deviceType, descriptionOfModel(model.trimmed()));
     auto* item = new QTreeWidgetItem(tree);
-    item->setText(0, tr("Servo Driver"));
+    item->setText(0, TarselMonitor::DeviceScanDialog::familyLabel(family));
     item->setText(1, model.trimmed());
     item->setText(2, serial.trimmed());
     item->setText(3, version);
@@ -683,7 +713,6 @@ QVector<std::shared_ptr<HardwareConfiguration>> OnlineDeviceView::getHardwareCon
     QVector<std::shared_ptr<HardwareConfiguration>> result;
     const bool network = stackedWidget->currentIndex() == 1;
     QTreeWidget* tree = network ? treeWidgetLan : treeWidget;
-    auto* catalogue = QSingleton<DeviceListManager>::getInstance();
     int made = 0;
     for (int row = 0; row < tree->topLevelItemCount(); ++row) {
         const QTreeWidgetItem* item = tree->topLevelItem(row);
@@ -691,11 +720,12 @@ QVector<std::shared_ptr<HardwareConfiguration>> OnlineDeviceView::getHardwareCon
             continue;
         const DeviceBaseInfo record = rowRecord(item);
         const DeviceBase::DeviceMark& mark = network ? record.lanMark : record.uartMark;
-        if (mark.deviceType != DeviceBase::MODEL_SERVO || item->checkState(0) != Qt::Checked)
+        if (item->checkState(0) != Qt::Checked)
             continue;
-        const QString name = catalogue->getDeviceNameByAppointModel(item->text(1), item->text(2), QString());
-        auto description = catalogue->getAppointNameDevice(name, QString());
-        if (!description)
+        // A project starts from a drive, a converter, a PLC or a motion
+        // controller.
+        auto description = descriptionOfModel(item->text(1));
+        if (!description || !isProjectFamily(familyOf(mark.deviceType, description)))
             continue;
         const QString deviceName = made == 0 ? QStringLiteral("device") : QStringLiteral("device_%1").arg(made);
         // Checked before the bind, so a find whose link is gone is not

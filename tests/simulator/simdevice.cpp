@@ -27,6 +27,29 @@ ModbusReply exception(uint8_t function, uint8_t code)
 
 } // namespace
 
+Identity identityOf(DeviceKind kind)
+{
+    Identity id;
+    id.deviceType = int8_t(kind);
+    switch (kind) {
+    case DeviceKind::Converter:
+        id.modelName = "VF300-2R2G";     // VF300
+        id.serialNumber = "SN-VF-0001";
+        break;
+    case DeviceKind::Servo:
+        break;                           // SIM-SERVO-100: RX7T-MQ
+    case DeviceKind::Plc:
+        id.modelName = "VP500-16T";      // VP500
+        id.serialNumber = "SN-VP-0001";
+        break;
+    case DeviceKind::MotionControl:
+        id.modelName = "VM600-8A";       // VM600
+        id.serialNumber = "SN-VM-0001";
+        break;
+    }
+    return id;
+}
+
 SimDevice::SimDevice() { installDefaults(); }
 
 void SimDevice::installDefaults()

@@ -39,6 +39,9 @@ enum class Fault {
     EndNotConfirmed   // bulk download: every end reply ends with the byte 2
 };
 
+// The device families as the identity reply's device type byte carries them.
+enum class DeviceKind : int8_t { Converter = 0, Servo = 1, Plc = 2, MotionControl = 3 };
+
 struct Identity {
     int8_t deviceType = 1;                    // servo drive
     QByteArray version = QByteArray("\x01\x02\x03\x04", 4);
@@ -49,6 +52,11 @@ struct Identity {
     uint8_t identityByte = 0x15;
     QByteArray firmwareVersion = "FW 2.10";
 };
+
+// The identity of a device of that family: its model text is one that the
+// installed device library lists for a description of the family
+// ("SupportedModelsOption"), so a scan finds the description it belongs to.
+Identity identityOf(DeviceKind kind);
 
 struct UdapReply {
     bool silent = false;

@@ -46,10 +46,9 @@ QByteArray fullMask(int size) { return QByteArray(size, char(0xFF)); }
 std::shared_ptr<SimPlc> SimPlc::install(SimDevice& device, PlcModel model)
 {
     std::shared_ptr<SimPlc> plc(new SimPlc(device, model));
-    // The identity's device type: 2 PLC, 3 motion controller.
-    Identity id = device.identity();
-    id.deviceType = model == PlcModel::Plc ? 2 : 3;
-    device.setIdentity(id);
+    // The device answers scans and identity reads as the installed PLC or
+    // motion controller, so the program takes it for that model.
+    device.setIdentity(identityOf(model == PlcModel::Plc ? DeviceKind::Plc : DeviceKind::MotionControl));
     plc->installHandlers(plc);
     device.attachModel(plc);
     return plc;

@@ -63,7 +63,9 @@ class SimPlc
 public:
     static constexpr uint32_t kPlcZoneBase = 0x2008F800;
 
-    // Registers the PLC's handlers on the device and attaches the model to it.
+    // Registers the PLC's handlers on the device and attaches the model to
+    // it; the device then identifies as the installed PLC ("VP500") or
+    // motion controller ("VM600"), see identityOf.
     static std::shared_ptr<SimPlc> install(SimDevice& device, PlcModel model);
     ~SimPlc();
 

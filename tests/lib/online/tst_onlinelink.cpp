@@ -110,6 +110,8 @@ private slots:
     void deadDeviceKeepsOneRequestInFlight();
     void autoConnectOffStopsTheHeartbeat();
     void bootModeAndModelCheckAtOnlineEntry();
+    void controllerWithoutModelTextStaysOnline_data();
+    void controllerWithoutModelTextStaysOnline();
     void identityIsRecordedInTheProject_data();
     void identityIsRecordedInTheProject();
 
@@ -487,6 +489,38 @@ void TestOnlineLink::bootModeAndModelCheckAtOnlineEntry()
     QVERIFY(!online.isEmpty());
     QCOMPARE(online.last().at(0).toBool(), false);
     widget.mismatchBox()->hide();
+}
+
+void TestOnlineLink::controllerWithoutModelTextStaysOnline_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("stays");
+    QTest::newRow("PLC") << "PLC" << true;
+    QTest::newRow("motion controller") << "Motion Control" << true;
+    // A drive's model is read and must map to the project's model.
+    QTest::newRow("servo") << "servo" << false;
+}
+
+void TestOnlineLink::controllerWithoutModelTextStaysOnline()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, stays);
+    DeviceSim::DeviceSimulator sim;
+    const QString device = uniqueName("controller");
+    auto description = DbgTest::projectDevice(device, family, {{"CommunicationType", "1"}});
+    description->device.info.name = QStringLiteral("MODEL-A");
+    DbgTest::addToProject(description);
+    bindLanDevice(device, sim.host(), sim.startUdapTcp());
+    DeviceSim::Identity identity;
+    identity.modelName = "MODEL-B";
+    sim.device().setIdentity(identity);
+    DeviceLinkerStatusWidget widget;
+    widget.setDeviceNameProvider([device] { return device; });
+    goOnline();
+    QCOMPARE(machine()->getCurrentState() == StateMachine::Online, stays);
+    QCOMPARE(widget.mismatchBox()->isVisible(), !stays);
+    widget.mismatchBox()->hide();
+    goOffline();
 }
 
 void TestOnlineLink::identityIsRecordedInTheProject_data()

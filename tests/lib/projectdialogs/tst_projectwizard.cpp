@@ -22,6 +22,7 @@
 #include "qsingleton.h"
 #include "scanthread.h"
 #include "serialportmap.h"
+#include "simplc.h"
 #include "store/zelparsermanager.h"
 #include "widgets/ipAddress.h"
 #include "versioninfomanager.h"
@@ -169,6 +170,8 @@ private slots:
     void stopGivesNoHint();
     void ethernetDuringSerialScan();
     void destroyedWhileScanning();
+    void everyFamilyStartsAProject_data();
+    void everyFamilyStartsAProject();
 
     void addDeviceList();
     void addDeviceNames_data();
@@ -197,7 +200,7 @@ void ProjectWizardTest::initTestCase()
                       servoDescription("SRVB", "51101", "2", "1.0", "SIM-SERVO-200", pictureBase64(400, 100))));
     QVERIFY(writeFile(root + "/SRVC/1.0/device.xml",
                       servoDescription("SRVC", "51104", "7&amp;###&amp;8", "1.0", "SIM-SERVO-300", "!!broken")));
-    for (const char* other : {"VFD/VF300", "PLC/VP500"}) {
+    for (const char* other : {"VFD/VF300", "PLC/VP500", "MotionControl/VM600"}) {
         QFile installed(QStringLiteral(VELMORA_PROGRAM_DIR "/devices/%1/1.0/device.xml").arg(QLatin1String(other)));
         QVERIFY(installed.open(QIODevice::ReadOnly));
         QVERIFY(writeFile(root + "/" + QLatin1String(other) + "/1.0/device.xml", installed.readAll()));
@@ -574,7 +577,8 @@ void ProjectWizardTest::serialScanTwoStations()
     QCOMPARE(tree->topLevelItem(0 + 2 - 2)->text(4), QStringLiteral("0x01 (COM12)"));
     QCOMPARE(tree->topLevelItemCount(), 2);
 
-    // A find of another kind, listed first, is passed over and takes no number.
+    // A find whose model the library does not know, listed first, is passed
+    // over and takes no number.
     view.deviceDiscovery({serialRecord(2, "SIM-PLC-200", "P-1", "COM12", 5)});
     QTreeWidgetItem* other = tree->takeTopLevelItem(2);
     tree->insertTopLevelItem(0, other);
@@ -696,6 +700,84 @@ void ProjectWizardTest::destroyedWhileScanning()
     view.reset();
     QVERIFY(ZELDebugger::CommController::sm_pInstance->scanCaller() != gone);
     QTRY_VERIFY_WITH_TIMEOUT(!ZELDebugger::CommController::sm_pInstance->scanThread()->isRunning(), 10000);
+}
+
+void ProjectWizardTest::everyFamilyStartsAProject_data()
+{
+    QTest::addColumn<int>("family");   // as the device reports it
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("catalogueName");
+    QTest::addColumn<QString>("category");
+    QTest::newRow("converter") << int(DeviceSim::DeviceKind::Converter) << "VFD" << "VF300" << "VFD";
+    // SRVB: of the library's servo drives the one filed as "SERVO".
+    QTest::newRow("servo") << int(DeviceSim::DeviceKind::Servo) << "Servo Driver" << "SRVB" << "SERVO";
+    QTest::newRow("PLC") << int(DeviceSim::DeviceKind::Plc) << "PLC" << "VP500" << "PLC";
+    QTest::newRow("motion controller")
+        << int(DeviceSim::DeviceKind::MotionControl) << "MOTION" << "VM600" << "Motion Control";
+}
+
+void ProjectWizardTest::everyFamilyStartsAProject()
+{
+    QFETCH(int, family);
+    QFETCH(QString, label);
+    QFETCH(QString, catalogueName);
+    QFETCH(QString, category);
+
+    DeviceSim::DeviceSimulator sim(QStringLiteral("127.0.0.1"));
+    const auto kind = DeviceSim::DeviceKind(family);
+    if (kind == DeviceSim::DeviceKind::Plc || kind == DeviceSim::DeviceKind::MotionControl)
+        DeviceSim::SimPlc::install(sim.device(), kind == DeviceSim::DeviceKind::Plc
+                                                     ? DeviceSim::PlcModel::Plc
+                                                     : DeviceSim::PlcModel::MotionControl);
+    else
+        sim.device().setIdentity(DeviceSim::identityOf(kind));
+    if (kind == DeviceSim::DeviceKind::Servo) {
+        DeviceSim::Identity servo = sim.device().identity();
+        servo.modelName = "SIM-SERVO-200";
+        sim.device().setIdentity(servo);
+    }
+    TarselMonitor::SerialPortMap::setPortPath(QStringLiteral("COM4"), sim.openSerial());
+    const quint16 textPort = sim.startLan();
+    QVERIFY(textPort != 0);
+    // The first network scan probes the configured address: the simulator's.
+    const QString ini = dir.filePath(QStringLiteral("family/config.ini"));
+    QVERIFY(writeFile(ini, QStringLiteral("[NetworkInfo]\nIP=127.0.0.1\nport=%1\n").arg(textPort).toLatin1()));
+    OnlineDeviceView::setConfigPath(ini);
+    ProjectWizardDialog wizard;
+    OnlineDeviceView::setConfigPath(dir.filePath(QStringLiteral("missing/config.ini")));
+    auto* view = wizard.findChild<OnlineDeviceView*>();
+    QVERIFY(view);
+
+    // Serial line: the identity reply names the family and the model.
+    view->startBox()->setValue(1);
+    view->endBox()->setValue(1);
+    view->startSerialButton()->click();
+    waitIdle(*view);
+    QCOMPARE(view->serialList()->topLevelItemCount(), 1);
+    QCOMPARE(view->serialList()->topLevelItem(0)->text(0), label);
+    auto devices = wizard.getHardwareConfigurations();
+    QCOMPARE(devices.size(), 1);
+    QCOMPARE(devices.first()->name, QStringLiteral("device"));
+    QCOMPARE(devices.first()->device.info.name, catalogueName);
+    QCOMPARE(devices.first()->deviceCategory, category);
+    QCOMPARE(identifier(devices.first(), "ComPort"), QStringLiteral("4"));
+    QCOMPARE(identifier(devices.first(), "CommunicationType"), QStringLiteral("0"));
+    QVERIFY(TarselMonitor::DeviceManager::getInstance(QStringLiteral("device")));
+
+    // Ethernet: the text identity names only the model; the library gives
+    // the family.
+    view->networkButton()->click();
+    waitIdle(*view);
+    QCOMPARE(view->networkList()->topLevelItemCount(), 1);
+    QCOMPARE(view->networkList()->topLevelItem(0)->text(0), label);
+    devices = wizard.getHardwareConfigurations();
+    QCOMPARE(devices.size(), 1);
+    QCOMPARE(devices.first()->deviceCategory, category);
+    QCOMPARE(identifier(devices.first(), "IpAddr"), QStringLiteral("127.0.0.1"));
+    QCOMPARE(identifier(devices.first(), "Port"), QString::number(textPort));
+    QCOMPARE(identifier(devices.first(), "CommunicationType"), QStringLiteral("1"));
+    QVERIFY(boxes->boxes.isEmpty());
+    wizard.stopOnlineScanDevice();
 }
 
 // ---- add-device and support package -----------------------------------------------------------

@@ -109,19 +109,23 @@ void setIdentifier(const QString& device, const QString& id, const QString& valu
 }
 
 // A catalogue description made from the installed compact PLC, under
-// another name and type code, that lists one supported model.
+// another name and type code, that lists one supported model in place of
+// the installed one's.
 QByteArray derivedDescription(const QByteArray& name, const QByteArray& typeCode, const QByteArray& model)
 {
     QFile installed(QStringLiteral(VELMORA_PROGRAM_DIR "/devices/PLC/VP500/1.0/device.xml"));
     if (!installed.open(QIODevice::ReadOnly))
         return QByteArray();
     QByteArray xml = installed.readAll();
+    const int models = xml.indexOf("<EnumType name=\"SupportedModelsOption\"");
+    const int modelsEnd = xml.indexOf("</EnumType>", models);
+    if (models < 0 || modelsEnd < 0)
+        return QByteArray();
+    xml.replace(models, modelsEnd + int(qstrlen("</EnumType>")) - models,
+                "<EnumType name=\"SupportedModelsOption\" basetype=\"std:STRING\"><Enum identifier=\"Sim\"><Value>"
+                    + model + "</Value><VisibleName>" + model + "</VisibleName></Enum></EnumType>");
     xml.replace("VP500", name);
     xml.replace("<Type>50001</Type>", "<Type>" + typeCode + "</Type>");
-    xml.replace("<Types namespace=\"local\">",
-                "<Types namespace=\"local\"><EnumType name=\"SupportedModelsOption\" basetype=\"std:STRING\">"
-                "<Enum identifier=\"Sim\"><Value>"
-                    + model + "</Value><VisibleName>" + model + "</VisibleName></Enum></EnumType>");
     return xml;
 }
 

@@ -1,0 +1,181 @@
+#include "e2esteps.h"
+
+#include "e2eprogram.h"
+#include "onlinedeviceview.h"
+#include "serialportmap.h"
+#include "zelconfig.h"
+#include "zelprojecttreeviewer.h"
+#include "zelstudiodockviewer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace E2E {
+
+std::shared_ptr<bool> whenShown(const char* className, std::function<void(QWidget*)> act, int timeoutMs)
+{
+    auto ran = std::make_shared<bool>(false);
+    QList<QPointer<QWidget>> before;
+    // A menu or dialog may be shown again: only those on screen now are old.
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible())
+            before << widget;
+    const QByteArray wanted(className);
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(20);
+    auto left = std::make_shared<int>(timeoutMs / 20);
+    QObject::connect(timer, &QTimer::timeout, timer, [=] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (!widget->isVisible() || !widget->inherits(wanted.constData()) || before.contains(widget))
+                continue;
+            // Once only, also when act runs a local event loop.
+            timer->stop();
+            timer->deleteLater();
+            *ran = true;
+            act(widget);
+            return;
+        }
+        if (--*left <= 0) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+    return ran;
+}
+
+ZELStudio::ZELProjectTreeViewer* projectTree()
+{
+    return window() ? window()->projectTree() : nullptr;
+}
+
+void open(QTreeWidget* tree, QTreeWidgetItem* item)
+{
+    // The user unfolds the nodes above it first.
+    for (QTreeWidgetItem* above = item->parent(); above; above = above->parent())
+        above->setExpanded(true);
+    tree->scrollToItem(item);
+    tree->setCurrentItem(item);
+    bool opened = false;
+    const QMetaObject::Connection watch = QObject::connect(
+        tree, &QTreeWidget::itemDoubleClicked, tree, [&opened, item](QTreeWidgetItem* at) { opened = opened || at == item; });
+    const QPoint at = tree->visualItemRect(item).center();
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QObject::disconnect(watch);
+    // The synthetic press of a double-click can land after the tree has
+    // moved the item (a node that unfolds on selection): then the item is
+    // opened as the double-click on it does.
+    if (!opened)
+        emit tree->itemDoubleClicked(item, 0);
+}
+
+bool runTreeCommand(ZELStudio::ZELProjectTreeViewer* tree, QTreeWidgetItem* item, const QString& entry,
+                    QStringList* entries)
+{
+    if (!tree || !item)
+        return false;
+    tree->scrollToItem(item);
+    tree->setCurrentItem(item);
+    // Shared with the answer, which may come after this returns when the
+    // menu never shows.
+    auto chosen = std::make_shared<bool>(false);
+    auto offered = std::make_shared<QStringList>();
+    auto shown = whenShown(
+        "QMenu",
+        [chosen, offered, entry](QWidget* widget) {
+            auto* menu = static_cast<QMenu*>(widget);
+            QAction* wanted = nullptr;
+            for (QAction* action : menu->actions()) {
+                if (action->isSeparator())
+                    continue;
+                *offered << action->text();
+                if (action->text() == entry && action->isEnabled())
+                    wanted = action;
+            }
+            if (!wanted) {
+                menu->close();
+                return;
+            }
+            // As with the keys: the entry becomes active, Return chooses it.
+            menu->setActiveAction(wanted);
+            QTest::keyClick(menu, Qt::Key_Return);
+            *chosen = true;
+        },
+        10000);
+    const QPoint at = tree->visualItemRect(item).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(tree->viewport(), &event);
+    if (entries)
+        *entries = *offered;
+    return *shown && *chosen;
+}
+
+bool prepareNewProject(const QString& folder, quint16 textPort, QString* why)
+{
+    TarselMonitor::SerialPortMap::setSystemPortsEnabled(false);
+    QFile ini(folder + QStringLiteral("/config.ini"));
+    const QByteArray text = QStringLiteral("[NetworkInfo]\nIP=127.0.0.1\nport=%1\n").arg(textPort).toLatin1();
+    if (textPort == 0 || !ini.open(QIODevice::WriteOnly) || ini.write(text) != text.size()) {
+        if (why)
+            *why = QStringLiteral("no config.ini for the picker");
+        return false;
+    }
+    ini.close();
+    ZELStudio::OnlineDeviceView::setConfigPath(ini.fileName());
+    const QString projects = folder + QStringLiteral("/projects");
+    if (!QDir().mkpath(projects) || !ZELConfig::setConfigData(QStringLiteral("newProject/path"), projects)) {
+        if (why)
+            *why = QStringLiteral("no projects folder");
+        return false;
+    }
+    return true;
+}
+
+bool newProjectOnline(const QString& name, QString* why)
+{
+    auto failure = std::make_shared<QString>(QStringLiteral("the new-project wizard did not show"));
+    whenShown("ZELStudio::ProjectWizardDialog", [failure, name](QWidget* wizard) {
+        auto* nameEdit = wizard->findChild<QLineEdit*>(QStringLiteral("lineEditName"));
+        auto* picker = wizard->findChild<ZELStudio::OnlineDeviceView*>();
+        auto* ok = wizard->findChild<QPushButton*>(QStringLiteral("pushButtonOk"));
+        if (!nameEdit || !picker || !ok) {
+            *failure = QStringLiteral("the wizard has no name field, online picker or Ok button");
+            return;
+        }
+        nameEdit->setText(name);
+        picker->networkButton()->click();
+        const bool found = QTest::qWaitFor(
+            [picker] { return !picker->isScanning() && picker->networkList()->topLevelItemCount() > 0; }, 60000);
+        if (!found) {
+            *failure = QStringLiteral("the online picker found nothing on the network");
+            QMetaObject::invokeMethod(wizard, "reject", Qt::QueuedConnection);
+            return;
+        }
+        failure->clear();
+        ok->click();
+        if (wizard->isVisible()) {
+            // Refused (its message box says why): the command must end.
+            *failure = QStringLiteral("the wizard refused Ok");
+            QMetaObject::invokeMethod(wizard, "reject", Qt::QueuedConnection);
+        }
+    });
+    if (!trigger(action(0)))
+        *failure = QStringLiteral("Project > New is not available");
+    if (failure->isEmpty() && !(projectTree() && projectTree()->getProjectItem()))
+        *failure = QStringLiteral("no project was opened after the wizard");
+    if (why)
+        *why = *failure;
+    return failure->isEmpty();
+}
+
+} // namespace E2E
