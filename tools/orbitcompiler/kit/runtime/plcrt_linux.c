@@ -3,11 +3,17 @@
    for each due task. */
 #include "plc_runtime.h"
 
+#include <setjmp.h>
+
 static unsigned char g_breaks[(PLC_MAX_BREAK_LINE + 1) / 8];
 static plc_break_handler g_handler;
 static void *g_context;
 static volatile int g_line;
 static long long g_last_start[64];
+static jmp_buf g_fault_exit;
+static volatile int g_fault;
+static volatile int g_protected;
+static volatile int g_fault_line;
 
 int plc_init(void)
 {
@@ -16,7 +22,15 @@ int plc_init(void)
         g_last_start[i] = -1;
     __plc_current_time.tv_sec = 0;
     __plc_current_time.tv_nsec = 0;
+    g_fault = PLC_FAULT_NONE;
+    g_fault_line = 0;
+    if (setjmp(g_fault_exit) != 0) {
+        g_protected = 0;
+        return g_fault;
+    }
+    g_protected = 1;
     __plc_config_init();
+    g_protected = 0;
     return 0;
 }
 
@@ -51,9 +65,33 @@ int plc_cycle(int task, long long now_ns)
             last = now_ns - g_last_start[task];
         g_last_start[task] = now_ns;
     }
+    if (g_fault != PLC_FAULT_NONE)
+        return g_fault;
+    if (setjmp(g_fault_exit) != 0) {
+        g_protected = 0;
+        return g_fault;
+    }
+    g_protected = 1;
     __plc_tasks[task].entry(last);
+    g_protected = 0;
     return 0;
 }
+
+void __plc_fault(int code)
+{
+    if (g_fault == PLC_FAULT_NONE) {
+        g_fault = code;
+        g_fault_line = g_line;
+    }
+    if (g_protected)
+        longjmp(g_fault_exit, 1);
+    /* Generated code runs only inside plc_init and plc_cycle; should it
+       ever run elsewhere, stop here rather than go on with a wrong value. */
+    for (;;) {
+    }
+}
+
+int plc_fault(void) { return g_fault; }
 
 unsigned char *plc_zone(void) { return __plc_zone_base(); }
 unsigned int plc_zone_size(void) { return __plc_zone_size(); }
@@ -101,3 +139,5 @@ void plc_set_break_handler(plc_break_handler handler, void *context)
 }
 
 int plc_current_line(void) { return g_line; }
+
+int plc_fault_line(void) { return g_fault_line; }
