@@ -16,6 +16,16 @@
 #include "devicemanager.h"
 #include "oscilloscopedataparse.h"
 
+#include "diagramconfigparser.h"
+#include "diagrammodel.h"
+#include "elfparser.h"
+#include "faultdictionarymanager.h"
+#include "fileresource.h"
+#include "frequencyresponsefile.h"
+#include "loopconfigparser.h"
+#include "loopdiagrammodel.h"
+#include "parameterworkbook.h"
+
 #include <QDataStream>
 
 #include <QFile>
@@ -158,6 +168,93 @@ bool readRecentList(const QByteArray& bytes)
     return ok;
 }
 
+// A zip archive (an xlsx workbook) by its first bytes.
+bool isZip(const QByteArray& bytes)
+{
+    return bytes.startsWith("PK\x03\x04");
+}
+
+bool readLoopDiagram(const QByteArray& bytes)
+{
+    LoopDiagramModel model;
+    QString error;
+    return LoopConfigParser::loadFromJson(bytes, &model, &error);
+}
+
+bool readLimitDiagram(const QByteArray& bytes)
+{
+    DiagramModel model;
+    QString error;
+    return DiagramConfigParser::loadFromJson(bytes, &model, &error);
+}
+
+// A fault dictionary: an INI file (its first character "[") or the
+// comma-separated fault list of a workbook; the model part of the name
+// decides nothing here.
+bool readFaultDictionary(const QByteArray& bytes)
+{
+    const bool ini = bytes.trimmed().startsWith('[');
+    const QString name = ini ? QStringLiteral("M1_FaultList.ini") : QStringLiteral("FaultsM1_FaultList.csv");
+    ZELStudio::FaultDictionaryManager dictionary(scratch()->filePath(QStringLiteral("no-dictionaries")), QString());
+    if (!dictionary.parseFaultDictionaryFile(writeScratch(name, bytes)))
+        return false;
+    for (const QString& model : dictionary.getProductModelNameList())
+        dictionary.getFaultNumberList(model);
+    return !dictionary.getProductModelNameList().isEmpty();
+}
+
+// A drive model's parameter workbook: its header, then its sheets.
+bool readParameterWorkbook(const QByteArray& bytes)
+{
+    const QString path = writeScratch(QStringLiteral("parameters.xlsx"), bytes);
+    ZELStudio::ParameterWorkbook workbook;
+    workbook.setDeviceGroup(QStringLiteral("servo"));
+    if (!workbook.readParameterColNameByFile(path))
+        return false;
+    QVector<QString> pages;
+    QVector<QStringList> rows;
+    QStringList nonDefault;
+    workbook.parseLocalFile(path, pages, rows, nonDefault, true);
+    if (pages.size() != rows.size())
+        std::abort();
+    return !pages.isEmpty();
+}
+
+// The mechanical analysis result file, as text or as a workbook.
+bool readFrequencyResponse(const QByteArray& bytes)
+{
+    QVector<double> x;
+    QList<QVector<double>> y;
+    int samplingFrequency = -1;
+    const bool read = isZip(bytes)
+        ? ZELStudio::FrequencyResponseFile::readXlsx(writeScratch(QStringLiteral("response.xlsx"), bytes), x, y,
+                                                     samplingFrequency)
+        : ZELStudio::FrequencyResponseFile::readCsv(writeScratch(QStringLiteral("response.csv"), bytes), x, y,
+                                                    samplingFrequency);
+    if (read && (y.size() != 2 || y.at(0).size() != x.size() || y.at(1).size() != x.size()))
+        std::abort();
+    return read;
+}
+
+// A recorded trace of the oscilloscope, as text or as a workbook.
+bool readTrace(const QByteArray& bytes)
+{
+    TarselMonitor::FileResource source;
+    bool read = false;
+    QObject::connect(&source, &TarselMonitor::FileResource::readFinished, [&read](bool ok) { read = ok; });
+    source.setDataFile(writeScratch(isZip(bytes) ? QStringLiteral("trace.xlsx") : QStringLiteral("trace.csv"), bytes));
+    source.getContainerValue();
+    return read;
+}
+
+// The debug information of a compiled program.
+bool readElf(const QByteArray& bytes)
+{
+    ZELStudio::ELFParser parser;
+    parser.setElfFile(writeScratch(QStringLiteral("plc_app.so"), bytes).toStdString());
+    return parser.init() && !parser.getTagInfoMap().empty();
+}
+
 } // namespace
 
 QStringList readers()
@@ -165,7 +262,9 @@ QStringList readers()
     return {QStringLiteral("xlsx"),        QStringLiteral("esi"),         QStringLiteral("eds"),
             QStringLiteral("plcopen"),     QStringLiteral("devicexml"),   QStringLiteral("devicestream"),
             QStringLiteral("netviaframe"), QStringLiteral("scope"),       QStringLiteral("stcompiler"),
-            QStringLiteral("recentlist")};
+            QStringLiteral("recentlist"),  QStringLiteral("loopdiagram"), QStringLiteral("limitdiagram"),
+            QStringLiteral("faultdictionary"), QStringLiteral("parameterworkbook"),
+            QStringLiteral("frequencyresponse"), QStringLiteral("trace"), QStringLiteral("elf")};
 }
 
 void prepare()
@@ -202,6 +301,20 @@ bool read(const QString& reader, const QByteArray& bytes)
         return compileText(bytes);
     if (reader == QLatin1String("recentlist"))
         return readRecentList(bytes);
+    if (reader == QLatin1String("loopdiagram"))
+        return readLoopDiagram(bytes);
+    if (reader == QLatin1String("limitdiagram"))
+        return readLimitDiagram(bytes);
+    if (reader == QLatin1String("faultdictionary"))
+        return readFaultDictionary(bytes);
+    if (reader == QLatin1String("parameterworkbook"))
+        return readParameterWorkbook(bytes);
+    if (reader == QLatin1String("frequencyresponse"))
+        return readFrequencyResponse(bytes);
+    if (reader == QLatin1String("trace"))
+        return readTrace(bytes);
+    if (reader == QLatin1String("elf"))
+        return readElf(bytes);
     std::fprintf(stderr, "no reader named %s\n", qPrintable(reader));
     std::abort();
 }

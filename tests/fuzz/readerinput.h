@@ -14,8 +14,11 @@ namespace ReaderFuzz {
 // The readers by the names their corpus folders and fuzz targets carry:
 // "xlsx", "esi", "eds", "plcopen", "devicexml", "devicestream" (a device
 // record's stream), "netviaframe" (reply checks of the link library),
-// "scope" (a drive's scope replies), "stcompiler" (structured text) and
-// "recentlist".
+// "scope" (a drive's scope replies), "stcompiler" (structured text),
+// "recentlist", "loopdiagram" and "limitdiagram" (diagram files),
+// "faultdictionary" (INI or the workbook's fault list), "parameterworkbook",
+// "frequencyresponse" (text or workbook), "trace" (a recorded trace, text
+// or workbook) and "elf" (a compiled program's debug information).
 QStringList readers();
 
 // Sets the process up once: a core application and a scratch folder.
