@@ -3,17 +3,14 @@
    for each due task. */
 #include "plc_runtime.h"
 
-#include <setjmp.h>
-
 static unsigned char g_breaks[(PLC_MAX_BREAK_LINE + 1) / 8];
 static plc_break_handler g_handler;
 static void *g_context;
 static volatile int g_line;
 static long long g_last_start[64];
-static jmp_buf g_fault_exit;
-static volatile int g_fault;
-static volatile int g_protected;
-static volatile int g_fault_line;
+
+#define PLCRT_CURRENT_LINE g_line
+#include "plcrt_fault.h"
 
 int plc_init(void)
 {
@@ -22,16 +19,7 @@ int plc_init(void)
         g_last_start[i] = -1;
     __plc_current_time.tv_sec = 0;
     __plc_current_time.tv_nsec = 0;
-    g_fault = PLC_FAULT_NONE;
-    g_fault_line = 0;
-    if (setjmp(g_fault_exit) != 0) {
-        g_protected = 0;
-        return g_fault;
-    }
-    g_protected = 1;
-    __plc_config_init();
-    g_protected = 0;
-    return 0;
+    return plcrt_start();
 }
 
 int plc_task_count(void) { return __plc_task_count; }
@@ -67,31 +55,9 @@ int plc_cycle(int task, long long now_ns)
     }
     if (g_fault != PLC_FAULT_NONE)
         return g_fault;
-    if (setjmp(g_fault_exit) != 0) {
-        g_protected = 0;
-        return g_fault;
-    }
-    g_protected = 1;
-    __plc_tasks[task].entry(last);
-    g_protected = 0;
-    return 0;
+    return plcrt_run(__plc_tasks[task].entry, last);
 }
 
-void __plc_fault(int code)
-{
-    if (g_fault == PLC_FAULT_NONE) {
-        g_fault = code;
-        g_fault_line = g_line;
-    }
-    if (g_protected)
-        longjmp(g_fault_exit, 1);
-    /* Generated code runs only inside plc_init and plc_cycle; should it
-       ever run elsewhere, stop here rather than go on with a wrong value. */
-    for (;;) {
-    }
-}
-
-int plc_fault(void) { return g_fault; }
 
 unsigned char *plc_zone(void) { return __plc_zone_base(); }
 unsigned int plc_zone_size(void) { return __plc_zone_size(); }

@@ -4,16 +4,14 @@
 #define PLC_BARE_METAL 1
 #include "plc_runtime.h"
 
-#include <setjmp.h>
-
 extern unsigned long _sidata_logic, _slogic, _elogic, _sidata, _sdata, _edata, _sbss, _ebss, _estack;
 
 static volatile unsigned long long g_ticks_ms;
 static long long g_next[32];
 static long long g_last_start[32];
-static jmp_buf g_fault_exit;
-static volatile int g_fault;
-static volatile int g_protected;
+
+#define PLCRT_CURRENT_LINE 0
+#include "plcrt_fault.h"
 
 #define SYST_CSR (*(volatile unsigned long *)0xE000E010UL)
 #define SYST_RVR (*(volatile unsigned long *)0xE000E014UL)
@@ -46,15 +44,7 @@ int plc_init(void)
         g_next[i] = 0;
         g_last_start[i] = -1;
     }
-    g_fault = PLC_FAULT_NONE;
-    if (setjmp(g_fault_exit) != 0) {
-        g_protected = 0;
-        return g_fault;
-    }
-    g_protected = 1;
-    __plc_config_init();
-    g_protected = 0;
-    return 0;
+    return plcrt_start();
 }
 
 int plc_task_count(void) { return __plc_task_count; }
@@ -76,29 +66,9 @@ int plc_cycle(int task, long long now_ns)
     }
     if (g_fault != PLC_FAULT_NONE)
         return g_fault;
-    if (setjmp(g_fault_exit) != 0) {
-        g_protected = 0;
-        return g_fault;
-    }
-    g_protected = 1;
-    __plc_tasks[task].entry(last);
-    g_protected = 0;
-    return 0;
+    return plcrt_run(__plc_tasks[task].entry, last);
 }
 
-void __plc_fault(int code)
-{
-    if (g_fault == PLC_FAULT_NONE)
-        g_fault = code;
-    if (g_protected)
-        longjmp(g_fault_exit, 1);
-    /* Generated code runs only inside plc_init and plc_cycle; should it
-       ever run elsewhere, stop here rather than go on with a wrong value. */
-    for (;;) {
-    }
-}
-
-int plc_fault(void) { return g_fault; }
 
 unsigned char *plc_zone(void) { return __plc_zone_base(); }
 unsigned int plc_zone_size(void) { return __plc_zone_size(); }
