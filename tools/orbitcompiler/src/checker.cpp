@@ -1832,6 +1832,9 @@ void Checker::splitEnEno(Expr *e, const char *kind, const std::string &name)
 
 Type *Checker::checkCall(Expr *e, bool asStatement)
 {
+    // Only a standard call of this very expression takes the expected type.
+    Type *const expected = m_callExpected;
+    m_callExpected = nullptr;
     if (e->base && e->base->kind == Expr::Deref && e->base->base->kind == Expr::Name && e->base->base->text == "SUPER") {
         // SUPER^(): the body of the extended block on this block's storage.
         if (!m_pou || m_pou->extends.empty() || !asStatement || !e->args.empty()) {
@@ -1894,6 +1897,7 @@ Type *Checker::checkCall(Expr *e, bool asStatement)
             m_diag.error(e->range, msg::NotDefined.code, msg::NotDefined.text, {name});
             return nullptr;
         }
+        m_callExpected = expected;
         return checkStandardCall(e);
     }
     m_diag.error(e->range, msg::NotDefined.code, msg::NotDefined.text, {shownName(e)});
