@@ -16,6 +16,7 @@
 #include "devicemanager.h"
 #include "oscilloscopedataparse.h"
 
+#include "declarationparser.h"
 #include "diagramconfigparser.h"
 #include "diagrammodel.h"
 #include "elfparser.h"
@@ -255,6 +256,42 @@ bool readElf(const QByteArray& bytes)
     return parser.init() && !parser.getTagInfoMap().empty();
 }
 
+// A declaration text as the variable editor reads it: VAR sections of one
+// declaration per line, each against the names accepted before it.
+bool readDeclarations(const QByteArray& bytes)
+{
+    ZELEditor::DeclarationParser parser(QStringLiteral("MC1"), nullptr);
+    ZELEditor::DeclaredNames names;
+    parser.beginWalk();
+    int accepted = 0;
+    bool inSection = false;
+    for (const QString& raw : QString::fromUtf8(bytes).split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1String("//")))
+            continue;
+        QString category, flag;
+        if (!inSection && line.startsWith(QLatin1String("VAR"), Qt::CaseInsensitive)) {
+            if (!ZELEditor::DeclarationParser::handleVarStart(line, category, flag))
+                return false;
+            inSection = true;
+            continue;
+        }
+        if (line.startsWith(QLatin1String("END_VAR"), Qt::CaseInsensitive)) {
+            inSection = false;
+            continue;
+        }
+        if (!inSection || !line.contains(QLatin1Char(';')))
+            continue;
+        ZELStudio::VarAttribute attribute;
+        QString error;
+        if (parser.handleOneVar(line, attribute, names, error)) {
+            names.add(attribute.name);
+            ++accepted;
+        }
+    }
+    return accepted > 0;
+}
+
 } // namespace
 
 QStringList readers()
@@ -264,7 +301,8 @@ QStringList readers()
             QStringLiteral("netviaframe"), QStringLiteral("scope"),       QStringLiteral("stcompiler"),
             QStringLiteral("recentlist"),  QStringLiteral("loopdiagram"), QStringLiteral("limitdiagram"),
             QStringLiteral("faultdictionary"), QStringLiteral("parameterworkbook"),
-            QStringLiteral("frequencyresponse"), QStringLiteral("trace"), QStringLiteral("elf")};
+            QStringLiteral("frequencyresponse"), QStringLiteral("trace"), QStringLiteral("elf"),
+            QStringLiteral("declaration")};
 }
 
 void prepare()
@@ -315,6 +353,8 @@ bool read(const QString& reader, const QByteArray& bytes)
         return readTrace(bytes);
     if (reader == QLatin1String("elf"))
         return readElf(bytes);
+    if (reader == QLatin1String("declaration"))
+        return readDeclarations(bytes);
     std::fprintf(stderr, "no reader named %s\n", qPrintable(reader));
     std::abort();
 }

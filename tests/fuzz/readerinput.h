@@ -18,7 +18,8 @@ namespace ReaderFuzz {
 // "recentlist", "loopdiagram" and "limitdiagram" (diagram files),
 // "faultdictionary" (INI or the workbook's fault list), "parameterworkbook",
 // "frequencyresponse" (text or workbook), "trace" (a recorded trace, text
-// or workbook) and "elf" (a compiled program's debug information).
+// or workbook), "elf" (a compiled program's debug information) and
+// "declaration" (the variable editor's declaration text).
 QStringList readers();
 
 // Sets the process up once: a core application and a scratch folder.
