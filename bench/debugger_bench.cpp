@@ -2,6 +2,7 @@
 // dwarfdump dumping the same file, measured in the same run.
 
 #include "debugsolution.h"
+#include "elfparser.h"
 #include "iectables.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,16 @@ namespace {
 constexpr int kVariables = 5000;
 constexpr int kBlocks = 500;
 constexpr int kElements = 10000;
+constexpr int kNesting = 15000;
+
+// One function nesting kNesting blocks, each with a variable of its own.
+QByteArray nestedSource()
+{
+    QByteArray c = "int CONFIG__GVL__SINK;\nvoid deep(void)\n{\n";
+    for (int i = 0; i < kNesting; ++i)
+        c += "{ volatile int v" + QByteArray::number(i) + " = CONFIG__GVL__SINK;\n";
+    return c + QByteArray("}\n").repeated(kNesting) + "}\n";
+}
 
 QByteArray source()
 {
@@ -95,12 +106,22 @@ int load(const QString& so, const QString& rows)
     return 0;
 }
 
+// The ELF reader alone over the nested program, in a process of its own.
+int loadNested(const QString& so)
+{
+    ELFParser parser;
+    parser.setElfFile(so.toStdString());
+    return parser.init() ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc == 4 && QByteArray(argv[1]) == "--load")
         return load(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    if (argc == 3 && QByteArray(argv[1]) == "--load-nested")
+        return loadNested(QString::fromLocal8Bit(argv[2]));
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     const QString gcc = QStandardPaths::findExecutable(QStringLiteral("gcc"));
@@ -141,5 +162,25 @@ int main(int argc, char** argv)
     std::printf("time ratio load/readelf %.2f, load/dwarfdump %.2f\n", loadMs / readelfMs, loadMs / dwarfdumpMs);
     std::printf("memory ratio load/readelf %.2f, load/dwarfdump %.2f\n", double(loadKb) / double(readelfKb),
                 double(loadKb) / double(dwarfdumpKb));
+
+    // Nesting row: blocks nested far deeper than any real program.
+    const QString nestedC = dir.filePath(QStringLiteral("nested.c"));
+    const QString nestedSo = dir.filePath(QStringLiteral("nested.so"));
+    QFile nested(nestedC);
+    if (!nested.open(QIODevice::WriteOnly) || nested.write(nestedSource()) < 0)
+        return 1;
+    nested.close();
+    if (QProcess::execute(gcc, {"-O0", "-gdwarf-4", "-shared", "-fPIC", nestedC, "-o", nestedSo}) != 0)
+        return 1;
+    double nestedMs = 0, nestedReadelfMs = 0;
+    long nestedKb = 0, nestedReadelfKb = 0;
+    if (!runTool(self, {"--load-nested", nestedSo}, dir.path(), nestedMs, nestedKb)
+        || !runTool(readelf, {"--debug-dump=info", nestedSo}, dir.path(), nestedReadelfMs, nestedReadelfKb))
+        return 1;
+    std::printf("nesting: %d nested blocks\n", kNesting);
+    std::printf("load process %8.1f ms  peak %ld KiB\n", nestedMs, nestedKb);
+    std::printf("readelf      %8.1f ms  peak %ld KiB\n", nestedReadelfMs, nestedReadelfKb);
+    std::printf("nesting time ratio load/readelf %.2f, memory ratio %.2f\n", nestedMs / nestedReadelfMs,
+                double(nestedKb) / double(nestedReadelfKb));
     return 0;
 }

@@ -125,8 +125,13 @@ bool EtherCatXmlParser::parse(std::shared_ptr<EtherCATInfo> info)
     const Element root = m_document->root();
     if (root.isNull() || root.tagName().toLower() != QLatin1String("ethercatinfo"))
         return false;
-    parseVendor(root, *info);
-    parserDescriptions(root, *info);
+    EtherCATInfo read = *info;
+    m_objectCount = 0;
+    parseVendor(root, read);
+    parserDescriptions(root, read);
+    if (m_objectCount > MaxObjectsPerFile)
+        return false;
+    *info = std::move(read);
     return true;
 }
 
@@ -336,6 +341,8 @@ void EtherCatXmlParser::parseObject(const Element& element, const QList<Element>
         return;
     const DataTypeIndex types(dictionary);
     for (const Element& objectElement : objectElements) {
+        if (m_objectCount > MaxObjectsPerFile)
+            return;
         Object object;
         object.subIndex = QStringLiteral("16#00");
         object.index = firstChildText(objectElement, QStringLiteral("Index"));
@@ -346,6 +353,7 @@ void EtherCatXmlParser::parseObject(const Element& element, const QList<Element>
         parseFlags(objectElement, object);
         parseObjectInfo(objectElement, object);
         expandWith(types, object);
+        m_objectCount += 1 + object.subObjects.size();
         dictionary.objects.append(object);
     }
 }

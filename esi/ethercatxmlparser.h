@@ -12,7 +12,9 @@
 // sub-objects, one per sub-index, from the data types of its own
 // dictionary. A CoE object has at most 256 sub-indices, so an object never
 // gets more than MaxSubObjects derived sub-objects, whatever the file
-// declares.
+// declares. A whole file holds at most MaxObjectsPerFile objects and
+// sub-objects together (a dictionary's 16-bit index space): one record type
+// used by many objects would otherwise multiply into millions of records.
 
 #include "esirecords.h"
 
@@ -30,6 +32,7 @@ class EtherCatXmlParser
 
 public:
     static constexpr int MaxSubObjects = 256;
+    static constexpr int MaxObjectsPerFile = 65536;
 
     EtherCatXmlParser();
     virtual ~EtherCatXmlParser();
@@ -40,7 +43,8 @@ public:
     // was.
     virtual bool open(const QString& filePath);
     // Fills info from the loaded document; false (info untouched) when there
-    // is no document or its root tag, in lower case, is not "ethercatinfo".
+    // is no document, its root tag, in lower case, is not "ethercatinfo", or
+    // it holds more than MaxObjectsPerFile objects and sub-objects.
     virtual bool parse(std::shared_ptr<EtherCATInfo> info);
 
     // The first data type of the dictionary named typeName (letter case
@@ -85,6 +89,9 @@ private:
     void parseDC(const Element& element, Device& device);
 
     std::shared_ptr<XmlTree> m_document;
+    // Objects and sub-objects read so far from the document; past
+    // MaxObjectsPerFile no more are read and the document is refused.
+    qint64 m_objectCount = 0;
 };
 
 } // namespace ESIParser

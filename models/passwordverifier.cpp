@@ -64,6 +64,27 @@ QByteArray derive(const QString& password, const QByteArray& salt, int iteration
     return done == 1 ? hash : QByteArray();
 }
 
+QString prefix()
+{
+    return QStringLiteral("$%1$").arg(QLatin1String(kScheme));
+}
+
+// Whether a text that is no verifier still starts like one: the verifier's
+// prefix with at most two characters changed. Passwords of older files do
+// not start like that; a verifier with a flipped character there does, and
+// taking it for a clear password would hash the damage and lock its owner
+// out.
+bool startsLikeVerifier(const QString& text)
+{
+    const QString start = prefix();
+    if (text.size() < start.size())
+        return false;
+    int changed = 0;
+    for (int i = 0; i < start.size(); ++i)
+        changed += text.at(i) != start.at(i) ? 1 : 0;
+    return changed <= 2;
+}
+
 } // namespace
 
 QString PasswordVerifier::make(const QString& password)
@@ -109,7 +130,7 @@ PasswordVerifier::StoredForm PasswordVerifier::storedForm(const QString& stored)
         return StoredForm::NoPassword;
     if (isVerifier(stored))
         return StoredForm::Verifier;
-    if (stored.startsWith(QStringLiteral("$%1$").arg(QLatin1String(kScheme))))
+    if (startsLikeVerifier(stored))
         return StoredForm::Damaged;
     return StoredForm::ClearPassword;
 }

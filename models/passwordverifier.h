@@ -8,10 +8,10 @@
 // PBKDF2 with HMAC-SHA-256, a fresh random 16-byte salt per verifier and a
 // 32-byte hash. The iteration count travels inside the text, so a verifier
 // made with any count can be checked later. A text that does not have
-// exactly this form is not a verifier. A text that starts with the
-// verifier prefix but does not have this form is a damaged verifier; any
-// other non-empty text is a password stored in clear by an older project
-// file.
+// exactly this form is not a verifier. A text that starts like a verifier
+// (its prefix with at most two characters changed) but does not have this
+// form is a damaged verifier; any other non-empty text is a password stored
+// in clear by an older project file.
 
 #include <QDataStream>
 #include <QString>

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 dieinfo* dieinfoneed = nullptr;
 int64_t dieinfocount = 0;
@@ -311,26 +312,64 @@ void captureDie(Walk& walk, Dwarf_Die die, int level)
         dwarf_dealloc(walk.dbg, attrs, DW_DLA_LIST);
 }
 
-// The entry and its descendants, depth-first, siblings in section order.
-void walkDies(Walk& walk, Dwarf_Die first, bool isInfo, int level)
+// The unit's entry and its descendants, depth-first, siblings in section
+// order, without recursion: one open entry per level on a list of its own.
+// Entries deeper than DwarfCaptureMaxDepth are left out with their subtrees
+// (one line on stderr per unit); no real program nests that deep, a crafted
+// one would otherwise cost a walk per level.
+void walkDies(Walk& walk, Dwarf_Die unitDie, bool isInfo)
 {
-    Dwarf_Die die = first;
+    std::vector<Dwarf_Die> open; // the ancestors of die, outermost first
+    Dwarf_Die die = unitDie;
+    bool reportedDepth = false;
     while (die && !walk.outOfMemory) {
+        const int level = int(open.size());
         captureDie(walk, die, level);
         Dwarf_Error error = nullptr;
         Dwarf_Die child = nullptr;
-        const int hasChild = dwarf_child(die, &child, &error);
-        if (hasChild == DW_DLV_OK)
-            walkDies(walk, child, isInfo, level + 1);
-        else if (hasChild == DW_DLV_ERROR)
-            dropError(walk, error);
-        Dwarf_Die sibling = nullptr;
-        const int hasSibling = level == 0 ? DW_DLV_NO_ENTRY : dwarf_siblingof_b(walk.dbg, die, isInfo, &sibling, &error);
-        if (hasSibling == DW_DLV_ERROR)
-            dropError(walk, error);
-        dwarf_dealloc_die(die);
-        die = hasSibling == DW_DLV_OK ? sibling : nullptr;
+        int hasChild = DW_DLV_NO_ENTRY;
+        if (level < DwarfCaptureMaxDepth) {
+            hasChild = dwarf_child(die, &child, &error);
+            if (hasChild == DW_DLV_ERROR)
+                dropError(walk, error);
+        } else if (!reportedDepth) {
+            Dwarf_Half children = 0;
+            if (dwarf_die_abbrev_children_flag(die, &children) == DW_DLV_OK && children) {
+                reportedDepth = true;
+                std::fprintf(stderr, "Debugging entries nested deeper than %d levels left out\n", DwarfCaptureMaxDepth);
+            }
+        }
+        if (hasChild == DW_DLV_OK) {
+            open.push_back(die);
+            die = child;
+            continue;
+        }
+        // No way down: the next sibling of this entry or of the nearest
+        // ancestor that has one. Each entry is asked for its sibling once.
+        for (;;) {
+            Dwarf_Die sibling = nullptr;
+            const int hasSibling = open.empty() ? DW_DLV_NO_ENTRY
+                                                : dwarf_siblingof_b(walk.dbg, die, isInfo, &sibling, &error);
+            if (hasSibling == DW_DLV_ERROR)
+                dropError(walk, error);
+            dwarf_dealloc_die(die);
+            if (hasSibling == DW_DLV_OK) {
+                die = sibling;
+                break;
+            }
+            if (open.empty()) {
+                die = nullptr;
+                break;
+            }
+            die = open.back();
+            open.pop_back();
+        }
     }
+    // Left early (memory ran out): the open entries are still ours.
+    if (die)
+        dwarf_dealloc_die(die);
+    for (Dwarf_Die ancestor : open)
+        dwarf_dealloc_die(ancestor);
 }
 
 bool endsWithPous(const std::string& name)
@@ -435,7 +474,7 @@ void walkUnits(Walk& walk, bool isInfo)
         if (first != DW_DLV_OK)
             continue;
         captureLines(walk, unitDie);
-        walkDies(walk, unitDie, isInfo, 0);
+        walkDies(walk, unitDie, isInfo);
         if (walk.outOfMemory)
             return;
     }

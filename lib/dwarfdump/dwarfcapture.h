@@ -42,6 +42,10 @@ extern int64_t dieinfomaxcount;
 extern lineinfo* lineinfo_pous;
 extern int64_t lineinfocount;
 
+// Entries nested deeper than this (the unit's own entry is level 0) are left
+// out, with everything below them.
+constexpr int DwarfCaptureMaxDepth = 256;
+
 // Results of a capture.
 enum CaptureResult : int {
     CaptureDone = 0,        // the lists hold what was found (possibly nothing)

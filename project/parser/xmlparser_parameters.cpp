@@ -74,7 +74,7 @@ bool XmlParser::parseParameterSection(const XmlElement& element, std::shared_ptr
         return false;
     const XmlElement name = element.firstChildElement(QStringLiteral("Name"));
     if (!name.isNull())
-        section->name = name.text();
+        section->name = name.fullText();
     for (XmlElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         if (child.tagName() == QLatin1String("ParameterSection")) {
             auto nested = std::make_shared<ParameterSection>();

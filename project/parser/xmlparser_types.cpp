@@ -14,7 +14,7 @@ bool tagIs(const XmlElement& element, const char* tag)
 
 QString childText(const XmlElement& parent, const char* tag)
 {
-    return parent.firstChildElement(QLatin1String(tag)).text();
+    return parent.firstChildElement(QLatin1String(tag)).fullText();
 }
 
 void appendTextElement(QDomDocument& doc, QDomElement& parent, const char* tag, const QString& text)

@@ -355,6 +355,43 @@ private slots:
         QCOMPARE(read.last().name, QStringLiteral("T%1").arg(depth - 1));
     }
 
+    // One record type of 256 members used by many objects: the objects and
+    // their sub-objects together are bounded per file, so a small file
+    // cannot multiply into millions of records.
+    void objectTotalIsBounded_data()
+    {
+        QTest::addColumn<int>("objects");
+        QTest::addColumn<bool>("accepted");
+        const int perObject = 1 + EtherCatXmlParser::MaxSubObjects;
+        QTest::newRow("at the bound") << EtherCatXmlParser::MaxObjectsPerFile / perObject << true;
+        QTest::newRow("one object more") << EtherCatXmlParser::MaxObjectsPerFile / perObject + 1 << false;
+        QTest::newRow("four megabytes") << 60000 << false;
+    }
+    void objectTotalIsBounded()
+    {
+        QFETCH(int, objects);
+        QFETCH(bool, accepted);
+        QByteArray dictionary = "<DataTypes><DataType><Name>REC</Name>";
+        for (int m = 0; m < EtherCatXmlParser::MaxSubObjects; ++m)
+            dictionary += "<SubItem><SubIdx>" + QByteArray::number(m) + "</SubIdx><Name>M</Name><Type>UINT</Type>"
+                          "<BitSize>16</BitSize></SubItem>";
+        dictionary += "</DataType></DataTypes><Objects>";
+        for (int o = 0; o < objects; ++o)
+            dictionary += "<Object><Index>#x" + QByteArray::number(0x2000 + o, 16) + "</Index><Type>REC</Type></Object>";
+        dictionary += "</Objects>";
+        const auto info = parseDictionary(dictionary);
+        QCOMPARE(bool(info), accepted);
+        if (!accepted)
+            return;
+        const QList<Object>& read = info->descriptions.devices[0].profile.dictionary.objects;
+        QCOMPARE(read.size(), objects);
+        qint64 total = 0;
+        for (const Object& object : read)
+            total += 1 + object.subObjects.size();
+        QVERIFY(total <= EtherCatXmlParser::MaxObjectsPerFile);
+        QCOMPARE(read.last().subObjects.size(), EtherCatXmlParser::MaxSubObjects);
+    }
+
     // Many objects of a record with 256 members over thousands of data
     // types: member types are looked up by name, not by scanning.
     void manyTypesAndMembers()

@@ -16,6 +16,17 @@
 #include "devicemanager.h"
 #include "oscilloscopedataparse.h"
 
+#include "declarationparser.h"
+#include "diagramconfigparser.h"
+#include "diagrammodel.h"
+#include "elfparser.h"
+#include "faultdictionarymanager.h"
+#include "fileresource.h"
+#include "frequencyresponsefile.h"
+#include "loopconfigparser.h"
+#include "loopdiagrammodel.h"
+#include "parameterworkbook.h"
+
 #include <QDataStream>
 
 #include <QFile>
@@ -158,6 +169,129 @@ bool readRecentList(const QByteArray& bytes)
     return ok;
 }
 
+// A zip archive (an xlsx workbook) by its first bytes.
+bool isZip(const QByteArray& bytes)
+{
+    return bytes.startsWith("PK\x03\x04");
+}
+
+bool readLoopDiagram(const QByteArray& bytes)
+{
+    LoopDiagramModel model;
+    QString error;
+    return LoopConfigParser::loadFromJson(bytes, &model, &error);
+}
+
+bool readLimitDiagram(const QByteArray& bytes)
+{
+    DiagramModel model;
+    QString error;
+    return DiagramConfigParser::loadFromJson(bytes, &model, &error);
+}
+
+// A fault dictionary: an INI file (its first character "[") or the
+// comma-separated fault list of a workbook; the model part of the name
+// decides nothing here.
+bool readFaultDictionary(const QByteArray& bytes)
+{
+    const bool ini = bytes.trimmed().startsWith('[');
+    const QString name = ini ? QStringLiteral("M1_FaultList.ini") : QStringLiteral("FaultsM1_FaultList.csv");
+    ZELStudio::FaultDictionaryManager dictionary(scratch()->filePath(QStringLiteral("no-dictionaries")), QString());
+    if (!dictionary.parseFaultDictionaryFile(writeScratch(name, bytes)))
+        return false;
+    for (const QString& model : dictionary.getProductModelNameList())
+        dictionary.getFaultNumberList(model);
+    return !dictionary.getProductModelNameList().isEmpty();
+}
+
+// A drive model's parameter workbook: its header, then its sheets.
+bool readParameterWorkbook(const QByteArray& bytes)
+{
+    const QString path = writeScratch(QStringLiteral("parameters.xlsx"), bytes);
+    ZELStudio::ParameterWorkbook workbook;
+    workbook.setDeviceGroup(QStringLiteral("servo"));
+    if (!workbook.readParameterColNameByFile(path))
+        return false;
+    QVector<QString> pages;
+    QVector<QStringList> rows;
+    QStringList nonDefault;
+    workbook.parseLocalFile(path, pages, rows, nonDefault, true);
+    if (pages.size() != rows.size())
+        std::abort();
+    return !pages.isEmpty();
+}
+
+// The mechanical analysis result file, as text or as a workbook.
+bool readFrequencyResponse(const QByteArray& bytes)
+{
+    QVector<double> x;
+    QList<QVector<double>> y;
+    int samplingFrequency = -1;
+    const bool read = isZip(bytes)
+        ? ZELStudio::FrequencyResponseFile::readXlsx(writeScratch(QStringLiteral("response.xlsx"), bytes), x, y,
+                                                     samplingFrequency)
+        : ZELStudio::FrequencyResponseFile::readCsv(writeScratch(QStringLiteral("response.csv"), bytes), x, y,
+                                                    samplingFrequency);
+    if (read && (y.size() != 2 || y.at(0).size() != x.size() || y.at(1).size() != x.size()))
+        std::abort();
+    return read;
+}
+
+// A recorded trace of the oscilloscope, as text or as a workbook.
+bool readTrace(const QByteArray& bytes)
+{
+    TarselMonitor::FileResource source;
+    bool read = false;
+    QObject::connect(&source, &TarselMonitor::FileResource::readFinished, [&read](bool ok) { read = ok; });
+    source.setDataFile(writeScratch(isZip(bytes) ? QStringLiteral("trace.xlsx") : QStringLiteral("trace.csv"), bytes));
+    source.getContainerValue();
+    return read;
+}
+
+// The debug information of a compiled program.
+bool readElf(const QByteArray& bytes)
+{
+    ZELStudio::ELFParser parser;
+    parser.setElfFile(writeScratch(QStringLiteral("plc_app.so"), bytes).toStdString());
+    return parser.init() && !parser.getTagInfoMap().empty();
+}
+
+// A declaration text as the variable editor reads it: VAR sections of one
+// declaration per line, each against the names accepted before it.
+bool readDeclarations(const QByteArray& bytes)
+{
+    ZELEditor::DeclarationParser parser(QStringLiteral("MC1"), nullptr);
+    ZELEditor::DeclaredNames names;
+    parser.beginWalk();
+    int accepted = 0;
+    bool inSection = false;
+    for (const QString& raw : QString::fromUtf8(bytes).split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1String("//")))
+            continue;
+        QString category, flag;
+        if (!inSection && line.startsWith(QLatin1String("VAR"), Qt::CaseInsensitive)) {
+            if (!ZELEditor::DeclarationParser::handleVarStart(line, category, flag))
+                return false;
+            inSection = true;
+            continue;
+        }
+        if (line.startsWith(QLatin1String("END_VAR"), Qt::CaseInsensitive)) {
+            inSection = false;
+            continue;
+        }
+        if (!inSection || !line.contains(QLatin1Char(';')))
+            continue;
+        ZELStudio::VarAttribute attribute;
+        QString error;
+        if (parser.handleOneVar(line, attribute, names, error)) {
+            names.add(attribute.name);
+            ++accepted;
+        }
+    }
+    return accepted > 0;
+}
+
 } // namespace
 
 QStringList readers()
@@ -165,7 +299,10 @@ QStringList readers()
     return {QStringLiteral("xlsx"),        QStringLiteral("esi"),         QStringLiteral("eds"),
             QStringLiteral("plcopen"),     QStringLiteral("devicexml"),   QStringLiteral("devicestream"),
             QStringLiteral("netviaframe"), QStringLiteral("scope"),       QStringLiteral("stcompiler"),
-            QStringLiteral("recentlist")};
+            QStringLiteral("recentlist"),  QStringLiteral("loopdiagram"), QStringLiteral("limitdiagram"),
+            QStringLiteral("faultdictionary"), QStringLiteral("parameterworkbook"),
+            QStringLiteral("frequencyresponse"), QStringLiteral("trace"), QStringLiteral("elf"),
+            QStringLiteral("declaration")};
 }
 
 void prepare()
@@ -202,6 +339,22 @@ bool read(const QString& reader, const QByteArray& bytes)
         return compileText(bytes);
     if (reader == QLatin1String("recentlist"))
         return readRecentList(bytes);
+    if (reader == QLatin1String("loopdiagram"))
+        return readLoopDiagram(bytes);
+    if (reader == QLatin1String("limitdiagram"))
+        return readLimitDiagram(bytes);
+    if (reader == QLatin1String("faultdictionary"))
+        return readFaultDictionary(bytes);
+    if (reader == QLatin1String("parameterworkbook"))
+        return readParameterWorkbook(bytes);
+    if (reader == QLatin1String("frequencyresponse"))
+        return readFrequencyResponse(bytes);
+    if (reader == QLatin1String("trace"))
+        return readTrace(bytes);
+    if (reader == QLatin1String("elf"))
+        return readElf(bytes);
+    if (reader == QLatin1String("declaration"))
+        return readDeclarations(bytes);
     std::fprintf(stderr, "no reader named %s\n", qPrintable(reader));
     std::abort();
 }

@@ -14,8 +14,12 @@ namespace ReaderFuzz {
 // The readers by the names their corpus folders and fuzz targets carry:
 // "xlsx", "esi", "eds", "plcopen", "devicexml", "devicestream" (a device
 // record's stream), "netviaframe" (reply checks of the link library),
-// "scope" (a drive's scope replies), "stcompiler" (structured text) and
-// "recentlist".
+// "scope" (a drive's scope replies), "stcompiler" (structured text),
+// "recentlist", "loopdiagram" and "limitdiagram" (diagram files),
+// "faultdictionary" (INI or the workbook's fault list), "parameterworkbook",
+// "frequencyresponse" (text or workbook), "trace" (a recorded trace, text
+// or workbook), "elf" (a compiled program's debug information) and
+// "declaration" (the variable editor's declaration text).
 QStringList readers();
 
 // Sets the process up once: a core application and a scratch folder.

@@ -475,6 +475,19 @@ void TestProjectModel::verifierForm_data()
     QTest::newRow("short salt") << QString("$pbkdf2-sha256$10$AAAA$") + good.section('$', 4) << Form::Damaged;
     QTest::newRow("extra part") << good + "$x" << Form::Damaged;
     QTest::newRow("prefix alone") << "$pbkdf2-sha256$" << Form::Damaged;
+    QTest::newRow("dollar password") << "$my$pass$word$" << Form::ClearPassword;
+    QTest::newRow("prefix with two changes") << "$pbkdf2-XXa256$10$" << Form::Damaged;
+    QTest::newRow("prefix with three changes") << "$pbkdf2-XXX256$10$" << Form::ClearPassword;
+    // One character of the prefix changed, low and high byte of its UTF-16
+    // code, as a flipped bit in a file does: still damage.
+    const QString prefix = "$pbkdf2-sha256$";
+    for (int at = 0; at < prefix.size(); ++at) {
+        for (const ushort flip : {ushort(0x0001), ushort(0x0020), ushort(0x0100)}) {
+            QString damaged = good;
+            damaged[at] = QChar(ushort(damaged.at(at).unicode() ^ flip));
+            QTest::addRow("prefix char %d xor %x", at, flip) << damaged << Form::Damaged;
+        }
+    }
 }
 
 void TestProjectModel::verifierForm()
@@ -494,12 +507,13 @@ void TestProjectModel::verifierForm()
 
 namespace {
 
-// A verifier with one Base64 character of its hash changed: still in the
-// verifier's shape up to the prefix, no longer a verifier.
-QString flippedVerifier(const QString& verifier)
+// A verifier with one character changed (counted from the start when
+// `at` is not negative, else from the end): no longer a verifier.
+QString flippedVerifier(const QString& verifier, int at)
 {
     QString damaged = verifier;
-    const int at = damaged.size() - 5;
+    if (at < 0)
+        at += damaged.size();
     damaged[at] = QLatin1Char('*');
     return damaged;
 }
@@ -518,13 +532,19 @@ QByteArray usersStream(const QStringList& passwords)
 void TestProjectModel::damagedVerifierIsRefused_data()
 {
     QTest::addColumn<bool>("projectKey");
-    QTest::newRow("account password") << false;
-    QTest::newRow("protection password") << true;
+    QTest::addColumn<int>("at");
+    QTest::newRow("account password, hash") << false << -5;
+    QTest::newRow("protection password, hash") << true << -5;
+    QTest::newRow("account password, prefix") << false << 3;
+    QTest::newRow("protection password, prefix") << true << 3;
+    QTest::newRow("account password, first dollar") << false << 0;
+    QTest::newRow("protection password, last prefix dollar") << true << 14;
 }
 
 void TestProjectModel::damagedVerifierIsRefused()
 {
     QFETCH(bool, projectKey);
+    QFETCH(int, at);
     PLCOPENProject project;
     auto user = std::make_shared<User>();
     user->name = "op";
@@ -537,7 +557,7 @@ void TestProjectModel::damagedVerifierIsRefused()
     QVERIFY(bytes.contains(sound));
 
     QByteArray damaged = bytes;
-    damaged.replace(sound, utf16be(flippedVerifier(verifier)));
+    damaged.replace(sound, utf16be(flippedVerifier(verifier, at)));
     QCOMPARE(damaged.size(), bytes.size());
     PLCOPENProject read;
     QCOMPARE(readInto(damaged, read), QDataStream::ReadCorruptData);

@@ -217,8 +217,11 @@ private slots:
             "<DeviceInfo><Name>N</Name><Description> </Description></DeviceInfo>"
             "<Connector moduleType=\"50001\" interface=\"Common.PLC\" role=\"parent\"><HostParameterSet>"
             "<Parameter ParameterId=\"1\" type=\"std:INT\"><Default>  </Default><Name>P</Name>"
-            "<Description>\n\n</Description></Parameter></HostParameterSet></Connector>";
-        QByteArray xml = descriptionXml(QByteArray(), device,
+            "<Description>\n\n</Description></Parameter>"
+            "<ParameterSection><Name>   </Name></ParameterSection></HostParameterSet></Connector>";
+        const QByteArray types = "<EnumType name=\"E\" basetype=\"std:USINT\"><Enum identifier=\"A\">"
+                                 "<Value>   </Value><VisibleName>   </VisibleName></Enum></EnumType>";
+        QByteArray xml = descriptionXml(types, device,
                                         "<Strings><Language lang=\"en\"><String identifier=\"S\">\t</String>"
                                         "</Language></Strings>");
         xml.insert(xml.indexOf("<DeviceDescription>"), head);
@@ -232,6 +235,21 @@ private slots:
         QCOMPARE(parameter->defaultValue.value, QStringLiteral("  "));
         QCOMPARE(parameter->description, QStringLiteral("\n\n"));
         QCOMPARE(description->languageStrings.languages.at(1).at(QStringLiteral("S")), QStringLiteral("\t"));
+
+        // What was read is written and read back as it stands.
+        const QString file = path(QStringLiteral("blank-out.xml"));
+        QVERIFY(XmlParser().saveDeviceDescription(file, description));
+        for (const auto& copy : {description, readFile(file)}) {
+            QVERIFY(copy);
+            const auto connector = copy->device.connectors.front();
+            QCOMPARE(connector->hostParameterSet.parameters.at(0)->defaultValue.value, QStringLiteral("  "));
+            QCOMPARE(connector->hostParameterSet.sections.at(0)->name, QStringLiteral("   "));
+            const auto type = extendTypeCast<EnumExtendType>(copy->typeNode.extendTypes.value("E"));
+            QVERIFY(type);
+            QCOMPARE(type->enumValues.front()->value, QStringLiteral("   "));
+            QCOMPARE(type->enumValues.front()->visibleName, QStringLiteral("   "));
+            QCOMPARE(copy->device.info.description, QStringLiteral(" "));
+        }
     }
 
     // ------------------------------------------------------------ round trip

@@ -51,6 +51,7 @@ struct Program {
     int (*setBreakpoint)(int, int) = nullptr;
     void (*clearBreakpoints)() = nullptr;
     void (*setBreakHandler)(void (*)(int, void*), void*) = nullptr;
+    int (*faultLine)() = nullptr; // absent from programs built before faults existed
 };
 
 struct Force {
@@ -64,6 +65,10 @@ Program prog;
 int channel = -1;
 int cycleLimitMs = 1000;
 bool running = false;
+// The fault that stopped the program (the run time's code, 0 for none) and
+// the "POUS.c" line it happened on; cleared when the program starts anew.
+int faultCode = 0;
+int faultLine = 0;
 bool paused = false;
 bool inCycle = false;
 bool finishCycle = false;   // a stop or reset while paused: run the cycle to its end without breaks
@@ -163,6 +168,7 @@ void resetProgram(int mode)
             if (unsigned char* p = memory(a, size))
                 std::memset(p, 0, size);
         prog.init();
+        faultCode = faultLine = 0;
         applyForces();
     }
     running = false;
@@ -307,6 +313,8 @@ void serve(const uint8_t* p, size_t n)
         put32(reply, paused ? uint32_t(breakLine) : 0);
         put64(reply, cycles);
         put32(reply, std::min<uint32_t>(prog.zoneSize(), kZoneMax));
+        put32(reply, uint32_t(faultCode));
+        put32(reply, uint32_t(faultLine));
         send(reply);
         return;
     }
@@ -378,8 +386,17 @@ void runCycle(int task, long long now)
     applyForces();
     inCycle = true;
     armWatchdog(true);
-    prog.cycle(task, now);
+    const int result = prog.cycle(task, now);
     armWatchdog(false);
+    if (result > 0) {
+        // The program met a fault: the run time keeps it stopped, and so
+        // does the controller, until a reset starts it anew.
+        if (!faultCode) {
+            faultCode = result;
+            faultLine = prog.faultLine ? prog.faultLine() : 0;
+        }
+        running = false;
+    }
     inCycle = false;
     finishCycle = false;
     applyForces();
@@ -461,6 +478,7 @@ int main(int argc, char** argv)
     prog.setBreakpoint = reinterpret_cast<int (*)(int, int)>(sym("plc_set_breakpoint"));
     prog.clearBreakpoints = reinterpret_cast<void (*)()>(sym("plc_clear_breakpoints"));
     prog.setBreakHandler = reinterpret_cast<void (*)(void (*)(int, void*), void*)>(sym("plc_set_break_handler"));
+    prog.faultLine = reinterpret_cast<int (*)()>(sym("plc_fault_line"));
     if (!prog.init || !prog.taskCount || !prog.taskInterval || !prog.cycle || !prog.zone || !prog.zoneSize
         || !prog.area || !prog.setBreakpoint || !prog.clearBreakpoints || !prog.setBreakHandler)
         return fail("the program lacks the run-time entry points");

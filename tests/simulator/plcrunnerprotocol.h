@@ -23,7 +23,8 @@ enum Op : uint8_t {
     OpReset = 5,       // u8 mode: 1 cold, 2 hot, 3 initial values
     OpBreak = 6,       // u8 enable, u32 line -> refused with RunnerRefused outside 1..1048575
     OpStep = 7,        // count u32, lines u32: temporary breakpoints, then go on
-    OpStatus = 8,      // -> state u8 (0 running, 1 stopped, 2 paused), line u32, cycles u64, zone size u32
+    OpStatus = 8,      // -> state u8 (0 running, 1 stopped, 2 paused), line u32, cycles u64, zone size u32,
+                       //    fault u32 (the run time's code that stopped the program, 0 none), fault line u32
     OpInputs = 9,      // offset u32, length u32, bytes: the input image copied to I before each cycle
 };
 

@@ -184,16 +184,22 @@ SimPlc::RunStatus SimPlc::status()
         return st;
     }
     QByteArray answer;
-    if (!runnerCall(QByteArray(1, char(Runner::OpStatus)), answer) || answer.size() != 18
+    if (!runnerCall(QByteArray(1, char(Runner::OpStatus)), answer) || answer.size() != 26
         || answer.at(0) != char(Runner::RunnerOk))
         return st;
     st.state = uint8_t(answer.at(1));
     st.line = int(le32(answer, 2));
     std::memcpy(&st.cycles, answer.constData() + 6, 8);
+    st.fault = int(le32(answer, 18));
+    st.faultLine = int(le32(answer, 22));
     return st;
 }
 
 int SimPlc::runState() { return status().state; }
+
+int SimPlc::programFault() { return status().fault; }
+
+int SimPlc::programFaultLine() { return status().faultLine; }
 
 int SimPlc::breakPosition() { return status().line; }
 

@@ -93,6 +93,10 @@ public:
     // ---- Observation ------------------------------------------------------------------
     bool loggedIn() const;
     int runState();                     // 0 running, 1 stopped, 2 paused at a break
+    // The run time's fault that stopped the program (0: none) and the
+    // "POUS.c" line it happened on; a cold or initial-value reset clears it.
+    int programFault();
+    int programFaultLine();
     int breakPosition();                // 0 when not paused
     quint64 cycles();                   // cycles run by the current program
     QByteArray program() const;         // the image in use
@@ -141,6 +145,8 @@ private:
         int state = 1;        // stopped, also without a program
         int line = 0;
         quint64 cycles = 0;
+        int fault = 0;        // the run time's fault code that stopped the program
+        int faultLine = 0;    // its "POUS.c" line
     };
     RunStatus status();
     void noteRunnerEnd();

@@ -106,7 +106,8 @@ struct BuiltProgram {
     }
 };
 
-BuiltProgram buildProgram(const QString& folder)
+BuiltProgram buildProgram(const QString& folder,
+                          const QString& project = QStringLiteral(VELMORA_TEST_DATA_DIR "/counter/project.st"))
 {
     BuiltProgram b;
     const QString gcc = QStandardPaths::findExecutable(QStringLiteral("gcc"));
@@ -118,8 +119,7 @@ BuiltProgram buildProgram(const QString& folder)
     QDir().mkpath(work);
     const QString compiler = QStringLiteral(VELMORA_PROGRAM_DIR "/compiler/51202/OrbitCompiler.exe");
     QByteArray out;
-    if (!run(compiler, {"-g", "-m", "-I", lib, "-T", work, QStringLiteral(VELMORA_TEST_DATA_DIR "/counter/project.st")},
-             &out)) {
+    if (!run(compiler, {"-g", "-m", "-I", lib, "-T", work, project}, &out)) {
         b.error = QStringLiteral("compiler failed: ") + QString::fromUtf8(out);
         return b;
     }
@@ -244,6 +244,7 @@ private slots:
     void malformedRequestsAreRefused();
     void injectedFaults();
     void requestLogKeepsEveryRequest();
+    void indexOutsideItsArrayStopsTheProgram();
 
 private:
     bool needProgram();
@@ -808,6 +809,47 @@ void TestDeviceSimPlc::requestLogKeepsEveryRequest()
     QCOMPARE(int(log.at(0).status), 3);
     QCOMPARE(int(log.at(1).command), 0x40);
     QCOMPARE(int(log.at(1).status), 1);
+}
+
+// A program that indexes outside its array stops with the run time's
+// fault: nothing outside the array is written, the controller reports the
+// program stopped with the fault, and a reset starts it anew.
+void TestDeviceSimPlc::indexOutsideItsArrayStopsTheProgram()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const BuiltProgram faulty = buildProgram(dir.path(), QStringLiteral(VELMORA_TEST_DATA_DIR "/indexfault/project.st"));
+    if (faulty.error == QLatin1String("gcc is not installed"))
+        VELMORA_SKIP_MISSING_TOOL("gcc is not installed");
+    QVERIFY2(faulty.error.isEmpty(), qPrintable(faulty.error));
+    Bench b(PlcModel::MotionControl);
+    QCOMPARE(b.download(faulty.path, 0), 0);
+    const quint32 n = faulty.offset("CONFIG__GVL__N");
+    const quint32 index = faulty.offset("CONFIG__GVL__IDX");
+    const quint32 first = faulty.offset("CONFIG__GVL__A");
+    QCOMPARE(b.ask(0x40, bytes({0x34})), bytes({0x34, 0, 0, 0, 0}));
+    QTRY_VERIFY_WITH_TIMEOUT(b.zoneValue(n) > 6, 5000);
+    QCOMPARE(b.plc->programFault(), 0);
+
+    QCOMPARE(b.ask(0x65, bytes({0x06, 1, 3}) + le32(index) + le32(4) + le32(7) + bytes({0xFF, 0xFF, 0xFF, 0xFF})),
+             bytes({0x06, 0}));
+    QTRY_COMPARE_WITH_TIMEOUT(b.plc->programFault(), 1, 5000);
+    QVERIFY(b.plc->programFaultLine() > 0);
+    QCOMPARE(b.plc->runState(), 1);
+    const qint32 stoppedAt = b.zoneValue(n);
+    // The cycle ended at the bad index: the element before the array's end
+    // and the array's first element hold what earlier cycles wrote.
+    QCOMPARE(b.zoneValue(first), stoppedAt - 1);
+    const quint64 cycles = b.plc->cycles();
+    QCOMPARE(b.ask(0x40, bytes({0x34})), bytes({0x34, 0, 0, 0, 0}));
+    QTRY_VERIFY_WITH_TIMEOUT(b.plc->runState() == 1, 5000);
+    QCOMPARE(b.zoneValue(n), stoppedAt);
+    QVERIFY(b.plc->cycles() - cycles <= 1);
+
+    // An initial-value reset starts the program anew.
+    QCOMPARE(b.ask(0x40, bytes({0x33, 3})), bytes({0x33, 0, 0, 0, 0}));
+    QCOMPARE(b.plc->programFault(), 0);
+    QCOMPARE(b.zoneValue(index), 1);
 }
 
 QTEST_MAIN(TestDeviceSimPlc)

@@ -5,8 +5,10 @@
 #include "loopdiagrammodel.h"
 
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QVector>
 
 namespace {
 
@@ -141,7 +143,14 @@ void readOptionalSections(const QJsonObject& root, LoopDiagramModel* model)
             model->alignments.append(alignment);
     }
 
-    for (const QJsonValue& entry : arrayAt(root, "feedbackBusStacks")) {
+    // Built once: stacks may name every node of a large file.
+    QHash<QString, QVector<int>> nodesById;
+    const QJsonArray busStacks = arrayAt(root, "feedbackBusStacks");
+    if (!busStacks.isEmpty()) {
+        for (int i = 0; i < model->nodes.size(); ++i)
+            nodesById[model->nodes.at(i).id].append(i);
+    }
+    for (const QJsonValue& entry : busStacks) {
         const QJsonObject object = entry.toObject();
         LoopFeedbackBusStackDef stack;
         stack.anchor = readString(object, "anchor", QString());
@@ -151,8 +160,9 @@ void readOptionalSections(const QJsonObject& root, LoopDiagramModel* model)
         model->feedbackBusStacks.append(stack);
         // A role written in the file is never replaced.
         for (const QString& id : stack.nodes) {
-            for (LoopNodeDef& node : model->nodes) {
-                if (node.id == id && node.layoutRole.isEmpty())
+            for (const int i : nodesById.value(id)) {
+                LoopNodeDef& node = model->nodes[i];
+                if (node.layoutRole.isEmpty())
                     node.layoutRole = QStringLiteral("feedbackBusStack");
             }
         }

@@ -11,6 +11,8 @@
 #include <QSettings>
 #include <QTextCodec>
 
+#include <climits>
+
 namespace ZELStudio {
 
 namespace {
@@ -213,9 +215,12 @@ bool FaultDictionaryManager::parseFaultDictionaryExcelFile(const QString& path)
             hex = hex.mid(2);
         bool ok = false;
         const int number = hex.toInt(&ok, 16);
-        if (!ok)
+        // Fault codes sit a byte up in the table; a code that does not fit
+        // there names no fault a drive reports.
+        const bool shifted = category == QLatin1String("4");
+        if (!ok || number < 0 || (shifted && number > (INT_MAX >> 8)))
             continue;
-        m_faultDictionary[model].insert(category == QLatin1String("4") ? number << 8 : number, entry);
+        m_faultDictionary[model].insert(shifted ? number << 8 : number, entry);
     }
     return true;
 }

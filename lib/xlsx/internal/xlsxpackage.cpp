@@ -11,6 +11,7 @@
 #include <quazip5/quazipfile.h>
 #include <quazip5/quazipfileinfo.h>
 #include <quazip5/quazipnewinfo.h>
+#include <quazip5/unzip.h>
 
 namespace QXlsx {
 namespace Internal {
@@ -64,6 +65,13 @@ bool readPackage(const QString &path, Package *package, QString *error)
             return false;
         }
         const qint64 declared = qint64(info.uncompressedSize);
+        const qint64 partAllowance = qMax(PartInflateAllowanceFloor, qint64(info.compressedSize) * MaxInflateRatio);
+        if (declared > partAllowance) {
+            *error = QStringLiteral("part %1 inflates to more than %2 times its compressed size")
+                         .arg(name)
+                         .arg(MaxInflateRatio);
+            return false;
+        }
         if (total + declared > allowance) {
             *error = QStringLiteral("part %1 inflates to more than %2 times the size of the file")
                          .arg(name)
@@ -76,7 +84,10 @@ bool readPackage(const QString &path, Package *package, QString *error)
             return false;
         }
         QByteArray data;
-        data.reserve(int(declared));
+        // The directory's sizes may lie: room grows with what really comes
+        // out, and the compressed bytes really taken hold the ratio too.
+        data.reserve(int(qMin(declared, PartInflateAllowanceFloor)));
+        const ZPOS64_T compressedStart = unzGetCurrentFileZStreamPos64(zip.getUnzFile());
         char buffer[65536];
         for (;;) {
             const qint64 n = file.read(buffer, sizeof buffer);
@@ -88,6 +99,13 @@ bool readPackage(const QString &path, Package *package, QString *error)
                 break;
             if (data.size() + n > declared) {
                 *error = QStringLiteral("damaged part %1 (larger than the archive says)").arg(name);
+                return false;
+            }
+            const qint64 taken = qint64(unzGetCurrentFileZStreamPos64(zip.getUnzFile()) - compressedStart);
+            if (data.size() + n > qMax(PartInflateAllowanceFloor, taken * MaxInflateRatio)) {
+                *error = QStringLiteral("part %1 inflates to more than %2 times its compressed size")
+                             .arg(name)
+                             .arg(MaxInflateRatio);
                 return false;
             }
             data.append(buffer, int(n));

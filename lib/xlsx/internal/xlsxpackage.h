@@ -25,10 +25,15 @@ constexpr qint64 MaxPartSize = qint64(512) * 1024 * 1024;
 constexpr qint64 MaxPackageSize = qint64(1024) * 1024 * 1024;
 constexpr int MaxPartCount = 20000;
 // A zip bomb inflates a small file into gigabytes. Like other readers of
-// office files we refuse an archive whose parts inflate to more than a
-// hundred times the file's size (real workbooks stay near ten); small
-// archives get a fixed allowance so that tiny files are never judged by it.
+// office files we refuse a part that inflates to more than a hundred times
+// its own compressed size (real workbooks stay near ten). The ratio is
+// judged per part, never against the whole file: a large incompressible
+// part (a picture, a stored part) must not lend its size to a bomb beside
+// it. Small parts get a fixed allowance so that they are never judged by
+// it, and all parts together stay within the floor or a hundred times the
+// file.
 constexpr qint64 MaxInflateRatio = 100;
+constexpr qint64 PartInflateAllowanceFloor = qint64(256) * 1024;
 constexpr qint64 InflateAllowanceFloor = qint64(4) * 1024 * 1024;
 
 // Reads every file of the archive. False (with a reason) when the file is

@@ -8,6 +8,45 @@ namespace {
 const char MainNamespace[] = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
 }
 
+namespace {
+
+// Escapes ("_x0041_") take up to seven characters for one, so the text as
+// written may be that much longer than the cell's.
+constexpr int MaxWrittenTextLength = 7 * MaxCellTextLength;
+
+void raiseTooLong(QXmlStreamReader &reader)
+{
+    reader.raiseError(QStringLiteral("a cell text longer than %1 characters").arg(MaxCellTextLength));
+}
+
+} // namespace
+
+bool readBoundedText(QXmlStreamReader &reader, int limit, QString *text)
+{
+    int depth = 1;
+    while (depth > 0 && !reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::EntityReference:
+            if (text->size() + reader.text().size() > limit) {
+                raiseTooLong(reader);
+                return false;
+            }
+            text->append(reader.text());
+            break;
+        case QXmlStreamReader::StartElement:
+            ++depth;
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return !reader.hasError();
+}
+
 QString readStringItem(QXmlStreamReader &reader, bool *rich)
 {
     // The reader stands on the item's start element.
@@ -17,7 +56,8 @@ QString readStringItem(QXmlStreamReader &reader, bool *rich)
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
             if (reader.name() == QLatin1String("t")) {
-                text += reader.readElementText(QXmlStreamReader::IncludeChildElements);
+                if (!readBoundedText(reader, MaxWrittenTextLength, &text))
+                    return QString();
             } else if (reader.name() == QLatin1String("rPh")) {
                 reader.skipCurrentElement();
             } else {
@@ -33,7 +73,12 @@ QString readStringItem(QXmlStreamReader &reader, bool *rich)
             break;
         }
     }
-    return decodeEscapes(text);
+    QString decoded = decodeEscapes(text);
+    if (decoded.size() > MaxCellTextLength) {
+        raiseTooLong(reader);
+        return QString();
+    }
+    return decoded;
 }
 
 namespace {

@@ -10,8 +10,21 @@
 namespace QXlsx {
 namespace Internal {
 
+// The most characters a cell holds (Excel's own limit). A text read from a
+// file is never held past it: a longer one is damage or a crafted file, and
+// the reader stops with an error (reader.hasError()) instead.
+constexpr int MaxCellTextLength = 32767;
+
+// Reads the text of the element the reader stands on, its children's text
+// included, up to its end, like readElementText(IncludeChildElements), but
+// raises an error on the reader and gives false as soon as the text grows
+// past limit characters.
+bool readBoundedText(QXmlStreamReader &reader, int limit, QString *text);
+
 // Reads an <si>/<is> string item up to its end: the plain text of all its
-// runs, phonetic guides left out. Sets *rich when the item has runs.
+// runs, phonetic guides left out. Sets *rich when the item has runs. A text
+// of more than MaxCellTextLength characters raises an error on the reader
+// and gives an empty text.
 QString readStringItem(QXmlStreamReader &reader, bool *rich);
 // "_x000D_" style escapes of characters XML cannot carry.
 QString decodeEscapes(const QString &text);

@@ -103,7 +103,8 @@ bool WorksheetParser::Impl::run(QString *error)
                 } else if (depth == 4 && name == QLatin1String("c")) {
                     ok = startCell();
                 } else if (depth == 5 && name == QLatin1String("v")) {
-                    m_cell.value = m_reader.readElementText(QXmlStreamReader::IncludeChildElements);
+                    m_cell.value.clear();
+                    readBoundedText(m_reader, MaxCellTextLength, &m_cell.value);
                     m_cell.hasValue = true;
                     --depth;
                 } else if (depth == 5 && name == QLatin1String("f")) {
@@ -112,7 +113,7 @@ bool WorksheetParser::Impl::run(QString *error)
                     const QXmlStreamAttributes attributes = m_reader.attributes();
                     if (attributes.value(QLatin1String("t")) == QLatin1String("shared"))
                         formula->sharedIndex = attributes.value(QLatin1String("si")).toString();
-                    formula->text = m_reader.readElementText(QXmlStreamReader::IncludeChildElements);
+                    readBoundedText(m_reader, MaxCellTextLength, &formula->text);
                     formula->isSharedMaster = !formula->sharedIndex.isEmpty() && !formula->text.isEmpty();
                     m_cell.formula = formula;
                     d->hasFormulas = true;

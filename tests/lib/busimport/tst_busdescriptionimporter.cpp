@@ -160,6 +160,27 @@ private slots:
         QVERIFY(!QFileInfo::exists(root()));
     }
 
+    // A file whose objects and sub-objects exceed what one dictionary can
+    // address is refused as unreadable, before anything is written.
+    void tooManyObjectsAreRefused()
+    {
+        QByteArray text = "<EtherCATInfo><Vendor><Id>#x2</Id></Vendor><Descriptions><Devices><Device>"
+                          "<Type ProductCode=\"#x1\" RevisionNo=\"#x1\">D</Type><Profile><Dictionary>"
+                          "<DataTypes><DataType><Name>REC</Name>";
+        for (int m = 0; m < 256; ++m)
+            text += "<SubItem><SubIdx>" + QByteArray::number(m) + "</SubIdx><Type>UINT</Type></SubItem>";
+        text += "</DataType></DataTypes><Objects>";
+        for (int o = 0; o < 20000; ++o)
+            text += "<Object><Index>#x" + QByteArray::number(0x1000 + o, 16) + "</Index><Type>REC</Type></Object>";
+        text += "</Objects></Dictionary></Profile></Device></Devices></Descriptions></EtherCATInfo>";
+        const QString path = m_dir->filePath("many_objects.xml");
+        QVERIFY(writeText(path, text));
+        BusDescriptionImporter importer(root());
+        QVERIFY(importer.importEsiFile(path).isEmpty());
+        QCOMPARE(importer.errorText(), QStringLiteral("File parse failed"));
+        QVERIFY(!QFileInfo::exists(root()));
+    }
+
     void fileWithoutDevicesWritesNothing()
     {
         const QString path = m_dir->filePath("modules_only.xml");

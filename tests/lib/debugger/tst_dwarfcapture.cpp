@@ -5,6 +5,7 @@
 #include "debugtestsupport.h"
 #include "dwarfdump/dwarfcapture.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -249,6 +250,48 @@ private slots:
         QCOMPARE(got.result, int(CaptureDone));
         QVERIFY(!got.rows.empty());
         QVERIFY(got.rows.size() < 20); // the first, short table's row count
+    }
+
+    // Thousands of nested blocks, each with a variable: the walk neither
+    // recurses per level nor searches past a subtree for its sibling again,
+    // and entries below the depth bound are left out.
+    void deepNestingIsBounded_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::newRow("within the bound") << 200;
+        QTest::newRow("15,000 levels") << 15000;
+    }
+    void deepNestingIsBounded()
+    {
+        QFETCH(int, depth);
+        QByteArray source = "int sink;\nvoid deep(void)\n{\n";
+        for (int i = 0; i < depth; ++i)
+            source += "{ volatile int v" + QByteArray::number(i) + " = sink; sink = v" + QByteArray::number(i) + ";\n";
+        source += QByteArray("}\n").repeated(depth) + "}\nint after;\n";
+        const QString so = program(QStringLiteral("deep%1.c").arg(depth), source);
+        if (so.isEmpty())
+            VELMORA_SKIP_MISSING_TOOL("gcc is not installed");
+        QVERIFY2(!so.startsWith('!'), qPrintable(so));
+        QElapsedTimer timer;
+        timer.start();
+        const Captured got = capture(so);
+        // Generous for a loaded machine; the walk it replaces took minutes.
+        QVERIFY2(timer.elapsed() < 60000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(got.result, int(CaptureDone));
+        int blockVariables = 0;
+        int deepest = 0;
+        for (size_t i = 0; i < got.records.size(); ++i) {
+            if (got.names[i].startsWith('v') && got.records[i].tag == 0x34)
+                ++blockVariables;
+            deepest = std::max(deepest, int(got.records[i].level));
+        }
+        // The function sits at level 1, its outer block at 2: the variable
+        // of block i at level i + 3.
+        const int kept = std::min(depth, DwarfCaptureMaxDepth - 2);
+        QCOMPARE(blockVariables, kept);
+        QVERIFY(deepest <= DwarfCaptureMaxDepth);
+        // Entries after the deep function are still read.
+        QVERIFY(std::find(got.names.begin(), got.names.end(), QByteArray("after")) != got.names.end());
     }
 
     void textsAreEscaped()

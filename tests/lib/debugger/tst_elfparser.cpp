@@ -9,6 +9,7 @@
 #include "orbittesthelpers.h"
 
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QtTest>
 
 using namespace ZELStudio;
@@ -442,6 +443,31 @@ __IEC_INT_t* CONFIG__G;
         QVERIFY(parser.getTagInfoMap().empty());
         const auto& vars = parser.getInternalVars();
         QVERIFY(vars.empty() || vars.at("CONFIG").empty());
+    }
+
+    // A program whose function nests 15,000 blocks loads at once, and the
+    // globals declared after it are read.
+    void deeplyNestedBlocks()
+    {
+        QByteArray source = "int CONFIG__GVL__BEFORE;\nvoid deep(void)\n{\n";
+        for (int i = 0; i < 15000; ++i)
+            source += "{ volatile int v" + QByteArray::number(i) + " = CONFIG__GVL__BEFORE;\n";
+        source += QByteArray("}\n").repeated(15000) + "}\nint CONFIG__GVL__AFTER;\n";
+        const QString so = m_dir.filePath(QStringLiteral("deep.so"));
+        const QString error = debugtest::buildC(m_dir.path(), QStringLiteral("deep.c"), source, so);
+        if (error == QLatin1String("gcc is not installed"))
+            VELMORA_SKIP_MISSING_TOOL("gcc is not installed");
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QElapsedTimer timer;
+        timer.start();
+        ELFParser parser;
+        parser.setElfFile(so.toStdString());
+        QVERIFY(parser.init());
+        // Generous for a loaded machine; the walk it replaces took minutes.
+        QVERIFY2(timer.elapsed() < 60000, qPrintable(QString::number(timer.elapsed())));
+        const auto& config = parser.getInternalVars().at("CONFIG");
+        QVERIFY(find(config, "CONFIG__GVL__BEFORE"));
+        QVERIFY(find(config, "CONFIG__GVL__AFTER"));
     }
 
     void lowerBoundsFromTheTypedefName_data()

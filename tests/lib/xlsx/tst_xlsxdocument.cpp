@@ -19,6 +19,22 @@
 using namespace QXlsx;
 using XlsxTestSupport::Parts;
 
+namespace {
+
+// A comment of random letters: a hostile part made of one repeated element
+// compresses far beyond any real workbook, and the reader refuses it for
+// that before any other bound is reached. Comments between the elements
+// keep such a part near the compression of real ones.
+QByteArray noiseComment(quint32 &seed)
+{
+    QByteArray letters(16, Qt::Uninitialized);
+    for (char &c : letters)
+        c = char('a' + ((seed = seed * 1103515245u + 12345u) >> 16) % 26);
+    return "<!--" + letters + "-->";
+}
+
+} // namespace
+
 class TestXlsxDocument : public QObject
 {
     Q_OBJECT
@@ -53,6 +69,8 @@ private slots:
     void workbookCellsAreBounded_data();
     void workbookCellsAreBounded();
     void writeRefusesTextsACellCannotHold();
+    void readRefusesTextsACellCannotHold_data();
+    void readRefusesTextsACellCannotHold();
     void inflatedPartIsRefusedBeforeItIsHeld_data();
     void inflatedPartIsRefusedBeforeItIsHeld();
     void sheetChildrenAreBounded_data();
@@ -712,8 +730,9 @@ void TestXlsxDocument::columnSettingsAreRanges()
     const QString file = path("columns.xlsx");
     Parts parts = XlsxTestSupport::workbookParts({{"S", QByteArray("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>")}});
     QByteArray cols = "<cols>";
+    quint32 seed = 99;
     for (int i = 0; i < 100000; ++i)
-        cols += "<col min=\"1\" max=\"16384\" width=\"" + QByteArray::number(i % 7 + 1) + "\"/>";
+        cols += "<col min=\"1\" max=\"16384\" width=\"" + QByteArray::number(i % 7 + 1) + "\"/>" + noiseComment(seed);
     cols += "<col min=\"5\" max=\"9\" width=\"20\" hidden=\"1\"/></cols>";
     QByteArray &sheet = parts["xl/worksheets/sheet1.xml"];
     QVERIFY(sheet.contains("<sheetData"));
@@ -759,22 +778,23 @@ void TestXlsxDocument::workbookCellsAreBounded()
 {
     QFETCH(qint64, cells);
     QFETCH(bool, readable);
-    const auto sheetOf = [](qint64 count) {
-        const QByteArray fullRow = "<row>" + QByteArray("<c/>").repeated(16384) + "</row>";
-        QByteArray data = fullRow.repeated(int(count / 16384));
+    quint32 seed = 12345;
+    const auto rowOf = [&seed](int count) {
+        QByteArray row = "<row>";
+        for (int i = 0; i < count; i += 64)
+            row += noiseComment(seed) + QByteArray("<c/>").repeated(qMin(64, count - i));
+        return row + "</row>";
+    };
+    const auto sheetOf = [&rowOf](qint64 count) {
+        QByteArray data;
+        for (qint64 i = 0; i < count / 16384; ++i)
+            data += rowOf(16384);
         if (count % 16384)
-            data += "<row>" + QByteArray("<c/>").repeated(int(count % 16384)) + "</row>";
+            data += rowOf(int(count % 16384));
         return data;
     };
     const QString file = path("cells.xlsx");
     Parts parts = XlsxTestSupport::workbookParts({{"A", sheetOf(cells / 2)}, {"B", sheetOf(cells - cells / 2)}});
-    // Empty cells inflate a thousandfold; a part that does not compress
-    // brings the file to the size real workbooks of that many cells have.
-    QByteArray noise(512 * 1024, Qt::Uninitialized);
-    quint32 seed = 12345;
-    for (char &c : noise)
-        c = char((seed = seed * 1103515245u + 12345u) >> 24);
-    parts.insert("docProps/noise.bin", noise);
     QVERIFY(XlsxTestSupport::writeZip(file, parts));
     parts.clear();
     Document doc(file);
@@ -784,12 +804,58 @@ void TestXlsxDocument::workbookCellsAreBounded()
                  qPrintable(doc.errorString()));
 }
 
+void TestXlsxDocument::readRefusesTextsACellCannotHold_data()
+{
+    QTest::addColumn<QByteArray>("cell");
+    QTest::addColumn<QByteArray>("sharedItem");
+    QTest::addColumn<int>("length"); // of the text read; 0: refused
+    const QByteArray full(32767, 'a');
+    const QByteArray over(32768, 'a');
+    QTest::newRow("inline, full") << "<c r=\"A1\" t=\"inlineStr\"><is><t>" + full + "</t></is></c>" << QByteArray() << 32767;
+    QTest::newRow("inline, one more") << "<c r=\"A1\" t=\"inlineStr\"><is><t>" + over + "</t></is></c>" << QByteArray() << 0;
+    QTest::newRow("inline runs, one more")
+        << "<c r=\"A1\" t=\"inlineStr\"><is><r><t>" + full + "</t></r><r><t>b</t></r></is></c>" << QByteArray() << 0;
+    QTest::newRow("escaped, full") << "<c r=\"A1\" t=\"inlineStr\"><is><t>" + QByteArray("_x0041_").repeated(32767)
+                                         + "</t></is></c>"
+                                   << QByteArray() << 32767;
+    QTest::newRow("shared, full") << QByteArray("<c r=\"A1\" t=\"s\"><v>0</v></c>") << "<si><t>" + full + "</t></si>" << 32767;
+    QTest::newRow("shared, one more") << QByteArray("<c r=\"A1\" t=\"s\"><v>0</v></c>") << "<si><t>" + over + "</t></si>" << 0;
+    QTest::newRow("formula text result, one more") << "<c r=\"A1\" t=\"str\"><v>" + over + "</v></c>" << QByteArray() << 0;
+    QTest::newRow("formula, one more") << "<c r=\"A1\"><f>" + over + "</f><v>1</v></c>" << QByteArray() << 0;
+}
+
+// No cell text is read past what a cell can hold.
+void TestXlsxDocument::readRefusesTextsACellCannotHold()
+{
+    QFETCH(QByteArray, cell);
+    QFETCH(QByteArray, sharedItem);
+    QFETCH(int, length);
+    const QString file = path("long_text.xlsx");
+    QVERIFY(XlsxTestSupport::writeZip(file, XlsxTestSupport::workbookParts({{"S", "<row r=\"1\">" + cell + "</row>"}}, sharedItem)));
+    Document doc(file);
+    QCOMPARE(doc.isLoaded(), length > 0);
+    if (length == 0) {
+        QVERIFY2(doc.errorString().contains(QStringLiteral("a cell text longer than 32767 characters")),
+                 qPrintable(doc.errorString()));
+        return;
+    }
+    QCOMPARE(doc.read(1, 1).toString().size(), length);
+}
+
 void TestXlsxDocument::inflatedPartIsRefusedBeforeItIsHeld_data()
 {
     QTest::addColumn<quint32>("claimedSize");
+    QTest::addColumn<int>("padding");
+    QTest::addColumn<bool>("claimsFileAsCompressed");
     QTest::addColumn<QString>("refusal");
-    QTest::newRow("honest directory") << quint32(0) << QStringLiteral("inflates to more than 100 times the size of the file");
-    QTest::newRow("directory says 1 MiB") << quint32(1024 * 1024) << QStringLiteral("damaged part xl/worksheets/sheet1.xml");
+    const QString ratio = QStringLiteral("inflates to more than 100 times its compressed size");
+    QTest::newRow("honest directory") << quint32(0) << 0 << false << ratio;
+    QTest::newRow("directory says 1 MiB") << quint32(1024 * 1024) << 0 << false
+                                          << QStringLiteral("damaged part xl/worksheets/sheet1.xml");
+    // A part that does not compress lends the file its size; the sheet is
+    // still judged by its own compressed size.
+    QTest::newRow("padded by an incompressible part") << quint32(0) << 6 << false << ratio;
+    QTest::newRow("padded, directory gives the sheet the file's size") << quint32(0) << 6 << true << ratio;
 }
 
 // A half-megabyte file whose sheet inflates to 500 MiB: refused, having held
@@ -798,12 +864,21 @@ void TestXlsxDocument::inflatedPartIsRefusedBeforeItIsHeld_data()
 void TestXlsxDocument::inflatedPartIsRefusedBeforeItIsHeld()
 {
     QFETCH(quint32, claimedSize);
+    QFETCH(int, padding);
+    QFETCH(bool, claimsFileAsCompressed);
     QFETCH(QString, refusal);
     if (!AllocationPeak::available())
         QSKIP("allocation peaks are measured in the sanitizer build only");
     const QString file = path("inflated.xlsx");
     Parts parts = XlsxTestSupport::workbookParts({{"S", QByteArray()}});
     const QByteArray sheet = parts.take("xl/worksheets/sheet1.xml");
+    if (padding) {
+        QByteArray noise(padding * 1024 * 1024, Qt::Uninitialized);
+        quint32 seed = 777;
+        for (char &c : noise)
+            c = char((seed = seed * 1103515245u + 12345u) >> 24);
+        parts.insert("xl/media/noise.bin", noise);
+    }
     QVERIFY(XlsxTestSupport::writeZip(file, parts));
     {
         // Streamed into the archive so that the test itself never holds it.
@@ -824,8 +899,8 @@ void TestXlsxDocument::inflatedPartIsRefusedBeforeItIsHeld()
         zip.close();
         QCOMPARE(zip.getZipError(), ZIP_OK);
     }
-    QVERIFY2(QFileInfo(file).size() < 1024 * 1024, qPrintable(QString::number(QFileInfo(file).size())));
-    if (claimedSize) {
+    QVERIFY2(QFileInfo(file).size() < (padding + 1) * 1024 * 1024, qPrintable(QString::number(QFileInfo(file).size())));
+    if (claimedSize || claimsFileAsCompressed) {
         // Every central directory entry of the sheet gets the false size.
         QFile zipFile(file);
         QVERIFY(zipFile.open(QIODevice::ReadWrite));
@@ -836,8 +911,10 @@ void TestXlsxDocument::inflatedPartIsRefusedBeforeItIsHeld()
             const int nameLength = uchar(bytes[at + 28]) | uchar(bytes[at + 29]) << 8;
             if (bytes.mid(at + 46, nameLength) != "xl/worksheets/sheet1.xml")
                 continue;
+            const int field = claimedSize ? 24 : 20; // uncompressed or compressed size
+            const quint32 claimed = claimedSize ? claimedSize : quint32(bytes.size());
             for (int i = 0; i < 4; ++i)
-                bytes[at + 24 + i] = char(claimedSize >> (8 * i));
+                bytes[at + field + i] = char(claimed >> (8 * i));
             ++patched;
         }
         QCOMPARE(patched, 1);
@@ -873,7 +950,11 @@ void TestXlsxDocument::sheetChildrenAreBounded()
     QFETCH(bool, readable);
     const QString file = path("children.xlsx");
     Parts parts = XlsxTestSupport::workbookParts({{"S", QByteArray("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>")}});
-    parts["xl/worksheets/sheet1.xml"].replace("</worksheet>", QByteArray("<extLst/>").repeated(extra) + "</worksheet>");
+    QByteArray children;
+    quint32 seed = 7;
+    for (int i = 0; i < extra; ++i)
+        children += "<extLst/>" + noiseComment(seed);
+    parts["xl/worksheets/sheet1.xml"].replace("</worksheet>", children + "</worksheet>");
     QVERIFY(XlsxTestSupport::writeZip(file, parts));
     Document doc(file);
     QCOMPARE(doc.isLoaded(), readable);

@@ -281,6 +281,103 @@ private slots:
         QCOMPARE(wide(1), qint64(-65535));
         QCOMPARE(wide(2), qint64(-100));
     }
+
+    void loopsTruncationAndIndexes_data()
+    {
+        QTest::addColumn<QByteArray>("locals");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("refusal"); // the coded error, or empty when the program builds
+        QTest::addColumn<int>("fault");          // what each cycle returns
+        QTest::addColumn<qint64>("result");      // GVL.R after the cycles
+
+        const QByteArray count = " DO\n        GVL.R := GVL.R + 1;\n    END_FOR;\n";
+        QTest::newRow("LINT loop at the top") << QByteArray("    l : LINT;\n")
+            << "    FOR l := LINT#9223372036854775806 TO LINT#9223372036854775807" + count << QByteArray() << 0 << qint64(2);
+        QTest::newRow("ULINT loop at the top") << QByteArray("    u : ULINT;\n")
+            << "    FOR u := ULINT#18446744073709551614 TO ULINT#18446744073709551615" + count << QByteArray() << 0 << qint64(2);
+        QTest::newRow("LINT loop down to the bottom") << QByteArray("    l : LINT;\n")
+            << "    FOR l := LINT#-9223372036854775807 TO LINT#-9223372036854775808 BY -1" + count << QByteArray() << 0 << qint64(2);
+        QTest::newRow("USINT loop at the top by 100") << QByteArray("    u : USINT;\n")
+            << "    FOR u := 55 TO 255 BY 100" + count << QByteArray() << 0 << qint64(3);
+        QTest::newRow("SINT loop over its whole range") << QByteArray("    s : SINT;\n")
+            << "    FOR s := -128 TO 127" + count << QByteArray() << 0 << qint64(256);
+        QTest::newRow("control variable keeps its last value") << QByteArray("    s : SINT;\n")
+            << QByteArray("    FOR s := 120 TO 127 BY 5 DO\n    END_FOR;\n    GVL.R := s;\n") << QByteArray() << 0 << qint64(125);
+        QTest::newRow("USINT by -1 is refused") << QByteArray("    u : USINT;\n")
+            << "    FOR u := 10 TO 0 BY -1" + count << QByteArray("C0001") << 0 << qint64(0);
+        QTest::newRow("step of another type is refused") << QByteArray("    i : INT;\n    d : DINT := 1;\n")
+            << "    FOR i := 1 TO 10 BY d" + count << QByteArray("C0032") << 0 << qint64(0);
+
+        QTest::newRow("TRUNC into LINT") << QByteArray("    x : LREAL;\n") << QByteArray("    GVL.R := TRUNC(1.0E12);\n") << QByteArray() << 0
+                                         << qint64(1000000000000LL);
+        QTest::newRow("TRUNC_LINT") << QByteArray("    x : LREAL := -2.5E15;\n") << QByteArray("    GVL.R := TRUNC_LINT(x);\n")
+                                    << QByteArray() << 0 << qint64(-2500000000000000LL);
+        QTest::newRow("LREAL_TRUNC_LINT") << QByteArray("    x : LREAL := 1.0E12;\n")
+                                          << QByteArray("    GVL.R := LREAL_TRUNC_LINT(x) + 1;\n") << QByteArray() << 0
+                                          << qint64(1000000000001LL);
+        QTest::newRow("TRUNC toward zero") << QByteArray("    x : LREAL := -7.9;\n") << QByteArray("    GVL.R := TRUNC(x);\n")
+                                           << QByteArray() << 0 << qint64(-7);
+        QTest::newRow("TRUNC of a constant beyond the type") << QByteArray() << QByteArray("    GVL.R := TRUNC(1.0E30);\n")
+                                                             << QByteArray("C0001") << 0 << qint64(0);
+        QTest::newRow("TRUNC of a constant beyond DINT") << QByteArray("    d : DINT;\n")
+            << QByteArray("    d := TRUNC(3.0E9);\n") << QByteArray("C0001") << 0 << qint64(0);
+
+        QTest::newRow("just below one half") << QByteArray("    x : LREAL := 0.49999999999999994;\n")
+                                             << QByteArray("    GVL.R := LREAL_TO_INT(x);\n") << QByteArray() << 0 << qint64(0);
+        QTest::newRow("one half away from zero") << QByteArray("    x : LREAL := 2.5;\n")
+                                                 << QByteArray("    GVL.R := LREAL_TO_LINT(x);\n") << QByteArray() << 0 << qint64(3);
+        QTest::newRow("minus one half away from zero") << QByteArray("    x : LREAL := -2.5;\n")
+                                                       << QByteArray("    GVL.R := LREAL_TO_DINT(x);\n") << QByteArray() << 0
+                                                       << qint64(-3);
+        QTest::newRow("large value kept exact") << QByteArray("    x : LREAL := 4503599627370497.0;\n")
+                                                << QByteArray("    GVL.R := LREAL_TO_LINT(x);\n") << QByteArray() << 0
+                                                << qint64(4503599627370497LL);
+        QTest::newRow("REAL to unsigned") << QByteArray("    x : REAL := 1.5;\n") << QByteArray("    GVL.R := REAL_TO_UDINT(x);\n")
+                                          << QByteArray() << 0 << qint64(2);
+
+        // The run time's fault 1: the cycle ends at the bad index, nothing is
+        // written, and the PLC stays stopped.
+        QTest::newRow("index beyond the array") << QByteArray("    i : INT := 7;\n")
+                                                << QByteArray("    GVL.R := GVL.R + 1;\n    GVL.A[i] := 9;\n    GVL.R := 100;\n")
+                                                << QByteArray() << 1 << qint64(1);
+        QTest::newRow("index below the array") << QByteArray("    i : INT := 0;\n")
+                                               << QByteArray("    GVL.R := GVL.R + 1;\n    GVL.R := GVL.A[i];\n")
+                                               << QByteArray() << 1 << qint64(1);
+        QTest::newRow("index inside the array") << QByteArray("    i : INT := 5;\n")
+                                                << QByteArray("    GVL.A[i] := 9;\n    GVL.R := GVL.R + GVL.A[5];\n")
+                                                << QByteArray() << 0 << qint64(9);
+    }
+
+    // Loops at the ends of their types, truncation and rounding of reals,
+    // and indexes outside an array, each in a program built and cycled twice.
+    void loopsTruncationAndIndexes()
+    {
+        QFETCH(QByteArray, locals);
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, refusal);
+        QFETCH(int, fault);
+        QFETCH(qint64, result);
+        MotionProgram program;
+        const QString failure =
+            program.build(newDir(), programWithGlobals({"R : LINT", "A : ARRAY[1..5] OF INT"}, locals, body));
+        if (failure.startsWith("gcc or make"))
+            VELMORA_SKIP_MISSING_TOOL("gcc or make is not installed");
+        if (!refusal.isEmpty()) {
+            QVERIFY2(failure.startsWith("compile failed") && failure.contains(": error: " + refusal + ":"), qPrintable(failure));
+            return;
+        }
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QCOMPARE(program.init(), 0);
+        QCOMPARE(program.cycle(10000000LL), fault);
+        if (fault) // stopped: the next cycle runs nothing
+            QCOMPARE(program.cycle(20000000LL), fault);
+        qint64 r = 0;
+        std::memcpy(&r, program.global("R"), 8);
+        QCOMPARE(r, result);
+        qint16 first = -1;
+        std::memcpy(&first, program.global("A"), 2);
+        QCOMPARE(first, qint16(0));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestOrbitCompilerSemantics)

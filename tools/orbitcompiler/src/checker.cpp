@@ -60,6 +60,28 @@ const StandardFunction *findStandard(const std::string &name)
     return nullptr;
 }
 
+// TRUNC_<int> (any real input) and <REAL or LREAL>_TRUNC_<int>.
+bool splitTrunc(const std::string &name, Elem &from, bool &anyReal, Elem &to)
+{
+    const std::string mark = "TRUNC_";
+    const std::size_t p = name.find(mark);
+    if (p == std::string::npos || !elemByName(name.substr(p + mark.size()), to))
+        return false;
+    const Category c = elemInfo(to).category;
+    if (c != Category::Signed && c != Category::Unsigned)
+        return false;
+    if (p == 0) {
+        anyReal = true;
+        return true;
+    }
+    anyReal = false;
+    const std::string head = name.substr(0, p);
+    if (head != "REAL_" && head != "LREAL_")
+        return false;
+    from = head == "REAL_" ? Elem::REAL : Elem::LREAL;
+    return true;
+}
+
 bool splitConversion(const std::string &name, Elem &from, Elem &to)
 {
     std::size_t p = name.find("_TO_");
@@ -1097,9 +1119,20 @@ void Checker::checkStatement(Stmt *s)
                 cannotConvert(e->range, t, v);
         }
         if (s->by) {
+            // The step is added in the control variable's own type: a step of
+            // another type, or a negative one for an unsigned variable, would
+            // be converted into a different step.
             long long step = 1;
-            if (constantInteger(s->by, step) && step == 0)
+            const bool constant = constantInteger(s->by, step);
+            Type *stepType = s->by->type;
+            if (constant && step == 0)
                 m_diag.error(s->by->range, msg::InvalidValue.code, msg::InvalidValue.text, {"0"});
+            else if (constant && step < 0 && v && v->isInteger() && !v->is(Category::Signed))
+                m_diag.error(s->by->range, msg::ConstantTooLarge.code, msg::ConstantTooLarge.text,
+                             {std::to_string(step), v->displayName()});
+            else if (v && stepType && v->isInteger() && stepType->isInteger() && !isLiteral(s->by) &&
+                     !(stepType->isElementary() && v->isElementary() && stepType->elem == v->elem))
+                cannotConvert(s->by->range, stepType, v);
         }
         ++m_loopDepth;
         m_forVariables.push_back(s->lhs->var);
@@ -1199,6 +1232,27 @@ void Checker::checkAssign(Expr *target, Expr *value, const SourceRange &at)
     else if (from)
         checkConstantRange(to, value);
     (void)at;
+}
+
+void Checker::checkTruncConstant(Expr *in, Type *to)
+{
+    // A constant whose whole part is no value of the result type is refused
+    // rather than cut to the type's end.
+    if (!in || !to || (in->kind != Expr::RealLit && in->kind != Expr::TypedLit))
+        return;
+    if (in->kind == Expr::TypedLit && !(in->type && in->type->is(Category::Real)))
+        return;
+    double x = in->realValue;
+    if (in->op == "-")
+        x = -x;
+    x = std::trunc(x);
+    const ElemInfo &i = elemInfo(to->elem);
+    const int bits = i.size * 8;
+    const bool fits = i.category == Category::Signed ? x >= -std::ldexp(1.0, bits - 1) && x < std::ldexp(1.0, bits - 1)
+                                                     : x >= 0 && x < std::ldexp(1.0, bits);
+    if (!fits)
+        m_diag.error(in->range, msg::ConstantTooLarge.code, msg::ConstantTooLarge.text,
+                     {(in->op == "-" ? "-" : "") + in->text, to->displayName()});
 }
 
 void Checker::cannotConvert(const SourceRange &at, Type *from, Type *to)
@@ -1502,6 +1556,7 @@ Type *Checker::checkExpr(Expr *e, Type *expected)
     case Expr::Binary:
         return e->type = checkBinary(e);
     case Expr::Call:
+        m_callExpected = expected;
         return e->type = checkCall(e, false);
     case Expr::StructInit:
     case Expr::ArrayInit:
@@ -1777,6 +1832,9 @@ void Checker::splitEnEno(Expr *e, const char *kind, const std::string &name)
 
 Type *Checker::checkCall(Expr *e, bool asStatement)
 {
+    // Only a standard call of this very expression takes the expected type.
+    Type *const expected = m_callExpected;
+    m_callExpected = nullptr;
     if (e->base && e->base->kind == Expr::Deref && e->base->base->kind == Expr::Name && e->base->base->text == "SUPER") {
         // SUPER^(): the body of the extended block on this block's storage.
         if (!m_pou || m_pou->extends.empty() || !asStatement || !e->args.empty()) {
@@ -1833,11 +1891,13 @@ Type *Checker::checkCall(Expr *e, bool asStatement)
         return checkFunctionCall(e, pou->second);
     }
     Elem from, to;
-    if (splitConversion(name, from, to) || findStandard(name)) {
+    bool anyReal = false;
+    if (splitConversion(name, from, to) || findStandard(name) || splitTrunc(name, from, anyReal, to)) {
         if (name == "__CURRENT_TIME" && !(m_pou && m_pou->prelude)) {
             m_diag.error(e->range, msg::NotDefined.code, msg::NotDefined.text, {name});
             return nullptr;
         }
+        m_callExpected = expected;
         return checkStandardCall(e);
     }
     m_diag.error(e->range, msg::NotDefined.code, msg::NotDefined.text, {shownName(e)});
@@ -2010,12 +2070,21 @@ Type *Checker::checkInstanceCall(Expr *e, Type *fbType)
 
 Type *Checker::checkStandardCall(Expr *e)
 {
+    // A TRUNC without a type in its name takes the integer type its result
+    // is assigned to, so that it is exact there.
+    Type *const expected = m_callExpected;
+    m_callExpected = nullptr;
     const std::string name = e->text;
     e->builtin = name;
     splitEnEno(e, "function", name);
     Elem from, to;
     const bool conversion = splitConversion(name, from, to);
-    const StandardFunction *f = conversion ? nullptr : findStandard(name);
+    Elem truncFrom = Elem::LREAL, truncTo = Elem::DINT;
+    bool truncAnyReal = false;
+    const bool typedTrunc = !conversion && !findStandard(name) && splitTrunc(name, truncFrom, truncAnyReal, truncTo);
+    if (typedTrunc)
+        e->builtin = "TRUNC";
+    const StandardFunction *f = conversion ? nullptr : findStandard(e->builtin);
     e->callKind = conversion ? Expr::CallKind::Conversion : Expr::CallKind::Standard;
     std::vector<std::string> params;
     if (conversion) {
@@ -2214,10 +2283,20 @@ Type *Checker::checkStandardCall(Expr *e)
     auto shape = stringShapes.find(name);
     if (shape != stringShapes.end())
         return checkStringCall(e, types, shape->second);
-    if (name == "TRUNC") {
+    if (e->builtin == "TRUNC") {
         if (!types[0]->is(Category::Real))
             return bad(types[0]);
-        return elementary(Elem::DINT);
+        if (typedTrunc && !truncAnyReal && types[0]->elem != truncFrom && truncFrom == Elem::REAL) {
+            cannotConvert(inputs[0]->range, types[0], elementary(truncFrom));
+            return nullptr;
+        }
+        Type *result = elementary(Elem::DINT);
+        if (typedTrunc)
+            result = elementary(truncTo);
+        else if (expected && expected->isElementary() && expected->isInteger())
+            result = elementary(expected->elem);
+        checkTruncConstant(inputs[0], result);
+        return result;
     }
     if (name == "REF" || name == "ADR") {
         Expr *in = inputs[0];

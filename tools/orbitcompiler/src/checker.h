@@ -90,6 +90,9 @@ private:
     bool isLiteral(const Expr *e) const;
     static std::string shownName(const Expr *e);
     void adoptLiteralType(Expr *e, Type *t);
+    // TRUNC of a real constant into to: refused when its whole part is no
+    // value of to.
+    void checkTruncConstant(Expr *in, Type *to);
     void cannotConvert(const SourceRange &at, Type *from, Type *to);
 
     Program &m_program;
@@ -115,6 +118,9 @@ private:
     std::map<std::string, VarDecl *> m_locals;
     std::vector<VarDecl *> m_forVariables;
     int m_loopDepth = 0;
+    // The type a call's result is assigned to, for the standard call being
+    // checked (null when there is none).
+    Type *m_callExpected = nullptr;
     std::map<Pou *, std::set<Pou *>> m_calls; // functions and blocks each POU calls
 };
 

@@ -292,23 +292,26 @@ void Generator::emitUserTypes(std::string &out)
 void Generator::emitHelpers(std::string &out) const
 {
     out += R"(
-/* Helpers of the generated code. Division by zero gives 0, array indexes
-   outside their bounds select the first element and shifts beyond the width
-   give 0, so that a faulty PLC program cannot trap or write outside its data. */
+/* Helpers of the generated code. Division by zero gives 0 and shifts beyond
+   the width give 0, so that a faulty PLC program cannot trap; an array index
+   outside its bounds stops the PLC with the run time's fault (code 1) before
+   anything outside the array is read or written. */
 static inline void __iec_zero(void *p, unsigned long n) { unsigned char *b = (unsigned char *)p; while (n--) *b++ = 0; }
 static inline long long __iec_sdiv(long long a, long long b) { if (b == 0) return 0; if (b == -1) return (long long)(0ULL - (unsigned long long)a); return a / b; }
 static inline long long __iec_smod(long long a, long long b) { if (b == 0 || b == -1) return 0; return a % b; }
 static inline unsigned long long __iec_udiv(unsigned long long a, unsigned long long b) { return b ? a / b : 0; }
 static inline unsigned long long __iec_umod(unsigned long long a, unsigned long long b) { return b ? a % b : 0; }
-static inline long __iec_index(long long i, long long lo, long long hi) { return (i < lo || i > hi) ? 0 : (long)(i - lo); }
+static inline long __iec_index(long long i, long long lo, long long hi) { if (i < lo || i > hi) __plc_fault(1); return (long)(i - lo); }
 static inline unsigned long long __iec_mask(unsigned long long v, int bits) { return bits >= 64 ? v : (v & ((1ULL << bits) - 1ULL)); }
 static inline unsigned long long __iec_shl(unsigned long long v, long long n, int bits) { if (n < 0 || n >= bits) return 0; return __iec_mask(v << n, bits); }
 static inline unsigned long long __iec_shr(unsigned long long v, long long n, int bits) { if (n < 0 || n >= bits) return 0; return __iec_mask(v, bits) >> n; }
 static inline unsigned long long __iec_rol(unsigned long long v, long long n, int bits) { n = ((n % bits) + bits) % bits; v = __iec_mask(v, bits); if (n == 0) return v; return __iec_mask((v << n) | (v >> (bits - n)), bits); }
 static inline unsigned long long __iec_ror(unsigned long long v, long long n, int bits) { n = ((n % bits) + bits) % bits; return __iec_rol(v, bits - n, bits); }
-static inline long long __iec_real_to_ll(double x, long long lo, long long hi) { if (x != x) return 0; x = x >= 0 ? x + 0.5 : x - 0.5; if (x <= (double)lo) return lo; if (x >= (double)hi) return hi; return (long long)x; }
-static inline unsigned long long __iec_real_to_ull(double x, unsigned long long hi) { if (x != x || x <= 0) return 0; x = x + 0.5; if (x >= (double)hi) return hi; return (unsigned long long)x; }
-static inline long long __iec_trunc(double x) { if (x != x) return 0; if (x <= -2147483648.0) return -2147483647 - 1; if (x >= 2147483647.0) return 2147483647; return (long long)x; }
+static inline double __iec_round(double x) { double t; if (!(x > -4503599627370496.0 && x < 4503599627370496.0)) return x; t = (double)(long long)x; if (x - t >= 0.5) t += 1.0; else if (t - x >= 0.5) t -= 1.0; return t; }
+static inline long long __iec_trunc_ll(double x, long long lo, long long hi) { if (x != x) return 0; if (x <= (double)lo) return lo; if (x >= (double)hi) return hi; return (long long)x; }
+static inline unsigned long long __iec_trunc_ull(double x, unsigned long long hi) { if (x != x || x < 1.0) return 0; if (x >= (double)hi) return hi; return (unsigned long long)x; }
+static inline long long __iec_real_to_ll(double x, long long lo, long long hi) { return __iec_trunc_ll(__iec_round(x), lo, hi); }
+static inline unsigned long long __iec_real_to_ull(double x, unsigned long long hi) { return __iec_trunc_ull(__iec_round(x), hi); }
 static inline long long __iec_sabs(long long x) { return x < 0 ? (long long)(0ULL - (unsigned long long)x) : x; }
 static inline long long __time_ns(TIMESPEC t) { return (long long)t.tv_sec * 1000000000LL + t.tv_nsec; }
 static inline TIMESPEC __time_from_ns(long long ns) { TIMESPEC t; long long s = ns / 1000000000LL, r = ns % 1000000000LL; if (r < 0) { r += 1000000000LL; s -= 1; } t.tv_sec = (int)s; t.tv_nsec = (int)r; return t; }
@@ -447,6 +450,20 @@ std::string Generator::convert(const std::string &c, Type *from, Type *to) const
         return "((" + valueCType(to) + ")__iec_real_to_ull((double)(" + c + "), " + hi + "))";
     }
     return "((" + valueCType(to) + ")(" + c + "))";
+}
+
+std::string Generator::truncated(const std::string &c, Type *to) const
+{
+    // Toward zero, exact for every value of the integer type; beyond it the
+    // type's nearest end.
+    const ElemInfo &i = elemInfo(to->elem);
+    const int bits = i.size * 8;
+    if (i.category == Category::Signed) {
+        const long long hi = bits >= 64 ? LLONG_MAX : (1LL << (bits - 1)) - 1;
+        return "((" + valueCType(to) + ")__iec_trunc_ll(" + c + ", " + num(-hi - 1) + ", " + num(hi) + "))";
+    }
+    const std::string hi = bits >= 64 ? "18446744073709551615ULL" : std::to_string((1ULL << bits) - 1) + "ULL";
+    return "((" + valueCType(to) + ")__iec_trunc_ull(" + c + ", " + hi + "))";
 }
 
 std::string Generator::literal(Expr *e)
@@ -952,7 +969,7 @@ std::string Generator::standardCall(Expr *e)
         for (std::size_t k = 1; k < in.size(); ++k)
             value = "__str_concat(" + value + ", " + in[k] + ")";
     } else if (n == "TRUNC") {
-        value = "((IEC_DINT)__iec_trunc((double)(" + in[0] + ")))";
+        value = truncated("(double)(" + in[0] + ")", r);
     } else if (n == "REF") {
         value = "((" + valueCType(r) + ")&(" + access(e->inputs[0]).c + "))";
     } else if (n == "ADR") {
@@ -1109,14 +1126,21 @@ void Generator::emitStatement(Stmt *s, int branch)
         const std::string v = access(s->lhs).c;
         const std::string end = temp("end"), step = temp("step");
         const std::string mark = m_target == Target::Plc50001 ? std::string() : "__plc_line(__LINE__), ";
+        // The end test is made on the distance left to the end, in 64-bit
+        // unsigned arithmetic where it is exact for every integer type: the
+        // control variable never steps past the end, nor past the end of its
+        // type, and keeps its last value after the loop. The test stands in
+        // the step expression, so that CONTINUE passes it too.
+        const std::string go = temp("go");
+        const std::string left = "(unsigned long long)" + end + " - (unsigned long long)" + v;
+        const std::string back = "(unsigned long long)" + v + " - (unsigned long long)" + end;
         line("    { " + ct + " " + end + " = " + convert(expr(s->to), s->to->type, t) + "; " + ct + " " + step + " = " +
-             (s->by ? convert(expr(s->by), s->by->type, t) : "(" + ct + ")1") + "; for (" + v + " = " +
-             convert(expr(s->value), s->value->type, t) + "; " + mark + "(" + step + " != 0 && (" + step + " > 0 ? " + v + " <= " + end +
-             " : " + v + " >= " + end + ")); " + v + " = (" + ct + ")(" + v + " + " + step + ")) {");
+             (s->by ? convert(expr(s->by), s->by->type, t) : "(" + ct + ")1") + "; int " + go + "; for (" + v + " = " +
+             convert(expr(s->value), s->value->type, t) + ", " + go + " = " + step + " != 0 && (" + step + " > 0 ? " + v +
+             " <= " + end + " : " + v + " >= " + end + "); " + mark + go + "; " + go + " = " + step + " > 0 ? " + left +
+             " >= (unsigned long long)" + step + " : " + back + " >= 0ULL - (unsigned long long)" + step + ", " + go + " ? (void)(" +
+             v + " = (" + ct + ")(" + v + " + " + step + ")) : (void)0) {");
         emitStatements(s->body, branch);
-        // Stop before the control variable would step past the end of its type.
-        line("    if (" + step + " >= 0 ? ((double)" + v + " + (double)" + step + " > (double)" + end + ") : ((double)" + v +
-             " + (double)" + step + " < (double)" + end + ")) break;");
         line("    } }");
         rows[index].lastC = m_line;
         return;
@@ -1602,6 +1626,7 @@ std::string Generator::pousHeader() const
         h += "\n#define __PLC_CODE __attribute__((section(\"" + std::string(cnames::kCodeSection) + "\")))\n";
     else
         h += "\nvoid __plc_line(int line);\n";
+    h += "void __plc_fault(int code) __attribute__((noreturn));\n";
     emitHelpers(h);
     h += "\nextern unsigned char __plc_area_I[" + std::to_string(Checker::kAreaSizeI) + "];\n";
     h += "extern unsigned char __plc_area_Q[" + std::to_string(Checker::kAreaSizeQ) + "];\n";

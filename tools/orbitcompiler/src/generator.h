@@ -77,6 +77,8 @@ private:
     std::string expr(Expr *e);
     std::string literal(Expr *e);
     std::string convert(const std::string &c, Type *from, Type *to) const;
+    // A real C expression truncated toward zero into the integer type to.
+    std::string truncated(const std::string &c, Type *to) const;
     std::string binary(Expr *e);
     std::string unary(Expr *e);
     std::string functionCall(Expr *e);

@@ -8,6 +8,7 @@
 #include "loopdiagrammodel.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,6 +80,7 @@ private slots:
     void lenientValues();
     void optionalSectionsDropMalformedEntries();
     void feedbackBusStackRoles();
+    void feedbackBusStackOverManyNodes();
     void layoutHintsOnlyFromNonEmptyObject();
     void hugeLengthsAreClamped();
     void lookups();
@@ -390,6 +392,34 @@ void TestLoopDiagramModel::feedbackBusStackRoles()
     QCOMPARE(model.nodes.at(1).layoutRole, QStringLiteral("feedbackBusStack"));
     QCOMPARE(model.nodes.at(2).layoutRole, QStringLiteral("feedbackBusStack"));
     QVERIFY(model.nodes.at(3).layoutRole.isEmpty());
+}
+
+// A file under the size cap whose stacks name tens of thousands of nodes
+// reads at once: ids are looked up, not searched for.
+void TestLoopDiagramModel::feedbackBusStackOverManyNodes()
+{
+    constexpr int count = 20000;
+    QByteArray nodes;
+    QByteArray ids;
+    for (int i = 0; i < count; ++i) {
+        const QByteArray id = "\"n" + QByteArray::number(i) + "\"";
+        nodes += (i ? "," : "") + QByteArray("{\"id\":") + id + ",\"type\":\"param\"}";
+        ids += (i ? "," : "") + id;
+    }
+    const QByteArray json = "{\"nodes\":[" + nodes + "],\"columns\":[{\"nodes\":[\"n0\"]}],"
+                            "\"feedbackBusStacks\":[{\"anchor\":\"n0\",\"nodes\":[" + ids + "]}]}";
+    QVERIFY(json.size() < LoopConfigParser::kMaxFileSize);
+    QElapsedTimer timer;
+    timer.start();
+    LoopDiagramModel model;
+    QString error;
+    QVERIFY2(LoopConfigParser::loadFromJson(json, &model, &error), qPrintable(error));
+    // Generous for a loaded machine; a search per id takes minutes here.
+    QVERIFY2(timer.elapsed() < 30000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(model.nodes.size(), count);
+    QCOMPARE(model.feedbackBusStacks.size(), 1);
+    for (const LoopNodeDef& def : model.nodes)
+        QCOMPARE(def.layoutRole, QStringLiteral("feedbackBusStack"));
 }
 
 void TestLoopDiagramModel::layoutHintsOnlyFromNonEmptyObject()

@@ -72,6 +72,7 @@ private slots:
     void csvReasonPagesAndDroppedLines();
     void csvEncodings();
     void iniReplacesAndCsvAdds();
+    void csvCodesThatDoNotFitAreLeftOut();
     void queriesOutOfRange();
 
     void dialogPagesThroughReasons();
@@ -208,6 +209,21 @@ void TestFaultDictionary::iniReplacesAndCsvAdds()
     QVERIFY(iniFirst.parseFaultDictionaryFile(csv));
     QCOMPARE(iniFirst.getFaultNumberList("Q"), (QList<int>{0x0100, 0x0200}));
     QVERIFY(!iniFirst.parseFaultDictionaryFile(writeFile(dir, "Q_FaultList_en.txt", "x")));
+}
+
+// Fault codes are kept a byte up: a code that would not fit there, or a
+// negative one, names no fault and is left out rather than overflowing.
+void TestFaultDictionary::csvCodesThatDoNotFitAreLeftOut()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString csv = writeFile(dir, "FaultsQ_FaultList_en.csv",
+                                  "Display,Fault Name\r\n7FFFFF,Largest\r\n800000,Too large\r\n180300E,Far too large\r\n"
+                                  "-1,Negative\r\n02,Small\r\n");
+    QVERIFY(!csv.isEmpty());
+    FaultDictionaryManager manager(dir.filePath("nothing"), QStringLiteral("_en"));
+    QVERIFY(manager.parseFaultDictionaryFile(csv));
+    QCOMPARE(manager.getFaultNumberList("Q"), (QList<int>{0x0200, 0x7FFFFF00}));
 }
 
 void TestFaultDictionary::queriesOutOfRange()

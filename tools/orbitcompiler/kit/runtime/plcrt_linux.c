@@ -9,6 +9,9 @@ static void *g_context;
 static volatile int g_line;
 static long long g_last_start[64];
 
+#define PLCRT_CURRENT_LINE g_line
+#include "plcrt_fault.h"
+
 int plc_init(void)
 {
     int i;
@@ -16,8 +19,7 @@ int plc_init(void)
         g_last_start[i] = -1;
     __plc_current_time.tv_sec = 0;
     __plc_current_time.tv_nsec = 0;
-    __plc_config_init();
-    return 0;
+    return plcrt_start();
 }
 
 int plc_task_count(void) { return __plc_task_count; }
@@ -51,9 +53,11 @@ int plc_cycle(int task, long long now_ns)
             last = now_ns - g_last_start[task];
         g_last_start[task] = now_ns;
     }
-    __plc_tasks[task].entry(last);
-    return 0;
+    if (g_fault != PLC_FAULT_NONE)
+        return g_fault;
+    return plcrt_run(__plc_tasks[task].entry, last);
 }
+
 
 unsigned char *plc_zone(void) { return __plc_zone_base(); }
 unsigned int plc_zone_size(void) { return __plc_zone_size(); }
@@ -101,3 +105,5 @@ void plc_set_break_handler(plc_break_handler handler, void *context)
 }
 
 int plc_current_line(void) { return g_line; }
+
+int plc_fault_line(void) { return g_fault_line; }

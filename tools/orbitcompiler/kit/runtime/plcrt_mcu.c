@@ -10,6 +10,9 @@ static volatile unsigned long long g_ticks_ms;
 static long long g_next[32];
 static long long g_last_start[32];
 
+#define PLCRT_CURRENT_LINE 0
+#include "plcrt_fault.h"
+
 #define SYST_CSR (*(volatile unsigned long *)0xE000E010UL)
 #define SYST_RVR (*(volatile unsigned long *)0xE000E014UL)
 #define SYST_CVR (*(volatile unsigned long *)0xE000E018UL)
@@ -41,8 +44,7 @@ int plc_init(void)
         g_next[i] = 0;
         g_last_start[i] = -1;
     }
-    __plc_config_init();
-    return 0;
+    return plcrt_start();
 }
 
 int plc_task_count(void) { return __plc_task_count; }
@@ -62,9 +64,11 @@ int plc_cycle(int task, long long now_ns)
             last = now_ns - g_last_start[task];
         g_last_start[task] = now_ns;
     }
-    __plc_tasks[task].entry(last);
-    return 0;
+    if (g_fault != PLC_FAULT_NONE)
+        return g_fault;
+    return plcrt_run(__plc_tasks[task].entry, last);
 }
+
 
 unsigned char *plc_zone(void) { return __plc_zone_base(); }
 unsigned int plc_zone_size(void) { return __plc_zone_size(); }

@@ -28,8 +28,19 @@ const char *plc_task_name(int task);
 int plc_task_kind(int task);
 long long plc_task_interval(int task);
 /* Runs one cycle of a task at the given time (nanoseconds since start);
-   returns 0, or -1 for a task that does not exist. */
+   returns 0, -1 for a task that does not exist, or the code of the fault
+   that stopped the PLC. */
 int plc_cycle(int task, long long now_ns);
+
+/* Faults that stop the PLC. The cycle that meets one ends at once; from
+   then on every cycle returns the fault's code without running anything,
+   until plc_init starts the program anew. */
+#define PLC_FAULT_NONE 0
+#define PLC_FAULT_ARRAY_INDEX 1 /* an array index outside the array's range */
+/* Called by the generated code on a fault; does not return. */
+void __plc_fault(int code) __attribute__((noreturn));
+/* The fault that stopped the PLC, PLC_FAULT_NONE while it runs. */
+int plc_fault(void);
 unsigned char *plc_zone(void);
 unsigned int plc_zone_size(void);
 /* area: 'I', 'Q', 'M' or 'S' (SM). */
@@ -42,6 +53,9 @@ typedef void (*plc_break_handler)(int line, void *context);
 /* Lines from 1 to PLC_MAX_BREAK_LINE can carry a breakpoint. */
 #define PLC_MAX_BREAK_LINE 1048575
 int plc_set_breakpoint(int line, int enabled);
+/* The line in "POUS.c" the fault that stopped the PLC happened on; 0 when
+   it runs. */
+int plc_fault_line(void);
 void plc_clear_breakpoints(void);
 void plc_set_break_handler(plc_break_handler handler, void *context);
 int plc_current_line(void);
