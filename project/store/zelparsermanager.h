@@ -818,6 +818,11 @@ public:
                                      QStringList* clashes = nullptr) const;
 
 private:
+    // A POU, data type and global variable list share one name space per
+    // device (letter case ignored); a name already taken there is refused
+    // with the store's message, so a direct add cannot make a second object
+    // that every by-name look-up would hide behind the first.
+    bool refuseTakenObjectName(const Configuration& device, const QString& name) const;
     bool createProject(const QString& directory, const QString& projectName,
                        const QVector<std::shared_ptr<HardwareConfiguration>>& descriptions, int bodyLanguage,
                        bool namedAfterDescriptions);

@@ -7,6 +7,9 @@
 #include "configuration.h"
 #include "liblookups.h"
 #include "plcopenproject.h"
+#include "store/messagesink.h"
+
+#include <QCoreApplication>
 
 namespace ZELStudio {
 
@@ -79,7 +82,7 @@ bool ZELParserManager::insertGlobalVarList(int index, const QString& deviceName,
                                            const FolderPath& folderPath)
 {
     const auto device = getDevice(deviceName);
-    if (!device || !list)
+    if (!device || !list || refuseTakenObjectName(*device, list->name))
         return false;
     const QString name = list->name;
     device->variableManage.insertGlobalVar(index, std::move(list));
@@ -204,7 +207,7 @@ bool ZELParserManager::insertDataTypeVarList(int index, const QString& deviceNam
                                              std::shared_ptr<CustomDataTypeList> type)
 {
     const auto device = getDevice(deviceName);
-    if (!device || !type)
+    if (!device || !type || refuseTakenObjectName(*device, type->name))
         return false;
     device->pouManage.insertCustomDataTypeList(index, std::move(type));
     return true;
@@ -354,6 +357,22 @@ bool ZELParserManager::encryptHSIO(std::shared_ptr<HardwareConfiguration> descri
         return false;
     description->setEncrypt(encrypted);
     return true;
+}
+
+// ------------------------------------------------------- name space
+
+bool ZELParserManager::refuseTakenObjectName(const Configuration& device, const QString& name) const
+{
+    const bool taken = StoreLookup::byName(device.pouManage.pous, name)
+                       || StoreLookup::byName(device.pouManage.customDataTypeLists, name)
+                       || StoreLookup::byName(device.variableManage.globalVars, name);
+    if (taken) {
+        // The same words the add dialogs use, so the user meets one message.
+        static const char* const text =
+            QT_TRANSLATE_NOOP("AddDialog", "An object with the specified name already exists, please choose another name");
+        ProjectMessages::critical(QString(), QCoreApplication::translate("AddDialog", text));
+    }
+    return taken;
 }
 
 } // namespace ZELStudio

@@ -5,6 +5,7 @@
 #include "storefixture.h"
 
 #include "liblookups.h"
+#include "store/messagesink.h"
 
 #include <QtTest>
 
@@ -67,9 +68,19 @@ class TestStoreProgram : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { freshProject({D, QStringLiteral("PLC2")}); }
+    void init()
+    {
+        freshProject({D, QStringLiteral("PLC2")});
+        // A refused name would otherwise wait in a modal message box.
+        m_messages = std::make_shared<HeadlessMessageSink>();
+        ProjectMessages::setSink(m_messages);
+    }
 
-    void cleanup() { store()->setLibManagerViewe(nullptr); }
+    void cleanup()
+    {
+        store()->setLibManagerViewe(nullptr);
+        ProjectMessages::setSink(nullptr);
+    }
 
     // ---------------------------------------------------------------- POUs
 
@@ -156,10 +167,63 @@ private slots:
         QVERIFY(!store()->deletePou(D, "motor", {}));
     }
 
+    // POUs, data types and global lists share one name space per device;
+    // a taken name is refused whatever the case and the device keeps its
+    // objects, while another device may use the name.
+    void takenNameRefused_data()
+    {
+        QTest::addColumn<QString>("existingKind");
+        QTest::addColumn<QString>("newKind");
+        QTest::addColumn<QString>("newName");
+        QTest::newRow("POU over POU, same case") << "pou" << "pou" << "Motor";
+        QTest::newRow("POU over POU, other case") << "pou" << "pou" << "MOTOR";
+        QTest::newRow("POU inserted") << "pou" << "insertPou" << "motor";
+        QTest::newRow("data type over POU") << "pou" << "type" << "motor";
+        QTest::newRow("list over data type") << "type" << "list" << "Motor";
+        QTest::newRow("POU over list") << "list" << "pou" << "moTor";
+        QTest::newRow("list inserted over list") << "list" << "insertList" << "MOTOR";
+        QTest::newRow("type inserted over type") << "type" << "insertType" << "motor";
+    }
+
+    void takenNameRefused()
+    {
+        QFETCH(QString, existingKind);
+        QFETCH(QString, newKind);
+        QFETCH(QString, newName);
+        const auto add = [](const QString& kind, const QString& device, const QString& name) {
+            if (kind == "pou")
+                return store()->addPou(device, pou(name), {});
+            if (kind == "insertPou")
+                return store()->insertPou(0, device, pou(name), {});
+            if (kind == "type")
+                return store()->addDataTypeVarList(device, named<CustomDataTypeList>(name));
+            if (kind == "insertType")
+                return store()->insertDataTypeVarList(0, device, named<CustomDataTypeList>(name));
+            if (kind == "list")
+                return store()->addGlobalVarList(device, named<GlobalVars>(name), {});
+            return store()->insertGlobalVarList(0, device, named<GlobalVars>(name), {});
+        };
+        const auto& messages = m_messages;
+        QVERIFY(add(existingKind, D, "Motor"));
+        QVERIFY(messages->texts().isEmpty());
+        const QStringList pousBefore = store()->getPous(D);
+        const QStringList typesBefore = store()->getDataTypeVarList(D);
+        const std::size_t listsBefore = store()->getAllGlobalList(D).size();
+
+        QVERIFY(!add(newKind, D, newName));
+        QCOMPARE(messages->texts(),
+                 QStringList{"An object with the specified name already exists, please choose another name"});
+        QCOMPARE(store()->getPous(D), pousBefore);
+        QCOMPARE(store()->getDataTypeVarList(D), typesBefore);
+        QCOMPARE(store()->getAllGlobalList(D).size(), listsBefore);
+        QVERIFY(add(newKind, "PLC2", newName));
+    }
+
     void pouNameSets()
     {
         store()->addPou(D, pou("Ctrl", FunctionBlockPou), {});
-        store()->addPou(D, pou("CTRL", FunctionBlockPou), {});
+        QVERIFY(!store()->addPou(D, pou("CTRL", FunctionBlockPou), {}));
+        QCOMPARE(m_messages->texts().size(), 1);
         store()->addPou(D, pou("main"), {});
         store()->addPou("PLC2", pou("Main"), {});
         store()->addPou("PLC2", pou("Helper", FunctionPou), {});
@@ -619,6 +683,9 @@ private slots:
         QVERIFY(store()->deleteFolderInfo(top, list));
         QVERIFY(list.empty());
     }
+
+private:
+    std::shared_ptr<HeadlessMessageSink> m_messages;
 };
 
 QTEST_MAIN(TestStoreProgram)
