@@ -145,6 +145,7 @@ void DebugModule::renameDevice(const QString& oldName, const QString& newName)
     move(m_instToDebugView);
     move(m_instToGVLDebugView);
     move(m_taskNames);
+    move(m_prepared);
     // Tables keyed by the upper-case name.
     const auto moveUpper = [&](auto& map) {
         if (map.contains(oldName.toUpper()))
@@ -152,6 +153,8 @@ void DebugModule::renameDevice(const QString& oldName, const QString& newName)
     };
     moveUpper(m_functionBlockUses);
     moveUpper(m_taskWatchDog);
+    moveUpper(m_forced);
+    moveUpper(m_constants);
 }
 
 void DebugModule::pouVariablesChangedSlot(const QString& deviceName, const QString& pouName,

@@ -7,6 +7,8 @@
 #include "adddialog.h"
 #include "addpoudialog.h"
 #include "code/ieccodemanager.h"
+#include "debugmanager.h"
+#include "debugsolution.h"
 #include "log/log.h"
 #include "logtext.h"
 #include "parametertableuserpermissionsmanager.h"
@@ -543,6 +545,9 @@ private slots:
         auto* code = QSingleton<IECCodeManager>::getInstance();
         QVERIFY(QDir().mkpath(code->getBuildPath(QStringLiteral("PLC1"))));
         code->addIecFile(QStringLiteral("PLC1"), {});
+        auto* debugging = QSingleton<DebugManager>::getInstance();
+        const auto solution = std::make_shared<DebugSolution>();
+        debugging->addOneDebugSolution("PLC1", solution);
         auto hasCodeOf = [code](const QString& name) {
             for (const auto& file : code->getIecFile()) {
                 if (file.deviceName == name)
@@ -561,12 +566,16 @@ private slots:
                  QStringLiteral("NEW"));
         QVERIFY(hasCodeOf(QStringLiteral("NEW")));
         QCOMPARE(permissions->getUserRole(QStringLiteral("NEW")), ParameterTableUserPermissionsManager::SuperAdministrator);
+        QCOMPARE(debugging->getDebugSolution("NEW"), solution);
+        QVERIFY(!debugging->getDebugSolution("PLC1"));
         stack()->undo();
+        QCOMPARE(debugging->getDebugSolution("PLC1"), solution);
         QCOMPARE(plc->text(0), QStringLiteral("PLC1") + model);
         QVERIFY(store()->getDevice(QStringLiteral("PLC1")));
         QVERIFY(hasCodeOf(QStringLiteral("PLC1")));
         QCOMPARE(permissions->getUserRole(QStringLiteral("PLC1")), ParameterTableUserPermissionsManager::SuperAdministrator);
         code->deleteIecFile(QStringLiteral("PLC1"));
+        debugging->removeDebugSolution("PLC1");
     }
 
     void renamedDataTypeShowsItsKind_data()
