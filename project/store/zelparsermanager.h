@@ -818,11 +818,12 @@ public:
                                      QStringList* clashes = nullptr) const;
 
 private:
-    // A POU, data type and global variable list share one name space per
-    // device (letter case ignored); a name already taken there is refused
-    // with the store's message, so a direct add cannot make a second object
-    // that every by-name look-up would hide behind the first.
-    bool refuseTakenObjectName(const Configuration& device, const QString& name) const;
+    // POUs and global variable lists share one name space per device, and a
+    // data type may not take a name of either (letter case ignored), as the
+    // add dialogs rule; a taken name is refused with the store's message, so
+    // a direct add cannot make a second object that every by-name look-up
+    // would hide behind the first. amongDataTypes: data type names count too.
+    bool refuseTakenObjectName(const Configuration& device, const QString& name, bool amongDataTypes) const;
     bool createProject(const QString& directory, const QString& projectName,
                        const QVector<std::shared_ptr<HardwareConfiguration>>& descriptions, int bodyLanguage,
                        bool namedAfterDescriptions);

@@ -82,7 +82,7 @@ bool ZELParserManager::insertGlobalVarList(int index, const QString& deviceName,
                                            const FolderPath& folderPath)
 {
     const auto device = getDevice(deviceName);
-    if (!device || !list || refuseTakenObjectName(*device, list->name))
+    if (!device || !list || refuseTakenObjectName(*device, list->name, false))
         return false;
     const QString name = list->name;
     device->variableManage.insertGlobalVar(index, std::move(list));
@@ -207,7 +207,7 @@ bool ZELParserManager::insertDataTypeVarList(int index, const QString& deviceNam
                                              std::shared_ptr<CustomDataTypeList> type)
 {
     const auto device = getDevice(deviceName);
-    if (!device || !type || refuseTakenObjectName(*device, type->name))
+    if (!device || !type || refuseTakenObjectName(*device, type->name, true))
         return false;
     device->pouManage.insertCustomDataTypeList(index, std::move(type));
     return true;
@@ -361,11 +361,12 @@ bool ZELParserManager::encryptHSIO(std::shared_ptr<HardwareConfiguration> descri
 
 // ------------------------------------------------------- name space
 
-bool ZELParserManager::refuseTakenObjectName(const Configuration& device, const QString& name) const
+bool ZELParserManager::refuseTakenObjectName(const Configuration& device, const QString& name,
+                                             bool amongDataTypes) const
 {
     const bool taken = StoreLookup::byName(device.pouManage.pous, name)
-                       || StoreLookup::byName(device.pouManage.customDataTypeLists, name)
-                       || StoreLookup::byName(device.variableManage.globalVars, name);
+                       || StoreLookup::byName(device.variableManage.globalVars, name)
+                       || (amongDataTypes && StoreLookup::byName(device.pouManage.customDataTypeLists, name));
     if (taken) {
         // The same words the add dialogs use, so the user meets one message.
         static const char* const text =

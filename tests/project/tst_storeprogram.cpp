@@ -167,9 +167,9 @@ private slots:
         QVERIFY(!store()->deletePou(D, "motor", {}));
     }
 
-    // POUs, data types and global lists share one name space per device;
-    // a taken name is refused whatever the case and the device keeps its
-    // objects, while another device may use the name.
+    // POUs and global lists share one name space per device, which a data
+    // type may not enter either; a taken name is refused whatever the case
+    // and the device keeps its objects, while another device may use it.
     void takenNameRefused_data()
     {
         QTest::addColumn<QString>("existingKind");
@@ -179,7 +179,8 @@ private slots:
         QTest::newRow("POU over POU, other case") << "pou" << "pou" << "MOTOR";
         QTest::newRow("POU inserted") << "pou" << "insertPou" << "motor";
         QTest::newRow("data type over POU") << "pou" << "type" << "motor";
-        QTest::newRow("list over data type") << "type" << "list" << "Motor";
+        QTest::newRow("list over POU") << "pou" << "list" << "Motor";
+        QTest::newRow("data type over list") << "list" << "insertType" << "MOTOR";
         QTest::newRow("POU over list") << "list" << "pou" << "moTor";
         QTest::newRow("list inserted over list") << "list" << "insertList" << "MOTOR";
         QTest::newRow("type inserted over type") << "type" << "insertType" << "motor";
@@ -217,6 +218,16 @@ private slots:
         QCOMPARE(store()->getDataTypeVarList(D), typesBefore);
         QCOMPARE(store()->getAllGlobalList(D).size(), listsBefore);
         QVERIFY(add(newKind, "PLC2", newName));
+    }
+
+    // As in the add dialogs, a POU or a list may be named like a data type.
+    void dataTypeNameStaysFreeForPousAndLists()
+    {
+        QVERIFY(store()->addDataTypeVarList(D, named<CustomDataTypeList>("Point")));
+        QVERIFY(store()->addPou(D, pou("POINT"), {}));
+        QVERIFY(store()->renamePou(D, "POINT", "Other", {}));
+        QVERIFY(store()->addGlobalVarList(D, named<GlobalVars>("point"), {}));
+        QVERIFY(m_messages->texts().isEmpty());
     }
 
     void pouNameSets()

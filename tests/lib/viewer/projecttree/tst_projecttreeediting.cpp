@@ -7,6 +7,7 @@
 #include "adddialog.h"
 #include "addpoudialog.h"
 #include "code/ieccodemanager.h"
+#include "libmanagerviewer.h"
 #include "debugmanager.h"
 #include "debugsolution.h"
 #include "log/log.h"
@@ -358,6 +359,34 @@ private slots:
     }
 
     // ---- adding and deleting ---------------------------------------------------
+
+    // The add-POU dialog's return-type picker offers the built-in library's
+    // categories, each with its names.
+    void addPouDialogGetsTheLibraryCategories()
+    {
+        build();
+        ZELLibManage::LibManagerViewer panel;
+        m_tree->setLibmanagerView(&panel);
+        const auto expected = panel.getManager()->getDefaultLibCategoryList();
+        QVERIFY(!expected.isEmpty());
+        QList<LibManager::TypeName> offered;
+        ZELProjectTreeViewer::addPouDialog = [&offered](QWidget*, ZELProjectTreeViewer::PouRequest& r) {
+            offered = r.libCategories;
+            return false;
+        };
+        m_tree->setCurrentItem(device(QStringLiteral("PLC1")));
+        m_tree->addPou();
+        m_tree->setLibmanagerView(nullptr);
+        ZELProjectTreeViewer::addPouDialog = nullptr;
+        QCOMPARE(offered.size(), expected.size());
+        for (int i = 0; i < offered.size(); ++i) {
+            QCOMPARE(offered.at(i).name, expected.at(i).name);
+            QCOMPARE(offered.at(i).attrs.size(), expected.at(i).attrs.size());
+        }
+        AddPouDialog dialog;
+        dialog.setLibCategoryList(offered);
+        QCOMPARE(dialog.typeGroups().size(), expected.size());
+    }
 
     void namesOfferedToTheAddDialogs()
     {
