@@ -23,7 +23,7 @@ import tempfile
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 # Bottom to top; a low target may link only targets of its own or a lower rank.
-LOW_RANKS = {"communication": 0, "utils": 1, "models": 2, "project": 3, "catalogue": 3}
+LOW_RANKS = {"communication": 0, "utils": 1, "models": 2, "project": 3, "catalogue": 3, "esi": 3}
 WIDGET_HELPERS = {"utils_widgets"}
 
 

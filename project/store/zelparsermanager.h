@@ -38,15 +38,11 @@
 #include "devicebase.h"
 #include "extendtypes.h"
 #include "hardwareconfiguration.h"
-#include "libmanager.h"
+#include "libraryblocklookup.h"
 #include "store/projectlock.h"
 #include "tracestructure.h"
 
 class QIODevice;
-
-namespace ZELLibManage {
-class LibLookups;
-}
 
 namespace ZELStudio {
 
@@ -166,9 +162,10 @@ public:
     // ---- shared views (registered by the main window, read by editors) --
     void setCentraViewer(ZELCentralViewer* viewer) { m_centralViewer = viewer; }
     ZELCentralViewer* getCentraViewer() const { return m_centralViewer; }
-    // The library panel's look-ups (the panel itself lies above the store).
-    void setLibManagerViewe(ZELLibManage::LibLookups* viewer) { m_libManagerViewer = viewer; }
-    ZELLibManage::LibLookups* getLibManagerViewer() const { return m_libManagerViewer; }
+    // The library catalogue's look-ups (the catalogue and its panel lie
+    // above the store).
+    void setLibManagerViewe(LibraryBlockLookup* viewer) { m_libManagerViewer = viewer; }
+    LibraryBlockLookup* getLibManagerViewer() const { return m_libManagerViewer; }
     void setCrossViewer(CrossReferenceViewer* viewer) { m_crossViewer = viewer; }
     CrossReferenceViewer* getCrossViewer() const { return m_crossViewer; }
     void setSearchViewer(SearchViewer* viewer) { m_searchViewer = viewer; }
@@ -513,7 +510,7 @@ public:
     bool deleteLibraryInfo(const QString& vendor, const QString& name, const QString& version, bool force);
     // The catalogue's function block of that name; an empty record while
     // no library panel is registered.
-    LibManager::LibTypeData getLibFB(const QString& blockName) const;
+    LibraryBlock getLibFB(const QString& blockName) const;
 
     bool encryptPou(const QString& deviceName, std::shared_ptr<Pou> pou, bool encrypted);
     bool encryptPou(const QString& deviceName, std::shared_ptr<Task> task, bool encrypted);
@@ -850,7 +847,7 @@ private:
     QString m_projectPath;
     QString m_projectDirectory;
     ZELCentralViewer* m_centralViewer = nullptr;
-    ZELLibManage::LibLookups* m_libManagerViewer = nullptr;
+    LibraryBlockLookup* m_libManagerViewer = nullptr;
     CrossReferenceViewer* m_crossViewer = nullptr;
     SearchViewer* m_searchViewer = nullptr;
     ProjectLock m_lock;

@@ -5,7 +5,6 @@
 #include "store/zelparsermanager.h"
 
 #include "configuration.h"
-#include "liblookups.h"
 #include "plcopenproject.h"
 #include "store/messagesink.h"
 
@@ -300,20 +299,15 @@ bool ZELParserManager::deleteLibraryInfo(const QString& vendor, const QString& n
     return true;
 }
 
-LibManager::LibTypeData ZELParserManager::getLibFB(const QString& blockName) const
+LibraryBlock ZELParserManager::getLibFB(const QString& blockName) const
 {
-    if (!m_libManagerViewer)
-        return LibManager::LibTypeData();
-    return m_libManagerViewer->getFunctionBlock(blockName);
+    return m_libManagerViewer ? m_libManagerViewer->libraryBlock(blockName) : LibraryBlock();
 }
 
 bool ZELParserManager::isLibraryType(const QString& typeName) const
 {
     // Without a library panel nothing is known to be a library type.
-    if (!m_libManagerViewer || typeName.isEmpty())
-        return false;
-    const auto entry = m_libManagerViewer->getFunctionDataByName(typeName);
-    return !entry.funcName.isEmpty() && entry.funcName.toUpper() == typeName.toUpper();
+    return m_libManagerViewer && !typeName.isEmpty() && m_libManagerViewer->isLibraryType(typeName);
 }
 
 // --------------------------------------------------------- protection flags

@@ -514,7 +514,7 @@ private slots:
     // Without a library panel nothing is a library block, and nothing crashes.
     void libraryBlocks()
     {
-        QVERIFY(store()->getLibFB("MC_Power").funcName.isEmpty());
+        QVERIFY(store()->getLibFB("MC_Power").name.isEmpty());
         ZELLibManage::LibLookups panel;
         LibManager::LibTypeData power;
         power.funcType = QStringLiteral("functionblock");
@@ -523,8 +523,9 @@ private slots:
         group.libTypeData = {power};
         panel.getManager()->addUserDIYLib(group);
         store()->setLibManagerViewe(&panel);
-        QCOMPARE(store()->getLibFB("mc_power").funcName, QStringLiteral("MC_Power"));
-        QVERIFY(store()->getLibFB("MC_Stop").funcName.isEmpty());
+        QCOMPARE(store()->getLibFB("mc_power").name, QStringLiteral("MC_Power"));
+        QCOMPARE(store()->getLibFB("mc_power").kind, QStringLiteral("functionblock"));
+        QVERIFY(store()->getLibFB("MC_Stop").name.isEmpty());
     }
 
     void protectionFlags()
