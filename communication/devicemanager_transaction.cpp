@@ -282,7 +282,9 @@ int DeviceManager::readLanCommand(char* out, int& length, const PROTOCOLTYPE& pr
     const int max = readMaxLengths[1];
     length = 0;
     lanLinker->setDeviceInfo(device);
-    if (!lanLinker->isOpen(protocol) && !lanLinker->open(device, protocol))
+    // The reply comes on the connection the request went out on; a new
+    // connection would only wait for a reply to nothing.
+    if (!lanLinker->isOpen(protocol))
         return DeviceBase::ERR_NOT_CONNECTED;
     lanLinker->transferInit();
     const bool udapFramed = isUdapFramed(protocol, type);
@@ -367,9 +369,18 @@ int DeviceManager::commandWriteAndRead(CommandBaseFrame& request, CommandBaseFra
     if (request.commandCode == DeviceBase::UDAP_UPLOAD)
         return uploadBigData(request, reply);
 
+    // Whether the request's network connection is open (a serial line does
+    // not close under a request).
+    const auto connectionOpen = [&] {
+        if (device.linkType != DeviceBase::LINK_LAN)
+            return false;
+        lanLinker->setDeviceInfo(device);
+        return lanLinker->isOpen(protocol);
+    };
     int code = DeviceBase::ERR_OK;
     bool first = true;
     for (;;) {
+        const bool wasOpen = connectionOpen();
         code = commandWrite(request, first);
         first = false;
         fillReplyFlag(request, reply, type, protocol);
@@ -382,6 +393,13 @@ int DeviceManager::commandWriteAndRead(CommandBaseFrame& request, CommandBaseFra
             }
         }
         if (!isLinked(device))
+            return DeviceBase::ERR_NOT_CONNECTED;
+        // The connection closed under this request: the device or the
+        // network refused it. Another attempt would open a new connection
+        // and deliver it after all, without the caller knowing whether it
+        // ran; the caller hears of the refusal once, and its next request
+        // connects again.
+        if (wasOpen && !connectionOpen())
             return DeviceBase::ERR_NOT_CONNECTED;
         if (--attempts <= 0)
             break;

@@ -105,13 +105,27 @@ void DebugManager::getAllBreakPoint(std::map<uint32_t, BreakPointInfo>& out) con
 
 void DebugManager::renameDevice(const std::string& oldName, const std::string& newName)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto found = m_mapDeviceDebug.find(oldName);
-    if (found == m_mapDeviceDebug.end())
+    if (oldName == newName)
         return;
-    std::shared_ptr<DebugSolution> solution = found->second;
-    m_mapDeviceDebug.erase(found);
-    m_mapDeviceDebug.emplace(newName, solution);
+    bool wasCurrent = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto found = m_mapDeviceDebug.find(oldName);
+        if (found != m_mapDeviceDebug.end()) {
+            std::shared_ptr<DebugSolution> solution = found->second;
+            m_mapDeviceDebug.erase(found);
+            const bool placed = m_mapDeviceDebug.emplace(newName, solution).second;
+            // Its breakpoints and the uses it reports go with the device.
+            if (placed && solution)
+                solution->setDeviceName(newName);
+        }
+        wasCurrent = !m_curDeviceName.empty() && m_curDeviceName == oldName;
+    }
+    // Prepared and forced values, task tables and open views follow too, so
+    // that a renamed device being debugged keeps what the user set up.
+    m_debugModule->renameDevice(QString::fromStdString(oldName), QString::fromStdString(newName));
+    if (wasCurrent)
+        setCurDeviceName(newName);
 }
 
 void DebugManager::clearDebugSolution()

@@ -51,7 +51,8 @@ public:
     void removeDebugSolution(const std::string& device);
     // The user's breakpoints of the current device; out unchanged without one.
     void getAllBreakPoint(std::map<uint32_t, BreakPointInfo>& out) const;
-    // Moves a solution; dropped when newName has one already.
+    // Moves a solution (dropped when newName has one already), the session's
+    // tables of the device and, for the current device, the current name.
     void renameDevice(const std::string& oldName, const std::string& newName);
     void clearDebugSolution();
     void setDebugSolutionMap(const std::map<std::string, std::shared_ptr<DebugSolution>>& map);

@@ -5,6 +5,7 @@
 #include "debugsolution.h"
 #include "hardwareconfiguration.h"
 #include "log.h"
+#include "onlinenames.h"
 #include "qsingleton.h"
 #include "simulatorquery.h"
 #include "store/zelparsermanager.h"
@@ -145,6 +146,7 @@ void DebugModule::renameDevice(const QString& oldName, const QString& newName)
     move(m_instToDebugView);
     move(m_instToGVLDebugView);
     move(m_taskNames);
+    move(m_prepared);
     // Tables keyed by the upper-case name.
     const auto moveUpper = [&](auto& map) {
         if (map.contains(oldName.toUpper()))
@@ -152,6 +154,8 @@ void DebugModule::renameDevice(const QString& oldName, const QString& newName)
     };
     moveUpper(m_functionBlockUses);
     moveUpper(m_taskWatchDog);
+    moveUpper(m_forced);
+    moveUpper(m_constants);
 }
 
 void DebugModule::pouVariablesChangedSlot(const QString& deviceName, const QString& pouName,
@@ -417,21 +421,16 @@ QSet<QString> upperKeys(const QSet<QString>& keys)
     return upper;
 }
 
-QString variableKey(const QString& scope, const QString& name)
-{
-    return (scope + QLatin1Char('.') + name).toUpper();
-}
-
 } // namespace
 
 bool DebugModule::isForceValue(const QString& deviceName, const QString& scope, const QString& name) const
 {
-    return m_forced.value(deviceName.toUpper()).contains(variableKey(scope, name));
+    return m_forced.value(deviceName.toUpper()).contains(ZELEditor::OnlineNames::key(scope, name));
 }
 
 bool DebugModule::isConstantValue(const QString& deviceName, const QString& scope, const QString& name) const
 {
-    return m_constants.value(deviceName.toUpper()).contains(variableKey(scope, name));
+    return m_constants.value(deviceName.toUpper()).contains(ZELEditor::OnlineNames::key(scope, name));
 }
 
 void DebugModule::setForcedVariables(const QString& deviceName, const QSet<QString>& keys)

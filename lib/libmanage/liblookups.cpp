@@ -65,6 +65,25 @@ LibManager::LibTypeData LibLookups::getFunctionBlock(const QString& name) const
     return found;
 }
 
+ZELStudio::LibraryBlock LibLookups::libraryBlock(const QString& name) const
+{
+    const LibManager::LibTypeData entry = getFunctionBlock(name);
+    ZELStudio::LibraryBlock block;
+    block.kind = entry.funcType;
+    block.name = entry.funcName;
+    for (const auto& pin : entry.funcDetailsData)
+        block.pins.append({pin.declare, pin.paragram, pin.type});
+    return block;
+}
+
+bool LibLookups::isLibraryType(const QString& typeName) const
+{
+    if (typeName.isEmpty())
+        return false;
+    const auto entry = getFunctionDataByName(typeName);
+    return !entry.funcName.isEmpty() && entry.funcName.toUpper() == typeName.toUpper();
+}
+
 bool LibLookups::isValidFunctionBlockName(const QString& name) const
 {
     bool known = false;

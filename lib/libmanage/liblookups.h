@@ -8,6 +8,7 @@
 // base so that it needs nothing of the panel's widgets.
 
 #include "libmanager.h"
+#include "libraryblocklookup.h"
 
 #include <QSet>
 #include <QStringList>
@@ -16,12 +17,12 @@
 
 namespace ZELLibManage {
 
-class LibLookups
+class LibLookups : public ZELStudio::LibraryBlockLookup
 {
 public:
     // An empty catalogue; its owner loads it.
     LibLookups();
-    ~LibLookups();
+    ~LibLookups() override;
     LibLookups(const LibLookups&) = delete;
     LibLookups& operator=(const LibLookups&) = delete;
 
@@ -36,6 +37,12 @@ public:
     // no made-up entries. Empty when unknown.
     LibManager::LibTypeData getFunctionBlock(const QString& name) const;
     bool isValidFunctionBlockName(const QString& name) const;
+
+    // What the project store asks (see LibraryBlockLookup): getFunctionBlock
+    // as a plain record, and whether getFunctionDataByName knows the name
+    // as that very entry.
+    ZELStudio::LibraryBlock libraryBlock(const QString& name) const override;
+    bool isLibraryType(const QString& typeName) const override;
     // The first imported entry of that name (letter case ignored).
     bool isExternImportLib(const QString& name, LibManager::LibTypeData& data) const;
     // Every catalogue name, upper-cased, once.

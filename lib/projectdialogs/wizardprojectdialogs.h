@@ -2,7 +2,7 @@
 
 // The project store's questions with the real new-project wizard in place.
 
-#include "lifecycle/projectdialogs.h"
+#include "widgetprojectdialogs.h"
 
 namespace ZELStudio {
 

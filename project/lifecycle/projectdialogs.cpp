@@ -1,56 +1,32 @@
 #include "lifecycle/projectdialogs.h"
 
-#include "dialogs/accountmanagedialog.h"
-#include "dialogs/logindialog.h"
-#include "hardwareconfiguration.h"
-#include "plcopenproject.h"
-
-#include <QCoreApplication>
-#include <QFileDialog>
-
 namespace ZELStudio {
-
-namespace {
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("ZELStudioManager", text);
-}
-} // namespace
 
 ProjectDialogs::~ProjectDialogs() = default;
 
-bool WidgetProjectDialogs::askNewProject(QString&, QString&, QVector<std::shared_ptr<HardwareConfiguration>>&)
+bool DecliningProjectDialogs::askNewProject(QString&, QString&, QVector<std::shared_ptr<HardwareConfiguration>>&)
 {
-    // The wizard with its device pickers needs the device links, which this
-    // layer does not reach; the main window puts WizardProjectDialogs in
-    // place of these questions.
     return false;
 }
 
-bool WidgetProjectDialogs::askLogin(std::shared_ptr<PLCOPENProject> project)
+bool DecliningProjectDialogs::askLogin(std::shared_ptr<PLCOPENProject>)
 {
-    LoginDialog login;
-    login.setAccounts(std::move(project));
-    return login.exec() == QDialog::Accepted;
+    return false;
 }
 
-QString WidgetProjectDialogs::askProjectFile()
+QString DecliningProjectDialogs::askProjectFile()
 {
-    return QFileDialog::getOpenFileName(nullptr, translated(QT_TRANSLATE_NOOP("ZELStudioManager", "Select project file")), QString(), QStringLiteral("*.prj"));
+    return QString();
 }
 
-QString WidgetProjectDialogs::askSaveAsDirectory(const QString& startDirectory)
+QString DecliningProjectDialogs::askSaveAsDirectory(const QString&)
 {
-    return QFileDialog::getSaveFileName(nullptr, translated(QT_TRANSLATE_NOOP("ZELStudioManager", "Select Directory")), startDirectory);
+    return QString();
 }
 
-bool WidgetProjectDialogs::manageAccounts(std::shared_ptr<PLCOPENProject> project, QTreeWidgetItem* pouRoot)
+bool DecliningProjectDialogs::manageAccounts(std::shared_ptr<PLCOPENProject>, QTreeWidgetItem*)
 {
-    AccountManageDialog dialog;
-    dialog.initPouTree(pouRoot);
-    if (!dialog.initDialog(std::move(project)))
-        return false;
-    return dialog.exec() == QDialog::Accepted;
+    return false;
 }
 
 } // namespace ZELStudio

@@ -1,8 +1,9 @@
 #pragma once
 
-// The questions the project commands ask the user. The widget form shows
-// the project dialogs and the standard file dialogs; tests and command-line
-// runs put their own answers in its place.
+// The questions the project commands ask the user. The store has no
+// widgets: the widget form (WidgetProjectDialogs, with the project dialogs)
+// is put in place by the main window; tests and command-line runs put their
+// own answers there. Until then every question is declined.
 
 #include <QString>
 #include <QVector>
@@ -38,7 +39,8 @@ public:
     virtual bool manageAccounts(std::shared_ptr<PLCOPENProject> project, QTreeWidgetItem* pouRoot) = 0;
 };
 
-class WidgetProjectDialogs : public ProjectDialogs
+// Answers no to every question: no wizard, no login, no file.
+class DecliningProjectDialogs : public ProjectDialogs
 {
 public:
     bool askNewProject(QString& name, QString& position,

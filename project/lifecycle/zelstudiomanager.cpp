@@ -43,7 +43,7 @@ ZELStudioManager::~ZELStudioManager() = default;
 
 void ZELStudioManager::setDialogs(std::shared_ptr<ProjectDialogs> dialogs)
 {
-    m_dialogs = dialogs ? std::move(dialogs) : std::make_shared<WidgetProjectDialogs>();
+    m_dialogs = dialogs ? std::move(dialogs) : std::make_shared<DecliningProjectDialogs>();
 }
 
 bool ZELStudioManager::newProject(std::shared_ptr<PLCOPENProject>& project,

@@ -80,7 +80,7 @@ bool ZELProjectNodeManager::clearPassword()
     return store()->clearPassword();
 }
 
-void ZELProjectNodeManager::setLibManagerViewe(ZELLibManage::LibLookups* viewer)
+void ZELProjectNodeManager::setLibManagerViewe(LibraryBlockLookup* viewer)
 {
     store()->setLibManagerViewe(viewer);
 }

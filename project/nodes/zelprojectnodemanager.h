@@ -16,10 +16,6 @@
 #include <memory>
 #include <vector>
 
-namespace ZELLibManage {
-class LibLookups;
-}
-
 namespace ZELStudio {
 
 class ZELProjectNodeManager
@@ -44,7 +40,7 @@ public:
     bool clearPassword();
 
     // ---- configuration tree
-    void setLibManagerViewe(ZELLibManage::LibLookups* viewer);
+    void setLibManagerViewe(LibraryBlockLookup* viewer);
     bool renameBusDevice(
         const QString& deviceName, const QString& protocolName, const QString& oldSlaveName, const QString& newName);
     bool renameChildConfiguration(const QString& deviceName, const QString& oldName, const QString& newName);

@@ -931,18 +931,18 @@ void XmlParser::saveOPCUABaseVar(QDomDocument& doc, QDomElement& parent,
 
 std::shared_ptr<Pou> XmlParser::getLibPou(const QString& name)
 {
-    const LibManager::LibTypeData entry = QSingleton<ZELParserManager>::getInstance()->getLibFB(name);
-    if (entry.funcType != QLatin1String("functionblock"))
+    const LibraryBlock entry = QSingleton<ZELParserManager>::getInstance()->getLibFB(name);
+    if (entry.kind != QLatin1String("functionblock"))
         return nullptr;
     auto pou = std::make_shared<Pou>();
-    pou->name = entry.funcName;
+    pou->name = entry.name;
     pou->pouType = FunctionBlockPou;
-    for (const auto& parameter : entry.funcDetailsData) {
-        if (parameter.paragram.compare(QLatin1String("EN"), Qt::CaseInsensitive) == 0
-            || parameter.paragram.compare(QLatin1String("ENO"), Qt::CaseInsensitive) == 0)
+    for (const auto& parameter : entry.pins) {
+        if (parameter.name.compare(QLatin1String("EN"), Qt::CaseInsensitive) == 0
+            || parameter.name.compare(QLatin1String("ENO"), Qt::CaseInsensitive) == 0)
             continue;
         auto variable = std::make_shared<Variable>();
-        variable->name = parameter.paragram;
+        variable->name = parameter.name;
         variable->type = parameter.type;
         const QString declare = parameter.declare.toLower();
         variable->variableClass = declare == QLatin1String("input")    ? QStringLiteral("VAR_INPUT")

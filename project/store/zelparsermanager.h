@@ -38,15 +38,11 @@
 #include "devicebase.h"
 #include "extendtypes.h"
 #include "hardwareconfiguration.h"
-#include "libmanager.h"
+#include "libraryblocklookup.h"
 #include "store/projectlock.h"
 #include "tracestructure.h"
 
 class QIODevice;
-
-namespace ZELLibManage {
-class LibLookups;
-}
 
 namespace ZELStudio {
 
@@ -168,9 +164,10 @@ public:
     // ---- shared views (registered by the main window, read by editors) --
     void setCentraViewer(ZELCentralViewer* viewer) { m_centralViewer = viewer; }
     ZELCentralViewer* getCentraViewer() const { return m_centralViewer; }
-    // The library panel's look-ups (the panel itself lies above the store).
-    void setLibManagerViewe(ZELLibManage::LibLookups* viewer) { m_libManagerViewer = viewer; }
-    ZELLibManage::LibLookups* getLibManagerViewer() const { return m_libManagerViewer; }
+    // The library catalogue's look-ups (the catalogue and its panel lie
+    // above the store).
+    void setLibManagerViewe(LibraryBlockLookup* viewer) { m_libManagerViewer = viewer; }
+    LibraryBlockLookup* getLibManagerViewer() const { return m_libManagerViewer; }
     void setCrossViewer(CrossReferenceViewer* viewer) { m_crossViewer = viewer; }
     CrossReferenceViewer* getCrossViewer() const { return m_crossViewer; }
     void setSearchViewer(SearchViewer* viewer) { m_searchViewer = viewer; }
@@ -515,7 +512,7 @@ public:
     bool deleteLibraryInfo(const QString& vendor, const QString& name, const QString& version, bool force);
     // The catalogue's function block of that name; an empty record while
     // no library panel is registered.
-    LibManager::LibTypeData getLibFB(const QString& blockName) const;
+    LibraryBlock getLibFB(const QString& blockName) const;
 
     bool encryptPou(const QString& deviceName, std::shared_ptr<Pou> pou, bool encrypted);
     bool encryptPou(const QString& deviceName, std::shared_ptr<Task> task, bool encrypted);
@@ -820,6 +817,12 @@ public:
                                      QStringList* clashes = nullptr) const;
 
 private:
+    // POUs and global variable lists share one name space per device, and a
+    // data type may not take a name of either (letter case ignored), as the
+    // add dialogs rule; a taken name is refused with the store's message, so
+    // a direct add cannot make a second object that every by-name look-up
+    // would hide behind the first. amongDataTypes: data type names count too.
+    bool refuseTakenObjectName(const Configuration& device, const QString& name, bool amongDataTypes) const;
     bool createProject(const QString& directory, const QString& projectName,
                        const QVector<std::shared_ptr<HardwareConfiguration>>& descriptions, int bodyLanguage,
                        bool namedAfterDescriptions);
@@ -846,7 +849,7 @@ private:
     QString m_projectPath;
     QString m_projectDirectory;
     ZELCentralViewer* m_centralViewer = nullptr;
-    ZELLibManage::LibLookups* m_libManagerViewer = nullptr;
+    LibraryBlockLookup* m_libManagerViewer = nullptr;
     CrossReferenceViewer* m_crossViewer = nullptr;
     SearchViewer* m_searchViewer = nullptr;
     ProjectLock m_lock;

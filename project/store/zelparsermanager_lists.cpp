@@ -5,8 +5,10 @@
 #include "store/zelparsermanager.h"
 
 #include "configuration.h"
-#include "liblookups.h"
 #include "plcopenproject.h"
+#include "store/messagesink.h"
+
+#include <QCoreApplication>
 
 namespace ZELStudio {
 
@@ -79,7 +81,7 @@ bool ZELParserManager::insertGlobalVarList(int index, const QString& deviceName,
                                            const FolderPath& folderPath)
 {
     const auto device = getDevice(deviceName);
-    if (!device || !list)
+    if (!device || !list || refuseTakenObjectName(*device, list->name, false))
         return false;
     const QString name = list->name;
     device->variableManage.insertGlobalVar(index, std::move(list));
@@ -204,7 +206,7 @@ bool ZELParserManager::insertDataTypeVarList(int index, const QString& deviceNam
                                              std::shared_ptr<CustomDataTypeList> type)
 {
     const auto device = getDevice(deviceName);
-    if (!device || !type)
+    if (!device || !type || refuseTakenObjectName(*device, type->name, true))
         return false;
     device->pouManage.insertCustomDataTypeList(index, std::move(type));
     return true;
@@ -297,20 +299,15 @@ bool ZELParserManager::deleteLibraryInfo(const QString& vendor, const QString& n
     return true;
 }
 
-LibManager::LibTypeData ZELParserManager::getLibFB(const QString& blockName) const
+LibraryBlock ZELParserManager::getLibFB(const QString& blockName) const
 {
-    if (!m_libManagerViewer)
-        return LibManager::LibTypeData();
-    return m_libManagerViewer->getFunctionBlock(blockName);
+    return m_libManagerViewer ? m_libManagerViewer->libraryBlock(blockName) : LibraryBlock();
 }
 
 bool ZELParserManager::isLibraryType(const QString& typeName) const
 {
     // Without a library panel nothing is known to be a library type.
-    if (!m_libManagerViewer || typeName.isEmpty())
-        return false;
-    const auto entry = m_libManagerViewer->getFunctionDataByName(typeName);
-    return !entry.funcName.isEmpty() && entry.funcName.toUpper() == typeName.toUpper();
+    return m_libManagerViewer && !typeName.isEmpty() && m_libManagerViewer->isLibraryType(typeName);
 }
 
 // --------------------------------------------------------- protection flags
@@ -354,6 +351,23 @@ bool ZELParserManager::encryptHSIO(std::shared_ptr<HardwareConfiguration> descri
         return false;
     description->setEncrypt(encrypted);
     return true;
+}
+
+// ------------------------------------------------------- name space
+
+bool ZELParserManager::refuseTakenObjectName(const Configuration& device, const QString& name,
+                                             bool amongDataTypes) const
+{
+    const bool taken = StoreLookup::byName(device.pouManage.pous, name)
+                       || StoreLookup::byName(device.variableManage.globalVars, name)
+                       || (amongDataTypes && StoreLookup::byName(device.pouManage.customDataTypeLists, name));
+    if (taken) {
+        // The same words the add dialogs use, so the user meets one message.
+        static const char* const text =
+            QT_TRANSLATE_NOOP("AddDialog", "An object with the specified name already exists, please choose another name");
+        ProjectMessages::critical(QString(), QCoreApplication::translate("AddDialog", text));
+    }
+    return taken;
 }
 
 } // namespace ZELStudio

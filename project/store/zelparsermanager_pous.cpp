@@ -60,7 +60,7 @@ bool ZELParserManager::insertPou(int index, const QString& deviceName, std::shar
                                  const FolderPath& folderPath)
 {
     const auto device = getDevice(deviceName);
-    if (!device || !pou)
+    if (!device || !pou || refuseTakenObjectName(*device, pou->name, false))
         return false;
     const QString name = pou->name;
     device->pouManage.insertPou(index, std::move(pou));

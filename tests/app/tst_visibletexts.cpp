@@ -3,7 +3,7 @@
 // shows no text that is English only.
 
 #include "configtoolmainwindow.h"
-#include "dialogs/accountmanagedialog.h"
+#include "accountmanagedialog.h"
 #include "hardwareconfiguration.h"
 #include "systemsettingsdialog.h"
 #include "versiondialog.h"

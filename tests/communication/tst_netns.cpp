@@ -70,6 +70,8 @@ private slots:
     void silentDeviceIsRetried();
     void unansweredConnect();
     void droppedConnectionMidTransfer();
+    void closedConnectionRefusesOnce_data();
+    void closedConnectionRefusesOnce();
 
 private:
     DeviceManager::Ptr bind(const char* host = kDevice);
@@ -178,6 +180,42 @@ void NetnsTest::droppedConnectionMidTransfer()
     auto again = downloadRequest(pattern(4000));
     QCOMPARE(m->commandWriteAndRead(again, reply), 0);
     QCOMPARE(sim->device().lastDownload().data, pattern(4000));
+}
+
+void NetnsTest::closedConnectionRefusesOnce_data()
+{
+    QTest::addColumn<bool>("modbus");
+    QTest::newRow("UDAP over TCP") << false;
+    QTest::newRow("Modbus TCP") << true;
+}
+
+// The device closed the connection: the next request fails once, with the
+// connection error, and is not delivered over a new connection behind the
+// caller's back; the request after it connects again.
+void NetnsTest::closedConnectionRefusesOnce()
+{
+    QFETCH(bool, modbus);
+    auto m = bind();
+    QVERIFY(DeviceManager::setSendCommandMaxRetryCount("drive", 3));
+    const Transport transport = modbus ? Transport::ModbusTcp : Transport::UdapTcp;
+    auto make = [modbus] {
+        return modbus ? modbusRequest(3, QByteArray::fromHex("00000001")) : udapRequest(0x41, "\x01");
+    };
+    DeviceBase::CommandBaseFrame reply;
+    auto first = make();
+    QCOMPARE(m->commandWriteAndRead(first, reply), 0);
+    QCOMPARE(sim->device().requestCount(transport), 1);
+
+    sim->dropConnections();
+    QTest::qWait(100);
+    auto refused = make();
+    const int code = m->commandWriteAndRead(refused, reply);
+    QCOMPARE(sim->device().requestCount(transport), 1);
+    QCOMPARE(code, int(DeviceBase::ERR_NOT_CONNECTED));
+
+    auto next = make();
+    QCOMPARE(m->commandWriteAndRead(next, reply), 0);
+    QCOMPARE(sim->device().requestCount(transport), 2);
 }
 
 int main(int argc, char** argv)

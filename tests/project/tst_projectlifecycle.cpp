@@ -2,8 +2,8 @@
 // close, accounts), the project manager facade and the undo manager, with
 // the user's answers given by a scripted set of dialogs.
 
-#include "dialogs/accountmanagedialog.h"
-#include "dialogs/logindialog.h"
+#include "accountmanagedialog.h"
+#include "logindialog.h"
 #include "facade/zelprojectmanager.h"
 #include "hardwareconfiguration.h"
 #include "lifecycle/projectdialogs.h"

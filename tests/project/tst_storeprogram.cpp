@@ -5,6 +5,7 @@
 #include "storefixture.h"
 
 #include "liblookups.h"
+#include "store/messagesink.h"
 
 #include <QtTest>
 
@@ -67,9 +68,19 @@ class TestStoreProgram : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { freshProject({D, QStringLiteral("PLC2")}); }
+    void init()
+    {
+        freshProject({D, QStringLiteral("PLC2")});
+        // A refused name would otherwise wait in a modal message box.
+        m_messages = std::make_shared<HeadlessMessageSink>();
+        ProjectMessages::setSink(m_messages);
+    }
 
-    void cleanup() { store()->setLibManagerViewe(nullptr); }
+    void cleanup()
+    {
+        store()->setLibManagerViewe(nullptr);
+        ProjectMessages::setSink(nullptr);
+    }
 
     // ---------------------------------------------------------------- POUs
 
@@ -156,10 +167,74 @@ private slots:
         QVERIFY(!store()->deletePou(D, "motor", {}));
     }
 
+    // POUs and global lists share one name space per device, which a data
+    // type may not enter either; a taken name is refused whatever the case
+    // and the device keeps its objects, while another device may use it.
+    void takenNameRefused_data()
+    {
+        QTest::addColumn<QString>("existingKind");
+        QTest::addColumn<QString>("newKind");
+        QTest::addColumn<QString>("newName");
+        QTest::newRow("POU over POU, same case") << "pou" << "pou" << "Motor";
+        QTest::newRow("POU over POU, other case") << "pou" << "pou" << "MOTOR";
+        QTest::newRow("POU inserted") << "pou" << "insertPou" << "motor";
+        QTest::newRow("data type over POU") << "pou" << "type" << "motor";
+        QTest::newRow("list over POU") << "pou" << "list" << "Motor";
+        QTest::newRow("data type over list") << "list" << "insertType" << "MOTOR";
+        QTest::newRow("POU over list") << "list" << "pou" << "moTor";
+        QTest::newRow("list inserted over list") << "list" << "insertList" << "MOTOR";
+        QTest::newRow("type inserted over type") << "type" << "insertType" << "motor";
+    }
+
+    void takenNameRefused()
+    {
+        QFETCH(QString, existingKind);
+        QFETCH(QString, newKind);
+        QFETCH(QString, newName);
+        const auto add = [](const QString& kind, const QString& device, const QString& name) {
+            if (kind == "pou")
+                return store()->addPou(device, pou(name), {});
+            if (kind == "insertPou")
+                return store()->insertPou(0, device, pou(name), {});
+            if (kind == "type")
+                return store()->addDataTypeVarList(device, named<CustomDataTypeList>(name));
+            if (kind == "insertType")
+                return store()->insertDataTypeVarList(0, device, named<CustomDataTypeList>(name));
+            if (kind == "list")
+                return store()->addGlobalVarList(device, named<GlobalVars>(name), {});
+            return store()->insertGlobalVarList(0, device, named<GlobalVars>(name), {});
+        };
+        const auto& messages = m_messages;
+        QVERIFY(add(existingKind, D, "Motor"));
+        QVERIFY(messages->texts().isEmpty());
+        const QStringList pousBefore = store()->getPous(D);
+        const QStringList typesBefore = store()->getDataTypeVarList(D);
+        const std::size_t listsBefore = store()->getAllGlobalList(D).size();
+
+        QVERIFY(!add(newKind, D, newName));
+        QCOMPARE(messages->texts(),
+                 QStringList{"An object with the specified name already exists, please choose another name"});
+        QCOMPARE(store()->getPous(D), pousBefore);
+        QCOMPARE(store()->getDataTypeVarList(D), typesBefore);
+        QCOMPARE(store()->getAllGlobalList(D).size(), listsBefore);
+        QVERIFY(add(newKind, "PLC2", newName));
+    }
+
+    // As in the add dialogs, a POU or a list may be named like a data type.
+    void dataTypeNameStaysFreeForPousAndLists()
+    {
+        QVERIFY(store()->addDataTypeVarList(D, named<CustomDataTypeList>("Point")));
+        QVERIFY(store()->addPou(D, pou("POINT"), {}));
+        QVERIFY(store()->renamePou(D, "POINT", "Other", {}));
+        QVERIFY(store()->addGlobalVarList(D, named<GlobalVars>("point"), {}));
+        QVERIFY(m_messages->texts().isEmpty());
+    }
+
     void pouNameSets()
     {
         store()->addPou(D, pou("Ctrl", FunctionBlockPou), {});
-        store()->addPou(D, pou("CTRL", FunctionBlockPou), {});
+        QVERIFY(!store()->addPou(D, pou("CTRL", FunctionBlockPou), {}));
+        QCOMPARE(m_messages->texts().size(), 1);
         store()->addPou(D, pou("main"), {});
         store()->addPou("PLC2", pou("Main"), {});
         store()->addPou("PLC2", pou("Helper", FunctionPou), {});
@@ -439,7 +514,7 @@ private slots:
     // Without a library panel nothing is a library block, and nothing crashes.
     void libraryBlocks()
     {
-        QVERIFY(store()->getLibFB("MC_Power").funcName.isEmpty());
+        QVERIFY(store()->getLibFB("MC_Power").name.isEmpty());
         ZELLibManage::LibLookups panel;
         LibManager::LibTypeData power;
         power.funcType = QStringLiteral("functionblock");
@@ -448,8 +523,9 @@ private slots:
         group.libTypeData = {power};
         panel.getManager()->addUserDIYLib(group);
         store()->setLibManagerViewe(&panel);
-        QCOMPARE(store()->getLibFB("mc_power").funcName, QStringLiteral("MC_Power"));
-        QVERIFY(store()->getLibFB("MC_Stop").funcName.isEmpty());
+        QCOMPARE(store()->getLibFB("mc_power").name, QStringLiteral("MC_Power"));
+        QCOMPARE(store()->getLibFB("mc_power").kind, QStringLiteral("functionblock"));
+        QVERIFY(store()->getLibFB("MC_Stop").name.isEmpty());
     }
 
     void protectionFlags()
@@ -619,6 +695,9 @@ private slots:
         QVERIFY(store()->deleteFolderInfo(top, list));
         QVERIFY(list.empty());
     }
+
+private:
+    std::shared_ptr<HeadlessMessageSink> m_messages;
 };
 
 QTEST_MAIN(TestStoreProgram)

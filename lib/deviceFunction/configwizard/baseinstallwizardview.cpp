@@ -1,6 +1,6 @@
 #include "baseinstallwizardview.h"
 
-#include "apppaths.h"
+#include "parameterfiles.h"
 #include "devicefactory.h"
 #include "funccommmanage.h"
 #include "log.h"
@@ -26,21 +26,14 @@ namespace ZELStudio {
 
 namespace {
 
-// A path component taken from project data may not leave its folder.
-bool isSafeComponent(const QString& part)
-{
-    return !part.isEmpty() && part != QLatin1String(".") && part != QLatin1String("..")
-           && !part.contains(QLatin1Char('/')) && !part.contains(QLatin1Char('\\'));
-}
-
 // The parameter folder of a device type code.
 QString deviceTypeText(const QString& typeCode)
 {
     const int code = typeCode.toInt();
     if (DeviceFactory::isServoType(code))
-        return QStringLiteral("servo");
+        return QStringLiteral("SERVO");
     if (DeviceFactory::isVFDType(code))
-        return QStringLiteral("vfd");
+        return QStringLiteral("VFD");
     return typeCode;
 }
 
@@ -328,13 +321,11 @@ QString BaseInstallWizardView::parameterValueConfigPath() const
         return QString();
     const QString type = deviceTypeText(configuration->device.identification.type);
     const QString name = configuration->device.info.name;
-    if (!isSafeComponent(type) || !isSafeComponent(name)) {
-        ZELLogger::writeLogInfo(1, QStringLiteral("Wizard: refused the parameter folder of \"%1\"/\"%2\"").arg(type, name),
+    const QString path = ParameterFiles::find(type, name, QStringLiteral("ParameterValueConfig.ini"));
+    if (path.isEmpty())
+        ZELLogger::writeLogInfo(1, QStringLiteral("Wizard: no parameter value file of \"%1\"/\"%2\"").arg(type, name),
                                 false);
-        return QString();
-    }
-    return AppPaths::programDir() + QStringLiteral("/parameter/") + type + QLatin1Char('/') + name
-           + QStringLiteral("/ParameterValueConfig.ini");
+    return path;
 }
 
 bool BaseInstallWizardView::initParameterValueConfig()

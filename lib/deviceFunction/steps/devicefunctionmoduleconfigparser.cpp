@@ -1,5 +1,7 @@
 #include "devicefunctionmoduleconfigparser.h"
 
+#include "xmlbounds.h"
+
 #include "devicefunctionstepregistry.h"
 #include "hardwareconfiguration.h"
 #include "navigationstrategyutils.h"
@@ -61,8 +63,10 @@ bool DeviceFunctionModuleConfigParser::parseModuleConfig(const QString& filePath
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
+    // The file lies in the device's folder, which the user may have been
+    // handed: nesting beyond any real layout is refused.
     QDomDocument document;
-    if (!document.setContent(&file))
+    if (!XmlBounds::loadDocument(document, file.readAll(), false, nullptr))
         return false;
     file.close();
     const QDomElement root = document.documentElement();

@@ -1,5 +1,7 @@
 #include "devicefunctiontreemanager.h"
 
+#include "xmlbounds.h"
+
 #include "apppaths.h"
 #include "zelconfig.h"
 
@@ -148,7 +150,8 @@ bool DeviceFunctionTreeManager::parseXml(const QString& path)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
     QDomDocument document;
-    const bool parsed = document.setContent(&file);
+    // Groups nest: the depth bound keeps their recursion bounded.
+    const bool parsed = XmlBounds::loadDocument(document, file.readAll(), false, nullptr);
     file.close();
     if (!parsed)
         return false;

@@ -4,7 +4,7 @@
 
 #include "zelconfig.h"
 #include "log.h"
-#include "apppaths.h"
+#include "parameterfiles.h"
 #include "xlsxdocument.h"
 
 #include <QCoreApplication>
@@ -36,33 +36,10 @@ void logError(const QString& text)
     ZELLogger::writeLogInfo(2, text, false);
 }
 
-// A single path component from a description or a drive: never a separator,
-// never a step upwards.
-bool isSafeComponent(const QString& part)
-{
-    return !part.isEmpty() && !part.contains(QLatin1Char('/')) && !part.contains(QLatin1Char('\\'))
-           && !part.contains(QLatin1String("..")) && !part.contains(QChar(0));
-}
-
 bool isSafeVersion(const QString& version)
 {
     static const QRegularExpression allowed(QStringLiteral("^[A-Za-z0-9._-]+$"));
     return allowed.match(version).hasMatch() && !version.contains(QLatin1String(".."));
-}
-
-// The path found for relative, provided it resolves inside the "parameter"
-// folder of the root it was found under (a link cannot lead out of it).
-QString resolveInsideParameterFolder(const QString& relative)
-{
-    const QString found = AppPaths::findDataFile(relative);
-    if (found.isEmpty())
-        return QString();
-    const QString root = found.left(found.size() - relative.size());
-    const QString folder = QDir(root + QStringLiteral("parameter")).canonicalPath();
-    const QString canonical = QFileInfo(found).canonicalFilePath();
-    if (folder.isEmpty() || !canonical.startsWith(folder + QLatin1Char('/')))
-        return QString();
-    return found;
 }
 
 QString cellText(const QXlsx::Worksheet* sheet, int row, int column)
@@ -95,17 +72,13 @@ QString ParameterWorkbook::workbookPath(const QString& group, const QString& mod
                                         const QString& version) const
 {
     const QString suffix = ZELConfig::getFileNameSuffixByLanguage();
-    QString relative;
-    if (version.isEmpty())
-        relative = QStringLiteral("parameter/%1/%2/%3.xlsx").arg(group, model, model + suffix);
-    else
-        relative = QStringLiteral("parameter/%1/%2/ParameterTable/%3/%4.xlsx")
-                       .arg(group, model, version, model + suffix);
-    const bool safe = isSafeComponent(group) && isSafeComponent(model)
-                      && (version.isEmpty() || isSafeVersion(version));
-    const QString found = safe ? resolveInsideParameterFolder(relative) : QString();
+    const QString fileName = version.isEmpty()
+                                 ? model + suffix + QStringLiteral(".xlsx")
+                                 : QStringLiteral("ParameterTable/%1/%2.xlsx").arg(version, model + suffix);
+    const bool safe = version.isEmpty() || isSafeVersion(version);
+    const QString found = safe ? ParameterFiles::find(group, model, fileName) : QString();
     if (found.isEmpty())
-        logError(QStringLiteral("参数表不存在：%1").arg(AppPaths::programDir() + QLatin1Char('/') + relative));
+        logError(QStringLiteral("参数表不存在：%1").arg(ParameterFiles::installedPath(group, model, fileName)));
     return found;
 }
 
@@ -199,10 +172,11 @@ int ParameterWorkbook::findIndexByName(const QString& name) const
 
 void ParameterWorkbook::readUnitByFile()
 {
-    const QString relative = QStringLiteral("parameter/%1/parameterUnit.ini").arg(m_deviceGroup);
-    const QString path = isSafeComponent(m_deviceGroup) ? resolveInsideParameterFolder(relative) : QString();
+    const QString unitFile = QStringLiteral("parameterUnit.ini");
+    const QString path = ParameterFiles::find(m_deviceGroup, QString(), unitFile);
     if (path.isEmpty()) {
-        logError(QStringLiteral("参数表单位文件不存在：%1").arg(AppPaths::programDir() + QLatin1Char('/') + relative));
+        logError(QStringLiteral("参数表单位文件不存在：%1")
+                     .arg(ParameterFiles::installedPath(m_deviceGroup, QString(), unitFile)));
         return;
     }
     QSettings settings(path, QSettings::IniFormat);
@@ -243,10 +217,8 @@ void ParameterWorkbook::readParameterComboxValueByFile(const QString& folder)
     QString path = folder + QLatin1Char('/') + fileName;
     qDebug() << "Specified  path : " << path;
     if (!QFileInfo::exists(path)) {
-        const QString relative = QStringLiteral("parameter/%1/%2/%3").arg(m_deviceGroup, m_model, fileName);
-        path = isSafeComponent(m_deviceGroup) && isSafeComponent(m_model)
-                   ? resolveInsideParameterFolder(relative) : QString();
-        qDebug() << "Default path : " << relative;
+        path = ParameterFiles::find(m_deviceGroup, m_model, fileName);
+        qDebug() << "Default path : " << path;
         if (path.isEmpty())
             return;
     }

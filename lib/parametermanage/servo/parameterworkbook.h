@@ -37,7 +37,8 @@ public:
     bool isTextCommandDrive() const { return m_textCommandDrive; }
 
     // The workbook of the model ("" version) or of a table version, found
-    // per user first, then in the installed "parameter/" folder. Group,
+    // per user first, then in the installed "parameter/" folder (group and
+    // model folders in any letter case). Group,
     // model and version come from descriptions and the drive and are
     // refused when they could leave that folder; a refused or missing
     // workbook logs "参数表不存在：<path>" and gives "".

@@ -10,7 +10,7 @@
 namespace ZELStudio {
 
 // The size letters (CHARTOLEN) and area letters (CHARTOVARFLAG) are the
-// model's IEC tables (iectables.h).
+// IEC tables (iectables.h).
 
 // Fills the area code, byte offset and, for BOOL bit addresses, bit number and
 // mask of info. An address whose bit number is not 0 to 7, or whose offset

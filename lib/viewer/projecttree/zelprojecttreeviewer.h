@@ -12,6 +12,7 @@
 #include "base/projecttreenodeinfo.h"
 #include "crossreferenceinfo.h"
 #include "debugsolution.h"
+#include "libmanager.h"
 #include "nodes/zelprojectnodemanager.h"
 #include "treeitemholds.h"
 
@@ -198,6 +199,8 @@ public:
         QSet<QString> names;
         QStringList libNames;
         QStringList dataTypes;
+        // The built-in library's categories, offered by the return-type picker.
+        QList<LibManager::TypeName> libCategories;
         // Filled when accepted.
         QString name;
         int pouType = 0;

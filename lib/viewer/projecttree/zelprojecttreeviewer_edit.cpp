@@ -53,6 +53,7 @@ std::function<bool(QWidget*, ZELProjectTreeViewer::PouRequest&)> ZELProjectTreeV
         dialog.setPousName(request.names);
         dialog.setPouType(ProgramPou);
         dialog.setLibNames(request.libNames);
+        dialog.setLibCategoryList(request.libCategories);
         dialog.setDataTypeList(request.dataTypes);
         if (dialog.exec() != QDialog::Accepted)
             return false;
@@ -149,6 +150,8 @@ void ZELProjectTreeViewer::addPou()
     request.names = getTaskNames(device) + getPouNames(device) + getGlobalVarListNames(device);
     request.libNames = defaultLibNames();
     request.dataTypes = store()->getDataTypeVarList(getCurrentFocusDeviceName());
+    if (m_libView && m_libView->getManager())
+        request.libCategories = m_libView->getManager()->getDefaultLibCategoryList();
     if (!addPouDialog || !addPouDialog(this, request))
         return;
     auto pou = std::make_shared<Pou>();

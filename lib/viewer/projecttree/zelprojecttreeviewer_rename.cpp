@@ -8,6 +8,7 @@
 
 #include "baseviewer.h"
 #include "code/ieccodemanager.h"
+#include "debugmanager.h"
 #include "parametertableuserpermissionsmanager.h"
 #include "devicemanager.h"
 #include "log/log.h"
@@ -100,6 +101,9 @@ void ZELProjectTreeViewer::renameNode(QTreeWidgetItem* item, const QString& newN
         }
         emit renameDeviceTreeItem(from, to);
         QSingleton<ParameterTableUserPermissionsManager>::getInstance()->renameDevice(from, to);
+        // Breakpoints, prepared values and watched views of a device being
+        // debugged stay with it under its new name.
+        QSingleton<DebugManager>::getInstance()->renameDevice(from.toStdString(), to.toStdString());
     }
 }
 

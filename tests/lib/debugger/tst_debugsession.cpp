@@ -209,6 +209,7 @@ private slots:
     void shortRepliesReleaseTheirRead();
     void debugViewerByCutKey();
     void tablesFollowARenamedDevice();
+    void renamedDeviceKeepsItsDebugging();
     void identityOfATextDrive();
     void identityOfAPlc();
     void runningProgramEndToEnd();
@@ -616,6 +617,51 @@ void TestDebugSession::tablesFollowARenamedDevice()
     QVERIFY(session.getTaskIdAndNameInfo(QStringLiteral("NONE")).isEmpty());
     session.removeFromBaseViewMap(QStringLiteral("Plc2"));
     QVERIFY(session.getFunctionBlockUseInfo(QStringLiteral("Plc2"), QStringLiteral("FB1")).isEmpty());
+}
+
+// Renaming the device being debugged keeps its breakpoints, prepared and
+// forced values, and a break is then reported under the new name.
+void TestDebugSession::renamedDeviceKeepsItsDebugging()
+{
+    DebugModule session;
+    manager()->setDebugModule(&session);
+    const QString oldName = uniqueName("plc");
+    const QString newName = oldName + QStringLiteral("_renamed");
+    auto solution = std::make_shared<ZELStudio::DebugSolution>();
+    solution->setDeviceName(oldName.toStdString());
+    ZELStudio::BreakPointInfo point;
+    point.address = 0x1234A;
+    point.pouName = "MAIN";
+    solution->setBreakPoint(point);
+    manager()->addOneDebugSolution(oldName.toStdString(), solution);
+    manager()->setCurDeviceName(oldName.toStdString());
+    session.setPreparedValue(oldName, QStringLiteral("MAIN"), QStringLiteral("speed"), QStringLiteral("12"), 3, false,
+                             ZELStudio::ShowMode());
+    session.setForcedVariables(oldName, {QStringLiteral("MAIN.SPEED")});
+
+    manager()->renameDevice(oldName.toStdString(), newName.toStdString());
+
+    QCOMPARE(QString::fromStdString(manager()->getCurDeviceName()), newName);
+    QCOMPARE(manager()->getCurDebugSolution(), solution);
+    QVERIFY(!manager()->getDebugSolution(oldName.toStdString()));
+    QCOMPARE(QString::fromStdString(solution->getDeviceName()), newName);
+    std::map<uint32_t, ZELStudio::BreakPointInfo> points;
+    manager()->getAllBreakPoint(points);
+    QCOMPARE(points.count(0x1234A), size_t(1));
+    QCOMPARE(session.getPreparedValue(newName, QStringLiteral("MAIN.SPEED")), std::make_pair(QStringLiteral("12"), 3));
+    QCOMPARE(session.getPreparedValue(oldName, QStringLiteral("MAIN.SPEED")).first, QString());
+    QVERIFY(session.isForceValue(newName, QStringLiteral("main"), QStringLiteral("speed")));
+    QVERIFY(!session.isForceValue(oldName, QStringLiteral("main"), QStringLiteral("speed")));
+
+    // A stop the device reports now belongs to the new name.
+    QSignalSpy at(&session, &DebugModule::breakAt);
+    session.handleData(DeviceBase::ERR_OK, -1, replyFrame(0x61, hex("044a230100")));
+    QCOMPARE(at.count(), 1);
+    QCOMPARE(at.at(0).at(0).toString(), newName);
+
+    manager()->removeDebugSolution(newName.toStdString());
+    manager()->setCurDeviceName(std::string());
+    manager()->setDebugModule(nullptr);
 }
 
 void TestDebugSession::identityOfATextDrive()

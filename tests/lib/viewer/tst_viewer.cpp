@@ -331,7 +331,7 @@ private slots:
         QCOMPARE(panel->objectName(), QStringLiteral("LibManagerViewer"));
         // The store knows the panel as the look-ups of the catalogue.
         QCOMPARE(QSingleton<ZELParserManager>::getInstance()->getLibManagerViewer(),
-                 static_cast<ZELLibManage::LibLookups*>(panel));
+                 static_cast<ZELStudio::LibraryBlockLookup*>(static_cast<ZELLibManage::LibLookups*>(panel)));
         emit window.projectTree()->showLibManageItem(true, 1);
         QVERIFY(panel->toolsNode());
         QCOMPARE(panel->toolsNode()->childCount(), 11);

@@ -44,6 +44,7 @@ private slots:
     void chainOfGroups();
     void badEntriesAreSkipped();
     void deepChainKeepsTheInnermostSixteen();
+    void nestingBeyondTheBoundIsRefused();
     void titlesFallBackAcrossLanguages();
 };
 
@@ -132,6 +133,29 @@ void TestFunctionTreeGrouping::deepChainKeepsTheInnermostSixteen()
     for (int i = 5; i <= 20; ++i)
         expected << QStringLiteral("n%1").arg(i);
     QCOMPARE(manager.groupPathOfModule(QStringLiteral("60033")), expected);
+}
+
+// Groups are read recursively: a file nested deeper than any real one is
+// refused whole, while the same chain one level less deep still loads.
+void TestFunctionTreeGrouping::nestingBeyondTheBoundIsRefused()
+{
+    const auto nested = [](int groups) {
+        QByteArray text;
+        for (int i = 1; i <= groups; ++i)
+            text += "<Group id=\"n" + QByteArray::number(i) + "\">";
+        for (int i = 1; i <= groups; ++i)
+            text += "</Group>";
+        return text;
+    };
+    QTemporaryDir dir;
+    DeviceFunctionTreeManager accepted;
+    // <Tree><Groups> take two levels.
+    QVERIFY(accepted.loadFromFile(write(dir, treeFile("true", nested(250), "<Module type=\"1\" group=\"n250\"/>"))));
+    QCOMPARE(accepted.groupPathOfModule(QStringLiteral("1")).size(), 16);
+    DeviceFunctionTreeManager refused;
+    QVERIFY(!refused.loadFromFile(write(dir, treeFile("true", nested(1000), "<Module type=\"1\" group=\"n9\"/>"))));
+    QVERIFY(!refused.isGroupingEnabled());
+    QVERIFY(refused.groupPathOfModule(QStringLiteral("1")).isEmpty());
 }
 
 void TestFunctionTreeGrouping::titlesFallBackAcrossLanguages()

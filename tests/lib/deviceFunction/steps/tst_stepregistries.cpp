@@ -302,6 +302,15 @@ void TestStepRegistries::layoutFile_data()
                       "tabPosition=\"top\" sideListMinWidth=\"200\" footerButtonAlignment=\"LEFT\"/>"
                       + steps + "</DeviceFunctionModuleConfig>")
         << "feedback" << true << 2 << QStringList{"feedback.motor"} << true << false << 0 << 200 << 0;
+    QByteArray deep;
+    for (int i = 0; i < 300; ++i)
+        deep += "<Step>";
+    for (int i = 0; i < 300; ++i)
+        deep += "</Step>";
+    QTest::newRow("nesting beyond the bound refused")
+        << QByteArray("<DeviceFunctionModuleConfig module=\"feedback\"><Layout navigation=\"wizard\"/>" + steps
+                      + deep + "</DeviceFunctionModuleConfig>")
+        << "feedback" << false << 1 << QStringList() << false << false << 0 << 150 << 2;
     QTest::newRow("empty key reads any module")
         << QByteArray("<DeviceFunctionModuleConfig module=\"feedback\"><Layout/>" + steps
                       + "</DeviceFunctionModuleConfig>")

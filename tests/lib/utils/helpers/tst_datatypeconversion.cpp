@@ -56,6 +56,16 @@ void TestDataTypeConversion::typeTable_data()
     QTest::newRow("std:BOOL") << "std:BOOL" << 1 << 1 << qint64(0) << qint64(0);
     QTest::newRow("std:BYTE") << "std:BYTE" << 1 << 8 << qint64(0) << qint64(255);
     QTest::newRow("std:UDINT") << "std:UDINT" << 4 << 32 << qint64(0) << qint64(4294967295LL);
+    QTest::newRow("std:SINT") << "std:SINT" << 1 << 8 << qint64(-128) << qint64(127);
+    QTest::newRow("std:USINT") << "std:USINT" << 1 << 8 << qint64(0) << qint64(255);
+    QTest::newRow("std:UINT") << "std:UINT" << 2 << 16 << qint64(0) << qint64(65535);
+    QTest::newRow("std:DINT") << "std:DINT" << 4 << 32 << qint64(-2147483648LL) << qint64(2147483647LL);
+    QTest::newRow("std:DWORD") << "std:DWORD" << 4 << 32 << qint64(0) << qint64(4294967295LL);
+    QTest::newRow("UINT32") << "UINT32" << 4 << 0 << qint64(0) << qint64(4294967295LL);
+    QTest::newRow("INT32") << "INT32" << 4 << 0 << qint64(-2147483648LL) << qint64(2147483647LL);
+    QTest::newRow("std:LINT full range") << "std:LINT" << 8 << 64 << std::numeric_limits<qint64>::min() << i64max;
+    QTest::newRow("std:LWORD") << "std:LWORD" << 8 << 64 << qint64(0) << i64max;
+    QTest::newRow("UINT64") << "UINT64" << 8 << 0 << qint64(0) << i64max;
     QTest::newRow("std:REAL no range") << "std:REAL" << 4 << 32 << qint64(0) << qint64(0);
     QTest::newRow("std:ULINT ends at 2^63-1") << "std:ULINT" << 8 << 64 << qint64(0) << i64max;
     QTest::newRow("std:LREAL") << "std:LREAL" << 8 << 64 << qint64(0) << i64max;

@@ -20,6 +20,7 @@
 #include "users.h"
 #include "variablelists.h"
 
+#include <QSet>
 #include <QTemporaryDir>
 
 namespace TreeFixture {

@@ -7,6 +7,9 @@
 #include "adddialog.h"
 #include "addpoudialog.h"
 #include "code/ieccodemanager.h"
+#include "libmanagerviewer.h"
+#include "debugmanager.h"
+#include "debugsolution.h"
 #include "log/log.h"
 #include "logtext.h"
 #include "parametertableuserpermissionsmanager.h"
@@ -357,6 +360,34 @@ private slots:
 
     // ---- adding and deleting ---------------------------------------------------
 
+    // The add-POU dialog's return-type picker offers the built-in library's
+    // categories, each with its names.
+    void addPouDialogGetsTheLibraryCategories()
+    {
+        build();
+        ZELLibManage::LibManagerViewer panel;
+        m_tree->setLibmanagerView(&panel);
+        const auto expected = panel.getManager()->getDefaultLibCategoryList();
+        QVERIFY(!expected.isEmpty());
+        QList<LibManager::TypeName> offered;
+        ZELProjectTreeViewer::addPouDialog = [&offered](QWidget*, ZELProjectTreeViewer::PouRequest& r) {
+            offered = r.libCategories;
+            return false;
+        };
+        m_tree->setCurrentItem(device(QStringLiteral("PLC1")));
+        m_tree->addPou();
+        m_tree->setLibmanagerView(nullptr);
+        ZELProjectTreeViewer::addPouDialog = nullptr;
+        QCOMPARE(offered.size(), expected.size());
+        for (int i = 0; i < offered.size(); ++i) {
+            QCOMPARE(offered.at(i).name, expected.at(i).name);
+            QCOMPARE(offered.at(i).attrs.size(), expected.at(i).attrs.size());
+        }
+        AddPouDialog dialog;
+        dialog.setLibCategoryList(offered);
+        QCOMPARE(dialog.typeGroups().size(), expected.size());
+    }
+
     void namesOfferedToTheAddDialogs()
     {
         build();
@@ -543,6 +574,9 @@ private slots:
         auto* code = QSingleton<IECCodeManager>::getInstance();
         QVERIFY(QDir().mkpath(code->getBuildPath(QStringLiteral("PLC1"))));
         code->addIecFile(QStringLiteral("PLC1"), {});
+        auto* debugging = QSingleton<DebugManager>::getInstance();
+        const auto solution = std::make_shared<DebugSolution>();
+        debugging->addOneDebugSolution("PLC1", solution);
         auto hasCodeOf = [code](const QString& name) {
             for (const auto& file : code->getIecFile()) {
                 if (file.deviceName == name)
@@ -561,12 +595,16 @@ private slots:
                  QStringLiteral("NEW"));
         QVERIFY(hasCodeOf(QStringLiteral("NEW")));
         QCOMPARE(permissions->getUserRole(QStringLiteral("NEW")), ParameterTableUserPermissionsManager::SuperAdministrator);
+        QCOMPARE(debugging->getDebugSolution("NEW"), solution);
+        QVERIFY(!debugging->getDebugSolution("PLC1"));
         stack()->undo();
+        QCOMPARE(debugging->getDebugSolution("PLC1"), solution);
         QCOMPARE(plc->text(0), QStringLiteral("PLC1") + model);
         QVERIFY(store()->getDevice(QStringLiteral("PLC1")));
         QVERIFY(hasCodeOf(QStringLiteral("PLC1")));
         QCOMPARE(permissions->getUserRole(QStringLiteral("PLC1")), ParameterTableUserPermissionsManager::SuperAdministrator);
         code->deleteIecFile(QStringLiteral("PLC1"));
+        debugging->removeDebugSolution("PLC1");
     }
 
     void renamedDataTypeShowsItsKind_data()

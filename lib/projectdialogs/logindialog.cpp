@@ -1,4 +1,4 @@
-#include "dialogs/logindialog.h"
+#include "logindialog.h"
 
 #include "plcopenproject.h"
 

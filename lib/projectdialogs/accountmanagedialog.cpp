@@ -1,4 +1,4 @@
-#include "dialogs/accountmanagedialog.h"
+#include "accountmanagedialog.h"
 
 #include "plcopenproject.h"
 #include "store/messagesink.h"

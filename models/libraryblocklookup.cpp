@@ -1,0 +1,7 @@
+#include "libraryblocklookup.h"
+
+namespace ZELStudio {
+
+LibraryBlockLookup::~LibraryBlockLookup() = default;
+
+} // namespace ZELStudio
