@@ -94,6 +94,8 @@ int main(int argc, char** argv)
 
     std::vector<double> saves, opens, plainWrites, plainReads;
     qint64 bytes = 0;
+    QByteArray firstContent;
+    bool identical = true;
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
@@ -112,6 +114,11 @@ int main(int argc, char** argv)
         const QByteArray content = file.readAll();
         plainReads.push_back(millis(timer));
         bytes = content.size();
+        // Every save of the re-opened project writes the very same bytes.
+        if (run == 0)
+            firstContent = content;
+        else if (content != firstContent)
+            identical = false;
 
         // The same bytes written plainly: a QSaveFile too, so both sides
         // pay for the rename and the sync to disk.
@@ -130,5 +137,6 @@ int main(int argc, char** argv)
                 static_cast<long long>(bytes), runs);
     std::printf("save %.1f ms, plain write %.1f ms, ratio %.1f\n", save, write, save / write);
     std::printf("open %.1f ms, plain read %.1f ms, ratio %.1f\n", open, read, open / read);
-    return 0;
+    std::printf("saved files byte-identical across runs: %s\n", identical ? "yes" : "NO");
+    return identical ? 0 : 4;
 }

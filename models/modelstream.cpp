@@ -2,7 +2,9 @@
 
 #include "keytaggedcodec.h"
 
+#include <QBuffer>
 #include <QIODevice>
+#include <QtEndian>
 
 #include <limits>
 
@@ -21,6 +23,46 @@ bool checkRange(QDataStream& stream, qint64 value, qint64 first, qint64 last)
         return true;
     markCorrupt(stream);
     return false;
+}
+
+void readStrings(QDataStream& stream, std::initializer_list<QString*> strings)
+{
+    auto next = strings.begin();
+    auto* buffer = qobject_cast<QBuffer*>(stream.device());
+    if (buffer && isOk(stream) && stream.version() >= QDataStream::Qt_4_0
+        && stream.byteOrder() == QDataStream::BigEndian && !buffer->isTransactionStarted()
+        && buffer->openMode().testFlag(QIODevice::ReadOnly)) {
+        const QByteArray& data = buffer->data();
+        const qint64 start = buffer->pos();
+        qint64 at = start;
+        const qint64 end = data.size();
+        const uchar* bytes = reinterpret_cast<const uchar*>(data.constData());
+        for (; next != strings.end(); ++next) {
+            if (end - at < 4)
+                break;
+            const quint32 length = qFromBigEndian<quint32>(bytes + at);
+            if (length == 0xffffffffu) {
+                (*next)->clear();
+                at += 4;
+                continue;
+            }
+            if ((length & 1u) != 0 || qint64(length) > end - at - 4)
+                break;
+            if (length == 0) {
+                **next = QString(QLatin1String(""));
+            } else {
+                const int units = int(length / 2);
+                QString& text = **next;
+                text.resize(units);
+                qFromBigEndian<ushort>(bytes + at + 4, units, text.data());
+            }
+            at += 4 + qint64(length);
+        }
+        if (at != start)
+            buffer->seek(at);
+    }
+    for (; next != strings.end(); ++next)
+        stream >> **next;
 }
 
 qint64 bytesLeft(const QDataStream& stream)

@@ -8,6 +8,7 @@
 #include "modelcontainer.h"
 #include "modelstream.h"
 
+#include <QtEndian>
 #include <QtTest>
 
 #include <list>
@@ -100,6 +101,9 @@ private slots:
     void negativeCountReadsNothingMore();
     void countBeyondBytesLeftIsCorrupt();
     void deepNestingStopsWithError();
+
+    void readStringsMatchesQtsReader_data();
+    void readStringsMatchesQtsReader();
 };
 
 void TestModelConventions::insertAt_data()
@@ -303,6 +307,68 @@ void TestModelConventions::deepNestingStopsWithError()
 
     HardwareConfiguration configuration;
     QCOMPARE(ModelTest::readInto(bytes, configuration), QDataStream::ReadCorruptData);
+}
+
+namespace {
+
+// Three texts as Qt writes them, then what follows them.
+QByteArray threeTexts()
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_15);
+    out << QString() << QString(QLatin1String("")) << QStringLiteral("Motor_1 \u00b5s \U0001F600") << qint32(77);
+    return bytes;
+}
+
+QByteArray lengthThenBytes(quint32 length, const QByteArray& bytes)
+{
+    QByteArray out(4, 0);
+    qToBigEndian(length, out.data());
+    return out + bytes;
+}
+
+} // namespace
+
+void TestModelConventions::readStringsMatchesQtsReader_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("null, empty, text, then a number") << threeTexts();
+    QTest::newRow("odd length") << lengthThenBytes(3, QByteArray("\0a\0", 3)) + threeTexts();
+    QTest::newRow("length beyond the end") << lengthThenBytes(40, QByteArray("\0a\0b", 4));
+    QTest::newRow("length cut short") << QByteArray("\0\0", 2);
+    QTest::newRow("nothing") << QByteArray();
+    QTest::newRow("second text cut") << lengthThenBytes(2, QByteArray("\0a", 2)) + lengthThenBytes(4, QByteArray("\0b", 2));
+}
+
+// The fast reader of texts gives what Qt's reader gives: the same texts
+// (null and empty apart), the same status and the same position after.
+void TestModelConventions::readStringsMatchesQtsReader()
+{
+    QFETCH(QByteArray, bytes);
+    QDataStream expected(bytes);
+    expected.setVersion(QDataStream::Qt_5_15);
+    QString e1 = QStringLiteral("old"), e2 = e1, e3 = e1;
+    expected >> e1 >> e2 >> e3;
+    qint32 eTail = -1;
+    expected >> eTail;
+
+    QDataStream actual(bytes);
+    actual.setVersion(QDataStream::Qt_5_15);
+    QString a1 = QStringLiteral("old"), a2 = a1, a3 = a1;
+    ModelStream::readStrings(actual, {&a1, &a2, &a3});
+    qint32 aTail = -1;
+    actual >> aTail;
+
+    QCOMPARE(a1, e1);
+    QCOMPARE(a2, e2);
+    QCOMPARE(a3, e3);
+    QCOMPARE(a1.isNull(), e1.isNull());
+    QCOMPARE(a2.isNull(), e2.isNull());
+    QCOMPARE(a3.isNull(), e3.isNull());
+    QCOMPARE(aTail, eTail);
+    QCOMPARE(actual.status(), expected.status());
+    QCOMPARE(actual.device()->pos(), expected.device()->pos());
 }
 
 QTEST_APPLESS_MAIN(TestModelConventions)
