@@ -65,6 +65,42 @@ void readStrings(QDataStream& stream, std::initializer_list<QString*> strings)
         stream >> **next;
 }
 
+void writeStrings(QDataStream& stream, std::initializer_list<const QString*> strings)
+{
+    auto* buffer = qobject_cast<QBuffer*>(stream.device());
+    if (!buffer || stream.status() != QDataStream::Ok || stream.version() < QDataStream::Qt_4_0
+        || stream.byteOrder() != QDataStream::BigEndian || buffer->isTransactionStarted()
+        || !buffer->openMode().testFlag(QIODevice::WriteOnly) || buffer->pos() != buffer->size()) {
+        for (const QString* text : strings)
+            stream << *text;
+        return;
+    }
+    qint64 added = 0;
+    for (const QString* text : strings)
+        added += 4 + 2 * qint64(text->size());
+    QByteArray& data = buffer->buffer();
+    const qint64 start = data.size();
+    if (start + added > std::numeric_limits<int>::max()) {
+        for (const QString* text : strings)
+            stream << *text;
+        return;
+    }
+    data.resize(int(start + added));
+    uchar* at = reinterpret_cast<uchar*>(data.data()) + start;
+    for (const QString* text : strings) {
+        if (text->isNull()) {
+            qToBigEndian<quint32>(0xffffffffu, at);
+            at += 4;
+            continue;
+        }
+        const int units = text->size();
+        qToBigEndian<quint32>(quint32(2 * units), at);
+        qToBigEndian<ushort>(text->utf16(), units, at + 4);
+        at += 4 + 2 * units;
+    }
+    buffer->seek(start + added);
+}
+
 qint64 bytesLeft(const QDataStream& stream)
 {
     const QIODevice* device = stream.device();

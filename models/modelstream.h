@@ -46,6 +46,11 @@ qint64 bytesLeft(const QDataStream& stream);
 // length), Qt's own reader takes over, with its status and results.
 void readStrings(QDataStream& stream, std::initializer_list<QString*> strings);
 
+// Writes consecutive QStrings exactly as `stream << *string` does. Into a
+// byte array that the stream appends to, the texts go straight into its
+// memory in one step; into any other device through Qt's own writer.
+void writeStrings(QDataStream& stream, std::initializer_list<const QString*> strings);
+
 // The least number of bytes of one stream element: every element form
 // starts with at least a qint32 or a QString length.
 constexpr qint64 kMinElementBytes = 4;

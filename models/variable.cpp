@@ -173,9 +173,9 @@ QDataStream& operator>>(QDataStream& stream, InitialValue& v)
 
 QDataStream& operator<<(QDataStream& stream, const Variable& v)
 {
-    stream << v.name << v.type << v.initialValueText << v.comment << v.address << v.variableClass
-           << v.attributeText << v.isLibraryType << v.arrayBaseType << v.isDerived << v.isArray
-           << v.initialValue;
+    ModelStream::writeStrings(stream, {&v.name, &v.type, &v.initialValueText, &v.comment, &v.address,
+                                       &v.variableClass, &v.attributeText});
+    stream << v.isLibraryType << v.arrayBaseType << v.isDerived << v.isArray << v.initialValue;
     ModelStream::writeCount(stream, static_cast<qsizetype>(v.dimensions.size()));
     for (const auto& d : v.dimensions)
         stream << d.first << d.second;

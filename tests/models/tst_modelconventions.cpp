@@ -104,6 +104,8 @@ private slots:
 
     void readStringsMatchesQtsReader_data();
     void readStringsMatchesQtsReader();
+    void writeStringsMatchesQtsWriter_data();
+    void writeStringsMatchesQtsWriter();
 };
 
 void TestModelConventions::insertAt_data()
@@ -369,6 +371,59 @@ void TestModelConventions::readStringsMatchesQtsReader()
     QCOMPARE(aTail, eTail);
     QCOMPARE(actual.status(), expected.status());
     QCOMPARE(actual.device()->pos(), expected.device()->pos());
+}
+
+void TestModelConventions::writeStringsMatchesQtsWriter_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("overwrite"); // the stream writes over bytes already there
+    for (bool overwrite : {false, true}) {
+        const char* where = overwrite ? " over old bytes" : "";
+        QTest::newRow(qPrintable(QStringLiteral("null%1").arg(where))) << QString() << overwrite;
+        QTest::newRow(qPrintable(QStringLiteral("empty%1").arg(where))) << QString(QLatin1String("")) << overwrite;
+        QTest::newRow(qPrintable(QStringLiteral("text%1").arg(where)))
+            << QStringLiteral("Motor_1 \u00b5s \U0001F600") << overwrite;
+    }
+}
+
+// The fast writer of texts gives Qt's bytes, before and after other data,
+// also where the stream does not append.
+void TestModelConventions::writeStringsMatchesQtsWriter()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, overwrite);
+    const QString other = QStringLiteral("Axis");
+    auto write = [&](bool fast) {
+        QByteArray bytes = overwrite ? QByteArray(64, 'x') : QByteArray();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly | (overwrite ? QIODevice::OpenMode() : QIODevice::Append));
+        QDataStream out(&buffer);
+        out.setVersion(QDataStream::Qt_5_15);
+        out << qint32(5);
+        if (fast)
+            ModelStream::writeStrings(out, {&text, &other, &text});
+        else
+            out << text << other << text;
+        out << qint32(6);
+        buffer.close();
+        return bytes;
+    };
+    const QByteArray expected = write(false);
+    QCOMPARE(write(true), expected);
+    // And the fast reader takes back what was written.
+    QDataStream in(expected);
+    in.setVersion(QDataStream::Qt_5_15);
+    qint32 head = 0, tail = 0;
+    QString a, b, c;
+    in >> head;
+    ModelStream::readStrings(in, {&a, &b, &c});
+    in >> tail;
+    QCOMPARE(head, 5);
+    QCOMPARE(a, text);
+    QCOMPARE(a.isNull(), text.isNull());
+    QCOMPARE(b, other);
+    QCOMPARE(c, text);
+    QCOMPARE(tail, 6);
 }
 
 QTEST_APPLESS_MAIN(TestModelConventions)
