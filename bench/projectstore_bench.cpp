@@ -1,6 +1,7 @@
 // Open and save times of the project store for a generated project of
 // 1,000 POUs and 10,000 variables, beside reading and writing the same
-// number of bytes with a plain QFile in the same run.
+// number of bytes with a plain QFile, and reading the same fields with a
+// plain QDataStream, in the same run.
 //
 //   projectstore_bench [pous] [variables per POU] [runs]   (1000 10 5)
 //
