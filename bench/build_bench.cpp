@@ -23,15 +23,31 @@ using namespace ZELStudio;
 
 namespace {
 
+// A program of the given number of POUs: every fourth a PROGRAM with its
+// instance in the task, calling the three FUNCTIONs after it. A program
+// instance takes room in the PLC's 64 KiB variable zone and functions do
+// not, so the mix fits the zone at 10,000 POUs (2,500 instances), which
+// 10,000 program instances (160 KiB) never would.
 QString program(int pous)
 {
     QString st;
-    for (int i = 0; i < pous; ++i)
-        st += QStringLiteral("PROGRAM P%1\nVAR\n    X : DINT;\n    Y : REAL;\nEND_VAR\n    X := X + %1;\n"
-                             "    IF X > 1000 THEN\n        X := 0;\n    END_IF;\n    Y := Y + 0.5;\nEND_PROGRAM\n\n")
-                  .arg(i);
+    for (int i = 0; i < pous; ++i) {
+        if (i % 4 == 0) {
+            QString calls;
+            for (int f = i + 1; f < qMin(i + 4, pous); ++f)
+                calls += QStringLiteral("    X := F%1(X);\n").arg(f);
+            st += QStringLiteral("PROGRAM P%1\nVAR\n    X : DINT;\n    Y : REAL;\nEND_VAR\n    X := X + %1;\n%2"
+                                 "    IF X > 1000 THEN\n        X := 0;\n    END_IF;\n    Y := Y + 0.5;\nEND_PROGRAM\n\n")
+                      .arg(i)
+                      .arg(calls);
+        } else {
+            st += QStringLiteral("FUNCTION F%1 : DINT\nVAR_INPUT\n    A : DINT;\nEND_VAR\n    IF A > %1 THEN\n"
+                                 "        F%1 := A - 1;\n    ELSE\n        F%1 := A + 1;\n    END_IF;\nEND_FUNCTION\n\n")
+                      .arg(i);
+        }
+    }
     st += QStringLiteral("CONFIGURATION config\n\tRESOURCE resource1 ON PLC\n\tTASK Main(INTERVAL := t#10ms,PRIORITY := 1);\n");
-    for (int i = 0; i < pous; ++i)
+    for (int i = 0; i < pous; i += 4)
         st += QStringLiteral("\tPROGRAM I%1 WITH Main : P%1;\n").arg(i);
     st += QStringLiteral("\tEND_RESOURCE\nEND_CONFIGURATION\n");
     return st;
@@ -81,6 +97,8 @@ qint64 direct(const QString& root, const QString& code, bool* ok)
     compiler.start(app + QStringLiteral("/compiler/51202/OrbitCompiler.exe"),
                    {"-C", "-g", "-m", "-W", "-I", lib, "-T", work, root + QStringLiteral("/direct/project.st")});
     compiler.waitForFinished(-1);
+    if (compiler.exitCode() != 0)
+        std::fprintf(stderr, "compiler: %s\n", compiler.readAllStandardError().right(2000).constData());
     BuildFiles::MakefileInput in;
     in.deviceType = QStringLiteral("51202");
     in.workDir = work;
@@ -95,6 +113,8 @@ qint64 direct(const QString& root, const QString& code, bool* ok)
     make.setProcessEnvironment(env);
     make.start(QStringLiteral("make"), {"-j", "-f", work + QStringLiteral("/Makefile"), "-s"});
     make.waitForFinished(-1);
+    if (make.exitCode() != 0)
+        std::fprintf(stderr, "make: %s\n", make.readAllStandardError().right(2000).constData());
     const qint64 ms = timer.elapsed();
     *ok = compiler.exitCode() == 0 && make.exitCode() == 0 && QFile::exists(work + QStringLiteral("/plc_app.so"));
     return ms;
@@ -102,20 +122,31 @@ qint64 direct(const QString& root, const QString& code, bool* ok)
 
 } // namespace
 
+//   build_bench [pous ...]   (200)
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir root;
-    const QString code = program(200);
-
-    bool pipelineOk = false, directOk = false;
-    const qint64 directMs = direct(root.path(), code, &directOk);
-    const qint64 pipelineMs = viaPipeline(root.path(), code, &pipelineOk);
-    std::printf("200-POU 51202 program: pipeline %lld ms%s, same command lines directly %lld ms%s, ratio %.2f\n",
-                pipelineMs, pipelineOk ? "" : " (FAILED)", directMs, directOk ? "" : " (FAILED)",
-                directMs > 0 ? double(pipelineMs) / double(directMs) : 0.0);
+    // The POU counts to build, one row each (200 without arguments).
+    QList<int> counts;
+    for (int i = 1; i < argc; ++i)
+        counts.append(QString::fromLocal8Bit(argv[i]).toInt());
+    if (counts.isEmpty())
+        counts.append(200);
+    bool allOk = true;
+    for (int pous : qAsConst(counts)) {
+        QTemporaryDir root;
+        const QString code = program(pous);
+        bool pipelineOk = false, directOk = false;
+        const qint64 directMs = direct(root.path(), code, &directOk);
+        const qint64 pipelineMs = viaPipeline(root.path(), code, &pipelineOk);
+        std::printf("%d-POU 51202 program: pipeline %lld ms%s, same command lines directly %lld ms%s, ratio %.2f\n",
+                    pous, pipelineMs, pipelineOk ? "" : " (FAILED)", directMs, directOk ? "" : " (FAILED)",
+                    directMs > 0 ? double(pipelineMs) / double(directMs) : 0.0);
+        std::fflush(stdout);
+        allOk = allOk && pipelineOk && directOk;
+    }
 
     const QString line = QStringLiteral("%s-%s..%s-%s: error: C0046: Identifier '%s' not defined.[12#&#5#&#12#&#9#&#xyz]");
     const int lines = 10000;
@@ -133,5 +164,5 @@ int main(int argc, char** argv)
     const qint64 plainMs = timer.elapsed();
     std::printf("10000 coded lines: output pane %lld ms, plain text pane %lld ms, ratio %.2f\n", paneMs, plainMs,
                 plainMs > 0 ? double(paneMs) / double(plainMs) : 0.0);
-    return pipelineOk && directOk ? 0 : 1;
+    return allOk ? 0 : 1;
 }

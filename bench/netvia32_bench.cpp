@@ -3,7 +3,9 @@
 // pseudo-terminal only):
 //
 //  1. Modbus TCP "read holding registers" round trips: netvia32 beside
-//     libmodbus on the same connection endpoint of the same device.
+//     libmodbus on the same connection endpoint of the same device; then
+//     the same beside libmodbus against a pymodbus server on loopback,
+//     when python3 with pymodbus is installed.
 //  2. UDAP request/reply round trips over TCP: netvia32 beside the same
 //     frames written and read on a bare socket (the floor for this device).
 //  3. A bulk download over TCP: netvia32 (512-byte blocks, one reply each)
@@ -28,6 +30,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHostAddress>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QThread>
 #include <QTemporaryDir>
 
 #include <modbus.h>
@@ -239,6 +245,102 @@ void benchModbus(DeviceSimulator& sim, DeviceManager& m, quint16 lanPort, int re
     printRounds("round trips/s", "netvia32", "libmodbus", r);
     modbus_close(ctx);
     modbus_free(ctx);
+}
+
+// ---- 1b. Modbus TCP against a pymodbus server -------------------------------------
+
+// A second, independent server, when python3 with pymodbus is installed:
+// the holding registers of the simulated device, served by pymodbus.
+const char* const kPymodbusServer = R"(import sys
+from pymodbus.server import StartTcpServer
+from pymodbus.datastore import ModbusSequentialDataBlock, ModbusSlaveContext, ModbusServerContext
+host, port, first, count = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
+values = [0x1000 + i * 0x0101 for i in range(count)]
+# Without zero mode the data block is addressed from 1.
+store = ModbusSlaveContext(hr=ModbusSequentialDataBlock(first + 1, values), zero_mode=False)
+StartTcpServer(context=ModbusServerContext(slaves=store, single=True), address=(host, port))
+)";
+
+quint16 freePort(const QString& host)
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress(host), 0))
+        return 0;
+    return probe.serverPort();
+}
+
+void benchPymodbus(const QString& host, int requests, int rounds)
+{
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
+    if (python.isEmpty()
+        || QProcess::execute(python, {QStringLiteral("-c"), QStringLiteral("import pymodbus.server")}) != 0) {
+        std::printf("\nModbus TCP against pymodbus: left out (python3-pymodbus is not installed)\n");
+        return;
+    }
+    QTemporaryDir dir;
+    const QString script = dir.filePath(QStringLiteral("server.py"));
+    {
+        QFile file(script);
+        if (!file.open(QIODevice::WriteOnly) || file.write(kPymodbusServer) < 0)
+            fail("the pymodbus server script could not be written");
+    }
+    const quint16 port = freePort(host);
+    if (!port)
+        fail("no free port for the pymodbus server");
+    QProcess server;
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.start(python, {script, host, QString::number(port), QString::number(kFirstRegister),
+                          QString::number(kRegisterCount)});
+    if (!server.waitForStarted(10000))
+        fail("the pymodbus server did not start");
+
+    modbus_t* ctx = modbus_new_tcp(host.toLatin1().constData(), port);
+    if (!ctx)
+        fail("modbus_new_tcp");
+    modbus_set_slave(ctx, 1);
+    modbus_set_response_timeout(ctx, 1, 0);
+    QElapsedTimer waited;
+    waited.start();
+    while (modbus_connect(ctx) != 0) {
+        if (waited.elapsed() > 20000)
+            fail("the pymodbus server does not accept connections");
+        QThread::msleep(50);
+    }
+
+    DeviceBase::DeviceBaseInfo info;
+    info.linkType = DeviceBase::LINK_LAN;
+    info.protocolType = DeviceBase::UDAP_TCP;
+    info.ipAddress = host.toStdString();
+    info.udapTcpPort = port;
+    info.lanPort = port;
+    info.lanMark.deviceType = DeviceBase::MODEL_PLC;
+    DeviceManager::bindDevice(QStringLiteral("pymodbus"), info);
+    DeviceManager::Ptr m = DeviceManager::getInstance(QStringLiteral("pymodbus"));
+    if (!m)
+        fail("bind to the pymodbus server");
+
+    QVector<uint16_t> regs;
+    QByteArray expected(1, char(2 * kRegisterCount));
+    for (int i = 0; i < kRegisterCount; ++i) {
+        regs << uint16_t(0x1000 + i * 0x0101);
+        DeviceSim::appendBe16(expected, regs.last());
+    }
+    std::printf("\nModbus TCP against a pymodbus server, function 3, %d registers, %d requests per round, %d rounds\n",
+                kRegisterCount, requests, rounds);
+    netviaModbusSeconds(*m, 50, expected);
+    libmodbusSeconds(ctx, 50, regs.constData());
+    Rates r;
+    for (int i = 0; i < rounds; ++i) {
+        measureRound(requests, r, [&](int n) { return netviaModbusSeconds(*m, n, expected); },
+                     [&](int n) { return libmodbusSeconds(ctx, n, regs.constData()); });
+    }
+    printRounds("round trips/s", "netvia32", "libmodbus", r);
+    modbus_close(ctx);
+    modbus_free(ctx);
+    m.reset();
+    DeviceManager::unBindDevice(QStringLiteral("pymodbus"));
+    server.kill();
+    server.waitForFinished(5000);
 }
 
 // ---- 2. UDAP over TCP ------------------------------------------------------------
@@ -538,6 +640,8 @@ int main(int argc, char* argv[])
     benchDownload(sim, *m, bulkKib, rounds);
     m.reset();
     DeviceManager::unBindDevice(QStringLiteral("bench"));
+    // pymodbus answers far slower than the simulated device: fewer requests.
+    benchPymodbus(host, qMax(500, requests / 10), rounds);
     if (!rates.isEmpty())
         benchSerialUpload(sim, rates, serialKib);
     return 0;

@@ -1,6 +1,7 @@
 // Open and save times of the project store for a generated project of
 // 1,000 POUs and 10,000 variables, beside reading and writing the same
-// number of bytes with a plain QFile in the same run.
+// number of bytes with a plain QFile, and reading the same fields with a
+// plain QDataStream, in the same run.
 //
 //   projectstore_bench [pous] [variables per POU] [runs]   (1000 10 5)
 //
@@ -22,6 +23,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstdio>
@@ -55,6 +57,94 @@ std::shared_ptr<PLCOPENProject> generatedProject(int pouCount, int variablesPerP
     project->addDevice(device);
     project->users.addAdministratorUser();
     return project;
+}
+
+// The fields of the project file as the store writes them: each write of
+// the stream is one field, a length followed by that many bytes being one
+// text. The peer reads the same file along this list with a plain
+// QDataStream into plain values, so it pays for the fields and nothing of
+// the model (no objects, no indexes, no checks).
+class FieldRecorder : public QIODevice
+{
+public:
+    struct Field
+    {
+        int size;      // bytes of a number, or of a text's contents
+        bool text;     // a length and its bytes
+    };
+    std::vector<Field> fields;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        writes.push_back({int(size), false});
+        if (size == 4) {
+            lengths.push_back(qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(data)));
+        } else {
+            lengths.push_back(0);
+        }
+        // A write of exactly the length just written is that text's body.
+        const size_t n = writes.size();
+        if (n >= 2 && writes[n - 2].size == 4 && !writes[n - 2].text && lengths[n - 2] == quint32(size)) {
+            writes[n - 2] = {int(size), true};
+            writes.pop_back();
+            lengths.pop_back();
+        }
+        fields = writes;
+        return size;
+    }
+
+private:
+    std::vector<Field> writes;
+    std::vector<quint32> lengths;
+};
+
+struct PlainFields
+{
+    std::vector<QString> texts;
+    std::vector<QByteArray> blobs;
+    std::vector<qint64> numbers;
+};
+
+bool readPlain(const QByteArray& bytes, const std::vector<FieldRecorder::Field>& fields, PlainFields& out)
+{
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_5_15);
+    out.texts.reserve(fields.size());
+    out.numbers.reserve(fields.size());
+    for (const FieldRecorder::Field& field : fields) {
+        if (field.text && field.size % 2 == 0) {
+            QString text;
+            in >> text;
+            out.texts.push_back(std::move(text));
+        } else if (field.text) {
+            QByteArray blob;
+            in >> blob;
+            out.blobs.push_back(std::move(blob));
+        } else if (field.size == 1) {
+            qint8 v;
+            in >> v;
+            out.numbers.push_back(v);
+        } else if (field.size == 2) {
+            qint16 v;
+            in >> v;
+            out.numbers.push_back(v);
+        } else if (field.size == 4) {
+            qint32 v;
+            in >> v;
+            out.numbers.push_back(v);
+        } else if (field.size == 8) {
+            qint64 v;
+            in >> v;
+            out.numbers.push_back(v);
+        } else {
+            QByteArray raw(field.size, Qt::Uninitialized);
+            in.readRawData(raw.data(), field.size);
+            out.blobs.push_back(std::move(raw));
+        }
+    }
+    return in.status() == QDataStream::Ok && in.atEnd();
 }
 
 double median(std::vector<double> values)
@@ -92,8 +182,17 @@ int main(int argc, char** argv)
     const QString path = store->getProjectPath();
     store->setProjectInfo(generatedProject(pous, perPou), path, directory);
 
-    std::vector<double> saves, opens, plainWrites, plainReads;
+    // The file's fields, once.
+    FieldRecorder recorder;
+    recorder.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    store->serializeData(&recorder);
+    recorder.close();
+
+    std::vector<double> saves, opens, plainWrites, plainReads, peerOpens;
+    bool peerOk = true;
     qint64 bytes = 0;
+    QByteArray firstContent;
+    bool identical = true;
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
@@ -106,12 +205,28 @@ int main(int argc, char** argv)
             return 3;
         opens.push_back(millis(timer));
 
+        // The peer of the open: the whole file read, its fields read with
+        // a plain QDataStream into plain values.
+        {
+            QFile peerFile(path);
+            timer.restart();
+            peerFile.open(QIODevice::ReadOnly);
+            PlainFields plainFields;
+            peerOk = readPlain(peerFile.readAll(), recorder.fields, plainFields) && peerOk;
+            peerOpens.push_back(millis(timer));
+        }
+
         QFile file(path);
         file.open(QIODevice::ReadOnly);
         timer.restart();
         const QByteArray content = file.readAll();
         plainReads.push_back(millis(timer));
         bytes = content.size();
+        // Every save of the re-opened project writes the very same bytes.
+        if (run == 0)
+            firstContent = content;
+        else if (content != firstContent)
+            identical = false;
 
         // The same bytes written plainly: a QSaveFile too, so both sides
         // pay for the rename and the sync to disk.
@@ -130,5 +245,9 @@ int main(int argc, char** argv)
                 static_cast<long long>(bytes), runs);
     std::printf("save %.1f ms, plain write %.1f ms, ratio %.1f\n", save, write, save / write);
     std::printf("open %.1f ms, plain read %.1f ms, ratio %.1f\n", open, read, open / read);
-    return 0;
+    const double peer = std::max(median(peerOpens), 0.001);
+    std::printf("open %.1f ms, plain QDataStream read of the same %zu fields %.1f ms%s, ratio %.2f\n", open,
+                recorder.fields.size(), peer, peerOk ? "" : " (FIELDS OUT OF STEP)", open / peer);
+    std::printf("saved files byte-identical across runs: %s\n", identical ? "yes" : "NO");
+    return identical ? 0 : 4;
 }

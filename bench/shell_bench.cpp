@@ -146,6 +146,12 @@ int main(int argc, char** argv)
     window.show();
     QTest::qWaitForWindowExposed(&window);
     for (int run = 0; run < runs; ++run) {
+        // The user opens a project from the event loop, which has run
+        // between two opens: what the last open left queued (the pages'
+        // layout requests, the store's release of the previous project) is
+        // done by then.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QElapsedTimer timer;
         timer.start();
         if (!store->openProject(path))
@@ -158,11 +164,18 @@ int main(int argc, char** argv)
     }
 
     const double b = median(bare), s = median(shown);
+    // The first open builds the tree into an empty window; the later ones
+    // first clear the previous tree, which must not cost more than a build.
+    const double first = windowOpens.front();
+    const std::vector<double> reopens(windowOpens.begin() + (windowOpens.size() > 1 ? 1 : 0), windowOpens.end());
     const double so = median(storeOpens), wo = median(windowOpens);
     std::printf("start without window      %9.1f ms\n", b);
     std::printf("start to first shown window %7.1f ms  (x%.1f, +%.1f ms for the window)\n", s, s / b, s - b);
     std::printf("project of %d POUs, %d runs (medians)\n", pous, runs);
     std::printf("  open in the store       %9.1f ms\n", so);
     std::printf("  open in the main window %9.1f ms  (x%.2f)\n", wo, wo / std::max(so, 0.001));
+    std::printf("  first open in the window %8.1f ms\n", first);
+    std::printf("  re-open in the window   %9.1f ms  (x%.2f the first open)\n", median(reopens),
+                median(reopens) / std::max(first, 0.001));
     return 0;
 }

@@ -50,22 +50,16 @@ TcpClientLink::~TcpClientLink() { linkClose(); }
 
 bool TcpClientLink::isLinked() const
 {
-    if (fd < 0)
-        return false;
-    int err = 0;
-    socklen_t len = sizeof(err);
-    if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) != 0 || err != 0)
-        return false;
-    sockaddr_in peer{};
-    socklen_t plen = sizeof(peer);
-    return ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &plen) == 0;
+    // Every failed send or read closes the socket, so an open socket is a
+    // link: asking the kernel again on each request would double the cost
+    // of a short request/reply round.
+    return fd >= 0;
 }
 
 bool TcpClientLink::linkServer(int connectTimeoutMs)
 {
     if (isLinked())
         return true;
-    linkClose();
     sockaddr_in sa;
     if (!toSockAddr(address, port, sa))
         return false;
@@ -81,7 +75,10 @@ bool TcpClientLink::linkServer(int connectTimeoutMs)
         linkClose();
         return false;
     }
-    if (!isLinked()) {
+    // A connection in progress ends in the socket's pending error.
+    int err = 0;
+    socklen_t len = sizeof(err);
+    if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) != 0 || err != 0) {
         linkClose();
         return false;
     }
@@ -123,7 +120,9 @@ QByteArray TcpClientLink::recvData(int waitMs, int maxBytes)
         const ssize_t n = ::recv(fd, buffer, size_t(want), MSG_DONTWAIT);
         if (n > 0) {
             out.append(buffer, int(n));
-            if (pendingBytes(fd) == 0)
+            // A short read took everything that had arrived; the caller
+            // reads again while its frame is incomplete.
+            if (n < want)
                 break;
             continue;
         }

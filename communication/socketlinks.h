@@ -21,7 +21,7 @@ public:
     TcpClientLink(const TcpClientLink&) = delete;
     TcpClientLink& operator=(const TcpClientLink&) = delete;
 
-    // The socket is valid and has no pending error.
+    // The socket is open: a failed send or read closes it.
     bool isLinked() const;
     // Connects unless already linked; waits up to connectTimeoutMs.
     bool linkServer(int connectTimeoutMs = 500);

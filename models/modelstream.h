@@ -16,6 +16,7 @@
 #include <QDataStream>
 #include <QString>
 
+#include <initializer_list>
 #include <memory>
 
 namespace ZELStudio {
@@ -37,6 +38,18 @@ bool checkRange(QDataStream& stream, qint64 value, qint64 first, qint64 last);
 // Bytes that are still to be read, or -1 when the device cannot tell
 // (a sequential device, or a stream without a device).
 qint64 bytesLeft(const QDataStream& stream);
+
+// Reads consecutive QStrings exactly as `stream >> *string` does, one
+// after the other. From a stream over a byte array the texts are taken
+// straight from its memory and the device moves once; from any other
+// device, and from the first text that would fail (past the end, an odd
+// length), Qt's own reader takes over, with its status and results.
+void readStrings(QDataStream& stream, std::initializer_list<QString*> strings);
+
+// Writes consecutive QStrings exactly as `stream << *string` does. Into a
+// byte array that the stream appends to, the texts go straight into its
+// memory in one step; into any other device through Qt's own writer.
+void writeStrings(QDataStream& stream, std::initializer_list<const QString*> strings);
 
 // The least number of bytes of one stream element: every element form
 // starts with at least a qint32 or a QString length.

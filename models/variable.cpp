@@ -173,9 +173,9 @@ QDataStream& operator>>(QDataStream& stream, InitialValue& v)
 
 QDataStream& operator<<(QDataStream& stream, const Variable& v)
 {
-    stream << v.name << v.type << v.initialValueText << v.comment << v.address << v.variableClass
-           << v.attributeText << v.isLibraryType << v.arrayBaseType << v.isDerived << v.isArray
-           << v.initialValue;
+    ModelStream::writeStrings(stream, {&v.name, &v.type, &v.initialValueText, &v.comment, &v.address,
+                                       &v.variableClass, &v.attributeText});
+    stream << v.isLibraryType << v.arrayBaseType << v.isDerived << v.isArray << v.initialValue;
     ModelStream::writeCount(stream, static_cast<qsizetype>(v.dimensions.size()));
     for (const auto& d : v.dimensions)
         stream << d.first << d.second;
@@ -184,8 +184,11 @@ QDataStream& operator<<(QDataStream& stream, const Variable& v)
 
 QDataStream& operator>>(QDataStream& stream, Variable& v)
 {
-    stream >> v.name >> v.type >> v.initialValueText >> v.comment >> v.address >> v.variableClass
-        >> v.attributeText >> v.isLibraryType >> v.arrayBaseType >> v.isDerived >> v.isArray >> v.initialValue;
+    // A project holds tens of thousands of variables: their texts are read
+    // in one go from the project's bytes.
+    ModelStream::readStrings(stream, {&v.name, &v.type, &v.initialValueText, &v.comment, &v.address,
+                                      &v.variableClass, &v.attributeText});
+    stream >> v.isLibraryType >> v.arrayBaseType >> v.isDerived >> v.isArray >> v.initialValue;
     const int count = ModelStream::readCount(stream, 2 * ModelStream::kMinElementBytes);
     for (int i = 0; i < count && ModelStream::isOk(stream); ++i) {
         QString lower, upper;

@@ -108,6 +108,8 @@ void VariableList::readVariablesFrom(QDataStream& stream, int count)
 {
     if (!ModelStream::countFits(stream, count, kMinVariableBytes))
         return;
+    // The count fits the bytes left, so it is no allocation an attacker chooses.
+    variables.reserve(variables.size() + size_t(qMax(count, 0)));
     for (int i = 0; i < count && ModelStream::isOk(stream); ++i) {
         auto variable = std::make_shared<Variable>();
         stream >> *variable;

@@ -467,6 +467,11 @@ void ZelStudioDockViewer::compileAllProjectInCmd()
 
 void ZelStudioDockViewer::initProject(std::shared_ptr<PLCOPENProject> project)
 {
+    // The previous project's tree goes first: its pages are child widgets
+    // of the tree, and the layout reset would otherwise carry every one of
+    // them along when it moves the tree's dock.
+    if (m_projectTree->getProjectItem())
+        m_projectTree->clearProjectTree();
     resetDockLayoutForProjectSession();
     m_projectTree->initProjectTree(project);
     m_titleBar->addProjectNameToTitle(store()->getProjectPath());

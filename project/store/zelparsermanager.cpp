@@ -236,6 +236,7 @@ bool ZELParserManager::openProject(const QString& givenPath)
         m_lock = std::move(newLock);
     m_projectPath = path;
     m_projectDirectory = QFileInfo(path).path();
+    m_projectFileSize = bytes.size();
     refreshDeviceLinkInfo();
     return true;
 }
@@ -301,6 +302,8 @@ bool ZELParserManager::writeProjectFile(const QString& path, QString* error)
     // The old file stays whole until the new one is complete (see
     // AtomicFileWriter); the content is built in memory first.
     QByteArray bytes;
+    // A project changes little between saves; a margin takes the growth.
+    bytes.reserve(m_projectFileSize + m_projectFileSize / 8 + 4096);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!serializeData(&buffer)) {
@@ -309,7 +312,10 @@ bool ZELParserManager::writeProjectFile(const QString& path, QString* error)
         return false;
     }
     buffer.close();
-    return AtomicFileWriter::write(path, bytes, error);
+    if (!AtomicFileWriter::write(path, bytes, error))
+        return false;
+    m_projectFileSize = bytes.size();
+    return true;
 }
 
 bool ZELParserManager::serializeData(QIODevice* device)

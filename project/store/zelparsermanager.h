@@ -848,6 +848,9 @@ private:
     std::shared_ptr<PLCOPENProject> m_project;
     QString m_projectPath;
     QString m_projectDirectory;
+    // Size of the project file last read or written: the next save's
+    // buffer starts that large instead of growing step by step.
+    int m_projectFileSize = 0;
     ZELCentralViewer* m_centralViewer = nullptr;
     LibraryBlockLookup* m_libManagerViewer = nullptr;
     CrossReferenceViewer* m_crossViewer = nullptr;

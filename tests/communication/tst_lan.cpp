@@ -53,6 +53,8 @@ private slots:
     void silentDeviceOffSegment();
     void refusedConnection();
     void modbusTcp();
+    void modbusLinkComesBackAfterThePeerCloses_data();
+    void modbusLinkComesBackAfterThePeerCloses();
     void textCommands();
     void splitReplyIsCollected();
     void udapOverUdp();
@@ -196,6 +198,38 @@ void LanTest::modbusTcp()
         return out;
     });
     QCOMPARE(m->commandWriteAndRead(otherUnit, reply), 5);
+}
+
+void LanTest::modbusLinkComesBackAfterThePeerCloses_data()
+{
+    QTest::addColumn<bool>("whileIdle");
+    QTest::newRow("closed while idle") << true;
+    QTest::newRow("closed instead of a reply") << false;
+}
+
+// The link's state comes from its own sends and reads: a connection the
+// device closed is noticed by the request that meets it and opened again
+// by the next one.
+void LanTest::modbusLinkComesBackAfterThePeerCloses()
+{
+    QFETCH(bool, whileIdle);
+    auto m = bind("plc", udapPort, lanPort);
+    QCOMPARE(m->setSendCommandMaxRetryCount(1), 1);
+    sim->device().setRegisters(0x12, {0x0A0B});
+    auto read = modbusRequest(3, QByteArray::fromHex("00120001"));
+    DeviceBase::CommandBaseFrame reply;
+    QCOMPARE(m->commandWriteAndRead(read, reply), 0);
+    const int before = sim->device().requestCount(Transport::ModbusTcp);
+    if (whileIdle)
+        sim->dropConnections();
+    else
+        sim->device().injectFault(Fault::DropConnection, 1);
+    // This request meets the closed connection and fails without a retry.
+    QVERIFY(m->commandWriteAndRead(read, reply) != 0);
+    reply = DeviceBase::CommandBaseFrame();
+    QCOMPARE(m->commandWriteAndRead(read, reply), 0);
+    QCOMPARE(reply.data, QByteArray::fromHex("020A0B"));
+    QVERIFY(sim->device().requestCount(Transport::ModbusTcp) > before);
 }
 
 void LanTest::textCommands()

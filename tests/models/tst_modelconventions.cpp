@@ -8,6 +8,7 @@
 #include "modelcontainer.h"
 #include "modelstream.h"
 
+#include <QtEndian>
 #include <QtTest>
 
 #include <list>
@@ -100,6 +101,11 @@ private slots:
     void negativeCountReadsNothingMore();
     void countBeyondBytesLeftIsCorrupt();
     void deepNestingStopsWithError();
+
+    void readStringsMatchesQtsReader_data();
+    void readStringsMatchesQtsReader();
+    void writeStringsMatchesQtsWriter_data();
+    void writeStringsMatchesQtsWriter();
 };
 
 void TestModelConventions::insertAt_data()
@@ -303,6 +309,121 @@ void TestModelConventions::deepNestingStopsWithError()
 
     HardwareConfiguration configuration;
     QCOMPARE(ModelTest::readInto(bytes, configuration), QDataStream::ReadCorruptData);
+}
+
+namespace {
+
+// Three texts as Qt writes them, then what follows them.
+QByteArray threeTexts()
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_15);
+    out << QString() << QString(QLatin1String("")) << QStringLiteral("Motor_1 \u00b5s \U0001F600") << qint32(77);
+    return bytes;
+}
+
+QByteArray lengthThenBytes(quint32 length, const QByteArray& bytes)
+{
+    QByteArray out(4, 0);
+    qToBigEndian(length, out.data());
+    return out + bytes;
+}
+
+} // namespace
+
+void TestModelConventions::readStringsMatchesQtsReader_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("null, empty, text, then a number") << threeTexts();
+    QTest::newRow("odd length") << lengthThenBytes(3, QByteArray("\0a\0", 3)) + threeTexts();
+    QTest::newRow("length beyond the end") << lengthThenBytes(40, QByteArray("\0a\0b", 4));
+    QTest::newRow("length cut short") << QByteArray("\0\0", 2);
+    QTest::newRow("nothing") << QByteArray();
+    QTest::newRow("second text cut") << lengthThenBytes(2, QByteArray("\0a", 2)) + lengthThenBytes(4, QByteArray("\0b", 2));
+}
+
+// The fast reader of texts gives what Qt's reader gives: the same texts
+// (null and empty apart), the same status and the same position after.
+void TestModelConventions::readStringsMatchesQtsReader()
+{
+    QFETCH(QByteArray, bytes);
+    QDataStream expected(bytes);
+    expected.setVersion(QDataStream::Qt_5_15);
+    QString e1 = QStringLiteral("old"), e2 = e1, e3 = e1;
+    expected >> e1 >> e2 >> e3;
+    qint32 eTail = -1;
+    expected >> eTail;
+
+    QDataStream actual(bytes);
+    actual.setVersion(QDataStream::Qt_5_15);
+    QString a1 = QStringLiteral("old"), a2 = a1, a3 = a1;
+    ModelStream::readStrings(actual, {&a1, &a2, &a3});
+    qint32 aTail = -1;
+    actual >> aTail;
+
+    QCOMPARE(a1, e1);
+    QCOMPARE(a2, e2);
+    QCOMPARE(a3, e3);
+    QCOMPARE(a1.isNull(), e1.isNull());
+    QCOMPARE(a2.isNull(), e2.isNull());
+    QCOMPARE(a3.isNull(), e3.isNull());
+    QCOMPARE(aTail, eTail);
+    QCOMPARE(actual.status(), expected.status());
+    QCOMPARE(actual.device()->pos(), expected.device()->pos());
+}
+
+void TestModelConventions::writeStringsMatchesQtsWriter_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("overwrite"); // the stream writes over bytes already there
+    for (bool overwrite : {false, true}) {
+        const char* where = overwrite ? " over old bytes" : "";
+        QTest::newRow(qPrintable(QStringLiteral("null%1").arg(where))) << QString() << overwrite;
+        QTest::newRow(qPrintable(QStringLiteral("empty%1").arg(where))) << QString(QLatin1String("")) << overwrite;
+        QTest::newRow(qPrintable(QStringLiteral("text%1").arg(where)))
+            << QStringLiteral("Motor_1 \u00b5s \U0001F600") << overwrite;
+    }
+}
+
+// The fast writer of texts gives Qt's bytes, before and after other data,
+// also where the stream does not append.
+void TestModelConventions::writeStringsMatchesQtsWriter()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, overwrite);
+    const QString other = QStringLiteral("Axis");
+    auto write = [&](bool fast) {
+        QByteArray bytes = overwrite ? QByteArray(64, 'x') : QByteArray();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly | (overwrite ? QIODevice::OpenMode() : QIODevice::Append));
+        QDataStream out(&buffer);
+        out.setVersion(QDataStream::Qt_5_15);
+        out << qint32(5);
+        if (fast)
+            ModelStream::writeStrings(out, {&text, &other, &text});
+        else
+            out << text << other << text;
+        out << qint32(6);
+        buffer.close();
+        return bytes;
+    };
+    const QByteArray expected = write(false);
+    QCOMPARE(write(true), expected);
+    // And the fast reader takes back what was written.
+    QDataStream in(expected);
+    in.setVersion(QDataStream::Qt_5_15);
+    qint32 head = 0, tail = 0;
+    QString a, b, c;
+    in >> head;
+    ModelStream::readStrings(in, {&a, &b, &c});
+    in >> tail;
+    QCOMPARE(head, 5);
+    QCOMPARE(a, text);
+    QCOMPARE(a.isNull(), text.isNull());
+    QCOMPARE(b, other);
+    QCOMPARE(c, text);
+    QCOMPARE(tail, 6);
 }
 
 QTEST_APPLESS_MAIN(TestModelConventions)

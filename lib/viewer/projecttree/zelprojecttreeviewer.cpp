@@ -591,39 +591,54 @@ void ZELProjectTreeViewer::removeSubtree(QTreeWidgetItem* item, bool announce)
 {
     if (!item)
         return;
-    while (item->childCount() > 0)
-        removeSubtree(item->child(0), announce);
-    ProjectTreeNodeInfo info = nodeInfo(item);
-    forgetPageNode(item);
-    // The communication settings show the device node's own pages, which
-    // go with the device node.
-    if (info.nodeType == CommunicationSettingsNode)
-        info.bindWidget = nullptr;
-    if (info.bindWidget) {
-        if (announce)
-            emit projectTreeItemDelete(info);
-        delete info.bindWidget;
+    // Children before their parent, as the editors of a device go before
+    // the device.
+    QVector<QTreeWidgetItem*> items;
+    collectSubtree(item, items);
+    const QSet<const QTreeWidgetItem*> gone(items.cbegin(), items.cend());
+    for (QTreeWidgetItem* at : qAsConst(items)) {
+        ProjectTreeNodeInfo info = nodeInfo(at);
+        forgetPageNode(at);
+        // The communication settings show the device node's own pages, which
+        // go with the device node.
+        if (info.nodeType == CommunicationSettingsNode)
+            info.bindWidget = nullptr;
+        if (info.bindWidget) {
+            if (announce)
+                emit projectTreeItemDelete(info);
+            delete info.bindWidget;
+        }
+        // The device's links belong to the online area, which closes them on
+        // onDeleteDevice.
+        if (announce && info.nodeType == DeviceNode) {
+            emit onDeleteDevice(info.nodeName);
+            emit closeIECCodeItem(info.nodeName);
+        }
+        m_itemHolds.forget(at);
     }
-    // The device's links belong to the online area, which closes them on
-    // onDeleteDevice.
-    if (announce && info.nodeType == DeviceNode) {
-        emit onDeleteDevice(info.nodeName);
-        emit closeIECCodeItem(info.nodeName);
-    }
-    if (item == m_currentDeviceItem)
+    if (gone.contains(m_currentDeviceItem))
         m_currentDeviceItem = nullptr;
-    if (item == m_dragItem)
+    if (gone.contains(m_dragItem))
         m_dragItem = nullptr;
-    forgetStateItem(item);
+    forgetStateItems(gone);
     // A message of an earlier generation must not lead to a deleted item.
     for (auto it = m_generationWarnings.begin(); it != m_generationWarnings.end();) {
-        if (it.value() == item)
+        if (gone.contains(it.value()))
             it = m_generationWarnings.erase(it);
         else
             ++it;
     }
-    m_itemHolds.forget(item);
+    // One removal from the model: the item takes its subtree with it
+    // without announcing each descendant, so a large tree goes in the time
+    // it took to build rather than in one model update per item.
     delete item;
+}
+
+void ZELProjectTreeViewer::collectSubtree(QTreeWidgetItem* item, QVector<QTreeWidgetItem*>& items)
+{
+    for (int i = 0; i < item->childCount(); ++i)
+        collectSubtree(item->child(i), items);
+    items.append(item);
 }
 
 void ZELProjectTreeViewer::closeNodeWidget(QTreeWidgetItem* item)

@@ -1103,6 +1103,7 @@ private:
     DeviceConfigurationViewer* createPageContainer(QTreeWidgetItem* parent,
                                                    std::shared_ptr<HardwareConfiguration> description);
     void removeSubtree(QTreeWidgetItem* item, bool announce);
+    static void collectSubtree(QTreeWidgetItem* item, QVector<QTreeWidgetItem*>& items);
     void handleChildItem(QTreeWidgetItem* item, bool add);
     void closeWidgets(QTreeWidgetItem* item, bool forgetCode);
     QIcon treeIcon(const QString& path);
@@ -1227,7 +1228,7 @@ private:
     void buildFunctionNodes(QTreeWidgetItem* parent, std::shared_ptr<HardwareConfiguration> configuration,
                             QStringList& path);
     void sendLoadProgress(const QString& text);
-    void forgetStateItem(QTreeWidgetItem* item);
+    void forgetStateItems(const QSet<const QTreeWidgetItem*>& gone);
     void emitDeviceState(const QString& deviceName, const QString& extension, int category, int state, int station);
     DeviceStateRegistry deviceStateItems;
     int lastDeviceState = 0;

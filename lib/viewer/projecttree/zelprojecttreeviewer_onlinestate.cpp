@@ -161,13 +161,13 @@ bool ZELProjectTreeViewer::downloadDeviceParameterOut(const QString& deviceName)
     return done;
 }
 
-void ZELProjectTreeViewer::forgetStateItem(QTreeWidgetItem* item)
+void ZELProjectTreeViewer::forgetStateItems(const QSet<const QTreeWidgetItem*>& gone)
 {
     // A bus scan or a device deletion frees registered items before the
     // next rebuild; the next poll must not touch them.
     for (auto& items : deviceStateItems) {
         for (QTreeWidgetItem*& registered : items) {
-            if (registered == item)
+            if (gone.contains(registered))
                 registered = nullptr;
         }
     }

@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstring>
 
 using namespace TarselMonitor;
 
@@ -70,6 +71,8 @@ private slots:
     void importKeepsRangesOfDroppedChannels();
     void sampleTimeText_data();
     void sampleTimeText();
+    void importReadsNumbersAsQtDoes_data();
+    void importReadsNumbersAsQtDoes();
 
 private:
     QSharedPointer<Channel> plotted(int id, const QString& name, const QVector<double>& keys,
@@ -420,6 +423,50 @@ void TestFileResource::sampleTimeText()
     QVERIFY(digits);
     QCOMPARE(FileResource::getIntFromQString(QStringLiteral("none"), digits), 0);
     QVERIFY(!digits);
+}
+
+void TestFileResource::importReadsNumbersAsQtDoes_data()
+{
+    QTest::addColumn<QString>("field");
+    const char* fields[] = {"1", "-1.5", "0", "-0", "007", "3.141592653589793238", "0.1", "1e5", "1E-3",
+                            "2.5e+10", "-7.25e-3", "12345678901234567890", "4.9e-324", "1.7976931348623157e308",
+                            "1e400", "1e-400", "+2", ".5", "5.", "-.5", "1e", "1e+", "--1", "1.2.3", " 3",
+                            "3 ", "0x10", "inf", "-inf", "nan", "1_000", "Speed"};
+    for (const char* field : fields)
+        QTest::newRow(field) << QString::fromLatin1(field);
+    QTest::newRow("Arabic-Indic digit") << QStringLiteral("\u0661");
+    QTest::newRow("fullwidth digit") << QStringLiteral("\uFF11");
+}
+
+// A field is a number exactly when Qt reads it as one, with Qt's value;
+// otherwise its line is a title line and the field names the channel.
+void TestFileResource::importReadsNumbersAsQtDoes()
+{
+    QFETCH(QString, field);
+    const QString path = m_dir->filePath(QStringLiteral("numbers.csv"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write((QStringLiteral("time,C\r\n0,") + field + QStringLiteral("\r\n0.1,2\r\n")).toUtf8());
+    }
+    bool number = false;
+    const double value = field.toDouble(&number);
+    FileResource source;
+    source.setDataFile(path);
+    const SampleBufferMap containers = source.getContainerValue();
+    QCOMPARE(containers.keys(), QList<int>{1});
+    const QVector<double> values = containers.value(1)->second;
+    if (number) {
+        QCOMPARE(source.getChannelMap().value(1)->szParamName(), QStringLiteral("C"));
+        QCOMPARE(values.size(), 2);
+        if (std::isnan(value))
+            QVERIFY(std::isnan(values.at(0)));
+        else
+            QCOMPARE(std::memcmp(&values.at(0), &value, sizeof value), 0); // the very same bits
+    } else {
+        QCOMPARE(source.getChannelMap().value(1)->szParamName(), field);
+        QCOMPARE(values, QVector<double>{2});
+    }
 }
 
 QTEST_MAIN(TestFileResource)

@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <QTextCodec>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -24,6 +25,59 @@ constexpr int kLogError = 2;
 constexpr qint64 kMaxImportCells = 100000000;
 const QString kSampleTime = QStringLiteral("sample time");
 const QString kLineEnd = QStringLiteral("\r\n");
+
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// A field as Qt reads a number in the C locale. A trace is millions of
+// plain decimals ([-]digits[.digits][e[+|-]digits]), which are read here
+// directly, to the same correctly rounded value; every other form, and a
+// value out of range, goes to Qt's reader.
+double fieldToDouble(const QStringRef& field, bool* ok)
+{
+    constexpr int kMaxPlain = 64;
+    const int size = field.size();
+    const QChar* c = field.unicode();
+    if (size > 0 && size < kMaxPlain) {
+        int at = 0;
+        if (c[at] == QLatin1Char('-'))
+            ++at;
+        const int whole = at;
+        while (at < size && isDigit(c[at]))
+            ++at;
+        bool plain = at > whole;
+        if (plain && at < size && c[at] == QLatin1Char('.')) {
+            const int fraction = ++at;
+            while (at < size && isDigit(c[at]))
+                ++at;
+            plain = at > fraction;
+        }
+        if (plain && at < size && (c[at] == QLatin1Char('e') || c[at] == QLatin1Char('E'))) {
+            ++at;
+            if (at < size && (c[at] == QLatin1Char('+') || c[at] == QLatin1Char('-')))
+                ++at;
+            const int exponent = at;
+            while (at < size && isDigit(c[at]))
+                ++at;
+            plain = at > exponent;
+        }
+        if (plain && at == size) {
+            char ascii[kMaxPlain];
+            for (int i = 0; i < size; ++i)
+                ascii[i] = char(c[i].unicode());
+            double value = 0;
+            const std::from_chars_result read = std::from_chars(ascii, ascii + size, value);
+            if (read.ec == std::errc() && read.ptr == ascii + size) {
+                if (ok)
+                    *ok = true;
+                return value;
+            }
+        }
+    }
+    return field.toDouble(ok);
+}
 
 QString channelText(int number)
 {
@@ -234,32 +288,52 @@ bool FileResource::readDataFromCsvFile(const QString& path)
     const QString text = decodeTraceText(file.readAll());
     file.close();
 
+    // One pass over the text: a trace has millions of lines, so each line
+    // is cut into fields in place, and the per-line tables and the columns
+    // are kept from line to line instead of being allocated for each.
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const QVector<QStringRef> lines = text.splitRef(kLineEnd, Qt::KeepEmptyParts);
     QVector<double> times;
-    QMap<int, QVector<double>> values;
+    QVector<QVector<double>> values; // by column
+    QVector<QStringRef> fields;
+    QVector<double> numbers;
+    QVector<bool> isNumber;
     int timed = 0;
-    for (int i = 0; i < lines.size(); ++i) {
-        const QStringRef line = lines.at(i);
+    int start = 0;
+    for (int i = 0;; ++i) {
+        const int found = text.indexOf(kLineEnd, start);
+        const int end = found < 0 ? text.size() : found;
+        const QStringRef line(&text, start, end - start);
+        start = end + kLineEnd.size();
         if (line.contains(kSampleTime)) {
             applySampleTime(line.toString());
+            if (found < 0)
+                break;
             continue;
         }
-        const QVector<QStringRef> fields = line.split(QLatin1Char(','), Qt::KeepEmptyParts);
+        fields.clear();
+        for (int from = 0;;) {
+            const int comma = line.indexOf(QLatin1Char(','), from);
+            if (comma < 0) {
+                fields.append(line.mid(from));
+                break;
+            }
+            fields.append(line.mid(from, comma - from));
+            from = comma + 1;
+        }
         if (fields.size() < 2)
             break;
 
         // A line with a word in it is a title line; only in a line of
         // numbers does an empty field stand for a missing sample, which
         // keeps the later samples of that column at their times.
-        QVector<double> numbers(fields.size(), nan);
-        QVector<bool> isNumber(fields.size(), false);
+        numbers.fill(nan, fields.size());
+        isNumber.fill(false, fields.size());
         bool titleLine = false;
         for (int j = 1; j < fields.size(); ++j) {
             if (fields.at(j).isEmpty())
                 continue;
             bool ok = false;
-            numbers[j] = fields.at(j).toDouble(&ok);
+            numbers[j] = fieldToDouble(fields.at(j), &ok);
             isNumber[j] = ok;
             titleLine = titleLine || !ok;
         }
@@ -267,7 +341,7 @@ bool FileResource::readDataFromCsvFile(const QString& path)
         const QStringRef first = fields.at(0);
         if (!first.isEmpty()) {
             bool ok = false;
-            const double time = first.toDouble(&ok);
+            const double time = fieldToDouble(first, &ok);
             if (ok)
                 times.append(time);
             ++timed;
@@ -275,6 +349,8 @@ bool FileResource::readDataFromCsvFile(const QString& path)
             times.append((1.0 / m_frequency) * (i - timed));
         }
 
+        if (values.size() < fields.size())
+            values.resize(fields.size());
         for (int j = 1; j < fields.size(); ++j) {
             if (isNumber.at(j)) {
                 values[j].append(numbers.at(j));
@@ -284,6 +360,8 @@ bool FileResource::readDataFromCsvFile(const QString& path)
                 values[j].append(nan);
             }
         }
+        if (found < 0)
+            break;
     }
 
     for (auto it = m_channels.cbegin(); it != m_channels.cend(); ++it) {

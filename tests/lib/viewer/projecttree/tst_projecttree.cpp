@@ -14,6 +14,7 @@
 #include "statemachine.h"
 #include "zelprojecttreeviewer.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -234,6 +235,34 @@ private slots:
         QCOMPARE(removed.first().at(0).toString(), QStringLiteral("PLC1"));
         QVERIFY(!m_tree->getDeviceNode(QStringLiteral("PLC1")));
         QVERIFY(!m_tree->getCurrentDeviceItem());
+    }
+
+    void rebuildingFreesTheWholePreviousTree()
+    {
+        build();
+        QTreeWidgetItem* oldRoot = m_tree->getProjectItem();
+        QList<QWidget*> pages;
+        m_tree->getNodeBindWidget(oldRoot, pages);
+        QVERIFY(pages.size() > 20);
+        QList<QPointer<QWidget>> guarded;
+        for (QWidget* page : qAsConst(pages))
+            guarded.append(page);
+        int announced = 0;
+        connect(m_tree.get(), &ZELProjectTreeViewer::projectTreeItemDelete, this,
+                [&announced](SProjectTreeNodeInfo&) { ++announced; });
+        QSignalSpy devicesGone(m_tree.get(), &ZELProjectTreeViewer::onDeleteDevice);
+        m_tree->initProjectTree(m_project);
+        QCOMPARE(announced, pages.size());
+        QCOMPARE(devicesGone.size(), int(m_project->configurations.configurations.size()));
+        for (const QPointer<QWidget>& page : qAsConst(guarded))
+            QVERIFY(page.isNull());
+        // The new tree alone is left, whole, with its own pages.
+        QCOMPARE(m_tree->topLevelItemCount(), 1);
+        QList<QWidget*> rebuilt;
+        m_tree->getNodeBindWidget(m_tree->getProjectItem(), rebuilt);
+        QCOMPARE(rebuilt.size(), pages.size());
+        QVERIFY(m_tree->getCurrentDeviceItem());
+        QCOMPARE(m_tree->getCurrentDeviceItem()->treeWidget(), m_tree.get());
     }
 
     void undoVisibilityFollowsTheSubtree()
