@@ -464,14 +464,13 @@ inline QString xmllintProblem(const QString& path)
     return QString();
 }
 
-// Empty when the file validates against the PLCopen TC6 2.01 schema;
-// xmllint's complaint otherwise.
-inline QString tc6SchemaProblem(const QString& path)
+// Empty when the file validates against the schema file; xmllint's
+// complaint otherwise.
+inline QString schemaProblem(const QString& path, const QString& schema)
 {
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
     if (tool.isEmpty())
         return QStringLiteral("xmllint not found");
-    const QString schema = QStringLiteral(VELMORA_TEST_DATA_DIR "/plcopen/tc6_xml_v201.xsd");
     QProcess process;
     process.start(tool, {QStringLiteral("--noout"), QStringLiteral("--schema"), schema, path});
     if (!process.waitForFinished(120000))
@@ -479,6 +478,20 @@ inline QString tc6SchemaProblem(const QString& path)
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return QString::fromLocal8Bit(process.readAllStandardError());
     return QString();
+}
+
+// Empty when the file validates against the PLCopen TC6 2.01 schema;
+// xmllint's complaint otherwise.
+inline QString tc6SchemaProblem(const QString& path)
+{
+    return schemaProblem(path, QStringLiteral(VELMORA_TEST_DATA_DIR "/plcopen/tc6_xml_v201.xsd"));
+}
+
+// Empty when the NodeSet validates against UANodeSet.xsd with the values
+// checked against the OPC UA Types schema; xmllint's complaint otherwise.
+inline QString nodeSetSchemaProblem(const QString& path)
+{
+    return schemaProblem(path, QStringLiteral(VELMORA_TEST_DATA_DIR "/opcua/nodeset-and-types.xsd"));
 }
 
 inline QString readText(const QString& path)
