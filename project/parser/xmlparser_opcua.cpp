@@ -1094,11 +1094,11 @@ bool XmlParser::saveOPCUAPouInstances(QDomDocument& doc, QDomElement& nodeSet,
             if (!entry)
                 continue;
             const QString instance = QStringLiteral("%1_inst%2").arg(task->name).arg(n);
-            const QString display = QStringLiteral("%1(%2)").arg(entry->name, instance);
+            const QString display = QStringLiteral("%1(%2)").arg(entry->programName(), instance);
             const QString identifier = QStringLiteral("Application.Programs.") + display;
             QDomElement object = appendObject(doc, nodeSet, identifier, display,
                                               getOPCUAAlias(rows.front().targetNamespace, rows.front().targetId), rows);
-            const auto pou = findPou(*configuration, entry->name);
+            const auto pou = findPou(*configuration, entry->programName());
             const bool chosen = pou
                 && saveOPCUAVars(doc, nodeSet, configuration, symbols, writtenTypes, enumValues, debugSolution,
                                  object, pou->variables.variables, instance, QStringLiteral("."), identifier,

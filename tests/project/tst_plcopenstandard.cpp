@@ -90,6 +90,7 @@ private slots:
     void durations();
     void standardTasks();
     void taskIntervalRoundTrip();
+    void programInstancesKeepTheirNames();
     void unsupportedElementsAreReported();
     void exportsAreByteIdentical();
     void fixturesExportAsBeforeTheBounds();
@@ -393,8 +394,9 @@ void TestPlcopenStandard::standardTasks()
                      .arg(task->kind)
                      .arg(task->kind == EventTask ? task->event : task->interval, task->priority, calls.join(','));
     }
-    QCOMPARE(tasks, QStringList({QStringLiteral("FastTask 1 T#100ms 1 [Fast]"),
-                                 QStringLiteral("SlowTask 1 T#1s500ms 5 [Slow]"),
+    // Each call keeps the instance's own name beside its program's.
+    QCOMPARE(tasks, QStringList({QStringLiteral("FastTask 1 T#100ms 1 [Fast(fastInstance)]"),
+                                 QStringLiteral("SlowTask 1 T#1s500ms 5 [Slow(slowInstance)]"),
                                  QStringLiteral("AlarmTask 2 alarmFlag 0 []"),
                                  QStringLiteral("OddTask 1 t#10ms 9 []")}));
     // A program without task and an interval that is no duration are
@@ -419,6 +421,7 @@ void TestPlcopenStandard::taskIntervalRoundTrip()
     QCOMPARE(tasks.item(2).toElement().attribute(QStringLiteral("single")), QStringLiteral("alarmFlag"));
     const QDomElement call = tasks.item(0).toElement().firstChildElement(QStringLiteral("pouInstance"));
     QCOMPARE(call.attribute(QStringLiteral("typeName")), QStringLiteral("Fast"));
+    QCOMPARE(call.attribute(QStringLiteral("name")), QStringLiteral("fastInstance"));
 
     XmlParser again;
     const auto back = importWith(again, path);
@@ -426,7 +429,40 @@ void TestPlcopenStandard::taskIntervalRoundTrip()
     const auto fast = findDevice(*back, QStringLiteral("Controller"))->taskConfig.tasks.at(0);
     QCOMPARE(fast->kind, qint32(IntervalTask));
     QCOMPARE(fast->interval, QStringLiteral("T#100ms"));
-    QCOMPARE(fast->pouInstances.at(0)->name, QStringLiteral("Fast"));
+    QCOMPARE(fast->pouInstances.at(0)->name, QStringLiteral("Fast(fastInstance)"));
+    QCOMPARE(again.importReport(), QString());
+}
+
+// Two instances of one program on a task stay two named instances through
+// import and export.
+void TestPlcopenStandard::programInstancesKeepTheirNames()
+{
+    const auto callsOf = [](const PLCOPENProject& project) {
+        QStringList calls;
+        for (const auto& call : findDevice(project, QStringLiteral("Controller"))->taskConfig.tasks.at(0)->pouInstances)
+            calls << call->name;
+        return calls;
+    };
+    XmlParser parser;
+    const auto project = importWith(parser, fixture(QStringLiteral("instances.xml")));
+    QVERIFY(project);
+    const QStringList expected{QStringLiteral("Prog(inst1)"), QStringLiteral("Prog(inst2)"), QStringLiteral("Prog")};
+    QCOMPARE(callsOf(*project), expected);
+
+    const QString path = exportPath(QStringLiteral("instances.xml"));
+    QVERIFY(XmlParser().save(path, project));
+    QStringList written;
+    const QDomNodeList instances = readDocument(path).elementsByTagName(QStringLiteral("pouInstance"));
+    for (int i = 0; i < instances.size(); ++i)
+        written << instances.item(i).toElement().attribute(QStringLiteral("name")) + QLatin1Char(':')
+                       + instances.item(i).toElement().attribute(QStringLiteral("typeName"));
+    QCOMPARE(written, (QStringList{QStringLiteral("inst1:Prog"), QStringLiteral("inst2:Prog"),
+                                   QStringLiteral("Prog:Prog")}));
+
+    XmlParser again;
+    const auto back = importWith(again, path);
+    QVERIFY(back);
+    QCOMPARE(callsOf(*back), expected);
     QCOMPARE(again.importReport(), QString());
 }
 
