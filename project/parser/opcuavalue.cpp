@@ -201,53 +201,57 @@ bool stringText(const QString& literal, QString& text)
     return true;
 }
 
+// The value of a variable declared without an initial value; null for a
+// type without a value element.
+QString defaultText(DataType type)
+{
+    qint64 low = 0;
+    quint64 high = 0;
+    if (integerRange(type, low, high))
+        return QStringLiteral("0");
+    switch (type) {
+    case BOOL:
+        return QStringLiteral("false");
+    case REAL:
+    case LREAL:
+    case TIME:
+        return QStringLiteral("0");
+    case TIME_OF_DAY:
+    case DATE:
+    case DATE_AND_TIME:
+        return kEpoch;
+    case STRING:
+        return QString(QLatin1String(""));
+    default:
+        return QString();
+    }
+}
+
 } // namespace
 
 bool OpcUaValue::fromIec(DataType type, const QString& literal, QString& text)
 {
-    const bool empty = literal.trimmed().isEmpty();
+    if (literal.trimmed().isEmpty()) {
+        text = defaultText(type);
+        return !text.isNull();
+    }
     qint64 low = 0;
     quint64 high = 0;
-    if (integerRange(type, low, high)) {
-        if (empty) {
-            text = QStringLiteral("0");
-            return true;
-        }
+    if (integerRange(type, low, high))
         return integerText(literal, low, high, text);
-    }
     switch (type) {
     case BOOL:
-        if (empty) {
-            text = QStringLiteral("false");
-            return true;
-        }
         return booleanText(literal, text);
     case REAL:
     case LREAL:
-        if (empty) {
-            text = QStringLiteral("0");
-            return true;
-        }
         return realText(literal, type == REAL, text);
     case TIME:
-        if (empty) {
-            text = QStringLiteral("0");
-            return true;
-        }
         return durationText(literal, text);
     case TIME_OF_DAY:
     case DATE:
     case DATE_AND_TIME:
-        if (empty) {
-            text = kEpoch;
-            return true;
-        }
         return dateTimeText(type, literal, text);
     case STRING:
-        if (empty) {
-            text = QString(QLatin1String(""));
-            return true;
-        }
         return stringText(literal, text);
     default:
         return false;

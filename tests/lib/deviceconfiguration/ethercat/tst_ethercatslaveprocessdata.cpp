@@ -264,6 +264,16 @@ struct Bench {
         page.setDeviceName(device);
         page.loadData();
     }
+    // The blocks the page wrote into the configuration memory, in order.
+    QList<QByteArray> writtenBlocks() const
+    {
+        QList<QByteArray> blocks;
+        for (const auto& request : memory->requests()) {
+            if (request.subCommand == DeviceSim::SimConfigMemory::kWrite)
+                blocks << request.data;
+        }
+        return blocks;
+    }
     void check(int direction, int row, bool on)
     {
         page.getModelByType(direction)->item(row, 0)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
@@ -399,11 +409,7 @@ private slots:
         QVERIFY(bench.page.getIoParameter("Input1"));
 
         QVERIFY(bench.page.download());
-        QList<QByteArray> blocks;
-        for (const auto& request : bench.memory->requests()) {
-            if (request.subCommand == DeviceSim::SimConfigMemory::kWrite)
-                blocks << request.data;
-        }
+        const QList<QByteArray> blocks = bench.writtenBlocks();
         QCOMPARE(blocks.size(), 1);
         QCOMPARE(blocks.front(), hex("E9 03 00 04 00"
                                      "05 00") + assignmentObject + hex("00 10 1A"
@@ -863,11 +869,7 @@ private slots:
         QCOMPARE(bench.page.getPDOAccess(0x1C12), 1);
         QCOMPARE(bench.page.getPDOAccess(0x1C13), 2);
         QVERIFY(bench.page.download());
-        QList<QByteArray> blocks;
-        for (const auto& request : bench.memory->requests()) {
-            if (request.subCommand == DeviceSim::SimConfigMemory::kWrite)
-                blocks << request.data;
-        }
+        const QList<QByteArray> blocks = bench.writtenBlocks();
         QCOMPARE(blocks.size(), 2);
         QCOMPARE(blocks.at(0).left(3), hex("E9 03 01"));
         QCOMPARE(blocks.at(1).left(3), hex("E9 03 02"));
