@@ -176,6 +176,9 @@ public:
     bool parseProjectAdddata(const XmlElement& root, std::shared_ptr<PLCOPENProject> project);
     bool parseUser(const XmlElement& root, std::shared_ptr<PLCOPENProject> project);
     // "types/dataTypes" of a standard file, into every device it defines.
+    // The devices' data types in the standard data type list, each marked
+    // as the copy of a device's own.
+    void saveProjectDataTypes(QDomDocument& doc, QDomElement& dataTypes, std::shared_ptr<PLCOPENProject> project);
     void parseProjectDataTypes(const XmlElement& root, std::shared_ptr<PLCOPENProject> project);
     bool parseAccessObject(const XmlElement& userElement, std::shared_ptr<User> user);
 
@@ -408,6 +411,9 @@ private:
     // Set while a project document is read: station pictures are then
     // looked up by bare file name only.
     bool m_bareImageNamesOnly = false;
+    // Struct members with the standard type names (DT, TOD), as the standard
+    // data type list needs them; the device blocks keep the names as declared.
+    bool m_standardTypeNames = false;
 };
 
 } // namespace ZELStudio

@@ -86,6 +86,7 @@ private slots:
     void variableListsOfStandardFiles();
     void projectDataTypesGoToEveryDevice();
     void projectDataTypesWithoutDeviceAreReported();
+    void deviceDataTypesAreStandardDataTypes();
     void durations_data();
     void durations();
     void standardTasks();
@@ -312,6 +313,44 @@ void TestPlcopenStandard::projectDataTypesGoToEveryDevice()
     QVERIFY(parser.importReport().contains(QStringLiteral("dataType (array): 1")));
 
     QVERIFY(XmlParser().save(exportPath(QStringLiteral("data_types.xml")), project));
+}
+
+// Other tools find the devices' data types in the standard list; read
+// back, each device has its own types and no one else's.
+void TestPlcopenStandard::deviceDataTypesAreStandardDataTypes()
+{
+    XmlParser parser;
+    const auto project = importWith(parser, fixture(QStringLiteral("data_types.xml")));
+    QVERIFY(project);
+    auto second = project->configurations.configurations.at(1);
+    second->pouManage.customDataTypeLists.at(1)->name = QStringLiteral("SecondMode");
+    const auto typesOf = [](const Configuration& device) {
+        QStringList names;
+        for (const auto& type : device.pouManage.customDataTypeLists)
+            names << type->name;
+        return names;
+    };
+    const QString path = exportPath(QStringLiteral("device_types.xml"));
+    QVERIFY(XmlParser().save(path, project));
+
+    QStringList standard;
+    const QDomElement list = readDocument(path)
+                                 .documentElement()
+                                 .firstChildElement(QStringLiteral("types"))
+                                 .firstChildElement(QStringLiteral("dataTypes"));
+    for (QDomElement type = list.firstChildElement(); !type.isNull(); type = type.nextSiblingElement())
+        standard << type.attribute(QStringLiteral("name")) + QLatin1Char(':')
+                        + type.firstChildElement(QStringLiteral("baseType")).firstChildElement().tagName();
+    QCOMPARE(standard, (QStringList{QStringLiteral("Point:struct"), QStringLiteral("Mode:enum"),
+                                    QStringLiteral("SecondMode:enum")}));
+
+    XmlParser again;
+    const auto back = importWith(again, path);
+    QVERIFY(back);
+    QCOMPARE(typesOf(*back->configurations.configurations.at(0)), typesOf(*project->configurations.configurations.at(0)));
+    QCOMPARE(typesOf(*back->configurations.configurations.at(1)), (QStringList{QStringLiteral("Point"),
+                                                                              QStringLiteral("SecondMode")}));
+    QCOMPARE(again.importReport(), QString());
 }
 
 void TestPlcopenStandard::projectDataTypesWithoutDeviceAreReported()
