@@ -388,6 +388,14 @@ private:
     void saveExtraList(QDomDocument& doc, QDomElement& pouElement, const ExtraPous& list, const char* listTag,
                        const char* entryTag);
     void readExtraList(const XmlElement& pouElement, ExtraPous& list, const char* listTag, const char* entryTag);
+    // The ST, LD or FBD body of an action or transition; false (reported)
+    // for another language.
+    bool readExtraBody(const XmlElement& body, const std::shared_ptr<ExtraPou>& entry, const QString& what);
+    // An SFC action's own body becomes a named action of the chart's POU,
+    // which the action then refers to; the name, or empty when not kept.
+    QString keepInlineAction(const XmlElement& inlineAction, unsigned long long blockId);
+    // The actions of the POU whose chart is being read.
+    ExtraPous* m_chartActions = nullptr;
 
     QString resolveImage(const QString& imageText, const QString& currentImage) const;
 

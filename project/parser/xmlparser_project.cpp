@@ -44,17 +44,9 @@ bool XmlParser::saveGlobalPou(QDomDocument& doc, QDomElement& pous, std::shared_
     for (const auto& pou : project->globalPous.pous) {
         if (!pou)
             continue;
-        // Project-level POUs carry no actions or transitions.
+        // A chart's actions and transitions go with it, as a device's do.
         QDomElement pouElement = append(doc, pous, QStringLiteral("pou"));
-        pouElement.setAttribute(QStringLiteral("name"), pou->name);
-        if (pou->pouType == ProgramPou)
-            pouElement.setAttribute(QStringLiteral("pouType"), QStringLiteral("program"));
-        else if (pou->pouType == FunctionBlockPou)
-            pouElement.setAttribute(QStringLiteral("pouType"), QStringLiteral("functionBlock"));
-        else if (pou->pouType == FunctionPou)
-            pouElement.setAttribute(QStringLiteral("pouType"), QStringLiteral("function"));
-        saveLocalVarList(doc, pouElement, pou);
-        savePouProgram(doc, pouElement, pou);
+        savePou(doc, pouElement, pou);
     }
     return true;
 }

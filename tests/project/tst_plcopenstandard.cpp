@@ -92,6 +92,7 @@ private slots:
     void standardTasks();
     void taskIntervalRoundTrip();
     void programInstancesKeepTheirNames();
+    void inlineSfcActionsAreKept();
     void unsupportedElementsAreReported();
     void exportsAreByteIdentical();
     void fixturesExportAsBeforeTheBounds();
@@ -505,6 +506,38 @@ void TestPlcopenStandard::programInstancesKeepTheirNames()
     QCOMPARE(again.importReport(), QString());
 }
 
+// An SFC action with a body of its own keeps the body: it becomes a named
+// action of the chart's POU, which the action block then calls.
+void TestPlcopenStandard::inlineSfcActionsAreKept()
+{
+    XmlParser parser;
+    const auto project = importWith(parser, fixture(QStringLiteral("sfc_inline_action.xml")));
+    QVERIFY(project);
+    QCOMPARE(parser.importReport(), QString());
+    const auto chartPou = findPou(project->globalPous, QStringLiteral("Chart"));
+    QVERIFY(chartPou);
+    QCOMPARE(chartPou->actions.extraPous.size(), size_t(1));
+    const auto kept = chartPou->actions.extraPous.front();
+    QCOMPARE(kept->language, qint32(StLanguage));
+    QCOMPARE(kept->bodyText.trimmed(), QStringLiteral("counter := counter + 1;"));
+    const auto block = sfcElementCast<ActionBlockElement>(chartPou->sfcChart->getElement(2));
+    QVERIFY(block);
+    QCOMPARE(block->actions.front()->reference, kept->name);
+
+    const QString path = exportPath(QStringLiteral("sfc_inline_action.xml"));
+    QVERIFY(XmlParser().save(path, project));
+    const QDomDocument doc = readDocument(path);
+    const QDomNodeList references = doc.elementsByTagName(QStringLiteral("reference"));
+    QCOMPARE(references.size(), 1);
+    QCOMPARE(references.item(0).toElement().attribute(QStringLiteral("name")), kept->name);
+    XmlParser again;
+    const auto back = importWith(again, path);
+    QVERIFY(back);
+    const auto backPou = findPou(back->globalPous, QStringLiteral("Chart"));
+    QCOMPARE(backPou->actions.extraPous.size(), size_t(1));
+    QCOMPARE(backPou->actions.extraPous.front()->bodyText, kept->bodyText);
+}
+
 void TestPlcopenStandard::unsupportedElementsAreReported()
 {
     const QString path = fixture(QStringLiteral("connectors.xml"));
@@ -519,9 +552,12 @@ void TestPlcopenStandard::unsupportedElementsAreReported()
     const auto chartPou = findPou(project->globalPous, QStringLiteral("Chart"));
     QVERIFY(chartPou);
     QCOMPARE(chartPou->sfcChart->elements.size(), size_t(3));
+    // The inline action is kept as a named action of the chart.
+    QCOMPARE(chartPou->actions.extraPous.size(), size_t(1));
+    QCOMPARE(chartPou->actions.extraPous.front()->bodyText.trimmed(), QStringLiteral("count := count + 1;"));
     const QString report = parser.importReport();
     QVERIFY2(report.contains(QStringLiteral("connector: 2, continuation: 2, jump: 1, label: 1, block inOut pin: 1, "
-                                            "inline action: 1, transition condition reference: 1, macroStep: 1")),
+                                            "transition condition reference: 1, macroStep: 1")),
              qPrintable(report));
     QVERIFY2(report.contains(QStringLiteral("connector: first at line %1").arg(lineOf(path, QStringLiteral("<connector")))),
              qPrintable(report));
