@@ -564,6 +564,10 @@ void TestPlcopenStandard::unsupportedElementsAreReported()
     QVERIFY2(report.contains(
                  QStringLiteral("continuation: first at line %1").arg(lineOf(path, QStringLiteral("<continuation")))),
              qPrintable(report));
+    // With the path of the element.
+    QVERIFY2(report.contains(QStringLiteral("macroStep: first at line %1 (project/types/pous/pou[Chart]/body/SFC/macroStep[Sub])")
+                                 .arg(lineOf(path, QStringLiteral("<macroStep")))),
+             qPrintable(report));
 
     // The report belongs to the last import.
     QVERIFY(importWith(parser, fixture(QStringLiteral("formatted_text.xml"))));
