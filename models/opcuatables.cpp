@@ -82,7 +82,7 @@ const std::map<DataType, std::string> UAXMAP = {
     {BOOL, "Boolean"},  {SINT, "SByte"},    {INT, "Int16"},       {DINT, "Int32"},
     {LINT, "Int64"},    {USINT, "Byte"},    {UINT, "UInt16"},     {UDINT, "UInt32"},
     {ULINT, "UInt64"},  {BYTE, "Byte"},     {WORD, "UInt16"},     {DWORD, "UInt32"},
-    {LWORD, "UInt64"},  {REAL, "Float"},    {LREAL, "Double"},    {TIME, "DateTime"},
+    {LWORD, "UInt64"},  {REAL, "Float"},    {LREAL, "Double"},    {TIME, "Double"},
     {TIME_OF_DAY, "DateTime"}, {DATE, "DateTime"}, {DATE_AND_TIME, "DateTime"}, {STRING, "String"},
 };
 
@@ -119,12 +119,5 @@ const UAReferenceList FBTYPEVARIABLEREFERENCE = {UAReference{0, 0, 0, 0}, ref(Ha
 
 const UANodeId ENUMVALUESDATATYPE = {0, 7594};
 const UANodeId ENUMVALUESUAXIDENTIFIER = {0, 7616};
-
-QString uaxValueText(DataType type, const QString& initialValue)
-{
-    if (!initialValue.isEmpty())
-        return initialValue;
-    return type == STRING ? QString(QLatin1String("")) : QStringLiteral("0");
-}
 
 } // namespace ZELStudio

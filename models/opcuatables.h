@@ -66,8 +66,4 @@ extern const UAReferenceList FBTYPEVARIABLEREFERENCE;
 extern const UANodeId ENUMVALUESDATATYPE;
 extern const UANodeId ENUMVALUESUAXIDENTIFIER;
 
-// The value text of a variable node: its initial value, or when that is
-// empty an empty text for STRING and "0" for the other types.
-QString uaxValueText(DataType type, const QString& initialValue);
-
 } // namespace ZELStudio

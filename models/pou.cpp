@@ -196,6 +196,27 @@ QDataStream& operator>>(QDataStream& s, TaskWatchDog& w)
     return s >> w.time >> w.sensitivity >> w.timeUnit >> w.enabled;
 }
 
+QString PouInstance::programName() const
+{
+    return name.section(QLatin1Char('('), 0, 0).trimmed();
+}
+
+QString PouInstance::instanceName() const
+{
+    const int open = name.indexOf(QLatin1Char('('));
+    const int close = name.lastIndexOf(QLatin1Char(')'));
+    if (open < 0 || close <= open + 1)
+        return programName();
+    return name.mid(open + 1, close - open - 1).trimmed();
+}
+
+QString PouInstance::callName(const QString& program, const QString& instance)
+{
+    if (instance.isEmpty() || program.isEmpty() || instance.compare(program, Qt::CaseInsensitive) == 0)
+        return program.isEmpty() ? instance : program;
+    return program + QLatin1Char('(') + instance + QLatin1Char(')');
+}
+
 QDataStream& operator<<(QDataStream& s, const PouInstance& i)
 {
     return s << i.name << i.documentation;

@@ -92,8 +92,16 @@ public:
 class PouInstance
 {
 public:
+    // A program call is named after the program it calls, followed by the
+    // instance's own name in parentheses where that differs ("Prog(inst1)").
     QString name;
     QString documentation;
+
+    QString programName() const;
+    // The instance's own name, else the program's.
+    QString instanceName() const;
+    // The call name of an instance of a program.
+    static QString callName(const QString& program, const QString& instance);
 };
 
 enum TaskKind : qint32 {

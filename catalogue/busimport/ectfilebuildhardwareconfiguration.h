@@ -68,6 +68,8 @@ public:
     void buildCouplerModuleParameter(std::shared_ptr<Connector> connector);
     void buildObjDicParameter(std::shared_ptr<Connector> connector);
     void buildPDOParameter(std::shared_ptr<Connector> connector, const QString& setName, const ESIParser::Pdo& pdo);
+    // Whether the PDOs on that sync manager of the current device are process data.
+    bool isProcessDataSyncManager(const QString& sm) const;
     std::shared_ptr<Parameter> buildPDOMappingParameter(std::shared_ptr<Connector> connector,
                                                         const QString& mappingSetName, const ESIParser::Entry& entry,
                                                         const QString& pdoMainIndex);

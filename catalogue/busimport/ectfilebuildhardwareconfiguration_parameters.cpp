@@ -4,6 +4,7 @@
 // start-up SDOs.
 
 #include "ectfilebuildhardwareconfiguration.h"
+#include "ethercatsyncmanager.h"
 
 #include "log/log.h"
 
@@ -38,6 +39,21 @@ void ECTFileBuildHardwareConfiguration::buildCouplerModuleParameter(std::shared_
                             QString());
 }
 
+bool ECTFileBuildHardwareConfiguration::isProcessDataSyncManager(const QString& sm) const
+{
+    // The slave's file says which sync managers carry outputs and inputs
+    // (a single sync manager terminal has them on 0); without that, 2 and 3.
+    const int number = EtherCatSyncManager::number(sm);
+    if (number < 0)
+        return false;
+    if (number < m_device.sms.size()) {
+        const QString kind = m_device.sms.at(number).text.trimmed();
+        return kind.compare(QLatin1String("Outputs"), Qt::CaseInsensitive) == 0
+               || kind.compare(QLatin1String("Inputs"), Qt::CaseInsensitive) == 0;
+    }
+    return number == 2 || number == 3;
+}
+
 void ECTFileBuildHardwareConfiguration::buildObjDicParameter(std::shared_ptr<Connector> connector)
 {
     m_pdoNameSet.clear();
@@ -68,14 +84,13 @@ void ECTFileBuildHardwareConfiguration::buildPDOParameter(std::shared_ptr<Connec
             text = isFlagSet(pdo.fixed) ? QStringLiteral("1") : QStringLiteral("0");
         else if (value->identifier == QLatin1String("Mandatory"))
             text = isFlagSet(pdo.mandatory) ? QStringLiteral("1") : QStringLiteral("0");
-        else if (value->identifier == QLatin1String("Sm"))
+        else if (value->identifier == QLatin1String("Sm") || value->identifier == QLatin1String("DeclaredSm"))
             text = pdo.sm;
         addMemberValue(*parameter, *value, text, true);
     }
     connector->hostParameterSet.addParameter(parameter);
 
-    // Sync managers 2 and 3 carry the process data (outputs and inputs).
-    const bool carriesProcessData = pdo.sm == QLatin1String("2") || pdo.sm == QLatin1String("3");
+    const bool carriesProcessData = isProcessDataSyncManager(pdo.sm);
     const QString mappingSet = setName.compare(QLatin1String("RXPDOSET"), Qt::CaseInsensitive) == 0
                                    ? QStringLiteral("RXPDOMAPPINGSET")
                                    : QStringLiteral("TXPDOMAPPINGSET");

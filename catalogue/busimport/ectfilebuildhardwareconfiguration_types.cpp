@@ -204,6 +204,9 @@ void ECTFileBuildHardwareConfiguration::buildPDOSETStruct(const QString& name)
         member(QStringLiteral("Fixed"), kByte, zero),
         member(QStringLiteral("Mandatory"), kByte, zero),
         member(QStringLiteral("Sm"), kByte, QStringLiteral("-1")),
+        // The sync manager the slave's file declares for the PDO, kept when
+        // the PDO is unassigned so that assigning it again takes that one.
+        member(QStringLiteral("DeclaredSm"), kByte, QStringLiteral("-1")),
     };
     buildStructExtendType(name, members);
 }

@@ -113,7 +113,9 @@ bool EDSFileBuildHardwareConfiguration::buildTypeNode()
             QString::fromLatin1(type.identifier),
             QPair<QString, QString>(QString::fromLatin1(type.value), QString::fromLatin1(type.english))));
     }
-    buildEnumExtendType(QStringLiteral("TransmissionTypeOption"), kByte, transmissionTypes);
+    // The PDO page reads a PDO's trigger type and its options: for a CANopen
+    // slave that is the transmission type of the PDO.
+    buildEnumExtendType(QStringLiteral("TriggerTypeOption"), kByte, transmissionTypes);
 
     const QString maxWord = QStringLiteral("65535");
     const QString maxDword = QStringLiteral("2147483647");
@@ -192,7 +194,7 @@ void EDSFileBuildHardwareConfiguration::buildPDOSETStruct(const QString& name)
         member(QStringLiteral("MainIndex"), kWord, zero),
         member(QStringLiteral("SubIndex"), kByte, zero),
         member(QStringLiteral("ChannelName"), kString, QString()),
-        member(QStringLiteral("TransmissionType"), QStringLiteral("local:TransmissionTypeOption"), zero),
+        member(QStringLiteral("TriggerType"), QStringLiteral("local:TriggerTypeOption"), zero),
         member(QStringLiteral("InhibitTime"), kWord, zero),
         member(QStringLiteral("SyncStartValue"), kByte, zero),
         member(QStringLiteral("EventTime"), kWord, zero),
@@ -282,7 +284,7 @@ void EDSFileBuildHardwareConfiguration::buildPDOParameter(std::shared_ptr<Connec
             else if (identifier.compare(QLatin1String("CBOID"), Qt::CaseInsensitive) == 0
                      || identifier.compare(QLatin1String("COBIDOffset"), Qt::CaseInsensitive) == 0)
                 text = QString::number(getCOBID(index));
-            else if (identifier.compare(QLatin1String("TransmissionType"), Qt::CaseInsensitive) == 0)
+            else if (identifier.compare(QLatin1String("TriggerType"), Qt::CaseInsensitive) == 0)
                 text = QString::number(getTransmissionType(index));
             else if (identifier.compare(QLatin1String("InhibitTime"), Qt::CaseInsensitive) == 0)
                 text = QString::number(getInhibitTime(index));

@@ -450,6 +450,9 @@ void ZelStudioDockViewer::finishCommandLine(int exitCode, const QString& message
         return;
     m_commandLineDone = true;
     m_commandLineExitCode = exitCode;
+    // The process ends with the mode: the project it opened or imported is
+    // free for the next process at once, with no lock file left beside it.
+    QSingleton<ZELParserManager>::getInstance()->closeOpenedFile();
     if (!message.isEmpty()) {
         std::fprintf(stderr, "%s\n", qUtf8Printable(message));
         std::fflush(stderr);

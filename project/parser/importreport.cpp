@@ -13,22 +13,39 @@ void ImportReport::clear()
     m_notes.clear();
 }
 
+namespace {
+
+// An element's step of a path: its tag, and its name where it has one.
+QString pathStep(const QString& tag, const QString& name)
+{
+    return name.isEmpty() ? tag : QStringLiteral("%1[%2]").arg(tag, name);
+}
+
+} // namespace
+
 void ImportReport::countElement(const QString& kind, const QDomNode& node)
 {
-    countAt(kind, node.lineNumber());
+    QStringList steps;
+    for (QDomNode n = node; n.isElement(); n = n.parentNode())
+        steps.prepend(pathStep(n.toElement().tagName(), n.toElement().attribute(QStringLiteral("name"))));
+    countAt(kind, node.lineNumber(), steps.join(QLatin1Char('/')));
 }
 
 void ImportReport::countElement(const QString& kind, const XmlTree::Element& element)
 {
-    countAt(kind, element.lineNumber());
+    QStringList steps;
+    for (XmlTree::Element e = element; !e.isNull(); e = e.parentNode())
+        steps.prepend(pathStep(e.tagName(), e.attribute(QStringLiteral("name"))));
+    countAt(kind, element.lineNumber(), steps.join(QLatin1Char('/')));
 }
 
-void ImportReport::countAt(const QString& kind, int line)
+void ImportReport::countAt(const QString& kind, int line, const QString& path)
 {
     auto it = m_kinds.find(kind);
     if (it == m_kinds.end()) {
         Kind entry;
         entry.firstLine = line;
+        entry.firstPath = path;
         entry.order = int(m_kinds.size());
         it = m_kinds.emplace(kind, entry).first;
     }
@@ -59,7 +76,10 @@ QString ImportReport::text() const
             counts << QStringLiteral("%1: %2").arg(kind.first).arg(kind.second.count);
         lines << QStringLiteral("Not imported (the project cannot hold them): ") + counts.join(QLatin1String(", "));
         for (const auto& kind : kinds)
-            lines << QStringLiteral("%1: first at line %2").arg(kind.first).arg(kind.second.firstLine);
+            lines << QStringLiteral("%1: first at line %2 (%3)")
+                         .arg(kind.first)
+                         .arg(kind.second.firstLine)
+                         .arg(kind.second.firstPath);
     }
     lines << m_notes;
     return lines.join(QLatin1Char('\n'));

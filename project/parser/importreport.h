@@ -29,16 +29,18 @@ public:
     int count(const QString& kind) const;
     // Empty when nothing was lost; else a first line
     // "Not imported (the project cannot hold them): connector: 2, continuation: 2",
-    // one line per kind with the line of its first occurrence, then the notes.
+    // one line per kind with the line and the element path of its first
+    // occurrence, then the notes.
     QString text() const;
 
 private:
-    // Counts one element of kind found at line.
-    void countAt(const QString& kind, int line);
+    // Counts one element of kind found at line, at that path.
+    void countAt(const QString& kind, int line, const QString& path);
     struct Kind {
         int count = 0;
         int firstLine = 0;
         int order = 0;
+        QString firstPath; // "project/types/pous/pou[Chart]/body/SFC/macroStep"
     };
     std::map<QString, Kind> m_kinds;
     QStringList m_notes;

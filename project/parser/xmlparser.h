@@ -179,6 +179,9 @@ public:
     bool parseProjectAdddata(const XmlElement& root, std::shared_ptr<PLCOPENProject> project);
     bool parseUser(const XmlElement& root, std::shared_ptr<PLCOPENProject> project);
     // "types/dataTypes" of a standard file, into every device it defines.
+    // The devices' data types in the standard data type list, each marked
+    // as the copy of a device's own.
+    void saveProjectDataTypes(QDomDocument& doc, QDomElement& dataTypes, std::shared_ptr<PLCOPENProject> project);
     void parseProjectDataTypes(const XmlElement& root, std::shared_ptr<PLCOPENProject> project);
     bool parseAccessObject(const XmlElement& userElement, std::shared_ptr<User> user);
 
@@ -388,6 +391,14 @@ private:
     void saveExtraList(QDomDocument& doc, QDomElement& pouElement, const ExtraPous& list, const char* listTag,
                        const char* entryTag);
     void readExtraList(const XmlElement& pouElement, ExtraPous& list, const char* listTag, const char* entryTag);
+    // The ST, LD or FBD body of an action or transition; false (reported)
+    // for another language.
+    bool readExtraBody(const XmlElement& body, const std::shared_ptr<ExtraPou>& entry, const QString& what);
+    // An SFC action's own body becomes a named action of the chart's POU,
+    // which the action then refers to; the name, or empty when not kept.
+    QString keepInlineAction(const XmlElement& inlineAction, unsigned long long blockId);
+    // The actions of the POU whose chart is being read.
+    ExtraPous* m_chartActions = nullptr;
 
     QString resolveImage(const QString& imageText, const QString& currentImage) const;
 
@@ -412,6 +423,9 @@ private:
     // Set while a project document is read: station pictures are then
     // looked up by bare file name only.
     bool m_bareImageNamesOnly = false;
+    // Struct members with the standard type names (DT, TOD), as the standard
+    // data type list needs them; the device blocks keep the names as declared.
+    bool m_standardTypeNames = false;
 };
 
 } // namespace ZELStudio

@@ -8,6 +8,7 @@
 // needs them) and the nodes of their members and elements. Types come from
 // the device's data types and POUs, else from the built-in type table.
 
+#include "parser/opcuavalue.h"
 #include "parser/xmldom.h"
 #include "parser/xmlparser.h"
 #include "store/zelparsermanager.h"
@@ -35,6 +36,8 @@ const QString kUaBase = QStringLiteral("http://opcfoundation.org/UA/");
 const QString kUaDi = QStringLiteral("http://opcfoundation.org/UA/DI/");
 const QString kUaPlcOpen = QStringLiteral("http://PLCopen.org/OpcUa/IEC61131-3/");
 constexpr int kOwnNamespace = 3;
+// Prefix of the elements of the maker's model namespace.
+const QString kOwnPrefix = QStringLiteral("vel:");
 
 QString stringNodeId(const QString& identifier)
 {
@@ -123,16 +126,19 @@ QDomElement appendVariableHead(QDomDocument& doc, QDomElement& parent, const QSt
 void appendExtensions(QDomDocument& doc, QDomElement& node, const QString& fullPath,
                       const std::shared_ptr<OpcUaDebugSolution>& debugSolution, const QString& symbolName, bool withBit)
 {
+    // The schema allows one element per "Extension": our fields go into
+    // one wrapper of our own namespace, which other tools skip.
     QDomElement extensions = append(doc, node, QStringLiteral("Extensions"));
     QDomElement extension = append(doc, extensions, QStringLiteral("Extension"));
-    appendText(doc, extension, QStringLiteral("NodeId"), fullPath);
+    QDomElement fields = append(doc, extension, kOwnPrefix + QLatin1String("Variable"));
+    appendText(doc, fields, kOwnPrefix + QLatin1String("NodeId"), fullPath);
     OpcUaVariableLocation location;
     if (!debugSolution || !debugSolution->getOneVarInfo(symbolName, location))
         return;
-    appendText(doc, extension, QStringLiteral("Area"), areaText(location.area));
+    appendText(doc, fields, kOwnPrefix + QLatin1String("Area"), areaText(location.area));
     if (withBit && isLocated(location.area))
-        appendText(doc, extension, QStringLiteral("Bit"), hexText(location.bitOffset));
-    appendText(doc, extension, QStringLiteral("Address"), hexText(location.address));
+        appendText(doc, fields, kOwnPrefix + QLatin1String("Bit"), hexText(location.bitOffset));
+    appendText(doc, fields, kOwnPrefix + QLatin1String("Address"), hexText(location.address));
 }
 
 QDomElement appendObject(QDomDocument& doc, QDomElement& nodeSet, const QString& identifier, const QString& browseName,
@@ -919,14 +925,14 @@ void XmlParser::saveOPCUABaseVar(QDomDocument& doc, QDomElement& parent,
     const QString dataTypeAlias
         = getOPCUADataType(dataType, typeNode) ? getOPCUAAlias(typeNode.first, typeNode.second) : QString();
     QDomElement node = appendVariableHead(doc, parent, parentName, accessLevel, *variable, dataTypeAlias, position);
-    // The NodeSet schema puts a node's Extensions before a variable's Value.
+    // The schema wants "Extensions" before "Value".
     appendExtensions(doc, node, parentName + QLatin1Char('.') + variable->name, debugSolution, symbolName,
                      dataType == BOOL && !noBit);
     QDomElement value = append(doc, node, QStringLiteral("Value"));
     const auto valueType = UAXMAP.find(dataType);
-    if (valueType != UAXMAP.end())
-        appendText(doc, value, QStringLiteral("uax:") + QString::fromStdString(valueType->second),
-                   uaxValueText(dataType, variable->initialValueText));
+    QString valueText;
+    if (valueType != UAXMAP.end() && OpcUaValue::fromIec(dataType, variable->initialValueText, valueText))
+        appendText(doc, value, QStringLiteral("uax:") + QString::fromStdString(valueType->second), valueText);
 }
 
 std::shared_ptr<Pou> XmlParser::getLibPou(const QString& name)
@@ -1100,11 +1106,11 @@ bool XmlParser::saveOPCUAPouInstances(QDomDocument& doc, QDomElement& nodeSet,
             if (!entry)
                 continue;
             const QString instance = QStringLiteral("%1_inst%2").arg(task->name).arg(n);
-            const QString display = QStringLiteral("%1(%2)").arg(entry->name, instance);
+            const QString display = QStringLiteral("%1(%2)").arg(entry->programName(), instance);
             const QString identifier = QStringLiteral("Application.Programs.") + display;
             QDomElement object = appendObject(doc, nodeSet, identifier, display,
                                               getOPCUAAlias(rows.front().targetNamespace, rows.front().targetId), rows);
-            const auto pou = findPou(*configuration, entry->name);
+            const auto pou = findPou(*configuration, entry->programName());
             const bool chosen = pou
                 && saveOPCUAVars(doc, nodeSet, configuration, symbols, writtenTypes, enumValues, debugSolution,
                                  object, pou->variables.variables, instance, QStringLiteral("."), identifier,
@@ -1156,6 +1162,7 @@ bool XmlParser::saveOPCUA(const QString& path, std::shared_ptr<Configuration> co
     root.setAttribute(QStringLiteral("xmlns:xsd"), QStringLiteral("http://www.w3.org/2001/XMLSchema"));
 
     const QString ownNamespace = opcuaNamespaceUri();
+    root.setAttribute(QStringLiteral("xmlns:") + kOwnPrefix.chopped(1), ownNamespace);
     QDomElement uris = append(doc, root, QStringLiteral("NamespaceUris"));
     appendText(doc, uris, QStringLiteral("Uri"), kUaDi);
     appendText(doc, uris, QStringLiteral("Uri"), kUaPlcOpen);

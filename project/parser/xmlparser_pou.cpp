@@ -263,25 +263,32 @@ void XmlParser::readExtraList(const XmlElement& pouElement, ExtraPous& list, con
         auto entry = std::make_shared<ExtraPou>();
         entry->name = entryElement.attribute(QStringLiteral("name"));
         const XmlElement body = entryElement.firstChildElement(QStringLiteral("body"));
-        if (!body.isNull() && body.hasChildNodes()) {
-            const XmlElement language = body.firstChildElement();
-            const QString tag = language.tagName();
-            if (tag == QLatin1String("ST")) {
-                entry->language = StLanguage;
-                parseProgramST(language, entry->bodyText);
-            } else if (tag == QLatin1String("LD")) {
-                entry->language = LdLanguage;
-                parseExtraLD(language, entry);
-            } else if (tag == QLatin1String("FBD")) {
-                entry->language = FbdLanguage;
-                parseExtraFBD(language, entry);
-            } else if (!language.isNull()) {
-                // Actions and transitions hold ST, LD or FBD only.
-                m_report.countElement(QStringLiteral("%1 body %2").arg(QLatin1String(entryTag), tag), language);
-            }
-        }
+        if (!body.isNull() && body.hasChildNodes())
+            readExtraBody(body, entry, QLatin1String(entryTag));
         list.addVariable(entry);
     }
+}
+
+bool XmlParser::readExtraBody(const XmlElement& body, const std::shared_ptr<ExtraPou>& entry, const QString& what)
+{
+    const XmlElement language = body.firstChildElement();
+    const QString tag = language.tagName();
+    if (tag == QLatin1String("ST")) {
+        entry->language = StLanguage;
+        parseProgramST(language, entry->bodyText);
+    } else if (tag == QLatin1String("LD")) {
+        entry->language = LdLanguage;
+        parseExtraLD(language, entry);
+    } else if (tag == QLatin1String("FBD")) {
+        entry->language = FbdLanguage;
+        parseExtraFBD(language, entry);
+    } else {
+        // Actions and transitions hold ST, LD or FBD only.
+        if (!language.isNull())
+            m_report.countElement(QStringLiteral("%1 body %2").arg(what, tag), language);
+        return false;
+    }
+    return true;
 }
 
 bool XmlParser::parseActionList(const XmlElement& pouElement, std::shared_ptr<Pou> pou)

@@ -6,6 +6,9 @@
 #include "parser/xmlparser.h"
 #include "xmlbounds.h"
 
+#include <QScopeGuard>
+#include <QSet>
+
 namespace ZELStudio {
 
 using namespace XmlDom;
@@ -41,17 +44,9 @@ bool XmlParser::saveGlobalPou(QDomDocument& doc, QDomElement& pous, std::shared_
     for (const auto& pou : project->globalPous.pous) {
         if (!pou)
             continue;
-        // Project-level POUs carry no actions or transitions.
+        // A chart's actions and transitions go with it, as a device's do.
         QDomElement pouElement = append(doc, pous, QStringLiteral("pou"));
-        pouElement.setAttribute(QStringLiteral("name"), pou->name);
-        if (pou->pouType == ProgramPou)
-            pouElement.setAttribute(QStringLiteral("pouType"), QStringLiteral("program"));
-        else if (pou->pouType == FunctionBlockPou)
-            pouElement.setAttribute(QStringLiteral("pouType"), QStringLiteral("functionBlock"));
-        else if (pou->pouType == FunctionPou)
-            pouElement.setAttribute(QStringLiteral("pouType"), QStringLiteral("function"));
-        saveLocalVarList(doc, pouElement, pou);
-        savePouProgram(doc, pouElement, pou);
+        savePou(doc, pouElement, pou);
     }
     return true;
 }
@@ -113,7 +108,8 @@ bool XmlParser::save(const QString& path, std::shared_ptr<PLCOPENProject> projec
 
     m_documentIds.emplace(100000000ULL, 200000000ULL);
     QDomElement types = append(doc, root, QStringLiteral("types"));
-    append(doc, types, QStringLiteral("dataTypes"));
+    QDomElement dataTypes = append(doc, types, QStringLiteral("dataTypes"));
+    saveProjectDataTypes(doc, dataTypes, project);
     QDomElement pous = append(doc, types, QStringLiteral("pous"));
     saveGlobalPou(doc, pous, project);
 
@@ -202,6 +198,45 @@ bool XmlParser::parseProjectAdddata(const XmlElement& root, std::shared_ptr<PLCO
     return true;
 }
 
+namespace {
+const char* const kDeviceTypeCopy = "devicedatatype";
+} // namespace
+
+void XmlParser::saveProjectDataTypes(QDomDocument& doc, QDomElement& dataTypes,
+                                     std::shared_ptr<PLCOPENProject> project)
+{
+    // Other tools read data types from the standard list only; the devices
+    // keep theirs in their own blocks, which say which device has which.
+    QSet<QString> written;
+    m_standardTypeNames = true;
+    const auto restore = qScopeGuard([this] { m_standardTypeNames = false; });
+    for (const auto& configuration : project->configurations.configurations) {
+        if (!configuration)
+            continue;
+        for (const auto& type : configuration->pouManage.customDataTypeLists) {
+            if (!type || !type->exportFlag
+                || (type->customDataType != CustomStructType && type->customDataType != CustomEnumType)
+                || written.contains(type->name.toUpper()))
+                continue;
+            written.insert(type->name.toUpper());
+            QDomElement dataType = append(doc, dataTypes, QStringLiteral("dataType"));
+            dataType.setAttribute(QStringLiteral("name"), type->name);
+            if (type->customDataType == CustomStructType)
+                saveStructVariable(doc, dataType, type);
+            else
+                saveEnumVariable(doc, dataType, type);
+            // One addData per type: an enumeration's already holds its value texts.
+            QDomElement addData = dataType.firstChildElement(QStringLiteral("addData"));
+            if (addData.isNull())
+                addData = append(doc, dataType, QStringLiteral("addData"));
+            QDomElement data = append(doc, addData, QStringLiteral("data"));
+            data.setAttribute(QStringLiteral("name"), extensionUri(QLatin1String(kDeviceTypeCopy)));
+            data.setAttribute(QStringLiteral("handleUnknown"), QStringLiteral("discard"));
+            append(doc, data, QStringLiteral("Device")).setAttribute(QStringLiteral("name"), configuration->name);
+        }
+    }
+}
+
 void XmlParser::parseProjectDataTypes(const XmlElement& root, std::shared_ptr<PLCOPENProject> project)
 {
     const XmlElement dataTypes
@@ -210,6 +245,13 @@ void XmlParser::parseProjectDataTypes(const XmlElement& root, std::shared_ptr<PL
     for (XmlElement dataType = dataTypes.firstChildElement(QStringLiteral("dataType")); !dataType.isNull();
          dataType = dataType.nextSiblingElement(QStringLiteral("dataType"))) {
         const QString name = dataType.attribute(QStringLiteral("name"));
+        // A copy of a device's own type: the device's block placed it.
+        bool copy = false;
+        for (XmlElement data = dataType.firstChildElement(QStringLiteral("addData")).firstChildElement(QStringLiteral("data"));
+             !data.isNull() && !copy; data = data.nextSiblingElement(QStringLiteral("data")))
+            copy = data.attribute(QStringLiteral("name")) == extensionUri(QLatin1String(kDeviceTypeCopy));
+        if (copy)
+            continue;
         const XmlElement base = dataType.firstChildElement(QStringLiteral("baseType")).firstChildElement();
         const QString kind = base.tagName();
         if (kind != QLatin1String("struct") && kind != QLatin1String("enum")) {

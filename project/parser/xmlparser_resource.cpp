@@ -111,9 +111,8 @@ bool XmlParser::savePouInstance(QDomDocument& doc, QDomElement& taskElement, std
         if (!instance)
             continue;
         QDomElement element = append(doc, taskElement, QStringLiteral("pouInstance"));
-        element.setAttribute(QStringLiteral("name"), instance->name);
-        // The instance is named after the program it calls.
-        element.setAttribute(QStringLiteral("typeName"), instance->name);
+        element.setAttribute(QStringLiteral("name"), instance->instanceName());
+        element.setAttribute(QStringLiteral("typeName"), instance->programName());
         QDomElement documentation = append(doc, element, QStringLiteral("documentation"));
         appendXhtml(doc, documentation, instance->documentation);
     }
@@ -150,9 +149,9 @@ bool XmlParser::parsePouInstance(const XmlElement& taskElement, std::shared_ptr<
          XmlBounds::everyBelow(taskElement, QStringLiteral("pouInstance"), QStringLiteral("task"))) {
         auto instance = std::make_shared<PouInstance>();
         // A task calls a program; other tools name the instance apart from
-        // the program it instantiates.
-        const QString typeName = element.attribute(QStringLiteral("typeName"));
-        instance->name = typeName.isEmpty() ? element.attribute(QStringLiteral("name")) : typeName;
+        // the program it instantiates, and the call keeps both.
+        instance->name = PouInstance::callName(element.attribute(QStringLiteral("typeName")).trimmed(),
+                                               element.attribute(QStringLiteral("name")).trimmed());
         const XmlElement documentation = element.firstChildElement(QStringLiteral("documentation"));
         if (!documentation.isNull())
             instance->documentation = formattedText(documentation);

@@ -6,6 +6,8 @@
 #include "parser/xmlparser.h"
 #include "xmlbounds.h"
 
+#include <QScopeGuard>
+
 namespace ZELStudio {
 
 using namespace XmlDom;
@@ -270,9 +272,12 @@ bool XmlParser::parseSFCElement(const XmlElement& element, std::shared_ptr<SFCEl
             action->position = readPosition(actionElement, "relPosition");
             action->reference
                 = actionElement.firstChildElement(QStringLiteral("reference")).attribute(QStringLiteral("name"));
-            // An action holds a reference to a named action, no body.
+            // An action here refers to a named action of the POU: a body of
+            // its own becomes one.
             const XmlElement inlineAction = actionElement.firstChildElement(QStringLiteral("inline"));
-            if (!inlineAction.isNull())
+            if (!inlineAction.isNull() && action->reference.isEmpty())
+                action->reference = keepInlineAction(inlineAction, block->localId);
+            if (!inlineAction.isNull() && action->reference.isEmpty())
                 m_report.countElement(QStringLiteral("inline action"), inlineAction);
             block->insertAction(i, action);
         }
@@ -302,10 +307,35 @@ bool XmlParser::parseSFCElement(const XmlElement& element, std::shared_ptr<SFCEl
     return true;
 }
 
+QString XmlParser::keepInlineAction(const XmlElement& inlineAction, unsigned long long blockId)
+{
+    if (!m_chartActions)
+        return QString();
+    auto entry = std::make_shared<ExtraPou>();
+    if (!readExtraBody(inlineAction, entry, QStringLiteral("inline action")))
+        return QString();
+    // A name of its own among the POU's actions.
+    const auto taken = [this](const QString& name) {
+        for (const auto& existing : m_chartActions->extraPous) {
+            if (existing && existing->name.compare(name, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        return false;
+    };
+    const QString stem = QStringLiteral("InlineAction%1").arg(blockId);
+    entry->name = stem;
+    for (int n = 2; taken(entry->name); ++n)
+        entry->name = QStringLiteral("%1_%2").arg(stem).arg(n);
+    m_chartActions->addVariable(entry);
+    return entry->name;
+}
+
 bool XmlParser::parseProgramSFC(const XmlElement& sfcElement, std::shared_ptr<Pou> pou)
 {
     if (!pou)
         return true;
+    m_chartActions = &pou->actions;
+    const auto done = qScopeGuard([this] { m_chartActions = nullptr; });
     pou->sfcChart = std::make_shared<SFCElementMap>();
     for (XmlElement child = sfcElement.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
         parseSFCElement(child, pou->sfcChart);

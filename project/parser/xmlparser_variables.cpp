@@ -153,7 +153,7 @@ bool XmlParser::saveVariable(QDomDocument& doc, QDomElement& parent, std::shared
 
     QDomElement type = append(doc, element, QStringLiteral("type"));
     const QString& text = variable->type;
-    const bool tc6 = !structMember;
+    const bool tc6 = !structMember || m_standardTypeNames;
     if (text.startsWith(kPointerPrefix)) {
         // Only a real "POINTER TO x" declaration is a pointer; a user type
         // whose name merely begins with POINTER stays itself.

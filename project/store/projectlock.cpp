@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ZELStudio {
@@ -33,6 +34,31 @@ bool lockNoWait(int fd)
     return result == 0;
 }
 
+// Takes the lock on fd; else closes fd and says why.
+bool lockOrExplain(int fd, QString* error, bool* heldElsewhere)
+{
+    if (lockNoWait(fd))
+        return true;
+    const int reason = errno;
+    ::close(fd);
+    if (error)
+        *error = reason == EWOULDBLOCK ? QStringLiteral("the project is open in another instance")
+                                       : QString::fromLocal8Bit(std::strerror(reason));
+    if (heldElsewhere)
+        *heldElsewhere = reason == EWOULDBLOCK;
+    return false;
+}
+
+// Whether the path still names the file open at fd.
+bool namesDescriptor(const QString& path, int fd)
+{
+    struct stat byName;
+    struct stat byDescriptor;
+    if (::stat(QFile::encodeName(path).constData(), &byName) != 0 || ::fstat(fd, &byDescriptor) != 0)
+        return false;
+    return byName.st_dev == byDescriptor.st_dev && byName.st_ino == byDescriptor.st_ino;
+}
+
 } // namespace
 
 ProjectLock::~ProjectLock()
@@ -44,8 +70,10 @@ ProjectLock::ProjectLock(ProjectLock&& other) noexcept
     : m_fd(other.m_fd)
     , m_projectFile(std::move(other.m_projectFile))
     , m_lockFile(std::move(other.m_lockFile))
+    , m_removeOnRelease(other.m_removeOnRelease)
 {
     other.m_fd = -1;
+    other.m_removeOnRelease = false;
     other.m_projectFile.clear();
     other.m_lockFile.clear();
 }
@@ -57,7 +85,9 @@ ProjectLock& ProjectLock::operator=(ProjectLock&& other) noexcept
         m_fd = other.m_fd;
         m_projectFile = std::move(other.m_projectFile);
         m_lockFile = std::move(other.m_lockFile);
+        m_removeOnRelease = other.m_removeOnRelease;
         other.m_fd = -1;
+        other.m_removeOnRelease = false;
         other.m_projectFile.clear();
         other.m_lockFile.clear();
     }
@@ -91,45 +121,61 @@ bool ProjectLock::acquire(const QString& projectFilePath, QString* error, bool* 
     if (heldElsewhere)
         *heldElsewhere = false;
     const QString lockFile = lockPathFor(projectFilePath);
-    int fd = openCloseOnExec(lockFile, O_RDWR | O_CREAT);
-    QString lockedFile = lockFile;
-    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
-        // A read-only folder: lock the project file itself instead.
-        fd = openCloseOnExec(projectFilePath, O_RDONLY);
-        lockedFile = projectFilePath;
-    }
-    if (fd < 0) {
-        if (error)
-            *error = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
-    if (!lockNoWait(fd)) {
-        const int reason = errno;
+    // A holder removes the side file while it still holds it (release()):
+    // a lock won on a file that no longer has that name is taken again on
+    // the file the name now gives.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const int fd = openCloseOnExec(lockFile, O_RDWR | O_CREAT);
+        if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+            // A read-only folder: lock the project file itself instead.
+            const int projectFd = openCloseOnExec(projectFilePath, O_RDONLY);
+            if (projectFd < 0 || !lockOrExplain(projectFd, error, heldElsewhere)) {
+                if (projectFd < 0 && error)
+                    *error = QString::fromLocal8Bit(std::strerror(errno));
+                return false;
+            }
+            m_fd = projectFd;
+            m_projectFile = canonicalProjectPath(projectFilePath);
+            m_lockFile = projectFilePath;
+            return true;
+        }
+        if (fd < 0) {
+            if (error)
+                *error = QString::fromLocal8Bit(std::strerror(errno));
+            return false;
+        }
+        if (!lockOrExplain(fd, error, heldElsewhere))
+            return false;
+        if (namesDescriptor(lockFile, fd)) {
+            m_fd = fd;
+            m_projectFile = canonicalProjectPath(projectFilePath);
+            m_lockFile = lockFile;
+            m_removeOnRelease = true;
+            return true;
+        }
         ::close(fd);
-        if (error)
-            *error = reason == EWOULDBLOCK ? QStringLiteral("the project is open in another instance")
-                                           : QString::fromLocal8Bit(std::strerror(reason));
-        if (heldElsewhere)
-            *heldElsewhere = reason == EWOULDBLOCK;
-        return false;
     }
-    m_fd = fd;
-    m_projectFile = canonicalProjectPath(projectFilePath);
-    m_lockFile = lockedFile;
-    return true;
+    if (error)
+        *error = QStringLiteral("the lock file keeps being replaced");
+    return false;
 }
 
 void ProjectLock::release()
 {
     if (m_fd >= 0) {
-        // Closing the only descriptor of the open file description drops
-        // the flock; the side file stays (unlinking it would race with a
-        // process about to lock it).
+        // The side file goes while the lock is still held, so that no lock
+        // file is left beside a closed project; a process that opened it
+        // before sees, once it has the lock, that the name now gives another
+        // file (acquire()). Closing the only descriptor of the open file
+        // description drops the flock.
+        if (m_removeOnRelease)
+            ::unlink(QFile::encodeName(m_lockFile).constData());
         ::close(m_fd);
         m_fd = -1;
     }
     m_projectFile.clear();
     m_lockFile.clear();
+    m_removeOnRelease = false;
 }
 
 } // namespace ZELStudio

@@ -47,6 +47,7 @@ private:
     int m_fd = -1;
     QString m_projectFile; // canonical form, for holds()
     QString m_lockFile;
+    bool m_removeOnRelease = false; // the side file, never the project file
 };
 
 } // namespace ZELStudio

@@ -336,8 +336,11 @@ bool ZELParserManager::renamePouInstance(const QString& deviceName, const QStrin
         if (!task)
             continue;
         for (const auto& instance : task->pouInstances) {
-            if (instance && sameName(instance->name, oldName))
-                instance->name = newName;
+            // A call with its own instance name keeps it.
+            if (instance && sameName(instance->programName(), oldName))
+                instance->name = PouInstance::callName(newName, instance->instanceName() == instance->programName()
+                                                                    ? QString()
+                                                                    : instance->instanceName());
         }
     }
     return true;

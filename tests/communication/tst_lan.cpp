@@ -55,6 +55,9 @@ private slots:
     void modbusTcp();
     void modbusLinkComesBackAfterThePeerCloses_data();
     void modbusLinkComesBackAfterThePeerCloses();
+    void modbusLimits_data();
+    void modbusLimits();
+    void modbusUnits();
     void textCommands();
     void splitReplyIsCollected();
     void udapOverUdp();
@@ -230,6 +233,82 @@ void LanTest::modbusLinkComesBackAfterThePeerCloses()
     QCOMPARE(m->commandWriteAndRead(read, reply), 0);
     QCOMPARE(reply.data, QByteArray::fromHex("020A0B"));
     QVERIFY(sim->device().requestCount(Transport::ModbusTcp) > before);
+}
+
+// The simulated server keeps to the Modbus limits, so a client that asks
+// for nothing, too much or past the last address is caught.
+void LanTest::modbusLimits_data()
+{
+    QTest::addColumn<int>("function");
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<int>("replyFunction");
+    QTest::addColumn<QByteArray>("replyData");
+
+    const int refused = DeviceBase::ERR_REPLY_COMMAND;
+    QTest::newRow("FC16 quantity 0") << 16 << QByteArray::fromHex("0020000000") << refused << 0x90
+                                     << QByteArray::fromHex("03");
+    QTest::newRow("FC16 quantity 124") << 16 << QByteArray::fromHex("0000007CF8") + QByteArray(248, '\0') << refused
+                                       << 0x90 << QByteArray::fromHex("03");
+    QTest::newRow("FC16 past 65535") << 16 << QByteArray::fromHex("FFFF00020400010002") << refused << 0x90
+                                     << QByteArray::fromHex("02");
+    QTest::newRow("FC3 quantity 0") << 3 << QByteArray::fromHex("00000000") << refused << 0x83
+                                    << QByteArray::fromHex("03");
+    QTest::newRow("FC3 quantity 126") << 3 << QByteArray::fromHex("0000007E") << refused << 0x83
+                                      << QByteArray::fromHex("03");
+    QTest::newRow("FC3 at 65535 count 2") << 3 << QByteArray::fromHex("FFFF0002") << refused << 0x83
+                                          << QByteArray::fromHex("02");
+    QTest::newRow("FC3 at 65535 count 1") << 3 << QByteArray::fromHex("FFFF0001") << int(DeviceBase::ERR_OK) << 3
+                                          << QByteArray::fromHex("020007");
+    QTest::newRow("FC16 quantity 123") << 16 << QByteArray::fromHex("0000007BF6") + QByteArray(246, '\0')
+                                       << int(DeviceBase::ERR_OK) << 16 << QByteArray::fromHex("0000007B");
+}
+
+void LanTest::modbusLimits()
+{
+    QFETCH(int, function);
+    QFETCH(QByteArray, payload);
+    QFETCH(int, error);
+    QFETCH(int, replyFunction);
+    QFETCH(QByteArray, replyData);
+    auto m = bind("plc", udapPort, lanPort);
+    sim->device().setRegister(0xFFFF, 7);
+    sim->device().setRegister(0x20, 0x1111);
+    auto request = modbusRequest(uint8_t(function), payload);
+    DeviceBase::CommandBaseFrame reply;
+    QCOMPARE(m->commandWriteAndRead(request, reply), error);
+    QCOMPARE(int(reply.tcpFunction), replyFunction);
+    QCOMPARE(reply.data, replyData);
+    // A refused write changes nothing.
+    if (error != DeviceBase::ERR_OK)
+        QCOMPARE(sim->device().registerValue(0x20), uint16_t(0x1111));
+}
+
+// Each unit behind the address has registers of its own; a unit that is
+// not there does not answer.
+void LanTest::modbusUnits()
+{
+    auto m = bind("plc", udapPort, lanPort);
+    sim->device().setRegisters(0x10, {0x5678});
+    sim->device().setUnitRegisters(2, 0x10, {0x1234});
+    DeviceBase::CommandBaseFrame reply;
+    for (const auto& unit : {std::make_pair(1, "025678"), std::make_pair(255, "025678"), std::make_pair(2, "021234")}) {
+        auto read = modbusRequest(3, QByteArray::fromHex("00100001"), uint8_t(unit.first));
+        QCOMPARE(m->commandWriteAndRead(read, reply), 0);
+        QCOMPARE(reply.data.toHex(), QByteArray(unit.second));
+    }
+    auto write = modbusRequest(6, QByteArray::fromHex("00100042"), 2);
+    QCOMPARE(m->commandWriteAndRead(write, reply), 0);
+    QCOMPARE(sim->device().unitRegisterValue(2, 0x10), uint16_t(0x42));
+    QCOMPARE(sim->device().registerValue(0x10), uint16_t(0x5678));
+
+    const int before = sim->device().requestCount(Transport::ModbusTcp);
+    // Off a local segment the library reports the silence as no link; the
+    // network-namespace test sees the time-out code on a segment.
+    auto absent = modbusRequest(3, QByteArray::fromHex("00100001"), 7);
+    QCOMPARE(m->commandWriteAndRead(absent, reply), int(DeviceBase::ERR_NOT_CONNECTED));
+    QCOMPARE(sim->device().requestCount(Transport::ModbusTcp), before + 1);
+    QVERIFY(sim->device().requestLog().constLast().silent);
 }
 
 void LanTest::textCommands()

@@ -68,6 +68,7 @@ private slots:
     void staleSequence();
     void wrongSequenceOnceIsRetried();
     void silentDeviceIsRetried();
+    void absentModbusUnitTimesOut();
     void unansweredConnect();
     void droppedConnectionMidTransfer();
     void closedConnectionRefusesOnce_data();
@@ -152,6 +153,19 @@ void NetnsTest::silentDeviceIsRetried()
     QVERIFY(DeviceManager::setSendCommandMaxRetryCount("drive", 3));
     QCOMPARE(m->commandWriteAndRead(request, reply), 3);
     QCOMPARE(sim->device().requestCount(Transport::UdapTcp), 5);
+}
+
+// A Modbus TCP request to a unit the device does not have gets no answer:
+// the library's time-out, after its retries.
+void NetnsTest::absentModbusUnitTimesOut()
+{
+    auto m = bind();
+    auto request = modbusRequest(3, QByteArray::fromHex("00100001"), 7);
+    DeviceBase::CommandBaseFrame reply;
+    QCOMPARE(m->commandWriteAndRead(request, reply), int(DeviceBase::ERR_TIMEOUT));
+    QCOMPARE(sim->device().requestCount(Transport::ModbusTcp), m->sendRetryCount());
+    auto present = modbusRequest(3, QByteArray::fromHex("00100001"), 1);
+    QCOMPARE(m->commandWriteAndRead(present, reply), int(DeviceBase::ERR_OK));
 }
 
 void NetnsTest::unansweredConnect()

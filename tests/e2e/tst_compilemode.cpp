@@ -1,11 +1,13 @@
 // The command-line build, as a build server runs it: `Velmora 0 <project>
 // compileMode` in a process of its own. A good PLC project ends with 0 and
 // leaves the files the download sends; a program laid out without its IEC
-// compiler ends within seconds with -1 and says why.
+// compiler ends within seconds with -1 and says why. Every mode leaves the
+// project free for the next process.
 #include "e2eplcproject.h"
 #include "e2eprogram.h"
 
 #include "devicelibraryroots.h"
+#include "store/projectlock.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -41,6 +43,41 @@ QString programWithoutCompiler(const QString& folder)
             return QString();
     }
     return folder + QStringLiteral("/Velmora");
+}
+
+// Runs the program in a home of its own and without a screen; false (with
+// what it printed) when it did not end normally within the time.
+bool runProgram(const QString& program, const QStringList& arguments, const QString& home, int withinMs,
+                QString& printed, int& exitCode)
+{
+    if (!QDir().mkpath(home))
+        return false;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess run;
+    run.setProcessEnvironment(env);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    QElapsedTimer clock;
+    clock.start();
+    run.start(program, arguments);
+    if (!run.waitForStarted(10000)) {
+        printed = run.errorString();
+        return false;
+    }
+    const bool ended = run.waitForFinished(withinMs);
+    printed = QString::fromLocal8Bit(run.readAll());
+    if (!ended) {
+        run.kill();
+        run.waitForFinished(5000);
+        printed.prepend(QStringLiteral("still running after %1 ms:\n").arg(clock.elapsed()));
+        return false;
+    }
+    exitCode = run.exitCode();
+    return run.exitStatus() == QProcess::NormalExit;
 }
 
 QStringList filesNamed(const QString& folder, const QString& name)
@@ -85,32 +122,13 @@ private slots:
                                              : programWithoutCompiler(m_work.filePath(tag + QStringLiteral("/program")));
         QVERIFY(!program.isEmpty());
 
-        // A home of its own, and no screen.
-        const QString home = m_work.filePath(tag + QStringLiteral("/home"));
-        QVERIFY(QDir().mkpath(home));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), home);
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        QProcess run;
-        run.setProcessEnvironment(env);
-        run.setProcessChannelMode(QProcess::MergedChannels);
-        QElapsedTimer clock;
-        clock.start();
-        run.start(program, {QStringLiteral("0"), project, QStringLiteral("compileMode")});
-        QVERIFY2(run.waitForStarted(10000), qPrintable(run.errorString()));
-        const bool ended = run.waitForFinished(withinMs);
-        const QString printed = QString::fromLocal8Bit(run.readAll());
-        if (!ended) {
-            run.kill();
-            run.waitForFinished(5000);
-        }
-        QVERIFY2(ended, qPrintable(QStringLiteral("still running after %1 ms:\n").arg(clock.elapsed()) + printed));
-        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QString printed;
+        int code = 0;
+        QVERIFY2(runProgram(program, {QStringLiteral("0"), project, QStringLiteral("compileMode")},
+                            m_work.filePath(tag + QStringLiteral("/home")), withinMs, printed, code),
+                 qPrintable(printed));
         // The process's exit code is the low byte of the program's.
-        QVERIFY2(run.exitCode() == (exitCode & 0xff), qPrintable(printed));
+        QVERIFY2(code == (exitCode & 0xff), qPrintable(printed));
         for (const QString& text : output)
             QVERIFY2(printed.contains(text), qPrintable(text + QStringLiteral(" not in:\n") + printed));
 
@@ -122,6 +140,48 @@ private slots:
             QCOMPARE(filesNamed(projectFolder, QStringLiteral("task.elf")).size(), 1);
         } else {
             QVERIFY(images.isEmpty());
+        }
+    }
+
+    // Each mode ends with the project free: no lock file is left beside it,
+    // and another process takes it at once.
+    void commandLineModesLeaveTheProjectFree()
+    {
+        const QString project = E2E::writePlcProject(m_work.filePath(QStringLiteral("free/project")),
+                                                     QStringLiteral("counter := counter + 1;\n"));
+        QVERIFY(!project.isEmpty());
+        const QString program = programWithoutCompiler(m_work.filePath(QStringLiteral("free/program")));
+        QVERIFY(!program.isEmpty());
+        const QString home = m_work.filePath(QStringLiteral("free/home"));
+        const QString exported = m_work.filePath(QStringLiteral("free/xml"));
+        const QString imported = m_work.filePath(QStringLiteral("free/imported"));
+        QVERIFY(QDir().mkpath(exported));
+        QString printed;
+        int code = -1;
+
+        QVERIFY2(runProgram(program, {QStringLiteral("0"), project, QStringLiteral("exportXmlMode"), exported}, home,
+                            60000, printed, code) && code == 0,
+                 qPrintable(printed));
+        const QStringList xml = QDir(exported).entryList({QStringLiteral("*.xml")}, QDir::Files);
+        QCOMPARE(xml.size(), 1);
+        QVERIFY2(runProgram(program,
+                            {QStringLiteral("0"), exported + QLatin1Char('/') + xml.first(),
+                             QStringLiteral("exportPriMode"), imported},
+                            home, 60000, printed, code) && code == 0,
+                 qPrintable(printed));
+        const QStringList importedProject = filesNamed(imported, QStringLiteral("project.prj"));
+        QCOMPARE(importedProject.size(), 1);
+        // Fails quickly: the program has no compiler.
+        QVERIFY2(runProgram(program, {QStringLiteral("0"), project, QStringLiteral("compileMode")}, home, 60000,
+                            printed, code),
+                 qPrintable(printed));
+
+        for (const QString& folder : {QFileInfo(project).absolutePath(), imported})
+            QCOMPARE(filesNamed(folder, QStringLiteral("*.lock")), QStringList());
+        for (const QString& path : {project, importedProject.first()}) {
+            ProjectLock lock;
+            QString reason;
+            QVERIFY2(lock.acquire(path, &reason), qPrintable(path + QStringLiteral(": ") + reason));
         }
     }
 };

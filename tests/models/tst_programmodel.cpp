@@ -859,9 +859,8 @@ void TestProgramModel::opcUaTables()
     QCOMPARE(ALIAS.at(3).at(17), std::string("3:GlobalVars"));
     QVERIFY(POUREFERENCE.at(GlobalVarListReferences)[1] == (UAReference{0, 40, 1, 1005}));
     QCOMPARE(STRUCTDATATYPEREFERENCE.size(), size_t(3));
-    QVERIFY(uaxValueText(STRING, QString()).isEmpty());
-    QCOMPARE(uaxValueText(INT, QString()), QString("0"));
-    QCOMPARE(uaxValueText(INT, "12"), QString("12"));
+    // OPC UA carries a duration as milliseconds in a Double.
+    QCOMPARE(UAXMAP.at(TIME), std::string("Double"));
 }
 
 QTEST_APPLESS_MAIN(TestProgramModel)

@@ -464,8 +464,8 @@ inline QString xmllintProblem(const QString& path)
     return QString();
 }
 
-// Empty when the file validates against the schema; xmllint's complaint
-// otherwise.
+// Empty when the file validates against the schema file; xmllint's
+// complaint otherwise.
 inline QString schemaProblem(const QString& path, const QString& schema)
 {
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
@@ -480,16 +480,18 @@ inline QString schemaProblem(const QString& path, const QString& schema)
     return QString();
 }
 
-// Against the PLCopen TC6 2.01 schema.
+// Empty when the file validates against the PLCopen TC6 2.01 schema;
+// xmllint's complaint otherwise.
 inline QString tc6SchemaProblem(const QString& path)
 {
     return schemaProblem(path, QStringLiteral(VELMORA_TEST_DATA_DIR "/plcopen/tc6_xml_v201.xsd"));
 }
 
-// Against the OPC UA NodeSet schema.
+// Empty when the NodeSet validates against UANodeSet.xsd with the values
+// checked against the OPC UA Types schema; xmllint's complaint otherwise.
 inline QString nodeSetSchemaProblem(const QString& path)
 {
-    return schemaProblem(path, QStringLiteral(VELMORA_TEST_DATA_DIR "/opcua/UANodeSet.xsd"));
+    return schemaProblem(path, QStringLiteral(VELMORA_TEST_DATA_DIR "/opcua/nodeset-and-types.xsd"));
 }
 
 inline QString readText(const QString& path)

@@ -65,6 +65,21 @@ QStringList childTags(const QDomElement& element)
     return tags;
 }
 
+// The fields of a variable's one "Extension": the schema allows a single
+// element there, so they sit in one wrapper of the maker's namespace.
+QStringList extensionFields(const QDomElement& node)
+{
+    const QDomElement extensions = node.firstChildElement(QStringLiteral("Extensions"));
+    if (extensions.elementsByTagName(QStringLiteral("Extension")).size() != 1)
+        return {QStringLiteral("not one Extension")};
+    const QDomElement wrapper = extensions.firstChildElement().firstChildElement();
+    if (wrapper.tagName() != QLatin1String("vel:Variable") || !wrapper.nextSiblingElement().isNull())
+        return {QStringLiteral("not one wrapper")};
+    QStringList fields = childTags(wrapper);
+    fields.replaceInStrings(QRegularExpression(QStringLiteral("^vel:")), QString());
+    return fields;
+}
+
 QString valueOf(const QDomElement& node)
 {
     const QDomElement value = node.firstChildElement(QStringLiteral("Value")).firstChildElement();
@@ -142,30 +157,6 @@ std::shared_ptr<PLCOPENProject> opcuaProject()
     return p;
 }
 
-// The schema check of a node set whose variables carry the controller's
-// own extension: its fields (NodeId, Area, Bit, Address) stand side by side
-// in one Extension, where the schema has room for one element of the
-// writer's choice. Everything but that payload is checked.
-QString nodeSetSchemaProblemBesidesExtensions(const QString& path)
-{
-    QDomDocument doc = readDocument(path);
-    const QDomNodeList extensions = doc.elementsByTagName(QStringLiteral("Extension"));
-    for (int i = 0; i < extensions.size(); ++i) {
-        QDomElement extension = extensions.item(i).toElement();
-        if (extension.firstChildElement(QStringLiteral("NodeId")).isNull())
-            return QStringLiteral("an Extension without NodeId");
-        while (extension.childNodes().size() > 1)
-            extension.removeChild(extension.lastChild());
-    }
-    const QString checked = path + QStringLiteral(".standard.xml");
-    QFile file(checked);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("cannot write ") + checked;
-    file.write(doc.toByteArray(4));
-    file.close();
-    return nodeSetSchemaProblem(checked);
-}
-
 } // namespace
 
 class TestOpcuaExport : public QObject
@@ -182,6 +173,8 @@ private slots:
     void lastModifiedIsTheTimeOfChange();
     void countsTheChosenVariablesWritten_data();
     void countsTheChosenVariablesWritten();
+    void valueForms_data();
+    void valueForms();
 };
 
 void TestOpcuaExport::refusesWithoutDebugDevice()
@@ -270,7 +263,7 @@ void TestOpcuaExport::variableNodes()
     XmlParser parser;
     QVERIFY(parser.saveOPCUA(path, exported));
     QCOMPARE(xmllintProblem(path), QString());
-    QCOMPARE(nodeSetSchemaProblemBesidesExtensions(path), QString());
+    QCOMPARE(nodeSetSchemaProblem(path), QString());
     const QDomDocument doc = readDocument(path);
 
     // Objects: only lists and instances with chosen variables.
@@ -288,11 +281,11 @@ void TestOpcuaExport::variableNodes()
     QCOMPARE(lamp.attribute(QStringLiteral("BrowseName")), QStringLiteral("3:lamp"));
     QCOMPARE(lamp.attribute(QStringLiteral("ParentNodeId")), QStringLiteral("ns=3;s=Application.GlobalVars.GVL"));
     QCOMPARE(lamp.attribute(QStringLiteral("AccessLevel")), QStringLiteral("3"));
-    QCOMPARE(childTags(lamp.firstChildElement(QStringLiteral("Extensions")).firstChildElement()),
+    QCOMPARE(extensionFields(lamp),
              QStringList({QStringLiteral("NodeId=Application.GlobalVars.GVL.lamp"), QStringLiteral("Area=1"),
                           QStringLiteral("Bit=0x1"), QStringLiteral("Address=0x0")}));
     const QDomElement button = variableNode(doc, QStringLiteral("ns=3;s=Application.GlobalVars.GVL.button"));
-    QCOMPARE(childTags(button.firstChildElement(QStringLiteral("Extensions")).firstChildElement()),
+    QCOMPARE(extensionFields(button),
              QStringList({QStringLiteral("NodeId=Application.GlobalVars.GVL.button"), QStringLiteral("Area=0"),
                           QStringLiteral("Bit=0x4"), QStringLiteral("Address=0x2")}));
     const QDomElement references = lamp.firstChildElement(QStringLiteral("References"));
@@ -302,17 +295,17 @@ void TestOpcuaExport::variableNodes()
     QCOMPARE(back.text(), QStringLiteral("ns=3;s=Application.GlobalVars.GVL"));
     QCOMPARE(back.nextSiblingElement().attribute(QStringLiteral("ReferenceType")), QStringLiteral("HasTypeDefinition"));
     QCOMPARE(back.nextSiblingElement().text(), QStringLiteral("i=63"));
-    QCOMPARE(valueOf(lamp), QStringLiteral("uax:Boolean=0"));
+    QCOMPARE(valueOf(lamp), QStringLiteral("uax:Boolean=false"));
 
     const QDomElement counter = variableNode(doc, QStringLiteral("ns=3;s=Application.GlobalVars.GVL.counter"));
     QCOMPARE(valueOf(counter), QStringLiteral("uax:Int16=5"));
-    QCOMPARE(childTags(counter.firstChildElement(QStringLiteral("Extensions")).firstChildElement()),
+    QCOMPARE(extensionFields(counter),
              QStringList({QStringLiteral("NodeId=Application.GlobalVars.GVL.counter"), QStringLiteral("Area=2"),
                           QStringLiteral("Address=0x40")}));
     const QDomElement count = variableNode(doc, QStringLiteral("ns=3;s=Application.GlobalVars.GVL.count"));
     QCOMPARE(count.attribute(QStringLiteral("DataType")), QStringLiteral("Int16"));
     QCOMPARE(valueOf(count), QStringLiteral("uax:Int16=0"));
-    QCOMPARE(childTags(count.firstChildElement(QStringLiteral("Extensions")).firstChildElement()),
+    QCOMPARE(extensionFields(count),
              QStringList({QStringLiteral("NodeId=Application.GlobalVars.GVL.count")}));
     const QDomElement text = variableNode(doc, QStringLiteral("ns=3;s=Application.GlobalVars.GVL.text"));
     QCOMPARE(text.attribute(QStringLiteral("DataType")), QStringLiteral("2:STRING"));
@@ -325,7 +318,7 @@ void TestOpcuaExport::variableNodes()
     const QDomElement m1 = variableNode(doc, QStringLiteral("ns=3;s=Application.GlobalVars.GVL.m1"));
     QCOMPARE(m1.attribute(QStringLiteral("DataType")), QStringLiteral("ns=3;s=|DT_EN|E_Mode"));
     QCOMPARE(valueOf(m1), QStringLiteral("uax:Int32=7"));
-    QCOMPARE(childTags(m1.firstChildElement(QStringLiteral("Extensions")).firstChildElement()),
+    QCOMPARE(extensionFields(m1),
              QStringList({QStringLiteral("NodeId=Application.GlobalVars.GVL.m1"), QStringLiteral("Area=3"),
                           QStringLiteral("Address=0x1a2")}));
     QCOMPARE(valueOf(variableNode(doc, QStringLiteral("ns=3;s=Application.GlobalVars.GVL.m2"))),
@@ -470,8 +463,66 @@ void TestOpcuaExport::functionBlockMemberReference()
              reference);
     // A member never gets a bit number.
     QCOMPARE(
-        childTags(node.firstChildElement(QStringLiteral("Extensions")).firstChildElement()),
+        extensionFields(node),
         QStringList({QStringLiteral("NodeId=P.fb.flag"), QStringLiteral("Area=1"), QStringLiteral("Address=0x2")}));
+}
+
+void TestOpcuaExport::valueForms_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("literal");
+    QTest::addColumn<QString>("value"); // "<none>": an empty "Value"
+
+    QTest::newRow("BOOL TRUE") << "BOOL" << "TRUE" << "uax:Boolean=true";
+    QTest::newRow("BOOL typed false") << "BOOL" << "bool#FALSE" << "uax:Boolean=false";
+    QTest::newRow("BOOL default") << "BOOL" << "" << "uax:Boolean=false";
+    QTest::newRow("WORD hex") << "WORD" << "16#FF" << "uax:UInt16=255";
+    QTest::newRow("WORD typed hex") << "WORD" << "WORD#16#FF_FF" << "uax:UInt16=65535";
+    QTest::newRow("BYTE binary") << "BYTE" << "2#1010_0001" << "uax:Byte=161";
+    QTest::newRow("BYTE over range") << "BYTE" << "256" << "<none>";
+    QTest::newRow("SINT lowest") << "SINT" << "-128" << "uax:SByte=-128";
+    QTest::newRow("UINT negative") << "UINT" << "-1" << "<none>";
+    QTest::newRow("DINT grouped") << "DINT" << "1_000_000" << "uax:Int32=1000000";
+    QTest::newRow("LWORD highest") << "LWORD" << "16#FFFFFFFFFFFFFFFF" << "uax:UInt64=18446744073709551615";
+    QTest::newRow("INT constant name") << "INT" << "MAX_SPEED" << "<none>";
+    QTest::newRow("REAL exponent") << "REAL" << "1.5E3" << "uax:Float=1500";
+    QTest::newRow("LREAL fraction") << "LREAL" << "0.1" << "uax:Double=0.1";
+    QTest::newRow("TIME seconds") << "TIME" << "T#5s" << "uax:Double=5000";
+    QTest::newRow("TIME mixed") << "TIME" << "TIME#1m2s500ms" << "uax:Double=62500";
+    QTest::newRow("TIME default") << "TIME" << "" << "uax:Double=0";
+    QTest::newRow("DATE") << "DATE" << "D#2024-01-02" << "uax:DateTime=2024-01-02T00:00:00Z";
+    QTest::newRow("DATE no such day") << "DATE" << "D#2024-02-30" << "<none>";
+    QTest::newRow("DATE default") << "DATE" << "" << "uax:DateTime=1970-01-01T00:00:00Z";
+    QTest::newRow("DT") << "DT" << "DT#2024-01-02-10:20:30.5" << "uax:DateTime=2024-01-02T10:20:30.5Z";
+    QTest::newRow("TOD") << "TIME_OF_DAY" << "TOD#8:05:00" << "uax:DateTime=1970-01-01T08:05:00Z";
+    QTest::newRow("STRING quoted") << "STRING" << "'it$'s $$5'" << "uax:String=it's $5";
+    QTest::newRow("STRING default") << "STRING" << "" << "uax:String=";
+}
+
+void TestOpcuaExport::valueForms()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, literal);
+    QFETCH(QString, value);
+    auto p = project();
+    auto d = p->configurations.configurations.at(0);
+    d->variableManage.globalVars.at(0)->addVariable(
+        variable(QStringLiteral("v"), type, QStringLiteral("VAR_GLOBAL"), literal), -1);
+    auto symbols = std::make_shared<SymbolConfigStructure>();
+    symbols->addSymbol(symbol(QStringLiteral("CONFIG.CONFIG__GVL__v")));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("value.xml"));
+    QVERIFY(XmlParser().saveOPCUA(path, d, symbols));
+    QCOMPARE(nodeSetSchemaProblem(path), QString());
+    const QDomElement node = variableNode(readDocument(path), QStringLiteral("ns=3;s=Application.GlobalVars.GVL.v"));
+    QVERIFY(!node.isNull());
+    QCOMPARE(valueOf(node), value);
+    QStringList children;
+    for (QDomElement c = node.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
+        children << c.tagName();
+    QCOMPARE(children, (QStringList{QStringLiteral("DisplayName"), QStringLiteral("References"),
+                                    QStringLiteral("Extensions"), QStringLiteral("Value")}));
 }
 
 QTEST_GUILESS_MAIN(TestOpcuaExport)

@@ -111,6 +111,9 @@ std::shared_ptr<SymbolConfigStructure> choose(const QStringList& names, const QS
     return symbols;
 }
 
+// What the schemas found wrong in the exports of the running test.
+QStringList schemaProblems;
+
 QDomDocument exportOf(const QStringList& names, const QString& access = QStringLiteral("3"),
                       QByteArray* bytes = nullptr)
 {
@@ -119,6 +122,9 @@ QDomDocument exportOf(const QStringList& names, const QString& access = QStringL
     XmlParser parser;
     if (!parser.saveOPCUA(path, plc(), choose(names, access)))
         return QDomDocument();
+    const QString problem = nodeSetSchemaProblem(path);
+    if (!problem.isEmpty())
+        schemaProblems << problem;
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     const QByteArray text = file.readAll();
@@ -193,6 +199,9 @@ class TestOpcuaNodes : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { schemaProblems.clear(); }
+    // Every document a test exported is one that other OPC UA tools load.
+    void cleanup() { QCOMPARE(schemaProblems.join(QLatin1Char('\n')), QString()); }
     void enumerationTypes()
     {
         const QDomDocument doc = exportOf({QStringLiteral("c1"), QStringLiteral("n1")});

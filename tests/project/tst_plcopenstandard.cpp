@@ -86,10 +86,13 @@ private slots:
     void variableListsOfStandardFiles();
     void projectDataTypesGoToEveryDevice();
     void projectDataTypesWithoutDeviceAreReported();
+    void deviceDataTypesAreStandardDataTypes();
     void durations_data();
     void durations();
     void standardTasks();
     void taskIntervalRoundTrip();
+    void programInstancesKeepTheirNames();
+    void inlineSfcActionsAreKept();
     void unsupportedElementsAreReported();
     void exportsAreByteIdentical();
     void fixturesExportAsBeforeTheBounds();
@@ -313,6 +316,44 @@ void TestPlcopenStandard::projectDataTypesGoToEveryDevice()
     QVERIFY(XmlParser().save(exportPath(QStringLiteral("data_types.xml")), project));
 }
 
+// Other tools find the devices' data types in the standard list; read
+// back, each device has its own types and no one else's.
+void TestPlcopenStandard::deviceDataTypesAreStandardDataTypes()
+{
+    XmlParser parser;
+    const auto project = importWith(parser, fixture(QStringLiteral("data_types.xml")));
+    QVERIFY(project);
+    auto second = project->configurations.configurations.at(1);
+    second->pouManage.customDataTypeLists.at(1)->name = QStringLiteral("SecondMode");
+    const auto typesOf = [](const Configuration& device) {
+        QStringList names;
+        for (const auto& type : device.pouManage.customDataTypeLists)
+            names << type->name;
+        return names;
+    };
+    const QString path = exportPath(QStringLiteral("device_types.xml"));
+    QVERIFY(XmlParser().save(path, project));
+
+    QStringList standard;
+    const QDomElement list = readDocument(path)
+                                 .documentElement()
+                                 .firstChildElement(QStringLiteral("types"))
+                                 .firstChildElement(QStringLiteral("dataTypes"));
+    for (QDomElement type = list.firstChildElement(); !type.isNull(); type = type.nextSiblingElement())
+        standard << type.attribute(QStringLiteral("name")) + QLatin1Char(':')
+                        + type.firstChildElement(QStringLiteral("baseType")).firstChildElement().tagName();
+    QCOMPARE(standard, (QStringList{QStringLiteral("Point:struct"), QStringLiteral("Mode:enum"),
+                                    QStringLiteral("SecondMode:enum")}));
+
+    XmlParser again;
+    const auto back = importWith(again, path);
+    QVERIFY(back);
+    QCOMPARE(typesOf(*back->configurations.configurations.at(0)), typesOf(*project->configurations.configurations.at(0)));
+    QCOMPARE(typesOf(*back->configurations.configurations.at(1)), (QStringList{QStringLiteral("Point"),
+                                                                              QStringLiteral("SecondMode")}));
+    QCOMPARE(again.importReport(), QString());
+}
+
 void TestPlcopenStandard::projectDataTypesWithoutDeviceAreReported()
 {
     QString text = readText(fixture(QStringLiteral("data_types.xml")));
@@ -393,8 +434,9 @@ void TestPlcopenStandard::standardTasks()
                      .arg(task->kind)
                      .arg(task->kind == EventTask ? task->event : task->interval, task->priority, calls.join(','));
     }
-    QCOMPARE(tasks, QStringList({QStringLiteral("FastTask 1 T#100ms 1 [Fast]"),
-                                 QStringLiteral("SlowTask 1 T#1s500ms 5 [Slow]"),
+    // Each call keeps the instance's own name beside its program's.
+    QCOMPARE(tasks, QStringList({QStringLiteral("FastTask 1 T#100ms 1 [Fast(fastInstance)]"),
+                                 QStringLiteral("SlowTask 1 T#1s500ms 5 [Slow(slowInstance)]"),
                                  QStringLiteral("AlarmTask 2 alarmFlag 0 []"),
                                  QStringLiteral("OddTask 1 t#10ms 9 []")}));
     // A program without task and an interval that is no duration are
@@ -419,6 +461,7 @@ void TestPlcopenStandard::taskIntervalRoundTrip()
     QCOMPARE(tasks.item(2).toElement().attribute(QStringLiteral("single")), QStringLiteral("alarmFlag"));
     const QDomElement call = tasks.item(0).toElement().firstChildElement(QStringLiteral("pouInstance"));
     QCOMPARE(call.attribute(QStringLiteral("typeName")), QStringLiteral("Fast"));
+    QCOMPARE(call.attribute(QStringLiteral("name")), QStringLiteral("fastInstance"));
 
     XmlParser again;
     const auto back = importWith(again, path);
@@ -426,8 +469,73 @@ void TestPlcopenStandard::taskIntervalRoundTrip()
     const auto fast = findDevice(*back, QStringLiteral("Controller"))->taskConfig.tasks.at(0);
     QCOMPARE(fast->kind, qint32(IntervalTask));
     QCOMPARE(fast->interval, QStringLiteral("T#100ms"));
-    QCOMPARE(fast->pouInstances.at(0)->name, QStringLiteral("Fast"));
+    QCOMPARE(fast->pouInstances.at(0)->name, QStringLiteral("Fast(fastInstance)"));
     QCOMPARE(again.importReport(), QString());
+}
+
+// Two instances of one program on a task stay two named instances through
+// import and export.
+void TestPlcopenStandard::programInstancesKeepTheirNames()
+{
+    const auto callsOf = [](const PLCOPENProject& project) {
+        QStringList calls;
+        for (const auto& call : findDevice(project, QStringLiteral("Controller"))->taskConfig.tasks.at(0)->pouInstances)
+            calls << call->name;
+        return calls;
+    };
+    XmlParser parser;
+    const auto project = importWith(parser, fixture(QStringLiteral("instances.xml")));
+    QVERIFY(project);
+    const QStringList expected{QStringLiteral("Prog(inst1)"), QStringLiteral("Prog(inst2)"), QStringLiteral("Prog")};
+    QCOMPARE(callsOf(*project), expected);
+
+    const QString path = exportPath(QStringLiteral("instances.xml"));
+    QVERIFY(XmlParser().save(path, project));
+    QStringList written;
+    const QDomNodeList instances = readDocument(path).elementsByTagName(QStringLiteral("pouInstance"));
+    for (int i = 0; i < instances.size(); ++i)
+        written << instances.item(i).toElement().attribute(QStringLiteral("name")) + QLatin1Char(':')
+                       + instances.item(i).toElement().attribute(QStringLiteral("typeName"));
+    QCOMPARE(written, (QStringList{QStringLiteral("inst1:Prog"), QStringLiteral("inst2:Prog"),
+                                   QStringLiteral("Prog:Prog")}));
+
+    XmlParser again;
+    const auto back = importWith(again, path);
+    QVERIFY(back);
+    QCOMPARE(callsOf(*back), expected);
+    QCOMPARE(again.importReport(), QString());
+}
+
+// An SFC action with a body of its own keeps the body: it becomes a named
+// action of the chart's POU, which the action block then calls.
+void TestPlcopenStandard::inlineSfcActionsAreKept()
+{
+    XmlParser parser;
+    const auto project = importWith(parser, fixture(QStringLiteral("sfc_inline_action.xml")));
+    QVERIFY(project);
+    QCOMPARE(parser.importReport(), QString());
+    const auto chartPou = findPou(project->globalPous, QStringLiteral("Chart"));
+    QVERIFY(chartPou);
+    QCOMPARE(chartPou->actions.extraPous.size(), size_t(1));
+    const auto kept = chartPou->actions.extraPous.front();
+    QCOMPARE(kept->language, qint32(StLanguage));
+    QCOMPARE(kept->bodyText.trimmed(), QStringLiteral("counter := counter + 1;"));
+    const auto block = sfcElementCast<ActionBlockElement>(chartPou->sfcChart->getElement(2));
+    QVERIFY(block);
+    QCOMPARE(block->actions.front()->reference, kept->name);
+
+    const QString path = exportPath(QStringLiteral("sfc_inline_action.xml"));
+    QVERIFY(XmlParser().save(path, project));
+    const QDomDocument doc = readDocument(path);
+    const QDomNodeList references = doc.elementsByTagName(QStringLiteral("reference"));
+    QCOMPARE(references.size(), 1);
+    QCOMPARE(references.item(0).toElement().attribute(QStringLiteral("name")), kept->name);
+    XmlParser again;
+    const auto back = importWith(again, path);
+    QVERIFY(back);
+    const auto backPou = findPou(back->globalPous, QStringLiteral("Chart"));
+    QCOMPARE(backPou->actions.extraPous.size(), size_t(1));
+    QCOMPARE(backPou->actions.extraPous.front()->bodyText, kept->bodyText);
 }
 
 void TestPlcopenStandard::unsupportedElementsAreReported()
@@ -444,14 +552,21 @@ void TestPlcopenStandard::unsupportedElementsAreReported()
     const auto chartPou = findPou(project->globalPous, QStringLiteral("Chart"));
     QVERIFY(chartPou);
     QCOMPARE(chartPou->sfcChart->elements.size(), size_t(3));
+    // The inline action is kept as a named action of the chart.
+    QCOMPARE(chartPou->actions.extraPous.size(), size_t(1));
+    QCOMPARE(chartPou->actions.extraPous.front()->bodyText.trimmed(), QStringLiteral("count := count + 1;"));
     const QString report = parser.importReport();
     QVERIFY2(report.contains(QStringLiteral("connector: 2, continuation: 2, jump: 1, label: 1, block inOut pin: 1, "
-                                            "inline action: 1, transition condition reference: 1, macroStep: 1")),
+                                            "transition condition reference: 1, macroStep: 1")),
              qPrintable(report));
     QVERIFY2(report.contains(QStringLiteral("connector: first at line %1").arg(lineOf(path, QStringLiteral("<connector")))),
              qPrintable(report));
     QVERIFY2(report.contains(
                  QStringLiteral("continuation: first at line %1").arg(lineOf(path, QStringLiteral("<continuation")))),
+             qPrintable(report));
+    // With the path of the element.
+    QVERIFY2(report.contains(QStringLiteral("macroStep: first at line %1 (project/types/pous/pou[Chart]/body/SFC/macroStep[Sub])")
+                                 .arg(lineOf(path, QStringLiteral("<macroStep")))),
              qPrintable(report));
 
     // The report belongs to the last import.

@@ -125,6 +125,30 @@ private slots:
         child.waitForFinished();
     }
 
+    // Closing a project leaves no lock file beside it, and taking the lock
+    // again after that still keeps others out.
+    void releasingRemovesTheLockFile()
+    {
+        const QString path = makeProject(QStringLiteral("Released"));
+        const QString lockFile = ProjectLock::lockPathFor(path);
+        QVERIFY(!QFile::exists(lockFile));
+        QVERIFY(store()->openProject(path));
+        QVERIFY(QFile::exists(lockFile));
+        store()->closeOpenedFile();
+        QVERIFY(!QFile::exists(lockFile));
+        QVERIFY(QFile::exists(path));
+
+        ProjectLock first;
+        QVERIFY(first.acquire(path));
+        first.release();
+        Holder other;
+        QVERIFY(other.start(path));
+        ProjectLock third;
+        bool heldElsewhere = false;
+        QVERIFY(!third.acquire(path, nullptr, &heldElsewhere));
+        QVERIFY(heldElsewhere);
+    }
+
     void savingReplacesTheFileButKeepsTheLock()
     {
         const QString path = makeProject(QStringLiteral("Saved"));

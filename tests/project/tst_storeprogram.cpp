@@ -122,14 +122,15 @@ private slots:
     {
         store()->addPou(D, pou("Prg"), {});
         store()->addTask(D, taskWith("Fast", {"PRG", "Other"}));
-        store()->addTask(D, taskWith("Slow", {"prg"}));
+        store()->addTask(D, taskWith("Slow", {"prg", "Prg(second)", "Prgx(other)"}));
         store()->addPou("PLC2", pou("Prg"), {});
         store()->addTask("PLC2", taskWith("Fast", {"Prg"}));
 
         QVERIFY(store()->renamePou(D, "Prg", "Prg2", {}));
         QCOMPARE(store()->getPous(D), QStringList{"Prg2"});
         QCOMPARE(instanceNames(store()->getTask(D, "fast")), (QStringList{"Prg2", "Other"}));
-        QCOMPARE(instanceNames(store()->getTask(D, "Slow")), QStringList{"Prg2"});
+        // A named instance keeps its own name.
+        QCOMPARE(instanceNames(store()->getTask(D, "Slow")), (QStringList{"Prg2", "Prg2(second)", "Prgx(other)"}));
         QCOMPARE(instanceNames(store()->getTask("PLC2", "Fast")), QStringList{"Prg"});
         QVERIFY(!store()->renamePou(D, "Missing", "X", {}));
     }

@@ -64,10 +64,8 @@ void SimDevice::installDefaults()
     }
     setUdapHandler(0x51, -1, [this](const UdapFrame& request, Transport) { return downloadStep(request); });
     setUdapHandler(0x50, -1, [this](const UdapFrame& request, Transport) { return uploadStep(request); });
-    setModbusHandler(3, [this](const ModbusFrame& r) { return readRegisters(r); });
-    setModbusHandler(4, [this](const ModbusFrame& r) { return readRegisters(r); });
-    setModbusHandler(6, [this](const ModbusFrame& r) { return writeRegister(r); });
-    setModbusHandler(16, [this](const ModbusFrame& r) { return writeRegisters(r); });
+    for (uint8_t function : {3, 4, 6, 16})
+        setModbusHandler(function, [this](const ModbusFrame& r) { return registerReply(r); });
     setTextCommand("INFO", [this](const QByteArray&) {
         const Identity id = identity();
         return QByteArray("Drive model number: ") + id.modelName + "\r\nProduct S/N: " + id.serialNumber
@@ -128,6 +126,58 @@ void SimDevice::setRegisters(uint16_t start, const QVector<uint16_t>& values)
     QMutexLocker lock(&mutex);
     for (int i = 0; i < values.size(); ++i)
         registers.insert(uint16_t(start + i), values.at(i));
+}
+
+bool SimDevice::isOwnUnit(uint8_t unit) const
+{
+    QMutexLocker lock(&mutex);
+    return unit == 0 || unit == 255 || unit == station;
+}
+
+void SimDevice::addUnit(uint8_t unit)
+{
+    QMutexLocker lock(&mutex);
+    if (!isOwnUnit(unit))
+        unitRegisters[unit];
+}
+
+uint16_t SimDevice::unitRegisterValue(uint8_t unit, uint16_t address) const
+{
+    QMutexLocker lock(&mutex);
+    return isOwnUnit(unit) ? registers.value(address, 0) : unitRegisters.value(unit).value(address, 0);
+}
+
+void SimDevice::setUnitRegisters(uint8_t unit, uint16_t start, const QVector<uint16_t>& values)
+{
+    QMutexLocker lock(&mutex);
+    addUnit(unit);
+    QMap<uint16_t, uint16_t>* map = registersOf(unit);
+    for (int i = 0; i < values.size(); ++i)
+        map->insert(uint16_t(start + i), values.at(i));
+}
+
+QMap<uint16_t, uint16_t>* SimDevice::registersOf(uint8_t unit)
+{
+    QMutexLocker lock(&mutex);
+    if (isOwnUnit(unit))
+        return &registers;
+    const auto it = unitRegisters.find(unit);
+    return it == unitRegisters.end() ? nullptr : &it.value();
+}
+
+ModbusReply SimDevice::registerReply(const ModbusFrame& request)
+{
+    switch (request.function) {
+    case 3:
+    case 4:
+        return readRegisters(request);
+    case 6:
+        return writeRegister(request);
+    case 16:
+        return writeRegisters(request);
+    default:
+        return exception(request.function, 1);
+    }
 }
 
 void SimDevice::setEncryption(bool on)
@@ -360,13 +410,21 @@ std::optional<UdapFrame> SimDevice::handleUdap(const UdapFrame& request, Transpo
 std::optional<ModbusFrame> SimDevice::handleModbus(const ModbusFrame& request, Transport transport)
 {
     ModbusHandler handler;
+    bool unitKnown = true;
     {
         QMutexLocker lock(&mutex);
         counters[int(transport)]++;
         handler = modbusHandlers.value(request.function);
+        // A serial line delivers only this station's requests; behind a TCP
+        // address only the configured units answer.
+        unitKnown = transport != Transport::ModbusTcp || registersOf(request.unit);
     }
     delayReply();
-    const ModbusReply r = handler ? handler(request) : exception(request.function, 1);
+    ModbusReply r;
+    if (!unitKnown)
+        r.silent = true;
+    else
+        r = handler ? handler(request) : exception(request.function, 1);
     {
         QMutexLocker lock(&mutex);
         RequestRecord record;
@@ -417,6 +475,8 @@ QByteArray SimDevice::handleTextLine(const QByteArray& line)
     return trimmed + "\r\n" + body + "\r\n-->";
 }
 
+// The Modbus limits: at most 125 registers read and 123 written at once,
+// and no range past address 65535.
 ModbusReply SimDevice::readRegisters(const ModbusFrame& request)
 {
     if (request.data.size() != 4)
@@ -425,11 +485,17 @@ ModbusReply SimDevice::readRegisters(const ModbusFrame& request)
     const uint16_t count = be16(request.data, 2);
     if (count == 0 || count > 125)
         return exception(request.function, 3);
+    if (uint32_t(start) + count > 0x10000)
+        return exception(request.function, 2);
+    QMutexLocker lock(&mutex);
+    const QMap<uint16_t, uint16_t>* map = registersOf(request.unit);
+    if (!map)
+        return exception(request.function, 2);
     ModbusReply r;
     r.function = request.function;
     r.data.append(char(count * 2));
     for (uint16_t i = 0; i < count; ++i)
-        appendBe16(r.data, registerValue(uint16_t(start + i)));
+        appendBe16(r.data, map->value(uint16_t(start + i), 0));
     return r;
 }
 
@@ -437,7 +503,11 @@ ModbusReply SimDevice::writeRegister(const ModbusFrame& request)
 {
     if (request.data.size() != 4)
         return exception(request.function, 3);
-    setRegister(be16(request.data, 0), be16(request.data, 2));
+    QMutexLocker lock(&mutex);
+    QMap<uint16_t, uint16_t>* map = registersOf(request.unit);
+    if (!map)
+        return exception(request.function, 2);
+    map->insert(be16(request.data, 0), be16(request.data, 2));
     ModbusReply r;
     r.function = request.function;
     r.data = request.data;
@@ -450,10 +520,17 @@ ModbusReply SimDevice::writeRegisters(const ModbusFrame& request)
         return exception(request.function, 3);
     const uint16_t start = be16(request.data, 0);
     const uint16_t count = be16(request.data, 2);
-    if (uint8_t(request.data.at(4)) != count * 2 || request.data.size() != 5 + count * 2)
+    if (count == 0 || count > 123 || uint8_t(request.data.at(4)) != count * 2
+        || request.data.size() != 5 + count * 2)
         return exception(request.function, 3);
+    if (uint32_t(start) + count > 0x10000)
+        return exception(request.function, 2);
+    QMutexLocker lock(&mutex);
+    QMap<uint16_t, uint16_t>* map = registersOf(request.unit);
+    if (!map)
+        return exception(request.function, 2);
     for (uint16_t i = 0; i < count; ++i)
-        setRegister(uint16_t(start + i), be16(request.data, 5 + 2 * i));
+        map->insert(uint16_t(start + i), be16(request.data, 5 + 2 * i));
     ModbusReply r;
     r.function = request.function;
     r.data = request.data.left(4);

@@ -130,9 +130,23 @@ public:
     void setRequiredBaudRate(unsigned rate);
     unsigned requiredBaudRate() const;
 
+    // The device's own registers: Modbus units 0, 255 and the station
+    // address reach them.
     uint16_t registerValue(uint16_t address) const;
     void setRegister(uint16_t address, uint16_t value);
     void setRegisters(uint16_t start, const QVector<uint16_t>& values);
+    // Further units behind the device's Modbus TCP address (the axes of a
+    // multi-axis drive, a gateway's slaves), each with registers of its own.
+    // A request to a unit that is neither the device's nor one of these gets
+    // no answer. Setting a unit's registers adds the unit; the device's own
+    // units reach the map above.
+    void addUnit(uint8_t unit);
+    uint16_t unitRegisterValue(uint8_t unit, uint16_t address) const;
+    void setUnitRegisters(uint8_t unit, uint16_t start, const QVector<uint16_t>& values);
+    // The answer of the registers of the request's unit to functions 3, 4
+    // (read), 6 and 16 (write), with the Modbus exceptions; exception 1 for
+    // other functions. The default handlers of those functions.
+    ModbusReply registerReply(const ModbusFrame& request);
 
     // The link cipher (RC4 with the library's build key); off by default.
     void setEncryption(bool on);
@@ -198,6 +212,9 @@ private:
     ModbusReply readRegisters(const ModbusFrame& request);
     ModbusReply writeRegister(const ModbusFrame& request);
     ModbusReply writeRegisters(const ModbusFrame& request);
+    // The registers a unit reaches; null for a unit not configured.
+    QMap<uint16_t, uint16_t>* registersOf(uint8_t unit);
+    bool isOwnUnit(uint8_t unit) const;
     void installDefaults();
 
     struct FaultState {
@@ -211,6 +228,7 @@ private:
     unsigned requiredBaud = 0;
     bool cipherOn = false;
     QMap<uint16_t, uint16_t> registers;
+    QMap<uint8_t, QMap<uint16_t, uint16_t>> unitRegisters;
     QHash<QByteArray, TextHandler> rawTextHandlers;
     QHash<uint32_t, UdapHandler> udapHandlers;   // command << 16 | (service + 1)
     QHash<uint8_t, ModbusHandler> modbusHandlers;

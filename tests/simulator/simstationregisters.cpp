@@ -8,12 +8,10 @@ namespace DeviceSim {
 
 struct SimStationRegisters::State {
     mutable QMutex mutex;
-    QHash<uint32_t, uint16_t> registers;   // unit << 16 | address
+    SimDevice* device = nullptr;   // holds the registers of every unit
     QList<Request> log;
     Interceptor interceptor;
     QElapsedTimer clock;
-
-    static uint32_t key(uint8_t unit, uint16_t address) { return (uint32_t(unit) << 16) | address; }
 };
 
 ModbusReply SimStationRegisters::exceptionReply(uint8_t function, uint8_t code)
@@ -27,6 +25,7 @@ ModbusReply SimStationRegisters::exceptionReply(uint8_t function, uint8_t code)
 SimStationRegisters::SimStationRegisters(SimDevice& device) : state(std::make_shared<State>())
 {
     state->clock.start();
+    state->device = &device;
     std::shared_ptr<State> s = state;
     SimDevice* dev = &device;
     auto handler = [s, dev](const ModbusFrame& request) -> ModbusReply {
@@ -50,48 +49,14 @@ SimStationRegisters::SimStationRegisters(SimDevice& device) : state(std::make_sh
             if (auto reply = interceptor(request))
                 return *reply;
         }
-        ModbusReply r;
-        r.function = request.function;
-        const QByteArray& d = request.data;
-        switch (request.function) {
-        case 3: {
-            if (d.size() != 4)
-                return exceptionReply(3, 3);
-            const uint16_t start = be16(d, 0);
-            const uint16_t count = be16(d, 2);
-            if (count == 0 || count > 125)
-                return exceptionReply(3, 3);
-            QMutexLocker lock(&s->mutex);
-            r.data.append(char(count * 2));
-            for (int i = 0; i < count; ++i)
-                appendBe16(r.data, s->registers.value(State::key(request.unit, uint16_t(start + i))));
+        if (request.function == 0x30) {
+            // A text command line as the data.
+            ModbusReply r;
+            r.function = request.function;
+            r.data = dev->handleTextLine(request.data);
             return r;
         }
-        case 6: {
-            if (d.size() != 4)
-                return exceptionReply(6, 3);
-            QMutexLocker lock(&s->mutex);
-            s->registers.insert(State::key(request.unit, be16(d, 0)), be16(d, 2));
-            r.data = d;
-            return r;
-        }
-        case 16: {
-            if (d.size() < 5)
-                return exceptionReply(16, 3);
-            const uint16_t start = be16(d, 0);
-            const uint16_t count = be16(d, 2);
-            if (count == 0 || count > 123 || uint8_t(d.at(4)) != count * 2 || d.size() != 5 + count * 2)
-                return exceptionReply(16, 3);
-            QMutexLocker lock(&s->mutex);
-            for (int i = 0; i < count; ++i)
-                s->registers.insert(State::key(request.unit, uint16_t(start + i)), be16(d, 5 + 2 * i));
-            r.data = d.left(4);
-            return r;
-        }
-        default: // 0x30: a text command line as the data
-            r.data = dev->handleTextLine(d);
-            return r;
-        }
+        return dev->registerReply(request);
     };
     device.setModbusHandler(3, handler);
     device.setModbusHandler(6, handler);
@@ -101,29 +66,24 @@ SimStationRegisters::SimStationRegisters(SimDevice& device) : state(std::make_sh
 
 void SimStationRegisters::setRegister(uint8_t unit, uint16_t address, uint16_t value)
 {
-    QMutexLocker lock(&state->mutex);
-    state->registers.insert(State::key(unit, address), value);
+    state->device->setUnitRegisters(unit, address, {value});
 }
 
 void SimStationRegisters::setRegisters(uint8_t unit, uint16_t start, const QVector<uint16_t>& values)
 {
-    QMutexLocker lock(&state->mutex);
-    for (int i = 0; i < values.size(); ++i)
-        state->registers.insert(State::key(unit, uint16_t(start + i)), values.at(i));
+    state->device->setUnitRegisters(unit, start, values);
 }
 
 uint16_t SimStationRegisters::registerValue(uint8_t unit, uint16_t address) const
 {
-    QMutexLocker lock(&state->mutex);
-    return state->registers.value(State::key(unit, address));
+    return state->device->unitRegisterValue(unit, address);
 }
 
 QVector<uint16_t> SimStationRegisters::registerValues(uint8_t unit, uint16_t start, int count) const
 {
-    QMutexLocker lock(&state->mutex);
     QVector<uint16_t> out;
     for (int i = 0; i < count; ++i)
-        out.append(state->registers.value(State::key(unit, uint16_t(start + i))));
+        out.append(state->device->unitRegisterValue(unit, uint16_t(start + i)));
     return out;
 }
 

@@ -4,8 +4,8 @@
 // Register maps per Modbus station (RTU address or TCP unit), a log of the
 // requests the device received, and text command lines carried as the data
 // of Modbus function 0x30. Installed on a SimDevice as its handlers for the
-// functions 3, 6, 16 and 0x30; the device's own register map is then not
-// used for those functions.
+// functions 3, 6, 16 and 0x30. The maps are the device's own (its units,
+// SimDevice::setUnitRegisters): a TCP unit answers once it is set or added.
 //
 // Tests fill the maps (from a fixture description, through their own
 // support code) and read back what the program wrote.

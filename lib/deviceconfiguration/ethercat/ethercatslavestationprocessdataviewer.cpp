@@ -1,5 +1,7 @@
 #include "ethercatslavestationprocessdataviewer.h"
 
+#include "ethercatsyncmanager.h"
+
 #include "devicecommmanage.h"
 #include "log.h"
 #include "pagehelpers.h"
@@ -28,9 +30,12 @@ QString indexCell(const QString& decimal, int digits)
     return QStringLiteral("16#") + QStringLiteral("%1").arg(decimal.trimmed().toInt(), digits, 16, QLatin1Char('0')).toUpper();
 }
 
+// Assigned PDOs name their sync manager: 2 or 3 on most slaves, the
+// declared one (0 on a single sync manager terminal) where the slave's
+// description says so.
 bool isAssigned(const QString& sm)
 {
-    return sm == QLatin1String("2") || sm == QLatin1String("3");
+    return EtherCatSyncManager::number(sm) >= 0;
 }
 
 } // namespace
@@ -125,7 +130,7 @@ QString EtherCatSlaveStationProcessDataViewer::getPDOConfigStructTypeNameByType(
 
 QString EtherCatSlaveStationProcessDataViewer::getSM(int direction)
 {
-    return direction == 1 ? QStringLiteral("3") : QStringLiteral("2");
+    return EtherCatSyncManager::forAssignment(QString(), direction);
 }
 
 int EtherCatSlaveStationProcessDataViewer::getPDOMasterIndexMapping(int direction)
@@ -526,7 +531,10 @@ void EtherCatSlaveStationProcessDataViewer::itemChanged(int direction, QStandard
     connectTreeSignalSlot(false);
     const bool checked = item->checkState() == Qt::Checked;
     const auto pdo = getPDOParameterByChannelName(direction, item->text());
-    const QString sm = checked ? getSM(direction) : QString();
+    const QString sm = !checked ? QString()
+                       : pdo        ? EtherCatSyncManager::forAssignment(
+                                   getParameterValue(pdo, QStringLiteral("DeclaredSm")), direction)
+                                    : getSM(direction);
     if (pdo) {
         modifyParameterValue(pdo, QStringLiteral("Mandatory"), checked ? QStringLiteral("1") : QStringLiteral("0"));
         modifyParameterValue(pdo, QStringLiteral("Sm"), sm);
@@ -741,6 +749,15 @@ int EtherCatSlaveStationProcessDataViewer::packPDOItem(int direction, std::share
     return packPDOItem(direction, block, own) + packPDOItem(direction, block, modules);
 }
 
+int EtherCatSlaveStationProcessDataViewer::assignmentObject(int direction, int pdoIndex) const
+{
+    // The PDO goes into the assignment object of the sync manager it is
+    // assigned to; a PDO without one (a slot module's) into the direction's.
+    const int sm = EtherCatSyncManager::number(
+        getParameterValue(getPDOParameterByMasterIndex(direction, pdoIndex), QStringLiteral("Sm")));
+    return sm >= 0 ? EtherCatSyncManager::assignmentObject(sm) : getPDOMasterIndexMapping(direction);
+}
+
 int EtherCatSlaveStationProcessDataViewer::packPDOItem(int direction, std::shared_ptr<Parameter> block,
                                                        const QMap<int, QVector<std::shared_ptr<Parameter>>>& entriesByPdoIndex)
 {
@@ -756,7 +773,7 @@ int EtherCatSlaveStationProcessDataViewer::packPDOItem(int direction, std::share
             const QString suffix = QString::number(n);
             if (n == 1) {
                 appendField(block, QStringLiteral("SDOMainLength1"), word, 5);
-                appendField(block, QStringLiteral("SDOMainIndex1"), word, getPDOMasterIndexMapping(direction));
+                appendField(block, QStringLiteral("SDOMainIndex1"), word, assignmentObject(direction, pdoIndex));
                 appendField(block, QStringLiteral("SDOSubIndex1"), byte, 0);
                 appendField(block, QStringLiteral("SDOData1"), word, pdoIndex);
                 appendField(block, QStringLiteral("SDOMainMappingLength1"), word, 4);

@@ -45,6 +45,8 @@ public:
     int packPDOItem(int direction, std::shared_ptr<Parameter> block);
     int packPDOItem(int direction, std::shared_ptr<Parameter> block,
                     const QMap<int, QVector<std::shared_ptr<Parameter>>>& entriesByPdoIndex);
+    // The object whose list the PDO with that index is written into.
+    int assignmentObject(int direction, int pdoIndex) const;
 
     // Direction constants: 0 receive, 1 send.
     static QString getPDOStructTypeNameByType(int direction);

@@ -107,8 +107,8 @@ void symbolConfigViewer::initSymbolConfig()
             if (!entry)
                 continue;
             const QString instance = QStringLiteral("%1_inst%2").arg(task->name).arg(position);
-            appendGroup(QStringLiteral("%1(%2)").arg(entry->name, instance), instance + QLatin1Char('.'),
-                        store->getPouVariableMap(m_deviceName, entry->name));
+            appendGroup(QStringLiteral("%1(%2)").arg(entry->programName(), instance), instance + QLatin1Char('.'),
+                        store->getPouVariableMap(m_deviceName, entry->programName()));
         }
     }
     setConnected(true);

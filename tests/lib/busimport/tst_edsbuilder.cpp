@@ -81,7 +81,10 @@ private slots:
         const QStringList station = memberNames(slave, "SlaveStationConfigStruct");
         QCOMPARE(station.size(), 27);
         QCOMPARE(station.last(), QStringLiteral("HeartbeatEnable1"));
-        QVERIFY(extendTypeCast<EnumExtendType>(slave.typeNode.extendTypes.value("TransmissionTypeOption")));
+        // The transmission types are the trigger types the PDO page lists.
+        const auto triggers = extendTypeCast<EnumExtendType>(slave.typeNode.extendTypes.value("TriggerTypeOption"));
+        QVERIFY(triggers);
+        QVERIFY(!slave.typeNode.extendTypes.contains("TransmissionTypeOption"));
         const auto range = extendTypeCast<RangeExtendType>(slave.typeNode.extendTypes.value("StationNumberRange"));
         QCOMPARE(range->maxValue, QStringLiteral("62"));
         QVERIFY(structure(slave, "SDOSET"));
@@ -108,7 +111,8 @@ private slots:
         QVERIFY(second);
         QVERIFY(!names.contains("CANOPENRECEIVEPDOSETReceive PDO after a gap"));
         QCOMPARE(value(first, "CBOID"), QStringLiteral("512"));
-        QCOMPARE(value(first, "TransmissionType"), QStringLiteral("255"));
+        QCOMPARE(value(first, "TriggerType"), QStringLiteral("255"));
+        QCOMPARE(value(first, "TransmissionType"), QStringLiteral("<no element>"));
         QCOMPARE(value(first, "PDOEnable"), QStringLiteral("1"));
         QCOMPARE(value(first, "SyncStartValue"), QStringLiteral("1"));
         QCOMPARE(value(second, "CBOID"), QStringLiteral("513"));

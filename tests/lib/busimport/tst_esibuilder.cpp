@@ -270,7 +270,7 @@ private slots:
         QCOMPARE(value(outputs, "Mandatory"), QStringLiteral("1"));
         QCOMPARE(value(outputs, "Sm"), QStringLiteral("2"));
         QCOMPARE(value(outputs, "CBOID"), QStringLiteral("0"));
-        QCOMPARE(outputs->defaultValue.elements.size(), size_t(7));
+        QCOMPARE(outputs->defaultValue.elements.size(), size_t(8));
         QCOMPARE(value(parameter(slave, "RXPDOSETOutputs_1"), "Fixed"), QStringLiteral("0"));
 
         // A gap entry: a placeholder mapping and one BOOL output per bit.
@@ -320,6 +320,37 @@ private slots:
         QVERIFY(diagnosis);
         QCOMPARE(value(diagnosis, "DataType"), QStringLiteral("1"));
         QVERIFY(!parameter(slave, "Diagnosis word"));
+    }
+
+    // A terminal whose only sync manager (0) carries its inputs: its PDOs
+    // keep sync manager 0, assigned and declared, and are process data; a
+    // PDO that declares none stays unassigned without process data.
+    void singleSyncManagerTerminal()
+    {
+        ESIParser::EtherCatXmlParser parser;
+        auto info = std::make_shared<ESIParser::EtherCATInfo>();
+        QVERIFY(parser.open(QStringLiteral(ESI_FIXTURE_DIR "/single_sm_terminal.xml")));
+        QVERIFY(parser.parse(info));
+        info->fileName = QStringLiteral("single_sm_terminal.xml");
+        const auto terminal = buildOne(info);
+        QVERIFY(terminal);
+        const auto slave = connector(*terminal, "50302");
+        for (const char* name : {"TXPDOSETChannel 1", "TXPDOSETChannel 2"}) {
+            const auto channel = parameter(slave, name);
+            QVERIFY2(channel, name);
+            QCOMPARE(value(channel, "Sm"), QStringLiteral("0"));
+            QCOMPARE(value(channel, "DeclaredSm"), QStringLiteral("0"));
+        }
+        for (const char* name : {"Input 1", "Input 2"}) {
+            const auto input = parameter(slave, name);
+            QVERIFY2(input, name);
+            QCOMPARE(input->attributes.channel, QStringLiteral("input"));
+        }
+        const auto counter = parameter(slave, "TXPDOSETCounter");
+        QVERIFY(counter);
+        QCOMPARE(value(counter, "Sm"), QString());
+        QCOMPARE(value(counter, "DeclaredSm"), QString());
+        QVERIFY(!parameter(slave, "Edge count"));
     }
 
     void startUpCommands()

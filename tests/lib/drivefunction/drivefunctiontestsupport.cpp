@@ -113,6 +113,8 @@ std::shared_ptr<HardwareConfiguration> bindOverTcp(DeviceSim::DeviceSimulator& s
                                                    TarselMonitor::DeviceBase::PROTOCOLTYPE protocol)
 {
     auto hw = addDescription(path, deviceName, axisIndex);
+    // The drive answers the unit of its axis.
+    sim.device().addUnit(axisIndex);
     if (hw)
         DbgTest::bindLanDevice(deviceName, sim.host(), sim.startUdapTcp(), sim.startLan(), protocol);
     return hw;

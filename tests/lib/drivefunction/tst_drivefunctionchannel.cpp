@@ -38,6 +38,10 @@ struct Bench {
         hw = addServo(model, device, axis);
         if (!hw)
             return false;
+        // The drive answers the unit of its axis, and the oscilloscope's
+        // write form the next one.
+        sim.device().addUnit(axis);
+        sim.device().addUnit(uint8_t(axis + 1));
         DbgTest::bindLanDevice(device, sim.host(), sim.startUdapTcp(), sim.startLan(), protocol);
         function = std::make_unique<TestDriveFunction>(hw, device);
         return true;

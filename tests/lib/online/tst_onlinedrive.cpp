@@ -189,6 +189,7 @@ void TestOnlineDrive::modbusTcpUsesTheStationAsUnit()
     DeviceBase::DeviceBaseInfo info = TarselMonitor::DeviceManager::getInstance(device)->getDeviceInfo();
     info.slaveAddress = 7;
     QVERIFY(TarselMonitor::DeviceManager::bindDevice(device, info));
+    sim.device().addUnit(7);
     QList<QPair<int, int>> seen;   // function, unit
     QMutex seenMutex;
     sim.device().setModbusHandler(3, [&](const DeviceSim::ModbusFrame& request) {

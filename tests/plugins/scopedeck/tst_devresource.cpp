@@ -227,6 +227,8 @@ void TestDevResource::servoChannelsThenModeAndFrequency()
 {
     LiveDrive drive;
     QVERIFY(drive.parsed);
+    // The drive's third axis answers as unit 3.
+    drive.sim.device().addUnit(3);
     drive.source->setParamList({{1, servoChannel(0, 0x0105)}, {2, servoChannel(2, 0x0207)}});
     QVERIFY(drive.source->configChannalParams());
     const QList<Written> writes = modbusWrites(drive.sim.device());

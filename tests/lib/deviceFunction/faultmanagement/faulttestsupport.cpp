@@ -89,6 +89,8 @@ bool Bench::overTcp(std::shared_ptr<HardwareConfiguration> description, quint8 a
     device = DriveTest::uniqueName("faultservo");
     description->name = device;
     description->axisIndex = axis;
+    // The drive answers the unit of its axis.
+    sim.device().addUnit(axis);
     hw = description;
     DbgTest::addToProject(description);
     QSingleton<DebugManager>::getInstance()->setCurDeviceName(device.toStdString());

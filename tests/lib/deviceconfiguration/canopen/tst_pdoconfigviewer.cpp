@@ -5,12 +5,16 @@
 #include "pdoconfigviewer.h"
 
 #include "deviceconfigurationviewer.h"
+#include "edsfilebuildhardwareconfiguration.h"
+#include "edsparser.h"
+#include "zelconfig.h"
 
 #include "boxwatcher.h"
 #include "log.h"
 #include "logtext.h"
 #include "pagefixture.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -147,6 +151,38 @@ private slots:
     }
     void init() { DbgTest::goOnline(); }
     void cleanup() { DbgTest::goOffline(); }
+
+    // A slave imported from an EDS shows each PDO's transmission type as
+    // its trigger type, in the program's language.
+    void edsSlaveShowsItsTransmissionTypes_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("trigger");
+        QTest::newRow("English") << "0" << QStringLiteral("Async-Device Profile Specific(Type 255)");
+        QTest::newRow("Chinese") << "1" << QStringLiteral("异步-设备配置文件指定(Type 255)");
+    }
+    void edsSlaveShowsItsTransmissionTypes()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, trigger);
+        const QString key = QStringLiteral("Language/ProgramLanguageId");
+        const QString before = ZELConfig::getConfigData(key);
+        QVERIFY(ZELConfig::setConfigData(key, language));
+        const auto restore = qScopeGuard([&] { ZELConfig::setConfigData(key, before); });
+        PdoFixture f("eds");
+        std::shared_ptr<DeviceDescription> eds(EdsParser().parse(QStringLiteral(VELMORA_EDS_FIXTURE)));
+        QVERIFY(eds);
+        EDSFileBuildHardwareConfiguration builder(eds);
+        QVERIFY(builder.buildHardwareConfiguration());
+        f.description = builder.getSlaveHardwareInfo().value(0);
+        QVERIFY(f.description);
+        f.description->name = f.name;
+        DbgTest::addToProject(f.description);
+        QVERIFY(f.page().loadData());
+        QTreeWidgetItem* pdo = f.row(0, QStringLiteral("Receive PDO"));
+        QVERIFY(pdo);
+        QCOMPARE(pdo->text(3), trigger);
+    }
 
     void rowsShowHexIndexesTypesAndCobIds()
     {

@@ -64,12 +64,15 @@ std::shared_ptr<Parameter> plain(const std::shared_ptr<HardwareConfiguration>& d
     return p;
 }
 
+// sm: the sync manager the PDO is assigned to (empty: unassigned);
+// declared: the one the slave's file declares, as the ESI import keeps it.
 void pdo(const std::shared_ptr<HardwareConfiguration>& d, int direction, int index, const QString& name,
-         const QString& fixed = QStringLiteral("0"), const QString& mandatory = QStringLiteral("0"))
+         const QString& fixed = QStringLiteral("0"), const QString& mandatory = QStringLiteral("0"),
+         const QString& sm = QString(), const QString& declared = QStringLiteral("-1"))
 {
     plain(d, name, direction ? QStringLiteral("TXPDOSET") : QStringLiteral("RXPDOSET"),
           {{"MainIndex", QString::number(index)}, {"SubIndex", "0"}, {"ChannelName", name}, {"Fixed", fixed},
-           {"Mandatory", mandatory}, {"Sm", ""}});
+           {"Mandatory", mandatory}, {"Sm", sm}, {"DeclaredSm", declared}});
 }
 
 void mapping(const std::shared_ptr<HardwareConfiguration>& d, int direction, int pdoIndex, const QString& name,
@@ -261,6 +264,16 @@ struct Bench {
         page.setDeviceName(device);
         page.loadData();
     }
+    // The blocks the page wrote into the configuration memory, in order.
+    QList<QByteArray> writtenBlocks() const
+    {
+        QList<QByteArray> blocks;
+        for (const auto& request : memory->requests()) {
+            if (request.subCommand == DeviceSim::SimConfigMemory::kWrite)
+                blocks << request.data;
+        }
+        return blocks;
+    }
     void check(int direction, int row, bool on)
     {
         page.getModelByType(direction)->item(row, 0)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
@@ -358,6 +371,51 @@ private slots:
         QVERIFY(!bench.page.getIoParameter("Out16"));
         QCOMPARE(bench.page.getParameterValue(outputs, "Sm"), QString());
         QCOMPARE(enable.last().at(1).toBool(), false);
+    }
+
+    // A PDO goes to the sync manager its slave's file declares (sync
+    // manager 0 on a single sync manager terminal), in the tree, when
+    // assigned again and in the downloaded assignment; without one a send
+    // PDO goes to 3.
+    void declaredSyncManagerIsTheOneAssigned_data()
+    {
+        QTest::addColumn<QString>("loaded");   // "Sm" as the import left it
+        QTest::addColumn<QString>("declared");
+        QTest::addColumn<QString>("sm");
+        QTest::addColumn<QByteArray>("assignmentObject");
+        QTest::newRow("single sync manager terminal") << "0" << "0" << "0" << hex("10 1C");
+        QTest::newRow("none declared") << "" << "-1" << "3" << hex("13 1C");
+    }
+    void declaredSyncManagerIsTheOneAssigned()
+    {
+        QFETCH(QString, loaded);
+        QFETCH(QString, declared);
+        QFETCH(QString, sm);
+        QFETCH(QByteArray, assignmentObject);
+        auto d = slave("0", "1");
+        pdo(d, 1, 0x1A10, QStringLiteral("Channel 1"), QStringLiteral("1"), QStringLiteral("1"), loaded, declared);
+        mapping(d, 1, 0x1A10, QStringLiteral("Input1"), 0x6000, 1, 1, 1);
+        Bench bench(d);
+        QStandardItemModel* tx = bench.page.getModelByType(1);
+        QCOMPARE(tx->item(1, 0)->text(), QStringLiteral("Channel 1"));
+        QCOMPARE(tx->item(1, 0)->checkState(), loaded.isEmpty() ? Qt::Unchecked : Qt::Checked);
+        QCOMPARE(tx->item(1, 5)->text(), loaded);
+
+        bench.check(1, 1, false);
+        bench.check(1, 1, true);
+        const auto channel = bench.page.getPDOParameterByMasterIndex(1, 0x1A10);
+        QCOMPARE(bench.page.getParameterValue(channel, "Sm"), sm);
+        QCOMPARE(tx->item(1, 5)->text(), sm);
+        QVERIFY(bench.page.getIoParameter("Input1"));
+
+        QVERIFY(bench.page.download());
+        const QList<QByteArray> blocks = bench.writtenBlocks();
+        QCOMPARE(blocks.size(), 1);
+        QCOMPARE(blocks.front(), hex("E9 03 00 04 00"
+                                     "05 00") + assignmentObject + hex("00 10 1A"
+                                     "04 00 10 1A 00 00"
+                                     "07 00 10 1A 01 01 01 00 60"
+                                     "04 00 10 1A 00 01"));
     }
 
     void lockedEditingIgnoresCheckBoxes()
@@ -811,11 +869,7 @@ private slots:
         QCOMPARE(bench.page.getPDOAccess(0x1C12), 1);
         QCOMPARE(bench.page.getPDOAccess(0x1C13), 2);
         QVERIFY(bench.page.download());
-        QList<QByteArray> blocks;
-        for (const auto& request : bench.memory->requests()) {
-            if (request.subCommand == DeviceSim::SimConfigMemory::kWrite)
-                blocks << request.data;
-        }
+        const QList<QByteArray> blocks = bench.writtenBlocks();
         QCOMPARE(blocks.size(), 2);
         QCOMPARE(blocks.at(0).left(3), hex("E9 03 01"));
         QCOMPARE(blocks.at(1).left(3), hex("E9 03 02"));
