@@ -292,6 +292,11 @@ int DeviceManager::readLanCommand(char* out, int& length, const PROTOCOLTYPE& pr
         ulong got = ulong(max - total);
         lanLinker->readBytes(out + total, got, protocol, type);
         if (got == 0) {
+            // The connection closed under the reply: no reply can come.
+            if (lanLinker->connectionLost(protocol)) {
+                length = total;
+                return DeviceBase::ERR_NOT_CONNECTED;
+            }
             if (--rounds <= 0) {
                 length = total;
                 if (total > 0)
@@ -369,20 +374,22 @@ int DeviceManager::commandWriteAndRead(CommandBaseFrame& request, CommandBaseFra
     if (request.commandCode == DeviceBase::UDAP_UPLOAD)
         return uploadBigData(request, reply);
 
-    // Whether the request's network connection is open (a serial line does
-    // not close under a request).
-    const auto connectionOpen = [&] {
+    // Whether the request's network connection ended under its send or
+    // read (a serial line does not close under a request). A connection
+    // closed on purpose, after a silent device, is not lost.
+    const auto connectionLost = [&] {
         if (device.linkType != DeviceBase::LINK_LAN)
             return false;
         lanLinker->setDeviceInfo(device);
-        return lanLinker->isOpen(protocol);
+        return lanLinker->connectionLost(protocol);
     };
     int code = DeviceBase::ERR_OK;
     bool first = true;
     for (;;) {
-        const bool wasOpen = connectionOpen();
         code = commandWrite(request, first);
         first = false;
+        // The request went out on an open connection, whole or in part.
+        const bool wentOut = code == DeviceBase::ERR_OK || code == DeviceBase::ERR_SEND_FAILED;
         fillReplyFlag(request, reply, type, protocol);
         if (code == DeviceBase::ERR_OK) {
             code = commandRead(reply, type, protocol);
@@ -399,7 +406,7 @@ int DeviceManager::commandWriteAndRead(CommandBaseFrame& request, CommandBaseFra
         // and deliver it after all, without the caller knowing whether it
         // ran; the caller hears of the refusal once, and its next request
         // connects again.
-        if (wasOpen && !connectionOpen())
+        if (wentOut && connectionLost())
             return DeviceBase::ERR_NOT_CONNECTED;
         if (--attempts <= 0)
             break;
@@ -504,7 +511,8 @@ void DeviceManager::errorIndexRead(const COMMANDTYPE& type, const PROTOCOLTYPE& 
 void DeviceManager::errorIndexReadLanCommand(const PROTOCOLTYPE& protocol, const COMMANDTYPE& type)
 {
     lanLinker->setDeviceInfo(device);
-    if (!lanLinker->isOpen(protocol) && !lanLinker->open(device, protocol))
+    // Stale replies wait on the connection the requests went out on only.
+    if (!lanLinker->isOpen(protocol))
         return;
     lanLinker->transferInit();
     std::vector<char> buffer(size_t(readMaxLengths[1]), 0);

@@ -69,6 +69,17 @@ bool LanLinker::isOpen(const DeviceBase::PROTOCOLTYPE& protocol)
     }
 }
 
+bool LanLinker::connectionLost(const DeviceBase::PROTOCOLTYPE& protocol)
+{
+    ensureRecords(protocol);
+    switch (protocol) {
+    case DeviceBase::UDAP_TCP: return udapTcp->wasLost();
+    case DeviceBase::MODBUS_TCP:
+    case DeviceBase::MODBUS_ASCII: return modbusLink->wasLost();
+    default: return false;
+    }
+}
+
 bool LanLinker::ensureConnected(const DeviceBase::PROTOCOLTYPE& protocol)
 {
     ensureRecords(protocol);
@@ -125,7 +136,7 @@ void LanLinker::ReadAllToClearCache()
 ulong LanLinker::writeBytes(char* data, ulong length, DeviceBase::PROTOCOLTYPE protocol,
                             DeviceBase::COMMANDTYPE)
 {
-    if (!ensureConnected(protocol))
+    if (!isOpen(protocol))
         return 0;
     LinkerBase::write(data, length);
     switch (protocol) {
@@ -142,7 +153,7 @@ void LanLinker::readBytes(char* out, ulong& length, DeviceBase::PROTOCOLTYPE pro
 {
     const int room = int(std::min<ulong>(length, 1u << 30));
     length = 0;
-    if (room <= 0 || !ensureConnected(protocol))
+    if (room <= 0 || !isOpen(protocol))
         return;
     QByteArray got;
     switch (protocol) {

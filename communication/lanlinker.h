@@ -26,6 +26,9 @@ public:
     ~LanLinker() override;
 
     bool isOpen(const DeviceBase::PROTOCOLTYPE& protocol) override;
+    // The protocol's connection ended under its last send or read (the
+    // device closed it or the network failed) and was not opened since.
+    bool connectionLost(const DeviceBase::PROTOCOLTYPE& protocol);
     bool open(const DeviceBase::DeviceBaseInfo& info, const DeviceBase::PROTOCOLTYPE& protocol) override;
     // Type 0 closes UDAP TCP and the scope datagram socket; type 1 closes
     // the Modbus/text client and the UDAP datagram socket.
@@ -33,6 +36,9 @@ public:
     bool closeAll() override;
     void ReadAllToClearCache() override;
 
+    // Both use the connection as it is and never open one: a request goes
+    // out on the connection its sender opened, and its reply is read on the
+    // connection the request went out on.
     // Returns the bytes written (the buffer is enciphered in place).
     ulong writeBytes(char* data, ulong length, DeviceBase::PROTOCOLTYPE protocol,
                      DeviceBase::COMMANDTYPE type);

@@ -60,6 +60,7 @@ bool TcpClientLink::linkServer(int connectTimeoutMs)
 {
     if (isLinked())
         return true;
+    lost = false;
     sockaddr_in sa;
     if (!toSockAddr(address, port, sa))
         return false;
@@ -99,7 +100,7 @@ ulong TcpClientLink::sendData(const char* data, ulong length)
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            linkClose();
+            lose();
             break;
         }
         done += ulong(n);
@@ -127,13 +128,13 @@ QByteArray TcpClientLink::recvData(int waitMs, int maxBytes)
             continue;
         }
         if (n == 0) {   // the peer closed the connection
-            linkClose();
+            lose();
             break;
         }
         if (errno == EINTR)
             continue;
         if (errno != EAGAIN && errno != EWOULDBLOCK)
-            linkClose();
+            lose();
         break;
     }
     return out;
@@ -148,6 +149,12 @@ void TcpClientLink::discardPending()
         if (::recv(fd, buffer, sizeof(buffer), MSG_DONTWAIT) <= 0)
             break;
     }
+}
+
+void TcpClientLink::lose()
+{
+    linkClose();
+    lost = true;
 }
 
 bool TcpClientLink::linkClose()

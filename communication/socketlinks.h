@@ -23,6 +23,9 @@ public:
 
     // The socket is open: a failed send or read closes it.
     bool isLinked() const;
+    // The last connection ended under a send or read (the peer closed it or
+    // the network failed), not by linkClose; cleared by the next connect.
+    bool wasLost() const { return lost; }
     // Connects unless already linked; waits up to connectTimeoutMs.
     bool linkServer(int connectTimeoutMs = 500);
     // Sends all bytes; returns the count sent (0 when not linked).
@@ -42,9 +45,13 @@ public:
     }
 
 private:
+    // Closes the socket after a failed send or read.
+    void lose();
+
     QString address;
     uint16_t port;
     int fd = -1;
+    bool lost = false;
 };
 
 // The Ethernet link's Modbus TCP and text-command client carries the name

@@ -73,6 +73,8 @@ private slots:
     void droppedConnectionMidTransfer();
     void closedConnectionRefusesOnce_data();
     void closedConnectionRefusesOnce();
+    void silentDeviceOnAnOpenConnectionIsRetried_data();
+    void silentDeviceOnAnOpenConnectionIsRetried();
 
 private:
     DeviceManager::Ptr bind(const char* host = kDevice);
@@ -199,16 +201,21 @@ void NetnsTest::droppedConnectionMidTransfer()
 void NetnsTest::closedConnectionRefusesOnce_data()
 {
     QTest::addColumn<bool>("modbus");
-    QTest::newRow("UDAP over TCP") << false;
-    QTest::newRow("Modbus TCP") << true;
+    QTest::addColumn<bool>("whileIdle");
+    QTest::newRow("UDAP over TCP, closed while idle") << false << true;
+    QTest::newRow("UDAP over TCP, closed instead of a reply") << false << false;
+    QTest::newRow("Modbus TCP, closed while idle") << true << true;
+    QTest::newRow("Modbus TCP, closed instead of a reply") << true << false;
 }
 
-// The device closed the connection: the next request fails once, with the
+// The device closed the connection, while idle or on a fresh connection
+// instead of replying: the request that meets it fails once, with the
 // connection error, and is not delivered over a new connection behind the
 // caller's back; the request after it connects again.
 void NetnsTest::closedConnectionRefusesOnce()
 {
     QFETCH(bool, modbus);
+    QFETCH(bool, whileIdle);
     auto m = bind();
     QVERIFY(DeviceManager::setSendCommandMaxRetryCount("drive", 3));
     const Transport transport = modbus ? Transport::ModbusTcp : Transport::UdapTcp;
@@ -216,20 +223,48 @@ void NetnsTest::closedConnectionRefusesOnce()
         return modbus ? modbusRequest(3, QByteArray::fromHex("00000001")) : udapRequest(0x41, "\x01");
     };
     DeviceBase::CommandBaseFrame reply;
-    auto first = make();
-    QCOMPARE(m->commandWriteAndRead(first, reply), 0);
-    QCOMPARE(sim->device().requestCount(transport), 1);
-
-    sim->dropConnections();
-    QTest::qWait(100);
+    if (whileIdle) {
+        auto first = make();
+        QCOMPARE(m->commandWriteAndRead(first, reply), 0);
+        QCOMPARE(sim->device().requestCount(transport), 1);
+        QCOMPARE(sim->tcpConnections(), 1);
+        sim->dropConnections();
+        QTRY_COMPARE_WITH_TIMEOUT(sim->tcpConnections(), 0, 5000);
+    } else {
+        sim->device().injectFault(Fault::DropConnection, 1);
+    }
     auto refused = make();
     const int code = m->commandWriteAndRead(refused, reply);
     QCOMPARE(sim->device().requestCount(transport), 1);
     QCOMPARE(code, int(DeviceBase::ERR_NOT_CONNECTED));
+    QCOMPARE(sim->tcpConnections(), 0);
 
     auto next = make();
     QCOMPARE(m->commandWriteAndRead(next, reply), 0);
     QCOMPARE(sim->device().requestCount(transport), 2);
+}
+
+void NetnsTest::silentDeviceOnAnOpenConnectionIsRetried_data()
+{
+    QTest::addColumn<bool>("modbus");
+    QTest::newRow("UDAP over TCP") << false;
+    QTest::newRow("Modbus TCP") << true;
+}
+
+// A device that stays silent on a connection that served a request before
+// is asked again: the link closed after the timeout on purpose, nothing
+// closed under the request.
+void NetnsTest::silentDeviceOnAnOpenConnectionIsRetried()
+{
+    QFETCH(bool, modbus);
+    auto m = bind();
+    const Transport transport = modbus ? Transport::ModbusTcp : Transport::UdapTcp;
+    auto request = modbus ? modbusRequest(3, QByteArray::fromHex("00000001")) : udapRequest(0x41, "\x01");
+    DeviceBase::CommandBaseFrame reply;
+    QCOMPARE(m->commandWriteAndRead(request, reply), 0);
+    sim->device().injectFault(Fault::Silence, -1);
+    QCOMPARE(m->commandWriteAndRead(request, reply), int(DeviceBase::ERR_TIMEOUT));
+    QCOMPARE(sim->device().requestCount(transport), 1 + m->sendRetryCount());
 }
 
 int main(int argc, char** argv)

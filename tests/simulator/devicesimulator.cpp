@@ -552,6 +552,13 @@ int DeviceSimulator::udapTcpConnections() const
     return n;
 }
 
+int DeviceSimulator::tcpConnections() const
+{
+    int n = 0;
+    call([&] { n = engine->udapClients.size() + engine->lanClients.size(); });
+    return n;
+}
+
 void DeviceSimulator::dropConnections()
 {
     call([&] { engine->dropConnections(); });

@@ -72,6 +72,8 @@ public:
     // over writes, several frames in one write, or no frame at all.
     void sendTcpScopeBytes(const QByteArray& bytes);
     int udapTcpConnections() const;
+    // Open TCP connections of both kinds (UDAP and Modbus/text).
+    int tcpConnections() const;
     void dropConnections();
 
 private:
