@@ -53,8 +53,19 @@ public:
     QString deviceName() const { return m_deviceName; }
     QString instName() const { return m_instName; }
 
+    // The online view: the session asks a shown view for the variables it
+    // polls, and the view takes over their values after every poll.
+    Q_INVOKABLE void collectUsedVariables();
+    void refreshOnlineValues();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void collectVariableInfo();
+    // The instance's name in the debug information.
+    QString onlineScope() const;
 
     QString m_deviceName;
     QString m_instName;
