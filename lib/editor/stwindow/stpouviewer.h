@@ -9,8 +9,10 @@
 // debugger find their way back to the POU through them.
 //
 // It is the ST window of the POU editor windows as far as they have landed:
-// search, cross reference and the online instance view are still the
-// TextViewer base's.
+// search and cross reference are still the TextViewer base's. As the online
+// view of an instance it has the instance's variables polled while it is
+// shown and keeps their last values (getVarInfo); it does not draw them
+// into the text yet.
 
 #include "textviewer.h"
 
