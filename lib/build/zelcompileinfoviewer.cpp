@@ -76,11 +76,14 @@ ZELCompileInfoViewer::ZELCompileInfoViewer(QWidget* parent)
     connect(&m_manager, &ZELCompileManager::printInfoSignals, this,
             qOverload<const QString&>(&ZELCompileInfoViewer::printInfoSlots));
     connect(&m_manager, &ZELCompileManager::compileFinishedSignals, this, &ZELCompileInfoViewer::compileFinishedSlots);
-    connect(&m_manager, &ZELCompileManager::startCompile, this, &ZELCompileInfoViewer::startCompile);
+    connect(&m_manager, &ZELCompileManager::startCompile, this, &ZELCompileInfoViewer::buildEnded);
     connect(&m_manager, &ZELCompileManager::currentCompileDeviceSignals, this,
             &ZELCompileInfoViewer::currentCompileDeviceSlots);
     connect(&m_manager, &ZELCompileManager::currentCompileState, this, &ZELCompileInfoViewer::currentCompileStateSlots);
-    connect(&m_manager, &ZELCompileManager::handleCaptureOpt, this, &ZELCompileInfoViewer::handleCaptureOpt);
+    connect(&m_manager, &ZELCompileManager::handleCaptureOpt, this, [this](int deviceNum) {
+        showDueSummary();
+        emit handleCaptureOpt(deviceNum);
+    });
     connect(&m_manager, &ZELCompileManager::printSoftwareErrorInfoSignal, this,
             &ZELCompileInfoViewer::printSoftwareErrorInfoSlots);
 }
@@ -107,6 +110,7 @@ int ZELCompileInfoViewer::compileProject()
     QVector<IecFile> files = QSingleton<IECCodeManager>::getInstance()->getIecFile();
     if (files.isEmpty() || m_manager.isBuilding())
         return -1;
+    m_summaryDue = false;
     printInfoSlots(tr("Compile IEC61131-3 text code..."));
     return m_manager.compile(files) ? 0 : -1;
 }
@@ -172,8 +176,30 @@ void ZELCompileInfoViewer::reportError(int level)
         emit compileProcessInfo(0, 0, tr("Compilation error occurred"));
 }
 
+void ZELCompileInfoViewer::showDueSummary()
+{
+    if (!m_summaryDue)
+        return;
+    m_summaryDue = false;
+    const QPair<int, int> counts = m_counts.value(m_currentKey, qMakePair(0, 0));
+    insertCompileText(formatErrorInfo(translate(QLatin1String(kCompileSummaryText)),
+                                      {QString::number(counts.first), QString::number(counts.second)}),
+                      QtInfoMsg, QStringList());
+}
+
+void ZELCompileInfoViewer::buildEnded(bool started)
+{
+    // A build that could not go on (a child that did not start) has ended
+    // here; a crashed child is followed by its end, and the build goes on.
+    if (!started && !m_manager.isBuilding())
+        showDueSummary();
+    emit startCompile(started);
+}
+
 void ZELCompileInfoViewer::printInfoSlots(const QString& text)
 {
+    if (text.contains(QLatin1String("error(s) found. Bailing out!"), Qt::CaseInsensitive))
+        m_summaryDue = false; // the compiler's own line becomes the summary
     if (!text.contains(QLatin1String(kPositionHead))) {
         const CompileTranslation t = getCompileErrorTrans(text);
         insertCompileText(t.text, t.level, QStringList());
@@ -220,6 +246,8 @@ void ZELCompileInfoViewer::insertCheckLine(const char* format, const QStringList
 
 void ZELCompileInfoViewer::currentCompileDeviceSlots(const QString& deviceName)
 {
+    showDueSummary(); // the previous device's build is over
+    m_summaryDue = true;
     m_currentKey = deviceName.toUpper();
     m_currentName = deviceName;
     m_counts.insert(m_currentKey, qMakePair(0, 0));

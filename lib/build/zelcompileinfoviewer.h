@@ -77,12 +77,18 @@ private:
     void insertCheckLine(const char* format, const QStringList& args, const QStringList& tag);
     void reportError(int level);
     static void initCompileErrorTrans();
+    // Every device's build ends with its summary: the compiler gives one
+    // only when it gives up, so a device it did not give up on gets the
+    // same line from its counts when its build is over.
+    void showDueSummary();
+    void buildEnded(bool started);
 
     ZELCompileManager m_manager;
     CompileCounts m_counts;
     QString m_currentKey;
     QString m_currentName;
     QHash<QString, QStringList> m_pending;
+    bool m_summaryDue = false;
 };
 
 } // namespace ZELStudio

@@ -244,6 +244,9 @@ public slots:
     // Central docks and history.
     void showProjectItem(SProjectTreeNodeInfo& info, QTreeWidgetItem* item);
     void showProjectItem(SProjectTreeNodeInfo& info);
+    // Online, an item of the debugged device shows its instance's online
+    // view in place of its editor; false when it has none.
+    bool showOnlineProjectItem(SProjectTreeNodeInfo& info, QTreeWidgetItem* item);
     void showDockViewer(SProjectTreeNodeInfo&) {}
     void handleShowCentralWidget(QWidget* widget, const QString& deviceName, const QString& nodeName);
     void focusedDockWidgetChangedSlot(ads::CDockWidget* old, ads::CDockWidget* now);

@@ -6,6 +6,10 @@
 #include "widgets/menuactionmanager.h"
 #include "zelprojecttreeviewer.h"
 
+#include "baseviewer.h"
+#include "debugmanager.h"
+#include "debugmodule.h"
+#include "globalvarview.h"
 #include "statemachine.h"
 
 #include "base/qsingleton.h"
@@ -94,8 +98,8 @@ void ZelStudioDockViewer::showProjectItem(SProjectTreeNodeInfo& info, QTreeWidge
         return;
     if (info.bindWidget)
         info.bindWidget->setWhatsThis(info.deviceName);
-    // Online debug views replace editors once the debugger exists; until
-    // then every item is shown in its offline form.
+    if (showOnlineProjectItem(info, item))
+        return;
     if (ZELDockWidget* dock = m_dockManager->findDockWidget(info.bindWidget)) {
         if (item)
             dock->setCurrentItem(item);
@@ -111,6 +115,54 @@ void ZelStudioDockViewer::showProjectItem(SProjectTreeNodeInfo& info, QTreeWidge
     if (item)
         dock->setCurrentItem(item);
     setDockRaise(dock);
+}
+
+bool ZelStudioDockViewer::showOnlineProjectItem(SProjectTreeNodeInfo& info, QTreeWidgetItem* item)
+{
+    auto* machine = ZELDebugger::StateMachine::sm_pInstance;
+    auto* debugManager = QSingleton<DebugManager>::getInstance();
+    if (!machine || machine->getCurrentState() != ZELDebugger::StateMachine::Online
+        || info.deviceName != QString::fromStdString(debugManager->getCurDeviceName()))
+        return false;
+    ZELDebugger::DebugModule* module = debugManager->getDebugModule();
+    if (!module)
+        return false;
+    QString name = info.nodeName;
+    QWidget* online = module->getDebugViewer(name);
+    const bool pouView = online != nullptr;
+    if (!online) {
+        name = info.nodeName;
+        online = module->getGVLDebugViewer(name);
+    }
+    if (!online)
+        return false;
+    ads::CDockWidget* offline = info.bindWidget ? m_dockManager->findDockWidget(info.bindWidget) : nullptr;
+    ads::CDockWidget* dock = m_dockManager->findDockWidget(online);
+    if (dock) {
+        if (offline && offline != dock)
+            m_dockManager->removeDockWidget(offline);
+    } else if (offline) {
+        // The editor stays the tree's: it leaves the dock hidden, unharmed.
+        if (QWidget* editor = offline->takeWidget()) {
+            editor->hide();
+            editor->setParent(this);
+        }
+        offline->setWidget(online, ads::CDockWidget::AutoScrollArea);
+        offline->setWindowTitle(name);
+        offline->setTabToolTip(offline->windowTitle());
+        dock = offline;
+    } else {
+        dock = qobject_cast<ads::CDockWidget*>(insertCentralDock(info.deviceName, name, online, item));
+        if (!dock)
+            return false;
+        dock->setTabToolTip(dock->windowTitle());
+    }
+    if (auto* ours = qobject_cast<ZELDockWidget*>(dock); ours && item)
+        ours->setCurrentItem(item);
+    setDockRaise(dock);
+    if (pouView && item)
+        online->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void ZelStudioDockViewer::showProjectItem(SProjectTreeNodeInfo& info)

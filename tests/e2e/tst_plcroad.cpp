@@ -130,6 +130,17 @@ class TestPlcRoad : public QObject
         return deviceNode() ? tree()->getTreeNodeByName(deviceNode(), PouNode, kPou) : nullptr;
     }
 
+    // The POU's online view, once logged in.
+    static QWidget* onlineView()
+    {
+        ZELDebugger::DebugModule* session = QSingleton<DebugManager>::getInstance()->getDebugModule();
+        const auto views = session->getInstToDebugView();
+        for (auto it = views.cbegin(); it != views.cend(); ++it)
+            if (it.key().startsWith(kPou, Qt::CaseInsensitive) && it.value())
+                return it.value();
+        return nullptr;
+    }
+
     // The value of `counter` as the POU's online view shows it; empty when
     // the view has none.
     static QString onlineCounter()
@@ -365,6 +376,9 @@ private slots:
                                  60000),
                  qPrintable(boxTexts()));
         QVERIFY(plc->loggedIn());
+        // The user opens the program to watch it: its online view shows.
+        E2E::open(tree(), pouNode());
+        QTRY_VERIFY_WITH_TIMEOUT(onlineView() && onlineView()->isVisible(), 10000);
 
         // Run: the counter rises across three polls of the online view.
         QVERIFY(E2E::trigger(E2E::actionNamed(QStringLiteral("actionRun"))));

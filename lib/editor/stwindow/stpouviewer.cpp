@@ -1,6 +1,10 @@
 #include "stpouviewer.h"
 
+#include "debugger/debugmanager.h"
+#include "debugger/debugmodule.h"
+#include "debugger/debugsolution.h"
 #include "log/log.h"
+#include "qsingleton.h"
 #include "pou.h"
 #include "steditorviewer.h"
 #include "variablemanager.h"
@@ -86,6 +90,61 @@ STPouViewer::STPouViewer(QWidget* parent, const QString& deviceName, const std::
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_splitter);
+    if (!m_instName.isEmpty()) {
+        auto* module = ZELStudio::QSingleton<ZELStudio::DebugManager>::getInstance()->getDebugModule();
+        if (module)
+            connect(module, &ZELDebugger::DebugModule::updateVarInfo, this, &STPouViewer::refreshOnlineValues);
+    }
+}
+
+QString STPouViewer::onlineScope() const
+{
+    return m_instName.toUpper();
+}
+
+void STPouViewer::collectUsedVariables()
+{
+    auto* module = ZELStudio::QSingleton<ZELStudio::DebugManager>::getInstance()->getDebugModule();
+    const auto solution = ZELStudio::QSingleton<ZELStudio::DebugManager>::getInstance()->getCurDebugSolution();
+    if (m_instName.isEmpty() || !module || !solution)
+        return;
+    // The instance's variables as the build's debug information has them.
+    const auto instance = solution->getVarInfo().find(onlineScope().toStdString());
+    if (instance == solution->getVarInfo().end())
+        return;
+    for (const ZELStudio::VariableInfo& variable : instance->second)
+        module->addOneUsedVar(onlineScope() + QLatin1Char('.') + QString::fromStdString(variable.name));
+}
+
+void STPouViewer::refreshOnlineValues()
+{
+    if (m_instName.isEmpty() || !isVisible())
+        return;
+    const auto solution = ZELStudio::QSingleton<ZELStudio::DebugManager>::getInstance()->getCurDebugSolution();
+    if (!solution)
+        return;
+    // The records as the last poll left them: what the view shows.
+    const auto instance = solution->getVarInfo().find(onlineScope().toStdString());
+    if (instance == solution->getVarInfo().end())
+        m_varInfo.clear();
+    else
+        m_varInfo = instance->second;
+}
+
+void STPouViewer::showEvent(QShowEvent* event)
+{
+    TextViewer::showEvent(event);
+    auto* module = ZELStudio::QSingleton<ZELStudio::DebugManager>::getInstance()->getDebugModule();
+    if (!m_instName.isEmpty() && module)
+        module->insertShowWidget(this);
+}
+
+void STPouViewer::hideEvent(QHideEvent* event)
+{
+    auto* module = ZELStudio::QSingleton<ZELStudio::DebugManager>::getInstance()->getDebugModule();
+    if (!m_instName.isEmpty() && module)
+        module->removeShowWidget(this);
+    TextViewer::hideEvent(event);
 }
 
 STPouViewer::~STPouViewer() = default;

@@ -9,8 +9,10 @@
 // debugger find their way back to the POU through them.
 //
 // It is the ST window of the POU editor windows as far as they have landed:
-// search, cross reference and the online instance view are still the
-// TextViewer base's.
+// search and cross reference are still the TextViewer base's. As the online
+// view of an instance it has the instance's variables polled while it is
+// shown and keeps their last values (getVarInfo); it does not draw them
+// into the text yet.
 
 #include "textviewer.h"
 
@@ -53,8 +55,19 @@ public:
     QString deviceName() const { return m_deviceName; }
     QString instName() const { return m_instName; }
 
+    // The online view: the session asks a shown view for the variables it
+    // polls, and the view takes over their values after every poll.
+    Q_INVOKABLE void collectUsedVariables();
+    void refreshOnlineValues();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void collectVariableInfo();
+    // The instance's name in the debug information.
+    QString onlineScope() const;
 
     QString m_deviceName;
     QString m_instName;

@@ -514,7 +514,11 @@ public:
     void compileOPCUA(bool allDevices);
     bool generateOPCUAXmlFile(const QString& deviceName);
 
-    void updateTaskInstanceName() {}
+    // Before a build each program call is labelled with the instance the
+    // configuration block gives it, "Program(Task_instN)": the code
+    // generation registers the program's window under that label, and the
+    // debugger builds its online copy for that instance from it.
+    void updateTaskInstanceName();
     void captureMonitorVarPos() {}
     void captureMonitorVarPosAll() {}
 
@@ -667,7 +671,9 @@ public:
     int deviceStateCategory(QTreeWidgetItem* item) const;
     void updateDeviceDownloadOrderOnline(const QList<QTreeWidgetItem*>& items);
     void updateDeviceDownloadOrderOnline(const QString& deviceName);
-    bool downloadDeviceParameterOut(const QString& deviceName);
+    // The program download dialog lies below the tree and reaches this
+    // through the meta-object: it must stay invocable.
+    Q_INVOKABLE bool downloadDeviceParameterOut(const QString& deviceName);
     void restoreDeviceItemStateOffline(const QString& deviceName);
     void leaveDebugMode();
     // Sets the icon when it differs from the item's as a 16 by 16 image;

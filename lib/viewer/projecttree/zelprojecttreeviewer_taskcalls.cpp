@@ -53,6 +53,31 @@ QTreeWidgetItem* ZELProjectTreeViewer::placeCall(QTreeWidgetItem* taskItem, std:
     return item;
 }
 
+void ZELProjectTreeViewer::updateTaskInstanceName()
+{
+    QTreeWidgetItem* taskManage = getTaskManageNode(m_currentDeviceItem);
+    if (!taskManage)
+        return;
+    const QString device = nodeInfo(m_currentDeviceItem).nodeName;
+    for (int t = 0; t < taskManage->childCount(); ++t) {
+        QTreeWidgetItem* task = taskManage->child(t);
+        const QString taskName = nodeInfo(task).nodeName;
+        for (int j = 0; j < task->childCount(); ++j) {
+            const auto call = m_nodeManager.getPouInstance(device, taskName, j);
+            if (!call)
+                continue;
+            const QString label = QStringLiteral("%1(%2_inst%3)")
+                                      .arg(call->name.section(QLatin1Char('('), 0, 0), taskName)
+                                      .arg(j + 1);
+            QTreeWidgetItem* item = task->child(j);
+            ProjectTreeNodeInfo info = nodeInfo(item);
+            item->setText(0, label);
+            info.nodeName = label;
+            item->setData(0, RecordRole, QVariant::fromValue(info));
+        }
+    }
+}
+
 void ZELProjectTreeViewer::deleteTaskInstance(QTreeWidgetItem* taskItem, int position)
 {
     taskItem = taskItemOr(taskItem);

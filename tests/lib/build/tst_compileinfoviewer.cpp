@@ -86,6 +86,10 @@ private slots:
         QVERIFY(pane.toPlainText().contains("warning: C0800: Tasks 'Main, Second' have the same priority [1]."));
         QCOMPARE(pane.getCompileWarningNum("PLC1"), 1);
         QCOMPARE(pane.getCompileErrorNum("PLC1"), 0);
+        // The compiler says nothing when it succeeds: the device's build
+        // still ends with its summary, once.
+        QCOMPARE(pane.toPlainText().count(" error(s), "), 1);
+        QVERIFY2(pane.toPlainText().contains("0 error(s), 1 warning(s) found."), qPrintable(pane.toPlainText()));
         // The variable zone's use is printed once the program's debug information is read.
         QVERIFY(solution->getIsInit());
         const QString zoneLine = DebugHelpThread::zoneUseText(solution->getSize());
@@ -130,6 +134,9 @@ private slots:
             texts << call.at(2).toString();
         QVERIFY2(texts.contains("Compilation error occurred"), qPrintable(texts.join('|')));
         QVERIFY2(!texts.contains("Compilation completed"), qPrintable(texts.join('|')));
+        // The compiler's own summary line is the device's summary: not a second one.
+        QCOMPARE(pane.toPlainText().count(" error(s), "), 1);
+        QVERIFY2(pane.toPlainText().contains("1 error(s), 0 warning(s) found."), qPrintable(pane.toPlainText()));
         QCOMPARE(problemDevice, QStringLiteral("PLC1"));
         QVERIFY2(records.size() == 1, qPrintable(pane.toPlainText()));
         QCOMPARE(records.front()->deviceName, QStringLiteral("PLC1"));

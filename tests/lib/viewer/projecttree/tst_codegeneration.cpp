@@ -387,6 +387,27 @@ private slots:
         QCOMPARE(g.iecToOrigin.at(mainLine).pouName, std::string("Main"));
     }
 
+    // A build labels every program call with the instance the
+    // configuration block gives it; the program's window is registered
+    // under that label, from which its online view is made.
+    void buildLabelsEveryCallWithItsInstance()
+    {
+        build();
+        QTreeWidgetItem* fast = m_tree->getTreeNodeByName(device(), TaskNode, QStringLiteral("Fast"));
+        QVERIFY(fast);
+        m_tree->addTaskInstance(QStringLiteral("Main"), fast->childCount(), fast);
+        const int last = fast->childCount() - 1;
+        QCOMPARE(fast->child(last)->text(0), QStringLiteral("Main"));
+        ProjectBuildMaps maps;
+        m_tree->compileCurDevice(maps, true);
+        const QString label = QStringLiteral("Main(Fast_inst%1)").arg(last + 1);
+        QCOMPARE(fast->child(last)->text(0), label);
+        QCOMPARE(ZELProjectTreeViewer::nodeInfo(fast->child(last)).nodeName, label);
+        QCOMPARE(fast->child(0)->text(0), QStringLiteral("Main(Fast_inst1)"));
+        QCOMPARE(fast->child(1)->text(0), QStringLiteral("Il1(Fast_inst2)"));
+        QCOMPARE(module()->getBaseViewer(QStringLiteral("DEV"), label), editor<Chart>(QStringLiteral("Main")));
+    }
+
     void everyDeviceGetsItsOwnFunctionBlocks()
     {
         build(true);

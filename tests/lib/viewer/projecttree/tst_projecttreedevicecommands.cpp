@@ -445,7 +445,11 @@ private slots:
         QVERIFY(m_tree->stateRegistry().isEmpty());
         QVERIFY(!m_tree->downloadDeviceParameterOut(QStringLiteral("NoSuchDevice")));
         answer->ok = true;
-        QVERIFY(m_tree->downloadDeviceParameterOut(QStringLiteral("plc1")));
+        // The program download dialog, below the tree, calls it by name.
+        bool done = false;
+        QVERIFY(QMetaObject::invokeMethod(m_tree.get(), "downloadDeviceParameterOut", Qt::DirectConnection,
+                                          Q_RETURN_ARG(bool, done), Q_ARG(QString, QStringLiteral("plc1"))));
+        QVERIFY(done);
         QCOMPARE(m_tree->stateRegistry().value(8), (QVector<QTreeWidgetItem*>{bus}));
         QCOMPARE(m_tree->stateRegistry().value(3), (QVector<QTreeWidgetItem*>{slave}));
         QCOMPARE(m_tree->stateRegistry().value(12), (QVector<QTreeWidgetItem*>{device}));
