@@ -2,6 +2,9 @@
 
 #include "acquisitionthreadfactory.h"
 #include "commissioningfunctionfactories.h"
+#include "base/projecttreenodeinfo.h"
+#include "devicepagefactories.h"
+#include "netproviewer.h"
 
 namespace ZELStudio {
 
@@ -24,6 +27,15 @@ void ProgramSeams::install()
     // The project tree opens the commissioning wizards through the registry.
     registerCommissioningFunctions();
     note("commissioning functions");
+    // A controller's "Network Config" node shows its bus topology; the
+    // other tree pages stay as they were.
+    static const auto otherTreePages = DevicePageFactories::treePage;
+    DevicePageFactories::treePage = [](QWidget* tree, const QString& device, int kind) -> QWidget* {
+        if (kind == NetworkConfigNode)
+            return NetProViewer::forDevice(tree, device);
+        return otherTreePages ? otherTreePages(tree, device, kind) : nullptr;
+    };
+    note("network topology page");
 }
 
 QStringList ProgramSeams::installed()
