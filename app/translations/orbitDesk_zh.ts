@@ -6321,6 +6321,21 @@ from online device</source>
     </message>
 </context>
 <context>
+    <name>ZELStudio::NetGraphicsScene</name>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this object?</source>
+        <translation>确定要删除此对象吗？</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::OnlineDebugCommands</name>
     <message>
         <source>Device disconnect</source>
@@ -8555,6 +8570,25 @@ effect after restarting this application.</source>
     <message>
         <source>Generating executable files</source>
         <translation>正在生成可执行文件</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::ZELNetworkConfigurationTreeViewer</name>
+    <message>
+        <source>Ethernet</source>
+        <translation>以太网</translation>
+    </message>
+    <message>
+        <source>CANopen</source>
+        <translation>CANopen</translation>
+    </message>
+    <message>
+        <source>EtherCAT</source>
+        <translation>EtherCAT</translation>
+    </message>
+    <message>
+        <source>com</source>
+        <translation>串口</translation>
     </message>
 </context>
 <context>

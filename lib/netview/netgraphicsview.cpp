@@ -11,27 +11,42 @@ namespace ZELStudio {
 NetGraphicsView::NetGraphicsView(QWidget* parent, QGraphicsScene* scene)
     : QGraphicsView(scene, parent)
 {
-    auto* topology = qobject_cast<NetGraphicsScene*>(scene);
-    m_busConfig = new DeviceBusConfigViewer(topology ? topology->getDeviceName() : QString(), this);
-    m_busConfig->setObjectName(QStringLiteral("DeviceBusConfigViewer"));
-    connect(m_busConfig, &DeviceBusConfigViewer::busProtocolConfigChangeSignals, this,
-            &NetGraphicsView::busProtocolConfigChangeSignals);
-    connect(this, &NetGraphicsView::busMainProtocolConfigChangeSignals, m_busConfig,
-            &DeviceBusConfigViewer::busMainProtocolConfigChangeSignals);
-    m_busConfig->hide();
+}
+
+NetGraphicsView::~NetGraphicsView()
+{
+    delete m_busConfig;
+}
+
+DeviceBusConfigViewer* NetGraphicsView::busConfigView() const
+{
+    return m_busConfig.data();
 }
 
 void NetGraphicsView::showBusConfigViewSlots(bool show)
 {
-    if (!m_busConfig || !m_busConfig->isExistBusConfigInfo())
-        return;
     if (!show) {
-        m_busConfig->hide();
+        hideBusConfigView();
         return;
     }
     auto* topology = qobject_cast<NetGraphicsScene*>(scene());
     if (!topology)
         return;
+    // The popup lives only while it is shown: a hidden dialog that the
+    // window system made active again would hold the focus while the
+    // main window is torn down.
+    if (!m_busConfig) {
+        m_busConfig = new DeviceBusConfigViewer(topology->getDeviceName(), this);
+        m_busConfig->setObjectName(QStringLiteral("DeviceBusConfigViewer"));
+        connect(m_busConfig, &DeviceBusConfigViewer::busProtocolConfigChangeSignals, this,
+                &NetGraphicsView::busProtocolConfigChangeSignals);
+        connect(this, &NetGraphicsView::busMainProtocolConfigChangeSignals, m_busConfig,
+                &DeviceBusConfigViewer::busMainProtocolConfigChangeSignals);
+    }
+    if (!m_busConfig->isExistBusConfigInfo()) {
+        hideBusConfigView();
+        return;
+    }
     const QPointF anchor = topology->getBusConfigShowPos();
     const QPoint global = mapToGlobal(QPoint(int(anchor.x()), int(anchor.y())));
     m_busConfig->setDeviceName(topology->getDeviceName());
@@ -39,6 +54,16 @@ void NetGraphicsView::showBusConfigViewSlots(bool show)
     m_busConfig->show();
     m_busConfig->setFocus(Qt::OtherFocusReason);
     m_busConfig->setEnableCtrl(topology->isCanOperate());
+}
+
+void NetGraphicsView::hideBusConfigView()
+{
+    if (!m_busConfig)
+        return;
+    // Later: the request to hide may come from the popup's own box.
+    m_busConfig->hide();
+    m_busConfig->deleteLater();
+    m_busConfig = nullptr;
 }
 
 void NetGraphicsView::wheelEvent(QWheelEvent* event)
@@ -68,8 +93,7 @@ void NetGraphicsView::showEvent(QShowEvent* event)
 
 void NetGraphicsView::hideEvent(QHideEvent* event)
 {
-    if (m_busConfig)
-        m_busConfig->hide();
+    hideBusConfigView();
     QGraphicsView::hideEvent(event);
 }
 

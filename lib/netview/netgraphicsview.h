@@ -3,9 +3,10 @@
 // The view of a controller's bus topology: Ctrl and the mouse wheel zoom
 // around the pointer, and a left click on the controller opens its bus
 // protocol popup beside the controller's image, where the buses are
-// switched on and off.
+// switched on and off; hiding the view closes the popup.
 
 #include <QGraphicsView>
+#include <QPointer>
 
 namespace ZELStudio {
 
@@ -16,8 +17,10 @@ class NetGraphicsView : public QGraphicsView
     Q_OBJECT
 public:
     NetGraphicsView(QWidget* parent, QGraphicsScene* scene);
+    ~NetGraphicsView() override;
 
-    DeviceBusConfigViewer* busConfigView() const { return m_busConfig; }
+    // The controller's bus popup while it is shown, else null.
+    DeviceBusConfigViewer* busConfigView() const;
 
 public slots:
     void showBusConfigViewSlots(bool show);
@@ -32,7 +35,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    DeviceBusConfigViewer* m_busConfig = nullptr;
+    void hideBusConfigView();
+
+    QPointer<DeviceBusConfigViewer> m_busConfig;
 };
 
 } // namespace ZELStudio

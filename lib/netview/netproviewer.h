@@ -27,7 +27,7 @@ public:
     // The window of a project controller, from the project store.
     static NetProViewer* forDevice(QWidget* parent, const QString& deviceName);
 
-    void setDeviceName(const QString& deviceName);
+    Q_INVOKABLE void setDeviceName(const QString& deviceName);
     QString getDeviceName() const { return m_deviceName; }
     // The project tree asks, by name, which bus is selected in the picture.
     Q_INVOKABLE QString selectedBusType() const;

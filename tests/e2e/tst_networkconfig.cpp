@@ -20,9 +20,11 @@
 #include "paths/apppaths.h"
 #include "projecttree/zelprojecttreeviewer.h"
 #include "store/zelparsermanager.h"
+#include "widgets/menuactionmanager.h"
 #include "zelstudiodockviewer.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -165,8 +167,8 @@ private slots:
 
         // A click on the controller opens its bus popup; the EtherCAT master goes on.
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, viewPoint(view, scene->getMaster()));
-        DeviceBusConfigViewer* popup = view->busConfigView();
-        QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), kWait);
+        DeviceBusConfigViewer* popup = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((popup = view->busConfigView()) && popup->isVisible(), kWait);
         QAbstractButton* etherCatMaster = nullptr;
         for (BusProtocolGroupViewer* group : popup->groups()) {
             if (group->title() == QLatin1String("EtherCAT")) {
@@ -243,6 +245,12 @@ private slots:
             }
             QVERIFY(processData->getTreeViewByType(direction.first)->isVisible());
         }
+
+        // Saved as a user would before leaving: the new network is in the
+        // project, and closing the window asks nothing.
+        QAction* save = E2E::action(MenuActionManager::SaveProject);
+        QVERIFY(E2E::trigger(save));
+        QTRY_VERIFY_WITH_TIMEOUT(!save->isEnabled(), kWait);
     }
 };
 

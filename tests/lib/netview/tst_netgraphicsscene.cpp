@@ -68,6 +68,14 @@ void answerNextQuestion(QMessageBox::StandardButton answer)
     });
 }
 
+bool showTopLeft(QGraphicsView& view)
+{
+    view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    view.resize(900, 600);
+    view.show();
+    return QTest::qWaitForWindowExposed(&view);
+}
+
 } // namespace
 
 class TestNetGraphicsScene : public QObject
@@ -198,10 +206,7 @@ private slots:
     {
         auto picture = scene({bus("EtherCAT", "Master", {"A"})});
         QGraphicsView view(picture.get());
-        view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        view.resize(900, 600);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(showTopLeft(view));
         QSignalSpy jumps(picture.get(), &NetGraphicsScene::jumpNetWorkDeviceDescribeView);
         NetBaseItem* slave = picture->buses().value(0).slaves.first();
         const QPoint onSlave = view.mapFromScene(slave->mapToScene(slave->getRect().center()));
@@ -218,10 +223,7 @@ private slots:
     {
         auto picture = scene({bus("EtherCAT", "Master", {"A"})});
         QGraphicsView view(picture.get());
-        view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        view.resize(900, 600);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(showTopLeft(view));
         QSignalSpy popup(picture.get(), &NetGraphicsScene::showBusConfigViewSignals);
         NetBaseItem* master = picture->getMaster();
         const QPoint onMaster = view.mapFromScene(master->mapToScene(master->getRect().center()));
