@@ -7,6 +7,7 @@
 #include "connector.h"
 #include "debugmodule.h"
 #include "devicepagefactories.h"
+#include "netproviewer.h"
 #include "hardwareconfiguration.h"
 #include "oscilloscopewidget.h"
 #include "base/projecttreenodeinfo.h"
@@ -116,6 +117,15 @@ void ProgramSeams::install()
     // add-device dialog.
     ZELProjectTreeViewer::addDeviceDialog = &AddDeviceChoice::ask;
     note("add-device dialog");
+    // A controller's "Network Config" node shows its bus topology; the
+    // other tree pages stay as they were.
+    static const auto otherTreePages = DevicePageFactories::treePage;
+    DevicePageFactories::treePage = [](QWidget* tree, const QString& device, int kind) -> QWidget* {
+        if (kind == NetworkConfigNode)
+            return NetProViewer::forDevice(tree, device);
+        return otherTreePages ? otherTreePages(tree, device, kind) : nullptr;
+    };
+    note("network topology page");
 }
 
 QStringList ProgramSeams::installed()

@@ -6420,6 +6420,21 @@ from online device</translation>
     </message>
 </context>
 <context>
+    <name>ZELStudio::NetGraphicsScene</name>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this object?</source>
+        <translation>Are you sure you want to delete this object?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::OnlineDebugCommands</name>
     <message>
         <source>Device disconnect</source>
@@ -8688,6 +8703,25 @@ effect after restarting this application.</translation>
     <message>
         <source>error: The build folder of device &apos;%1&apos; cannot be used: %2.</source>
         <translation>error: The build folder of device &apos;%1&apos; cannot be used: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::ZELNetworkConfigurationTreeViewer</name>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
+    <message>
+        <source>CANopen</source>
+        <translation>CANopen</translation>
+    </message>
+    <message>
+        <source>EtherCAT</source>
+        <translation>EtherCAT</translation>
+    </message>
+    <message>
+        <source>com</source>
+        <translation>com</translation>
     </message>
 </context>
 <context>

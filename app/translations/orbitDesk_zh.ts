@@ -6420,6 +6420,21 @@ from online device</source>
     </message>
 </context>
 <context>
+    <name>ZELStudio::NetGraphicsScene</name>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this object?</source>
+        <translation>确定要删除此对象吗？</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::OnlineDebugCommands</name>
     <message>
         <source>Device disconnect</source>
@@ -8690,6 +8705,25 @@ effect after restarting this application.</source>
     <message>
         <source>error: The build folder of device &apos;%1&apos; cannot be used: %2.</source>
         <translation>error: 设备“%1”的编译目录不能使用：%2。</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::ZELNetworkConfigurationTreeViewer</name>
+    <message>
+        <source>Ethernet</source>
+        <translation>以太网</translation>
+    </message>
+    <message>
+        <source>CANopen</source>
+        <translation>CANopen</translation>
+    </message>
+    <message>
+        <source>EtherCAT</source>
+        <translation>EtherCAT</translation>
+    </message>
+    <message>
+        <source>com</source>
+        <translation>串口</translation>
     </message>
 </context>
 <context>

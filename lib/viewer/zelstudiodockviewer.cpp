@@ -147,6 +147,13 @@ ZelStudioDockViewer::ZelStudioDockViewer(QWidget* parent, QString projectPath, Q
     m_projectTree->setNetworkConfigurationTreeViewer(m_networkTree);
     connect(m_networkTree, &ZELNetworkConfigurationTreeViewer::addNetworkDeviceSignals, m_projectTree,
             &ZELProjectTreeViewer::addNetworkDeviceSlots);
+    // The catalogue offers what the controller whose network is opened can take.
+    connect(m_projectTree, qOverload<SProjectTreeNodeInfo&, QTreeWidgetItem*>(
+                               &ZELProjectTreeViewer::projectTreeItemDoubleClicked),
+            m_networkTree, [this](SProjectTreeNodeInfo& info, QTreeWidgetItem* item) {
+                if (item && info.nodeType == NetworkConfigNode)
+                    showNetworkCatalogue(info.deviceName);
+            });
     m_projectTree->setLibmanagerView(m_libManager);
 #if VELMORA_HAVE_LIBMANAGE
     m_crossViewer->setLibmanagerView(qobject_cast<ZELLibManage::LibManagerViewer*>(m_libManager));

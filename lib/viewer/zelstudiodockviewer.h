@@ -344,6 +344,9 @@ private:
 
     // Dock layout helpers.
     void setDefaultDockPosition();
+    // The device list beside the editors, at its network catalogue page,
+    // filled for the controller whose network is being configured.
+    void showNetworkCatalogue(const QString& deviceName);
     void applyProjectTreeDefaultDockWidth();
     void ensureProjectTreeNormalDock();
     void ensureProjectTreeAutoHideDock();

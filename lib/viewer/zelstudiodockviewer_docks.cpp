@@ -85,6 +85,21 @@ void ZelStudioDockViewer::setDefaultDockPosition()
     m_dockManager->addDockWidget(ads::LeftDockWidgetArea, m_projectDock);
 }
 
+void ZelStudioDockViewer::showNetworkCatalogue(const QString& deviceName)
+{
+    if (!m_networkTree)
+        return;
+    m_networkTree->initNetworkConfigurationTree(deviceName);
+    if (!m_dockManager || !m_deviceListDock)
+        return;
+    if (!m_deviceListDock->dockAreaWidget())
+        m_dockManager->addDockWidget(ads::RightDockWidgetArea, m_deviceListDock);
+    else if (m_deviceListDock->isClosed())
+        m_deviceListDock->toggleView(true);
+    if (m_deviceListViewer)
+        m_deviceListViewer->setCurrentWidget(m_networkTree);
+}
+
 void ZelStudioDockViewer::captureDefaultDockingStateIfNeeded()
 {
     if (!m_dockManager || !m_defaultDockingState.isEmpty())

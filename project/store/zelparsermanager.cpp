@@ -39,8 +39,10 @@ std::shared_ptr<Configuration> newDevice(const QString& name, std::shared_ptr<Ha
 {
     auto device = std::make_shared<Configuration>();
     device->name = name;
+    // The project's device is its own copy: closing or editing the project
+    // must never change the catalogue's description it was made from.
     if (description)
-        device->hardwareConfiguration = std::move(description);
+        device->hardwareConfiguration = std::make_shared<HardwareConfiguration>(*description);
 
     auto pou = std::make_shared<Pou>();
     pou->name = QStringLiteral("pou");

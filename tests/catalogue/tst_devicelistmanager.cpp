@@ -925,7 +925,7 @@ private slots:
 
         const auto master = catalogue.getEtherCATMasterTypeDevices(plc);
         QCOMPARE(namesOf(master), QStringList{"EtherCAT_Master"});
-        QCOMPARE(namesOf(catalogue.getEtherCATSlaveTypeDevices(master.first())), (QStringList{"VE-CPL", "VE-IO16"}));
+        QCOMPARE(namesOf(catalogue.getEtherCATSlaveTypeDevices(master.first())), (QStringList{"VE-AIO4", "VE-CPL", "VE-IO16"}));
         const auto coupler = catalogue.getLastVersionDevice(50302, "VE-CPL");
         QCOMPARE(namesOf(catalogue.getModuleTypeDevices(coupler)), QStringList{"VE-DI8"});
         QCOMPARE(namesOf(catalogue.getLastDIDOTypeDevices(plc)), QStringList{"VP-DIO16"});

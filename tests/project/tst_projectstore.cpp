@@ -5,6 +5,7 @@
 #include "projectfilefixture.h"
 
 #include "configuration.h"
+#include "connector.h"
 #include "plcopenproject.h"
 #include "store/projectpathrules.h"
 #include "zelconfig.h"
@@ -83,6 +84,7 @@ private slots:
         library->name = QStringLiteral("Motion");
         library->version = QStringLiteral("1.2");
         named->device.libraries.push_back(library);
+        named->device.addConnector(std::make_shared<Connector>());
         QVERIFY(store()->newProject(directory, QStringLiteral("P"), {unnamed, named}, 0));
 
         const QString path = directory + QStringLiteral("/project.prj");
@@ -103,12 +105,20 @@ private slots:
             QCOMPARE(device->taskConfig.tasks.front()->pouInstances.size(), size_t(1));
             QCOMPARE(device->taskConfig.tasks.front()->pouInstances.front()->name, QStringLiteral("pou"));
         }
-        QCOMPARE(store()->getMainConfiguration(QStringLiteral("DRIVE7")), named);
+        // The project holds its own copy of the description it was made from.
+        const auto main = store()->getMainConfiguration(QStringLiteral("DRIVE7"));
+        QVERIFY(main);
+        QVERIFY(main != named);
+        QCOMPARE(main->name, named->name);
+        QCOMPARE(main->device.libraries.size(), named->device.libraries.size());
         const auto& libraries = store()->getDevice(QStringLiteral("drive7"))->libraries;
         QCOMPARE(libraries.size(), size_t(1));
         QCOMPARE(libraries.front()->systemLibrary, QStringLiteral("true"));
         QCOMPARE(libraries.front()->version, QStringLiteral("1.2"));
         QCOMPARE(store()->getProjectNode()->users.users.size(), size_t(1));
+        store()->closeOpenedFile();
+        store()->clearProject();
+        QCOMPARE(named->device.connectors.size(), size_t(1));
 
         // The file holds exactly what a fresh read gives back.
         QFile file(path);

@@ -328,6 +328,11 @@ void ZELProjectTreeViewer::updateNodeData(QTreeWidgetItem* item, const QString& 
 
 void ZELProjectTreeViewer::ayncNodeNameToWidget(const ProjectTreeNodeInfo& info)
 {
+    // The topology answers only requests that carry its controller's name.
+    if (info.nodeType == NetworkConfigNode && info.bindWidget
+        && info.bindWidget->metaObject()->indexOfMethod("setDeviceName(QString)") >= 0)
+        QMetaObject::invokeMethod(info.bindWidget, "setDeviceName", Qt::DirectConnection,
+                                  Q_ARG(QString, info.deviceName));
     if (info.nodeType != DeviceNode)
         return;
     if (nodeInfo(m_currentDeviceItem).nodeName.compare(info.nodeName, Qt::CaseInsensitive) == 0)

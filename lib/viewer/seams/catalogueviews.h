@@ -2,9 +2,11 @@
 
 // STAND-INS of the bus device catalogue and the device list panel that
 // holds it and the expansion module catalogue (lib/deviceview). They keep
-// the installed descriptions the description synchronisation looks up;
-// their areas replace them (with their trees and drag and drop) under the
-// same names.
+// the installed descriptions the description synchronisation looks up and
+// show, for a project controller, the masters its buses take and the
+// slaves that go on them: a double click on a slave asks the project tree
+// to add it. Their areas replace them (with the import of bus description
+// files and drag and drop) under the same names.
 
 #include <QList>
 #include <QMap>
@@ -28,6 +30,22 @@ public:
     void loadBusSlaveConfiguration();
     void loadBusMasterConfiguration();
 
+    // The masters and slaves of the buses the controller's description
+    // declares; empty for a device that is no controller.
+    void initNetworkConfigurationTree(const QString& deviceName);
+    void clearTreeNode() { clear(); }
+
+    // What a catalogue item stands for; empty texts on group items.
+    struct ItemRecord
+    {
+        QString typeCode;
+        QString deviceId;
+        QString version;
+        QString busName;
+        QString deviceName;
+    };
+    static ItemRecord record(const QTreeWidgetItem* item);
+
     DescriptionGroups getBusMarterConfiguration() const { return m_masters; }
     DescriptionGroups getBusSlaveConfiguration() const { return m_slaves; }
     void setBusMasterConfiguration(const DescriptionGroups& groups) { m_masters = groups; }
@@ -36,8 +54,11 @@ public:
 signals:
     void addNetworkDeviceSignals(QString deviceType, QString deviceName);
 
+private slots:
+    void treeItemDoubleClicked(QTreeWidgetItem* item, int column);
+
 private:
-    void rebuildTree();
+    QTreeWidgetItem* etherCatSlaveParent(QTreeWidgetItem* master, const std::shared_ptr<HardwareConfiguration>& slave);
 
     DescriptionGroups m_masters;
     DescriptionGroups m_slaves;

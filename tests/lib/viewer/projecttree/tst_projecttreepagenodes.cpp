@@ -38,6 +38,8 @@ class RequestPage : public QWidget
     Q_OBJECT
 public:
     using QWidget::QWidget;
+    QString namedDevice;
+    Q_INVOKABLE void setDeviceName(const QString& name) { namedDevice = name; }
 signals:
     void openPrePositionSig();
     void openTensionTaperSig();
@@ -601,6 +603,21 @@ private slots:
         m_tree->jumpToHardwareConfigurationSlots(QStringLiteral("PLC1"), QStringLiteral("AB_12_1"),
                                                  QStringLiteral("Start"), QStringLiteral("%IX0.1"));
         QCOMPARE(opened.count(), 1);
+    }
+
+    // The network view answers the tree's requests by its controller's
+    // name: a renamed controller passes the new name on, to that view only.
+    void renamedControllerNamesItsNetworkView()
+    {
+        QTreeWidgetItem* device = build(QStringLiteral("PLC1"));
+        QVERIFY(device);
+        auto* network = qobject_cast<RequestPage*>(pageOf(child(device, NetworkConfigNode)));
+        auto* online = qobject_cast<RequestPage*>(pageOf(child(device, HardwareConfigNode)));
+        QVERIFY(network);
+        QVERIFY(online);
+        m_tree->updateNodeData(device, QStringLiteral("PLC9"));
+        QCOMPARE(network->namedDevice, QStringLiteral("PLC9"));
+        QVERIFY(online->namedDevice.isEmpty());
     }
 
     void netAndDeviceViewRequests()
