@@ -19,6 +19,18 @@ NetProViewer::NetProViewer(QWidget* parent, const QString& deviceName, std::shar
     setupUi(std::move(main), std::move(buses));
 }
 
+NetProViewer::~NetProViewer()
+{
+    // A scene going tells each of its views; left to the child order, the
+    // scene would go while this window is half destroyed and ask the view
+    // about a window that no longer exists. The view goes first, then the
+    // scene, while the window is whole.
+    delete m_view;
+    m_view = nullptr;
+    delete m_scene;
+    m_scene = nullptr;
+}
+
 NetProViewer* NetProViewer::forDevice(QWidget* parent, const QString& deviceName)
 {
     ZELParserManager* store = QSingleton<ZELParserManager>::getInstance();

@@ -24,6 +24,7 @@ class NetProViewer : public QMainWindow
 public:
     NetProViewer(QWidget* parent, const QString& deviceName, std::shared_ptr<HardwareConfiguration> main,
                  std::vector<std::shared_ptr<NetWorkConfiguration>> buses);
+    ~NetProViewer() override;
     // The window of a project controller, from the project store.
     static NetProViewer* forDevice(QWidget* parent, const QString& deviceName);
 
