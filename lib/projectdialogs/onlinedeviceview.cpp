@@ -301,7 +301,13 @@ void OnlineDeviceView::showEvent(QShowEvent* event)
 {
     if (!m_firstShowDone) {
         m_firstShowDone = true;
-        QTimer::singleShot(100, this, &OnlineDeviceView::scanDeviceOnce);
+        // The first look scans the page then shown, unless the user has
+        // started (or stopped) a scan of it meanwhile: a scan begun behind a
+        // stop would end in a no-find notice nobody asked for.
+        QTimer::singleShot(100, this, [this] {
+            if (!(stackedWidget->currentIndex() == 1 ? m_networkTried : m_serialTried))
+                scanDeviceOnce();
+        });
     }
     QWidget::showEvent(event);
 }

@@ -24,6 +24,13 @@ SimServoModel::SimServoModel(SimDevice& device, SimStationRegisters& registers, 
         QMutexLocker locker(&held->mutex);
         return held->version;
     });
+    // The program's heartbeat to a drive (group 0x40, link state 0x36): a
+    // drive has no login, so its link is up as long as it answers (state 0).
+    device.setUdapHandler(0x40, 0x36, [](const UdapFrame&, Transport) {
+        UdapReply reply;
+        reply.payload = QByteArray("\x36\x00", 2);
+        return reply;
+    });
 }
 
 void SimServoModel::setParameterTableVersion(const QByteArray& version, uint16_t address, int byteSize)

@@ -3,7 +3,8 @@
 
 // A servo drive's own registers on top of the station maps: the version of
 // its parameter table, read by register (Modbus) or by the mnemonic
-// "ParameterTableVersion" (text commands).
+// "ParameterTableVersion" (text commands); it answers the program's link
+// state heartbeat.
 
 #include "simstationregisters.h"
 
