@@ -2709,6 +2709,34 @@
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
+    <message>
+        <source>串口扫描未开始: 上一次扫描仍在进行</source>
+        <translation>Serial scan not started: the previous scan is still running</translation>
+    </message>
+    <message>
+        <source>串口开始扫描设备</source>
+        <translation>Serial scan for devices started</translation>
+    </message>
+    <message>
+        <source>网口扫描未开始: 上一次扫描仍在进行</source>
+        <translation>Ethernet scan not started: the previous scan is still running</translation>
+    </message>
+    <message>
+        <source>网口开始扫描设备</source>
+        <translation>Ethernet scan for devices started</translation>
+    </message>
+    <message>
+        <source>绑定设备[%1]:%2</source>
+        <translation>Bind device [%1]: %2</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>succeeded</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>failed</translation>
+    </message>
 </context>
 <context>
     <name>TarselMonitor::FileResource</name>
@@ -6562,10 +6590,6 @@ from online device</translation>
     <message>
         <source>Scanning,please wait...</source>
         <translation>Scanning,please wait...</translation>
-    </message>
-    <message>
-        <source>Servo Driver</source>
-        <translation>Servo Driver</translation>
     </message>
     <message>
         <source>No device detected, please check</source>

@@ -2709,6 +2709,34 @@
         <source>Delete</source>
         <translation>删除</translation>
     </message>
+    <message>
+        <source>串口扫描未开始: 上一次扫描仍在进行</source>
+        <translation>串口扫描未开始: 上一次扫描仍在进行</translation>
+    </message>
+    <message>
+        <source>串口开始扫描设备</source>
+        <translation>串口开始扫描设备</translation>
+    </message>
+    <message>
+        <source>网口扫描未开始: 上一次扫描仍在进行</source>
+        <translation>网口扫描未开始: 上一次扫描仍在进行</translation>
+    </message>
+    <message>
+        <source>网口开始扫描设备</source>
+        <translation>网口开始扫描设备</translation>
+    </message>
+    <message>
+        <source>绑定设备[%1]:%2</source>
+        <translation>绑定设备[%1]:%2</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>失败</translation>
+    </message>
 </context>
 <context>
     <name>TarselMonitor::FileResource</name>
@@ -6562,10 +6590,6 @@ from online device</source>
     <message>
         <source>Scanning,please wait...</source>
         <translation>正在扫描，请稍候...</translation>
-    </message>
-    <message>
-        <source>Servo Driver</source>
-        <translation>伺服驱动器</translation>
     </message>
     <message>
         <source>No device detected, please check</source>

@@ -437,7 +437,7 @@ void DeviceScanDialog::on_uartScanBtn_clicked()
     if (generation != closeGeneration)
         return;
     if (scanThreadBusy()) {
-        ZELLogger::writeLogInfo(1, QStringLiteral("串口扫描未开始: 上一次扫描仍在进行"), false);
+        ZELLogger::writeLogInfo(1, tr("串口扫描未开始: 上一次扫描仍在进行"), false);
         return;
     }
     stopRequested = false;
@@ -448,7 +448,7 @@ void DeviceScanDialog::on_uartScanBtn_clicked()
     ui->progressBarUart->setVisible(true);
     ui->labelScanConnectInfoUart->clear();
     ui->labelScanConnectInfoUart->setVisible(true);
-    ZELLogger::writeLogInfo(0, QStringLiteral("串口开始扫描设备"), false);
+    ZELLogger::writeLogInfo(0, tr("串口开始扫描设备"), false);
     scanDevice(conf, true);
 }
 
@@ -538,7 +538,7 @@ void DeviceScanDialog::on_netScanBtn_clicked()
     if (generation != closeGeneration)
         return;
     if (scanThreadBusy()) {
-        ZELLogger::writeLogInfo(1, QStringLiteral("网口扫描未开始: 上一次扫描仍在进行"), false);
+        ZELLogger::writeLogInfo(1, tr("网口扫描未开始: 上一次扫描仍在进行"), false);
         return;
     }
     stopRequested = false;
@@ -551,7 +551,7 @@ void DeviceScanDialog::on_netScanBtn_clicked()
     ui->progressBarLan->setVisible(true);
     ui->labelScanConnectInfoLan->clear();
     ui->labelScanConnectInfoLan->setVisible(true);
-    ZELLogger::writeLogInfo(0, QStringLiteral("网口开始扫描设备"), false);
+    ZELLogger::writeLogInfo(0, tr("网口开始扫描设备"), false);
     scanDevice(conf, true);
 }
 

@@ -419,9 +419,8 @@ bool DeviceScanDialog::bindDevice()
 
     const bool bound = DeviceManager::bindDevice(currentDeviceName, record);
     ZELLogger::writeLogInfo(0,
-                            QStringLiteral("绑定设备[%1]:%2")
-                                .arg(linkAddressText(record, linkType),
-                                     bound ? QStringLiteral("成功") : QStringLiteral("失败")),
+                            tr("绑定设备[%1]:%2")
+                                .arg(linkAddressText(record, linkType), bound ? tr("成功") : tr("失败")),
                             false);
     if (!bound) {
         // Put the earlier binding back; nothing of the failed one is kept.
