@@ -11,6 +11,7 @@
 #include "projectwizarddialog.h"
 #include "store/zelparsermanager.h"
 #include "zelstudiodockviewer.h"
+#include "zelprojecttreeviewer.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -354,7 +355,7 @@ private slots:
     void projectOpen()
     {
         // The tree and the panes show the new project.
-        QTest::qWait(0);
+        QTRY_VERIFY_WITH_TIMEOUT(window()->projectTree() && window()->projectTree()->topLevelItemCount() > 0, 10000);
         verifyShownTexts(window(), "main window with the new project");
     }
 
