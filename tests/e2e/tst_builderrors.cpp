@@ -10,7 +10,6 @@
 #include "compilequestiontipswidget.h"
 #include "qsingleton.h"
 #include "store/zelparsermanager.h"
-#include "devicelibraryroots.h"
 #include "questionviewer.h"
 #include "zelcompileinfoviewer.h"
 #include "zelstudiodockviewer.h"
@@ -25,12 +24,6 @@
 #include <QTextBlock>
 
 using namespace ZELStudio;
-
-namespace {
-// The installed device library lies beside the program, not beside the test.
-const bool kLibraryBesideTheProgram =
-    (DeviceLibraryRoots::setRoots({QStringLiteral(VELMORA_PROGRAM_DIR "/devices")}), true);
-} // namespace
 
 class TestBuildErrors : public QObject
 {

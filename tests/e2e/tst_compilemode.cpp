@@ -6,7 +6,6 @@
 #include "e2eplcproject.h"
 #include "e2eprogram.h"
 
-#include "devicelibraryroots.h"
 #include "store/projectlock.h"
 
 #include <QDir>
@@ -20,10 +19,6 @@
 using namespace ZELStudio;
 
 namespace {
-// The installed device library lies beside the program, not beside the test.
-const bool kLibraryBesideTheProgram =
-    (DeviceLibraryRoots::setRoots({QStringLiteral(VELMORA_PROGRAM_DIR "/devices")}), true);
-
 // A program folder like the built one but without the compiler folder: the
 // program itself is copied (it finds its folder through its own file), the
 // rest is linked.

@@ -9,7 +9,6 @@
 #include "commcontroller.h"
 #include "dbgtestsupport.h"
 #include "debugmanager.h"
-#include "devicelibraryroots.h"
 #include "devicelistmanager.h"
 #include "deviceinfoviewer.h"
 #include "devicesimulator.h"
@@ -58,11 +57,6 @@ void collect(QTreeWidgetItem* item, QList<QTreeWidgetItem*>& all)
         collect(item->child(i), all);
     }
 }
-
-// The program reads its device library beside the installed program, not
-// beside this test.
-const bool kLibraryRoots =
-    (DeviceLibraryRoots::setRoots({QStringLiteral(VELMORA_PROGRAM_DIR "/devices")}), true);
 
 // What a modal window in the way says (empty when there is none).
 QString modalText()

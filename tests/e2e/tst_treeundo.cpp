@@ -10,7 +10,6 @@
 #include "e2eprogram.h"
 
 #include "base/qsingleton.h"
-#include "devicelibraryroots.h"
 #include "plcopenproject.h"
 #include "projecttree/zelprojecttreeviewer.h"
 #include "statemachine.h"
@@ -535,12 +534,5 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    // The installed device library is the program's, beside Velmora; this
-    // test runs from the tests' own folder.
-    DeviceLibraryRoots::setRoots({QStringLiteral(VELMORA_PROGRAM_DIR "/devices")});
-    TestTreeUndo test;
-    return E2E::runInProgram(argc, argv, &test);
-}
+VELMORA_E2E_MAIN(TestTreeUndo)
 #include "tst_treeundo.moc"
