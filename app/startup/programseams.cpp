@@ -95,6 +95,18 @@ void installDrivePages()
     };
 }
 
+// The tree pages the tree's defaults leave plain; the other kinds keep the
+// tree's own.
+void installTreePages()
+{
+    static const auto others = DevicePageFactories::treePage;
+    DevicePageFactories::treePage = [](QWidget* tree, const QString& device, int kind) -> QWidget* {
+        if (kind == NetworkConfigNode)
+            return NetProViewer::forDevice(tree, device);
+        return others ? others(tree, device, kind) : nullptr;
+    };
+}
+
 } // namespace
 
 void ProgramSeams::install()
@@ -117,14 +129,8 @@ void ProgramSeams::install()
     // add-device dialog.
     ZELProjectTreeViewer::addDeviceDialog = &AddDeviceChoice::ask;
     note("add-device dialog");
-    // A controller's "Network Config" node shows its bus topology; the
-    // other tree pages stay as they were.
-    static const auto otherTreePages = DevicePageFactories::treePage;
-    DevicePageFactories::treePage = [](QWidget* tree, const QString& device, int kind) -> QWidget* {
-        if (kind == NetworkConfigNode)
-            return NetProViewer::forDevice(tree, device);
-        return otherTreePages ? otherTreePages(tree, device, kind) : nullptr;
-    };
+    // A controller's "Network Config" node shows its bus topology.
+    installTreePages();
     note("network topology page");
 }
 
