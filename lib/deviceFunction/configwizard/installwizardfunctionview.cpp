@@ -2,8 +2,8 @@
 
 #include "baseinstallwizardview.h"
 #include "connector.h"
-#include "devicelistmanager.h"
 #include "log.h"
+#include "projectfunctiondescription.h"
 #include "qsingleton.h"
 #include "store/zelparsermanager.h"
 #include "wizardformparts.h"
@@ -316,9 +316,13 @@ InstallWizardFunctionView* InstallWizardFunctionFactory::createInstallWizardFunc
                                                                                         const QString& version,
                                                                                         QWidget* parent)
 {
-    std::shared_ptr<HardwareConfiguration> description =
-        QSingleton<DeviceListManager>::getInstance()->getAppointTypeDevice(deviceType, deviceId, version);
-    if (!description || version.isEmpty())
+    // The device's own description, shared with its other pages: what a
+    // wizard page writes is what the parameter table shows, and it is saved
+    // with the project rather than kept in the catalogue for every drive of
+    // the model.
+    const std::shared_ptr<HardwareConfiguration> description =
+        projectFunctionDescription(deviceName, deviceType, deviceId, version);
+    if (!description)
         return nullptr;
     const int number = version.toInt();
     if (number != 0 && number != 1)

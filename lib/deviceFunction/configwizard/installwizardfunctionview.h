@@ -1,11 +1,12 @@
 #pragma once
 
 // The configuration wizard of a servo drive (drive function 60017): a step
-// list beside a page stack. The entry point the project tree calls finds
-// the wizard's own description in the catalogue; the description's
-// "InstallWizardParameterSection" names the steps in order, and the page
-// list of the drive's family builds their pages. Coming online uploads the
-// pages in step order; going offline disables their transfers.
+// list beside a page stack. The entry point the project tree calls builds
+// the window on the project device's own description (the catalogue's
+// wizard entry only for a device the project does not hold); the
+// description's "InstallWizardParameterSection" names the steps in order,
+// and the page list of the drive's family builds their pages. Coming online
+// uploads the pages in step order; going offline disables their transfers.
 
 #include "devicefunctionbase.h"
 #include "statemachine.h"

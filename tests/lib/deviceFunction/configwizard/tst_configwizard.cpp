@@ -57,7 +57,7 @@ bool installWizards()
 {
     static const bool installed = [] {
         auto* catalogue = QSingleton<DeviceListManager>::getInstance();
-        const QStringList files = {"VT-WIZ/0", "VT-WIZ/1", "VT-WIZ/2", "VT-WIZ/-1", "VT-WIZ-MIX/1"};
+        const QStringList files = {"VT-WIZ/0", "VT-WIZ/1", "VT-WIZ/2", "VT-WIZ/-1"};
         for (const QString& file : files) {
             if (!catalogue->parseDeviceDescribeFile(kData + "/devices/Functions/" + file + "/device.xml"))
                 return false;
@@ -121,10 +121,10 @@ struct Bench {
         return true;
     }
 
-    std::unique_ptr<InstallWizardFunctionView> window(const QString& id = QStringLiteral("VT-WIZ"))
+    std::unique_ptr<InstallWizardFunctionView> window()
     {
         return std::unique_ptr<InstallWizardFunctionView>(
-            InstallWizardFunctionFactory::createInstallWizardFunctionView(device, "60017", id, "1"));
+            InstallWizardFunctionFactory::createInstallWizardFunctionView(device, "60017", "VT-WIZ", "1"));
     }
 };
 
@@ -214,6 +214,7 @@ private slots:
     void familySteps();
     void stepListWidthAndItems();
     void wizardItemReportsItsName();
+    void pagesWorkOnTheProjectDevicesOwnDescription();
 
     void subPageButtons();
     void downloadSuccessAndFailure();
@@ -298,9 +299,11 @@ void TestConfigWizard::treeFlagAndText()
         bool shown;
         QString text;
     };
+    // Without a slot name the text stays the description's own: the project
+    // device's name, as its description has no "ModelName" string.
     const QList<Row> rows = {{"TRUE", "WizardNode", true, "WizardNode"},
-                             {"false", QString(), false, QString()},
-                             {QString(), QString(), false, QString()}};
+                             {"false", QString(), false, bench.device},
+                             {QString(), QString(), false, bench.device}};
     for (const Row& row : rows) {
         std::unique_ptr<BaseInstallWizardFunctionView> window(BaseInstallWizardFunctionView::getInstallWizardFunctionView(
             bench.device, bench.hw, wizardConnector("1", "VT-WIZ", row.strexplicit, row.slotName)));
@@ -316,26 +319,24 @@ void TestConfigWizard::treeFlagAndText()
 void TestConfigWizard::familySteps_data()
 {
     QTest::addColumn<QString>("servo");
-    QTest::addColumn<QString>("wizard");
     QTest::addColumn<QStringList>("steps");
-    QTest::newRow("pulse family") << "mq" << "VT-WIZ" << QStringList{"EncoderSelection", "InputOutputSignalSetting"};
-    QTest::newRow("EtherCAT family in lower case") << "lc" << "VT-WIZ" << QStringList{"InterfaceModeSelection"};
-    QTest::newRow("no category") << "none" << "VT-WIZ" << QStringList{"EncoderSelection", "InputOutputSignalSetting"};
-    QTest::newRow("servo type 51101") << "first" << "VT-WIZ" << QStringList{};
-    QTest::newRow("mixed keys, pulse") << "mq" << "VT-WIZ-MIX"
+    QTest::newRow("pulse family") << "mq" << QStringList{"EncoderSelection", "InputOutputSignalSetting"};
+    QTest::newRow("EtherCAT family in lower case") << "lc" << QStringList{"InterfaceModeSelection"};
+    QTest::newRow("no category") << "none" << QStringList{"EncoderSelection", "InputOutputSignalSetting"};
+    QTest::newRow("servo type 51101") << "first" << QStringList{};
+    QTest::newRow("mixed keys, pulse") << "mqmix"
                                        << QStringList{"encoderselection", "EncoderSelection", "InputOutputSignalSetting"};
-    QTest::newRow("mixed keys, EtherCAT") << "lc" << "VT-WIZ-MIX" << QStringList{"InterfaceModeSelection"};
+    QTest::newRow("mixed keys, EtherCAT") << "lcmix" << QStringList{"InterfaceModeSelection"};
 }
 
 void TestConfigWizard::familySteps()
 {
     QFETCH(QString, servo);
-    QFETCH(QString, wizard);
     QFETCH(QStringList, steps);
     DbgTest::goOffline();
     Bench bench;
     QVERIFY(bench.addServo(servo));
-    auto window = bench.window(wizard);
+    auto window = bench.window();
     QVERIFY(window);
     QCOMPARE(stepKeys(*window), steps);
     QCOMPARE(window->form()->tabWidget->count(), steps.size());
@@ -399,6 +400,39 @@ void TestConfigWizard::wizardItemReportsItsName()
     first.setEnabled(false);
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(spy.size(), 1);
+}
+
+// The wizard reads its steps and keeps its values in the project device's
+// own description: another drive of the same model keeps its own values,
+// and a second window of the device sees what the first one wrote.
+void TestConfigWizard::pagesWorkOnTheProjectDevicesOwnDescription()
+{
+    DbgTest::goOffline();
+    Bench first;
+    Bench second;
+    QVERIFY(first.addServo("mq"));
+    QVERIFY(second.addServo("mq"));
+    auto a = first.window();
+    auto again = first.window();
+    auto b = second.window();
+    QVERIFY(a && again && b);
+    QCOMPARE(a->getHardwareConfiguration(), QSingleton<ZELParserManager>::getInstance()->getMainConfiguration(first.device));
+    QCOMPARE(again->getHardwareConfiguration(), a->getHardwareConfiguration());
+    QVERIFY(b->getHardwareConfiguration() != a->getHardwareConfiguration());
+    QCOMPARE(pageOf(*a, 0)->getHardwareConfiguration(), a->getHardwareConfiguration());
+
+    auto* page = qobject_cast<EncoderSelectionWizardView*>(pageOf(*a, 0));
+    QVERIFY(page);
+    page->form()->radioButtonCW->click();
+    QCOMPARE(pageOf(*again, 0)->getParameterValue("EncodeTypeParameter", "RotationDirection"), QStringLiteral("1"));
+    QCOMPARE(pageOf(*b, 0)->getParameterValue("EncodeTypeParameter", "RotationDirection"), QStringLiteral("0"));
+
+    // A device the project does not hold gets the catalogue's wizard, with
+    // the catalogue's own step list.
+    std::unique_ptr<InstallWizardFunctionView> loose(InstallWizardFunctionFactory::createInstallWizardFunctionView(
+        DriveTest::uniqueName("not-in-project"), "60017", "VT-WIZ", "1"));
+    QVERIFY(loose);
+    QCOMPARE(loose->getWizardPageOption(), QList<QString>{"InputOutputSignalSetting"});
 }
 
 void TestConfigWizard::subPageButtons()
@@ -542,10 +576,10 @@ void TestConfigWizard::pageClosedDuringItsTransfer()
 void TestConfigWizard::offlineDuringTheOnlineChain()
 {
     Bench bench;
-    QVERIFY(bench.start("mq"));
+    QVERIFY(bench.start("mqmix"));
     bench.registers->setRegisters(0, 0x4000, {2, 1});
     DbgTest::goOffline();
-    auto window = bench.window("VT-WIZ-MIX");
+    auto window = bench.window();
     QVERIFY(window);
     window->loadData();
     // The link drops while the chain reads (or right after it).
@@ -562,10 +596,10 @@ void TestConfigWizard::offlineDuringTheOnlineChain()
 void TestConfigWizard::onlineUploadChainAndEnabling()
 {
     Bench bench;
-    QVERIFY(bench.start("mq"));
+    QVERIFY(bench.start("mqmix"));
     bench.registers->setRegisters(0, 0x4000, {2, 1});
     DbgTest::goOffline();
-    auto window = bench.window("VT-WIZ-MIX");
+    auto window = bench.window();
     QVERIFY(window);
     window->loadData();
     QVERIFY(bench.registers->requests().isEmpty());
