@@ -1,6 +1,7 @@
 #pragma once
 
 #include "downloadtypes.h"
+#include "firmwareimagecheck.h"
 #include "groupunpackbase.h"
 
 #include <QColor>
@@ -63,11 +64,8 @@ public:
     const QList<ToastRecord>& toasts() const { return m_toasts; }
     quint32 highBaudrate() const { return m_highBaudrate; }
 
-    // Upper bound of a user code image: the transfer counts 65535 blocks of
-    // 512 bytes at most.
-    static constexpr qint64 kMaxImageBytes = qint64(65535) * 512;
-    // Servo user code starts behind the drive's boot area.
-    static constexpr qint64 kServoUserCodeOffset = 0x20000;
+    static constexpr qint64 kMaxImageBytes = FirmwareImageCheck::kMaxImageBytes;
+    static constexpr qint64 kServoUserCodeOffset = FirmwareImageCheck::kServoUserCodeOffset;
 
 signals:
     void log(const QString& text, int ret = 1);

@@ -9,6 +9,7 @@
 #include "debugmodule.h"
 #include "devicefunctionbase.h"
 #include "devicemanager.h"
+#include "firmwareimagecheck.h"
 #include "log.h"
 #include "projectaccess.h"
 #include "qsingleton.h"
@@ -156,14 +157,15 @@ bool DownloadBinDlg::refuseUserCodeImage(const QString& path, const QString& dev
     const bool servo = ZELDebugger::ProjectAccess::deviceCategory(device).compare(QLatin1String("servo"),
                                                                                   Qt::CaseInsensitive)
                        == 0;
-    const qint64 image = QFileInfo(path).size() - (servo ? kServoUserCodeOffset : 0);
-    if (image <= 0) {
+    switch (FirmwareImageCheck::checkUserCode(QFileInfo(path).size(), servo)) {
+    case FirmwareImageCheck::UserCodeVerdict::NoImage:
         emit log(tr("The user code file holds no image behind its boot area") + QLatin1Char('!'), -1);
         return true;
-    }
-    if (image > kMaxImageBytes) {
+    case FirmwareImageCheck::UserCodeVerdict::TooLarge:
         emit log(tr("The user code file is too large to be downloaded") + QLatin1Char('!'), -1);
         return true;
+    case FirmwareImageCheck::UserCodeVerdict::Passed:
+        break;
     }
     return false;
 }

@@ -22,12 +22,16 @@
 #include "elfparser.h"
 #include "faultdictionarymanager.h"
 #include "fileresource.h"
+#include "firmwareimagecheck.h"
 #include "frequencyresponsefile.h"
+#include "groupunpackbase.h"
 #include "loopconfigparser.h"
 #include "loopdiagrammodel.h"
 #include "parameterworkbook.h"
 
+#include <QCryptographicHash>
 #include <QDataStream>
+#include <QtEndian>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -292,6 +296,66 @@ bool readDeclarations(const QByteArray& bytes)
     return accepted > 0;
 }
 
+// A firmware file as the download dialog checks it, against the kind its
+// own first byte names (so the checks behind the kind run), and as the
+// device link reads a file of that kind for the transfer: a plain image
+// stripped of its header, a CPU package split into its two parts. The
+// parts must lie within the file, and for a file that passed the check the
+// link must read the header and the data the check saw.
+bool checkAndReadFirmware(const QByteArray& bytes)
+{
+    using TarselMonitor::FileHeaderInfo;
+    using TarselMonitor::kFileHeaderSize;
+    const auto type = TarselMonitor::ProgramType(bytes.isEmpty() ? 0 : qint32(qint8(bytes.at(0))));
+    FileHeaderInfo checked;
+    const bool passed = FirmwareImageCheck::checkFile(writeScratch(QStringLiteral("image.bin"), bytes), type, checked)
+                        == FirmwareImageCheck::Verdict::Passed;
+    if (passed && FirmwareImageCheck::versionText(checked).size() != 12)
+        std::abort();
+    if (type == TarselMonitor::ProgramCpuFirmware) {
+        FileHeaderInfo outer, first, second;
+        QByteArray firstPart, secondPart;
+        if (ZELDebugger::GroupUnpackBase::splitAPPBinFile(bytes, outer, first, second, firstPart, secondPart)) {
+            if (quint32(firstPart.size()) != first.dataLength || quint32(secondPart.size()) != second.dataLength
+                || quint64(first.dataLength) + second.dataLength + 2 * kFileHeaderSize > outer.dataLength
+                || quint64(outer.dataLength) + kFileHeaderSize > quint64(bytes.size()))
+                std::abort();
+            if (passed && (outer.dataLength != checked.dataLength || outer.version != checked.version))
+                std::abort();
+        }
+    } else if (type == TarselMonitor::ProgramArm || type == TarselMonitor::ProgramUserFile
+               || type == TarselMonitor::ProgramFpga || type == TarselMonitor::ProgramOptionBoard) {
+        QByteArray raw = bytes;
+        FileHeaderInfo header;
+        const bool taken = ZELDebugger::GroupUnpackBase::getRawData(type, raw, header);
+        if (taken && (raw != bytes.mid(kFileHeaderSize) || quint32(raw.size()) < header.dataLength))
+            std::abort();
+        if (passed
+            && (!taken || header.type != checked.type || header.dataLength != checked.dataLength
+                || header.version != checked.version || header.md5 != checked.md5))
+            std::abort();
+    }
+    return passed;
+}
+
+// A fuzzer cannot write a digest, so each input is also tried with its
+// length field and digest made right: that file passes the check, and what
+// lies behind the digest (the package's nested headers above all) is read.
+bool readFirmware(const QByteArray& bytes)
+{
+    const bool passed = checkAndReadFirmware(bytes);
+    if (bytes.size() >= TarselMonitor::kFileHeaderSize
+        && bytes.size() <= TarselMonitor::kFileHeaderSize + FirmwareImageCheck::kMaxImageBytes) {
+        const QByteArray data = bytes.mid(TarselMonitor::kFileHeaderSize);
+        QByteArray sealed = bytes;
+        qToLittleEndian<quint32>(quint32(data.size()), sealed.data() + 1);
+        sealed.replace(9, 16, QCryptographicHash::hash(data, QCryptographicHash::Md5));
+        if (!checkAndReadFirmware(sealed))
+            std::abort();
+    }
+    return passed;
+}
+
 } // namespace
 
 QStringList readers()
@@ -302,7 +366,7 @@ QStringList readers()
             QStringLiteral("recentlist"),  QStringLiteral("loopdiagram"), QStringLiteral("limitdiagram"),
             QStringLiteral("faultdictionary"), QStringLiteral("parameterworkbook"),
             QStringLiteral("frequencyresponse"), QStringLiteral("trace"), QStringLiteral("elf"),
-            QStringLiteral("declaration")};
+            QStringLiteral("declaration"), QStringLiteral("firmware")};
 }
 
 void prepare()
@@ -355,6 +419,8 @@ bool read(const QString& reader, const QByteArray& bytes)
         return readElf(bytes);
     if (reader == QLatin1String("declaration"))
         return readDeclarations(bytes);
+    if (reader == QLatin1String("firmware"))
+        return readFirmware(bytes);
     std::fprintf(stderr, "no reader named %s\n", qPrintable(reader));
     std::abort();
 }

@@ -18,8 +18,9 @@ namespace ReaderFuzz {
 // "recentlist", "loopdiagram" and "limitdiagram" (diagram files),
 // "faultdictionary" (INI or the workbook's fault list), "parameterworkbook",
 // "frequencyresponse" (text or workbook), "trace" (a recorded trace, text
-// or workbook), "elf" (a compiled program's debug information) and
-// "declaration" (the variable editor's declaration text).
+// or workbook), "elf" (a compiled program's debug information),
+// "declaration" (the variable editor's declaration text) and "firmware"
+// (a firmware file's header check and the device link's reading of it).
 QStringList readers();
 
 // Sets the process up once: a core application and a scratch folder.
