@@ -416,7 +416,8 @@ void TestConfigWizard::pagesWorkOnTheProjectDevicesOwnDescription()
     auto again = first.window();
     auto b = second.window();
     QVERIFY(a && again && b);
-    QCOMPARE(a->getHardwareConfiguration(), QSingleton<ZELParserManager>::getInstance()->getMainConfiguration(first.device));
+    auto* store = QSingleton<ZELParserManager>::getInstance();
+    QCOMPARE(a->getHardwareConfiguration(), store->getMainConfiguration(first.device));
     QCOMPARE(again->getHardwareConfiguration(), a->getHardwareConfiguration());
     QVERIFY(b->getHardwareConfiguration() != a->getHardwareConfiguration());
     QCOMPARE(pageOf(*a, 0)->getHardwareConfiguration(), a->getHardwareConfiguration());
