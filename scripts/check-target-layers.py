@@ -6,8 +6,9 @@ folder and reports every direct link from a low target (the communication
 library, the utils libraries, the data model, the project store and the
 device catalogue) to a target above it: an area library (a folder under lib/
 other than lib/utils, a plug-in, the program) or the widget helpers, and a
-link of the project store to Qt5::Widgets. The targets' folders are read
-from the velmora_add_library calls of the source tree.
+link of the communication library, the data model, the project store or
+the device catalogue to Qt5::Widgets. The targets' folders are read from
+the velmora_add_library calls of the source tree.
 
     scripts/check-target-layers.py [build folder]   (default: build-test)
 
@@ -25,6 +26,10 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 # Bottom to top; a low target may link only targets of its own or a lower rank.
 LOW_RANKS = {"communication": 0, "utils": 1, "models": 2, "project": 3, "catalogue": 3, "esi": 3}
 WIDGET_HELPERS = {"utils_widgets"}
+# Low folders whose targets link no widget module; the utils libraries are
+# left out (utils_base carries the style sheet helpers, utils_widgets is the
+# widget helpers' own library).
+WIDGET_FREE = {"communication", "models", "project", "catalogue", "esi"}
 
 
 def target_folders():
@@ -69,8 +74,8 @@ def violations(edges, folders):
         source_rank = rank_of(folders.get(source))
         if source_rank is None:
             continue
-        if source == "project" and target == "Qt5::Widgets":
-            found.append((source, target, "the project store links the widget module"))
+        if target == "Qt5::Widgets" and folders[source].split("/")[0] in WIDGET_FREE:
+            found.append((source, target, "widget module below the widget libraries"))
             continue
         if target not in folders:
             continue  # Qt, system and third-party libraries
