@@ -32,6 +32,8 @@
 
 #include <QtTest>
 
+#include <functional>
+
 using namespace ZELStudio;
 
 namespace {
@@ -143,6 +145,23 @@ class TestProjectExchange : public QObject
         const QString folder = m_root->filePath("xml");
         QDir().mkpath(folder);
         return manager.exportPLCOpen(folder) ? folder + QStringLiteral("/Line.xml") : QString();
+    }
+
+    // Whether a modal box opened while work ran; a box is closed again so
+    // that the work can go on (a box on the GUI thread blocks it until then).
+    bool opensABoxDuring(const std::function<void()>& work)
+    {
+        bool boxSeen = false;
+        QTimer watchdog;
+        connect(&watchdog, &QTimer::timeout, this, [&boxSeen] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                boxSeen = true;
+                box->close();
+            }
+        });
+        watchdog.start(20);
+        work();
+        return boxSeen;
     }
 
     std::unique_ptr<ZELStudioManager> manager()
@@ -356,18 +375,10 @@ private slots:
     {
         ProjectMessages::setSink(std::make_shared<MessageBoxSink>()); // the program's sink
         const QString xml = m_root->filePath("none.xml");
-        bool boxSeen = false;
-        QTimer watchdog;
-        connect(&watchdog, &QTimer::timeout, this, [&boxSeen] {
-            if (QWidget* box = QApplication::activeModalWidget()) {
-                boxSeen = true;
-                box->close();
-            }
-        });
-        watchdog.start(20);
         std::shared_ptr<PLCOPENProject> project;
-        QVERIFY(!manager()->importPLCOpen(xml, m_root->filePath("imported"), project));
-        QVERIFY(!boxSeen);
+        QVERIFY(!opensABoxDuring([&] {
+            QVERIFY(!manager()->importPLCOpen(xml, m_root->filePath("imported"), project));
+        }));
         QVERIFY(std::dynamic_pointer_cast<MessageBoxSink>(ProjectMessages::sink()));
     }
 
@@ -377,19 +388,10 @@ private slots:
     {
         ProjectMessages::setSink(nullptr);
         QVERIFY(!ProjectMessages::sink()->opensWindows());
-        bool boxSeen = false;
-        QTimer watchdog;
-        connect(&watchdog, &QTimer::timeout, this, [&boxSeen] {
-            if (QWidget* box = QApplication::activeModalWidget()) {
-                boxSeen = true;
-                box->close();
-            }
-        });
-        watchdog.start(20);
-        // A box would open here, on the GUI thread, and wait for the watchdog.
-        ProjectMessages::critical(QStringLiteral("Title"), QStringLiteral("Nobody reads this"));
-        ProjectMessages::information(QStringLiteral("Title"), QStringLiteral("Nor this"));
-        QVERIFY(!boxSeen);
+        QVERIFY(!opensABoxDuring([] {
+            ProjectMessages::critical(QStringLiteral("Title"), QStringLiteral("Nobody reads this"));
+            ProjectMessages::information(QStringLiteral("Title"), QStringLiteral("Nor this"));
+        }));
     }
 
     void interactiveImport()
