@@ -27,7 +27,7 @@ class ProjectDialogs;
 class ZELStudioManager
 {
 public:
-    // Without dialogs the widget dialogs are used.
+    // Without dialogs every question is declined.
     explicit ZELStudioManager(std::shared_ptr<ProjectDialogs> dialogs = nullptr);
     ~ZELStudioManager();
 
