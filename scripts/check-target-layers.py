@@ -2,12 +2,16 @@
 """Checks the link graph of the build against the layer rule.
 
 Reads the target graph that `cmake --graphviz` writes for a configured build
-folder and reports every direct link from a low target (the communication
-library, the utils libraries, the data model, the project store and the
-device catalogue) to a target above it: an area library (a folder under lib/
-other than lib/utils, a plug-in, the program) or the widget helpers, and a
-link of the project store to Qt5::Widgets. The targets' folders are read
-from the velmora_add_library calls of the source tree.
+folder and reports
+- every direct link from a low target (the communication library, the utils
+  libraries, the data model, the project store and the device catalogue) to
+  a target above it: an area library (a folder under lib/ other than
+  lib/utils, a plug-in, the program) or the widget helpers;
+- every low target other than the widget helpers that reaches Qt5::Widgets,
+  directly or through any chain of links (our libraries or third-party
+  ones), with the chain that brings it in.
+The targets' folders are read from the velmora_add_library calls of the
+source tree.
 
     scripts/check-target-layers.py [build folder]   (default: build-test)
 
@@ -19,12 +23,15 @@ import re
 import subprocess
 import sys
 import tempfile
+from collections import deque
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 # Bottom to top; a low target may link only targets of its own or a lower rank.
 LOW_RANKS = {"communication": 0, "utils": 1, "models": 2, "project": 3, "catalogue": 3, "esi": 3}
+# The only low target that may use widgets: the widget helpers' own library.
 WIDGET_HELPERS = {"utils_widgets"}
+WIDGET_MODULE = "Qt5::Widgets"
 
 
 def target_folders():
@@ -63,14 +70,44 @@ def read_graph(build):
     return edges
 
 
+def widget_chain(source, links):
+    """The shortest chain of links from source to the widget module, or None."""
+    previous = {source: None}
+    queue = deque([source])
+    while queue:
+        node = queue.popleft()
+        if node == WIDGET_MODULE:
+            chain = []
+            while node is not None:
+                chain.append(node)
+                node = previous[node]
+            return list(reversed(chain))
+        for target in links.get(node, ()):
+            if target not in previous:
+                previous[target] = node
+                queue.append(target)
+    return None
+
+
 def violations(edges, folders):
     found = []
+    links = {}
+    for source, target in edges:
+        links.setdefault(source, []).append(target)
+    for source in sorted(links):
+        if rank_of(folders.get(source)) is None or source in WIDGET_HELPERS:
+            continue
+        chain = widget_chain(source, links)
+        if chain is None:
+            continue
+        if len(chain) == 2:
+            found.append((source, WIDGET_MODULE, "widget module below the widget libraries"))
+        else:
+            found.append((source, WIDGET_MODULE,
+                          "widget module below the widget libraries, through " + " -> ".join(chain[1:-1])))
     for source, target in edges:
         source_rank = rank_of(folders.get(source))
         if source_rank is None:
-            continue
-        if source == "project" and target == "Qt5::Widgets":
-            found.append((source, target, "the project store links the widget module"))
             continue
         if target not in folders:
             continue  # Qt, system and third-party libraries

@@ -9,12 +9,14 @@
 #include "devicepagefactories.h"
 #include "netproviewer.h"
 #include "hardwareconfiguration.h"
+#include "messageboxsink.h"
 #include "oscilloscopewidget.h"
 #include "base/projecttreenodeinfo.h"
 #include "pou.h"
 #include "projecttreefactories.h"
 #include "qsingleton.h"
 #include "stpouviewer.h"
+#include "store/messagesink.h"
 #include "store/zelparsermanager.h"
 
 #include <QPointer>
@@ -132,6 +134,10 @@ void ProgramSeams::install()
     // A controller's "Network Config" node shows its bus topology.
     installTreePages();
     note("network topology page");
+    // The store's and the project commands' messages open message boxes; a
+    // command-line run replaces them when its window is made.
+    ProjectMessages::setSink(std::make_shared<MessageBoxSink>());
+    note("message boxes");
 }
 
 QStringList ProgramSeams::installed()

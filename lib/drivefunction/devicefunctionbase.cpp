@@ -5,7 +5,7 @@
 #include "qsingleton.h"
 #include "statemachine.h"
 #include "store/zelparsermanager.h"
-#include "undo/zelundomanager.h"
+#include "zelundomanager.h"
 
 #include <QApplication>
 #include <QCoreApplication>

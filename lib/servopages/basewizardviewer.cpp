@@ -7,7 +7,7 @@
 #include "helpers/dataTypeConversion.h"
 #include "parameterset.h"
 #include "qsingleton.h"
-#include "undo/zelundomanager.h"
+#include "zelundomanager.h"
 
 #include <QStackedWidget>
 #include <QTabBar>

@@ -13,6 +13,7 @@
 #include "deviceparametermonitorviewer.h"
 #include "builtinstructmanager.h"
 #include "exportplcopendialog.h"
+#include "widgetexchangedialogs.h"
 #include "zelprojecttreeviewer.h"
 #include "headlessprojectdialogs.h"
 #include "shellprompts.h"
@@ -29,7 +30,7 @@
 #include "statemachine.h"
 #include "store/messagesink.h"
 #include "store/zelparsermanager.h"
-#include "undo/zelundomanager.h"
+#include "zelundomanager.h"
 #include "widgetTitleBar.h"
 
 #include "base/globalsignalmanager.h"
@@ -71,7 +72,11 @@ ZelStudioDockViewer::ZelStudioDockViewer(QWidget* parent, QString projectPath, Q
     // and file dialogs over this window.
     WorkTimer::watchWindow(this);
 
+    // The project commands ask and keep their edit actions through the
+    // widget forms of this window's layer.
     m_studioManager.setDialogs(std::make_shared<WizardProjectDialogs>());
+    m_studioManager.setExchangeDialogs(std::make_shared<WidgetExchangeDialogs>());
+    m_studioManager.setUndoManager(QSingleton<ZELUndoManager>::getInstance());
     // A command-line run is hidden: nothing in it may wait for an answer.
     if (!mode.isEmpty() && !projectPath.isEmpty())
         setPrompts(std::make_shared<HeadlessShellPrompts>());

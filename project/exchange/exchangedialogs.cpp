@@ -2,8 +2,6 @@
 
 #include "log.h"
 
-#include <QCoreApplication>
-#include <QFileDialog>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -27,34 +25,29 @@ ExportSelection::Chooser& installedChooser()
 
 ExchangeDialogs::~ExchangeDialogs() = default;
 
-QString WidgetExchangeDialogs::askImportFile(const QString& startDirectory)
+QString DecliningExchangeDialogs::askImportFile(const QString&)
 {
-    return QFileDialog::getOpenFileName(nullptr, QCoreApplication::translate("ZELStudioManager", "Import PLCOPEN"), startDirectory,
-                                        QStringLiteral("*.xml"));
+    return QString();
 }
 
-QString WidgetExchangeDialogs::askImportTarget(const QString& startDirectory)
+QString DecliningExchangeDialogs::askImportTarget(const QString&)
 {
-    // A folder is asked for: the chooser shows folders only and can make a
-    // new one.
-    return QFileDialog::getExistingDirectory(nullptr, QCoreApplication::translate("ZELStudioManager", "Select Directory"),
-                                             startDirectory, QFileDialog::ShowDirsOnly);
+    return QString();
 }
 
-bool WidgetExchangeDialogs::askExportSelection(std::shared_ptr<PLCOPENProject> project)
+bool DecliningExchangeDialogs::askExportSelection(std::shared_ptr<PLCOPENProject>)
 {
-    return ExportSelection::choose(std::move(project));
+    return false;
 }
 
-QString WidgetExchangeDialogs::askExportFile(const QString& proposedFile)
+QString DecliningExchangeDialogs::askExportFile(const QString&)
 {
-    return QFileDialog::getSaveFileName(nullptr, QCoreApplication::translate("ZELStudioManager", "Export PLCOPEN"), proposedFile,
-                                        QStringLiteral("*.xml"));
+    return QString();
 }
 
-QString WidgetExchangeDialogs::askOpcUaFile(const QString& startDirectory)
+QString DecliningExchangeDialogs::askOpcUaFile(const QString&)
 {
-    return QFileDialog::getSaveFileName(nullptr, QString(), startDirectory, QStringLiteral("*.xml"));
+    return QString();
 }
 
 void ExportSelection::setChooser(Chooser chooser)

@@ -1,9 +1,11 @@
 #pragma once
 
 // The questions the project exchange commands (PLCopen XML import and
-// export, OPC UA export) ask the user. The widget form shows the standard
-// file dialogs and the export selection dialog; tests put their own
-// answers in its place.
+// export, OPC UA export) ask the user. The store has no widgets: the widget
+// form (WidgetExchangeDialogs, with the exchange dialogs) shows the standard
+// file dialogs and the export selection dialog and is put in place by the
+// main window; tests put their own answers there. Until then every
+// question is declined.
 //
 // The export selection dialog lives in a widget library above the store:
 // it installs itself with ExportSelection::setChooser (see
@@ -42,7 +44,8 @@ public:
     virtual QString askOpcUaFile(const QString& startDirectory) = 0;
 };
 
-class WidgetExchangeDialogs : public ExchangeDialogs
+// Chooses no file, no directory and no selection.
+class DecliningExchangeDialogs : public ExchangeDialogs
 {
 public:
     QString askImportFile(const QString& startDirectory) override;

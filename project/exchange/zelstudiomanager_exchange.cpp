@@ -56,7 +56,7 @@ void ZELStudioManager::setExchangeDialogs(std::shared_ptr<ExchangeDialogs> dialo
 ExchangeDialogs& ZELStudioManager::exchangeDialogs()
 {
     if (!m_exchangeDialogs)
-        m_exchangeDialogs = std::make_shared<WidgetExchangeDialogs>();
+        m_exchangeDialogs = std::make_shared<DecliningExchangeDialogs>();
     return *m_exchangeDialogs;
 }
 
@@ -158,7 +158,7 @@ bool ZELStudioManager::importPLCOpen(const QString& xmlPath, const QString& prjP
     // The window is hidden on the command line: messages go to stderr and
     // the log, never into a modal box nobody can see.
     std::unique_ptr<ScopedMessageSink> headless;
-    if (std::dynamic_pointer_cast<MessageBoxSink>(ProjectMessages::sink()))
+    if (ProjectMessages::sink()->opensWindows())
         headless = std::make_unique<ScopedMessageSink>(std::make_shared<StderrMessageSink>());
     if (!ensureDirectory(prjPath)) {
         fail(QT_TRANSLATE_NOOP("ZELStudioManager", "Project path creation failed"));

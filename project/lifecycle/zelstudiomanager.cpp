@@ -9,7 +9,7 @@
 #include "store/messagesink.h"
 #include "store/projectpathrules.h"
 #include "store/zelparsermanager.h"
-#include "undo/zelundomanager.h"
+#include "undo/iundomanager.h"
 #include "zelconfig.h"
 
 #include <QCoreApplication>
@@ -24,11 +24,6 @@ using studiomanager::facade;
 using studiomanager::fail;
 using studiomanager::store;
 using studiomanager::translated;
-
-ZELUndoManager* undo()
-{
-    return QSingleton<ZELUndoManager>::getInstance();
-}
 
 const char* const kOpenProjectPath = "openProject/path";
 
@@ -215,37 +210,43 @@ QString ZELStudioManager::getProjectDirectoryPath() const
 
 std::shared_ptr<QUndoGroup> ZELStudioManager::getUndoGroup() const
 {
-    return undo()->getUndoGroup();
+    return m_undoManager ? m_undoManager->getUndoGroup() : nullptr;
 }
 
 void ZELStudioManager::setUndoRedoAction(QAction* undoAction, QAction* redoAction)
 {
-    undo()->setUndoRedoAction(undoAction, redoAction);
+    if (m_undoManager)
+        m_undoManager->setUndoRedoAction(undoAction, redoAction);
 }
 
 void ZELStudioManager::setSaveAction(QAction* save)
 {
-    undo()->setSaveAction(save);
+    if (m_undoManager)
+        m_undoManager->setSaveAction(save);
 }
 
 void ZELStudioManager::setCopyPasteAction(QAction* cut, QAction* copy, QAction* paste)
 {
-    undo()->setCopyPasteAction(cut, copy, paste);
+    if (m_undoManager)
+        m_undoManager->setCopyPasteAction(cut, copy, paste);
 }
 
 void ZELStudioManager::setBreakPointAction(QAction* add, QAction* remove)
 {
-    undo()->setBreakPointAction(add, remove);
+    if (m_undoManager)
+        m_undoManager->setBreakPointAction(add, remove);
 }
 
 void ZELStudioManager::setSelectAllAction(QAction* selectAll)
 {
-    undo()->setSelectAllAction(selectAll);
+    if (m_undoManager)
+        m_undoManager->setSelectAllAction(selectAll);
 }
 
 void ZELStudioManager::setValueAction(QAction* force, QAction* write, QAction* release)
 {
-    undo()->setValueAction(force, write, release);
+    if (m_undoManager)
+        m_undoManager->setValueAction(force, write, release);
 }
 
 } // namespace ZELStudio

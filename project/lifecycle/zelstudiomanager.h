@@ -20,13 +20,14 @@ namespace ZELStudio {
 class Configuration;
 class ExchangeDialogs;
 class HardwareConfiguration;
+class IUndoManager;
 class PLCOPENProject;
 class ProjectDialogs;
 
 class ZELStudioManager
 {
 public:
-    // Without dialogs the widget dialogs are used.
+    // Without dialogs every question is declined.
     explicit ZELStudioManager(std::shared_ptr<ProjectDialogs> dialogs = nullptr);
     ~ZELStudioManager();
 
@@ -48,7 +49,7 @@ public:
     bool openDeviceDescription(std::shared_ptr<Configuration> device);
 
     // Exchange commands (defined in exchange/zelstudiomanager_exchange.cpp).
-    // Without dialogs set, the widget dialogs are used.
+    // Without dialogs set, every question is declined.
     void setExchangeDialogs(std::shared_ptr<ExchangeDialogs> dialogs);
     // Imports a PLCopen XML file as a new project in a directory; the open
     // project stays as it was (store, path and lock) when that fails.
@@ -62,6 +63,10 @@ public:
     QString getProjectPath() const;
     QString getProjectDirectoryPath() const;
 
+    // The program's undo manager, which the forwarders below reach; it
+    // outlives this object. Without one the group is null and the actions
+    // go nowhere.
+    void setUndoManager(IUndoManager* undoManager) { m_undoManager = undoManager; }
     std::shared_ptr<QUndoGroup> getUndoGroup() const;
     void setUndoRedoAction(QAction* undo, QAction* redo);
     void setSaveAction(QAction* save);
@@ -83,6 +88,7 @@ private:
     QString m_exportXmlDirectory;
     QString m_exportOpcUaDirectory;
     std::shared_ptr<ExchangeDialogs> m_exchangeDialogs;
+    IUndoManager* m_undoManager = nullptr;
 };
 
 } // namespace ZELStudio

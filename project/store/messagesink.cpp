@@ -2,11 +2,6 @@
 
 #include "log/log.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QMetaObject>
-#include <QThread>
-
 namespace ZELStudio {
 
 namespace {
@@ -19,26 +14,8 @@ QMutex& sinkMutex()
 
 std::shared_ptr<IMessageSink>& currentSink()
 {
-    static std::shared_ptr<IMessageSink> sink = std::make_shared<MessageBoxSink>();
+    static std::shared_ptr<IMessageSink> sink = std::make_shared<LogOnlyMessageSink>();
     return sink;
-}
-
-void showBox(QMessageBox::Icon icon, const QString& title, const QString& text)
-{
-    QMessageBox box(icon, title, text, QMessageBox::Ok);
-    box.exec();
-}
-
-void showOnGuiThread(QMessageBox::Icon icon, const QString& title, const QString& text)
-{
-    // Without a widget application there is nobody to show a box to.
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return;
-    if (QThread::currentThread() == qApp->thread()) {
-        showBox(icon, title, text);
-        return;
-    }
-    QMetaObject::invokeMethod(qApp, [icon, title, text] { showBox(icon, title, text); }, Qt::QueuedConnection);
 }
 
 } // namespace
@@ -47,14 +24,14 @@ IMessageSink::~IMessageSink() = default;
 
 void IMessageSink::information(const QString&, const QString&) {}
 
-void MessageBoxSink::critical(const QString& title, const QString& text)
+bool IMessageSink::opensWindows() const
 {
-    showOnGuiThread(QMessageBox::Critical, title, text);
+    return false;
 }
 
-void MessageBoxSink::information(const QString& title, const QString& text)
+void LogOnlyMessageSink::critical(const QString&, const QString&)
 {
-    showOnGuiThread(QMessageBox::Information, title, text);
+    // ProjectMessages has written it to the log.
 }
 
 void HeadlessMessageSink::critical(const QString& title, const QString& text)
@@ -100,7 +77,7 @@ std::shared_ptr<IMessageSink> ProjectMessages::sink()
 void ProjectMessages::setSink(std::shared_ptr<IMessageSink> sink)
 {
     QMutexLocker lock(&sinkMutex());
-    currentSink() = sink ? std::move(sink) : std::make_shared<MessageBoxSink>();
+    currentSink() = sink ? std::move(sink) : std::make_shared<LogOnlyMessageSink>();
 }
 
 void ProjectMessages::critical(const QString& title, const QString& text)

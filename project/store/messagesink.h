@@ -1,11 +1,11 @@
 #pragma once
 
 // Where the project store and the project commands send the messages they
-// show the user. The default shows a modal critical message box without a
-// parent (on the GUI thread; from another thread it is queued there); in a
-// process without a widget application, and whenever a headless sink is
-// set, messages are only logged (and, for the headless sink, kept so that
-// tests can read them).
+// show the user. Every message is logged; the sink decides who else sees
+// it. The store has no widgets: the program puts the message-box sink
+// (MessageBoxSink, with the project dialogs) in place at start. Until then,
+// and after setSink(nullptr), messages are only logged; the headless sink
+// also keeps them so that tests can read them.
 
 #include <QMutex>
 #include <QString>
@@ -25,13 +25,16 @@ public:
     // The outcome of a command that worked; a sink that shows only
     // failures leaves it in the log.
     virtual void information(const QString& title, const QString& text);
+    // True for a sink that opens a window the user must answer; a command
+    // that runs without a visible window puts another in its place.
+    virtual bool opensWindows() const;
 };
 
-class MessageBoxSink : public IMessageSink
+// The default: the message is in the log already, nobody else sees it.
+class LogOnlyMessageSink : public IMessageSink
 {
 public:
     void critical(const QString& title, const QString& text) override;
-    void information(const QString& title, const QString& text) override;
 };
 
 class HeadlessMessageSink : public IMessageSink
@@ -55,7 +58,7 @@ private:
 class ProjectMessages
 {
 public:
-    // The sink in use; a MessageBoxSink until another is set.
+    // The sink in use; a LogOnlyMessageSink until another is set.
     static std::shared_ptr<IMessageSink> sink();
     // A null sink restores the default.
     static void setSink(std::shared_ptr<IMessageSink> sink);

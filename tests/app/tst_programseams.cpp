@@ -10,6 +10,7 @@
 #include "debugmodule.h"
 #include "devicepagefactories.h"
 #include "hardwareconfiguration.h"
+#include "messageboxsink.h"
 #include "oscilloscopewidget.h"
 #include "base/projecttreenodeinfo.h"
 #include "plcopenproject.h"
@@ -17,6 +18,7 @@
 #include "projecttreefactories.h"
 #include "qsingleton.h"
 #include "stpouviewer.h"
+#include "store/messagesink.h"
 #include "store/zelparsermanager.h"
 
 #include <QtTest>
@@ -86,10 +88,18 @@ private slots:
         drive->device.connectors = {scopeFunction};
         DevicePageFactories::reset();
         QVERIFY(!DevicePageFactories::drivePage(&tree, kDevice, OscilloscopeNode, drive));
+        // The store's messages go to the log only.
+        ProjectMessages::setSink(nullptr);
+        QVERIFY(!ProjectMessages::sink()->opensWindows());
 
         ProgramSeams::install();
         QVERIFY(ProgramSeams::installed().contains(QStringLiteral("POU editor")));
         QVERIFY(ProgramSeams::installed().contains(QStringLiteral("debug views")));
+        QVERIFY(ProgramSeams::installed().contains(QStringLiteral("message boxes")));
+
+        // The store's messages open message boxes.
+        QVERIFY(std::dynamic_pointer_cast<MessageBoxSink>(ProjectMessages::sink()));
+        ProjectMessages::setSink(nullptr);
 
         std::unique_ptr<QWidget> window(ProjectTreeFactories::pouEditor(&tree, kDevice, st));
         auto* editor = qobject_cast<ZELEditor::STPouViewer*>(window.get());

@@ -14,7 +14,7 @@
 #include "projecttree/zelprojecttreeviewer.h"
 #include "statemachine.h"
 #include "store/zelparsermanager.h"
-#include "undo/zelundomanager.h"
+#include "zelundomanager.h"
 #include "zelstudiodockviewer.h"
 
 #include <QAction>

@@ -6,6 +6,7 @@
 #include "configuration.h"
 #include "missingtool.h"
 #include "exchange/exchangedialogs.h"
+#include "messageboxsink.h"
 #include "lifecycle/projectdialogs.h"
 #include "lifecycle/zelstudiomanager.h"
 #include "passwordverifier.h"
@@ -22,7 +23,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -31,6 +31,8 @@
 #include "parser/opcuadebugsource.h"
 
 #include <QtTest>
+
+#include <functional>
 
 using namespace ZELStudio;
 
@@ -143,6 +145,23 @@ class TestProjectExchange : public QObject
         const QString folder = m_root->filePath("xml");
         QDir().mkpath(folder);
         return manager.exportPLCOpen(folder) ? folder + QStringLiteral("/Line.xml") : QString();
+    }
+
+    // Whether a modal box opened while work ran; a box is closed again so
+    // that the work can go on (a box on the GUI thread blocks it until then).
+    bool opensABoxDuring(const std::function<void()>& work)
+    {
+        bool boxSeen = false;
+        QTimer watchdog;
+        connect(&watchdog, &QTimer::timeout, this, [&boxSeen] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                boxSeen = true;
+                box->close();
+            }
+        });
+        watchdog.start(20);
+        work();
+        return boxSeen;
     }
 
     std::unique_ptr<ZELStudioManager> manager()
@@ -354,21 +373,25 @@ private slots:
 
     void commandLineImportNeverOpensABox()
     {
-        ProjectMessages::setSink(nullptr); // the message-box default
+        ProjectMessages::setSink(std::make_shared<MessageBoxSink>()); // the program's sink
         const QString xml = m_root->filePath("none.xml");
-        bool boxSeen = false;
-        QTimer watchdog;
-        connect(&watchdog, &QTimer::timeout, this, [&boxSeen] {
-            if (QWidget* box = QApplication::activeModalWidget()) {
-                boxSeen = true;
-                box->close();
-            }
-        });
-        watchdog.start(20);
         std::shared_ptr<PLCOPENProject> project;
-        QVERIFY(!manager()->importPLCOpen(xml, m_root->filePath("imported"), project));
-        QVERIFY(!boxSeen);
+        QVERIFY(!opensABoxDuring([&] {
+            QVERIFY(!manager()->importPLCOpen(xml, m_root->filePath("imported"), project));
+        }));
         QVERIFY(std::dynamic_pointer_cast<MessageBoxSink>(ProjectMessages::sink()));
+    }
+
+    // The store by itself opens no window: until the program puts its sink
+    // in place (and after a reset) a message is only logged.
+    void defaultSinkOpensNoWindow()
+    {
+        ProjectMessages::setSink(nullptr);
+        QVERIFY(!ProjectMessages::sink()->opensWindows());
+        QVERIFY(!opensABoxDuring([] {
+            ProjectMessages::critical(QStringLiteral("Title"), QStringLiteral("Nobody reads this"));
+            ProjectMessages::information(QStringLiteral("Title"), QStringLiteral("Nor this"));
+        }));
     }
 
     void interactiveImport()
@@ -427,58 +450,6 @@ private slots:
         m_dialogs->exportFile = m_root->filePath("missing/folder/x.xml");
         QVERIFY(!commands->exportPLCOpen());
         QCOMPARE(m_messages->messages(), QStringList({"|PLCOPEN export failed"}));
-    }
-
-    // The folder to import into is chosen with a directory chooser.
-    void importTargetIsADirectoryChooser()
-    {
-        const QString start = m_root->filePath("start");
-        const QString target = m_root->filePath("start/target");
-        QVERIFY(QDir().mkpath(target));
-        QString title;
-        int mode = -1;
-        int accept = -1;
-        QString shownDirectory;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, this, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            poll.stop();
-            title = dialog->windowTitle();
-            mode = dialog->fileMode();
-            accept = dialog->acceptMode();
-            shownDirectory = dialog->directory().absolutePath();
-            dialog->selectFile(target);
-            QMetaObject::invokeMethod(dialog, "accept");
-        });
-        poll.start(20);
-        WidgetExchangeDialogs widgets;
-        const QString chosen = widgets.askImportTarget(start);
-        QCOMPARE(title, QStringLiteral("Select Directory"));
-        // Folders only (Qt 5 names that mode DirectoryOnly).
-        QVERIFY2(mode == QFileDialog::Directory || mode == QFileDialog::DirectoryOnly, qPrintable(QString::number(mode)));
-        QCOMPARE(accept, int(QFileDialog::AcceptOpen));
-        QCOMPARE(QDir(shownDirectory), QDir(start));
-        QCOMPARE(QDir(chosen), QDir(target));
-    }
-
-    // The widget dialogs ask the installed selection dialog; without one the
-    // objects are exported as flagged.
-    void exportSelectionHook()
-    {
-        openProject();
-        WidgetExchangeDialogs widgets;
-        ExportSelection::setChooser(nullptr);
-        QVERIFY(widgets.askExportSelection(store()->getProjectNode()));
-        std::shared_ptr<PLCOPENProject> seen;
-        ExportSelection::setChooser([&seen](std::shared_ptr<PLCOPENProject> project) {
-            seen = project;
-            return false;
-        });
-        QVERIFY(!widgets.askExportSelection(store()->getProjectNode()));
-        QCOMPARE(seen, store()->getProjectNode());
-        ExportSelection::setChooser(nullptr);
     }
 
     // The export checks what it needs before it asks for a file, and says

@@ -1,6 +1,6 @@
 // The main window's project commands (new, open with login, save, save as,
-// close, accounts), the project manager facade and the undo manager, with
-// the user's answers given by a scripted set of dialogs.
+// close, accounts) and the project manager facade, with the user's answers
+// given by a scripted set of dialogs.
 
 #include "accountmanagedialog.h"
 #include "logindialog.h"
@@ -14,14 +14,10 @@
 #include "store/messagesink.h"
 #include "store/projectlock.h"
 #include "store/zelparsermanager.h"
-#include "undo/zelundomanager.h"
 #include "zelconfig.h"
 
-#include <QAction>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QUndoGroup>
-#include <QUndoStack>
 #include <QtTest>
 
 using namespace ZELStudio;
@@ -78,21 +74,6 @@ public:
     QString projectFile;
     QString saveAsDirectory;
     QString saveAsStart;
-};
-
-// Stands for the main window: its slot marks the project as changed.
-class MainWindowProbe : public QObject
-{
-    Q_OBJECT
-public:
-    QList<bool> calls;
-public slots:
-    void saveActionEnable(bool flag)
-    {
-        calls << flag;
-        if (flag)
-            store()->setChangedFlag(true);
-    }
 };
 
 } // namespace
@@ -348,44 +329,6 @@ private slots:
         QCOMPARE(facade->getProjectDirectoryPath(), directory);
         facade->closeProject();
         QVERIFY(!isLocked(directory + QStringLiteral("/project.prj")));
-    }
-
-    void undoManagerMarksTheProjectChanged()
-    {
-        ZELUndoManager* undo = QSingleton<ZELUndoManager>::getInstance();
-        QVERIFY(undo->getUndoGroup());
-        QVERIFY(!undo->getCutAction());
-        QAction save(nullptr);
-        save.setEnabled(false);
-        undo->setSaveAction(&save);
-        store()->setProjectInfo(std::make_shared<PLCOPENProject>(), QString(), QString());
-
-        // Without a main window only the action follows.
-        undo->setOnSaveActionEnable(true);
-        QVERIFY(save.isEnabled());
-        bool changed = false;
-        QVERIFY(store()->getChangedFlag(changed));
-        QVERIFY(!changed);
-
-        MainWindowProbe window;
-        undo->setMainDockViwer(&window);
-        undo->setOnSaveActionEnable(true);
-        QVERIFY(store()->getChangedFlag(changed));
-        QVERIFY(changed);
-        undo->setOnSaveActionEnable(false);
-        QVERIFY(!save.isEnabled());
-        QCOMPARE(window.calls, (QList<bool>{true, false}));
-        QVERIFY(store()->getChangedFlag(changed));
-        QVERIFY(changed); // false never clears the flag
-
-        QUndoStack stack;
-        undo->addStack(&stack);
-        QVERIFY(undo->getUndoGroup()->stacks().contains(&stack));
-        ZELStudioManager manager(m_dialogs);
-        QCOMPARE(manager.getUndoGroup(), undo->getUndoGroup());
-        QAction cut(nullptr), copy(nullptr), paste(nullptr);
-        manager.setCopyPasteAction(&cut, &copy, &paste);
-        QCOMPARE(undo->getPasteAction(), &paste);
     }
 };
 

@@ -10,7 +10,7 @@
 #include "communicationsetting.h"
 #include "placeholderpages.h"
 #include "qsingleton.h"
-#include "undo/zelundomanager.h"
+#include "zelundomanager.h"
 #include "wizarditem.h"
 
 #include <QCoreApplication>

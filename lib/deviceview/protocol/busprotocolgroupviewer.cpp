@@ -7,7 +7,7 @@
 #include "protocolkeys.h"
 #include "qsingleton.h"
 #include "store/zelparsermanager.h"
-#include "undo/zelundomanager.h"
+#include "zelundomanager.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -10,7 +10,7 @@
 #include "powerrailitem.h"
 #include "qsingleton.h"
 #include "store/zelparsermanager.h"
-#include "undo/zelundomanager.h"
+#include "zelundomanager.h"
 #include "variablemanager.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 #include "base/qsingleton.h"
 #include "pou.h"
 #include "store/zelparsermanager.h"
-#include "undo/zelundomanager.h"
+#include "zelundomanager.h"
 
 #include <QTextBlock>
 

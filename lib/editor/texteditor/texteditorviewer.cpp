@@ -11,7 +11,7 @@
 #include "base/zelconfig.h"
 #include "log/log.h"
 #include "statemachine.h"
-#include "undo/zelundomanager.h"
+#include "zelundomanager.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -8,7 +8,7 @@
 #include "libmanagerviewer.h"
 #include "qsingleton.h"
 #include "store/zelparsermanager.h"
-#include "undo/zelundomanager.h"
+#include "zelundomanager.h"
 #include "variablemanager.h"
 
 #include <QMenu>

@@ -1,16 +1,13 @@
 #include "zelconfig.h"
 
 #include "apppaths.h"
-#include "haldenuimanager.h"
 
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QSettings>
 #include <QTextCodec>
-#include <QTextStream>
 #include <QUuid>
-#include <QWidget>
 
 namespace {
 
@@ -179,32 +176,6 @@ QString ZELConfig::fillStyleSheet(QString templateText, const QMap<QString, QStr
     for (auto it = colors.cbegin(); it != colors.cend(); ++it)
         templateText.replace(it.key(), it.value(), Qt::CaseSensitive);
     return templateText;
-}
-
-void ZELConfig::applyStyleSheet(QWidget* widget, const QString& resourcePath)
-{
-    if (!widget)
-        return;
-    QFile file(resourcePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning("Style sheet %s is missing; the widget keeps its style",
-                 qUtf8Printable(resourcePath));
-        return;
-    }
-    QTextStream stream(&file);
-    stream.setCodec("UTF-8");
-    const QMap<QString, QString> colors = HaldenUIManager::instance()->getColorMap();
-    widget->setStyleSheet(fillStyleSheet(stream.readAll(), colors));
-}
-
-void ZELConfig::setQSS(QWidget* widget)
-{
-    applyStyleSheet(widget, QStringLiteral(":/resource/skins/main.qss"));
-}
-
-void ZELConfig::setDockQSS(QWidget* widget)
-{
-    applyStyleSheet(widget, QStringLiteral(":/resource/skins/dock_main.qss"));
 }
 
 int ZELConfig::shortcutKeyCode(const QKeyEvent* event)

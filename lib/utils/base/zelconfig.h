@@ -59,6 +59,8 @@ public:
     // Fill ":/resource/skins/main.qss" / "dock_main.qss" with the theme
     // colours and set it as the widget's style sheet. A null widget or a
     // missing template leaves everything unchanged (the latter is logged).
+    // Defined in the widget helpers library, so that this one links no
+    // widget module: link target `utils_widgets` to use them.
     static void setQSS(QWidget* widget);
     static void setDockQSS(QWidget* widget);
     // Replaces every colour key in templateText by its colour, keys in
@@ -72,8 +74,8 @@ public:
 
     // Triggers the enabled menu action bound to the key combination and
     // returns true; false when none is bound or it is disabled.
-    // Defined in the viewer library, beside the menu action manager it
-    // consults: link target `viewer` to use it.
+    // Defined in the widget helpers library, beside the menu action manager
+    // it consults: link target `utils_widgets` to use it.
     static bool DoKeyPressEvent(QKeyEvent* event);
 
 private:

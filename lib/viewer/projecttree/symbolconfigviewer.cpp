@@ -6,7 +6,7 @@
 #include "qsingleton.h"
 #include "store/zelparsermanager.h"
 #include "symbolconfig.h"
-#include "undo/zelundomanager.h"
+#include "zelundomanager.h"
 
 #include <QDir>
 #include <QFrame>

@@ -13,7 +13,7 @@
 #include "log/log.h"
 #include "qsingleton.h"
 #include "statemachine.h"
-#include "undo/zelundomanager.h"
+#include "zelundomanager.h"
 
 #include <QDesktopServices>
 #include <QFocusEvent>

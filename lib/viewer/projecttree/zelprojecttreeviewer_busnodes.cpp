@@ -9,7 +9,7 @@
 #include "parameterset.h"
 #include "projecttreeshared.h"
 #include "store/zelparsermanager.h"
-#include "undo/zelundomanager.h"
+#include "zelundomanager.h"
 
 namespace ZELStudio {
 

@@ -13,7 +13,7 @@
 #include "projecttreecommands.h"
 #include "qsingleton.h"
 #include "store/zelparsermanager.h"
-#include "undo/zelundomanager.h"
+#include "zelundomanager.h"
 #include "variablelists.h"
 
 #include <QDataStream>

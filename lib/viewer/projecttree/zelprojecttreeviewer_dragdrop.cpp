@@ -19,7 +19,7 @@
 #include "statemachine.h"
 #include "store/zelparsermanager.h"
 #include "taskeditor.h"
-#include "undo/zelundomanager.h"
+#include "zelundomanager.h"
 #include "variablelists.h"
 
 #include <QDir>

@@ -12,7 +12,7 @@
 #include "projecttreeshared.h"
 #include "qsingleton.h"
 #include "store/zelparsermanager.h"
-#include "undo/zelundomanager.h"
+#include "zelundomanager.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include "qsingleton.h"
 #include "store/zelparsermanager.h"
 #include "textviewer.h"
-#include "undo/zelundomanager.h"
+#include "zelundomanager.h"
 
 namespace ZELStudio {
 

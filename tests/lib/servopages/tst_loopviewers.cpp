@@ -11,7 +11,7 @@
 #include "qsingleton.h"
 #include "recordingchannel.h"
 #include "store/zelparsermanager.h"
-#include "undo/zelundomanager.h"
+#include "zelundomanager.h"
 #include "velocityloopviewer.h"
 
 #include <QAction>

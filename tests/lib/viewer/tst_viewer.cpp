@@ -21,7 +21,7 @@
 #include "statemachine.h"
 #include "store/messagesink.h"
 #include "store/zelparsermanager.h"
-#include "undo/zelundomanager.h"
+#include "zelundomanager.h"
 #include "widgetTitleBar.h"
 
 #include "base/globalsignalmanager.h"

@@ -9,7 +9,7 @@
 
 #include "axisfixture.h"
 #include "quietperiod.h"
-#include "undo/zelundomanager.h"
+#include "zelundomanager.h"
 
 #include <QAction>
 #include <QCheckBox>

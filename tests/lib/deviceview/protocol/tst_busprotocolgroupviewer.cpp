@@ -8,7 +8,7 @@
 #include "messageboxanswerer.h"
 #include "portfixture.h"
 #include "quietperiod.h"
-#include "undo/zelundomanager.h"
+#include "zelundomanager.h"
 
 #include <QAbstractButton>
 #include <QAction>

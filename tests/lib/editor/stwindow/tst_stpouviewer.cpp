@@ -9,7 +9,7 @@
 #include "steditorviewer.h"
 #include "stpouviewer.h"
 #include "store/zelparsermanager.h"
-#include "undo/zelundomanager.h"
+#include "zelundomanager.h"
 #include "vareditorviewer.h"
 
 #include <QTextBlock>

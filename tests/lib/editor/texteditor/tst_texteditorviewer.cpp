@@ -10,7 +10,7 @@
 #include "base/qsingleton.h"
 #include "base/zelconfig.h"
 #include "menuactionmanager.h"
-#include "undo/zelundomanager.h"
+#include "zelundomanager.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -15,7 +15,7 @@
 #include "log/log.h"
 #include "projecttreefactories.h"
 #include "symbolconfigviewer.h"
-#include "undo/zelundomanager.h"
+#include "zelundomanager.h"
 #include "varmanageviewer.h"
 #include "zelprojecttreeviewer.h"
 

@@ -9,7 +9,7 @@
 #include "pou.h"
 #include "symbolconfig.h"
 #include "symbolconfigviewer.h"
-#include "undo/zelundomanager.h"
+#include "zelundomanager.h"
 #include "variablelists.h"
 
 #include <QAction>

@@ -8,7 +8,7 @@
 #include "statemachine.h"
 #include "taskeditor.h"
 #include "tasktabledelegation.h"
-#include "undo/zelundomanager.h"
+#include "zelundomanager.h"
 #include "zelprojecttreeviewer.h"
 
 #include <QAction>

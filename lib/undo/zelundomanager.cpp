@@ -1,4 +1,4 @@
-#include "undo/zelundomanager.h"
+#include "zelundomanager.h"
 
 #include <QAction>
 #include <QMetaObject>

@@ -4,7 +4,10 @@
 // shares. Views add their undo stacks to the group and, when they get the
 // focus, connect the shared actions they use (an action that was never
 // registered is null and left alone). setOnSaveActionEnable is how edits
-// mark the project as changed.
+// mark the project as changed. The project commands object reaches it
+// through IUndoManager; the main window hands it over.
+
+#include "undo/iundomanager.h"
 
 #include <QAction>
 #include <QPointer>
@@ -17,30 +20,30 @@ class QUndoStack;
 
 namespace ZELStudio {
 
-class ZELUndoManager
+class ZELUndoManager : public IUndoManager
 {
 public:
     ZELUndoManager();
-    ~ZELUndoManager();
+    ~ZELUndoManager() override;
 
-    std::shared_ptr<QUndoGroup> getUndoGroup() const { return m_undoGroup; }
+    std::shared_ptr<QUndoGroup> getUndoGroup() const override { return m_undoGroup; }
     void addStack(QUndoStack* stack);
 
-    void setUndoRedoAction(QAction* undo, QAction* redo);
+    void setUndoRedoAction(QAction* undo, QAction* redo) override;
     QAction* getUndoAction() const { return m_undo; }
     QAction* getRedoAction() const { return m_redo; }
-    void setSaveAction(QAction* save) { m_save = save; }
+    void setSaveAction(QAction* save) override { m_save = save; }
     QAction* getSaveAction() const { return m_save; }
-    void setCopyPasteAction(QAction* cut, QAction* copy, QAction* paste);
+    void setCopyPasteAction(QAction* cut, QAction* copy, QAction* paste) override;
     QAction* getCutAction() const { return m_cut; }
     QAction* getCopyAction() const { return m_copy; }
     QAction* getPasteAction() const { return m_paste; }
-    void setBreakPointAction(QAction* add, QAction* remove);
+    void setBreakPointAction(QAction* add, QAction* remove) override;
     QAction* getAddBreakPointAction() const { return m_addBreakPoint; }
     QAction* getDeleteBreakPointAction() const { return m_deleteBreakPoint; }
-    void setSelectAllAction(QAction* selectAll) { m_selectAll = selectAll; }
+    void setSelectAllAction(QAction* selectAll) override { m_selectAll = selectAll; }
     QAction* getSelectAllAction() const { return m_selectAll; }
-    void setValueAction(QAction* force, QAction* write, QAction* release);
+    void setValueAction(QAction* force, QAction* write, QAction* release) override;
     QAction* getForceAction() const { return m_force; }
     QAction* getWriteAction() const { return m_write; }
     QAction* getReleaseAction() const { return m_release; }

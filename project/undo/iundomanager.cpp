@@ -1,0 +1,7 @@
+#include "undo/iundomanager.h"
+
+namespace ZELStudio {
+
+IUndoManager::~IUndoManager() = default;
+
+} // namespace ZELStudio
