@@ -14,6 +14,9 @@ limit_gb=${VELMORA_TEST_TREE_LIMIT_GB:-20}
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-25G}
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON -DVELMORA_SHARED_LIBS=ON \
   -DVELMORA_BUILD_TESTS=ON -DVELMORA_BUILD_BENCH=ON
+# The layer rule is checked on the configured tree before anything is built:
+# a low library linking upward or reaching the widget module fails the run.
+python3 "$root/scripts/check-target-layers.py" "$build"
 cmake --build "$build" -j "$(nproc)"
 tree_size() { du -s --block-size=1M "$build" | cut -f1; }
 size_mb=$(tree_size)
