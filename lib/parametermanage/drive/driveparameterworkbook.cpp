@@ -18,9 +18,15 @@ namespace ZELStudio {
 
 namespace {
 
-const char* const kKnown[] = {"RunSet", "Pr-No", "Address", "Description", "Unit", "Sign", "DecimalPoint",
-                              "MaxValue", "MinValue", "DefaultValue", "Value", "ReadOnly", "DataType",
-                              "ErrorFlag"};
+// The column headers the page knows, shown in the user's language.
+const char* const kKnown[] = {
+    QT_TRANSLATE_NOOP("QObject", "RunSet"),       QT_TRANSLATE_NOOP("QObject", "Pr-No"),
+    QT_TRANSLATE_NOOP("QObject", "Address"),      QT_TRANSLATE_NOOP("QObject", "Description"),
+    QT_TRANSLATE_NOOP("QObject", "Unit"),         QT_TRANSLATE_NOOP("QObject", "Sign"),
+    QT_TRANSLATE_NOOP("QObject", "DecimalPoint"), QT_TRANSLATE_NOOP("QObject", "MaxValue"),
+    QT_TRANSLATE_NOOP("QObject", "MinValue"),     QT_TRANSLATE_NOOP("QObject", "DefaultValue"),
+    QT_TRANSLATE_NOOP("QObject", "Value"),        QT_TRANSLATE_NOOP("QObject", "ReadOnly"),
+    QT_TRANSLATE_NOOP("QObject", "DataType"),     QT_TRANSLATE_NOOP("QObject", "ErrorFlag")};
 
 const char* const kRequired[] = {"Value", "DefaultValue", "Pr-No", "Address", "DecimalPoint", "MaxValue",
                                  "MinValue", "ReadOnly", "ErrorFlag", "Unit", "RunSet", "Description"};
@@ -39,10 +45,15 @@ const QHash<QString, QString>& shippedSpellings()
 {
     static const QHash<QString, QString> spellings = [] {
         QHash<QString, QString> map;
-        const QDir languages(AppPaths::programDir() + QStringLiteral("/language"));
-        for (const QString& file : languages.entryList({QStringLiteral("orbitDesk_*.qm")}, QDir::Files)) {
+        QStringList files;
+        for (const QString& folder : {AppPaths::programDir(), AppPaths::appdataPath()}) {
+            const QDir languages(folder + QStringLiteral("/language"));
+            for (const QString& file : languages.entryList({QStringLiteral("orbitDesk_*.qm")}, QDir::Files))
+                files << languages.filePath(file);
+        }
+        for (const QString& file : files) {
             QTranslator translator;
-            if (!translator.load(languages.filePath(file)))
+            if (!translator.load(file))
                 continue;
             for (const char* key : kKnown) {
                 const QString text = translator.translate("QObject", key);

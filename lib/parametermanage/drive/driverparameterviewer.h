@@ -251,6 +251,7 @@ private:
     void startUpload(std::function<void()> then = {});
     // The workbook and page to load or compare with: false when cancelled.
     bool chooseImportFile();
+    static bool isSpecialList(const QString& title);
     void importParamsFile(const QString& path);
     void applyImport(const QStringList& columns, const QVector<QString>& names, const QVector<QStringList>& rows,
                      const QStringList& differing);

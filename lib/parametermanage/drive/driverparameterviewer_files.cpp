@@ -64,11 +64,11 @@ bool DriverParameterViewer::readParameterConfigFile(const QString& path, QTabWid
     page->tabBar()->setExpanding(true);
     // The lists are reached through the group tree.
     page->tabBar()->hide();
-    if (!differing.isEmpty())
+    if (!differing.isEmpty() && !names.contains(contrastTitle()))
         insertTabItem(0, contrastTitle(), m_listHeaders, differing);
     for (int i = 0; i < names.size(); ++i) {
         insertTabItem(page->count(), names.at(i), m_listHeaders, rows.at(i));
-        if (names.at(i) != frequentlyUsedTitle())
+        if (!isSpecialList(names.at(i)))
             emit onTabListAdd(names.at(i));
     }
     QString current = names.contains(frequentlyUsedTitle()) ? frequentlyUsedTitle() : QString();
@@ -79,6 +79,12 @@ bool DriverParameterViewer::readParameterConfigFile(const QString& path, QTabWid
         emit onCurrentTabChanged(current);
     }
     return true;
+}
+
+bool DriverParameterViewer::isSpecialList(const QString& title)
+{
+    // Lists of their own, never parameter groups of the group tree.
+    return title == frequentlyUsedTitle() || title == contrastTitle() || title == searchResultsTitle();
 }
 
 bool DriverParameterViewer::chooseImportFile()
@@ -149,13 +155,14 @@ void DriverParameterViewer::importParamsFile(const QString& path)
     for (int i = 0; i < sheets; ++i) {
         const QString& name = parsed.sheetNames.at(i);
         emit tabContentSignal(i, name, columns, parsed.rows.at(i));
-        if (name != frequentlyUsedTitle())
+        if (!isSpecialList(name))
             emit onTabListAdd(name);
         if (m_pProgress->breakRequested())
             break;
         emit updateProgressValueSignal(QString::number(100.0 * (i + 1) / sheets, 'f', 0));
     }
-    if (!parsed.differingRows.isEmpty())
+    // An exported workbook brings its own "Contrast": no second one.
+    if (!parsed.differingRows.isEmpty() && !parsed.sheetNames.contains(contrastTitle()))
         emit tabContentSignal(0, contrastTitle(), columns, parsed.differingRows);
     emit startTimerSingals(true);
     emit showProgressSignal(false);

@@ -11,11 +11,6 @@ namespace ZELStudio {
 
 namespace {
 
-QString text(const char* key)
-{
-    return QCoreApplication::translate("QObject", key);
-}
-
 bool isInteger(const QString& token)
 {
     int start = (token.startsWith(QLatin1Char('+')) || token.startsWith(QLatin1Char('-'))) ? 1 : 0;
@@ -37,14 +32,14 @@ bool readXml(QFile& file, XmlParamRows& rows, QString& errorText)
     const bool parsed = document.setContent(&file, &message, &line, &column);
     file.close();
     if (!parsed) {
-        errorText = QStringLiteral("%1 (%2:%3): %4").arg(text("Invalid XML")).arg(line).arg(column).arg(message);
+        errorText = QStringLiteral("%1 (%2:%3): %4").arg(QCoreApplication::translate("QObject", "Invalid XML")).arg(line).arg(column).arg(message);
         return false;
     }
     QDomElement collection = document.documentElement();
     if (collection.tagName() != QLatin1String("ParameterCollection"))
         collection = document.elementsByTagName(QStringLiteral("ParameterCollection")).item(0).toElement();
     if (collection.isNull()) {
-        errorText = text("Missing ParameterCollection node");
+        errorText = QCoreApplication::translate("QObject", "Missing ParameterCollection node");
         return false;
     }
     const QDomNodeList parameters = collection.elementsByTagName(QStringLiteral("Parameter"));
@@ -101,7 +96,7 @@ bool loadServoParameterFromFile(const QString& path, XmlParamRows& rows, QString
     rows.clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        errorText = QStringLiteral("%1: %2").arg(text("Cannot open file"), path);
+        errorText = QStringLiteral("%1: %2").arg(QCoreApplication::translate("QObject", "Cannot open file"), path);
         return false;
     }
     if (QFileInfo(path).suffix().toLower() == QLatin1String("ssv")) {
