@@ -99,6 +99,7 @@ private slots:
     void importChecksTheFile_data();
     void importChecksTheFile();
     void exportWritesTheLayoutAndReimports();
+    void workbookOfASpreadsheetToolLoads();
     void interruptedExportIsNoSuccess();
 
 private:
@@ -287,6 +288,45 @@ for ws in wb.worksheets:
     viewer->btnLoadFile->click();
     QVERIFY(finished.wait(20000));
     QTRY_COMPARE_WITH_TIMEOUT(listsOf(*page), before, 10000);
+}
+
+void TestDriveParameterWorkbook::workbookOfASpreadsheetToolLoads()
+{
+    QVERIFY(WorkbookFixture::write(defaultPath(QStringLiteral("FOREIGN")), {{QStringLiteral("Basic"), {row("A", "1", 1, 1)}}}));
+    auto page = pageOf(QStringLiteral("FOREIGN"));
+    DriverParameterViewer* viewer = page->viewer();
+    // Number cells where our export writes texts, a second sheet first.
+    m_chosen = m_dir.filePath(QStringLiteral("foreign.xlsx"));
+    QProcess python;
+    python.start(QString::fromLatin1(kPython), {QStringLiteral("-c"), QStringLiteral(R"PY(
+import sys
+from openpyxl import Workbook
+wb = Workbook()
+wb.active.title = "Run"
+head = ["RunSet", "Pr-No", "Address", "Description", "Unit", "Sign", "DecimalPoint", "MaxValue", "MinValue",
+        "DefaultValue", "Value", "ReadOnly", "DataType"]
+for title, rows in (("Run", [[1, None, "0x2b", "Run mode", "", 0, 2, 600, 0, 1.5, "1.50", "RW", "UINT16"],
+                             [1, "F0-02", 2, "Gain", "%", 0, 0, 100, 0, 12, "012", 0, "UINT16"],
+                             [1, "F0-03", 3, "Offset", "%", 0, 0, 100, 0, 4, 5, 0, "UINT16"]]),
+                    ("Empty", [])):
+    ws = wb.active if title == "Run" else wb.create_sheet(title)
+    ws["A1"] = title
+    for c, text in enumerate(head, 1):
+        ws.cell(row=3, column=c, value=text)
+    for r, cells in enumerate(rows, 4):
+        for c, value in enumerate(cells, 1):
+            ws.cell(row=r, column=c, value=value)
+wb.save(sys.argv[1])
+)PY"), m_chosen});
+    QVERIFY(python.waitForFinished(60000));
+    QCOMPARE(python.exitCode(), 0);
+    QSignalSpy finished(viewer, &DriverParameterViewer::operationsFinished);
+    viewer->btnLoadFile->click();
+    QVERIFY(finished.wait(20000));
+    QTRY_COMPARE_WITH_TIMEOUT(listsOf(*page),
+                              QStringLiteral("Contrast: F0-03 0003 0\nRun: 00-2B 002B 1, F0-02 0002 0, F0-03 0003 0\ngroups: Run"),
+                              10000);
+    QCOMPARE(m_tips, (QList<QPair<bool, QString>>()));
 }
 
 void TestDriveParameterWorkbook::interruptedExportIsNoSuccess()
