@@ -382,33 +382,15 @@ void ParameterCompareDialog::on_pushButtonUpdateSelectItem_clicked()
         tip(false, tr("Please select parameter"));
         return;
     }
-    m_takenOver = m_handled = 0;
-    const int remembered = tabWidgetAfter->currentIndex();
-    for (int tab = 0; tab < tabWidgetAfter->count(); ++tab) {
-        QTreeView* view = rightView(tab);
-        auto* model = view ? qobject_cast<TreeModel*>(view->model()) : nullptr;
-        if (!model)
-            continue;
-        tabWidgetAfter->setCurrentIndex(tab);
-        QList<int> checked;
-        for (int row = 0; row < model->rowCount(); ++row) {
-            if (model->isChecked(model->index(row, model->checkBoxColumn())) && !view->isRowHidden(row, QModelIndex()))
-                checked << row;
-        }
-        for (int row : checked) {
-            if (!updateRow(tab, row)) {
-                tabWidgetAfter->setCurrentIndex(remembered);
-                tip(false, tr("Update failed") + QStringLiteral(" : ")
-                               + text(model, row, model->findIndexByName(title("Pr-No"))));
-                return;
-            }
-        }
-    }
-    tabWidgetAfter->setCurrentIndex(remembered);
-    tip(true, tr("Update completed") + QStringLiteral(", ") + tr("%1 of %2 taken over").arg(m_takenOver).arg(m_handled));
+    updateRows(true);
 }
 
 void ParameterCompareDialog::on_pushButtonUpdateAllItem_clicked()
+{
+    updateRows(false);
+}
+
+void ParameterCompareDialog::updateRows(bool checkedOnly)
 {
     m_takenOver = m_handled = 0;
     const int remembered = tabWidgetAfter->currentIndex();
@@ -418,9 +400,21 @@ void ParameterCompareDialog::on_pushButtonUpdateAllItem_clicked()
         if (!model)
             continue;
         tabWidgetAfter->setCurrentIndex(tab);
+        // Rows hidden by the user's role are never taken over.
+        QList<int> rows;
         for (int row = 0; row < model->rowCount(); ++row) {
-            if (!view->isRowHidden(row, QModelIndex()))
-                updateRow(tab, row);
+            if (!view->isRowHidden(row, QModelIndex())
+                && (!checkedOnly || model->isChecked(model->index(row, model->checkBoxColumn()))))
+                rows << row;
+        }
+        for (int row : rows) {
+            // A row the left lacks ends the checked rows' update only.
+            if (!updateRow(tab, row) && checkedOnly) {
+                tabWidgetAfter->setCurrentIndex(remembered);
+                tip(false, tr("Update failed") + QStringLiteral(" : ")
+                               + text(model, row, model->findIndexByName(title("Pr-No"))));
+                return;
+            }
         }
     }
     tabWidgetAfter->setCurrentIndex(remembered);

@@ -85,6 +85,8 @@ private:
     void sizeColumns(QTreeView* view, TreeModel* model) const;
     void mirrorRow(QTreeView* from, QTreeView* to, const QModelIndex& current, bool fromLeft);
     int checkColumn(TreeModel* model) const;
+    // Takes the visible rows (only the checked ones when checkedOnly) over.
+    void updateRows(bool checkedOnly);
     void tip(bool success, const QString& text);
 
     QString m_deviceName;

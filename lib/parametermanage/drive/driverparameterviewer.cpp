@@ -489,11 +489,16 @@ void DriverParameterViewer::insertTabItem(int index, const QString& name, const 
 
 void DriverParameterViewer::clearParamTab()
 {
+    clearLists(true);
+}
+
+void DriverParameterViewer::clearLists(bool keepFrequentlyUsed)
+{
     QTabWidget* tabs = currentTabWidget();
     if (!tabs)
         return;
     for (int i = tabs->count() - 1; i >= 0; --i) {
-        if (tabs->tabText(i) == frequentlyUsedTitle())
+        if (keepFrequentlyUsed && tabs->tabText(i) == frequentlyUsedTitle())
             continue;
         auto* view = qobject_cast<QTreeView*>(tabs->widget(i));
         tabs->removeTab(i);

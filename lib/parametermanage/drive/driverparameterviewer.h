@@ -252,6 +252,8 @@ private:
     // The workbook and page to load or compare with: false when cancelled.
     bool chooseImportFile();
     static bool isSpecialList(const QString& title);
+    // Removes the current page's lists, "Frequently used" kept or not.
+    void clearLists(bool keepFrequentlyUsed);
     void importParamsFile(const QString& path);
     void applyImport(const QStringList& columns, const QVector<QString>& names, const QVector<QStringList>& rows,
                      const QStringList& differing);

@@ -180,16 +180,7 @@ void DriverParameterViewer::applyImport(const QStringList& columns, const QVecto
     tabs->tabBar()->hide();
     // The file's own "Frequently used" replaces the page's; without one the
     // page keeps its list.
-    const bool ownFrequent = names.contains(frequentlyUsedTitle());
-    for (int i = tabs->count() - 1; i >= 0; --i) {
-        if (tabs->tabText(i) == frequentlyUsedTitle() && !ownFrequent)
-            continue;
-        auto* view = qobject_cast<QTreeView*>(tabs->widget(i));
-        tabs->removeTab(i);
-        forgetView(view);
-        if (view)
-            view->deleteLater();
-    }
+    clearLists(!names.contains(frequentlyUsedTitle()));
     emit clearGroupItems();
     m_nTotalParameterCount = 0;
 }

@@ -29,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace ZELStudio {
@@ -135,54 +136,63 @@ void ServoParameterCompareDialog::buildForm()
         return l;
     };
     const QString object = tr("Compare object");
+    // A page of two rows: what is compared and a control beside each, the
+    // colour swatches with their texts at the right.
+    struct FileRow {
+        const char* label;
+        const char* edit;
+        QWidget* control;
+        const char* swatchName;
+        QString swatchStyle;
+        const char* tipName;
+        QString tip;
+    };
+    const auto addPage = [&](const char* name, bool spaced, const std::function<QVector<FileRow>(QWidget*)>& rowsOf,
+                             QLineEdit*& first, QLineEdit*& second) {
+        auto* page = new QWidget(stackedWidgetFiles);
+        page->setObjectName(QString::fromLatin1(name));
+        auto* grid = new QGridLayout(page);
+        grid->setVerticalSpacing(10);
+        if (spaced)
+            grid->setHorizontalSpacing(6);
+        grid->setContentsMargins(0, 0, 0, 0);
+        const QVector<FileRow> rows = rowsOf(page);
+        for (int r = 0; r < rows.size(); ++r) {
+            const FileRow& row = rows.at(r);
+            grid->addWidget(label(row.label, object + QStringLiteral("%1: ").arg(r + 1), page), r, 0);
+            QLineEdit* edit = pathEdit(row.edit, page);
+            (r == 0 ? first : second) = edit;
+            grid->addWidget(edit, r, 1);
+            grid->addWidget(row.control, r, 2);
+            grid->addWidget(swatch(row.swatchName, row.swatchStyle, page), r, 4);
+            grid->addWidget(label(row.tipName, row.tip, page), r, 5);
+        }
+        grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 3);
+        stackedWidgetFiles->addWidget(page);
+    };
     // Page 0: the table against one file.
-    auto* current = new QWidget(stackedWidgetFiles);
-    current->setObjectName(QStringLiteral("pageCurrentVsXml"));
-    auto* grid0 = new QGridLayout(current);
-    grid0->setVerticalSpacing(10);
-    grid0->setContentsMargins(0, 0, 0, 0);
-    grid0->addWidget(label("labelObject", object + QStringLiteral("1: "), current), 0, 0);
-    lineEditObject = pathEdit("lineEditObject", current);
-    grid0->addWidget(lineEditObject, 0, 1);
-    checkBoxUpload = new QCheckBox(tr("Compare before upload"), current);
-    checkBoxUpload->setObjectName(QStringLiteral("checkBoxUpload"));
-    checkBoxUpload->setChecked(true);
-    checkBoxUpload->setMinimumHeight(25);
-    grid0->addWidget(checkBoxUpload, 0, 2);
-    grid0->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 3);
-    grid0->addWidget(swatch("labelParamMissingColor", missing, current), 0, 4);
-    grid0->addWidget(label("labelParamMissingTips", tr("Parameter missing"), current), 0, 5);
-    grid0->addWidget(label("labelImportXml", object + QStringLiteral("2: "), current), 1, 0);
-    lineEditImportXml = pathEdit("lineEditImportXml", current);
-    grid0->addWidget(lineEditImportXml, 1, 1);
-    btnBrowseImportXml = browseButton("btnBrowseImportXml", current);
-    grid0->addWidget(btnBrowseImportXml, 1, 2);
-    grid0->addWidget(swatch("labelParamValueDiffColor", differ, current), 1, 4);
-    grid0->addWidget(label("labelParamValueDiffTips", tr("Parameters differ"), current), 1, 5);
-    stackedWidgetFiles->addWidget(current);
+    addPage("pageCurrentVsXml", false, [&](QWidget* page) {
+        checkBoxUpload = new QCheckBox(tr("Compare before upload"), page);
+        checkBoxUpload->setObjectName(QStringLiteral("checkBoxUpload"));
+        checkBoxUpload->setChecked(true);
+        checkBoxUpload->setMinimumHeight(25);
+        btnBrowseImportXml = browseButton("btnBrowseImportXml", page);
+        return QVector<FileRow>{
+            {"labelObject", "lineEditObject", checkBoxUpload, "labelParamMissingColor", missing,
+             "labelParamMissingTips", tr("Parameter missing")},
+            {"labelImportXml", "lineEditImportXml", btnBrowseImportXml, "labelParamValueDiffColor", differ,
+             "labelParamValueDiffTips", tr("Parameters differ")}};
+    }, lineEditObject, lineEditImportXml);
     // Page 1: two files.
-    auto* two = new QWidget(stackedWidgetFiles);
-    two->setObjectName(QStringLiteral("pageTwoXml"));
-    auto* grid1 = new QGridLayout(two);
-    grid1->setVerticalSpacing(10);
-    grid1->setHorizontalSpacing(6);
-    grid1->setContentsMargins(0, 0, 0, 0);
-    grid1->addWidget(label("labelLeftFile", object + QStringLiteral("1: "), two), 0, 0);
-    lineEditLeftXml = pathEdit("lineEditLeftXml", two);
-    grid1->addWidget(lineEditLeftXml, 0, 1);
-    btnBrowseLeftXml = browseButton("btnBrowseLeftXml", two);
-    grid1->addWidget(btnBrowseLeftXml, 0, 2);
-    grid1->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 3);
-    grid1->addWidget(swatch("labelParamMissingColor1", missing, two), 0, 4);
-    grid1->addWidget(label("labelParamMissingTips1", tr("Parameter missing"), two), 0, 5);
-    grid1->addWidget(label("labelRightFile", object + QStringLiteral("2: "), two), 1, 0);
-    lineEditRightXml = pathEdit("lineEditRightXml", two);
-    grid1->addWidget(lineEditRightXml, 1, 1);
-    btnBrowseRightXml = browseButton("btnBrowseRightXml", two);
-    grid1->addWidget(btnBrowseRightXml, 1, 2);
-    grid1->addWidget(swatch("labelParamValueDiffColor1", differ, two), 1, 4);
-    grid1->addWidget(label("labelParamValueDiffTips1", tr("Parameters differ"), two), 1, 5);
-    stackedWidgetFiles->addWidget(two);
+    addPage("pageTwoXml", true, [&](QWidget* page) {
+        btnBrowseLeftXml = browseButton("btnBrowseLeftXml", page);
+        btnBrowseRightXml = browseButton("btnBrowseRightXml", page);
+        return QVector<FileRow>{
+            {"labelLeftFile", "lineEditLeftXml", btnBrowseLeftXml, "labelParamMissingColor1", missing,
+             "labelParamMissingTips1", tr("Parameter missing")},
+            {"labelRightFile", "lineEditRightXml", btnBrowseRightXml, "labelParamValueDiffColor1", differ,
+             "labelParamValueDiffTips1", tr("Parameters differ")}};
+    }, lineEditLeftXml, lineEditRightXml);
     stackedWidgetFiles->setCurrentIndex(0);
     toolbarLayout->addWidget(stackedWidgetFiles);
 

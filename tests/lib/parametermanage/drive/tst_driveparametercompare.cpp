@@ -29,6 +29,8 @@ using ZELStudio::ParameterCompareDialog;
 using ZELStudio::ParameterCompareInfo;
 using ZELStudio::ParameterFileChooser;
 using ZELStudio::TreeModel;
+using WorkbookFixture::defaultPath;
+using WorkbookFixture::pageOf;
 using WorkbookFixture::row;
 using WorkbookFixture::Sheet;
 
@@ -59,20 +61,6 @@ QStringList marked(TreeModel* model, int r)
     return headers;
 }
 
-std::unique_ptr<DriverParameterMainViewer> pageOf(const QString& model, const QString& name = ConverterTest::uniqueName("vfd"))
-{
-    auto description = DbgTest::projectDevice(name, QStringLiteral("vfd"), {});
-    description->device.info.name = model;
-    DbgTest::addToProject(description);
-    return std::make_unique<DriverParameterMainViewer>(name, nullptr);
-}
-
-QString defaultPath(const QString& model)
-{
-    const QString path = ZELStudio::AppPaths::userDataFile(QStringLiteral("parameter/vfd/%1.xlsx").arg(model));
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    return path;
-}
 
 // Runs act on the comparison dialog once it shows, and closes it.
 struct DialogWatch : QObject {

@@ -29,6 +29,8 @@ using ZELStudio::DriverParameterViewer;
 using ZELStudio::DriveParameterWorkbook;
 using ZELStudio::ParameterFileChooser;
 using ZELStudio::TreeModel;
+using WorkbookFixture::defaultPath;
+using WorkbookFixture::pageOf;
 using WorkbookFixture::row;
 using WorkbookFixture::Sheet;
 
@@ -43,23 +45,6 @@ QString cell(TreeModel* model, int r, const char* header)
     return column < 0 ? QString() : model->data(model->index(r, column), Qt::EditRole).toString();
 }
 
-// A converter page of a project device of that model.
-std::unique_ptr<DriverParameterMainViewer> pageOf(const QString& model)
-{
-    const QString name = ConverterTest::uniqueName("vfd");
-    auto description = DbgTest::projectDevice(name, QStringLiteral("vfd"), {});
-    description->device.info.name = model;
-    DbgTest::addToProject(description);
-    return std::make_unique<DriverParameterMainViewer>(name, nullptr);
-}
-
-// The model's default workbook where the program looks first.
-QString defaultPath(const QString& model)
-{
-    const QString path = ZELStudio::AppPaths::userDataFile(QStringLiteral("parameter/vfd/%1.xlsx").arg(model));
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    return path;
-}
 
 // The page's lists: "title: Pr-No Address ReadOnly, ..." one a line, then
 // the group tree's entries.

@@ -1,13 +1,23 @@
 #pragma once
 
 // Converter parameter workbooks written by our xlsx layer as the page
-// exports them: A1 the sheet's title, row 3 the headers, rows from row 4.
+// exports them: A1 the sheet's title, row 3 the headers, rows from row 4;
+// and converter pages of a project device of a model, whose default
+// workbook lies where the program looks first.
 
+#include "apppaths.h"
+#include "converterfixture.h"
+#include "driverparametermainviewer.h"
+#include "hardwareconfiguration.h"
 #include "xlsxdocument.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QList>
 #include <QStringList>
 #include <QVariantList>
+
+#include <memory>
 
 namespace WorkbookFixture {
 
@@ -48,6 +58,24 @@ inline bool write(const QString& path, const QList<Sheet>& sheets)
         }
     }
     return book.saveAs(path);
+}
+
+// A converter page of a project device of that model.
+inline std::unique_ptr<ZELStudio::DriverParameterMainViewer> pageOf(const QString& model,
+                                                                    const QString& name = ConverterTest::uniqueName("vfd"))
+{
+    auto description = DbgTest::projectDevice(name, QStringLiteral("vfd"), {});
+    description->device.info.name = model;
+    DbgTest::addToProject(description);
+    return std::make_unique<ZELStudio::DriverParameterMainViewer>(name, nullptr);
+}
+
+// The model's default workbook in the per-user data folder.
+inline QString defaultPath(const QString& model)
+{
+    const QString path = ZELStudio::AppPaths::userDataFile(QStringLiteral("parameter/vfd/%1.xlsx").arg(model));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return path;
 }
 
 } // namespace WorkbookFixture
