@@ -250,35 +250,33 @@ void ServoParameterCompareDialog::setModeCurrentTableVersusXml(const QString& ob
                                                                const ServoCompareBaseline& baseline,
                                                                const QString& fileFilter)
 {
-    m_twoFileMode = false;
-    m_baseline = baseline;
-    if (!fileFilter.isEmpty())
-        m_fileFilter = fileFilter;
-    m_importPath.clear();
-    m_leftPath.clear();
-    m_rightPath.clear();
+    switchMode(false, baseline, fileFilter);
     lineEditObject->setText(objectText);
-    lineEditImportXml->clear();
-    lineEditImportXml->setToolTip(QString());
-    stackedWidgetFiles->setCurrentIndex(0);
-    emptyTable();
 }
 
 void ServoParameterCompareDialog::setModeCompareTwoXml(const ServoCompareBaseline& baseline,
                                                        const QString& fileFilter)
 {
-    m_twoFileMode = true;
+    switchMode(true, baseline, fileFilter);
+}
+
+void ServoParameterCompareDialog::switchMode(bool twoFiles, const ServoCompareBaseline& baseline,
+                                             const QString& fileFilter)
+{
+    m_twoFileMode = twoFiles;
     m_baseline = baseline;
     if (!fileFilter.isEmpty())
         m_fileFilter = fileFilter;
     m_importPath.clear();
     m_leftPath.clear();
     m_rightPath.clear();
-    for (QLineEdit* edit : {lineEditLeftXml, lineEditRightXml}) {
+    const QList<QLineEdit*> paths = twoFiles ? QList<QLineEdit*>{lineEditLeftXml, lineEditRightXml}
+                                             : QList<QLineEdit*>{lineEditImportXml};
+    for (QLineEdit* edit : paths) {
         edit->clear();
         edit->setToolTip(QString());
     }
-    stackedWidgetFiles->setCurrentIndex(1);
+    stackedWidgetFiles->setCurrentIndex(twoFiles ? 1 : 0);
     emptyTable();
 }
 

@@ -85,6 +85,7 @@ private slots:
 private:
     void buildForm();
     void applyDialogStyleAndWire();
+    void switchMode(bool twoFiles, const ServoCompareBaseline& baseline, const QString& fileFilter);
     void compare();
     bool fillTwoSideComparison(const QHash<QString, QString>& leftValues, const QHash<QString, QString>& rightValues,
                                const QHash<QString, QString>& leftDescriptions,

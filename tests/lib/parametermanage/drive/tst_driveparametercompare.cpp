@@ -36,9 +36,6 @@ using WorkbookFixture::Sheet;
 
 namespace {
 
-QList<QPair<bool, QString>>* tips = nullptr;
-QString* chosen = nullptr;
-
 QString title(const char* key)
 {
     return QCoreApplication::translate("QObject", key);
@@ -97,20 +94,15 @@ private slots:
     void onlineCompareWaitsForTheUpload();
 
 private:
-    QList<QPair<bool, QString>> m_tips;
-    QString m_chosen;
+    WorkbookFixture::Answers m_answers;
+    QList<QPair<bool, QString>>& m_tips = m_answers.tips;
+    QString& m_chosen = m_answers.chosen;
     QTemporaryDir m_dir;
 };
 
 void TestDriveParameterCompare::initTestCase()
 {
-    tips = &m_tips;
-    chosen = &m_chosen;
-    DriverParameterViewer::setTipSeam([](QWidget*, bool success, const QString& text) { *tips << qMakePair(success, text); });
-    DriverParameterViewer::setQuestionSeam([](QWidget*, const QString&, const QString&) { return false; });
-    ParameterCompareDialog::setTipSeam([](QWidget*, bool success, const QString& text) { *tips << qMakePair(success, text); });
-    const auto choose = [](const QString&, const QString&, const QString&) { return *chosen; };
-    ParameterFileChooser::setChoosers(choose, choose);
+    WorkbookFixture::answerThePage(&m_answers);
 }
 
 void TestDriveParameterCompare::init()

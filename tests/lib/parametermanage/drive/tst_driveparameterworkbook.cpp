@@ -36,9 +36,6 @@ using WorkbookFixture::Sheet;
 
 namespace {
 
-QList<QPair<bool, QString>>* tips = nullptr;
-QString* chosen = nullptr;
-
 QString cell(TreeModel* model, int r, const char* header)
 {
     const int column = model->findIndexByName(QCoreApplication::translate("QObject", header));
@@ -88,19 +85,15 @@ private slots:
     void interruptedExportIsNoSuccess();
 
 private:
-    QList<QPair<bool, QString>> m_tips;
-    QString m_chosen;
+    WorkbookFixture::Answers m_answers;
+    QList<QPair<bool, QString>>& m_tips = m_answers.tips;
+    QString& m_chosen = m_answers.chosen;
     QTemporaryDir m_dir;
 };
 
 void TestDriveParameterWorkbook::initTestCase()
 {
-    tips = &m_tips;
-    chosen = &m_chosen;
-    DriverParameterViewer::setTipSeam([](QWidget*, bool success, const QString& text) { *tips << qMakePair(success, text); });
-    DriverParameterViewer::setQuestionSeam([](QWidget*, const QString&, const QString&) { return false; });
-    const auto choose = [](const QString&, const QString&, const QString&) { return *chosen; };
-    ParameterFileChooser::setChoosers(choose, choose);
+    WorkbookFixture::answerThePage(&m_answers);
     // The shipped Chinese translation, where the program finds its languages.
     const QString zh = ZELStudio::AppPaths::userDataFile(QStringLiteral("language/orbitDesk_zh.qm"));
     QDir().mkpath(QFileInfo(zh).absolutePath());

@@ -78,4 +78,12 @@ inline QString defaultPath(const QString& model)
     return path;
 }
 
+// What the converter page and its comparison dialog say, and the file the
+// test chooses for every file dialog; questions are answered No.
+struct Answers {
+    QList<QPair<bool, QString>> tips;
+    QString chosen;
+};
+void answerThePage(Answers* answers);
+
 } // namespace WorkbookFixture
