@@ -273,7 +273,8 @@ void TestDriveParameterWorkbook::workbookOfASpreadsheetToolLoads()
     QVERIFY(WorkbookFixture::write(defaultPath(QStringLiteral("FOREIGN")), {{QStringLiteral("Basic"), {row("A", "1", 1, 1)}}}));
     auto page = pageOf(QStringLiteral("FOREIGN"));
     DriverParameterViewer* viewer = page->viewer();
-    // Number cells where our export writes texts, a second sheet first.
+    // Number cells where our export writes texts, texts as inline strings
+    // (ours are shared strings), an empty second sheet.
     m_chosen = m_dir.filePath(QStringLiteral("foreign.xlsx"));
     QProcess python;
     python.start(QString::fromLatin1(kPython), {QStringLiteral("-c"), QStringLiteral(R"PY(
@@ -304,6 +305,8 @@ wb.save(sys.argv[1])
     QTRY_COMPARE_WITH_TIMEOUT(listsOf(*page),
                               QStringLiteral("Contrast: F0-03 0003 0\nRun: 00-2B 002B 1, F0-02 0002 0, F0-03 0003 0\ngroups: Run"),
                               10000);
+    QCOMPARE(cell(viewer->listModel(QStringLiteral("Run")), 0, "Description"), QStringLiteral("Run mode"));
+    QCOMPARE(cell(viewer->listModel(QStringLiteral("Run")), 1, "Description"), QStringLiteral("Gain"));
     QCOMPARE(m_tips, (QList<QPair<bool, QString>>()));
 }
 
