@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QTreeWidget>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -175,25 +176,39 @@ void TestDriveParameterWorkbook::importChecksTheFile_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QStringList>("header");
-    QTest::addColumn<bool>("loads");
+    QTest::addColumn<bool>("chineseProgram");
+    QTest::addColumn<QString>("lists");
     QTest::addColumn<QString>("tip");
     QStringList noRunSet = WorkbookFixture::standardHeader();
     noRunSet[0] = QStringLiteral("Mode");
     QStringList chinese = WorkbookFixture::standardHeader();
     chinese[1] = QStringLiteral("参数号");
     chinese[10] = QStringLiteral("值");
-    QTest::newRow("without RunSet") << "norunset.xlsx" << noRunSet << false << "File content error";
-    QTest::newRow("missing file") << "" << QStringList() << false << "File not exist";
-    QTest::newRow("English headers") << "english.xlsx" << WorkbookFixture::standardHeader() << true << QString();
-    QTest::newRow("headers of the shipped Chinese translation") << "chinese.xlsx" << chinese << true << QString();
+    const QString loaded = QStringLiteral("Loaded: L-01 0010 0\nFrequently used: L-01 0010 0\ngroups: Loaded");
+    const QString kept = QStringLiteral("Basic: A 0001 0\ngroups: Basic");
+    QTest::newRow("without RunSet") << "norunset.xlsx" << noRunSet << false << kept << "File content error";
+    QTest::newRow("missing file") << "" << QStringList() << false << kept << "File not exist";
+    QTest::newRow("English headers") << "english.xlsx" << WorkbookFixture::standardHeader() << false << loaded << QString();
+    QTest::newRow("headers of the shipped Chinese translation") << "chinese.xlsx" << chinese << false << loaded << QString();
+    // In Chinese "Frequently used" is another title: the sheet is a group.
+    QTest::newRow("English headers in the Chinese program")
+        << "english.xlsx" << WorkbookFixture::standardHeader() << true
+        << "Loaded: L-01 0010 0\nFrequently used: L-01 0010 0\ngroups: Loaded, Frequently used" << QString();
 }
 
 void TestDriveParameterWorkbook::importChecksTheFile()
 {
     QFETCH(QString, file);
     QFETCH(QStringList, header);
-    QFETCH(bool, loads);
+    QFETCH(bool, chineseProgram);
+    QFETCH(QString, lists);
     QFETCH(QString, tip);
+    QTranslator chinese;
+    if (chineseProgram) {
+        QVERIFY(chinese.load(QStringLiteral(VELMORA_LANGUAGE_DIR "/orbitDesk_zh.qm")));
+        QCoreApplication::installTranslator(&chinese);
+    }
+    const auto english = qScopeGuard([&] { QCoreApplication::removeTranslator(&chinese); });
     QVERIFY(WorkbookFixture::write(defaultPath(QStringLiteral("IMPORT")), {{QStringLiteral("Basic"), {row("A", "1", 1, 1)}}}));
     auto page = pageOf(QStringLiteral("IMPORT"));
     DriverParameterViewer* viewer = page->viewer();
@@ -205,14 +220,16 @@ void TestDriveParameterWorkbook::importChecksTheFile()
     QSignalSpy finished(viewer, &DriverParameterViewer::operationsFinished);
     viewer->btnLoadFile->click();
     QVERIFY(finished.wait(20000));
-    if (loads) {
-        QTRY_COMPARE_WITH_TIMEOUT(listsOf(*page), QStringLiteral("Loaded: L-01 0010 0\nFrequently used: L-01 0010 0\ngroups: Loaded"), 10000);
+    if (tip.isEmpty()) {
+        QTRY_COMPARE_WITH_TIMEOUT(listsOf(*page), lists, 10000);
+        // The page's columns are the program's language's, whatever the file's.
         QCOMPARE(viewer->columnNames(), DriveParameterWorkbook::columnsOf(WorkbookFixture::standardHeader()));
+        QCOMPARE(viewer->columnNames().at(1), chineseProgram ? QStringLiteral("参数号") : QStringLiteral("Pr-No"));
         QCOMPARE(m_tips, (QList<QPair<bool, QString>>()));
     } else {
         QTRY_COMPARE_WITH_TIMEOUT(m_tips, (QList<QPair<bool, QString>>{{false, tip}}), 10000);
         QCOMPARE(viewer->columnNames(), before);
-        QCOMPARE(listsOf(*page), QStringLiteral("Basic: A 0001 0\ngroups: Basic"));
+        QCOMPARE(listsOf(*page), lists);
     }
 }
 
