@@ -1744,6 +1744,88 @@
     </message>
 </context>
 <context>
+    <name>ParamFileSelectDialog</name>
+    <message>
+        <source>Select files for comparison</source>
+        <translation>Select files for comparison</translation>
+    </message>
+    <message>
+        <source>Left Parameter File</source>
+        <translation>Left Parameter File</translation>
+    </message>
+    <message>
+        <source>Please select left parameter file</source>
+        <translation>Please select left parameter file</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Right Parameter File</source>
+        <translation>Right Parameter File</translation>
+    </message>
+    <message>
+        <source>Please select right parameter file</source>
+        <translation>Please select right parameter file</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>File path can not be empty</source>
+        <translation>File path can not be empty</translation>
+    </message>
+    <message>
+        <source>File path can not be same</source>
+        <translation>File path can not be same</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterFileLoadDialog</name>
+    <message>
+        <source>Parameter group</source>
+        <translation>Parameter group</translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation>File Path</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Load parameters from file</source>
+        <translation>Load parameters from file</translation>
+    </message>
+    <message>
+        <source>Select parameter file</source>
+        <translation>Select parameter file</translation>
+    </message>
+    <message>
+        <source>warnning</source>
+        <translation>warnning</translation>
+    </message>
+    <message>
+        <source>File is null</source>
+        <translation>File is null</translation>
+    </message>
+</context>
+<context>
     <name>PowerStageFunctionView</name>
     <message>
         <source>Power Stage</source>
@@ -2242,6 +2324,70 @@
     <message>
         <source>Parameter configuration failed</source>
         <translation>Parameter configuration failed</translation>
+    </message>
+    <message>
+        <source>RunSet</source>
+        <translation>RunSet</translation>
+    </message>
+    <message>
+        <source>Pr-No</source>
+        <translation>Pr-No</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>DecimalPoint</source>
+        <translation>DecimalPoint</translation>
+    </message>
+    <message>
+        <source>MaxValue</source>
+        <translation>MaxValue</translation>
+    </message>
+    <message>
+        <source>MinValue</source>
+        <translation>MinValue</translation>
+    </message>
+    <message>
+        <source>DefaultValue</source>
+        <translation>DefaultValue</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>ReadOnly</source>
+        <translation>ReadOnly</translation>
+    </message>
+    <message>
+        <source>DataType</source>
+        <translation>DataType</translation>
+    </message>
+    <message>
+        <source>ErrorFlag</source>
+        <translation>ErrorFlag</translation>
+    </message>
+    <message>
+        <source>Compare value</source>
+        <translation>Compare value</translation>
+    </message>
+    <message>
+        <source>Invalid XML</source>
+        <translation>Invalid XML</translation>
+    </message>
+    <message>
+        <source>Missing ParameterCollection node</source>
+        <translation>Missing ParameterCollection node</translation>
+    </message>
+    <message>
+        <source>Cannot open file</source>
+        <translation>Cannot open file</translation>
     </message>
 </context>
 <context>
@@ -5167,6 +5313,34 @@ from online device</translation>
         <source>No matching parameters found</source>
         <translation>No matching parameters found</translation>
     </message>
+    <message>
+        <source>File content error</source>
+        <translation>File content error</translation>
+    </message>
+    <message>
+        <source>Parameter property inconsistent</source>
+        <translation>Parameter property inconsistent</translation>
+    </message>
+    <message>
+        <source>File not exist</source>
+        <translation>File not exist</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Update all parameters</source>
+        <translation>Update all parameters</translation>
+    </message>
+    <message>
+        <source>Export file failed</source>
+        <translation>Export file failed</translation>
+    </message>
+    <message>
+        <source>Export file successed</source>
+        <translation>Export file successed</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::Electroncogssettingview</name>
@@ -6775,6 +6949,57 @@ from online device</translation>
     </message>
 </context>
 <context>
+    <name>ZELStudio::ParameterCompareDialog</name>
+    <message>
+        <source>Compare parameters</source>
+        <translation>Compare parameters</translation>
+    </message>
+    <message>
+        <source>Update selected parameters</source>
+        <translation>Update selected parameters</translation>
+    </message>
+    <message>
+        <source>Update all parameters</source>
+        <translation>Update all parameters</translation>
+    </message>
+    <message>
+        <source>Current parameters</source>
+        <translation>Current parameters</translation>
+    </message>
+    <message>
+        <source>Load parameters</source>
+        <translation>Load parameters</translation>
+    </message>
+    <message>
+        <source>Left parameters</source>
+        <translation>Left parameters</translation>
+    </message>
+    <message>
+        <source>Right parameters</source>
+        <translation>Right parameters</translation>
+    </message>
+    <message>
+        <source>Update to Left</source>
+        <translation>Update to Left</translation>
+    </message>
+    <message>
+        <source>Please select parameter</source>
+        <translation>Please select parameter</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Update failed</translation>
+    </message>
+    <message>
+        <source>Update completed</source>
+        <translation>Update completed</translation>
+    </message>
+    <message>
+        <source>%1 of %2 taken over</source>
+        <translation>%1 of %2 taken over</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::ParameterDelegation</name>
     <message>
         <source>invalid parameter</source>
@@ -7296,6 +7521,77 @@ from online device</translation>
     <message>
         <source>Transfer mode</source>
         <translation>Transfer mode</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::ServoParameterCompareDialog</name>
+    <message>
+        <source>Parameter compare</source>
+        <translation>Parameter compare</translation>
+    </message>
+    <message>
+        <source>Compare object</source>
+        <translation>Compare object</translation>
+    </message>
+    <message>
+        <source>Compare before upload</source>
+        <translation>Compare before upload</translation>
+    </message>
+    <message>
+        <source>Parameter missing</source>
+        <translation>Parameter missing</translation>
+    </message>
+    <message>
+        <source>Parameters differ</source>
+        <translation>Parameters differ</translation>
+    </message>
+    <message>
+        <source>Compare conditions</source>
+        <translation>Compare conditions</translation>
+    </message>
+    <message>
+        <source>Show differences</source>
+        <translation>Show differences</translation>
+    </message>
+    <message>
+        <source>Show same</source>
+        <translation>Show same</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Show all</translation>
+    </message>
+    <message>
+        <source>Start compare</source>
+        <translation>Start compare</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Import parameter file</source>
+        <translation>Import parameter file</translation>
+    </message>
+    <message>
+        <source>Please select an parameter file to compare</source>
+        <translation>Please select an parameter file to compare</translation>
+    </message>
+    <message>
+        <source>Please select two different parameter files</source>
+        <translation>Please select two different parameter files</translation>
+    </message>
+    <message>
+        <source>No parameter data to compare</source>
+        <translation>No parameter data to compare</translation>
+    </message>
+    <message>
+        <source>Parameter compare completed</source>
+        <translation>Parameter compare completed</translation>
+    </message>
+    <message>
+        <source>No parameters on either side，Nothing to compare</source>
+        <translation>No parameters on either side，Nothing to compare</translation>
     </message>
 </context>
 <context>

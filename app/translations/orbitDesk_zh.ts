@@ -1744,6 +1744,88 @@
     </message>
 </context>
 <context>
+    <name>ParamFileSelectDialog</name>
+    <message>
+        <source>Select files for comparison</source>
+        <translation>选择对比文件</translation>
+    </message>
+    <message>
+        <source>Left Parameter File</source>
+        <translation>左侧参数文件</translation>
+    </message>
+    <message>
+        <source>Please select left parameter file</source>
+        <translation>请选择左侧参数文件</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Right Parameter File</source>
+        <translation>右侧参数文件</translation>
+    </message>
+    <message>
+        <source>Please select right parameter file</source>
+        <translation>请选择右侧参数文件</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>File path can not be empty</source>
+        <translation>文件路径不能为空</translation>
+    </message>
+    <message>
+        <source>File path can not be same</source>
+        <translation>文件路径不能相同</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterFileLoadDialog</name>
+    <message>
+        <source>Parameter group</source>
+        <translation>参数组</translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation>文件路径</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Load parameters from file</source>
+        <translation>从文件加载参数</translation>
+    </message>
+    <message>
+        <source>Select parameter file</source>
+        <translation>选择参数文件</translation>
+    </message>
+    <message>
+        <source>warnning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>File is null</source>
+        <translation>未选择文件</translation>
+    </message>
+</context>
+<context>
     <name>PowerStageFunctionView</name>
     <message>
         <source>Power Stage</source>
@@ -2242,6 +2324,70 @@
     <message>
         <source>Parameter configuration failed</source>
         <translation>参数配置失败</translation>
+    </message>
+    <message>
+        <source>RunSet</source>
+        <translation>运行设置</translation>
+    </message>
+    <message>
+        <source>Pr-No</source>
+        <translation>参数号</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>DecimalPoint</source>
+        <translation>小数位</translation>
+    </message>
+    <message>
+        <source>MaxValue</source>
+        <translation>最大值</translation>
+    </message>
+    <message>
+        <source>MinValue</source>
+        <translation>最小值</translation>
+    </message>
+    <message>
+        <source>DefaultValue</source>
+        <translation>默认值</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>ReadOnly</source>
+        <translation>只读</translation>
+    </message>
+    <message>
+        <source>DataType</source>
+        <translation>数据类型</translation>
+    </message>
+    <message>
+        <source>ErrorFlag</source>
+        <translation>错误标志</translation>
+    </message>
+    <message>
+        <source>Compare value</source>
+        <translation>对比值</translation>
+    </message>
+    <message>
+        <source>Invalid XML</source>
+        <translation>无效的 XML</translation>
+    </message>
+    <message>
+        <source>Missing ParameterCollection node</source>
+        <translation>缺少 ParameterCollection 节点</translation>
+    </message>
+    <message>
+        <source>Cannot open file</source>
+        <translation>无法打开文件</translation>
     </message>
 </context>
 <context>
@@ -5167,6 +5313,34 @@ from online device</source>
         <source>No matching parameters found</source>
         <translation>未找到匹配的参数</translation>
     </message>
+    <message>
+        <source>File content error</source>
+        <translation>文件内容错误</translation>
+    </message>
+    <message>
+        <source>Parameter property inconsistent</source>
+        <translation>参数属性不一致</translation>
+    </message>
+    <message>
+        <source>File not exist</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>提问</translation>
+    </message>
+    <message>
+        <source>Update all parameters</source>
+        <translation>更新全部参数</translation>
+    </message>
+    <message>
+        <source>Export file failed</source>
+        <translation>导出文件失败</translation>
+    </message>
+    <message>
+        <source>Export file successed</source>
+        <translation>导出文件成功</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::Electroncogssettingview</name>
@@ -6775,6 +6949,57 @@ from online device</source>
     </message>
 </context>
 <context>
+    <name>ZELStudio::ParameterCompareDialog</name>
+    <message>
+        <source>Compare parameters</source>
+        <translation>参数对比</translation>
+    </message>
+    <message>
+        <source>Update selected parameters</source>
+        <translation>更新选中参数</translation>
+    </message>
+    <message>
+        <source>Update all parameters</source>
+        <translation>更新全部参数</translation>
+    </message>
+    <message>
+        <source>Current parameters</source>
+        <translation>当前参数</translation>
+    </message>
+    <message>
+        <source>Load parameters</source>
+        <translation>加载参数</translation>
+    </message>
+    <message>
+        <source>Left parameters</source>
+        <translation>左侧参数</translation>
+    </message>
+    <message>
+        <source>Right parameters</source>
+        <translation>右侧参数</translation>
+    </message>
+    <message>
+        <source>Update to Left</source>
+        <translation>更新到左侧</translation>
+    </message>
+    <message>
+        <source>Please select parameter</source>
+        <translation>请选择参数</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>更新失败</translation>
+    </message>
+    <message>
+        <source>Update completed</source>
+        <translation>更新完成</translation>
+    </message>
+    <message>
+        <source>%1 of %2 taken over</source>
+        <translation>已接收 %1 / %2 个</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::ParameterDelegation</name>
     <message>
         <source>invalid parameter</source>
@@ -7296,6 +7521,77 @@ from online device</source>
     <message>
         <source>Transfer mode</source>
         <translation>传输模式</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::ServoParameterCompareDialog</name>
+    <message>
+        <source>Parameter compare</source>
+        <translation>参数对比</translation>
+    </message>
+    <message>
+        <source>Compare object</source>
+        <translation>对比对象</translation>
+    </message>
+    <message>
+        <source>Compare before upload</source>
+        <translation>对比前上传</translation>
+    </message>
+    <message>
+        <source>Parameter missing</source>
+        <translation>参数缺失</translation>
+    </message>
+    <message>
+        <source>Parameters differ</source>
+        <translation>参数不同</translation>
+    </message>
+    <message>
+        <source>Compare conditions</source>
+        <translation>对比条件</translation>
+    </message>
+    <message>
+        <source>Show differences</source>
+        <translation>显示差异</translation>
+    </message>
+    <message>
+        <source>Show same</source>
+        <translation>显示相同</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>显示全部</translation>
+    </message>
+    <message>
+        <source>Start compare</source>
+        <translation>开始对比</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Import parameter file</source>
+        <translation>导入参数文件</translation>
+    </message>
+    <message>
+        <source>Please select an parameter file to compare</source>
+        <translation>请选择要对比的参数文件</translation>
+    </message>
+    <message>
+        <source>Please select two different parameter files</source>
+        <translation>请选择两个不同的参数文件</translation>
+    </message>
+    <message>
+        <source>No parameter data to compare</source>
+        <translation>没有可对比的参数数据</translation>
+    </message>
+    <message>
+        <source>Parameter compare completed</source>
+        <translation>参数对比完成</translation>
+    </message>
+    <message>
+        <source>No parameters on either side，Nothing to compare</source>
+        <translation>两侧均无参数，无需对比</translation>
     </message>
 </context>
 <context>

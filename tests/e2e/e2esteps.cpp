@@ -6,6 +6,11 @@
 #include "zelconfig.h"
 #include "zelprojecttreeviewer.h"
 #include "zelstudiodockviewer.h"
+#include "base/qsingleton.h"
+#include "devicelistmanager.h"
+#include "hardwareconfiguration.h"
+#include "plcopenproject.h"
+#include "store/zelparsermanager.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +19,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -176,6 +182,65 @@ bool newProjectOnline(const QString& name, QString* why)
     if (why)
         *why = *failure;
     return failure->isEmpty();
+}
+
+QList<QTreeWidgetItem*> descendants(QTreeWidgetItem* item)
+{
+    QList<QTreeWidgetItem*> all;
+    for (int i = 0; item && i < item->childCount(); ++i) {
+        all << item->child(i);
+        all << descendants(item->child(i));
+    }
+    return all;
+}
+
+QList<QTreeWidgetItem*> itemsOfKind(const QString& device, int kind)
+{
+    ZELStudio::ZELProjectTreeViewer* tree = projectTree();
+    QList<QTreeWidgetItem*> found;
+    for (QTreeWidgetItem* item : descendants(tree ? tree->getDeviceNode(device) : nullptr))
+        if (ZELStudio::ZELProjectTreeViewer::nodeInfo(item).nodeType == kind)
+            found << item;
+    return found;
+}
+
+QString modalText()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal)
+        return QString();
+    const auto* box = qobject_cast<QMessageBox*>(modal);
+    return QString::fromLatin1(modal->metaObject()->className()) + QLatin1Char(' ')
+           + (box ? box->text() : modal->windowTitle());
+}
+
+QString openModelProject(const QString& folder, const QString& name, const QString& model, QString* why)
+{
+    using namespace ZELStudio;
+    auto* store = QSingleton<ZELParserManager>::getInstance();
+    auto description = QSingleton<DeviceListManager>::getInstance()->getAppointNameDevice(model, QString());
+    if (!description) {
+        *why = QStringLiteral("the installed library has no %1").arg(model);
+        return QString();
+    }
+    if (!QDir().mkpath(folder)
+        || !store->newProject(folder, name, QVector<std::shared_ptr<HardwareConfiguration>>{description}, 0)) {
+        *why = QStringLiteral("no new project in %1").arg(folder);
+        return QString();
+    }
+    const QString path = store->getProjectPath();
+    store->closeOpenedFile();
+    store->clearProject();
+    if (!window() || !window()->openProject(path)) {
+        *why = QStringLiteral("the window did not open %1").arg(path);
+        return QString();
+    }
+    const auto project = store->getProjectNode();
+    if (!project || project->configurations.configurations.size() != 1) {
+        *why = QStringLiteral("the project does not hold one device");
+        return QString();
+    }
+    return project->configurations.configurations.front()->name;
 }
 
 } // namespace E2E

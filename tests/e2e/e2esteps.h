@@ -11,6 +11,7 @@
 //   E2E::runTreeCommand(tree, tree->getProjectItem(), QStringLiteral("Add device"));
 //   QVERIFY(*shown);
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -59,5 +60,17 @@ bool prepareNewProject(const QString& folder, quint16 textPort, QString* why);
 // into the folder remembered as the wizard's last Browse choice. False with
 // the reason when a step did not happen.
 bool newProjectOnline(const QString& name, QString* why);
+
+// Every item below (and not counting) the given one.
+QList<QTreeWidgetItem*> descendants(QTreeWidgetItem* item);
+// The items below the device's node of that node kind (the project tree's
+// node types).
+QList<QTreeWidgetItem*> itemsOfKind(const QString& device, int kind);
+// What a modal window in the way says (empty when there is none).
+QString modalText();
+// A new project in folder of one installed device model, closed and opened
+// again as the user opens a project; the project's device name, empty with
+// the reason when a step failed.
+QString openModelProject(const QString& folder, const QString& name, const QString& model, QString* why);
 
 } // namespace E2E

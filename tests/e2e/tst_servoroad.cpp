@@ -3,6 +3,7 @@
 // drive functions the description lists, each with its page; the Debug
 // menu's emergency stop writes the description's member to the drive.
 #include "e2eprogram.h"
+#include "e2esteps.h"
 
 #include "apppaths.h"
 #include "base/qsingleton.h"
@@ -47,26 +48,6 @@ namespace {
 ZELParserManager* store()
 {
     return QSingleton<ZELParserManager>::getInstance();
-}
-
-// Every item below (and not counting) the given one.
-void collect(QTreeWidgetItem* item, QList<QTreeWidgetItem*>& all)
-{
-    for (int i = 0; item && i < item->childCount(); ++i) {
-        all << item->child(i);
-        collect(item->child(i), all);
-    }
-}
-
-// What a modal window in the way says (empty when there is none).
-QString modalText()
-{
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal)
-        return QString();
-    const auto* box = qobject_cast<QMessageBox*>(modal);
-    return QString::fromLatin1(modal->metaObject()->className()) + QLatin1Char(' ')
-           + (box ? box->text() : modal->windowTitle());
 }
 
 // The parameters of the drive's workbook: number, address, decimals, sign,
@@ -129,16 +110,7 @@ class TestServoRoad : public QObject
 
     QTreeWidgetItem* deviceItem() const { return tree() ? tree()->getDeviceNode(m_device) : nullptr; }
 
-    QList<QTreeWidgetItem*> itemsOfKind(int kind) const
-    {
-        QList<QTreeWidgetItem*> all;
-        collect(deviceItem(), all);
-        QList<QTreeWidgetItem*> found;
-        for (QTreeWidgetItem* item : all)
-            if (ZELProjectTreeViewer::nodeInfo(item).nodeType == kind)
-                found << item;
-        return found;
-    }
+    QList<QTreeWidgetItem*> itemsOfKind(int kind) const { return E2E::itemsOfKind(m_device, kind); }
 
 private slots:
     void initTestCase()
@@ -163,19 +135,10 @@ private slots:
         });
 
         // A project of the installed servo drive, opened as the user opens one.
-        auto description =
-            QSingleton<DeviceListManager>::getInstance()->getAppointNameDevice(QStringLiteral("RX7T-MQ"), QString());
-        QVERIFY2(description, "the installed library has the RX7T-MQ servo drive");
-        const QString folder = m_work.filePath(QStringLiteral("servo"));
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(store()->newProject(folder, QStringLiteral("servo"), QVector<std::shared_ptr<HardwareConfiguration>>{description}, 0));
-        const QString path = store()->getProjectPath();
-        store()->closeOpenedFile();
-        store()->clearProject();
-        QVERIFY(E2E::window()->openProject(path));
-        const auto project = store()->getProjectNode();
-        QVERIFY(project && project->configurations.configurations.size() == 1);
-        m_device = project->configurations.configurations.front()->name;
+        QString why;
+        m_device = E2E::openModelProject(m_work.filePath(QStringLiteral("servo")), QStringLiteral("servo"),
+                                         QStringLiteral("RX7T-MQ"), &why);
+        QVERIFY2(!m_device.isEmpty(), qPrintable(why));
         QVERIFY(deviceItem());
         QCOMPARE(QString::fromStdString(QSingleton<DebugManager>::getInstance()->getCurDeviceName()), m_device);
 
@@ -239,7 +202,7 @@ private slots:
         QTest::qWaitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }, 3000);
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
             box->done(QMessageBox::No);
-        QCOMPARE(modalText(), QString());
+        QCOMPARE(E2E::modalText(), QString());
         QTRY_VERIFY_WITH_TIMEOUT(viewer->btnUpdateAllParam->isEnabled(), 10000);
         m_registers->clearRequests();
         QTest::mouseClick(viewer->btnUpdateAllParam, Qt::LeftButton);
@@ -266,7 +229,7 @@ private slots:
                 read << ((uchar(request.data.at(0)) << 8) | uchar(request.data.at(1)));
         for (const Row& row : kRows)
             QVERIFY2(read.contains(int(QString::fromLatin1(row.address).toUInt(nullptr, 16))), row.address);
-        QTRY_COMPARE_WITH_TIMEOUT(modalText(), QString(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(E2E::modalText(), QString(), 10000);
     }
 
     void informationPageShowsTheDrive()
@@ -300,7 +263,7 @@ private slots:
         m_registers->setRegister(0, quint16(address), 0);
         m_registers->clearRequests();
 
-        QCOMPARE(modalText(), QString());
+        QCOMPARE(E2E::modalText(), QString());
         QAction* stop = E2E::action(80);
         QVERIFY(stop);
         QCOMPARE(stop->text(), QStringLiteral("Emergency stop"));
@@ -313,7 +276,7 @@ private slots:
         QVERIFY(written);
         // The window's own stand-in answer never comes.
         QVERIFY(!E2E::window()->statusBar()->currentMessage().contains(QStringLiteral("no drive is connected")));
-        QCOMPARE(modalText(), QString());
+        QCOMPARE(E2E::modalText(), QString());
     }
 
     // Last: it opens another project.
@@ -332,18 +295,10 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, text);
         if (!m_converterOpen) {
-            auto description = QSingleton<DeviceListManager>::getInstance()->getAppointNameDevice(
-                QStringLiteral("VF300"), QString());
-            QVERIFY(description);
-            const QString folder = m_work.filePath(QStringLiteral("converter"));
-            QVERIFY(QDir().mkpath(folder));
-            QVERIFY(store()->newProject(folder, QStringLiteral("converter"),
-                                        QVector<std::shared_ptr<HardwareConfiguration>>{description}, 0));
-            const QString path = store()->getProjectPath();
-            store()->closeOpenedFile();
-            store()->clearProject();
-            QVERIFY(E2E::window()->openProject(path));
-            m_device = store()->getProjectNode()->configurations.configurations.front()->name;
+            QString why;
+            m_device = E2E::openModelProject(m_work.filePath(QStringLiteral("converter")), QStringLiteral("converter"),
+                                             QStringLiteral("VF300"), &why);
+            QVERIFY2(!m_device.isEmpty(), qPrintable(why));
             m_converterOpen = true;
         }
         QTreeWidgetItem* item = nullptr;

@@ -68,6 +68,8 @@ public slots:
     void show(bool visible, const QString& tips = QString());
     void setValue(const QString& percentage);
     void requestBreak() { m_break = true; }
+    // A new operation that opens no dialog starts without an old request.
+    void clearBreak() { m_break = false; }
 
 private:
     QWidget* m_owner;

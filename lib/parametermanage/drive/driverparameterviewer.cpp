@@ -135,6 +135,7 @@ DriverParameterViewer::DriverParameterViewer(QWidget* parent)
     connect(this, &DriverParameterViewer::updateProgressValueSignal, m_pProgress, &OperationProgress::setValue);
     connect(this, &DriverParameterViewer::tabContentSignal, this, &DriverParameterViewer::insertTabItem);
     connect(this, &DriverParameterViewer::uploadAllQuestion, this, &DriverParameterViewer::onUploadAllQuestion);
+    connect(this, &DriverParameterViewer::showCompareSignal, this, &DriverParameterViewer::showCompareSlots);
     connect(m_pParameterDelegation, &ParameterDelegation::modifyParamValue, this,
             QOverload<const QModelIndex&, const QString&>::of(&DriverParameterViewer::modifyParamValue));
     m_pQueryTimer = new QTimer(this);
@@ -282,6 +283,11 @@ void DriverParameterViewer::buildForm()
     connect(speedWriteBtn, &QPushButton::clicked, this, &DriverParameterViewer::on_speedWriteBtn_clicked);
     connect(speedReadBtn, &QPushButton::clicked, this, &DriverParameterViewer::on_speedReadBtn_clicked);
     connect(btnSearch, &QPushButton::clicked, this, &DriverParameterViewer::on_btnSearch_clicked);
+    connect(btnLoadFile, &QPushButton::clicked, this, &DriverParameterViewer::on_btnLoadFile_clicked);
+    connect(btnExportFile, &QPushButton::clicked, this, &DriverParameterViewer::on_btnExportFile_clicked);
+    connect(btnImportContrast, &QPushButton::clicked, this, &DriverParameterViewer::on_btnImportContrast_clicked);
+    connect(btnOnlineContrast, &QPushButton::clicked, this, &DriverParameterViewer::on_btnOnlineContrast_clicked);
+    connect(btnFileContrast, &QPushButton::clicked, this, &DriverParameterViewer::on_btnFileContrast_clicked);
     connect(leSearch, &QLineEdit::textChanged, this, &DriverParameterViewer::restoreSearchStatus);
 }
 
@@ -336,8 +342,6 @@ void DriverParameterViewer::initViewByDefaultValues()
         for (QPushButton* button : {btnLoadAll, btnLoadSel, btnOnlineContrast})
             button->hide();
     }
-    // The default workbook comes with the parameter workbooks; until then
-    // the page is one empty "Common" page.
     while (stackedWidget->count() > 0) {
         QWidget* old = stackedWidget->widget(0);
         stackedWidget->removeWidget(old);
@@ -347,9 +351,14 @@ void DriverParameterViewer::initViewByDefaultValues()
     }
     m_nTotalParameterCount = 0;
     m_pParamTypeModel->setStringList({commonTitle()});
-    addCommonPage();
+    QTabWidget* page = addCommonPage();
     paramTypeView->setCurrentIndex(m_pParamTypeModel->index(0));
     paramTypeView->hide();
+    // The model's default workbook gives the lists; without one the page
+    // stays one empty "Common" page.
+    const QString path = getCommonParamConfigFilePath(kind, model);
+    if (!path.isEmpty() && readParameterColNameByFile(path))
+        readParameterConfigFile(path, page);
 }
 
 QTabWidget* DriverParameterViewer::addCommonPage()
@@ -480,11 +489,16 @@ void DriverParameterViewer::insertTabItem(int index, const QString& name, const 
 
 void DriverParameterViewer::clearParamTab()
 {
+    clearLists(true);
+}
+
+void DriverParameterViewer::clearLists(bool keepFrequentlyUsed)
+{
     QTabWidget* tabs = currentTabWidget();
     if (!tabs)
         return;
     for (int i = tabs->count() - 1; i >= 0; --i) {
-        if (tabs->tabText(i) == frequentlyUsedTitle())
+        if (keepFrequentlyUsed && tabs->tabText(i) == frequentlyUsedTitle())
             continue;
         auto* view = qobject_cast<QTreeView*>(tabs->widget(i));
         tabs->removeTab(i);
@@ -576,6 +590,11 @@ QVector<DriverParameterViewer::RowSnapshot> DriverParameterViewer::snapshotRows(
 void DriverParameterViewer::tip(bool success, const QString& text)
 {
     emit showMessageTipsSignals(success, text);
+}
+
+bool DriverParameterViewer::ask(const QString& title, const QString& text)
+{
+    return questionSeam()(this, title, text);
 }
 
 void DriverParameterViewer::showMessageTipsSlot(bool success, const QString& text)
@@ -701,7 +720,7 @@ void DriverParameterViewer::onUploadAllQuestion(bool ret, const QString&)
     if (!ret || m_bUploadAsked)
         return;
     m_bUploadAsked = true;
-    if (questionSeam()(this, tr("Upload"), tr("Do you want to upload all parameters \nfrom online device") + "?"))
+    if (ask(tr("Upload"), tr("Do you want to upload all parameters \nfrom online device") + "?"))
         on_btnLoadAll_clicked();
 }
 
@@ -758,7 +777,7 @@ void DriverParameterViewer::on_btnLoadAll_clicked()
                             QStringLiteral("ParameterViewer::on_btnLoadAll_clicked"), 0);
 }
 
-void DriverParameterViewer::startUpload()
+void DriverParameterViewer::startUpload(std::function<void()> then)
 {
     const bool converter = isKind(deviceKind(), "vfd");
     if (converter) {
@@ -767,9 +786,11 @@ void DriverParameterViewer::startUpload()
             tabs->tabBar()->hide();
         addNames(rowHeaders());
     }
-    postChecked([this, converter] {
+    postChecked([this, converter, then] {
         if (converter)
             uploadAllParams();
+        if (then)
+            then();
     });
 }
 

@@ -8,6 +8,8 @@
 // hands every change of a list back to the GUI thread (queued).
 
 #include "driveparameterlink.h"
+#include "driveparameterworkbook.h"
+#include "parametercompareinfo.h"
 
 #include <QMap>
 #include <QMutex>
@@ -85,6 +87,26 @@ public:
     void setQueryInterval(int ms) { m_queryInterval = ms; }
     quint16 speedValue() const { return m_speedValue; }
 
+    // Workbooks.
+    static QString getCommonParamConfigFilePath(const QString& kind, const QString& model);
+    bool readParameterColNameByFile(const QString& path);
+    bool checkFileIsValid() const;
+    void parseLocalFile(const QString& path, QVector<QString>& names, QVector<QStringList>& rows,
+                        QStringList& differing) const;
+    bool readParameterConfigFile(const QString& path, QTabWidget* page);
+    QString importPath() const { return m_importPath; }
+    QString exportPath() const { return m_exportPath; }
+
+    // Comparisons.
+    QStringList getParamProListFromFile(const QString& path) const;
+    QList<ParameterCompareInfo> getParameterCompareInfoFromFiles(const QString& leftPath, const QStringList& leftHeaders,
+                                                                 const QString& rightPath,
+                                                                 const QStringList& rightHeaders);
+    bool checkFileContent(const QString& path, int pageIndex);
+    QList<ParameterCompareInfo> compareInfos() const { return m_compareInfos; }
+    // Models the comparisons made and still hold.
+    int comparisonModelCount() const { return m_compareModels.size(); }
+
     static QString commonTitle();
     static QString contrastTitle();
     static QString frequentlyUsedTitle();
@@ -102,6 +124,7 @@ signals:
     void uploadAllQuestion(bool ret, const QString& sn);
     // The last queued operation has returned.
     void operationsFinished();
+    void showCompareSignal();
 
 public slots:
     void setCurrentTab(const QString& title);
@@ -147,6 +170,16 @@ public slots:
     void on_btnRestore_clicked();
     void on_speedWriteBtn_clicked();
     void on_speedReadBtn_clicked();
+    void on_btnLoadFile_clicked();
+    void on_btnExportFile_clicked();
+    void on_btnImportContrast_clicked();
+    void on_btnOnlineContrast_clicked();
+    void on_btnFileContrast_clicked();
+    void checkFileContentSlots();
+    void showCompareSlots();
+    // A value taken over in the comparison dialog: tab is the entry's
+    // position plus one, row the row of the entry's list.
+    void updateParameterValueSlots(int tab, int row, const QString& address, const QString& value);
     // An edit of a value cell: the row is checked and marked to be written.
     void modifyParamValue(const QModelIndex& index, const QString& value);
 
@@ -188,6 +221,8 @@ private:
     bool isChecked(TreeModel* model, int row) const;
     void setChecked(TreeModel* model, int row, bool checked);
     void tip(bool success, const QString& text);
+    // A yes-or-no question through the question seam.
+    bool ask(const QString& title, const QString& text);
 
     // Worker side: they run on the queue and touch no widget or model.
     void post(std::function<void()> operation);
@@ -212,7 +247,22 @@ private:
     void applyDescription(const RowSnapshot& row, const DriveParamEntry& entry);
     void updateContrast(TreeModel* model, int row);
     void setSpeedValue(int raw);
-    void startUpload();
+    // then runs on the worker after a successful upload.
+    void startUpload(std::function<void()> then = {});
+    // The workbook and page to load or compare with: false when cancelled.
+    bool chooseImportFile();
+    static bool isSpecialList(const QString& title);
+    // Removes the current page's lists, "Frequently used" kept or not.
+    void clearLists(bool keepFrequentlyUsed);
+    void importParamsFile(const QString& path);
+    void applyImport(const QStringList& columns, const QVector<QString>& names, const QVector<QStringList>& rows,
+                     const QStringList& differing);
+    // Runs operation on the worker and waits, the GUI thread polling.
+    void waitForWorker();
+    TreeModel* newListModel(const QStringList& headers, const QStringList& rows, bool checkBoxes);
+    void freeComparisonModels();
+    void runImportComparison();
+    void setFileChoiceRow(int pageIndex);
     // Copies a source row into the special list of that title: 1 when a
     // row was added, 0 when one was replaced, -1 when nothing was copied.
     int insertSpecialRow(TreeModel* source, int row, const QString& title, const QString& keyword = QString());
@@ -240,6 +290,11 @@ private:
     bool m_bUploadAsked = false;
     int m_nCurrentRow = -1;
     QAction* m_pSelectAllRowAction = nullptr;
+    QString m_importPath;
+    int m_nPageIndex = 0;
+    QString m_exportPath;
+    QList<ParameterCompareInfo> m_compareInfos;
+    QList<TreeModel*> m_compareModels;
 
 public:
     // The form, by the object names the rest of the page uses.
