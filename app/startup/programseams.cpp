@@ -7,6 +7,7 @@
 #include "connector.h"
 #include "debugmodule.h"
 #include "devicepagefactories.h"
+#include "deviceparameterdownloadmanage.h"
 #include "netproviewer.h"
 #include "hardwareconfiguration.h"
 #include "oscilloscopewidget.h"
@@ -132,6 +133,13 @@ void ProgramSeams::install()
     // A controller's "Network Config" node shows its bus topology.
     installTreePages();
     note("network topology page");
+    // The tree sends a controller's configuration (with the program download
+    // and from the hardware view) through the configuration download
+    // session: start request, every page container, end request.
+    ProjectTreeFactories::parameterDownload = [] {
+        return std::make_shared<DeviceParameterDownloadManage>(0, nullptr);
+    };
+    note("configuration download");
 }
 
 QStringList ProgramSeams::installed()

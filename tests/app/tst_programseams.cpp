@@ -9,6 +9,7 @@
 #include "connector.h"
 #include "debugmodule.h"
 #include "devicepagefactories.h"
+#include "deviceparameterdownloadmanage.h"
 #include "hardwareconfiguration.h"
 #include "oscilloscopewidget.h"
 #include "base/projecttreenodeinfo.h"
@@ -87,9 +88,21 @@ private slots:
         DevicePageFactories::reset();
         QVERIFY(!DevicePageFactories::drivePage(&tree, kDevice, OscilloscopeNode, drive));
 
+        // By default a controller's configuration goes page by page, without
+        // the start and end requests of the download session.
+        const auto plainDownload = ProjectTreeFactories::parameterDownload();
+        QVERIFY(plainDownload);
+        QVERIFY(!dynamic_cast<DeviceParameterDownloadManage*>(plainDownload.get()));
+
         ProgramSeams::install();
         QVERIFY(ProgramSeams::installed().contains(QStringLiteral("POU editor")));
         QVERIFY(ProgramSeams::installed().contains(QStringLiteral("debug views")));
+        QVERIFY(ProgramSeams::installed().contains(QStringLiteral("configuration download")));
+
+        // Each tree gets a session of its own.
+        const auto session = ProjectTreeFactories::parameterDownload();
+        QVERIFY(dynamic_cast<DeviceParameterDownloadManage*>(session.get()));
+        QVERIFY(ProjectTreeFactories::parameterDownload() != session);
 
         std::unique_ptr<QWidget> window(ProjectTreeFactories::pouEditor(&tree, kDevice, st));
         auto* editor = qobject_cast<ZELEditor::STPouViewer*>(window.get());
