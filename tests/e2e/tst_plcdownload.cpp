@@ -78,14 +78,6 @@ class TestPlcDownload : public QObject
     std::unique_ptr<BoxWatcher> boxes;
     QString device;
 
-    QString boxTexts() const
-    {
-        QString text;
-        for (const ShownBox& box : boxes->boxes)
-            text += QStringLiteral(" [%1: %2]").arg(box.title, box.text);
-        return text;
-    }
-
     ZELProjectTreeViewer* tree() const { return E2E::projectTree(); }
     QTreeWidgetItem* deviceNode() const { return tree() ? tree()->getDeviceNode(device) : nullptr; }
 
@@ -155,9 +147,9 @@ private slots:
     void bindThroughTheScanDialog()
     {
         QString why;
-        QVERIFY2(E2E::bindThroughScanDialog(tree(), deviceNode(), port, &why), qPrintable(why + boxTexts()));
+        QVERIFY2(E2E::bindThroughScanDialog(tree(), deviceNode(), port, &why), qPrintable(why + boxes->texts()));
         const auto manager = TarselMonitor::DeviceManager::getInstance(device);
-        QVERIFY2(manager, qPrintable(boxTexts()));
+        QVERIFY2(manager, qPrintable(boxes->texts()));
         QCOMPARE(int(manager->getDeviceInfo().udapTcpPort), int(port));
     }
 
@@ -169,10 +161,10 @@ private slots:
         memory->clearRequests();
         boxes->boxes.clear();
         QList<int> bar;
-        QVERIFY2(download(&bar), qPrintable(boxTexts()));
+        QVERIFY2(download(&bar), qPrintable(boxes->texts()));
         QTest::qWaitFor([this] { return !plc->program().isEmpty() || !boxes->boxes.isEmpty(); }, 60000);
-        QVERIFY2(!plc->program().isEmpty(), qPrintable(boxTexts()));
-        QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxTexts()));
+        QVERIFY2(!plc->program().isEmpty(), qPrintable(boxes->texts()));
+        QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts()));
 
         // Start, the blocks, end: nothing read, nothing after the end.
         const auto requests = memory->requests();

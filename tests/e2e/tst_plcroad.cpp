@@ -95,14 +95,6 @@ class TestPlcRoad : public QObject
     QTemporaryDir folder;
     std::unique_ptr<BoxWatcher> boxes;
 
-    QString boxTexts() const
-    {
-        QString text;
-        for (const ShownBox& box : boxes->boxes)
-            text += QStringLiteral(" [%1: %2]").arg(box.title, box.text);
-        return text;
-    }
-
     ZELProjectTreeViewer* tree() const { return E2E::projectTree(); }
     QTreeWidgetItem* deviceNode() const { return tree() ? tree()->getDeviceNode(kDevice) : nullptr; }
     QTreeWidgetItem* pouNode() const
@@ -160,7 +152,7 @@ private slots:
     {
         QString why;
         const bool made = E2E::newProjectOnline(QStringLiteral("PlcRoad"), &why);
-        QVERIFY2(made, qPrintable(why + boxTexts()));
+        QVERIFY2(made, qPrintable(why + boxes->texts()));
         QVERIFY(deviceNode());
         const auto description = store()->getMainConfiguration(kDevice);
         QVERIFY(description);
@@ -180,7 +172,7 @@ private slots:
         }, 10000);
         QVERIFY(E2E::runTreeCommand(tree(), deviceNode(), QStringLiteral("Add POU")));
         QVERIFY(*added);
-        QVERIFY2(pouNode(), qPrintable(boxTexts()));
+        QVERIFY2(pouNode(), qPrintable(boxes->texts()));
         const auto pou = store()->getPou(kDevice, kPou);
         QVERIFY(pou);
         QCOMPARE(pou->language, int(StLanguage));
@@ -258,7 +250,7 @@ private slots:
         QVERIFY(build);
         QVERIFY(E2E::trigger(build));
         QVERIFY2(QTest::qWaitFor([] { return paneText().contains(QStringLiteral(" error(s)")); }, 180000),
-                 qPrintable(paneText() + boxTexts()));
+                 qPrintable(paneText() + boxes->texts()));
         // The build has ended, whatever its result: the window takes input again.
         QTRY_VERIFY_WITH_TIMEOUT(E2E::window()->isEnabled(), 30000);
         const QString pane = paneText();
@@ -280,9 +272,9 @@ private slots:
         // to be connected as soon as it is bound; the controller's
         // simulator port.
         QString why;
-        QVERIFY2(E2E::bindThroughScanDialog(tree(), deviceNode(), kSimulatorPort, &why), qPrintable(why + boxTexts()));
+        QVERIFY2(E2E::bindThroughScanDialog(tree(), deviceNode(), kSimulatorPort, &why), qPrintable(why + boxes->texts()));
         const auto manager = TarselMonitor::DeviceManager::getInstance(kDevice);
-        QVERIFY2(manager, qPrintable(boxTexts()));
+        QVERIFY2(manager, qPrintable(boxes->texts()));
         QCOMPARE(QString::fromStdString(manager->getDeviceInfo().ipAddress), QStringLiteral("127.0.0.1"));
         QCOMPARE(int(manager->getDeviceInfo().udapTcpPort), int(kSimulatorPort));
     }
@@ -301,13 +293,13 @@ private slots:
         QVERIFY(download);
         QVERIFY2(E2E::trigger(download), "Download program is disabled");
         QVERIFY(*downloaded);
-        QVERIFY2(QTest::qWaitFor([this] { return !plc->program().isEmpty(); }, 60000), qPrintable(boxTexts()));
+        QVERIFY2(QTest::qWaitFor([this] { return !plc->program().isEmpty(); }, 60000), qPrintable(boxes->texts()));
 
         // Log in.
         QVERIFY(E2E::trigger(E2E::actionNamed(QStringLiteral("actionLogin"))));
         QVERIFY2(QTest::qWaitFor([machine] { return machine->getCurrentState() == ZELDebugger::StateMachine::Online; },
                                  60000),
-                 qPrintable(boxTexts()));
+                 qPrintable(boxes->texts()));
         QVERIFY(plc->loggedIn());
         // The user opens the program to watch it: its online view shows.
         E2E::open(tree(), pouNode());

@@ -127,10 +127,15 @@ QByteArray DeviceParameterDownloadManage::digestInput(const QList<QPair<quint32,
     return input;
 }
 
+QByteArray DeviceParameterDownloadManage::digest(const QList<QPair<quint32, QByteArray>>& blocks)
+{
+    const QByteArray input = digestInput(blocks);
+    return input.isEmpty() ? QByteArray() : QCryptographicHash::hash(input, QCryptographicHash::Md5);
+}
+
 QByteArray DeviceParameterDownloadManage::calcDeviceParameterMD5() const
 {
-    const QByteArray input = digestInput(m_downloadInfo);
-    return input.isEmpty() ? QByteArray() : QCryptographicHash::hash(input, QCryptographicHash::Md5);
+    return digest(m_downloadInfo);
 }
 
 void DeviceParameterDownloadManage::showProgressSlot(bool visible)

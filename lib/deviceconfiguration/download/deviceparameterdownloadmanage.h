@@ -60,6 +60,8 @@ public:
     QByteArray calcDeviceParameterMD5() const;
     // The bytes the digest is computed over (empty without blocks).
     static QByteArray digestInput(const QList<QPair<quint32, QByteArray>>& blocks);
+    // The 16-byte MD5 of those bytes; empty without blocks.
+    static QByteArray digest(const QList<QPair<quint32, QByteArray>>& blocks);
 
     CustomProgressDialog* progressDialog() const { return m_progressDialog.data(); }
 
