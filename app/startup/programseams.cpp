@@ -7,6 +7,7 @@
 #include "connector.h"
 #include "debugmodule.h"
 #include "devicepagefactories.h"
+#include "deviceparameterdownloadmanage.h"
 #include "netproviewer.h"
 #include "hardwareconfiguration.h"
 #include "messageboxsink.h"
@@ -138,6 +139,13 @@ void ProgramSeams::install()
     // command-line run replaces them when its window is made.
     ProjectMessages::setSink(std::make_shared<MessageBoxSink>());
     note("message boxes");
+    // The tree sends a controller's configuration (with the program download
+    // and from the hardware view) through the configuration download
+    // session: start request, every page container, end request.
+    ProjectTreeFactories::parameterDownload = [] {
+        return std::make_shared<DeviceParameterDownloadManage>(0, nullptr);
+    };
+    note("configuration download");
 }
 
 QStringList ProgramSeams::installed()

@@ -7351,6 +7351,10 @@ from online device</translation>
         <source>Index error</source>
         <translation>Index error</translation>
     </message>
+    <message>
+        <source>Configuration download failed</source>
+        <translation>Configuration download failed</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::QuestionViewer</name>

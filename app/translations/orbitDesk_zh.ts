@@ -7351,6 +7351,10 @@ from online device</source>
         <source>Index error</source>
         <translation>索引错误</translation>
     </message>
+    <message>
+        <source>Configuration download failed</source>
+        <translation>组态下载失败</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::QuestionViewer</name>

@@ -13,9 +13,21 @@ CommandInfo CommandInfo::makeReply() const
     return reply;
 }
 
+bool isConfigurationDownload(const DeviceBase::CommandBaseFrame& frame)
+{
+    switch (requestCode(frame)) {
+    case 0x4011:
+    case 0x4012:
+    case 0x4013:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool isPassedWhileOffline(const DeviceBase::CommandBaseFrame& frame)
 {
-    if (frame.udapCommand == DeviceBase::UDAP_DOWNLOAD)
+    if (frame.udapCommand == DeviceBase::UDAP_DOWNLOAD || isConfigurationDownload(frame))
         return true;
     switch (requestCode(frame)) {
     case 0x4036:

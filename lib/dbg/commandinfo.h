@@ -48,9 +48,16 @@ inline quint16 requestCode(const TarselMonitor::DeviceBase::CommandBaseFrame& fr
 }
 
 // Requests that a command thread still sends while the link is not online:
-// link probes, the login request, boot-loader entry and query, and every
-// bulk download.
+// link probes, the login request, boot-loader entry and query, every bulk
+// download and the configuration download.
 bool isPassedWhileOffline(const TarselMonitor::DeviceBase::CommandBaseFrame& frame);
+
+// The configuration download of a controller (configuration memory service
+// 0x40: start 0x11, end 0x12, write block 0x13). It belongs to the program
+// download, which runs without a debug session: unlike other synchronous
+// requests these are exchanged whether or not the link is online. Reading
+// the configuration memory is not part of it.
+bool isConfigurationDownload(const TarselMonitor::DeviceBase::CommandBaseFrame& frame);
 
 // Read retry count a text command needs (its first line decides), or 0 when
 // the default count of the device manager applies.

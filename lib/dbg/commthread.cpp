@@ -331,8 +331,9 @@ bool CommThread::driveOnlineState(const CommandInfo& request, CommandInfo& reply
         return true;
 
     // Waiting synchronous requests cannot be answered while offline: tell
-    // their callers now rather than let them time out.
-    clearCommand(0);
+    // their callers now rather than let them time out. The configuration
+    // download is the exception: it is sent offline.
+    removeMatching([](const CommandInfo& info) { return info.callType == 0 && !isConfigurationDownload(info.frame); });
     if (isPassedWhileOffline(request.frame))
         return true;
 

@@ -306,8 +306,11 @@ qint64 GroupUnpackBase::groupAndSendSync(const QString& deviceName,
                                          CommandPriority priority, bool closeLinkAfter,
                                          bool needReply)
 {
+    // Offline only the configuration download is exchanged (it is part of
+    // the program download, which needs no debug session).
     if (quitting.load()
-        || StateMachine::sm_pInstance->getCurrentState() != StateMachine::Online) {
+        || (StateMachine::sm_pInstance->getCurrentState() != StateMachine::Online
+            && !isConfigurationDownload(request))) {
         failSync(DeviceBase::ERR_LINK, request, error, reply);
         return -1;
     }

@@ -189,8 +189,11 @@ void QueryToDownload::on_pushButtonSure_clicked()
         return;
     }
     setRanges(opcua);
+    // The program follows only a whole configuration: the controller must
+    // not run the new program on an old or half-written configuration.
     if (!m_side.downloadParameters(m_deviceName)) {
-        fail(tr("Download failed") + QLatin1Char('!'));
+        ZELLogger::writeLogInfo(2, QStringLiteral("Configuration download failed: %1").arg(m_deviceName), false);
+        fail(tr("Configuration download failed") + QStringLiteral("!\n") + tr("Download failed") + QLatin1Char('!'));
         return;
     }
     if (!downLoadFile(program, TarselMonitor::ProgramUserCode))

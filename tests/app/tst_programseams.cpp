@@ -9,6 +9,7 @@
 #include "connector.h"
 #include "debugmodule.h"
 #include "devicepagefactories.h"
+#include "deviceparameterdownloadmanage.h"
 #include "hardwareconfiguration.h"
 #include "messageboxsink.h"
 #include "oscilloscopewidget.h"
@@ -92,6 +93,12 @@ private slots:
         ProjectMessages::setSink(nullptr);
         QVERIFY(!ProjectMessages::sink()->opensWindows());
 
+        // By default a controller's configuration goes page by page, without
+        // the start and end requests of the download session.
+        const auto plainDownload = ProjectTreeFactories::parameterDownload();
+        QVERIFY(plainDownload);
+        QVERIFY(!dynamic_cast<DeviceParameterDownloadManage*>(plainDownload.get()));
+
         ProgramSeams::install();
         QVERIFY(ProgramSeams::installed().contains(QStringLiteral("POU editor")));
         QVERIFY(ProgramSeams::installed().contains(QStringLiteral("debug views")));
@@ -100,6 +107,12 @@ private slots:
         // The store's messages open message boxes.
         QVERIFY(std::dynamic_pointer_cast<MessageBoxSink>(ProjectMessages::sink()));
         ProjectMessages::setSink(nullptr);
+        QVERIFY(ProgramSeams::installed().contains(QStringLiteral("configuration download")));
+
+        // Each tree gets a session of its own.
+        const auto session = ProjectTreeFactories::parameterDownload();
+        QVERIFY(dynamic_cast<DeviceParameterDownloadManage*>(session.get()));
+        QVERIFY(ProjectTreeFactories::parameterDownload() != session);
 
         std::unique_ptr<QWidget> window(ProjectTreeFactories::pouEditor(&tree, kDevice, st));
         auto* editor = qobject_cast<ZELEditor::STPouViewer*>(window.get());

@@ -62,6 +62,20 @@ QAction* actionNamed(const QString& objectName)
     return g_window ? g_window->findChild<QAction*>(objectName) : nullptr;
 }
 
+QAction* menuEntry(const QString& menu, const QString& text)
+{
+    if (!g_window)
+        return nullptr;
+    for (QAction* title : g_window->menuBar()->actions()) {
+        if (title->text() != menu || !title->menu())
+            continue;
+        for (QAction* entry : title->menu()->actions())
+            if (entry->text() == text)
+                return entry;
+    }
+    return nullptr;
+}
+
 bool trigger(QAction* action)
 {
     if (!action || !action->isEnabled())

@@ -39,6 +39,9 @@ int runInProgram(int argc, char** argv, QObject* test);
 QAction* action(int menuId);
 // An action of the menu bar found by its object name anywhere in the menus.
 QAction* actionNamed(const QString& objectName);
+// An entry of the main window's menu bar by its menu's and its own texts
+// (for commands that have no id or object name of their own), or null.
+QAction* menuEntry(const QString& menu, const QString& text);
 // Triggers an action as a click on its menu entry does.
 bool trigger(QAction* action);
 

@@ -1,7 +1,10 @@
 #include "e2esteps.h"
 
+#include "devicescandialog.h"
+#include "devicescandialogui.h"
 #include "e2eprogram.h"
 #include "onlinedeviceview.h"
+#include "widgets/ipAddress.h"
 #include "serialportmap.h"
 #include "zelconfig.h"
 #include "zelprojecttreeviewer.h"
@@ -14,16 +17,20 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace E2E {
@@ -144,6 +151,81 @@ bool prepareNewProject(const QString& folder, quint16 textPort, QString* why)
             *why = QStringLiteral("no projects folder");
         return false;
     }
+    return true;
+}
+
+namespace {
+
+bool failed(QString* why, const QString& reason)
+{
+    if (why)
+        *why = reason;
+    return false;
+}
+
+} // namespace
+
+bool bindThroughScanDialog(ZELStudio::ZELProjectTreeViewer* tree, QTreeWidgetItem* device, quint16 port,
+                           QString* why)
+{
+    if (!tree || !device)
+        return failed(why, QStringLiteral("no device node"));
+    // Debug > Auto connect device.
+    QAction* autoConnect = action(91);
+    if (!autoConnect)
+        return failed(why, QStringLiteral("no Auto connect device action"));
+    if (autoConnect->isChecked())
+        trigger(autoConnect);
+    if (autoConnect->isChecked())
+        return failed(why, QStringLiteral("Auto connect device stays on"));
+    open(tree, device);
+    // The device's "Communication settings" page.
+    QWidget* pages = tree->nodeInfo(device).bindWidget;
+    auto* list = pages ? pages->findChild<QListWidget*>() : nullptr;
+    if (!list)
+        return failed(why, QStringLiteral("the device opens no page list"));
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->data(Qt::UserRole).toString() != QLatin1String("CommunicationSetting"))
+            continue;
+        if (auto* button = list->itemWidget(list->item(row))->findChild<QPushButton*>())
+            button->click();
+    }
+    QWidget* settings = pages->findChild<QWidget*>(QStringLiteral("CommunicationSetting"));
+    if (!settings || !QTest::qWaitFor([settings] { return settings->isVisible(); }, 10000))
+        return failed(why, QStringLiteral("the Communication settings page did not show"));
+    auto* portBox = settings->findChild<QSpinBox*>(QStringLiteral("spinBox"));
+    QLineEdit* portText = portBox ? portBox->findChild<QLineEdit*>() : nullptr;
+    if (!portText || !portBox->isEnabled())
+        return failed(why, QStringLiteral("the LAN port cannot be typed in"));
+    portBox->setFocus();
+    portText->selectAll();
+    QTest::keyClicks(portText, QString::number(port));
+    QTest::keyClick(portText, Qt::Key_Return);
+    if (portBox->value() != int(port))
+        return failed(why, QStringLiteral("the LAN port shows %1").arg(portBox->value()));
+
+    auto bound = whenShown("TarselMonitor::DeviceScanDialog", [](QWidget* widget) {
+        auto* dialog = static_cast<TarselMonitor::DeviceScanDialog*>(widget);
+        Ui_DeviceScanDialog* form = dialog->form();
+        // The address range of the simulator rather than a broadcast (the
+        // scan button stops the scan that opening began).
+        form->cbbScanMode->setCurrentIndex(1);
+        form->leIPStart->setIP(QStringLiteral("127.0.0.1"));
+        form->leIPEnd->setIP(QStringLiteral("127.0.0.1"));
+        form->netScanBtn->click();
+        QTest::qWaitFor([form] { return form->treeWidgetLan->topLevelItemCount() > 0; }, 30000);
+        if (form->treeWidgetLan->topLevelItemCount() > 0)
+            form->treeWidgetLan->setCurrentItem(form->treeWidgetLan->topLevelItem(0));
+        form->pButtonOK->click();
+        if (dialog->isVisible())
+            dialog->reject();
+    }, 10000);
+    auto* scan = settings->findChild<QToolButton*>(QStringLiteral("tbtDeviceScan"));
+    if (!scan)
+        return failed(why, QStringLiteral("the page has no Scan button"));
+    scan->click();
+    if (!*bound)
+        return failed(why, QStringLiteral("the scan dialog did not show"));
     return true;
 }
 

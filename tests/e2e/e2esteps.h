@@ -54,6 +54,14 @@ bool runTreeCommand(ZELStudio::ZELProjectTreeViewer* tree, QTreeWidgetItem* item
 // False with the reason when a file or folder could not be made.
 bool prepareNewProject(const QString& folder, quint16 textPort, QString* why);
 
+// Binds the project's device to the device at 127.0.0.1 as a user does on
+// the device's "Communication settings" page: Debug > Auto connect device
+// switched off (the binding must not log in), the LAN port typed in, Scan
+// pressed, the address range 127.0.0.1 scanned, the first find chosen and
+// Ok pressed. False with the reason when a step did not happen.
+bool bindThroughScanDialog(ZELStudio::ZELProjectTreeViewer* tree, QTreeWidgetItem* device, quint16 port,
+                           QString* why);
+
 // Project > New: names the project, switches the wizard's online picker to
 // Ethernet, waits for its finds (the first network scan probes the
 // picker's configured address and port) and presses Ok. The project goes

@@ -2,14 +2,12 @@
 // switch on the EtherCAT master in the controller's bus popup, add a slave
 // from the device list's catalogue, open the slave from the picture and
 // find its process data as its ESI file gives them.
+#include "e2enetwork.h"
 #include "e2eprogram.h"
 
 #include "base/projecttreenodeinfo.h"
 #include "base/qsingleton.h"
-#include "busprotocolgroupviewer.h"
-#include "catalogueviews.h"
 #include "configuration.h"
-#include "devicebusconfigviewer.h"
 #include "deviceconfigurationviewer.h"
 #include "ethercatslavestationprocessdataviewer.h"
 #include "hardwareconfiguration.h"
@@ -23,7 +21,6 @@
 #include "widgets/menuactionmanager.h"
 #include "zelstudiodockviewer.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
 #include <QDomDocument>
@@ -83,41 +80,6 @@ QList<EsiPdo> esiPdos(const QString& path, const QString& tag)
     return pdos;
 }
 
-QTreeWidgetItem* childOfKind(QTreeWidgetItem* parent, int kind)
-{
-    for (int i = 0; parent && i < parent->childCount(); ++i) {
-        if (ZELProjectTreeViewer::nodeInfo(parent->child(i)).nodeType == kind)
-            return parent->child(i);
-    }
-    return nullptr;
-}
-
-QTreeWidgetItem* findCatalogueSlave(QTreeWidgetItem* item, const QString& name)
-{
-    if (!item)
-        return nullptr;
-    if (ZELNetworkConfigurationTreeViewer::record(item).deviceName == name)
-        return item;
-    for (int i = 0; i < item->childCount(); ++i) {
-        if (QTreeWidgetItem* found = findCatalogueSlave(item->child(i), name))
-            return found;
-    }
-    return nullptr;
-}
-
-void doubleClick(QTreeWidget* tree, QTreeWidgetItem* item)
-{
-    tree->scrollToItem(item);
-    const QPoint at = tree->visualItemRect(item).center();
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
-}
-
-QPoint viewPoint(NetGraphicsView* view, NetBaseItem* item)
-{
-    return view->mapFromScene(item->mapToScene(item->getRect().center()));
-}
-
 } // namespace
 
 class TestNetworkConfig : public QObject
@@ -151,36 +113,19 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT((plc = tree->getDeviceNode(tree->topLevelItem(0)->child(0))) != nullptr, kWait);
         const QString plcName = ZELProjectTreeViewer::nodeInfo(plc).nodeName;
         tree->expandAll();
-        QTreeWidgetItem* network = childOfKind(plc, NetworkConfigNode);
-        QVERIFY(network);
 
         // Opening the node shows the controller's topology and fills the
         // device list with what the controller's buses take.
-        doubleClick(tree, network);
-        auto* topology = qobject_cast<NetProViewer*>(ZELProjectTreeViewer::nodeInfo(network).bindWidget);
+        NetProViewer* topology = E2E::openNetworkConfig(tree, plc);
         QVERIFY(topology);
-        QTRY_VERIFY_WITH_TIMEOUT(topology->isVisible(), kWait);
         NetGraphicsView* view = topology->view();
         NetGraphicsScene* scene = topology->scene();
         QVERIFY(scene->getMaster());
         QVERIFY(scene->buses().isEmpty());
 
         // A click on the controller opens its bus popup; the EtherCAT master goes on.
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, viewPoint(view, scene->getMaster()));
-        DeviceBusConfigViewer* popup = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((popup = view->busConfigView()) && popup->isVisible(), kWait);
-        QAbstractButton* etherCatMaster = nullptr;
-        for (BusProtocolGroupViewer* group : popup->groups()) {
-            if (group->title() == QLatin1String("EtherCAT")) {
-                for (QAbstractButton* box : group->boxes()) {
-                    if (box->objectName() == QLatin1String("Master"))
-                        etherCatMaster = box;
-                }
-            }
-        }
-        QVERIFY(etherCatMaster);
-        QVERIFY(etherCatMaster->isEnabled());
-        QTest::mouseClick(etherCatMaster, Qt::LeftButton);
+        QString why;
+        QVERIFY2(E2E::switchOnBusMaster(topology, QStringLiteral("EtherCAT"), &why), qPrintable(why));
         QTRY_COMPARE_WITH_TIMEOUT(scene->buses().size(), 1, kWait);
         QCOMPARE(scene->buses().first().busType, QStringLiteral("EtherCAT"));
         QTreeWidgetItem* bus = tree->getBusNode(plcName, QStringLiteral("EtherCAT"), QStringLiteral("Master"));
@@ -188,14 +133,7 @@ private slots:
         QVERIFY(store->getBusProtocol(plcName, QStringLiteral("EtherCAT"), QStringLiteral("Master"), QString()));
 
         // The installed ESI slave, double-clicked in the device list.
-        ZELNetworkConfigurationTreeViewer* catalogue = window->networkTree();
-        QTreeWidgetItem* slaveEntry = nullptr;
-        for (int i = 0; i < catalogue->topLevelItemCount() && !slaveEntry; ++i)
-            slaveEntry = findCatalogueSlave(catalogue->topLevelItem(i), QStringLiteral("VE-AIO4"));
-        QVERIFY(slaveEntry);
-        QCOMPARE(ZELNetworkConfigurationTreeViewer::record(slaveEntry).busName, QStringLiteral("EtherCAT"));
-        QTRY_VERIFY_WITH_TIMEOUT(catalogue->isVisible(), kWait);
-        doubleClick(catalogue, slaveEntry);
+        QVERIFY2(E2E::addSlaveFromCatalogue(topology, QStringLiteral("VE-AIO4"), &why), qPrintable(why));
         QTRY_COMPARE_WITH_TIMEOUT(scene->buses().first().slaves.size(), 1, kWait);
         NetBaseItem* slaveItem = scene->buses().first().slaves.first();
         const QString slaveName = slaveItem->getVarName();
@@ -206,7 +144,7 @@ private slots:
         // A double click on the station opens its pages; the process data
         // are the PDOs of the slave's ESI file.
         QTRY_VERIFY_WITH_TIMEOUT(topology->isVisible(), kWait);
-        const QPoint at = viewPoint(view, slaveItem);
+        const QPoint at = E2E::viewPoint(view, slaveItem);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
         QTreeWidgetItem* slaveNode = bus->child(0);

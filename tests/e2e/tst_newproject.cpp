@@ -51,9 +51,7 @@ private slots:
     {
         QString why;
         const bool made = E2E::newProjectOnline(QStringLiteral("PlcProject"), &why);
-        for (const ShownBox& box : boxes->boxes)
-            why += QStringLiteral(" [%1: %2]").arg(box.title, box.text);
-        QVERIFY2(made, qPrintable(why));
+        QVERIFY2(made, qPrintable(why + boxes->texts()));
         ZELProjectTreeViewer* tree = E2E::projectTree();
         QTreeWidgetItem* device = tree->getDeviceNode(QStringLiteral("device"));
         QVERIFY(device);

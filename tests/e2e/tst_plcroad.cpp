@@ -20,8 +20,6 @@
 #include "debugmanager.h"
 #include "debugmodule.h"
 #include "devicemanager.h"
-#include "devicescandialog.h"
-#include "devicescandialogui.h"
 #include "devicesimulator.h"
 #include "hardwareconfiguration.h"
 #include "onlinedeviceview.h"
@@ -32,7 +30,6 @@
 #include "simplc.h"
 #include "statemachine.h"
 #include "store/zelparsermanager.h"
-#include "widgets/ipAddress.h"
 #include "zelconfig.h"
 #include "zelprojecttreeviewer.h"
 #include "zelstudiodockviewer.h"
@@ -43,16 +40,13 @@
 #include <QFile>
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
-#include <QToolButton>
 #include <QTreeWidget>
 
 using namespace ZELStudio;
@@ -66,20 +60,6 @@ const QString kPou = QStringLiteral("Counter");
 ZELParserManager* store()
 {
     return QSingleton<ZELParserManager>::getInstance();
-}
-
-// An entry of the main window's menu bar by its menu's and its own texts
-// (for commands that have no id of their own).
-QAction* menuEntry(const QString& menu, const QString& text)
-{
-    for (QAction* title : E2E::window()->menuBar()->actions()) {
-        if (title->text() != menu || !title->menu())
-            continue;
-        for (QAction* entry : title->menu()->actions())
-            if (entry->text() == text)
-                return entry;
-    }
-    return nullptr;
 }
 
 QString paneText()
@@ -114,14 +94,6 @@ class TestPlcRoad : public QObject
     std::shared_ptr<DeviceSim::SimPlc> plc;
     QTemporaryDir folder;
     std::unique_ptr<BoxWatcher> boxes;
-
-    QString boxTexts() const
-    {
-        QString text;
-        for (const ShownBox& box : boxes->boxes)
-            text += QStringLiteral(" [%1: %2]").arg(box.title, box.text);
-        return text;
-    }
 
     ZELProjectTreeViewer* tree() const { return E2E::projectTree(); }
     QTreeWidgetItem* deviceNode() const { return tree() ? tree()->getDeviceNode(kDevice) : nullptr; }
@@ -180,7 +152,7 @@ private slots:
     {
         QString why;
         const bool made = E2E::newProjectOnline(QStringLiteral("PlcRoad"), &why);
-        QVERIFY2(made, qPrintable(why + boxTexts()));
+        QVERIFY2(made, qPrintable(why + boxes->texts()));
         QVERIFY(deviceNode());
         const auto description = store()->getMainConfiguration(kDevice);
         QVERIFY(description);
@@ -200,7 +172,7 @@ private slots:
         }, 10000);
         QVERIFY(E2E::runTreeCommand(tree(), deviceNode(), QStringLiteral("Add POU")));
         QVERIFY(*added);
-        QVERIFY2(pouNode(), qPrintable(boxTexts()));
+        QVERIFY2(pouNode(), qPrintable(boxes->texts()));
         const auto pou = store()->getPou(kDevice, kPou);
         QVERIFY(pou);
         QCOMPARE(pou->language, int(StLanguage));
@@ -274,11 +246,11 @@ private slots:
             QVERIFY(E2E::trigger(simulator));
         QVERIFY(simulator->isChecked());
 
-        QAction* build = menuEntry(QStringLiteral("Tool"), QStringLiteral("Build"));
+        QAction* build = E2E::menuEntry(QStringLiteral("Tool"), QStringLiteral("Build"));
         QVERIFY(build);
         QVERIFY(E2E::trigger(build));
         QVERIFY2(QTest::qWaitFor([] { return paneText().contains(QStringLiteral(" error(s)")); }, 180000),
-                 qPrintable(paneText() + boxTexts()));
+                 qPrintable(paneText() + boxes->texts()));
         // The build has ended, whatever its result: the window takes input again.
         QTRY_VERIFY_WITH_TIMEOUT(E2E::window()->isEnabled(), 30000);
         const QString pane = paneText();
@@ -297,59 +269,12 @@ private slots:
     {
         QVERIFY(deviceNode());
         // The program is downloaded before logging in: the device is not
-        // to be connected as soon as it is bound (Debug > Auto connect device).
-        QAction* autoConnect = E2E::action(91);
-        QVERIFY(autoConnect);
-        if (autoConnect->isChecked())
-            QVERIFY(E2E::trigger(autoConnect));
-        QVERIFY(!autoConnect->isChecked());
-        E2E::open(tree(), deviceNode());
-        // The device's "Communication settings" page.
-        QWidget* pages = tree()->nodeInfo(deviceNode()).bindWidget;
-        QVERIFY(pages);
-        auto* list = pages->findChild<QListWidget*>();
-        QVERIFY(list);
-        for (int row = 0; row < list->count(); ++row) {
-            if (list->item(row)->data(Qt::UserRole).toString() != QLatin1String("CommunicationSetting"))
-                continue;
-            if (auto* button = list->itemWidget(list->item(row))->findChild<QPushButton*>())
-                button->click();
-        }
-        QWidget* settings = pages->findChild<QWidget*>(QStringLiteral("CommunicationSetting"));
-        QVERIFY(settings);
-        QTRY_VERIFY_WITH_TIMEOUT(settings->isVisible(), 10000);
-        // The controller's simulator port.
-        auto* port = settings->findChild<QSpinBox*>(QStringLiteral("spinBox"));
-        QVERIFY(port);
-        QVERIFY(port->isEnabled());
-        auto* portText = port->findChild<QLineEdit*>();
-        QVERIFY(portText);
-        port->setFocus();
-        portText->selectAll();
-        QTest::keyClicks(portText, QString::number(kSimulatorPort));
-        QTest::keyClick(portText, Qt::Key_Return);
-        QCOMPARE(port->value(), int(kSimulatorPort));
-
-        auto bound = E2E::whenShown("TarselMonitor::DeviceScanDialog", [](QWidget* widget) {
-            auto* dialog = static_cast<TarselMonitor::DeviceScanDialog*>(widget);
-            Ui_DeviceScanDialog* form = dialog->form();
-            // The address range of the simulator rather than a broadcast
-            // (the scan button stops the scan that opening began).
-            form->cbbScanMode->setCurrentIndex(1);
-            form->leIPStart->setIP(QStringLiteral("127.0.0.1"));
-            form->leIPEnd->setIP(QStringLiteral("127.0.0.1"));
-            form->netScanBtn->click();
-            QTest::qWaitFor([form] { return form->treeWidgetLan->topLevelItemCount() > 0; }, 30000);
-            if (form->treeWidgetLan->topLevelItemCount() > 0)
-                form->treeWidgetLan->setCurrentItem(form->treeWidgetLan->topLevelItem(0));
-            form->pButtonOK->click();
-            if (dialog->isVisible())
-                dialog->reject();
-        }, 10000);
-        settings->findChild<QToolButton*>(QStringLiteral("tbtDeviceScan"))->click();
-        QVERIFY(*bound);
+        // to be connected as soon as it is bound; the controller's
+        // simulator port.
+        QString why;
+        QVERIFY2(E2E::bindThroughScanDialog(tree(), deviceNode(), kSimulatorPort, &why), qPrintable(why + boxes->texts()));
         const auto manager = TarselMonitor::DeviceManager::getInstance(kDevice);
-        QVERIFY2(manager, qPrintable(boxTexts()));
+        QVERIFY2(manager, qPrintable(boxes->texts()));
         QCOMPARE(QString::fromStdString(manager->getDeviceInfo().ipAddress), QStringLiteral("127.0.0.1"));
         QCOMPARE(int(manager->getDeviceInfo().udapTcpPort), int(kSimulatorPort));
     }
@@ -364,17 +289,17 @@ private slots:
             dialog->findChild<QPushButton*>(QStringLiteral("pushButtonSure"))->click();
             QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, 120000);
         }, 10000);
-        QAction* download = menuEntry(QStringLiteral("Tool"), QStringLiteral("Download program"));
+        QAction* download = E2E::menuEntry(QStringLiteral("Tool"), QStringLiteral("Download program"));
         QVERIFY(download);
         QVERIFY2(E2E::trigger(download), "Download program is disabled");
         QVERIFY(*downloaded);
-        QVERIFY2(QTest::qWaitFor([this] { return !plc->program().isEmpty(); }, 60000), qPrintable(boxTexts()));
+        QVERIFY2(QTest::qWaitFor([this] { return !plc->program().isEmpty(); }, 60000), qPrintable(boxes->texts()));
 
         // Log in.
         QVERIFY(E2E::trigger(E2E::actionNamed(QStringLiteral("actionLogin"))));
         QVERIFY2(QTest::qWaitFor([machine] { return machine->getCurrentState() == ZELDebugger::StateMachine::Online; },
                                  60000),
-                 qPrintable(boxTexts()));
+                 qPrintable(boxes->texts()));
         QVERIFY(plc->loggedIn());
         // The user opens the program to watch it: its online view shows.
         E2E::open(tree(), pouNode());

@@ -28,6 +28,15 @@ public:
     }
     QList<ShownBox> boxes;
 
+    // Every box seen so far, each as " [title: text]" (for failure messages).
+    QString texts() const
+    {
+        QString text;
+        for (const ShownBox& box : boxes)
+            text += QStringLiteral(" [%1: %2]").arg(box.title, box.text);
+        return text;
+    }
+
 private:
     void poll()
     {

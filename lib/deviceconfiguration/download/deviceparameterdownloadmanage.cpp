@@ -69,14 +69,14 @@ bool DeviceParameterDownloadManage::requestStartSetDeviceParameter(const QString
         return false;
     }
     m_inSequence = true;
-    if (showProgress)
-        emitProgress(1);
+    emitProgress(1);
     return true;
 }
 
-bool DeviceParameterDownloadManage::requestSetDeviceParameter(DeviceConfigurationViewer* window, int containerNumber,
+bool DeviceParameterDownloadManage::requestSetDeviceParameter(QWidget* container, int containerNumber,
                                                               bool showProgress)
 {
+    auto* window = qobject_cast<DeviceConfigurationViewer*>(container);
     if (!window)
         return true;
     QPointer<DeviceConfigurationViewer> guarded(window);
@@ -87,8 +87,7 @@ bool DeviceParameterDownloadManage::requestSetDeviceParameter(DeviceConfiguratio
             emit showProgressSignal(false);
         return false;
     }
-    if (showProgress)
-        emitProgress(containerNumber + 1);
+    emitProgress(containerNumber + 1);
     return true;
 }
 
@@ -102,10 +101,9 @@ bool DeviceParameterDownloadManage::requestEndSetDeviceParameter(const QString& 
             emit showProgressSignal(false);
         return false;
     }
-    if (showProgress) {
-        emit updateProgressValueSignal(QStringLiteral("100"));
+    emit updateProgressValueSignal(QStringLiteral("100"));
+    if (showProgress)
         emit showProgressSignal(false);
-    }
     return true;
 }
 
@@ -129,10 +127,15 @@ QByteArray DeviceParameterDownloadManage::digestInput(const QList<QPair<quint32,
     return input;
 }
 
+QByteArray DeviceParameterDownloadManage::digest(const QList<QPair<quint32, QByteArray>>& blocks)
+{
+    const QByteArray input = digestInput(blocks);
+    return input.isEmpty() ? QByteArray() : QCryptographicHash::hash(input, QCryptographicHash::Md5);
+}
+
 QByteArray DeviceParameterDownloadManage::calcDeviceParameterMD5() const
 {
-    const QByteArray input = digestInput(m_downloadInfo);
-    return input.isEmpty() ? QByteArray() : QCryptographicHash::hash(input, QCryptographicHash::Md5);
+    return digest(m_downloadInfo);
 }
 
 void DeviceParameterDownloadManage::showProgressSlot(bool visible)

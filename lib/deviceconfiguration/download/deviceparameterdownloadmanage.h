@@ -6,11 +6,16 @@
 // asked; and the MD5 digest of exactly the blocks such a download would
 // write, computed without sending.
 //
+// Each step that succeeds reports its percentage (updateProgressValueSignal)
+// whether or not the progress dialog is shown: the program download dialog
+// runs the sequence without this dialog and moves its own bar by them.
+//
 // Every exchange is synchronous on the GUI thread and keeps the event loop
 // running; between a good start and its end (or a failure) a second start
 // is refused, so two sequences never interleave on one controller.
 
 #include "customProgressDialog.h"
+#include "deviceparameterdownload.h"
 #include "groupunpackbase.h"
 
 #include <QByteArray>
@@ -25,7 +30,9 @@ namespace ZELStudio {
 class CustomProgressDialog;
 class DeviceConfigurationViewer;
 
-class DeviceParameterDownloadManage : public QObject, public ZELDebugger::GroupUnpackBase
+class DeviceParameterDownloadManage : public QObject,
+                                      public ZELDebugger::GroupUnpackBase,
+                                      public DeviceParameterDownload
 {
     Q_OBJECT
 public:
@@ -37,13 +44,15 @@ public:
     {
     }
 
-    void setDeviceCount(int containerCount) { m_stepCount = containerCount + 2; }
-    void setMainWindow(QWidget* mainWindow) { m_mainWindow = mainWindow; }
+    void setDeviceCount(int containerCount) override { m_stepCount = containerCount + 2; }
+    void setMainWindow(QWidget* mainWindow) override { m_mainWindow = mainWindow; }
     int stepCount() const { return m_stepCount; }
 
-    bool requestStartSetDeviceParameter(const QString& deviceName, bool showProgress);
-    bool requestSetDeviceParameter(DeviceConfigurationViewer* window, int containerNumber, bool showProgress);
-    bool requestEndSetDeviceParameter(const QString& deviceName, bool showProgress);
+    bool requestStartSetDeviceParameter(const QString& deviceName, bool showProgress) override;
+    // Downloads the pages of a configuration window (DeviceConfigurationViewer);
+    // any other container, or none, has nothing to send.
+    bool requestSetDeviceParameter(QWidget* container, int containerNumber, bool showProgress) override;
+    bool requestEndSetDeviceParameter(const QString& deviceName, bool showProgress) override;
 
     void getDownloadInfo(DeviceConfigurationViewer* window);
     void clearDownloadInfo() { m_downloadInfo.clear(); }
@@ -51,6 +60,8 @@ public:
     QByteArray calcDeviceParameterMD5() const;
     // The bytes the digest is computed over (empty without blocks).
     static QByteArray digestInput(const QList<QPair<quint32, QByteArray>>& blocks);
+    // The 16-byte MD5 of those bytes; empty without blocks.
+    static QByteArray digest(const QList<QPair<quint32, QByteArray>>& blocks);
 
     CustomProgressDialog* progressDialog() const { return m_progressDialog.data(); }
 

@@ -1,6 +1,7 @@
 #include "projecttreefactories.h"
 
 #include "configuration.h"
+#include "deviceparameterdownload.h"
 #include "pou.h"
 #include "resourceeditor.h"
 #include "taskeditor.h"
@@ -52,6 +53,7 @@ std::function<QWidget*(QWidget*, const QString&, std::shared_ptr<Task>, QTreeWid
 std::function<QWidget*(QWidget*, std::shared_ptr<Configuration>)> ProjectTreeFactories::resourceEditor;
 std::function<QWidget*(QWidget*, const QString&, int)> ProjectTreeFactories::varManageViewer;
 std::function<QWidget*(QWidget*, const QString&)> ProjectTreeFactories::varMonitorViewer;
+std::function<std::shared_ptr<DeviceParameterDownload>()> ProjectTreeFactories::parameterDownload;
 
 void ProjectTreeFactories::reset()
 {
@@ -89,6 +91,7 @@ void ProjectTreeFactories::reset()
         return placeholderPage(tree, device + QString::number(viewType));
     };
     varMonitorViewer = [](QWidget* tree, const QString& device) { return placeholderPage(tree, device); };
+    parameterDownload = [] { return std::make_shared<DeviceParameterDownload>(); };
 }
 
 namespace {

@@ -18,6 +18,7 @@ namespace ZELStudio {
 
 class Configuration;
 class CustomDataTypeList;
+class DeviceParameterDownload;
 class ExtraPou;
 class GlobalVars;
 class HardwareConfiguration;
@@ -43,6 +44,10 @@ struct ProjectTreeFactories
     // The pages of the variable management children; null means no node.
     static std::function<QWidget*(QWidget* tree, const QString& device, int viewType)> varManageViewer;
     static std::function<QWidget*(QWidget* tree, const QString& device)> varMonitorViewer;
+    // How a tree downloads a controller's configuration (each tree makes
+    // one when it is built); the default has each page container download
+    // its own pages, with no start or end request to the controller.
+    static std::function<std::shared_ptr<DeviceParameterDownload>()> parameterDownload;
 
     // Puts every entry back to its default.
     static void reset();

@@ -61,8 +61,8 @@ std::function<void(const QUrl&)> ZELProjectTreeViewer::openUrl = [](const QUrl& 
 
 ZELProjectTreeViewer::ZELProjectTreeViewer(QWidget* parent)
     : QTreeWidget(parent)
-    , m_parameterDownload(std::make_shared<DeviceParameterDownload>())
 {
+    setParameterDownload(nullptr);
     qRegisterMetaType<ProjectTreeNodeInfo>("ZELStudio::SProjectTreeNodeInfo");
     m_editStack = new QUndoStack(this);
     m_editStack->setUndoLimit(20);

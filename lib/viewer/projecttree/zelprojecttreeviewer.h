@@ -380,8 +380,8 @@ public:
     QString moduleDownloadProblem(const QString& deviceName, const QList<QTreeWidgetItem*>& items) const;
     bool downloadDeviceParameter(const QString& deviceName, const QList<QTreeWidgetItem*>& items, bool showProgress);
     void calcuDeviceIoAddress(const QList<QTreeWidgetItem*>& items, QWidget* widget);
-    // Null restores the default, where each page container downloads its
-    // own pages.
+    // Null restores what ProjectTreeFactories::parameterDownload makes. The
+    // download's percentages leave as updateProgressValueSignal.
     void setParameterDownload(std::shared_ptr<DeviceParameterDownload> download);
 
     // ---- programming nodes
@@ -1010,6 +1010,8 @@ public slots:
     void updatePdoMessage(std::shared_ptr<HardwareConfiguration> slave, int row, const QString& value);
 
 signals:
+    // Percentages ("0" to "100") of a configuration download under way.
+    void updateProgressValueSignal(const QString& text);
     void updateDeviceState();
     void handleCaptureOptDown();
     void updateCompileQuestionNumInfoSignal();

@@ -7,37 +7,31 @@
 #include "basedeviceviewer.h"
 #include "deviceconfigurationviewer.h"
 #include "deviceparameterdownload.h"
+#include "deviceparameterdownloadmanage.h"
 #include "commcontroller.h"
 #include "log/log.h"
+#include "projecttreefactories.h"
 #include "projecttreeshared.h"
 #include "store/zelparsermanager.h"
 #include "statemachine.h"
 
 #include <QElapsedTimer>
+#include <QMainWindow>
 
 namespace ZELStudio {
 
 using ProjectTreeShared::store;
 
-bool DeviceParameterDownload::requestStartSetDeviceParameter(const QString&, bool)
-{
-    return true;
-}
-
-bool DeviceParameterDownload::requestSetDeviceParameter(QWidget* container, int, bool)
-{
-    auto* pages = qobject_cast<DeviceConfigurationViewer*>(container);
-    return !pages || pages->download();
-}
-
-bool DeviceParameterDownload::requestEndSetDeviceParameter(const QString&, bool)
-{
-    return true;
-}
-
 void ZELProjectTreeViewer::setParameterDownload(std::shared_ptr<DeviceParameterDownload> download)
 {
+    if (auto* previous = dynamic_cast<QObject*>(m_parameterDownload.get()))
+        disconnect(previous, nullptr, this, nullptr);
+    if (!download && ProjectTreeFactories::parameterDownload)
+        download = ProjectTreeFactories::parameterDownload();
     m_parameterDownload = download ? download : std::make_shared<DeviceParameterDownload>();
+    if (auto* session = dynamic_cast<DeviceParameterDownloadManage*>(m_parameterDownload.get()))
+        connect(session, &DeviceParameterDownloadManage::updateProgressValueSignal, this,
+                &ZELProjectTreeViewer::updateProgressValueSignal);
 }
 
 void ZELProjectTreeViewer::getDeviceConfigurationItems(QTreeWidgetItem* device, QList<QTreeWidgetItem*>& out)
@@ -115,8 +109,12 @@ bool ZELProjectTreeViewer::downloadDeviceParameter(const QString& deviceName, co
             showCritical(this, problem);
         return false;
     }
-    DeviceParameterDownload& download = *m_parameterDownload;
+    // The requests wait in nested event loops: the download is held for the
+    // whole sequence, whatever replaces the tree's meanwhile.
+    const std::shared_ptr<DeviceParameterDownload> held = m_parameterDownload;
+    DeviceParameterDownload& download = *held;
     download.setDeviceCount(items.size());
+    download.setMainWindow(qobject_cast<QMainWindow*>(window()));
     if (!download.requestStartSetDeviceParameter(deviceName, showProgress))
         return false;
     int count = 0;

@@ -5,13 +5,12 @@
 #include "zelprojecttreeviewer.h"
 
 #include "configuration.h"
+#include "deviceparameterdownloadmanage.h"
 #include "hardwareconfiguration.h"
 #include "log/log.h"
 #include "projecttreeshared.h"
 #include "store/zelparsermanager.h"
 
-#include <QCryptographicHash>
-#include <QDataStream>
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -129,17 +128,8 @@ QString ZELProjectTreeViewer::getAxisName(QTreeWidgetItem* item, const QString& 
 
 QByteArray ZELProjectTreeViewer::deviceParameterDigest(const QList<QPair<quint32, QByteArray>>& items)
 {
-    if (items.isEmpty())
-        return QByteArray();
-    QByteArray buffer;
-    QDataStream out(&buffer, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out << quint16(items.size());
-    for (const auto& item : items) {
-        out << item.first << quint32(item.second.size() + 8);
-        out.writeRawData(item.second.constData(), item.second.size());
-    }
-    return QCryptographicHash::hash(buffer, QCryptographicHash::Md5);
+    // The controller's own digest of its configuration is compared with it.
+    return DeviceParameterDownloadManage::digest(items);
 }
 
 QString ZELProjectTreeViewer::freeSlaveName(const QString& name, const QSet<QString>& names)

@@ -7,6 +7,7 @@
 #include "commcontroller.h"
 #include "commthread.h"
 #include "devicemanager.h"
+#include "simconfigmemory.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -92,6 +93,7 @@ private slots:
     void quitAndRestartThreads();
 
     void syncRefusedWhenNotOnline();
+    void configurationDownloadIsExchangedOffline();
     void syncNestedOnGuiThreadRefused();
     void syncNestedOnWorkerThreadsAllowed();
     void syncBadPriorityAndWriteOnly();
@@ -515,6 +517,76 @@ void TestDbgDispatch::syncRefusedWhenNotOnline()
     QCOMPARE(reply.data, request.data);
     QCOMPARE(reply.udapCommand, request.udapCommand);
     QCOMPARE(caller.syncWaitDepth(), 0);
+}
+
+namespace {
+
+// A configuration-memory block request: address and length (u32 LE), then the data.
+QByteArray configBlock(quint32 address, const QByteArray& data, quint32 length = 0)
+{
+    QByteArray bytes;
+    for (quint32 value : {address, data.isEmpty() ? length : quint32(data.size())})
+        for (int i = 0; i < 4; ++i)
+            bytes.append(char((value >> (8 * i)) & 0xFF));
+    return bytes + data;
+}
+
+} // namespace
+
+void TestDbgDispatch::configurationDownloadIsExchangedOffline()
+{
+    DeviceSim::DeviceSimulator sim;
+    auto memory = DeviceSim::SimConfigMemory::install(sim.device());
+    auto log = std::make_shared<EchoLog>();
+    installEchoHandler(sim.device(), log);
+    const QString device = uniqueName("configoffline");
+    bindLanDevice(device, sim.host(), sim.startUdapTcp());
+    goOffline();
+
+    RecordingCaller caller;
+    auto exchange = [&](const DeviceBase::CommandBaseFrame& request) {
+        DeviceBase::ErrorType error = DeviceBase::ERR_OK;
+        DeviceBase::CommandBaseFrame reply;
+        caller.groupAndSendSync(device, request, error, reply, AppendPrece, false, true);
+        return int(error);
+    };
+    // The download's start, a block and its end reach the controller.
+    QCOMPARE(exchange(udapRequest(0x40, 0x11)), 0);
+    QCOMPARE(exchange(udapRequest(0x40, 0x13, configBlock(0x20, QByteArray::fromHex("ABCD")))), 0);
+    QCOMPARE(exchange(udapRequest(0x40, 0x12)), 0);
+    QCOMPARE(memory->bytes(0x20, 2), QByteArray::fromHex("ABCD"));
+    // Reading the configuration, and any other synchronous request, still
+    // needs the link online.
+    QCOMPARE(exchange(udapRequest(0x40, 0x14, configBlock(0x20, QByteArray(), 2))), 255);
+    QCOMPARE(exchange(udapRequest(0x41, 0x05)), 255);
+    QList<int> served;
+    for (const auto& request : memory->requests())
+        served << request.subCommand;
+    QCOMPARE(served, (QList<int>{0x11, 0x13, 0x12}));
+    QVERIFY(log->snapshot().isEmpty());
+
+    // The link leaves the online state while a block waits behind a slow
+    // request and another synchronous request: serving that one offline
+    // deletes the synchronous requests still waiting, but not the block.
+    goOnline();
+    log->delayMs = 300;
+    QVERIFY(caller.groupAndSend(device, udapRequest(0x41, 0x10), AppendPrece, false, true) >= 0);
+    QTRY_VERIFY(log->snapshot().contains(0x10));
+    CommandInfo blockRecord =
+        recordFor(&caller, device, 0, udapRequest(0x40, 0x13, configBlock(0x30, QByteArray::fromHex("1234"))));
+    CommandInfo otherRecord = recordFor(&caller, device, 0, udapRequest(0x41, 0x21));
+    const qint64 other = controller()->appendCommandToPreceList(otherRecord);
+    const qint64 block = controller()->appendCommandToPreceList(blockRecord);
+    QSignalSpy deleted(controller(), &CommController::commThreadDeleteCommand);
+    goOffline();
+    QTRY_COMPARE_WITH_TIMEOUT(memory->bytes(0x30, 2), QByteArray::fromHex("1234"), 10000);
+    QVERIFY(waitIdle());
+    QList<qint64> deletedIds;
+    for (const auto& args : deleted)
+        deletedIds << args.at(0).value<CommandInfo>().id;
+    QVERIFY(other >= 0);
+    QVERIFY(!deletedIds.contains(block));
+    QVERIFY(!log->snapshot().contains(0x21));
 }
 
 void TestDbgDispatch::syncNestedOnGuiThreadRefused()

@@ -159,6 +159,11 @@ void TestDbgRecords::offlinePassList_data()
     QTest::newRow("logout 40/31") << 0x40 << 0x31 << false;
     QTest::newRow("modbus read") << 0x03 << 0x00 << false;
     QTest::newRow("upload 50") << 0x50 << 0xA0 << false;
+    QTest::newRow("configuration start 40/11") << 0x40 << 0x11 << true;
+    QTest::newRow("configuration end 40/12") << 0x40 << 0x12 << true;
+    QTest::newRow("configuration write 40/13") << 0x40 << 0x13 << true;
+    QTest::newRow("configuration read 40/14") << 0x40 << 0x14 << false;
+    QTest::newRow("other group 41/13") << 0x41 << 0x13 << false;
 }
 
 void TestDbgRecords::offlinePassList()
@@ -171,6 +176,9 @@ void TestDbgRecords::offlinePassList()
     frame.serviceCode = quint8(service);
     QCOMPARE(requestCode(frame), quint16((command << 8) | service));
     QCOMPARE(isPassedWhileOffline(frame), passes);
+    // Of these only the configuration download is also exchanged
+    // synchronously offline.
+    QCOMPARE(isConfigurationDownload(frame), command == 0x40 && service >= 0x11 && service <= 0x13);
 }
 
 void TestDbgRecords::textCommandRetries_data()

@@ -215,8 +215,11 @@ void TestQueryToDownload::progressShares()
     m_tree.result = false; // stops the chain after the ranges are set
     QueryToDownload* dialog = makeDialog(QStringLiteral("Motion Control"), true);
     dialog->on_pushButtonSure_clicked();
-    QCOMPARE(m_messages, QStringList{QStringLiteral("Download failed!")});
+    QCOMPARE(m_messages, QStringList{QStringLiteral("Configuration download failed!\nDownload failed!")});
     QCOMPARE(dialog->progressBar()->value(), 49); // parameter text "99"
+    // Without its configuration the program is not sent.
+    quietPeriod(200);
+    QVERIFY(m_plc->program().isEmpty());
     dialog->downloadProgress(m_device, 1, 3, 6);
     QCOMPARE(dialog->progressBar()->value(), 65);
     dialog->downloadProgress(m_device, 9, 1, 3);

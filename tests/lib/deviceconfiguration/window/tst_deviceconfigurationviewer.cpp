@@ -349,7 +349,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             VelmoraTest::logText(m_logFolder).contains(QStringLiteral("结束下载组态失败，错误码[10]")), 5000);
         QVERIFY(session.requestSetDeviceParameter(nullptr, 1, false));
-        QCOMPARE(percent.count() + shown.count(), 0);
+        // Without the dialog (and its cursor) the good start still reports
+        // its step, for a caller with a bar of its own; failures report none.
+        QCOMPARE(values(percent), QStringList{"33"});
+        QCOMPARE(shown.count(), 0);
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     void digest()
