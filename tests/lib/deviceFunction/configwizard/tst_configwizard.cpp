@@ -654,7 +654,7 @@ void TestConfigWizard::parameterValueConfig()
     QVERIFY(bench.addServo("mq"));
     const QString model = DriveTest::uniqueName("VTMODEL") + QString::number(QCoreApplication::applicationPid());
     bench.hw->device.info.name = model;
-    const QString folder = AppPaths::programDir() + "/parameter/servo/" + model;
+    const QString folder = AppPaths::userDataFile("parameter/servo/" + model);
     QVERIFY(QDir().mkpath(folder));
     struct Cleanup {
         QString folder;
@@ -698,7 +698,7 @@ void TestConfigWizard::parameterValueConfigRefusesUnsafeNames()
     Bench bench;
     QVERIFY(bench.addServo("slash"));
     // The file the unsafe name would reach exists.
-    const QString folder = AppPaths::programDir() + "/parameter/VT-MQ";
+    const QString folder = AppPaths::userDataFile("parameter/VT-MQ");
     QVERIFY(QDir().mkpath(folder));
     struct Cleanup {
         QString folder;
