@@ -1147,6 +1147,10 @@ private:
     // undo step; false when the store had none.
     bool takeCall(QTreeWidgetItem* taskItem, QTreeWidgetItem* item, int position);
     QTreeWidgetItem* placeCall(QTreeWidgetItem* taskItem, std::shared_ptr<PouInstance> call, int position);
+    // The call's node below its task, with the icon and protection of its
+    // POU (none: the call of a missing program).
+    QTreeWidgetItem* addPouInstanceNode(QTreeWidgetItem* task, const std::shared_ptr<PouInstance>& call,
+                                        const std::shared_ptr<Pou>& pou);
     // The owners (first non-folder node above) of a drop target and of the
     // dragged item, their kinds and folder paths.
     struct DragPlan

@@ -13,6 +13,8 @@
 #include "store/zelparsermanager.h"
 #include "variablelists.h"
 
+#include <QHash>
+
 namespace ZELStudio {
 
 namespace {
@@ -270,15 +272,26 @@ void ZELProjectTreeViewer::initTaskManageNode(QTreeWidgetItem* device, std::shar
     setDataByTreeWidgetItem(manage, TaskManageNode, sectionTitle(TaskManageNode),
                             ProjectTreeFactories::resourceEditor ? ProjectTreeFactories::resourceEditor(this, configuration)
                                                                  : nullptr);
+    // Calls name their programs in any letter case; the first POU of a
+    // name wins, as in the store's own look-up. One table for all calls
+    // instead of a search of the device's POUs per call.
+    QHash<QString, std::shared_ptr<Pou>> pousByName;
+    for (const auto& pou : configuration->pouManage.pous) {
+        if (pou && !pousByName.contains(pou->name.toUpper()))
+            pousByName.insert(pou->name.toUpper(), pou);
+    }
     for (const auto& task : configuration->taskConfig.tasks) {
         if (!task)
             continue;
         QTreeWidgetItem* taskItem = initTaskNode(manage, task, -1);
         for (const auto& call : task->pouInstances) {
-            QTreeWidgetItem* callItem = initPouInstanceNode(taskItem, call);
+            if (!call)
+                continue;
+            QTreeWidgetItem* callItem = addPouInstanceNode(
+                taskItem, call, pousByName.value(call->name.section(QLatin1Char('('), 0, 0).toUpper()));
             if (!callItem)
                 continue;
-            if (task->encrypt || m_hiddenPous.contains(nodeInfo(callItem).nodeName))
+            if (task->encrypt || m_hiddenPous.contains(call->name))
                 callItem->setHidden(true);
         }
         hideIfInhibited(taskItem);
@@ -311,7 +324,12 @@ QTreeWidgetItem* ZELProjectTreeViewer::initPouInstanceNode(QTreeWidgetItem* task
         return nullptr;
     // The call names its POU before an optional parenthesised suffix.
     const QString pouName = call->name.section(QLatin1Char('('), 0, 0);
-    const auto pou = m_nodeManager.getPou(nodeInfo(task).deviceName, pouName);
+    return addPouInstanceNode(task, call, m_nodeManager.getPou(nodeInfo(task).deviceName, pouName));
+}
+
+QTreeWidgetItem* ZELProjectTreeViewer::addPouInstanceNode(QTreeWidgetItem* task, const std::shared_ptr<PouInstance>& call,
+                                                          const std::shared_ptr<Pou>& pou)
+{
     QTreeWidgetItem* item =
         newItem(task, call->name, pou ? languageIcon(pou->language) : QStringLiteral(":/resource/images/new.png"));
     setDataByTreeWidgetItem(item, PouInstanceNode, call->name, nullptr);
