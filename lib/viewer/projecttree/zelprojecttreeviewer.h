@@ -1114,6 +1114,9 @@ private:
     void closeWidgets(QTreeWidgetItem* item, bool forgetCode);
     QIcon treeIcon(const QString& path);
     QTreeWidgetItem* newItem(QTreeWidgetItem* parent, const QString& text, const QString& icon);
+    // The same for an object that can be password protected: its
+    // protection is set before the item joins the tree.
+    QTreeWidgetItem* newItem(QTreeWidgetItem* parent, const QString& text, const QString& icon, bool protectedObject);
     void hideIfInhibited(QTreeWidgetItem* item);
     bool isInhibitedPath(const QString& path) const;
     bool isInhibitedItem(QTreeWidgetItem* item) const;

@@ -132,13 +132,13 @@ QTreeWidgetItem* ZELProjectTreeViewer::initGlobalVarList(QTreeWidgetItem* parent
 {
     if (!parent || !list)
         return nullptr;
-    QTreeWidgetItem* item =
-        newItem(parent, list->name, QStringLiteral(":/resource/images/ProjectTree/global_variables_child.png"));
+    QTreeWidgetItem* item = newItem(parent, list->name,
+                                    QStringLiteral(":/resource/images/ProjectTree/global_variables_child.png"),
+                                    list->encrypt);
     const QString device = nodeInfo(getDeviceNode(parent)).nodeName;
     QWidget* editor =
         ProjectTreeFactories::globalListEditor ? ProjectTreeFactories::globalListEditor(this, device, list) : nullptr;
     setDataByTreeWidgetItem(item, GlobalVarListNode, list->name, editor);
-    setItemEncrypt(item, list->encrypt);
     hideIfInhibited(item);
     return item;
 }
@@ -218,13 +218,13 @@ QTreeWidgetItem* ZELProjectTreeViewer::initPouNode(QTreeWidgetItem* parent, std:
 {
     if (!parent || !pou)
         return nullptr;
-    QTreeWidgetItem* item = newItem(parent, pou->name + getPouSuffixName(pou->pouType), languageIcon(pou->language));
+    QTreeWidgetItem* item =
+        newItem(parent, pou->name + getPouSuffixName(pou->pouType), languageIcon(pou->language), pou->encrypt);
     const QString device = nodeInfo(getDeviceNode(parent)).nodeName;
     if (pou->language == SfcLanguage && !pou->sfcChart)
         pou->sfcChart = std::make_shared<SFCElementMap>();
     QWidget* editor = ProjectTreeFactories::pouEditor ? ProjectTreeFactories::pouEditor(this, device, pou) : nullptr;
     setDataByTreeWidgetItem(item, PouNode, pou->name, editor);
-    setItemEncrypt(item, pou->encrypt);
     if (pou->language == SfcLanguage) {
         const QString transitions = tr("Transition");
         QTreeWidgetItem* folder = newItem(item, transitions, QStringLiteral(":/resource/images/ProjectTree/translation.png"));
@@ -302,19 +302,18 @@ QTreeWidgetItem* ZELProjectTreeViewer::initTaskNode(QTreeWidgetItem* parent, std
 {
     if (!parent || !task)
         return nullptr;
-    auto* item = new QTreeWidgetItem();
+    const bool knownKind = task->kind >= FreeRunningTask && task->kind <= EventTask;
+    QTreeWidgetItem* item = newItem(
+        nullptr, task->name, knownKind ? QStringLiteral(":/resource/images/ProjectTree/task_config_child.png") : QString(),
+        task->encrypt);
     if (index < 0 || index >= parent->childCount())
         parent->addChild(item);
     else
         parent->insertChild(index, item);
-    if (task->kind >= FreeRunningTask && task->kind <= EventTask)
-        item->setIcon(0, treeIcon(QStringLiteral(":/resource/images/ProjectTree/task_config_child.png")));
-    item->setText(0, task->name);
     const QString device = nodeInfo(getDeviceNode(parent)).nodeName;
     QWidget* editor =
         ProjectTreeFactories::taskEditor ? ProjectTreeFactories::taskEditor(this, device, task, item) : nullptr;
     setDataByTreeWidgetItem(item, TaskNode, task->name, editor);
-    setItemEncrypt(item, task->encrypt);
     return item;
 }
 
@@ -330,10 +329,10 @@ QTreeWidgetItem* ZELProjectTreeViewer::initPouInstanceNode(QTreeWidgetItem* task
 QTreeWidgetItem* ZELProjectTreeViewer::addPouInstanceNode(QTreeWidgetItem* task, const std::shared_ptr<PouInstance>& call,
                                                           const std::shared_ptr<Pou>& pou)
 {
-    QTreeWidgetItem* item =
-        newItem(task, call->name, pou ? languageIcon(pou->language) : QStringLiteral(":/resource/images/new.png"));
+    QTreeWidgetItem* item = newItem(task, call->name,
+                                    pou ? languageIcon(pou->language) : QStringLiteral(":/resource/images/new.png"),
+                                    pou && pou->encrypt);
     setDataByTreeWidgetItem(item, PouInstanceNode, call->name, nullptr);
-    setItemEncrypt(item, pou && pou->encrypt);
     return item;
 }
 
