@@ -281,6 +281,39 @@ private slots:
                      ->isEnabled());
     }
 
+    // When the device's inputs change their functions, a task lets go of an
+    // input that no longer captures, whether or not its page was ever shown.
+    void anInputThatStopsCapturingIsReleased_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("page never shown") << false;
+        QTest::newRow("page shown") << true;
+    }
+
+    void anInputThatStopsCapturingIsReleased()
+    {
+        QFETCH(bool, shown);
+        auto owner = timed(QStringLiteral("Owner"), QStringLiteral("4"));
+        owner->inputCapture = QString::number((1 << 3) | (1 << 10));
+        build({owner});
+        if (shown)
+            QVERIFY(editor(QStringLiteral("PLC1"), QStringLiteral("Owner")));
+        const auto input = store()->getParameterByName(store()->getMainConfiguration(QStringLiteral("PLC1")),
+                                                       QStringLiteral("X3"));
+        QVERIFY(input);
+        for (auto& element : input->valueElements) {
+            if (element.identifier == QLatin1String("Xn0Func"))
+                element.value = QStringLiteral("0");
+        }
+        QCOMPARE(store()->getTask(QStringLiteral("PLC1"), QStringLiteral("Owner"))->inputCapture,
+                 QString::number((1 << 3) | (1 << 10)));
+        QVERIFY(!m_save.isEnabled());
+        emit m_tree->resetInputCaptureOptionsToTaskSignals();
+        QCOMPARE(store()->getTask(QStringLiteral("PLC1"), QStringLiteral("Owner"))->inputCapture,
+                 QString::number(1 << 10));
+        QVERIFY(m_save.isEnabled());
+    }
+
     // ---- the call table ---------------------------------------------------------------
 
     void aCallAddedBelowTheCurrentRow()
