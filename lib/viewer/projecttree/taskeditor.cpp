@@ -140,8 +140,8 @@ QTableView* TaskEditor::callTable()
 
 void TaskEditor::ensureForm()
 {
-    if (m_model)
-        return;
+    if (m_model || m_building)
+        return;   // built, or being built (a slot run by the filling asks again)
     // Filling the form only reads the task: the defaults it shows for an
     // empty field (interval, offset, trigger edge) and a trigger signal it
     // leaves out because another task holds it reach the task only through
