@@ -145,35 +145,65 @@ bool writeAll(int fd, const char* data, size_t length)
 struct Rates {
     std::vector<double> ours;
     std::vector<double> peer;
+    // Time per request of netvia32 over the peer's, one figure per pair of
+    // slices run back to back: a pair sees the same load of the machine,
+    // so the median of many pairs holds still where whole rounds, each
+    // under a different load, scatter by tens of per cent.
+    std::vector<double> pairedLatency;
 };
 
-// One round of request/reply pairs on both sides, alternating in slices so
-// that both see the same load of the machine; appends the two rates.
-template <typename Ours, typename Peer>
-void measureRound(int requests, Rates& r, Ours ours, Peer peer)
+double quantile(std::vector<double> v, double q)
 {
-    constexpr int kSlice = 500;
+    std::sort(v.begin(), v.end());
+    return v[size_t(q * double(v.size() - 1) + 0.5)];
+}
+
+// One round of request/reply pairs on both sides, taking turns every slice
+// requests (which side goes first alternates, so neither always runs on a
+// machine the other has just warmed); appends the two rates and the paired
+// latency ratios.
+template <typename Ours, typename Peer>
+void measureRound(int requests, int slice, Rates& r, Ours ours, Peer peer)
+{
     double a = 0;
     double b = 0;
-    for (int done = 0; done < requests; done += kSlice) {
-        const int n = qMin(kSlice, requests - done);
-        a += ours(n);
-        b += peer(n);
+    bool oursFirst = r.pairedLatency.size() % 2 == 0;
+    for (int done = 0; done < requests; done += slice) {
+        const int n = qMin(slice, requests - done);
+        double x = 0;
+        double y = 0;
+        if (oursFirst) {
+            x = ours(n);
+            y = peer(n);
+        } else {
+            y = peer(n);
+            x = ours(n);
+        }
+        oursFirst = !oursFirst;
+        a += x;
+        b += y;
+        r.pairedLatency.push_back(x / y);
     }
     r.ours.push_back(requests / a);
     r.peer.push_back(requests / b);
 }
 
-void printRounds(const char* unit, const char* ourName, const char* peerName, const Rates& r)
+// The rounds' rates, then the decisive figure: netvia32's time per request
+// over the peer's, the median of all paired slices, with its goal if any.
+void printRounds(const char* unit, const char* ourName, const char* peerName, const Rates& r,
+                 const char* goal = nullptr)
 {
     std::vector<double> ratios;
     for (size_t i = 0; i < r.ours.size(); ++i) {
         ratios.push_back(r.ours[i] / r.peer[i]);
-        std::printf("    round %zu: %s %.0f %s, %s %.0f %s, ratio %.3f\n", i + 1, ourName, r.ours[i], unit,
+        std::printf("    round %zu: %s %.0f %s, %s %.0f %s, rate ratio %.3f\n", i + 1, ourName, r.ours[i], unit,
                     peerName, r.peer[i], unit, ratios.back());
     }
-    std::printf("  median: %s %.0f %s, %s %.0f %s; median ratio netvia32/%s %.3f\n", ourName, median(r.ours),
-                unit, peerName, median(r.peer), unit, peerName, median(ratios));
+    std::printf("  median: %s %.0f %s, %s %.0f %s; median rate ratio netvia32/%s %.3f\n", ourName,
+                median(r.ours), unit, peerName, median(r.peer), unit, peerName, median(ratios));
+    std::printf("  latency netvia32/%s: %.3f (median of %zu paired slices, middle half %.3f-%.3f%s%s)\n",
+                peerName, median(r.pairedLatency), r.pairedLatency.size(), quantile(r.pairedLatency, 0.25),
+                quantile(r.pairedLatency, 0.75), goal ? "; goal " : "", goal ? goal : "");
 }
 
 // ---- 1. Modbus TCP ---------------------------------------------------------------
@@ -236,13 +266,13 @@ void benchModbus(DeviceSimulator& sim, DeviceManager& m, quint16 lanPort, int re
     sim.device().resetCounters();
     Rates r;
     for (int i = 0; i < rounds; ++i) {
-        measureRound(requests, r, [&](int n) { return netviaModbusSeconds(m, n, expected); },
+        measureRound(requests, 250, r, [&](int n) { return netviaModbusSeconds(m, n, expected); },
                      [&](int n) { return libmodbusSeconds(ctx, n, regs.constData()); });
     }
     const int served = sim.device().requestCount(Transport::ModbusTcp);
     if (served != 2 * requests * rounds)
         fail("the device did not see every request", served);
-    printRounds("round trips/s", "netvia32", "libmodbus", r);
+    printRounds("round trips/s", "netvia32", "libmodbus", r, "<= 1.0");
     modbus_close(ctx);
     modbus_free(ctx);
 }
@@ -331,10 +361,10 @@ void benchPymodbus(const QString& host, int requests, int rounds)
     libmodbusSeconds(ctx, 50, regs.constData());
     Rates r;
     for (int i = 0; i < rounds; ++i) {
-        measureRound(requests, r, [&](int n) { return netviaModbusSeconds(*m, n, expected); },
+        measureRound(requests, 100, r, [&](int n) { return netviaModbusSeconds(*m, n, expected); },
                      [&](int n) { return libmodbusSeconds(ctx, n, regs.constData()); });
     }
-    printRounds("round trips/s", "netvia32", "libmodbus", r);
+    printRounds("round trips/s", "netvia32", "libmodbus", r, "<= 1.0");
     modbus_close(ctx);
     modbus_free(ctx);
     m.reset();
@@ -406,7 +436,7 @@ void benchUdap(DeviceSimulator& sim, DeviceManager& m, quint16 udapPort, int req
     bareUdapSeconds(fd, 50, expected);
     Rates r;
     for (int i = 0; i < rounds; ++i) {
-        measureRound(requests, r, [&](int n) { return netviaUdapSeconds(m, n, expected); },
+        measureRound(requests, 250, r, [&](int n) { return netviaUdapSeconds(m, n, expected); },
                      [&](int n) { return bareUdapSeconds(fd, n, expected); });
     }
     printRounds("round trips/s", "netvia32", "bare socket", r);
@@ -583,7 +613,7 @@ int main(int argc, char* argv[])
         QStringLiteral("netvia32 beside libmodbus and plain sockets against the simulated device (loopback only)"));
     parser.addHelpOption();
     const QCommandLineOption requestsOpt("requests", "Round trips per round (default 10000).", "N", "10000");
-    const QCommandLineOption roundsOpt("rounds", "Rounds (default 5); inside a round the two sides take turns every 500 requests.", "N", "5");
+    const QCommandLineOption roundsOpt("rounds", "Rounds (default 5); inside a round the two sides take turns every 250 requests (100 against pymodbus).", "N", "5");
     const QCommandLineOption bulkOpt("bulk-kib", "Bulk download size in KiB (default 1024).", "N", "1024");
     const QCommandLineOption baudOpt("baud", "Line rates of the pseudo-terminal upload (default 115200).",
                                      "RATE[,RATE...]", "115200");
@@ -640,8 +670,9 @@ int main(int argc, char* argv[])
     benchDownload(sim, *m, bulkKib, rounds);
     m.reset();
     DeviceManager::unBindDevice(QStringLiteral("bench"));
-    // pymodbus answers far slower than the simulated device: fewer requests.
-    benchPymodbus(host, qMax(500, requests / 10), rounds);
+    // pymodbus answers far slower than the simulated device: fewer requests,
+    // in slices of 100 so that each round still gives many pairs.
+    benchPymodbus(host, qMax(1000, requests / 2), rounds);
     if (!rates.isEmpty())
         benchSerialUpload(sim, rates, serialKib);
     return 0;

@@ -155,16 +155,19 @@ void LanLinker::readBytes(char* out, ulong& length, DeviceBase::PROTOCOLTYPE pro
     length = 0;
     if (room <= 0 || !isOpen(protocol))
         return;
-    QByteArray got;
     switch (protocol) {
-    case DeviceBase::UDAP_TCP: got = udapTcp->recvData(100, room); break;
-    case DeviceBase::UDAP_UDP: got = udapUdp->receiveLatest(100, room, addressOf(device)); break;
+    // TCP replies go straight into the caller's buffer.
+    case DeviceBase::UDAP_TCP: length = ulong(udapTcp->recvInto(out, room, 100)); break;
     case DeviceBase::MODBUS_TCP:
-    case DeviceBase::MODBUS_ASCII: got = modbusLink->recvData(100, room); break;
+    case DeviceBase::MODBUS_ASCII: length = ulong(modbusLink->recvInto(out, room, 100)); break;
+    case DeviceBase::UDAP_UDP: {
+        const QByteArray got = udapUdp->receiveLatest(100, room, addressOf(device));
+        std::copy(got.constBegin(), got.constEnd(), out);
+        length = ulong(got.size());
+        break;
+    }
     default: return;
     }
-    std::copy(got.constBegin(), got.constEnd(), out);
-    length = ulong(got.size());
     LinkerBase::read(out, length);
 }
 

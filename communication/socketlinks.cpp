@@ -8,6 +8,7 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -108,34 +109,54 @@ ulong TcpClientLink::sendData(const char* data, ulong length)
     return done;
 }
 
-QByteArray TcpClientLink::recvData(int waitMs, int maxBytes)
+int TcpClientLink::recvInto(char* out, int maxBytes, int waitMs)
 {
-    QByteArray out;
     if (fd < 0 || maxBytes <= 0)
-        return out;
-    if (!waitFor(fd, POLLIN, waitMs))
-        return out;
-    char buffer[4096];
-    while (out.size() < maxBytes) {
-        const int want = std::min<int>(int(sizeof(buffer)), maxBytes - out.size());
-        const ssize_t n = ::recv(fd, buffer, size_t(want), MSG_DONTWAIT);
-        if (n > 0) {
-            out.append(buffer, int(n));
-            // A short read took everything that had arrived; the caller
-            // reads again while its frame is incomplete.
-            if (n < want)
-                break;
-            continue;
-        }
+        return 0;
+    // The wait is the socket's receive timeout, so a reply costs one call
+    // that sleeps until it arrives instead of a poll and then a read. The
+    // timeout is set again only when a caller waits for another time.
+    const bool wait = waitMs > 0;
+    if (wait && waitMs != receiveTimeoutMs) {
+        timeval limit{};
+        limit.tv_sec = waitMs / 1000;
+        limit.tv_usec = (waitMs % 1000) * 1000;
+        if (::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit)) != 0)
+            return 0;
+        receiveTimeoutMs = waitMs;
+    }
+    for (;;) {
+        // One read takes everything that has arrived (up to maxBytes); the
+        // caller reads again while its frame is incomplete.
+        const ssize_t n = ::recv(fd, out, size_t(maxBytes), wait ? 0 : MSG_DONTWAIT);
+        if (n > 0)
+            return int(n);
         if (n == 0) {   // the peer closed the connection
             lose();
-            break;
+            return 0;
         }
         if (errno == EINTR)
             continue;
         if (errno != EAGAIN && errno != EWOULDBLOCK)
             lose();
-        break;
+        return 0;
+    }
+}
+
+QByteArray TcpClientLink::recvData(int waitMs, int maxBytes)
+{
+    QByteArray out;
+    char buffer[4096];
+    int wait = waitMs;
+    while (fd >= 0 && out.size() < maxBytes) {
+        const int want = std::min<int>(int(sizeof(buffer)), maxBytes - out.size());
+        const int n = recvInto(buffer, want, wait);
+        if (n <= 0)
+            break;
+        out.append(buffer, n);
+        if (n < want)
+            break;
+        wait = 0;   // more than a buffer's worth: take the rest without waiting
     }
     return out;
 }
@@ -164,6 +185,7 @@ bool TcpClientLink::linkClose()
         ::close(fd);
         fd = -1;
     }
+    receiveTimeoutMs = 0;
     return true;
 }
 

@@ -30,8 +30,12 @@ public:
     bool linkServer(int connectTimeoutMs = 500);
     // Sends all bytes; returns the count sent (0 when not linked).
     ulong sendData(const char* data, ulong length);
-    // Waits up to waitMs for data, then takes what has arrived, at most
-    // maxBytes; a peer that closed the connection closes the link.
+    // Waits up to waitMs (0: not at all) for data, then takes what has
+    // arrived, at most maxBytes, straight into out; returns the count (0
+    // after the wait ran out). A peer that closed the connection closes
+    // the link.
+    int recvInto(char* out, int maxBytes, int waitMs = 100);
+    // The same into a new array.
     QByteArray recvData(int waitMs = 100, int maxBytes = 51200);
     // Discards whatever has arrived without waiting.
     void discardPending();
@@ -52,6 +56,8 @@ private:
     uint16_t port;
     int fd = -1;
     bool lost = false;
+    // The receive timeout the socket has now (0: none set yet).
+    int receiveTimeoutMs = 0;
 };
 
 // The Ethernet link's Modbus TCP and text-command client carries the name

@@ -7941,6 +7941,10 @@ effect after restarting this application.</translation>
         <source>Conflict with priority of task &apos;%1&apos;</source>
         <translation>Conflict with priority of task &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>Task type changed, %1</source>
+        <translation>Task type changed, %1</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::TimerCfgDialog</name>

@@ -7943,6 +7943,10 @@ effect after restarting this application.</source>
         <source>Conflict with priority of task &apos;%1&apos;</source>
         <translation>与任务“%1”的优先级冲突</translation>
     </message>
+    <message>
+        <source>Task type changed, %1</source>
+        <translation>更改任务类型, %1</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::TimerCfgDialog</name>

@@ -6,6 +6,7 @@
 #include "devicesimulator.h"
 #include "lanlinker.h"
 #include "simsupport.h"
+#include "socketlinks.h"
 #include "testsupport.h"
 
 #include <QCryptographicHash>
@@ -55,6 +56,7 @@ private slots:
     void modbusTcp();
     void modbusLinkComesBackAfterThePeerCloses_data();
     void modbusLinkComesBackAfterThePeerCloses();
+    void socketReadWaitsThenTakesWhatArrived();
     void modbusLimits_data();
     void modbusLimits();
     void modbusUnits();
@@ -233,6 +235,44 @@ void LanTest::modbusLinkComesBackAfterThePeerCloses()
     QCOMPARE(m->commandWriteAndRead(read, reply), 0);
     QCOMPARE(reply.data, QByteArray::fromHex("020A0B"));
     QVERIFY(sim->device().requestCount(Transport::ModbusTcp) > before);
+}
+
+// A read waits for its own limit and no longer, takes a whole reply into
+// the caller's buffer in one go, and a connection the device closed ends
+// the link.
+void LanTest::socketReadWaitsThenTakesWhatArrived()
+{
+    sim->device().setRegisters(0x12, {0x0A0B});
+    TcpClientLink link(QString::fromLatin1(kHost), lanPort);
+    QVERIFY(link.linkServer(5000));
+    char buffer[256];
+    QElapsedTimer t;
+    t.start();
+    QCOMPARE(link.recvInto(buffer, int(sizeof(buffer)), 60), 0);
+    QVERIFY2(t.elapsed() >= 50, qPrintable(QString::number(t.elapsed())));
+    QCOMPARE(link.recvInto(buffer, int(sizeof(buffer)), 0), 0);   // nothing there, no wait
+    QVERIFY(link.isLinked());
+    QVERIFY(!link.wasLost());
+
+    const QByteArray request = QByteArray::fromHex("000700000006010300120001");
+    QCOMPARE(link.sendData(request.constData(), ulong(request.size())), ulong(request.size()));
+    const QByteArray expected = QByteArray::fromHex("0007000000050103020A0B");
+    QByteArray got;
+    while (got.size() < expected.size()) {   // a reply may come in parts on a loaded machine
+        const int n = link.recvInto(buffer, int(sizeof(buffer)), 10000);
+        QVERIFY(n > 0);
+        got.append(buffer, n);
+    }
+    QCOMPARE(got, expected);
+    // A second limit replaces the first one.
+    t.restart();
+    QCOMPARE(link.recvInto(buffer, int(sizeof(buffer)), 150), 0);
+    QVERIFY2(t.elapsed() >= 140, qPrintable(QString::number(t.elapsed())));
+
+    sim->dropConnections();
+    QTRY_VERIFY_WITH_TIMEOUT((link.recvInto(buffer, int(sizeof(buffer)), 100), !link.isLinked()), 10000);
+    QVERIFY(link.wasLost());
+    QCOMPARE(link.recvInto(buffer, int(sizeof(buffer)), 100), 0);
 }
 
 // The simulated server keeps to the Modbus limits, so a client that asks

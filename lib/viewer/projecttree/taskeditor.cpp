@@ -111,11 +111,47 @@ TaskEditor::TaskEditor(std::shared_ptr<Task> task, QTreeWidgetItem* item, const 
     , m_viewer(viewer)
     , m_deviceName(deviceName)
 {
+    // A project opens with one page per task and most of them are never
+    // looked at: the form waits until the page is first shown or asked for
+    // its call table.
+    setObjectName(QStringLiteral("TaskEditor"));
+    resize(915, 510);
+    m_taskType = m_task->kind;
+}
+
+void TaskEditor::setVisible(bool visible)
+{
+    if (visible)
+        ensureForm();
+    QWidget::setVisible(visible);
+}
+
+QStandardItemModel* TaskEditor::callModel()
+{
+    ensureForm();
+    return m_model;
+}
+
+QTableView* TaskEditor::callTable()
+{
+    ensureForm();
+    return m_table;
+}
+
+void TaskEditor::ensureForm()
+{
+    if (m_model || m_building)
+        return;   // built, or being built (a slot run by the filling asks again)
+    // Filling the form only reads the task: the defaults it shows for an
+    // empty field (interval, offset, trigger edge) and a trigger signal it
+    // leaves out because another task holds it reach the task only through
+    // the user's own edits, so a page that is merely shown changes no file.
+    m_building = true;
     m_interval = m_task->interval;
     m_priorityText = m_task->priority;
     m_edgeText = m_task->triggerMode;
     m_signalText = m_task->event;
-    m_offsetText = m_task->offset;
+    m_offsetText = m_task->offset.isEmpty() ? QStringLiteral("0") : m_task->offset;
 
     buildForm();
     QMetaObject::connectSlotsByName(this);
@@ -144,10 +180,6 @@ TaskEditor::TaskEditor(std::shared_ptr<Task> task, QTreeWidgetItem* item, const 
     m_edge->setCurrentText(m_edgeText);
     m_edgeIndex = m_edge->currentIndex();
     m_signal->setText(m_signalText.trimmed());
-    if (m_task->offset.isEmpty()) {
-        m_task->offset = QStringLiteral("0");
-        m_offsetText = m_task->offset;
-    }
     {
         const QSignalBlocker blockOffset(m_offset);
         m_offset->setValue(m_offsetText.toInt());
@@ -189,8 +221,6 @@ TaskEditor::TaskEditor(std::shared_ptr<Task> task, QTreeWidgetItem* item, const 
 
 void TaskEditor::buildForm()
 {
-    setObjectName(QStringLiteral("TaskEditor"));
-    resize(915, 510);
     auto* outer = new QVBoxLayout(this);
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -339,9 +369,11 @@ QStringList TaskEditor::getPouNames()
 
 // ---- the write path -------------------------------------------------------------
 
-void TaskEditor::updateTaskNode(const QString& interval, const QString& priority, const QString& edge,
+bool TaskEditor::updateTaskNode(const QString& interval, const QString& priority, const QString& edge,
                                 const QString& signal, const QString& offset)
 {
+    if (m_building)
+        return false;
     const Task before = *m_task;
     if (!interval.isEmpty())
         m_task->interval = interval;
@@ -362,15 +394,14 @@ void TaskEditor::updateTaskNode(const QString& interval, const QString& priority
     const bool changed = before.kind != m_taskType || before.interval != m_task->interval
                          || before.priority != m_task->priority || before.triggerMode != m_task->triggerMode
                          || before.event != m_task->event || before.offset != m_task->offset;
-    // Opening a task must not mark the project changed unless loading it
-    // had to correct a field.
-    if (m_building && !changed)
-        return;
+    if (!changed)
+        return false;
     if (m_viewer)
         m_viewer->updateTaskInfo(m_item, m_taskType, m_task->interval, m_task->priority, m_task->triggerMode,
                                  m_task->event, m_task->offset);
     emit taskUpdateSignal();
     enableSave();
+    return true;
 }
 
 // ---- type, priority, interval, offset, trigger -------------------------------------------
@@ -403,11 +434,18 @@ void TaskEditor::taskTypeIndexChanged(int index)
             m_signalText = QStringLiteral(" ");
         m_signal->setText(m_signalText.trimmed());
     }
+    // Filling the form only shows the defaults and the signal left out; a
+    // signal copy of " " stays until the user's next change of the type
+    // writes it, which releases the signal the other task holds.
+    if (m_building)
+        return;
+    const bool typeChanged = m_task->kind != index;
     updateTaskNode(m_interval, m_priorityText, m_edgeText, m_signalText, m_offsetText);
     if (m_signalText == QLatin1String(" "))
         m_signalText.clear();
     emit homeChangeSignal(m_deviceName);
-    log(QStringLiteral("Task type changed, %1").arg(m_type->itemText(index)));
+    if (typeChanged)
+        log(tr("Task type changed, %1").arg(m_type->itemText(index)));
 }
 
 QString TaskEditor::checkPriorityRepeat(int priority) const
@@ -479,6 +517,11 @@ void TaskEditor::on_spinBoxOffset_valueChanged(int value)
 void TaskEditor::EdgeTextChanged(const QString& text)
 {
     const int index = m_edge->currentIndex();
+    if (m_building) {
+        m_edgeText = text;
+        m_edgeIndex = index;
+        return;
+    }
     const QString shown = m_signal->text();
     if ((index >= 0 && index <= 2 && shown.startsWith(QLatin1String("Counter")))
         || (index == 3 && shown.startsWith(QLatin1String("I0.")))) {
@@ -589,8 +632,27 @@ void TaskEditor::initInputCaptureOptions()
 
 void TaskEditor::resetInputCaptureOptions()
 {
-    if (!m_captureGroup)
+    // The device's inputs changed their functions: an input that no longer
+    // captures is released, whether or not the page was ever shown.
+    if (!m_captureGroup) {
+        const QMap<int, bool> ports = store()->getInputCapturePort(m_deviceName);
+        const qulonglong mask = m_task->inputCapture.toULongLong();
+        qulonglong kept = 0;
+        for (auto it = ports.cbegin(); it != ports.cend(); ++it) {
+            const int n = it.key();
+            if (it.value() && n < 64 && (mask >> n) & 1u)
+                kept |= qulonglong(1) << n;
+        }
+        storeInputCapture(kept);
         return;
+    }
+    showInputCaptureOptions();
+    updateInputCaptureValue();
+    inputCaptureOptionsMutualExclusionSlots();
+}
+
+void TaskEditor::showInputCaptureOptions()
+{
     if (!m_captureGroup->buttons().isEmpty())
         m_captureLabel->hide();
     const QMap<int, bool> ports = store()->getInputCapturePort(m_deviceName);
@@ -606,8 +668,6 @@ void TaskEditor::resetInputCaptureOptions()
             box->hide();
         }
     }
-    updateInputCaptureValue();
-    inputCaptureOptionsMutualExclusionSlots();
 }
 
 void TaskEditor::updateInputCaptureValue()
@@ -618,6 +678,11 @@ void TaskEditor::updateInputCaptureValue()
         if (button->isChecked() && n < 64)
             mask |= qulonglong(1) << n;
     }
+    storeInputCapture(mask);
+}
+
+void TaskEditor::storeInputCapture(qulonglong mask)
+{
     const QString text = QString::number(mask);
     if (text != m_task->inputCapture) {
         m_task->inputCapture = text;
@@ -636,6 +701,8 @@ void TaskEditor::checkClicked(QAbstractButton*)
 
 void TaskEditor::inputCaptureOptionsMutualExclusionSlots()
 {
+    if (!m_captureGroup)
+        return;   // the form reads every task's inputs when it is built
     qulonglong used = 0;
     for (const auto& task : store()->getTasks(m_deviceName)) {
         if (task)
@@ -652,6 +719,8 @@ void TaskEditor::inputCaptureOptionsMutualExclusionSlots()
 
 void TaskEditor::setPouTable()
 {
+    if (!m_model)
+        return;   // the form fills its table from the task when it is built
     m_model->removeRows(0, m_model->rowCount());
     for (const auto& call : m_task->pouInstances) {
         QList<QStandardItem*> cells{new QStandardItem(call->name.section(QLatin1Char('('), 0, 0)),
@@ -662,7 +731,7 @@ void TaskEditor::setPouTable()
 
 void TaskEditor::changeBtnState()
 {
-    if (m_machineState == ZELDebugger::StateMachine::Online)
+    if (!m_model || m_machineState == ZELDebugger::StateMachine::Online)
         return;
     const int current = m_table->currentIndex().isValid() ? m_table->currentIndex().row() : -1;
     const bool any = current >= 0;
@@ -754,6 +823,7 @@ void TaskEditor::on_pushButton_down_clicked()
 
 void TaskEditor::SwapTwoRow(int a, int b)
 {
+    ensureForm();
     for (int column = 0; column < 2; ++column) {
         const QString textA = m_model->index(a, column).data().toString();
         const QString textB = m_model->index(b, column).data().toString();
@@ -775,7 +845,7 @@ void TaskEditor::modifyInstanceDoc(const QModelIndex& index, const QString& text
 
 void TaskEditor::checkLoginState(ZELDebugger::StateMachine::MachineState state)
 {
-    if (m_category != Plc && m_category != MotionControl)
+    if (!m_model || (m_category != Plc && m_category != MotionControl))
         return;
     m_machineState = state;
     if (state == ZELDebugger::StateMachine::Online)
@@ -808,6 +878,8 @@ void TaskEditor::keyPressEvent(QKeyEvent* event)
 
 void TaskEditor::applyColumnWidths()
 {
+    if (!m_table)
+        return;
     const int width = m_table->width();
     m_table->setColumnWidth(0, int(0.3 * width - 1));
     m_table->setColumnWidth(1, int(0.7 * width - 1));
@@ -822,7 +894,11 @@ void TaskEditor::resizeEvent(QResizeEvent* event)
 void TaskEditor::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    resetInputCaptureOptions();
+    // Showing the page changes nothing stored: an input that lost its
+    // capture function is only unticked here; the task releases it when
+    // the device's inputs change or the user ticks the boxes.
+    showInputCaptureOptions();
+    inputCaptureOptionsMutualExclusionSlots();
     applyColumnWidths();
 }
 

@@ -2,8 +2,11 @@
 
 // The page of one task of a PLC: its type, priority, interval, offset,
 // interrupt trigger, watchdog, the high-speed inputs it captures and its
-// ordered program calls. Every change goes straight into the task the
-// store shares and marks the project changed; there is no Apply. While the
+// ordered program calls. Every change the user makes goes straight into
+// the task the store shares and marks the project changed; there is no
+// Apply. Building and showing the page only read the task. The form is
+// built when the page is first shown (or asked for its call table), so a
+// project with many tasks opens without building their pages. While the
 // device is online the settings and the call buttons are locked.
 
 #include "statemachine.h"
@@ -62,8 +65,9 @@ public:
     void setDeviceName(const QString& name) { m_deviceName = name; }
     QStringList getPouNames();
     // The page's single write path: non-empty texts replace the task's
-    // fields (" " clears the signal).
-    void updateTaskNode(const QString& interval, const QString& priority, const QString& edge,
+    // fields (" " clears the signal). True when a field changed; nothing
+    // is written while the form is being filled.
+    bool updateTaskNode(const QString& interval, const QString& priority, const QString& edge,
                         const QString& signal, const QString& offset);
     // The names of the other timed tasks of a 50001 PLC with that
     // priority, joined with ", "; empty when there is no conflict.
@@ -73,8 +77,10 @@ public:
     void SwapTwoRow(int a, int b);
     int deviceCategory() const { return m_category; }
 
-    QStandardItemModel* callModel() const { return m_model; }
-    QTableView* callTable() const { return m_table; }
+    // Builds the form if the page has not been shown yet.
+    QStandardItemModel* callModel();
+    QTableView* callTable();
+    void setVisible(bool visible) override;
 
 public slots:
     void setPouTable();
@@ -113,9 +119,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void ensureForm();
     void buildForm();
     void initInputCaptureOptions();
+    void showInputCaptureOptions();
     void updateInputCaptureValue();
+    void storeInputCapture(qulonglong mask);
     void changedOnLineState(bool online);
     void applyColumnWidths();
     void moveRow(int from, int to, const char* logText);
@@ -167,9 +176,9 @@ private:
     int m_edgeIndex = 0;
     int m_category = OtherDevice;
     int m_machineState = 1;
-    // While the page is built, loading the task must not mark the project
-    // changed unless a field had to change.
-    bool m_building = true;
+    // While the form is filled from the task, its slots show and do not
+    // write.
+    bool m_building = false;
 };
 
 } // namespace ZELStudio

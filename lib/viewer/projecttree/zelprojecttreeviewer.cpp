@@ -135,11 +135,13 @@ void ZELProjectTreeViewer::setDataByTreeWidgetItem(QTreeWidgetItem* item, int ki
     // has no name part yet (its parent's path and "/"); renames and
     // updateNodeData store the full path.
     info.treePath = getTreePath(item);
-    item->setData(0, RecordRole, QVariant::fromValue(info));
-    if (QTreeWidgetItem* device = getNodeByNodeRecursion(item, DeviceNode)) {
+    // The owning device: the item itself when it is one, else the nearest
+    // device above it. The record is stored once, complete.
+    if (kind == DeviceNode)
+        info.deviceName = info.nodeName;
+    else if (QTreeWidgetItem* device = getNodeByNodeRecursion(item->parent(), DeviceNode))
         info.deviceName = nodeInfo(device).nodeName;
-        item->setData(0, RecordRole, QVariant::fromValue(info));
-    }
+    item->setData(0, RecordRole, QVariant::fromValue(info));
 }
 
 QString ZELProjectTreeViewer::getTreeItemBindName(QTreeWidgetItem* item) const

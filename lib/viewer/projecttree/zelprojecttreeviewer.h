@@ -1116,6 +1116,9 @@ private:
     void closeWidgets(QTreeWidgetItem* item, bool forgetCode);
     QIcon treeIcon(const QString& path);
     QTreeWidgetItem* newItem(QTreeWidgetItem* parent, const QString& text, const QString& icon);
+    // The same for an object that can be password protected: its
+    // protection is set before the item joins the tree.
+    QTreeWidgetItem* newItem(QTreeWidgetItem* parent, const QString& text, const QString& icon, bool protectedObject);
     void hideIfInhibited(QTreeWidgetItem* item);
     bool isInhibitedPath(const QString& path) const;
     bool isInhibitedItem(QTreeWidgetItem* item) const;
@@ -1149,6 +1152,10 @@ private:
     // undo step; false when the store had none.
     bool takeCall(QTreeWidgetItem* taskItem, QTreeWidgetItem* item, int position);
     QTreeWidgetItem* placeCall(QTreeWidgetItem* taskItem, std::shared_ptr<PouInstance> call, int position);
+    // The call's node below its task, with the icon and protection of its
+    // POU (none: the call of a missing program).
+    QTreeWidgetItem* addPouInstanceNode(QTreeWidgetItem* task, const std::shared_ptr<PouInstance>& call,
+                                        const std::shared_ptr<Pou>& pou);
     // The owners (first non-folder node above) of a drop target and of the
     // dragged item, their kinds and folder paths.
     struct DragPlan

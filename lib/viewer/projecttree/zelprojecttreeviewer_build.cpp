@@ -78,10 +78,24 @@ QIcon ZELProjectTreeViewer::treeIcon(const QString& path)
 
 QTreeWidgetItem* ZELProjectTreeViewer::newItem(QTreeWidgetItem* parent, const QString& text, const QString& icon)
 {
-    auto* item = new QTreeWidgetItem(parent);
+    // Text and icon go in before the item joins the tree: an item outside
+    // the tree tells no model about each of them.
+    auto* item = new QTreeWidgetItem();
     item->setText(0, text);
     if (!icon.isEmpty())
         item->setIcon(0, treeIcon(icon));
+    if (parent)
+        parent->addChild(item);
+    return item;
+}
+
+QTreeWidgetItem* ZELProjectTreeViewer::newItem(QTreeWidgetItem* parent, const QString& text, const QString& icon,
+                                               bool protectedObject)
+{
+    QTreeWidgetItem* item = newItem(nullptr, text, icon);
+    setItemEncrypt(item, protectedObject);
+    if (parent)
+        parent->addChild(item);
     return item;
 }
 

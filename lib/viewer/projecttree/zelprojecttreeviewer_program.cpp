@@ -13,6 +13,8 @@
 #include "store/zelparsermanager.h"
 #include "variablelists.h"
 
+#include <QHash>
+
 namespace ZELStudio {
 
 namespace {
@@ -130,13 +132,13 @@ QTreeWidgetItem* ZELProjectTreeViewer::initGlobalVarList(QTreeWidgetItem* parent
 {
     if (!parent || !list)
         return nullptr;
-    QTreeWidgetItem* item =
-        newItem(parent, list->name, QStringLiteral(":/resource/images/ProjectTree/global_variables_child.png"));
+    QTreeWidgetItem* item = newItem(parent, list->name,
+                                    QStringLiteral(":/resource/images/ProjectTree/global_variables_child.png"),
+                                    list->encrypt);
     const QString device = nodeInfo(getDeviceNode(parent)).nodeName;
     QWidget* editor =
         ProjectTreeFactories::globalListEditor ? ProjectTreeFactories::globalListEditor(this, device, list) : nullptr;
     setDataByTreeWidgetItem(item, GlobalVarListNode, list->name, editor);
-    setItemEncrypt(item, list->encrypt);
     hideIfInhibited(item);
     return item;
 }
@@ -216,13 +218,13 @@ QTreeWidgetItem* ZELProjectTreeViewer::initPouNode(QTreeWidgetItem* parent, std:
 {
     if (!parent || !pou)
         return nullptr;
-    QTreeWidgetItem* item = newItem(parent, pou->name + getPouSuffixName(pou->pouType), languageIcon(pou->language));
+    QTreeWidgetItem* item =
+        newItem(parent, pou->name + getPouSuffixName(pou->pouType), languageIcon(pou->language), pou->encrypt);
     const QString device = nodeInfo(getDeviceNode(parent)).nodeName;
     if (pou->language == SfcLanguage && !pou->sfcChart)
         pou->sfcChart = std::make_shared<SFCElementMap>();
     QWidget* editor = ProjectTreeFactories::pouEditor ? ProjectTreeFactories::pouEditor(this, device, pou) : nullptr;
     setDataByTreeWidgetItem(item, PouNode, pou->name, editor);
-    setItemEncrypt(item, pou->encrypt);
     if (pou->language == SfcLanguage) {
         const QString transitions = tr("Transition");
         QTreeWidgetItem* folder = newItem(item, transitions, QStringLiteral(":/resource/images/ProjectTree/translation.png"));
@@ -270,15 +272,26 @@ void ZELProjectTreeViewer::initTaskManageNode(QTreeWidgetItem* device, std::shar
     setDataByTreeWidgetItem(manage, TaskManageNode, sectionTitle(TaskManageNode),
                             ProjectTreeFactories::resourceEditor ? ProjectTreeFactories::resourceEditor(this, configuration)
                                                                  : nullptr);
+    // Calls name their programs in any letter case; the first POU of a
+    // name wins, as in the store's own look-up. One table for all calls
+    // instead of a search of the device's POUs per call.
+    QHash<QString, std::shared_ptr<Pou>> pousByName;
+    for (const auto& pou : configuration->pouManage.pous) {
+        if (pou && !pousByName.contains(pou->name.toUpper()))
+            pousByName.insert(pou->name.toUpper(), pou);
+    }
     for (const auto& task : configuration->taskConfig.tasks) {
         if (!task)
             continue;
         QTreeWidgetItem* taskItem = initTaskNode(manage, task, -1);
         for (const auto& call : task->pouInstances) {
-            QTreeWidgetItem* callItem = initPouInstanceNode(taskItem, call);
+            if (!call)
+                continue;
+            QTreeWidgetItem* callItem = addPouInstanceNode(
+                taskItem, call, pousByName.value(call->name.section(QLatin1Char('('), 0, 0).toUpper()));
             if (!callItem)
                 continue;
-            if (task->encrypt || m_hiddenPous.contains(nodeInfo(callItem).nodeName))
+            if (task->encrypt || m_hiddenPous.contains(call->name))
                 callItem->setHidden(true);
         }
         hideIfInhibited(taskItem);
@@ -289,19 +302,18 @@ QTreeWidgetItem* ZELProjectTreeViewer::initTaskNode(QTreeWidgetItem* parent, std
 {
     if (!parent || !task)
         return nullptr;
-    auto* item = new QTreeWidgetItem();
+    const bool knownKind = task->kind >= FreeRunningTask && task->kind <= EventTask;
+    QTreeWidgetItem* item = newItem(
+        nullptr, task->name, knownKind ? QStringLiteral(":/resource/images/ProjectTree/task_config_child.png") : QString(),
+        task->encrypt);
     if (index < 0 || index >= parent->childCount())
         parent->addChild(item);
     else
         parent->insertChild(index, item);
-    if (task->kind >= FreeRunningTask && task->kind <= EventTask)
-        item->setIcon(0, treeIcon(QStringLiteral(":/resource/images/ProjectTree/task_config_child.png")));
-    item->setText(0, task->name);
     const QString device = nodeInfo(getDeviceNode(parent)).nodeName;
     QWidget* editor =
         ProjectTreeFactories::taskEditor ? ProjectTreeFactories::taskEditor(this, device, task, item) : nullptr;
     setDataByTreeWidgetItem(item, TaskNode, task->name, editor);
-    setItemEncrypt(item, task->encrypt);
     return item;
 }
 
@@ -311,11 +323,16 @@ QTreeWidgetItem* ZELProjectTreeViewer::initPouInstanceNode(QTreeWidgetItem* task
         return nullptr;
     // The call names its POU before an optional parenthesised suffix.
     const QString pouName = call->name.section(QLatin1Char('('), 0, 0);
-    const auto pou = m_nodeManager.getPou(nodeInfo(task).deviceName, pouName);
-    QTreeWidgetItem* item =
-        newItem(task, call->name, pou ? languageIcon(pou->language) : QStringLiteral(":/resource/images/new.png"));
+    return addPouInstanceNode(task, call, m_nodeManager.getPou(nodeInfo(task).deviceName, pouName));
+}
+
+QTreeWidgetItem* ZELProjectTreeViewer::addPouInstanceNode(QTreeWidgetItem* task, const std::shared_ptr<PouInstance>& call,
+                                                          const std::shared_ptr<Pou>& pou)
+{
+    QTreeWidgetItem* item = newItem(task, call->name,
+                                    pou ? languageIcon(pou->language) : QStringLiteral(":/resource/images/new.png"),
+                                    pou && pou->encrypt);
     setDataByTreeWidgetItem(item, PouInstanceNode, call->name, nullptr);
-    setItemEncrypt(item, pou && pou->encrypt);
     return item;
 }
 

@@ -730,6 +730,37 @@ private slots:
 
     // ---- opening ---------------------------------------------------------------
 
+    // The tree builds the calls of its tasks from one name table; a call
+    // node looks as the one-by-one creation makes it: its POU found in any
+    // letter case and before a suffix, a protected POU's call protected, a
+    // missing program's call with the plain icon.
+    void builtCallsLookAsOneByOneCalls()
+    {
+        m_tree.reset();
+        m_project = TreeFixture::project(m_dir.path());
+        StoreFixture::store()->getPou(QStringLiteral("PLC1"), QStringLiteral("Fb1"))->encrypt = true;
+        const QStringList names{"main", "MAIN(x)", "Fb1", "Gone", "Il1"};
+        auto task = TreeFixture::task(QStringLiteral("Calls"), IntervalTask, QStringLiteral("3"),
+                                      QStringLiteral("t#5ms"), names);
+        QVERIFY(StoreFixture::store()->addTask(QStringLiteral("PLC1"), task));
+        m_tree.reset(new ZELProjectTreeViewer);
+        m_tree->initProjectTree(m_project);
+        QTreeWidgetItem* built = m_tree->getTreeNodeByName(device(QStringLiteral("PLC1")), TaskNode, QStringLiteral("Calls"));
+        QVERIFY(built);
+        QCOMPARE(built->childCount(), names.size());
+        QTreeWidgetItem* taskC = m_tree->getTreeNodeByName(device(QStringLiteral("PLC1")), TaskNode, QStringLiteral("TaskC"));
+        for (int i = 0; i < names.size(); ++i) {
+            QTreeWidgetItem* one = m_tree->initPouInstanceNode(taskC, task->pouInstances.at(size_t(i)));
+            QTreeWidgetItem* node = built->child(i);
+            QCOMPARE(node->text(0), names.at(i));
+            QCOMPARE(node->icon(0).pixmap(16).toImage(), one->icon(0).pixmap(16).toImage());
+            QCOMPARE(node->data(0, ZELProjectTreeViewer::ProtectionRole), one->data(0, ZELProjectTreeViewer::ProtectionRole));
+            QCOMPARE(node->foreground(0), one->foreground(0));
+        }
+        QCOMPARE(built->child(2)->data(0, ZELProjectTreeViewer::ProtectionRole).toBool(), true);
+        QVERIFY(built->child(0)->icon(0).pixmap(16).toImage() != built->child(3)->icon(0).pixmap(16).toImage());
+    }
+
     void callOpensItsPouIgnoringCaseAndSuffix()
     {
         build();

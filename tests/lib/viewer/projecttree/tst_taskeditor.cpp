@@ -51,10 +51,25 @@ class TestTaskEditor : public QObject
         m_save.setEnabled(false);
     }
 
+    QTreeWidgetItem* taskNode(const QString& deviceName, const QString& taskName) const
+    {
+        return m_tree->getTreeNodeByName(m_tree->getDeviceNode(deviceName), TaskNode, taskName);
+    }
+
+    // The task's page, shown as opening its node shows it (its form is
+    // built on the first show).
     TaskEditor* editor(const QString& deviceName, const QString& taskName) const
     {
-        QTreeWidgetItem* item = m_tree->getTreeNodeByName(m_tree->getDeviceNode(deviceName), TaskNode, taskName);
-        return qobject_cast<TaskEditor*>(ZELProjectTreeViewer::nodeInfo(item).bindWidget);
+        auto* page = qobject_cast<TaskEditor*>(ZELProjectTreeViewer::nodeInfo(taskNode(deviceName, taskName)).bindWidget);
+        if (page)
+            page->show();
+        return page;
+    }
+
+    static QByteArray fileBytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     static std::shared_ptr<Task> timed(const QString& name, const QString& priority,
@@ -96,45 +111,121 @@ private slots:
 
     // ---- loading ------------------------------------------------------------------
 
-    void loadingASoundTaskChangesNothing()
+    // Showing a page fills its form from the task: what it shows for an
+    // empty or conflicting field is not written back, and nothing offers
+    // a save.
+    void showingAPageChangesNothingStored_data()
     {
-        build({timed(QStringLiteral("Fast"), QStringLiteral("4"))});
-        auto task = store()->getTask(QStringLiteral("PLC1"), QStringLiteral("Fast"));
-        QTreeWidgetItem* item = m_tree->getTreeNodeByName(m_tree->getDeviceNode(QStringLiteral("PLC1")), TaskNode,
-                                                          QStringLiteral("Fast"));
-        m_save.setEnabled(false);
-        TaskEditor page(task, item, QStringLiteral("PLC1"), m_tree.get());
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("intervalOrEvent");
+        QTest::addColumn<QString>("offset");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("sound timed task") << int(IntervalTask) << "t#10ms" << "3" << "lineEdit_cycle" << "t#10ms";
+        QTest::newRow("empty interval") << int(IntervalTask) << "" << "3" << "lineEdit_cycle" << "T#200ms";
+        QTest::newRow("empty offset") << int(IntervalTask) << "t#10ms" << "" << "lineEdit_cycle" << "t#10ms";
+        // Another interrupt task (TaskB of MC1 has I0.2) holds the signal.
+        QTest::newRow("signal held by another task")
+            << int(EventTask) << "I0.2InterruptEvent" << "3" << "lineEdit_intrsignal" << "";
+    }
+
+    void showingAPageChangesNothingStored()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, intervalOrEvent);
+        QFETCH(QString, offset);
+        QFETCH(QString, field);
+        QFETCH(QString, shown);
+        build();
+        auto task = TreeFixture::task(QStringLiteral("Shown"), kind, QStringLiteral("4"), intervalOrEvent, {});
+        task->offset = offset;
+        const Task before = *task;
+        QVERIFY(store()->addTask(QStringLiteral("MC1"), task));
+        QTreeWidgetItem* item = m_tree->initTaskNode(m_tree->getTaskManageNode(m_tree->getDeviceNode(QStringLiteral("MC1"))),
+                                                     task, -1);
+        auto* page = editor(QStringLiteral("MC1"), QStringLiteral("Shown"));
+        QVERIFY(page);
+        QCOMPARE(ZELProjectTreeViewer::nodeInfo(item).bindWidget, page);
+        QCOMPARE(page->findChild<QLineEdit*>(field)->text(), shown);
+        QCOMPARE(page->findChild<QSpinBox*>(QStringLiteral("spinBox_priority"))->value(), 4);
+        QCOMPARE(task->kind, before.kind);
+        QCOMPARE(task->interval, before.interval);
+        QCOMPARE(task->event, before.event);
+        QCOMPARE(task->triggerMode, before.triggerMode);
+        QCOMPARE(task->offset, before.offset);
+        QCOMPARE(task->priority, before.priority);
         QVERIFY(!m_save.isEnabled());
-        QCOMPARE(page.findChild<QLineEdit*>(QStringLiteral("lineEdit_cycle"))->text(), QStringLiteral("t#10ms"));
-        QCOMPARE(page.findChild<QSpinBox*>(QStringLiteral("spinBox_priority"))->value(), 4);
     }
 
-    void anEmptyIntervalShowsAndStoresT200ms()
-    {
-        build({timed(QStringLiteral("Slow"), QStringLiteral("4"), QString())});
-        auto task = store()->getTask(QStringLiteral("PLC1"), QStringLiteral("Slow"));
-        task->interval.clear(); // the tree's own editor may have fixed it already
-        QTreeWidgetItem* item = m_tree->getTreeNodeByName(m_tree->getDeviceNode(QStringLiteral("PLC1")), TaskNode,
-                                                          QStringLiteral("Slow"));
-        m_save.setEnabled(false);
-        TaskEditor page(task, item, QStringLiteral("PLC1"), m_tree.get());
-        QCOMPARE(page.findChild<QLineEdit*>(QStringLiteral("lineEdit_cycle"))->text(), QStringLiteral("T#200ms"));
-        QCOMPARE(task->interval, QStringLiteral("T#200ms"));
-        QVERIFY(m_save.isEnabled());
-    }
-
-    void aSharedInterruptSignalIsGivenUpAndLogged()
+    // The signal the page leaves out is released by the user's next change
+    // of the type, and the release is logged.
+    void aSharedInterruptSignalIsGivenUpByTheUsersNextTypeChange()
     {
         build({TreeFixture::task(QStringLiteral("IntA"), EventTask, QStringLiteral("1"),
                                  QStringLiteral("I0.1InterruptEvent"), {}),
                TreeFixture::task(QStringLiteral("IntB"), EventTask, QStringLiteral("2"),
                                  QStringLiteral("I0.1InterruptEvent"), {})});
-        // Built in task order: the first keeps nothing another one used,
-        // the second finds the first still holding the signal.
         const auto a = store()->getTask(QStringLiteral("PLC1"), QStringLiteral("IntA"));
         const auto b = store()->getTask(QStringLiteral("PLC1"), QStringLiteral("IntB"));
-        QCOMPARE(QStringList({a->event, b->event}).count(QStringLiteral("I0.1InterruptEvent")), 1);
-        QTRY_VERIFY(VelmoraTest::logText(m_logDir.path()).contains(QStringLiteral("gives up the trigger signal")));
+        TaskEditor* page = editor(QStringLiteral("PLC1"), QStringLiteral("IntB"));
+        QVERIFY(page->findChild<QLineEdit*>(QStringLiteral("lineEdit_intrsignal"))->text().isEmpty());
+        QCOMPARE(b->event, QStringLiteral("I0.1InterruptEvent"));
+        QVERIFY(!m_save.isEnabled());
+
+        page->findChild<QComboBox*>(QStringLiteral("comboBox_type"))->setCurrentIndex(IntervalTask);
+        QVERIFY(b->event.isEmpty());
+        QCOMPARE(b->kind, int(IntervalTask));
+        QCOMPARE(a->event, QStringLiteral("I0.1InterruptEvent"));
+        QVERIFY(m_save.isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(VelmoraTest::logText(m_logDir.path()).contains(QStringLiteral("gives up the trigger signal")),
+                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(VelmoraTest::logText(m_logDir.path()).contains(QStringLiteral("Task type changed, Timed")),
+                                 10000);
+    }
+
+    // Opening a project and looking at every task page writes the same
+    // file again: tasks with empty fields, a shared trigger signal and a
+    // captured input that lost its capture function included.
+    void openingAndShowingTasksKeepsTheSavedFileByteForByte()
+    {
+        auto blank = timed(QStringLiteral("Blank"), QStringLiteral("4"), QString());
+        blank->offset.clear();
+        auto capturing = timed(QStringLiteral("Capturing"), QStringLiteral("5"));
+        capturing->inputCapture = QString::number((1 << 3) | (1 << 5)); // input 5 does not capture
+        auto interrupt = TreeFixture::task(QStringLiteral("Edgeless"), EventTask, QStringLiteral("6"),
+                                           QStringLiteral("I0.1InterruptEvent"), {});
+        interrupt->triggerMode.clear();
+        build({blank, capturing, interrupt,
+               TreeFixture::task(QStringLiteral("Sharing"), EventTask, QStringLiteral("7"),
+                                 QStringLiteral("I0.1InterruptEvent"), {})});
+        m_tree.reset();
+        QTemporaryDir saved;
+        QVERIFY(saved.isValid());
+        QVERIFY(store()->saveAsProject(saved.path()));
+        const QString path = store()->getProjectPath();
+        const QByteArray written = fileBytes(path);
+        QVERIFY(!written.isEmpty());
+
+        QVERIFY(store()->openProject(path));
+        m_tree.reset(new ZELProjectTreeViewer);
+        m_tree->initProjectTree(store()->getProjectNode());
+        m_tree->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_tree.get(), 10000));
+        QList<QTreeWidgetItem*> tasks;
+        for (const QString& device : {QStringLiteral("PLC1"), QStringLiteral("MC1")})
+            m_tree->getItemsByType(m_tree->getTaskManageNode(m_tree->getDeviceNode(device)), TaskNode, tasks);
+        QCOMPARE(tasks.size(), 7);
+        for (QTreeWidgetItem* item : tasks) {
+            auto* page = qobject_cast<TaskEditor*>(ZELProjectTreeViewer::nodeInfo(item).bindWidget);
+            QVERIFY(page);
+            page->show();
+            QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), 10000);
+            page->hide();
+        }
+        QVERIFY(store()->saveProject());
+        QCOMPARE(fileBytes(path), written);
+        QVERIFY(!m_save.isEnabled());
+        store()->closeOpenedFile();
     }
 
     // ---- priorities --------------------------------------------------------------
@@ -188,6 +279,39 @@ private slots:
                  QString::number(1 << 10));
         QVERIFY(!editor(QStringLiteral("PLC1"), QStringLiteral("Owner"))->findChild<QCheckBox*>(QStringLiteral("I10"))
                      ->isEnabled());
+    }
+
+    // When the device's inputs change their functions, a task lets go of an
+    // input that no longer captures, whether or not its page was ever shown.
+    void anInputThatStopsCapturingIsReleased_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("page never shown") << false;
+        QTest::newRow("page shown") << true;
+    }
+
+    void anInputThatStopsCapturingIsReleased()
+    {
+        QFETCH(bool, shown);
+        auto owner = timed(QStringLiteral("Owner"), QStringLiteral("4"));
+        owner->inputCapture = QString::number((1 << 3) | (1 << 10));
+        build({owner});
+        if (shown)
+            QVERIFY(editor(QStringLiteral("PLC1"), QStringLiteral("Owner")));
+        const auto input = store()->getParameterByName(store()->getMainConfiguration(QStringLiteral("PLC1")),
+                                                       QStringLiteral("X3"));
+        QVERIFY(input);
+        for (auto& element : input->valueElements) {
+            if (element.identifier == QLatin1String("Xn0Func"))
+                element.value = QStringLiteral("0");
+        }
+        QCOMPARE(store()->getTask(QStringLiteral("PLC1"), QStringLiteral("Owner"))->inputCapture,
+                 QString::number((1 << 3) | (1 << 10)));
+        QVERIFY(!m_save.isEnabled());
+        emit m_tree->resetInputCaptureOptionsToTaskSignals();
+        QCOMPARE(store()->getTask(QStringLiteral("PLC1"), QStringLiteral("Owner"))->inputCapture,
+                 QString::number(1 << 10));
+        QVERIFY(m_save.isEnabled());
     }
 
     // ---- the call table ---------------------------------------------------------------
