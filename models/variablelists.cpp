@@ -241,6 +241,22 @@ bool objectFolderPath(const std::vector<std::shared_ptr<FolderInfo>>& topFolders
     return false;
 }
 
+QString CustomDataTypeList::kindSuffix() const
+{
+    switch (customDataType) {
+    case CustomStructType:
+        return QStringLiteral(" (STRUCT)");
+    case CustomEnumType:
+        return QStringLiteral(" (ENUM)");
+    case CustomAliasType:
+        return QStringLiteral(" (ALIAS)");
+    case CustomArrayType:
+        return QStringLiteral(" (ARRAY)");
+    default:
+        return QString();
+    }
+}
+
 QDataStream& operator<<(QDataStream& s, const CustomDataTypeList& t)
 {
     s << t.name << t.customDataType << t.content << t.encrypt;
