@@ -47,6 +47,9 @@ public:
     // index; a declaration asking for more than this many elements in all
     // gets none (a damaged or hostile file must not exhaust memory).
     static constexpr qint64 MaxArrayElements = 65536;
+    // An alias or array type nested deeper (arrays of arrays, pointers)
+    // has no standard form written for it.
+    static constexpr int MaxTypeNesting = 32;
     // A picture file named by a description larger than this is not read.
     static constexpr qint64 MaxImageFileBytes = 4 * 1024 * 1024;
 

@@ -259,6 +259,14 @@ QString typeSpecText(const XmlElement& element)
     return standardElementaryTag(element.tagName().toUpper());
 }
 
+// Each array or pointer level is one more level of elements (and of
+// recursion in the writer): a damaged project must not exhaust the stack.
+bool nestedTooDeep(const QString& typeText)
+{
+    const QString upper = typeText.toUpper();
+    return upper.count(QLatin1String("ARRAY")) + upper.count(QLatin1String("POINTER")) > XmlParser::MaxTypeNesting;
+}
+
 // An initial value of the standard in IEC form: a simple value as it is,
 // an array value as [a, b, n(c)], a structure value as (m := v, ...).
 QString valueText(const XmlElement& value)
@@ -434,6 +442,8 @@ bool XmlParser::saveDeclaredType(QDomDocument& doc, QDomElement& dataType, std::
 {
     TypeDeclaration declaration;
     if (!type || !type->isDeclaredType() || !TypeDeclaration::parse(type->content, declaration))
+        return false;
+    if (nestedTooDeep(declaration.type))
         return false;
     QDomElement base = append(doc, dataType, QStringLiteral("baseType"));
     appendTypeSpec(doc, base, declaration.type);
@@ -688,7 +698,7 @@ bool XmlParser::parseDeclaredType(const XmlElement& dataType, std::shared_ptr<Cu
 {
     const XmlElement base = dataType.firstChildElement(QStringLiteral("baseType")).firstChildElement();
     const QString spec = typeSpecText(base);
-    if (spec.isEmpty() || !type)
+    if (spec.isEmpty() || nestedTooDeep(spec) || !type)
         return false;
     TypeDeclaration declaration;
     declaration.name = dataType.attribute(QStringLiteral("name"));

@@ -100,6 +100,7 @@ private slots:
     void declaredTypeForms_data();
     void declaredTypeForms();
     void exchangeRoundTrip();
+    void endlesslyNestedDeclarationIsNotWritten();
     void importedTypesCompile();
     void unsupportedElementsAreReported();
     void exportsAreByteIdentical();
@@ -808,6 +809,30 @@ void TestPlcopenStandard::exchangeRoundTrip()
     const QString second = exportPath(QStringLiteral("exchange_2.xml"));
     QVERIFY(XmlParser().save(second, back));
     QCOMPARE(readText(second), readText(first));
+}
+
+// A declaration nested beyond any real type (a damaged project) is left
+// out of the standard list instead of exhausting the writer.
+void TestPlcopenStandard::endlesslyNestedDeclarationIsNotWritten()
+{
+    auto p = project();
+    auto type = std::make_shared<CustomDataTypeList>();
+    type->name = QStringLiteral("Deep");
+    type->customDataType = CustomArrayType;
+    type->content = QStringLiteral("TYPE Deep : %1INT;\nEND_TYPE\n").arg(QStringLiteral("ARRAY[0..1] OF ").repeated(100000));
+    p->configurations.configurations.at(0)->pouManage.addCustomDataTypeList(type);
+    const QString path = exportPath(QStringLiteral("deep.xml"));
+    QVERIFY(XmlParser().save(path, p));
+    const QDomElement list = readDocument(path)
+                                 .documentElement()
+                                 .firstChildElement(QStringLiteral("types"))
+                                 .firstChildElement(QStringLiteral("dataTypes"));
+    for (QDomElement e = list.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        QVERIFY(e.attribute(QStringLiteral("name")) != QLatin1String("Deep"));
+    // Thirty-two levels are still written.
+    type->content = QStringLiteral("TYPE Deep : %1INT;\nEND_TYPE\n").arg(QStringLiteral("ARRAY[0..1] OF ").repeated(32));
+    QVERIFY(XmlParser().save(path, p));
+    QVERIFY(readText(path).contains(QStringLiteral("<dataType name=\"Deep\">")));
 }
 
 // The imported declarations are what the build declares: the IEC compiler
