@@ -3,12 +3,12 @@
 // schema. Every export of this test lands in one folder; the last case runs
 // the schema check over all of them and over the input fixtures.
 
+#include "../support/ieccompiler.h"
 #include "parser/iecduration.h"
 #include "plcopen_fixtures.h"
 #include "typedeclaration.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -859,16 +859,8 @@ void TestPlcopenStandard::importedTypesCompile()
                              "\tPROGRAM P_inst WITH Main : Prog;\n\tEND_RESOURCE\nEND_CONFIGURATION\n");
     QTemporaryDir work;
     QVERIFY(work.isValid());
-    QFile file(work.filePath(QStringLiteral("project.st")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(source.toUtf8());
-    file.close();
-    QProcess compiler;
-    compiler.start(QStringLiteral(VELMORA_PROGRAM_DIR "/compiler/50001/OrbitCompiler.exe"),
-                   {QStringLiteral("-T"), work.path(), file.fileName()});
-    QVERIFY(compiler.waitForFinished(120000));
-    QVERIFY2(compiler.exitCode() == 0,
-             (source.toUtf8() + compiler.readAllStandardOutput() + compiler.readAllStandardError()).constData());
+    const QString problem = VelmoraTest::iecCompilerProblem(source, work.path());
+    QVERIFY2(problem.isEmpty(), qPrintable(source + problem));
 }
 
 void TestPlcopenStandard::unsupportedElementsAreReported()
