@@ -610,16 +610,22 @@ private slots:
     void renamedDataTypeShowsItsKind_data()
     {
         QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("kind"); // given to the type before the rename; -1 keeps its own
         QTest::addColumn<QString>("text");
-        QTest::newRow("structure") << "MyStruct" << "Renamed (STRUCT)";
-        QTest::newRow("enumeration") << "MyEnum" << "Renamed (ENUM)";
+        QTest::newRow("structure") << "MyStruct" << -1 << "Renamed (STRUCT)";
+        QTest::newRow("enumeration") << "MyEnum" << -1 << "Renamed (ENUM)";
+        QTest::newRow("alias") << "MyStruct" << int(CustomAliasType) << "Renamed (ALIAS)";
+        QTest::newRow("array") << "MyStruct" << int(CustomArrayType) << "Renamed (ARRAY)";
     }
 
     void renamedDataTypeShowsItsKind()
     {
         QFETCH(QString, type);
+        QFETCH(int, kind);
         QFETCH(QString, text);
         build();
+        if (kind >= 0)
+            store()->getDataTypeVarList(QStringLiteral("PLC1"), type)->customDataType = kind;
         QTreeWidgetItem* item = node(QStringLiteral("PLC1"), DataTypeNode, type);
         m_tree->setCurrentItem(item);
         answerName(QStringLiteral("Renamed"));
