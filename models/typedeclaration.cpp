@@ -74,6 +74,19 @@ bool TypeDeclaration::parse(const QString& text, TypeDeclaration& declaration)
     return true;
 }
 
+QString TypeDeclaration::renamed(const QString& text, const QString& newName)
+{
+    // Comments may stand before the keyword.
+    static const QRegularExpression head(QStringLiteral("^((?:\\s|\\(\\*.*?\\*\\)|//[^\\n]*)*TYPE\\s+)"
+                                                        "[A-Za-z_][A-Za-z0-9_]*"),
+                                         QRegularExpression::CaseInsensitiveOption
+                                             | QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = head.match(text);
+    if (!match.hasMatch())
+        return text;
+    return match.captured(1) + newName + text.mid(match.capturedEnd());
+}
+
 bool ArrayTypeText::parse(const QString& text, ArrayTypeText& array)
 {
     static const QRegularExpression head(QStringLiteral("^\\s*ARRAY\\s*\\["),

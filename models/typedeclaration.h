@@ -24,6 +24,9 @@ public:
     // Reads a text of that form (letter case, spacing, line breaks and
     // comments free); false when the text is no single such declaration.
     static bool parse(const QString& text, TypeDeclaration& declaration);
+    // The text with the name after TYPE replaced, all else as it stands;
+    // unchanged when the text does not begin with "TYPE name".
+    static QString renamed(const QString& text, const QString& newName);
 };
 
 // "ARRAY[0..9, 1..2] OF INT" taken apart; the element type may itself be

@@ -2,6 +2,7 @@
 
 #include "modelcontainer.h"
 #include "modelstream.h"
+#include "typedeclaration.h"
 
 #include <algorithm>
 
@@ -255,6 +256,13 @@ QString CustomDataTypeList::kindSuffix() const
     default:
         return QString();
     }
+}
+
+void CustomDataTypeList::rename(const QString& newName)
+{
+    name = newName;
+    if (isDeclaredType())
+        content = TypeDeclaration::renamed(content, newName);
 }
 
 QDataStream& operator<<(QDataStream& s, const CustomDataTypeList& t)

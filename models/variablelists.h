@@ -84,6 +84,9 @@ public:
     // How the project names the kind beside the type's name: " (STRUCT)",
     // " (ENUM)", " (ALIAS)", " (ARRAY)"; empty for an unknown kind.
     QString kindSuffix() const;
+    // Sets the name, and for an alias or array type the name its
+    // declaration text declares.
+    void rename(const QString& newName);
 
     QString name;
     qint32 customDataType = CustomStructType;

@@ -128,6 +128,7 @@ private slots:
     void declaredTypeKeepsTheStreamForm();
     void typeDeclarations_data();
     void typeDeclarations();
+    void renamedDeclaredType();
     void arrayTypeTexts_data();
     void arrayTypeTexts();
     void extraPousDelete();
@@ -544,6 +545,33 @@ void TestProgramModel::typeDeclarations()
     TypeDeclaration again;
     QVERIFY(TypeDeclaration::parse(declaration.text(), again));
     QCOMPARE(again.text(), declaration.text());
+}
+
+// A renamed alias or array type declares its new name; the text is kept
+// as written otherwise, and a structure's text is not touched.
+void TestProgramModel::renamedDeclaredType()
+{
+    CustomDataTypeList type;
+    type.name = "Speed";
+    type.setCustomDataType(CustomAliasType);
+    type.content = "(* speed *)\ntype  Speed:REAL := 1.5; // m/s\nEND_TYPE\n";
+    type.rename("Velocity");
+    QCOMPARE(type.name, QString("Velocity"));
+    QCOMPARE(type.content, QString("(* speed *)\ntype  Velocity:REAL := 1.5; // m/s\nEND_TYPE\n"));
+    TypeDeclaration declaration;
+    QVERIFY(TypeDeclaration::parse(type.content, declaration));
+    QCOMPARE(declaration.name, QString("Velocity"));
+
+    CustomDataTypeList structure;
+    structure.name = "Point";
+    structure.content = "TYPE Point :\nSTRUCT\n    x : INT;\nEND_STRUCT;\nEND_TYPE\n";
+    const QString before = structure.content;
+    structure.rename("Place");
+    QCOMPARE(structure.content, before);
+    // A text that declares nothing stays as it is.
+    type.content = "garbage";
+    type.rename("Other");
+    QCOMPARE(type.content, QString("garbage"));
 }
 
 void TestProgramModel::arrayTypeTexts_data()

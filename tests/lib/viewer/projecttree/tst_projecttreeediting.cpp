@@ -624,13 +624,19 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, text);
         build();
-        if (kind >= 0)
-            store()->getDataTypeVarList(QStringLiteral("PLC1"), type)->customDataType = kind;
+        const auto stored = store()->getDataTypeVarList(QStringLiteral("PLC1"), type);
+        if (kind >= 0) {
+            stored->customDataType = kind;
+            stored->content = QStringLiteral("TYPE %1 : INT;\nEND_TYPE\n").arg(type);
+        }
         QTreeWidgetItem* item = node(QStringLiteral("PLC1"), DataTypeNode, type);
         m_tree->setCurrentItem(item);
         answerName(QStringLiteral("Renamed"));
         m_tree->renameDataTypeVarList();
         QCOMPARE(item->text(0), text);
+        // The build declares the type under its new name.
+        if (kind >= 0)
+            QCOMPARE(stored->content, QStringLiteral("TYPE Renamed : INT;\nEND_TYPE\n"));
     }
 
     // ---- copy and paste ---------------------------------------------------------
