@@ -240,6 +240,9 @@ public:
     bool parseDeclaredType(const XmlElement& dataType, std::shared_ptr<CustomDataTypeList> type);
     // The content of one "dataType" of any kind the model holds.
     bool parseDataType(const XmlElement& dataType, std::shared_ptr<CustomDataTypeList> type);
+    // A "dataType" that could not be read, in the import report by the
+    // element its base type is ("dataType (array)").
+    void reportDataType(const XmlElement& dataType);
     // The content of a "dataType" element (baseType, initial value, an
     // enumeration's texts) for any kind; false, writing nothing, for a
     // declared type whose text is no single declaration.

@@ -250,14 +250,11 @@ void XmlParser::parseProjectDataTypes(const XmlElement& root, std::shared_ptr<PL
             copy = data.attribute(QStringLiteral("name")) == extensionUri(QLatin1String(kDeviceTypeCopy));
         if (copy)
             continue;
-        const XmlElement base = dataType.firstChildElement(QStringLiteral("baseType")).firstChildElement();
-        const QString kind = base.tagName();
         auto probe = std::make_shared<CustomDataTypeList>();
         if (!parseDataType(dataType, probe)) {
             // Anonymous structures or enumerations inside other types,
             // generic types: no declaration of the model can hold them.
-            m_report.countElement(QStringLiteral("dataType (%1)").arg(kind.isEmpty() ? QStringLiteral("?") : kind),
-                                  dataType);
+            reportDataType(dataType);
             continue;
         }
         // The model keeps data types per device: each device gets its own.

@@ -739,8 +739,16 @@ bool XmlParser::parseCustomDataType(const XmlElement& holder, std::shared_ptr<Co
         type->name = dataType.attribute(QStringLiteral("name"));
         if (parseDataType(dataType, type))
             configuration->pouManage.addCustomDataTypeList(type);
+        else
+            reportDataType(dataType);
     }
     return true;
+}
+
+void XmlParser::reportDataType(const XmlElement& dataType)
+{
+    const QString kind = dataType.firstChildElement(QStringLiteral("baseType")).firstChildElement().tagName();
+    m_report.countElement(QStringLiteral("dataType (%1)").arg(kind.isEmpty() ? QStringLiteral("?") : kind), dataType);
 }
 
 bool XmlParser::parseCustomDataTypes(const XmlElement& root, std::shared_ptr<CustomImportExportInfo> info)
@@ -759,7 +767,7 @@ bool XmlParser::parseCustomDataTypes(const XmlElement& root, std::shared_ptr<Cus
         if (parseDataType(dataType, type))
             info->addCustomDataType(type);
         else
-            m_report.countElement(QStringLiteral("dataType"), dataType);
+            reportDataType(dataType);
     }
     return !info->customDataTypes.empty();
 }

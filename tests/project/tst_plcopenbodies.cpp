@@ -462,7 +462,7 @@ void TestPlcopenBodies::exportFileDeclaredTypes()
     QVERIFY(reader.parse(back));
     QCOMPARE(back->customDataTypes.size(), size_t(1));
     QCOMPARE(back->customDataTypes.at(0)->name, QStringLiteral("S"));
-    QCOMPARE(reader.importReportDetails().count(QStringLiteral("dataType")), 1);
+    QCOMPARE(reader.importReportDetails().count(QStringLiteral("dataType (ANY_NUM)")), 1);
 }
 
 void TestPlcopenBodies::protectedObjectsAreNotExported()

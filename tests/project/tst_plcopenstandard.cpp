@@ -829,6 +829,10 @@ void TestPlcopenStandard::endlesslyNestedDeclarationIsNotWritten()
                                  .firstChildElement(QStringLiteral("dataTypes"));
     for (QDomElement e = list.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
         QVERIFY(e.attribute(QStringLiteral("name")) != QLatin1String("Deep"));
+    // Its device keeps only its name, and the import says it is lost.
+    XmlParser parser;
+    QVERIFY(importWith(parser, path));
+    QCOMPARE(parser.importReportDetails().count(QStringLiteral("dataType (?)")), 1);
     // Thirty-two levels are still written.
     type->content = QStringLiteral("TYPE Deep : %1INT;\nEND_TYPE\n").arg(QStringLiteral("ARRAY[0..1] OF ").repeated(32));
     QVERIFY(XmlParser().save(path, p));
