@@ -74,7 +74,10 @@ void appendNamedType(QDomDocument& doc, QDomElement& parent, const QString& type
     const QString name = useTc6Name ? tc6Name(typeText) : typeText;
     QString tag;
     QString length;
-    if (splitStringLength(name, tag, length)) {
+    // The standard spells the string types in lower case.
+    if (useTc6Name && (name == QLatin1String("STRING") || name == QLatin1String("WSTRING"))) {
+        append(doc, parent, name.toLower());
+    } else if (splitStringLength(name, tag, length)) {
         QDomElement element = append(doc, parent, tag);
         element.setAttribute(QStringLiteral("length"), length);
     } else if (isXmlName(name)) {
@@ -95,9 +98,11 @@ QString typeTextOf(const XmlElement& element, bool* derived = nullptr)
             *derived = true;
         return element.attribute(QStringLiteral("name"));
     }
-    if ((lower == QLatin1String("string") || lower == QLatin1String("wstring"))
-        && element.hasAttribute(QStringLiteral("length")))
-        return QStringLiteral("%1(%2)").arg(lower.toUpper(), element.attribute(QStringLiteral("length")));
+    if (lower == QLatin1String("string") || lower == QLatin1String("wstring")) {
+        if (element.hasAttribute(QStringLiteral("length")))
+            return QStringLiteral("%1(%2)").arg(lower.toUpper(), element.attribute(QStringLiteral("length")));
+        return lower.toUpper();
+    }
     return tag;
 }
 
@@ -232,9 +237,13 @@ QString typeSpecText(const XmlElement& element)
     if (lower == QLatin1String("array")) {
         QStringList bounds;
         for (XmlElement dimension = element.firstChildElement(QStringLiteral("dimension")); !dimension.isNull();
-             dimension = dimension.nextSiblingElement(QStringLiteral("dimension")))
-            bounds << dimension.attribute(QStringLiteral("lower")).trimmed() + QLatin1String("..")
-                    + dimension.attribute(QStringLiteral("upper")).trimmed();
+             dimension = dimension.nextSiblingElement(QStringLiteral("dimension"))) {
+            const QString lower = dimension.attribute(QStringLiteral("lower")).trimmed();
+            const QString upper = dimension.attribute(QStringLiteral("upper")).trimmed();
+            if (lower.isEmpty() || upper.isEmpty())
+                return QString();
+            bounds << lower + QLatin1String("..") + upper;
+        }
         const QString base = baseOf(element);
         if (bounds.isEmpty() || base.isEmpty())
             return QString();

@@ -456,6 +456,8 @@ void TestPlcopenBodies::exportFileDeclaredTypes()
     const QString generic = writeFile(dir.filePath(QStringLiteral("generic.export")),
                                       "<ExportFile><dataTypes><dataType name=\"G\"><baseType><ANY_NUM/></baseType>"
                                       "</dataType><dataType name=\"S\"><baseType><INT/></baseType></dataType>"
+                                      "<dataType name=\"Open\"><baseType><array><dimension lower=\"0\"/>"
+                                      "<baseType><INT/></baseType></array></baseType></dataType>"
                                       "</dataTypes></ExportFile>");
     back = std::make_shared<CustomImportExportInfo>();
     QVERIFY(reader.open(generic));
@@ -463,6 +465,7 @@ void TestPlcopenBodies::exportFileDeclaredTypes()
     QCOMPARE(back->customDataTypes.size(), size_t(1));
     QCOMPARE(back->customDataTypes.at(0)->name, QStringLiteral("S"));
     QCOMPARE(reader.importReportDetails().count(QStringLiteral("dataType (ANY_NUM)")), 1);
+    QCOMPARE(reader.importReportDetails().count(QStringLiteral("dataType (array)")), 1);
 }
 
 void TestPlcopenBodies::protectedObjectsAreNotExported()

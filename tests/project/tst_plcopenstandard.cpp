@@ -100,6 +100,7 @@ private slots:
     void declaredTypeForms_data();
     void declaredTypeForms();
     void exchangeRoundTrip();
+    void plainStringsAreStandardElements();
     void endlesslyNestedDeclarationIsNotWritten();
     void importedTypesCompile();
     void unsupportedElementsAreReported();
@@ -809,6 +810,50 @@ void TestPlcopenStandard::exchangeRoundTrip()
     const QString second = exportPath(QStringLiteral("exchange_2.xml"));
     QVERIFY(XmlParser().save(second, back));
     QCOMPARE(readText(second), readText(first));
+}
+
+// The standard names the string types in lower case: a plain STRING goes
+// out as "string" (which the schema checks in the standard list and at
+// project level) and comes back as STRING.
+void TestPlcopenStandard::plainStringsAreStandardElements()
+{
+    auto p = project();
+    auto texts = pou(QStringLiteral("Texts"), FunctionBlockPou, StLanguage);
+    texts->addVariable(variable(QStringLiteral("s"), QStringLiteral("STRING"), QStringLiteral("VAR")), -1);
+    texts->addVariable(variable(QStringLiteral("w"), QStringLiteral("WSTRING"), QStringLiteral("VAR")), -1);
+    p->globalPous.addPou(texts);
+    auto record = std::make_shared<CustomDataTypeList>();
+    record->name = QStringLiteral("Record");
+    record->addVariable(variable(QStringLiteral("title"), QStringLiteral("STRING")), -1);
+    p->configurations.configurations.at(0)->pouManage.addCustomDataTypeList(record);
+    const QString path = exportPath(QStringLiteral("plain_strings.xml"));
+    QVERIFY(XmlParser().save(path, p));
+    const QDomDocument doc = readDocument(path);
+    const auto withoutLength = [&doc](const QString& tag) {
+        int count = 0;
+        const QDomNodeList found = doc.elementsByTagName(tag);
+        for (int i = 0; i < found.size(); ++i)
+            count += found.item(i).toElement().hasAttribute(QStringLiteral("length")) ? 0 : 1;
+        return count;
+    };
+    QCOMPARE(withoutLength(QStringLiteral("STRING")), 1); // in the device's own block, as declared
+    QCOMPARE(withoutLength(QStringLiteral("string")), 2); // the POU's and the standard list's
+    QCOMPARE(withoutLength(QStringLiteral("wstring")), 1);
+
+    XmlParser parser;
+    const auto back = importWith(parser, path);
+    QVERIFY(back);
+    const auto read = findPou(back->globalPous, QStringLiteral("Texts"));
+    QVERIFY(read);
+    QCOMPARE(read->variables.findVariable(QStringLiteral("s"))->type, QStringLiteral("STRING"));
+    QCOMPARE(read->variables.findVariable(QStringLiteral("w"))->type, QStringLiteral("WSTRING"));
+    std::shared_ptr<CustomDataTypeList> readRecord;
+    for (const auto& type : back->configurations.configurations.at(0)->pouManage.customDataTypeLists) {
+        if (type->name == QLatin1String("Record"))
+            readRecord = type;
+    }
+    QVERIFY(readRecord);
+    QCOMPARE(readRecord->findVariable(QStringLiteral("title"))->type, QStringLiteral("STRING"));
 }
 
 // A declaration nested beyond any real type (a damaged project) is left
