@@ -16,7 +16,7 @@ class TypeDeclaration
 {
 public:
     QString name;
-    QString type;         // the type specification, e.g. "ARRAY[0..9] OF INT"
+    QString type;         // what it is declared as, e.g. "ARRAY[0..9] OF INT"
     QString initialValue; // empty when the type has none
 
     // "TYPE name : type[ := initialValue];\nEND_TYPE\n".

@@ -143,7 +143,7 @@ const std::map<QString, QString>& scopeToListTag()
     return table;
 }
 
-// ---- type specifications of alias and array data types ----
+// ---- the types of alias and array data types ----
 
 // The elementary types of the standard, by their IEC names.
 QString standardElementaryTag(const QString& upper)
@@ -164,12 +164,12 @@ bool isUnsignedType(const QString& upper)
         || upper == QLatin1String("DWORD") || upper == QLatin1String("LWORD");
 }
 
-// Writes the standard element of a type specification into parent: an
+// Writes the standard element of a declared type into parent: an
 // elementary type, a string with its length, an array (of any element
 // type, arrays included), a pointer, a subrange, or a derived type by name.
-void appendTypeSpec(QDomDocument& doc, QDomElement& parent, const QString& spec)
+void appendDeclaredType(QDomDocument& doc, QDomElement& parent, const QString& typeText)
 {
-    const QString text = spec.trimmed();
+    const QString text = typeText.trimmed();
     const QString upper = text.toUpper();
     ArrayTypeText array;
     if (ArrayTypeText::parse(text, array)) {
@@ -180,7 +180,7 @@ void appendTypeSpec(QDomDocument& doc, QDomElement& parent, const QString& spec)
             dim.setAttribute(QStringLiteral("upper"), dimension.second);
         }
         QDomElement base = append(doc, element, QStringLiteral("baseType"));
-        appendTypeSpec(doc, base, array.elementType);
+        appendDeclaredType(doc, base, array.elementType);
         return;
     }
     static const QRegularExpression pointer(QStringLiteral("^POINTER\\s+TO\\s+(\\S.*)$"),
@@ -189,7 +189,7 @@ void appendTypeSpec(QDomDocument& doc, QDomElement& parent, const QString& spec)
     if (pointed.hasMatch()) {
         QDomElement element = append(doc, parent, QStringLiteral("pointer"));
         QDomElement base = append(doc, element, QStringLiteral("baseType"));
-        appendTypeSpec(doc, base, pointed.captured(1));
+        appendDeclaredType(doc, base, pointed.captured(1));
         return;
     }
     static const QRegularExpression string(QStringLiteral("^(W?STRING)\\s*(?:[\\(\\[]\\s*(\\d+)\\s*[\\)\\]])?$"),
@@ -211,7 +211,7 @@ void appendTypeSpec(QDomDocument& doc, QDomElement& parent, const QString& spec)
         range.setAttribute(QStringLiteral("lower"), ranged.captured(2).trimmed());
         range.setAttribute(QStringLiteral("upper"), ranged.captured(3).trimmed());
         QDomElement baseType = append(doc, element, QStringLiteral("baseType"));
-        appendTypeSpec(doc, baseType, base);
+        appendDeclaredType(doc, baseType, base);
         return;
     }
     const QString elementary = standardElementaryTag(upper);
@@ -221,16 +221,16 @@ void appendTypeSpec(QDomDocument& doc, QDomElement& parent, const QString& spec)
         appendDerived(doc, parent, text);
 }
 
-// The type specification a standard type element gives; empty for one
+// The type text a standard type element gives; empty for one
 // that no declaration text can name (an anonymous structure or
 // enumeration, a generic ANY type, an unknown element).
-QString typeSpecText(const XmlElement& element)
+QString declaredTypeText(const XmlElement& element)
 {
     if (element.isNull())
         return QString();
     const QString lower = element.tagName().toLower();
     const auto baseOf = [](const XmlElement& holder) {
-        return typeSpecText(holder.firstChildElement(QStringLiteral("baseType")).firstChildElement());
+        return declaredTypeText(holder.firstChildElement(QStringLiteral("baseType")).firstChildElement());
     };
     if (lower == QLatin1String("derived"))
         return element.attribute(QStringLiteral("name")).trimmed();
@@ -455,7 +455,7 @@ bool XmlParser::saveDeclaredType(QDomDocument& doc, QDomElement& dataType, std::
     if (nestedTooDeep(declaration.type))
         return false;
     QDomElement base = append(doc, dataType, QStringLiteral("baseType"));
-    appendTypeSpec(doc, base, declaration.type);
+    appendDeclaredType(doc, base, declaration.type);
     if (!declaration.initialValue.isEmpty()) {
         QDomElement initial = append(doc, dataType, QStringLiteral("initialValue"));
         append(doc, initial, QStringLiteral("simpleValue"))
@@ -706,16 +706,16 @@ bool XmlParser::parseEnumVariable(const XmlElement& dataType, std::shared_ptr<Cu
 bool XmlParser::parseDeclaredType(const XmlElement& dataType, std::shared_ptr<CustomDataTypeList> type)
 {
     const XmlElement base = dataType.firstChildElement(QStringLiteral("baseType")).firstChildElement();
-    const QString spec = typeSpecText(base);
-    if (spec.isEmpty() || nestedTooDeep(spec) || !type)
+    const QString typeText = declaredTypeText(base);
+    if (typeText.isEmpty() || nestedTooDeep(typeText) || !type)
         return false;
     TypeDeclaration declaration;
     declaration.name = dataType.attribute(QStringLiteral("name"));
-    declaration.type = spec;
+    declaration.type = typeText;
     declaration.initialValue = valueText(dataType.firstChildElement(QStringLiteral("initialValue")));
     // What is stored must read back as the same declaration.
     TypeDeclaration check;
-    if (!TypeDeclaration::parse(declaration.text(), check) || check.type != spec.simplified())
+    if (!TypeDeclaration::parse(declaration.text(), check) || check.type != typeText.simplified())
         return false;
     type->setCustomDataType(base.tagName().toLower() == QLatin1String("array") ? CustomArrayType : CustomAliasType);
     type->content = declaration.text();

@@ -864,7 +864,8 @@ void TestPlcopenStandard::endlesslyNestedDeclarationIsNotWritten()
     auto type = std::make_shared<CustomDataTypeList>();
     type->name = QStringLiteral("Deep");
     type->customDataType = CustomArrayType;
-    type->content = QStringLiteral("TYPE Deep : %1INT;\nEND_TYPE\n").arg(QStringLiteral("ARRAY[0..1] OF ").repeated(100000));
+    const QString level = QStringLiteral("ARRAY[0..1] OF ");
+    type->content = QStringLiteral("TYPE Deep : %1INT;\nEND_TYPE\n").arg(level.repeated(100000));
     p->configurations.configurations.at(0)->pouManage.addCustomDataTypeList(type);
     const QString path = exportPath(QStringLiteral("deep.xml"));
     QVERIFY(XmlParser().save(path, p));
@@ -879,7 +880,7 @@ void TestPlcopenStandard::endlesslyNestedDeclarationIsNotWritten()
     QVERIFY(importWith(parser, path));
     QCOMPARE(parser.importReportDetails().count(QStringLiteral("dataType (?)")), 1);
     // Thirty-two levels are still written.
-    type->content = QStringLiteral("TYPE Deep : %1INT;\nEND_TYPE\n").arg(QStringLiteral("ARRAY[0..1] OF ").repeated(32));
+    type->content = QStringLiteral("TYPE Deep : %1INT;\nEND_TYPE\n").arg(level.repeated(32));
     QVERIFY(XmlParser().save(path, p));
     QVERIFY(readText(path).contains(QStringLiteral("<dataType name=\"Deep\">")));
 }
