@@ -2,6 +2,7 @@
 
 #include "modelcontainer.h"
 #include "modelstream.h"
+#include "typedeclaration.h"
 
 #include <algorithm>
 
@@ -239,6 +240,29 @@ bool objectFolderPath(const std::vector<std::shared_ptr<FolderInfo>>& topFolders
             return true;
     }
     return false;
+}
+
+QString CustomDataTypeList::kindSuffix() const
+{
+    switch (customDataType) {
+    case CustomStructType:
+        return QStringLiteral(" (STRUCT)");
+    case CustomEnumType:
+        return QStringLiteral(" (ENUM)");
+    case CustomAliasType:
+        return QStringLiteral(" (ALIAS)");
+    case CustomArrayType:
+        return QStringLiteral(" (ARRAY)");
+    default:
+        return QString();
+    }
+}
+
+void CustomDataTypeList::rename(const QString& newName)
+{
+    name = newName;
+    if (isDeclaredType())
+        content = TypeDeclaration::renamed(content, newName);
 }
 
 QDataStream& operator<<(QDataStream& s, const CustomDataTypeList& t)

@@ -61,9 +61,14 @@ private:
 enum CUSTOM_DATA_TYPE : qint32 {
     CustomStructType = 0,
     CustomEnumType = 1,
+    // A new name for another type and an array type: no members; the
+    // declaration text (content, a TypeDeclaration) is the whole type.
+    CustomAliasType = 2,
+    CustomArrayType = 3,
 };
 
-// One user data type: a structure or an enumeration with its members.
+// One user data type: a structure or an enumeration with its members, or
+// a type given by its declaration text alone (alias, array).
 class CustomDataTypeList : public VariableList
 {
 public:
@@ -74,6 +79,14 @@ public:
 
     void setEncrypt(bool encrypted) { encrypt = encrypted; }
     void setCustomDataType(CUSTOM_DATA_TYPE type) { customDataType = type; }
+    // An alias or array type: its declaration text is all there is of it.
+    bool isDeclaredType() const { return customDataType == CustomAliasType || customDataType == CustomArrayType; }
+    // How the project names the kind beside the type's name: " (STRUCT)",
+    // " (ENUM)", " (ALIAS)", " (ARRAY)"; empty for an unknown kind.
+    QString kindSuffix() const;
+    // Sets the name, and for an alias or array type the name its
+    // declaration text declares.
+    void rename(const QString& newName);
 
     QString name;
     qint32 customDataType = CustomStructType;

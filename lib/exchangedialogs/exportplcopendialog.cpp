@@ -162,11 +162,7 @@ void ExportPLCOpenDialog::initDataTypeList(QTreeWidgetItem* parent, const std::s
     for (const auto& type : device->pouManage.customDataTypeLists) {
         if (!type)
             continue;
-        QString text = type->name;
-        if (type->customDataType == CustomStructType)
-            text += QStringLiteral(" (STRUCT)");
-        else if (type->customDataType == CustomEnumType)
-            text += QStringLiteral(" (ENUM)");
+        const QString text = type->name + type->kindSuffix();
         addNode(parent, DataTypeNode, text, type->name, treeIcon(QStringLiteral("DataType/data_type.png")));
     }
 }

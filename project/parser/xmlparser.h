@@ -47,6 +47,9 @@ public:
     // index; a declaration asking for more than this many elements in all
     // gets none (a damaged or hostile file must not exhaust memory).
     static constexpr qint64 MaxArrayElements = 65536;
+    // An alias or array type nested deeper (arrays of arrays, pointers)
+    // has no standard form written for it.
+    static constexpr int MaxTypeNesting = 32;
     // A picture file named by a description larger than this is not read.
     static constexpr qint64 MaxImageFileBytes = 4 * 1024 * 1024;
 
@@ -232,6 +235,19 @@ public:
     bool parseCustomDataTypes(const XmlElement& root, std::shared_ptr<CustomImportExportInfo> info);
     bool parseStructVariable(const XmlElement& dataType, std::shared_ptr<CustomDataTypeList> type);
     bool parseEnumVariable(const XmlElement& dataType, std::shared_ptr<CustomDataTypeList> type);
+    // An alias or array data type, stored as its declaration text; false
+    // for a base type that no declaration can name.
+    bool parseDeclaredType(const XmlElement& dataType, std::shared_ptr<CustomDataTypeList> type);
+    // The content of one "dataType" of any kind the model holds.
+    bool parseDataType(const XmlElement& dataType, std::shared_ptr<CustomDataTypeList> type);
+    // A "dataType" that could not be read, in the import report by the
+    // element its base type is ("dataType (array)").
+    void reportDataType(const XmlElement& dataType);
+    // The content of a "dataType" element (baseType, initial value, an
+    // enumeration's texts) for any kind; false, writing nothing, for a
+    // declared type whose text is no single declaration.
+    bool saveDataType(QDomDocument& doc, QDomElement& dataType, std::shared_ptr<CustomDataTypeList> type);
+    bool saveDeclaredType(QDomDocument& doc, QDomElement& dataType, std::shared_ptr<CustomDataTypeList> type);
 
     // ---- POUs ----
     // Fills a "pou" element the caller made.
@@ -388,8 +404,12 @@ private:
     void appendFbdNetworkRenumbered(const XmlElement& fbdElement, LDGraphic& graphic, unsigned long long base);
     void readFbdBody(const XmlElement& fbdElement, LDGraphic& graphic, unsigned long long base);
     void readLdBody(const XmlElement& ldElement, LDGraphic& graphic);
+    // skipInline: leave out the actions written inline in their blocks.
     void saveExtraList(QDomDocument& doc, QDomElement& pouElement, const ExtraPous& list, const char* listTag,
-                       const char* entryTag);
+                       const char* entryTag, bool skipInline = false);
+    // The body of an action or transition into body (an action's "inline"
+    // too): ST, LD or FBD; false, writing nothing, for another language.
+    bool saveExtraBody(QDomDocument& doc, QDomElement& body, const ExtraPou& entry);
     void readExtraList(const XmlElement& pouElement, ExtraPous& list, const char* listTag, const char* entryTag);
     // The ST, LD or FBD body of an action or transition; false (reported)
     // for another language.
@@ -399,6 +419,15 @@ private:
     QString keepInlineAction(const XmlElement& inlineAction, unsigned long long blockId);
     // The actions of the POU whose chart is being read.
     ExtraPous* m_chartActions = nullptr;
+    // The name an action with a body of its own in block blockId is kept
+    // under: "InlineAction<blockId>", then "InlineAction<blockId>_2", ...
+    static QString inlineActionName(unsigned long long blockId, int number);
+    static bool isInlineActionName(const QString& name, unsigned long long blockId);
+    // The chart's actions that go back into their block as its own body:
+    // kept under their block's name and called from that one place only.
+    void collectInlineActions(const Pou& pou);
+    // While an SFC POU is written: those actions by upper-cased name.
+    std::map<QString, std::shared_ptr<ExtraPou>> m_inlineActions;
 
     QString resolveImage(const QString& imageText, const QString& currentImage) const;
 

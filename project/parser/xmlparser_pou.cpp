@@ -7,6 +7,8 @@
 
 #include "log.h"
 
+#include <QScopeGuard>
+
 namespace ZELStudio {
 
 using namespace XmlDom;
@@ -56,7 +58,10 @@ bool XmlParser::savePou(QDomDocument& doc, QDomElement& pouElement, std::shared_
         break;
     }
     saveLocalVarList(doc, pouElement, pou);
+    m_inlineActions.clear();
+    const auto done = qScopeGuard([this] { m_inlineActions.clear(); });
     if (pou->language == SfcLanguage) {
+        collectInlineActions(*pou);
         saveActionList(doc, pouElement, pou);
         saveTransList(doc, pouElement, pou);
     }
@@ -111,32 +116,42 @@ bool XmlParser::savePouProgram(QDomDocument& doc, QDomElement& pouElement, std::
     return true;
 }
 
-void XmlParser::saveExtraList(QDomDocument& doc, QDomElement& pouElement, const ExtraPous& list, const char* listTag,
-                              const char* entryTag)
+bool XmlParser::saveExtraBody(QDomDocument& doc, QDomElement& body, const ExtraPou& entry)
 {
-    if (list.extraPous.empty())
-        return;
+    if (entry.language == StLanguage)
+        appendStBody(doc, body, entry.bodyText);
+    else if (entry.language == LdLanguage)
+        saveLDBody(doc, body, entry.ladderNetwork);
+    else if (entry.language == FbdLanguage)
+        saveFBDBody(doc, body, entry.fbdNetwork);
+    else
+        return false;
+    return true;
+}
+
+void XmlParser::saveExtraList(QDomDocument& doc, QDomElement& pouElement, const ExtraPous& list, const char* listTag,
+                              const char* entryTag, bool skipInline)
+{
     QDomElement listElement = doc.createElement(QLatin1String(listTag));
     for (const auto& entry : list.extraPous) {
         if (!entry)
             continue;
+        const auto inlined = m_inlineActions.find(entry->name.toUpper());
+        if (skipInline && inlined != m_inlineActions.end() && inlined->second == entry)
+            continue;
         QDomElement entryElement = append(doc, listElement, QLatin1String(entryTag));
         entryElement.setAttribute(QStringLiteral("name"), entry->name);
         QDomElement body = append(doc, entryElement, QStringLiteral("body"));
-        if (entry->language == StLanguage)
-            appendStBody(doc, body, entry->bodyText);
-        else if (entry->language == LdLanguage)
-            saveLDBody(doc, body, entry->ladderNetwork);
-        else if (entry->language == FbdLanguage)
-            saveFBDBody(doc, body, entry->fbdNetwork);
+        saveExtraBody(doc, body, *entry);
     }
-    pouElement.appendChild(listElement);
+    if (listElement.hasChildNodes())
+        pouElement.appendChild(listElement);
 }
 
 bool XmlParser::saveActionList(QDomDocument& doc, QDomElement& pouElement, std::shared_ptr<Pou> pou)
 {
     if (pou)
-        saveExtraList(doc, pouElement, pou->actions, "actions", "action");
+        saveExtraList(doc, pouElement, pou->actions, "actions", "action", true);
     return true;
 }
 
@@ -177,10 +192,7 @@ bool XmlParser::save(const QString& path, std::shared_ptr<CustomImportExportInfo
                 continue;
             QDomElement dataType = append(doc, dataTypes, QStringLiteral("dataType"));
             dataType.setAttribute(QStringLiteral("name"), type->name);
-            if (type->customDataType == CustomStructType)
-                saveStructVariable(doc, dataType, type);
-            else if (type->customDataType == CustomEnumType)
-                saveEnumVariable(doc, dataType, type);
+            saveDataType(doc, dataType, type);
         }
     }
     if (!exportInfo->pous.empty()) {

@@ -214,17 +214,15 @@ void XmlParser::saveProjectDataTypes(QDomDocument& doc, QDomElement& dataTypes,
         if (!configuration)
             continue;
         for (const auto& type : configuration->pouManage.customDataTypeLists) {
-            if (!type || !type->exportFlag
-                || (type->customDataType != CustomStructType && type->customDataType != CustomEnumType)
-                || written.contains(type->name.toUpper()))
+            if (!type || !type->exportFlag || written.contains(type->name.toUpper()))
+                continue;
+            QDomElement dataType = doc.createElement(QStringLiteral("dataType"));
+            dataType.setAttribute(QStringLiteral("name"), type->name);
+            // A type without standard form stays in its device's block only.
+            if (!saveDataType(doc, dataType, type))
                 continue;
             written.insert(type->name.toUpper());
-            QDomElement dataType = append(doc, dataTypes, QStringLiteral("dataType"));
-            dataType.setAttribute(QStringLiteral("name"), type->name);
-            if (type->customDataType == CustomStructType)
-                saveStructVariable(doc, dataType, type);
-            else
-                saveEnumVariable(doc, dataType, type);
+            dataTypes.appendChild(dataType);
             // One addData per type: an enumeration's already holds its value texts.
             QDomElement addData = dataType.firstChildElement(QStringLiteral("addData"));
             if (addData.isNull())
@@ -252,12 +250,11 @@ void XmlParser::parseProjectDataTypes(const XmlElement& root, std::shared_ptr<PL
             copy = data.attribute(QStringLiteral("name")) == extensionUri(QLatin1String(kDeviceTypeCopy));
         if (copy)
             continue;
-        const XmlElement base = dataType.firstChildElement(QStringLiteral("baseType")).firstChildElement();
-        const QString kind = base.tagName();
-        if (kind != QLatin1String("struct") && kind != QLatin1String("enum")) {
-            // Arrays, subranges and aliases have no place in the model.
-            m_report.countElement(QStringLiteral("dataType (%1)").arg(kind.isEmpty() ? QStringLiteral("?") : kind),
-                                  dataType);
+        auto probe = std::make_shared<CustomDataTypeList>();
+        if (!parseDataType(dataType, probe)) {
+            // Anonymous structures or enumerations inside other types,
+            // generic types: no declaration of the model can hold them.
+            reportDataType(dataType);
             continue;
         }
         // The model keeps data types per device: each device gets its own.
@@ -267,9 +264,7 @@ void XmlParser::parseProjectDataTypes(const XmlElement& root, std::shared_ptr<PL
                 continue;
             auto type = std::make_shared<CustomDataTypeList>();
             type->name = name;
-            const bool read = kind == QLatin1String("struct") ? parseStructVariable(dataType, type)
-                                                                : parseEnumVariable(dataType, type);
-            if (read) {
+            if (parseDataType(dataType, type)) {
                 configuration->pouManage.addCustomDataTypeList(type);
                 placed = true;
             }

@@ -116,6 +116,13 @@ void XmlParser::saveSFCActionBlockElement(QDomDocument& doc, QDomElement& parent
             actionElement.setAttribute(QStringLiteral("qualifier"), action->qualifier);
         actionElement.setAttribute(QStringLiteral("indicator"), action->indicator);
         appendPosition(doc, actionElement, QStringLiteral("relPosition"), action->position.x(), action->position.y());
+        // An action that came as the block's own body goes back as one.
+        const auto own = m_inlineActions.find(action->reference.toUpper());
+        if (own != m_inlineActions.end() && isInlineActionName(action->reference, actionBlock->localId)) {
+            QDomElement body = append(doc, actionElement, QStringLiteral("inline"));
+            saveExtraBody(doc, body, *own->second);
+            continue;
+        }
         QDomElement reference = append(doc, actionElement, QStringLiteral("reference"));
         reference.setAttribute(QStringLiteral("name"), action->reference);
     }
@@ -322,12 +329,61 @@ QString XmlParser::keepInlineAction(const XmlElement& inlineAction, unsigned lon
         }
         return false;
     };
-    const QString stem = QStringLiteral("InlineAction%1").arg(blockId);
-    entry->name = stem;
+    entry->name = inlineActionName(blockId, 1);
     for (int n = 2; taken(entry->name); ++n)
-        entry->name = QStringLiteral("%1_%2").arg(stem).arg(n);
+        entry->name = inlineActionName(blockId, n);
     m_chartActions->addVariable(entry);
     return entry->name;
+}
+
+QString XmlParser::inlineActionName(unsigned long long blockId, int number)
+{
+    const QString stem = QStringLiteral("InlineAction%1").arg(blockId);
+    return number <= 1 ? stem : QStringLiteral("%1_%2").arg(stem).arg(number);
+}
+
+bool XmlParser::isInlineActionName(const QString& name, unsigned long long blockId)
+{
+    const QString stem = inlineActionName(blockId, 1);
+    if (name.compare(stem, Qt::CaseInsensitive) == 0)
+        return true;
+    if (!name.startsWith(stem + QLatin1Char('_'), Qt::CaseInsensitive))
+        return false;
+    bool number = false;
+    return name.mid(stem.size() + 1).toInt(&number) >= 2 && number;
+}
+
+void XmlParser::collectInlineActions(const Pou& pou)
+{
+    m_inlineActions.clear();
+    if (!pou.sfcChart)
+        return;
+    // How often each action is called, and the block of each call.
+    std::map<QString, int> calls;
+    std::map<QString, unsigned long long> blockOf;
+    for (const auto& entry : pou.sfcChart->elements) {
+        const auto block = sfcElementCast<ActionBlockElement>(entry.second);
+        if (!block || block->kind != ActionBlockKind)
+            continue;
+        for (const auto& action : block->actions) {
+            if (!action)
+                continue;
+            const QString key = action->reference.toUpper();
+            ++calls[key];
+            blockOf[key] = block->localId;
+        }
+    }
+    for (const auto& entry : pou.actions.extraPous) {
+        if (!entry)
+            continue;
+        const QString key = entry->name.toUpper();
+        const auto called = calls.find(key);
+        const bool ownBody = entry->language == StLanguage || entry->language == LdLanguage
+            || entry->language == FbdLanguage;
+        if (called != calls.end() && called->second == 1 && ownBody && isInlineActionName(entry->name, blockOf[key])
+            && m_inlineActions.count(key) == 0)
+            m_inlineActions.emplace(key, entry);
+    }
 }
 
 bool XmlParser::parseProgramSFC(const XmlElement& sfcElement, std::shared_ptr<Pou> pou)

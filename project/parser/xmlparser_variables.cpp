@@ -7,6 +7,7 @@
 #include "xmlbounds.h"
 
 #include "iectables.h"
+#include "typedeclaration.h"
 
 #include <QRegularExpression>
 
@@ -73,7 +74,10 @@ void appendNamedType(QDomDocument& doc, QDomElement& parent, const QString& type
     const QString name = useTc6Name ? tc6Name(typeText) : typeText;
     QString tag;
     QString length;
-    if (splitStringLength(name, tag, length)) {
+    // The standard spells the string types in lower case.
+    if (useTc6Name && (name == QLatin1String("STRING") || name == QLatin1String("WSTRING"))) {
+        append(doc, parent, name.toLower());
+    } else if (splitStringLength(name, tag, length)) {
         QDomElement element = append(doc, parent, tag);
         element.setAttribute(QStringLiteral("length"), length);
     } else if (isXmlName(name)) {
@@ -94,9 +98,11 @@ QString typeTextOf(const XmlElement& element, bool* derived = nullptr)
             *derived = true;
         return element.attribute(QStringLiteral("name"));
     }
-    if ((lower == QLatin1String("string") || lower == QLatin1String("wstring"))
-        && element.hasAttribute(QStringLiteral("length")))
-        return QStringLiteral("%1(%2)").arg(lower.toUpper(), element.attribute(QStringLiteral("length")));
+    if (lower == QLatin1String("string") || lower == QLatin1String("wstring")) {
+        if (element.hasAttribute(QStringLiteral("length")))
+            return QStringLiteral("%1(%2)").arg(lower.toUpper(), element.attribute(QStringLiteral("length")));
+        return lower.toUpper();
+    }
     return tag;
 }
 
@@ -135,6 +141,169 @@ const std::map<QString, QString>& scopeToListTag()
         {QStringLiteral("VAR_EXTERNAL"), QStringLiteral("externalVars")},
     };
     return table;
+}
+
+// ---- the types of alias and array data types ----
+
+// The elementary types of the standard, by their IEC names.
+QString standardElementaryTag(const QString& upper)
+{
+    static const QStringList tags = {
+        QStringLiteral("BOOL"),  QStringLiteral("BYTE"), QStringLiteral("WORD"),  QStringLiteral("DWORD"),
+        QStringLiteral("LWORD"), QStringLiteral("SINT"), QStringLiteral("INT"),   QStringLiteral("DINT"),
+        QStringLiteral("LINT"),  QStringLiteral("USINT"), QStringLiteral("UINT"), QStringLiteral("UDINT"),
+        QStringLiteral("ULINT"), QStringLiteral("REAL"), QStringLiteral("LREAL"), QStringLiteral("TIME"),
+        QStringLiteral("DATE"),  QStringLiteral("DT"),   QStringLiteral("TOD")};
+    const QString name = tc6Name(upper);
+    return tags.contains(name) ? name : QString();
+}
+
+bool isUnsignedType(const QString& upper)
+{
+    return upper.startsWith(QLatin1Char('U')) || upper == QLatin1String("BYTE") || upper == QLatin1String("WORD")
+        || upper == QLatin1String("DWORD") || upper == QLatin1String("LWORD");
+}
+
+// Writes the standard element of a declared type into parent: an
+// elementary type, a string with its length, an array (of any element
+// type, arrays included), a pointer, a subrange, or a derived type by name.
+void appendDeclaredType(QDomDocument& doc, QDomElement& parent, const QString& typeText)
+{
+    const QString text = typeText.trimmed();
+    const QString upper = text.toUpper();
+    ArrayTypeText array;
+    if (ArrayTypeText::parse(text, array)) {
+        QDomElement element = append(doc, parent, QStringLiteral("array"));
+        for (const auto& dimension : array.dimensions) {
+            QDomElement dim = append(doc, element, QStringLiteral("dimension"));
+            dim.setAttribute(QStringLiteral("lower"), dimension.first);
+            dim.setAttribute(QStringLiteral("upper"), dimension.second);
+        }
+        QDomElement base = append(doc, element, QStringLiteral("baseType"));
+        appendDeclaredType(doc, base, array.elementType);
+        return;
+    }
+    static const QRegularExpression pointer(QStringLiteral("^POINTER\\s+TO\\s+(\\S.*)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch pointed = pointer.match(text);
+    if (pointed.hasMatch()) {
+        QDomElement element = append(doc, parent, QStringLiteral("pointer"));
+        QDomElement base = append(doc, element, QStringLiteral("baseType"));
+        appendDeclaredType(doc, base, pointed.captured(1));
+        return;
+    }
+    static const QRegularExpression string(QStringLiteral("^(W?STRING)\\s*(?:[\\(\\[]\\s*(\\d+)\\s*[\\)\\]])?$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch stringMatch = string.match(text);
+    if (stringMatch.hasMatch()) {
+        QDomElement element = append(doc, parent, stringMatch.captured(1).toLower());
+        if (!stringMatch.captured(2).isEmpty())
+            element.setAttribute(QStringLiteral("length"), stringMatch.captured(2));
+        return;
+    }
+    static const QRegularExpression subrange(QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*)\\s*\\((.+)\\.\\.(.+)\\)$"));
+    const QRegularExpressionMatch ranged = subrange.match(text);
+    if (ranged.hasMatch() && !standardElementaryTag(ranged.captured(1).toUpper()).isEmpty()) {
+        const QString base = ranged.captured(1).toUpper();
+        QDomElement element = append(doc, parent, isUnsignedType(base) ? QStringLiteral("subrangeUnsigned")
+                                                                       : QStringLiteral("subrangeSigned"));
+        QDomElement range = append(doc, element, QStringLiteral("range"));
+        range.setAttribute(QStringLiteral("lower"), ranged.captured(2).trimmed());
+        range.setAttribute(QStringLiteral("upper"), ranged.captured(3).trimmed());
+        QDomElement baseType = append(doc, element, QStringLiteral("baseType"));
+        appendDeclaredType(doc, baseType, base);
+        return;
+    }
+    const QString elementary = standardElementaryTag(upper);
+    if (!elementary.isEmpty())
+        append(doc, parent, elementary);
+    else
+        appendDerived(doc, parent, text);
+}
+
+// The type text a standard type element gives; empty for one
+// that no declaration text can name (an anonymous structure or
+// enumeration, a generic ANY type, an unknown element).
+QString declaredTypeText(const XmlElement& element)
+{
+    if (element.isNull())
+        return QString();
+    const QString lower = element.tagName().toLower();
+    const auto baseOf = [](const XmlElement& holder) {
+        return declaredTypeText(holder.firstChildElement(QStringLiteral("baseType")).firstChildElement());
+    };
+    if (lower == QLatin1String("derived"))
+        return element.attribute(QStringLiteral("name")).trimmed();
+    if (lower == QLatin1String("array")) {
+        QStringList bounds;
+        for (XmlElement dimension = element.firstChildElement(QStringLiteral("dimension")); !dimension.isNull();
+             dimension = dimension.nextSiblingElement(QStringLiteral("dimension"))) {
+            const QString lower = dimension.attribute(QStringLiteral("lower")).trimmed();
+            const QString upper = dimension.attribute(QStringLiteral("upper")).trimmed();
+            if (lower.isEmpty() || upper.isEmpty())
+                return QString();
+            bounds << lower + QLatin1String("..") + upper;
+        }
+        const QString base = baseOf(element);
+        if (bounds.isEmpty() || base.isEmpty())
+            return QString();
+        return QStringLiteral("ARRAY[%1] OF %2").arg(bounds.join(QLatin1String(", ")), base);
+    }
+    if (lower == QLatin1String("pointer")) {
+        const QString base = baseOf(element);
+        return base.isEmpty() ? QString() : kPointerPrefix + base;
+    }
+    if (lower == QLatin1String("string") || lower == QLatin1String("wstring")) {
+        const QString length = element.attribute(QStringLiteral("length"));
+        return length.isEmpty() ? lower.toUpper() : QStringLiteral("%1(%2)").arg(lower.toUpper(), length);
+    }
+    if (lower == QLatin1String("subrangesigned") || lower == QLatin1String("subrangeunsigned")) {
+        const XmlElement range = element.firstChildElement(QStringLiteral("range"));
+        const QString base = baseOf(element);
+        if (range.isNull() || base.isEmpty())
+            return QString();
+        return QStringLiteral("%1(%2..%3)").arg(base, range.attribute(QStringLiteral("lower")),
+                                               range.attribute(QStringLiteral("upper")));
+    }
+    return standardElementaryTag(element.tagName().toUpper());
+}
+
+// Each array or pointer level is one more level of elements (and of
+// recursion in the writer): a damaged project must not exhaust the stack.
+bool nestedTooDeep(const QString& typeText)
+{
+    const QString upper = typeText.toUpper();
+    return upper.count(QLatin1String("ARRAY")) + upper.count(QLatin1String("POINTER")) > XmlParser::MaxTypeNesting;
+}
+
+// An initial value of the standard in IEC form: a simple value as it is,
+// an array value as [a, b, n(c)], a structure value as (m := v, ...).
+QString valueText(const XmlElement& value)
+{
+    const XmlElement simple = value.firstChildElement(QStringLiteral("simpleValue"));
+    if (!simple.isNull())
+        return simple.attribute(QStringLiteral("value"));
+    QStringList parts;
+    const XmlElement arrayValue = value.firstChildElement(QStringLiteral("arrayValue"));
+    if (!arrayValue.isNull()) {
+        for (XmlElement item = arrayValue.firstChildElement(QStringLiteral("value")); !item.isNull();
+             item = item.nextSiblingElement(QStringLiteral("value"))) {
+            const QString repetition = item.attribute(QStringLiteral("repetitionValue"));
+            const QString inner = valueText(item);
+            parts << (repetition.isEmpty() || repetition == QLatin1String("1") ? inner
+                                                                               : repetition + QLatin1Char('(') + inner
+                              + QLatin1Char(')'));
+        }
+        return QLatin1Char('[') + parts.join(QLatin1String(", ")) + QLatin1Char(']');
+    }
+    const XmlElement structValue = value.firstChildElement(QStringLiteral("structValue"));
+    if (!structValue.isNull()) {
+        for (XmlElement item = structValue.firstChildElement(QStringLiteral("value")); !item.isNull();
+             item = item.nextSiblingElement(QStringLiteral("value")))
+            parts << item.attribute(QStringLiteral("member")) + QLatin1String(" := ") + valueText(item);
+        return QLatin1Char('(') + parts.join(QLatin1String(", ")) + QLatin1Char(')');
+    }
+    return QString();
 }
 
 } // namespace
@@ -278,6 +447,34 @@ bool XmlParser::saveEnumVariable(QDomDocument& doc, QDomElement& dataType, std::
     return true;
 }
 
+bool XmlParser::saveDeclaredType(QDomDocument& doc, QDomElement& dataType, std::shared_ptr<CustomDataTypeList> type)
+{
+    TypeDeclaration declaration;
+    if (!type || !type->isDeclaredType() || !TypeDeclaration::parse(type->content, declaration))
+        return false;
+    if (nestedTooDeep(declaration.type))
+        return false;
+    QDomElement base = append(doc, dataType, QStringLiteral("baseType"));
+    appendDeclaredType(doc, base, declaration.type);
+    if (!declaration.initialValue.isEmpty()) {
+        QDomElement initial = append(doc, dataType, QStringLiteral("initialValue"));
+        append(doc, initial, QStringLiteral("simpleValue"))
+            .setAttribute(QStringLiteral("value"), declaration.initialValue);
+    }
+    return true;
+}
+
+bool XmlParser::saveDataType(QDomDocument& doc, QDomElement& dataType, std::shared_ptr<CustomDataTypeList> type)
+{
+    if (!type)
+        return false;
+    if (type->customDataType == CustomStructType)
+        return saveStructVariable(doc, dataType, type);
+    if (type->customDataType == CustomEnumType)
+        return saveEnumVariable(doc, dataType, type);
+    return saveDeclaredType(doc, dataType, type);
+}
+
 bool XmlParser::saveCustomDataList(QDomDocument& doc, QDomElement& addData,
                                    std::shared_ptr<Configuration> configuration)
 {
@@ -291,10 +488,7 @@ bool XmlParser::saveCustomDataList(QDomDocument& doc, QDomElement& addData,
         data.setAttribute(QStringLiteral("handleUnknown"), QStringLiteral("implementation"));
         QDomElement dataType = append(doc, data, QStringLiteral("dataType"));
         dataType.setAttribute(QStringLiteral("name"), type->name);
-        if (type->customDataType == CustomStructType)
-            saveStructVariable(doc, dataType, type);
-        else if (type->customDataType == CustomEnumType)
-            saveEnumVariable(doc, dataType, type);
+        saveDataType(doc, dataType, type);
     }
     return true;
 }
@@ -509,6 +703,35 @@ bool XmlParser::parseEnumVariable(const XmlElement& dataType, std::shared_ptr<Cu
     return true;
 }
 
+bool XmlParser::parseDeclaredType(const XmlElement& dataType, std::shared_ptr<CustomDataTypeList> type)
+{
+    const XmlElement base = dataType.firstChildElement(QStringLiteral("baseType")).firstChildElement();
+    const QString typeText = declaredTypeText(base);
+    if (typeText.isEmpty() || nestedTooDeep(typeText) || !type)
+        return false;
+    TypeDeclaration declaration;
+    declaration.name = dataType.attribute(QStringLiteral("name"));
+    declaration.type = typeText;
+    declaration.initialValue = valueText(dataType.firstChildElement(QStringLiteral("initialValue")));
+    // What is stored must read back as the same declaration.
+    TypeDeclaration check;
+    if (!TypeDeclaration::parse(declaration.text(), check) || check.type != typeText.simplified())
+        return false;
+    type->setCustomDataType(base.tagName().toLower() == QLatin1String("array") ? CustomArrayType : CustomAliasType);
+    type->content = declaration.text();
+    return true;
+}
+
+bool XmlParser::parseDataType(const XmlElement& dataType, std::shared_ptr<CustomDataTypeList> type)
+{
+    const XmlElement base = dataType.firstChildElement(QStringLiteral("baseType"));
+    if (!base.firstChildElement(QStringLiteral("struct")).isNull())
+        return parseStructVariable(dataType, type);
+    if (!base.firstChildElement(QStringLiteral("enum")).isNull())
+        return parseEnumVariable(dataType, type);
+    return parseDeclaredType(dataType, type);
+}
+
 bool XmlParser::parseCustomDataType(const XmlElement& holder, std::shared_ptr<Configuration> configuration)
 {
     const XmlElement addData
@@ -519,18 +742,22 @@ bool XmlParser::parseCustomDataType(const XmlElement& holder, std::shared_ptr<Co
         if (!tagIs(data, "data"))
             continue;
         const XmlElement dataType = data.firstChildElement(QStringLiteral("dataType"));
-        const XmlElement base = dataType.firstChildElement(QStringLiteral("baseType"));
-        const bool isStruct = !base.firstChildElement(QStringLiteral("struct")).isNull();
-        const bool isEnum = !base.firstChildElement(QStringLiteral("enum")).isNull();
-        if (!isStruct && !isEnum)
+        if (dataType.isNull())
             continue;
         auto type = std::make_shared<CustomDataTypeList>();
         type->name = dataType.attribute(QStringLiteral("name"));
-        const bool read = isStruct ? parseStructVariable(dataType, type) : parseEnumVariable(dataType, type);
-        if (read)
+        if (parseDataType(dataType, type))
             configuration->pouManage.addCustomDataTypeList(type);
+        else
+            reportDataType(dataType);
     }
     return true;
+}
+
+void XmlParser::reportDataType(const XmlElement& dataType)
+{
+    const QString kind = dataType.firstChildElement(QStringLiteral("baseType")).firstChildElement().tagName();
+    m_report.countElement(QStringLiteral("dataType (%1)").arg(kind.isEmpty() ? QStringLiteral("?") : kind), dataType);
 }
 
 bool XmlParser::parseCustomDataTypes(const XmlElement& root, std::shared_ptr<CustomImportExportInfo> info)
@@ -546,8 +773,10 @@ bool XmlParser::parseCustomDataTypes(const XmlElement& root, std::shared_ptr<Cus
             continue;
         auto type = std::make_shared<CustomDataTypeList>();
         type->name = dataType.attribute(QStringLiteral("name"));
-        if (parseStructVariable(dataType, type) || parseEnumVariable(dataType, type))
+        if (parseDataType(dataType, type))
             info->addCustomDataType(type);
+        else
+            reportDataType(dataType);
     }
     return !info->customDataTypes.empty();
 }

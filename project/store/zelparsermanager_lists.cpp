@@ -233,7 +233,7 @@ bool ZELParserManager::renameDutVarList(const QString& deviceName, const QString
     const auto type = getDataTypeVarList(deviceName, oldName);
     if (!type)
         return false;
-    type->name = newName;
+    type->rename(newName);
     return true;
 }
 

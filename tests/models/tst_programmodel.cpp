@@ -9,6 +9,7 @@
 #include "opcuatables.h"
 #include "pou.h"
 #include "symbolconfig.h"
+#include "typedeclaration.h"
 
 #include <QtTest>
 
@@ -124,6 +125,12 @@ private slots:
     void nameIndexOnRenameAndDelete();
     void globalListCopy();
     void dataTypeRoundTrip();
+    void declaredTypeKeepsTheStreamForm();
+    void typeDeclarations_data();
+    void typeDeclarations();
+    void renamedDeclaredType();
+    void arrayTypeTexts_data();
+    void arrayTypeTexts();
     void extraPousDelete();
     void folderRoundTrip();
 
@@ -469,6 +476,134 @@ void TestProgramModel::dataTypeRoundTrip()
     QCOMPARE(readInto(bytes, odd, &consumed), QDataStream::Ok);
     QCOMPARE(consumed, qint64(bytes.size()));
     QVERIFY(odd.variables.empty());
+}
+
+// An alias or array type is streamed as any data type without members:
+// files of earlier versions read it, and it reads back whole.
+void TestProgramModel::declaredTypeKeepsTheStreamForm()
+{
+    CustomDataTypeList type;
+    type.name = "Buffer";
+    type.setCustomDataType(CustomArrayType);
+    type.content = "TYPE Buffer : ARRAY[0..9] OF INT;\nEND_TYPE\n";
+    type.encrypt = true;
+    QVERIFY(type.isDeclaredType());
+    QCOMPARE(type.kindSuffix(), QString(" (ARRAY)"));
+    const QByteArray bytes = bytesOf(type);
+    StreamBuilder expected;
+    expected.text(type.name).i32(CustomArrayType).text(type.content);
+    expected.raw(QByteArray(1, '\1')).i32(0);
+    QCOMPARE(bytes, expected.bytes());
+    CustomDataTypeList read;
+    QCOMPARE(readInto(bytes, read), QDataStream::Ok);
+    QCOMPARE(read.customDataType, qint32(CustomArrayType));
+    QCOMPARE(read.content, type.content);
+    QVERIFY(read.encrypt);
+}
+
+void TestProgramModel::typeDeclarations_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("initial");
+    QTest::newRow("written form") << "TYPE Speed : REAL;\nEND_TYPE\n" << true << "Speed" << "REAL" << "";
+    QTest::newRow("one line, lower case, comments")
+        << "(* speed *) type speed:lreal := 2.5; // fast\nend_type;" << true << "speed" << "lreal" << "2.5";
+    QTest::newRow("spaces in the type are made single")
+        << "TYPE B :\n  ARRAY [ 0..9 ]   OF\tINT\n;\nEND_TYPE" << true << "B" << "ARRAY [ 0..9 ] OF INT" << "";
+    QTest::newRow("initial value with assignments inside")
+        << "TYPE P : Point := (x := 1, y := 2);\nEND_TYPE\n" << true << "P" << "Point" << "(x := 1, y := 2)";
+    QTest::newRow("string initial value with a semicolon")
+        << "TYPE T : STRING(8) := 'a;b';\nEND_TYPE\n" << true << "T" << "STRING(8)" << "'a;b'";
+    QTest::newRow("two declarations") << "TYPE A : INT; B : REAL;\nEND_TYPE\n" << false << "" << "" << "";
+    QTest::newRow("two declarations, the first with a value")
+        << "TYPE A : INT := 1; B : REAL;\nEND_TYPE\n" << false << "" << "" << "";
+    QTest::newRow("structure") << "TYPE P :\nSTRUCT\n x : INT;\nEND_STRUCT;\nEND_TYPE\n" << false << "" << "" << "";
+    QTest::newRow("no END_TYPE") << "TYPE A : INT;" << false << "" << "" << "";
+    QTest::newRow("no type") << "TYPE A : ;\nEND_TYPE" << false << "" << "" << "";
+    QTest::newRow("empty initial value") << "TYPE A : INT := ;\nEND_TYPE" << false << "" << "" << "";
+    QTest::newRow("no name") << "TYPE : INT;\nEND_TYPE" << false << "" << "" << "";
+}
+
+void TestProgramModel::typeDeclarations()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(QString, name);
+    QFETCH(QString, type);
+    QFETCH(QString, initial);
+    TypeDeclaration declaration;
+    QCOMPARE(TypeDeclaration::parse(text, declaration), valid);
+    if (!valid)
+        return;
+    QCOMPARE(declaration.name, name);
+    QCOMPARE(declaration.type, type);
+    QCOMPARE(declaration.initialValue, initial);
+    // The written form reads back as the same declaration.
+    TypeDeclaration again;
+    QVERIFY(TypeDeclaration::parse(declaration.text(), again));
+    QCOMPARE(again.text(), declaration.text());
+}
+
+// A renamed alias or array type declares its new name; the text is kept
+// as written otherwise, and a structure's text is not touched.
+void TestProgramModel::renamedDeclaredType()
+{
+    CustomDataTypeList type;
+    type.name = "Speed";
+    type.setCustomDataType(CustomAliasType);
+    type.content = "(* speed *)\ntype  Speed:REAL := 1.5; // m/s\nEND_TYPE\n";
+    type.rename("Velocity");
+    QCOMPARE(type.name, QString("Velocity"));
+    QCOMPARE(type.content, QString("(* speed *)\ntype  Velocity:REAL := 1.5; // m/s\nEND_TYPE\n"));
+    TypeDeclaration declaration;
+    QVERIFY(TypeDeclaration::parse(type.content, declaration));
+    QCOMPARE(declaration.name, QString("Velocity"));
+
+    CustomDataTypeList structure;
+    structure.name = "Point";
+    structure.content = "TYPE Point :\nSTRUCT\n    x : INT;\nEND_STRUCT;\nEND_TYPE\n";
+    const QString before = structure.content;
+    structure.rename("Place");
+    QCOMPARE(structure.content, before);
+    // A text that declares nothing stays as it is.
+    type.content = "garbage";
+    type.rename("Other");
+    QCOMPARE(type.content, QString("garbage"));
+}
+
+void TestProgramModel::arrayTypeTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("dimensions"); // "lower..upper" joined by "|"; empty when no array type
+    QTest::addColumn<QString>("element");
+    QTest::newRow("one dimension") << "ARRAY[0..9] OF INT" << "0..9" << "INT";
+    QTest::newRow("two, spaced, lower case") << "array [ 1 .. 2 , 0..N-1 ] of Point" << "1..2|0..N-1" << "Point";
+    QTest::newRow("array of arrays") << "ARRAY[0..1] OF ARRAY[0..2] OF LREAL" << "0..1" << "ARRAY[0..2] OF LREAL";
+    QTest::newRow("element with length") << "ARRAY[1..3] OF STRING(10)" << "1..3" << "STRING(10)";
+    QTest::newRow("no element type") << "ARRAY[0..9]" << "" << "";
+    QTest::newRow("no bounds") << "ARRAY OF INT" << "" << "";
+    QTest::newRow("a size, not a range") << "ARRAY[5] OF INT" << "" << "";
+    QTest::newRow("an open bound") << "ARRAY[0..] OF INT" << "" << "";
+    QTest::newRow("no array") << "ARRAYS" << "" << "";
+}
+
+void TestProgramModel::arrayTypeTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, dimensions);
+    QFETCH(QString, element);
+    ArrayTypeText array;
+    QCOMPARE(ArrayTypeText::parse(text, array), !dimensions.isEmpty());
+    if (dimensions.isEmpty())
+        return;
+    QStringList bounds;
+    for (const auto& dimension : array.dimensions)
+        bounds << dimension.first + ".." + dimension.second;
+    QCOMPARE(bounds.join('|'), dimensions);
+    QCOMPARE(array.elementType, element);
 }
 
 void TestProgramModel::extraPousDelete()

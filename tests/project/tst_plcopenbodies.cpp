@@ -2,6 +2,7 @@
 // transitions) and the POU/data-type export file.
 
 #include "plcopen_fixtures.h"
+#include "typedeclaration.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -78,6 +79,7 @@ private slots:
     void languagesAndPouTypes();
     void actionsOnlyForSfc();
     void exportFile();
+    void exportFileDeclaredTypes();
     void protectedObjectsAreNotExported();
     void exportFileRefusals_data();
     void exportFileRefusals();
@@ -418,6 +420,52 @@ void TestPlcopenBodies::exportFile()
     QVERIFY(reader.parse(back));
     QCOMPARE(back->pous.size(), size_t(1));
     QCOMPARE(back->pous.at(0)->name, QStringLiteral("A"));
+}
+
+// Alias and array types travel in the export file as their declarations;
+// a type that names no declarable base is reported.
+void TestPlcopenBodies::exportFileDeclaredTypes()
+{
+    QTemporaryDir dir;
+    auto info = std::make_shared<CustomImportExportInfo>();
+    for (const auto& entry : {qMakePair(int(CustomAliasType), QStringLiteral("TYPE Speed : REAL := 2.0;\nEND_TYPE\n")),
+                              qMakePair(int(CustomArrayType),
+                                        QStringLiteral("TYPE Buffer : ARRAY[0..9] OF Speed;\nEND_TYPE\n"))}) {
+        auto type = std::make_shared<CustomDataTypeList>();
+        TypeDeclaration declaration;
+        QVERIFY(TypeDeclaration::parse(entry.second, declaration));
+        type->name = declaration.name;
+        type->customDataType = entry.first;
+        type->content = entry.second;
+        info->addCustomDataType(type);
+    }
+    const QString path = dir.filePath(QStringLiteral("declared.export"));
+    QVERIFY(XmlParser().save(path, info));
+    XmlParser reader;
+    auto back = std::make_shared<CustomImportExportInfo>();
+    QVERIFY(reader.open(path));
+    QVERIFY(reader.parse(back));
+    QCOMPARE(back->customDataTypes.size(), size_t(2));
+    for (size_t i = 0; i < 2; ++i) {
+        QCOMPARE(back->customDataTypes.at(i)->name, info->customDataTypes.at(i)->name);
+        QCOMPARE(back->customDataTypes.at(i)->customDataType, info->customDataTypes.at(i)->customDataType);
+        QCOMPARE(back->customDataTypes.at(i)->content, info->customDataTypes.at(i)->content);
+    }
+    QCOMPARE(reader.importReport(), QString());
+
+    const QString generic = writeFile(dir.filePath(QStringLiteral("generic.export")),
+                                      "<ExportFile><dataTypes><dataType name=\"G\"><baseType><ANY_NUM/></baseType>"
+                                      "</dataType><dataType name=\"S\"><baseType><INT/></baseType></dataType>"
+                                      "<dataType name=\"Open\"><baseType><array><dimension lower=\"0\"/>"
+                                      "<baseType><INT/></baseType></array></baseType></dataType>"
+                                      "</dataTypes></ExportFile>");
+    back = std::make_shared<CustomImportExportInfo>();
+    QVERIFY(reader.open(generic));
+    QVERIFY(reader.parse(back));
+    QCOMPARE(back->customDataTypes.size(), size_t(1));
+    QCOMPARE(back->customDataTypes.at(0)->name, QStringLiteral("S"));
+    QCOMPARE(reader.importReportDetails().count(QStringLiteral("dataType (ANY_NUM)")), 1);
+    QCOMPARE(reader.importReportDetails().count(QStringLiteral("dataType (array)")), 1);
 }
 
 void TestPlcopenBodies::protectedObjectsAreNotExported()

@@ -3,8 +3,10 @@
 // schema. Every export of this test lands in one folder; the last case runs
 // the schema check over all of them and over the input fixtures.
 
+#include "../support/ieccompiler.h"
 #include "parser/iecduration.h"
 #include "plcopen_fixtures.h"
+#include "typedeclaration.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -93,6 +95,14 @@ private slots:
     void taskIntervalRoundTrip();
     void programInstancesKeepTheirNames();
     void inlineSfcActionsAreKept();
+    void inlineActionsGoBackIntoTheirBlock_data();
+    void inlineActionsGoBackIntoTheirBlock();
+    void declaredTypeForms_data();
+    void declaredTypeForms();
+    void exchangeRoundTrip();
+    void plainStringsAreStandardElements();
+    void endlesslyNestedDeclarationIsNotWritten();
+    void importedTypesCompile();
     void unsupportedElementsAreReported();
     void exportsAreByteIdentical();
     void fixturesExportAsBeforeTheBounds();
@@ -296,7 +306,7 @@ void TestPlcopenStandard::projectDataTypesGoToEveryDevice()
     QCOMPARE(project->configurations.configurations.size(), size_t(2));
     for (const auto& device : project->configurations.configurations) {
         const auto& types = device->pouManage.customDataTypeLists;
-        QCOMPARE(types.size(), size_t(2));
+        QCOMPARE(types.size(), size_t(3));
         QCOMPARE(types.at(0)->name, QStringLiteral("Point"));
         QCOMPARE(types.at(0)->customDataType, qint32(CustomStructType));
         QCOMPARE(types.at(0)->variables.size(), size_t(2));
@@ -305,13 +315,14 @@ void TestPlcopenStandard::projectDataTypesGoToEveryDevice()
         QCOMPARE(types.at(1)->name, QStringLiteral("Mode"));
         QCOMPARE(types.at(1)->customDataType, qint32(CustomEnumType));
         QCOMPARE(types.at(1)->variables.at(1)->name, QStringLiteral("Running"));
+        QCOMPARE(types.at(2)->name, QStringLiteral("Buffer"));
+        QCOMPARE(types.at(2)->customDataType, qint32(CustomArrayType));
+        QCOMPARE(types.at(2)->content, QStringLiteral("TYPE Buffer : ARRAY[0..9] OF INT;\nEND_TYPE\n"));
     }
     // Each device holds its own copy.
     QVERIFY(project->configurations.configurations.at(0)->pouManage.customDataTypeLists.at(0)
             != project->configurations.configurations.at(1)->pouManage.customDataTypeLists.at(0));
-    // The array type has no place in the model and is named in the report.
-    QCOMPARE(parser.importReportDetails().count(QStringLiteral("dataType (array)")), 1);
-    QVERIFY(parser.importReport().contains(QStringLiteral("dataType (array): 1")));
+    QCOMPARE(parser.importReport(), QString());
 
     QVERIFY(XmlParser().save(exportPath(QStringLiteral("data_types.xml")), project));
 }
@@ -343,14 +354,14 @@ void TestPlcopenStandard::deviceDataTypesAreStandardDataTypes()
         standard << type.attribute(QStringLiteral("name")) + QLatin1Char(':')
                         + type.firstChildElement(QStringLiteral("baseType")).firstChildElement().tagName();
     QCOMPARE(standard, (QStringList{QStringLiteral("Point:struct"), QStringLiteral("Mode:enum"),
-                                    QStringLiteral("SecondMode:enum")}));
+                                    QStringLiteral("Buffer:array"), QStringLiteral("SecondMode:enum")}));
 
     XmlParser again;
     const auto back = importWith(again, path);
     QVERIFY(back);
     QCOMPARE(typesOf(*back->configurations.configurations.at(0)), typesOf(*project->configurations.configurations.at(0)));
-    QCOMPARE(typesOf(*back->configurations.configurations.at(1)), (QStringList{QStringLiteral("Point"),
-                                                                              QStringLiteral("SecondMode")}));
+    QCOMPARE(typesOf(*back->configurations.configurations.at(1)),
+             (QStringList{QStringLiteral("Point"), QStringLiteral("SecondMode"), QStringLiteral("Buffer")}));
     QCOMPARE(again.importReport(), QString());
 }
 
@@ -524,18 +535,382 @@ void TestPlcopenStandard::inlineSfcActionsAreKept()
     QVERIFY(block);
     QCOMPARE(block->actions.front()->reference, kept->name);
 
+    // It goes out as the block's own body again, not as a named action.
     const QString path = exportPath(QStringLiteral("sfc_inline_action.xml"));
     QVERIFY(XmlParser().save(path, project));
     const QDomDocument doc = readDocument(path);
-    const QDomNodeList references = doc.elementsByTagName(QStringLiteral("reference"));
-    QCOMPARE(references.size(), 1);
-    QCOMPARE(references.item(0).toElement().attribute(QStringLiteral("name")), kept->name);
+    QCOMPARE(doc.elementsByTagName(QStringLiteral("reference")).size(), 0);
+    QCOMPARE(doc.elementsByTagName(QStringLiteral("actions")).size(), 0);
+    const QDomNodeList inlines = doc.elementsByTagName(QStringLiteral("inline"));
+    QCOMPARE(inlines.size(), 1);
+    QCOMPARE(inlines.item(0).parentNode().toElement().attribute(QStringLiteral("localId")), QStringLiteral("3"));
+    QCOMPARE(inlines.item(0).firstChildElement(QStringLiteral("ST")).text().trimmed(),
+             QStringLiteral("counter := counter + 1;"));
     XmlParser again;
     const auto back = importWith(again, path);
     QVERIFY(back);
     const auto backPou = findPou(back->globalPous, QStringLiteral("Chart"));
     QCOMPARE(backPou->actions.extraPous.size(), size_t(1));
+    QCOMPARE(backPou->actions.extraPous.front()->name, kept->name);
     QCOMPARE(backPou->actions.extraPous.front()->bodyText, kept->bodyText);
+}
+
+// Only an action kept from a block's own body, under that block's name and
+// called from there alone, goes back into the block; every other action
+// stays a named action of the POU.
+void TestPlcopenStandard::inlineActionsGoBackIntoTheirBlock_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("calledTwice");
+    QTest::addColumn<bool>("inlined");
+    QTest::addColumn<QString>("readName"); // of the action read back
+    QTest::newRow("kept ST action") << "InlineAction5" << int(StLanguage) << false << true << "InlineAction5";
+    // Alone in its block, it comes back under the block's first name.
+    QTest::newRow("kept LD action, second of its block")
+        << "InlineAction5_2" << int(LdLanguage) << false << true << "InlineAction5";
+    QTest::newRow("kept FBD action, other letter case")
+        << "inlineaction5" << int(FbdLanguage) << false << true << "InlineAction5";
+    QTest::newRow("called from two blocks") << "InlineAction5" << int(StLanguage) << true << false << "InlineAction5";
+    QTest::newRow("name of another block") << "InlineAction9" << int(StLanguage) << false << false << "InlineAction9";
+    QTest::newRow("no number one") << "InlineAction5_1" << int(StLanguage) << false << false << "InlineAction5_1";
+    QTest::newRow("user's own action") << "DoRun" << int(StLanguage) << false << false << "DoRun";
+}
+
+void TestPlcopenStandard::inlineActionsGoBackIntoTheirBlock()
+{
+    QFETCH(QString, name);
+    QFETCH(int, language);
+    QFETCH(bool, calledTwice);
+    QFETCH(bool, inlined);
+    QFETCH(QString, readName);
+    auto p = project();
+    auto sequence = pou(QStringLiteral("Steps"), ProgramPou, SfcLanguage);
+    sequence->sfcChart = chart();
+    const auto block = sfcElementCast<ActionBlockElement>(sequence->sfcChart->getElement(5));
+    block->actions.front()->reference = name;
+    if (calledTwice) {
+        auto other = std::make_shared<ActionBlockElement>(*block);
+        other->localId = 9;
+        sequence->sfcChart->addElement(9, other);
+    }
+    auto action = std::make_shared<ExtraPou>();
+    action->name = name;
+    action->language = language;
+    action->bodyText = QStringLiteral("x := x + 1;");
+    action->ladderNetwork.addParagraph(ladderNetwork(1, QStringLiteral("set")));
+    action->fbdNetwork.addParagraph(fbdNetwork(1, QStringLiteral("add")));
+    sequence->actions.addVariable(action);
+    p->globalPous.addPou(sequence);
+
+    const QString path = exportPath(QStringLiteral("inline_%1.xml").arg(QTest::currentDataTag()).replace(' ', '_'));
+    QVERIFY(XmlParser().save(path, p));
+    const QDomDocument doc = readDocument(path);
+    QDomElement written;
+    const QDomNodeList pous = doc.elementsByTagName(QStringLiteral("pou"));
+    for (int i = 0; i < pous.size(); ++i) {
+        if (pous.item(i).toElement().attribute(QStringLiteral("name")) == QLatin1String("Steps"))
+            written = pous.item(i).toElement();
+    }
+    QVERIFY(!written.isNull());
+    const QStringList bodyTags{QStringLiteral("ST"), QStringLiteral("LD"), QString(), QStringLiteral("FBD")};
+    const QDomElement inlineBody = written.elementsByTagName(QStringLiteral("inline")).item(0).toElement();
+    QCOMPARE(!inlineBody.isNull(), inlined);
+    QCOMPARE(written.firstChildElement(QStringLiteral("actions")).isNull(), inlined);
+    if (inlined)
+        QCOMPARE(inlineBody.firstChildElement().tagName(), bodyTags.at(language));
+
+    XmlParser parser;
+    const auto back = importWith(parser, path);
+    QVERIFY(back);
+    QCOMPARE(parser.importReport(), QString());
+    const auto read = findPou(back->globalPous, QStringLiteral("Steps"));
+    QCOMPARE(read->actions.extraPous.size(), size_t(1));
+    const auto readAction = read->actions.extraPous.front();
+    QCOMPARE(readAction->language, qint32(language));
+    // Read back, it is the same action, called by the block by its name.
+    QCOMPARE(readAction->name, readName);
+    QCOMPARE(sfcElementCast<ActionBlockElement>(read->sfcChart->getElement(5))->actions.front()->reference, readName);
+    if (language == StLanguage)
+        QCOMPARE(readAction->bodyText, action->bodyText);
+    else if (language == LdLanguage)
+        QCOMPARE(readAction->ladderNetwork.paragraphs.size(), size_t(1));
+    else
+        QCOMPARE(readAction->fbdNetwork.paragraphs.size(), size_t(1));
+}
+
+// A data type declared as another type's name or as an array keeps its
+// declaration through the standard form and back.
+void TestPlcopenStandard::declaredTypeForms_data()
+{
+    QTest::addColumn<QString>("declaration");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("baseType"); // the element path below baseType
+    QTest::addColumn<QString>("readType"); // the type read back, when not the one declared
+    QTest::newRow("elementary") << "TYPE Speed : REAL;\nEND_TYPE\n" << int(CustomAliasType) << "REAL" << QString();
+    QTest::newRow("with initial value") << "TYPE Level : DINT := 100;\nEND_TYPE\n" << int(CustomAliasType) << "DINT"
+                                        << QString();
+    QTest::newRow("standard name of date and time")
+        << "TYPE Stamp : DATE_AND_TIME;\nEND_TYPE\n" << int(CustomAliasType) << "DT" << "DT";
+    QTest::newRow("derived") << "TYPE Position : Point;\nEND_TYPE\n" << int(CustomAliasType) << "derived" << QString();
+    QTest::newRow("string with length") << "TYPE Label : STRING(20);\nEND_TYPE\n" << int(CustomAliasType) << "string"
+                                        << QString();
+    QTest::newRow("plain string") << "TYPE Text : WSTRING;\nEND_TYPE\n" << int(CustomAliasType) << "wstring"
+                                  << QString();
+    QTest::newRow("subrange") << "TYPE Percent : INT(0..100);\nEND_TYPE\n" << int(CustomAliasType)
+                              << "subrangeSigned/baseType/INT" << QString();
+    QTest::newRow("unsigned subrange") << "TYPE Small : USINT(1..9);\nEND_TYPE\n" << int(CustomAliasType)
+                                       << "subrangeUnsigned/baseType/USINT" << QString();
+    QTest::newRow("pointer") << "TYPE Ref : POINTER TO INT;\nEND_TYPE\n" << int(CustomAliasType)
+                             << "pointer/baseType/INT" << QString();
+    QTest::newRow("array") << "TYPE Buffer : ARRAY[0..9] OF INT;\nEND_TYPE\n" << int(CustomArrayType)
+                           << "array/baseType/INT" << QString();
+    QTest::newRow("array with initial value")
+        << "TYPE Samples : ARRAY[1..10] OF INT := [9(0), 7];\nEND_TYPE\n" << int(CustomArrayType)
+        << "array/baseType/INT" << QString();
+    QTest::newRow("two dimensions of a derived type")
+        << "TYPE Track : ARRAY[0..1, 0..N] OF Point;\nEND_TYPE\n" << int(CustomArrayType) << "array/baseType/derived"
+        << QString();
+    QTest::newRow("array of arrays") << "TYPE Matrix : ARRAY[0..1] OF ARRAY[0..2] OF LREAL;\nEND_TYPE\n"
+                                     << int(CustomArrayType) << "array/baseType/array/baseType/LREAL" << QString();
+}
+
+void TestPlcopenStandard::declaredTypeForms()
+{
+    QFETCH(QString, declaration);
+    QFETCH(int, kind);
+    QFETCH(QString, baseType);
+    QFETCH(QString, readType);
+    auto p = project();
+    auto type = std::make_shared<CustomDataTypeList>();
+    TypeDeclaration parsed;
+    QVERIFY(TypeDeclaration::parse(declaration, parsed));
+    type->name = parsed.name;
+    type->customDataType = kind;
+    // As the user may have typed it.
+    type->content = QStringLiteral("(* typed *)\n")
+        + declaration.toLower().replace(QStringLiteral("\n"), QStringLiteral("\n  "));
+    p->configurations.configurations.at(0)->pouManage.addCustomDataTypeList(type);
+    const QString path = exportPath(QStringLiteral("declared_%1.xml").arg(QTest::currentDataTag()).replace(' ', '_'));
+    QVERIFY(XmlParser().save(path, p));
+
+    const QDomElement list = readDocument(path)
+                                 .documentElement()
+                                 .firstChildElement(QStringLiteral("types"))
+                                 .firstChildElement(QStringLiteral("dataTypes"));
+    QDomElement written;
+    for (QDomElement e = list.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (e.attribute(QStringLiteral("name")).compare(parsed.name, Qt::CaseInsensitive) == 0)
+            written = e;
+    }
+    QVERIFY(!written.isNull());
+    QStringList chain;
+    for (QDomElement e = written.firstChildElement(QStringLiteral("baseType")).firstChildElement(); !e.isNull();
+         e = e.firstChildElement(QStringLiteral("baseType")).firstChildElement())
+        chain << e.tagName() << QStringLiteral("baseType");
+    chain.removeLast();
+    QCOMPARE(chain.join(QLatin1Char('/')), baseType);
+    QCOMPARE(written.firstChildElement(QStringLiteral("initialValue")).isNull(), parsed.initialValue.isEmpty());
+
+    XmlParser parser;
+    const auto back = importWith(parser, path);
+    QVERIFY(back);
+    QCOMPARE(parser.importReport(), QString());
+    const auto& types = back->configurations.configurations.at(0)->pouManage.customDataTypeLists;
+    std::shared_ptr<CustomDataTypeList> read;
+    for (const auto& t : types) {
+        if (t->name.compare(parsed.name, Qt::CaseInsensitive) == 0)
+            read = t;
+    }
+    QVERIFY(read);
+    QCOMPARE(read->customDataType, qint32(kind));
+    TypeDeclaration again;
+    QVERIFY(TypeDeclaration::parse(read->content, again));
+    QCOMPARE(again.type.toUpper(), readType.isEmpty() ? parsed.type.toUpper() : readType);
+    QCOMPARE(again.initialValue, parsed.initialValue);
+}
+
+// What another tool writes: two instances of one program, alias and array
+// types beside a structure, a chart with an action of its own body. Import
+// and export keep all of it, and an export of the import of that export is
+// the same file.
+void TestPlcopenStandard::exchangeRoundTrip()
+{
+    const auto check = [](const PLCOPENProject& project) {
+        const auto device = findDevice(project, QStringLiteral("Controller"));
+        QVERIFY(device);
+        QStringList calls;
+        for (const auto& call : device->taskConfig.tasks.at(0)->pouInstances)
+            calls << call->name;
+        QCOMPARE(calls, (QStringList{QStringLiteral("Prog(inst1)"), QStringLiteral("Prog(inst2)"),
+                                     QStringLiteral("Chart(sequence)")}));
+        QStringList types;
+        for (const auto& type : device->pouManage.customDataTypeLists)
+            types << type->name + type->kindSuffix() + QLatin1Char(' ')
+                    + (type->isDeclaredType() ? type->content.simplified() : QString::number(type->variables.size()));
+        QCOMPARE(types, (QStringList{
+                            QStringLiteral("Point (STRUCT) 2"),
+                            QStringLiteral("Speed (ALIAS) TYPE Speed : REAL := 1.5; END_TYPE"),
+                            QStringLiteral("Position (ALIAS) TYPE Position : Point; END_TYPE"),
+                            QStringLiteral("Label (ALIAS) TYPE Label : STRING(20); END_TYPE"),
+                            QStringLiteral("Percent (ALIAS) TYPE Percent : INT(0..100); END_TYPE"),
+                            QStringLiteral("Samples (ARRAY) TYPE Samples : ARRAY[1..10] OF INT := [9(0), 7]; END_TYPE"),
+                            QStringLiteral("Track (ARRAY) TYPE Track : ARRAY[0..1, 0..3] OF Point; END_TYPE"),
+                            QStringLiteral(
+                                "Matrix (ARRAY) TYPE Matrix : ARRAY[0..1] OF ARRAY[0..2] OF LREAL; END_TYPE"),
+                        }));
+        const auto chartPou = findPou(project.globalPous, QStringLiteral("Chart"));
+        QVERIFY(chartPou);
+        QCOMPARE(chartPou->actions.extraPous.size(), size_t(1));
+        QCOMPARE(chartPou->actions.extraPous.front()->bodyText.trimmed(), QStringLiteral("counter := counter + 1;"));
+    };
+    XmlParser parser;
+    const QString source = fixture(QStringLiteral("exchange_round_trip.xml"));
+    const auto project = importWith(parser, source);
+    QVERIFY(project);
+    check(*project);
+    if (QTest::currentTestFailed())
+        return;
+    // The anonymous structure inside an array has no declaration to live in.
+    const QString report = parser.importReport();
+    QVERIFY2(report.contains(QStringLiteral("dataType (array): first at line %1 "
+                                            "(project/types/dataTypes/dataType[Anonymous])")
+                                 .arg(lineOf(source, QStringLiteral("name=\"Anonymous\"")))),
+             qPrintable(report));
+
+    const QString first = exportPath(QStringLiteral("exchange_1.xml"));
+    QVERIFY(XmlParser().save(first, project));
+    const QDomDocument doc = readDocument(first);
+    QStringList standard;
+    const QDomElement list = doc.documentElement()
+                                 .firstChildElement(QStringLiteral("types"))
+                                 .firstChildElement(QStringLiteral("dataTypes"));
+    for (QDomElement type = list.firstChildElement(); !type.isNull(); type = type.nextSiblingElement())
+        standard << type.attribute(QStringLiteral("name"));
+    QCOMPARE(standard, (QStringList{QStringLiteral("Point"), QStringLiteral("Speed"), QStringLiteral("Position"),
+                                    QStringLiteral("Label"), QStringLiteral("Percent"), QStringLiteral("Samples"),
+                                    QStringLiteral("Track"), QStringLiteral("Matrix")}));
+    QStringList instances;
+    const QDomNodeList calls = doc.elementsByTagName(QStringLiteral("pouInstance"));
+    for (int i = 0; i < calls.size(); ++i)
+        instances << calls.item(i).toElement().attribute(QStringLiteral("name")) + QLatin1Char(':')
+                + calls.item(i).toElement().attribute(QStringLiteral("typeName"));
+    QCOMPARE(instances, (QStringList{QStringLiteral("inst1:Prog"), QStringLiteral("inst2:Prog"),
+                                     QStringLiteral("sequence:Chart")}));
+    const QDomNodeList inlines = doc.elementsByTagName(QStringLiteral("inline"));
+    QCOMPARE(inlines.size(), 1);
+    QCOMPARE(inlines.item(0).firstChildElement(QStringLiteral("ST")).text().trimmed(),
+             QStringLiteral("counter := counter + 1;"));
+
+    XmlParser again;
+    const auto back = importWith(again, first);
+    QVERIFY(back);
+    check(*back);
+    QCOMPARE(again.importReport(), QString());
+    const QString second = exportPath(QStringLiteral("exchange_2.xml"));
+    QVERIFY(XmlParser().save(second, back));
+    QCOMPARE(readText(second), readText(first));
+}
+
+// The standard names the string types in lower case: a plain STRING goes
+// out as "string" (which the schema checks in the standard list and at
+// project level) and comes back as STRING.
+void TestPlcopenStandard::plainStringsAreStandardElements()
+{
+    auto p = project();
+    auto texts = pou(QStringLiteral("Texts"), FunctionBlockPou, StLanguage);
+    texts->addVariable(variable(QStringLiteral("s"), QStringLiteral("STRING"), QStringLiteral("VAR")), -1);
+    texts->addVariable(variable(QStringLiteral("w"), QStringLiteral("WSTRING"), QStringLiteral("VAR")), -1);
+    p->globalPous.addPou(texts);
+    auto record = std::make_shared<CustomDataTypeList>();
+    record->name = QStringLiteral("Record");
+    record->addVariable(variable(QStringLiteral("title"), QStringLiteral("STRING")), -1);
+    p->configurations.configurations.at(0)->pouManage.addCustomDataTypeList(record);
+    const QString path = exportPath(QStringLiteral("plain_strings.xml"));
+    QVERIFY(XmlParser().save(path, p));
+    const QDomDocument doc = readDocument(path);
+    const auto withoutLength = [&doc](const QString& tag) {
+        int count = 0;
+        const QDomNodeList found = doc.elementsByTagName(tag);
+        for (int i = 0; i < found.size(); ++i)
+            count += found.item(i).toElement().hasAttribute(QStringLiteral("length")) ? 0 : 1;
+        return count;
+    };
+    QCOMPARE(withoutLength(QStringLiteral("STRING")), 1); // in the device's own block, as declared
+    QCOMPARE(withoutLength(QStringLiteral("string")), 2); // the POU's and the standard list's
+    QCOMPARE(withoutLength(QStringLiteral("wstring")), 1);
+
+    XmlParser parser;
+    const auto back = importWith(parser, path);
+    QVERIFY(back);
+    const auto read = findPou(back->globalPous, QStringLiteral("Texts"));
+    QVERIFY(read);
+    QCOMPARE(read->variables.findVariable(QStringLiteral("s"))->type, QStringLiteral("STRING"));
+    QCOMPARE(read->variables.findVariable(QStringLiteral("w"))->type, QStringLiteral("WSTRING"));
+    std::shared_ptr<CustomDataTypeList> readRecord;
+    for (const auto& type : back->configurations.configurations.at(0)->pouManage.customDataTypeLists) {
+        if (type->name == QLatin1String("Record"))
+            readRecord = type;
+    }
+    QVERIFY(readRecord);
+    QCOMPARE(readRecord->findVariable(QStringLiteral("title"))->type, QStringLiteral("STRING"));
+}
+
+// A declaration nested beyond any real type (a damaged project) is left
+// out of the standard list instead of exhausting the writer.
+void TestPlcopenStandard::endlesslyNestedDeclarationIsNotWritten()
+{
+    auto p = project();
+    auto type = std::make_shared<CustomDataTypeList>();
+    type->name = QStringLiteral("Deep");
+    type->customDataType = CustomArrayType;
+    const QString level = QStringLiteral("ARRAY[0..1] OF ");
+    type->content = QStringLiteral("TYPE Deep : %1INT;\nEND_TYPE\n").arg(level.repeated(100000));
+    p->configurations.configurations.at(0)->pouManage.addCustomDataTypeList(type);
+    const QString path = exportPath(QStringLiteral("deep.xml"));
+    QVERIFY(XmlParser().save(path, p));
+    const QDomElement list = readDocument(path)
+                                 .documentElement()
+                                 .firstChildElement(QStringLiteral("types"))
+                                 .firstChildElement(QStringLiteral("dataTypes"));
+    for (QDomElement e = list.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        QVERIFY(e.attribute(QStringLiteral("name")) != QLatin1String("Deep"));
+    // Its device keeps only its name, and the import says it is lost.
+    XmlParser parser;
+    QVERIFY(importWith(parser, path));
+    QCOMPARE(parser.importReportDetails().count(QStringLiteral("dataType (?)")), 1);
+    // Thirty-two levels are still written.
+    type->content = QStringLiteral("TYPE Deep : %1INT;\nEND_TYPE\n").arg(level.repeated(32));
+    QVERIFY(XmlParser().save(path, p));
+    QVERIFY(readText(path).contains(QStringLiteral("<dataType name=\"Deep\">")));
+}
+
+// The imported declarations are what the build declares: the IEC compiler
+// takes them with a program that uses every one.
+void TestPlcopenStandard::importedTypesCompile()
+{
+    XmlParser parser;
+    const auto project = importWith(parser, fixture(QStringLiteral("exchange_round_trip.xml")));
+    QVERIFY(project);
+    // The structure as its editor declares it.
+    QString source = QStringLiteral("TYPE Point:\nSTRUCT\n    x : REAL;\n    y : REAL;\nEND_STRUCT;\nEND_TYPE\n\n");
+    // The compiler takes no array of arrays (Matrix), the standard does.
+    for (const auto& type : findDevice(*project, QStringLiteral("Controller"))->pouManage.customDataTypeLists) {
+        if (type->isDeclaredType() && type->name != QLatin1String("Matrix"))
+            source += type->content + QLatin1Char('\n');
+    }
+    source += QStringLiteral("PROGRAM Prog\nVAR\n    speed : Speed;\n    position : Position;\n    label : Label;\n"
+                             "    percent : Percent;\n    samples : Samples;\n    track : Track;\nEND_VAR\n"
+                             "    samples[1] := samples[10] + 1;\n    percent := 50;\n    speed := speed * 2.0;\n"
+                             "    position.x := speed;\n    track[1, 3].y := position.x;\n"
+                             "    label := 'done';\nEND_PROGRAM\n\n"
+                             "CONFIGURATION config\n\tRESOURCE resource1 ON PLC\n"
+                             "\tTASK Main(INTERVAL := t#10ms,PRIORITY := 1);\n"
+                             "\tPROGRAM P_inst WITH Main : Prog;\n\tEND_RESOURCE\nEND_CONFIGURATION\n");
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const QString problem = VelmoraTest::iecCompilerProblem(source, work.path());
+    QVERIFY2(problem.isEmpty(), qPrintable(source + problem));
 }
 
 void TestPlcopenStandard::unsupportedElementsAreReported()

@@ -81,7 +81,7 @@ std::shared_ptr<CustomDataTypeList> ZELProjectTreeViewer::copyDut(std::shared_pt
     if (!source)
         return nullptr;
     auto copy = std::make_shared<CustomDataTypeList>(*source);
-    copy->name = uniqueName(source->name, names);
+    copy->rename(uniqueName(source->name, names));
     return copy;
 }
 

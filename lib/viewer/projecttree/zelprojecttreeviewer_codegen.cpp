@@ -164,24 +164,33 @@ void ZELProjectTreeViewer::generateIECCode(QTreeWidgetItem* device, const std::m
             view->updateAllVarList();
     }
 
-    // Data types.
+    // Data types: an alias or array type is its stored declaration; the
+    // others come from their editors.
     QList<QTreeWidgetItem*> typeItems;
     const QList<QWidget*> typeEditors = getCustomDataType(device, typeItems);
     for (int i = 0; i < typeEditors.size(); ++i) {
+        const QString typeName = nodeInfo(typeItems.at(i)).nodeName;
+        const auto stored = store()->getCustomDataType(deviceName, typeName);
         auto* editor = qobject_cast<ZELEditor::DUTVarView*>(typeEditors.at(i));
-        if (!editor)
+        QString piece;
+        if (stored && stored->isDeclaredType())
+            piece = stored->content.trimmed().isEmpty() ? QString() : stored->content;
+        else if (editor)
+            piece = editor->generateIECCode(text.lineOffset());
+        else
             continue;
-        const QString piece = editor->generateIECCode(text.lineOffset());
         if (!piece.isEmpty()) {
             text.append(piece);
         } else if (!quiet) {
             const QString warning = tr("Warning") + QStringLiteral(": ") + tr("Data type") + QLatin1Char(' ')
-                + editor->fileName() + QLatin1Char(' ') + tr("is empty");
+                + typeName + QLatin1Char(' ') + tr("is empty");
             emit printInfoSignals(warning);
             m_generationWarnings.insert(warning, typeItems.at(i));
         }
-        mergeKeepFirst(iecToPouVar, editor->getMapIecToPouVar());
-        mergeKeepFirst(iecToPouVarEditor, editor->getMapIecToPouVarEditor());
+        if (editor && !(stored && stored->isDeclaredType())) {
+            mergeKeepFirst(iecToPouVar, editor->getMapIecToPouVar());
+            mergeKeepFirst(iecToPouVarEditor, editor->getMapIecToPouVarEditor());
+        }
     }
 
     // Functions and function blocks, of this device.

@@ -84,7 +84,8 @@ QTreeWidgetItem* ZELProjectTreeViewer::initDataTypeList(QTreeWidgetItem* parent,
     if (!parent || !type)
         return nullptr;
     const bool isEnum = type->customDataType == CustomEnumType;
-    QTreeWidgetItem* item = newItem(parent, type->name + (isEnum ? QStringLiteral(" (ENUM)") : QStringLiteral(" (STRUCT)")),
+    const QString suffix = type->kindSuffix().isEmpty() ? QStringLiteral(" (STRUCT)") : type->kindSuffix();
+    QTreeWidgetItem* item = newItem(parent, type->name + suffix,
                                     isEnum ? QStringLiteral(":/resource/images/ProjectTree/DataType/data_type_enum.png")
                                            : QStringLiteral(":/resource/images/ProjectTree/DataType/data_type_struct.png"));
     const QString device = nodeInfo(getDeviceNode(parent)).nodeName;

@@ -63,10 +63,8 @@ void ZELProjectTreeViewer::renameNode(QTreeWidgetItem* item, const QString& newN
     }
     case DataTypeNode:
         if (const auto type = store()->getDataTypeVarList(info.deviceName, newName)) {
-            if (type->customDataType == CustomStructType)
-                item->setText(0, newName + QStringLiteral(" (STRUCT)"));
-            else if (type->customDataType == CustomEnumType)
-                item->setText(0, newName + QStringLiteral(" (ENUM)"));
+            if (!type->kindSuffix().isEmpty())
+                item->setText(0, newName + type->kindSuffix());
         }
         break;
     case PouNode:

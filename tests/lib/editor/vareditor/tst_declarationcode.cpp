@@ -3,13 +3,13 @@
 // it has errors, comments in the editor text, and a two-POU program that
 // the IEC compiler accepts.
 
+#include "../../../support/ieccompiler.h"
 #include "onlinenames.h"
 #include "orbitcompiler/cnames.h"
 #include "vareditorfixture.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -235,15 +235,8 @@ private slots:
 
         QTemporaryDir work;
         QVERIFY(work.isValid());
-        QFile file(work.filePath(QStringLiteral("project.st")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(source.toUtf8());
-        file.close();
-        QProcess compiler;
-        compiler.start(QStringLiteral(VELMORA_PROGRAM_DIR "/compiler/50001/OrbitCompiler.exe"),
-                       {QStringLiteral("-T"), work.path(), file.fileName()});
-        QVERIFY(compiler.waitForFinished(60000));
-        QVERIFY2(compiler.exitCode() == 0, (compiler.readAllStandardOutput() + compiler.readAllStandardError()).constData());
+        const QString problem = VelmoraTest::iecCompilerProblem(source, work.path());
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
         // The compiled program knows the list's variable and the auxiliary
         // instance by the names the debugger looks them up with.

@@ -106,14 +106,17 @@ class TestCodeGeneration : public QObject
     std::unique_ptr<ZELProjectTreeViewer> m_tree;
     QMap<QString, QWidget*> m_editors; // by POU, type or list name
 
-    void build(bool withSecondDevice = false)
+    void build(bool withSecondDevice = false, const std::vector<std::shared_ptr<CustomDataTypeList>>& moreTypes = {})
     {
         m_tree.reset();
         m_editors.clear();
         m_project = std::make_shared<PLCOPENProject>();
         m_project->contentHeader.name = QStringLiteral("P");
         StoreFixture::store()->setProjectInfo(m_project, m_dir.path() + QStringLiteral("/P.project"), m_dir.path());
-        StoreFixture::store()->addDevice(dev());
+        auto first = dev();
+        for (const auto& type : moreTypes)
+            first->pouManage.addCustomDataTypeList(type);
+        StoreFixture::store()->addDevice(first);
         if (withSecondDevice)
             StoreFixture::store()->addDevice(dev2());
         ProjectTreeFactories::pouEditor = [this](QWidget* tree, const QString& device, std::shared_ptr<Pou> pou) {
@@ -326,6 +329,39 @@ private slots:
         generate(true);
         QCOMPARE(printed.size(), 0);
         QVERIFY(m_tree->generationWarnings().isEmpty());
+    }
+
+    // An alias or array type is built from its stored declaration (an
+    // imported one has no other form); its editor is not asked.
+    void declaredTypesAreTheirDeclarations()
+    {
+        const auto declared = [](const QString& name, CUSTOM_DATA_TYPE kind, const QString& content) {
+            auto type = std::make_shared<CustomDataTypeList>();
+            type->name = name;
+            type->setCustomDataType(kind);
+            type->content = content;
+            return type;
+        };
+        const auto speed = declared(QStringLiteral("Speed"), CustomAliasType,
+                                    QStringLiteral("TYPE Speed : REAL := 1.5;\nEND_TYPE\n"));
+        const auto buffer = declared(QStringLiteral("Buffer"), CustomArrayType,
+                                     QStringLiteral("TYPE Buffer : ARRAY[0..9] OF Speed;\nEND_TYPE\n"));
+        build(false, {speed, buffer, declared(QStringLiteral("Blank"), CustomAliasType, QStringLiteral(" \n"))});
+        QSignalSpy printed(m_tree.get(), qOverload<const QString&>(&ZELProjectTreeViewer::printInfoSignals));
+        const Generated g = generate(false);
+        for (const auto& type : {speed, buffer}) {
+            const int at = g.code.indexOf(type->content);
+            QVERIFY2(at >= 0, qPrintable(g.code));
+            // With the other data types, before the first function.
+            QVERIFY(at < g.code.indexOf(QStringLiteral("(* abc *)")));
+            QVERIFY(editor<TypeEditor>(type->name)->offsets.isEmpty());
+            QVERIFY(!g.code.contains(QStringLiteral("TYPE %1\nEND_TYPE").arg(type->name)));
+        }
+        QVERIFY(editor<TypeEditor>(QStringLiteral("Blank"))->offsets.isEmpty());
+        QVERIFY(m_tree->generationWarnings().contains(QStringLiteral("Warning: Data type Blank is empty")));
+        QCOMPARE(printed.size(), 2); // Blank and MyStruct
+        // The struct still comes from its editor, at its own line.
+        verifyStartsAtItsOffset(g.code, editor<TypeEditor>(QStringLiteral("Point")), QStringLiteral("TYPE Point"));
     }
 
     void warningOfADeletedTypeLeadsNowhere()

@@ -610,21 +610,33 @@ private slots:
     void renamedDataTypeShowsItsKind_data()
     {
         QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("kind"); // given to the type before the rename; -1 keeps its own
         QTest::addColumn<QString>("text");
-        QTest::newRow("structure") << "MyStruct" << "Renamed (STRUCT)";
-        QTest::newRow("enumeration") << "MyEnum" << "Renamed (ENUM)";
+        QTest::newRow("structure") << "MyStruct" << -1 << "Renamed (STRUCT)";
+        QTest::newRow("enumeration") << "MyEnum" << -1 << "Renamed (ENUM)";
+        QTest::newRow("alias") << "MyStruct" << int(CustomAliasType) << "Renamed (ALIAS)";
+        QTest::newRow("array") << "MyStruct" << int(CustomArrayType) << "Renamed (ARRAY)";
     }
 
     void renamedDataTypeShowsItsKind()
     {
         QFETCH(QString, type);
+        QFETCH(int, kind);
         QFETCH(QString, text);
         build();
+        const auto stored = store()->getDataTypeVarList(QStringLiteral("PLC1"), type);
+        if (kind >= 0) {
+            stored->customDataType = kind;
+            stored->content = QStringLiteral("TYPE %1 : INT;\nEND_TYPE\n").arg(type);
+        }
         QTreeWidgetItem* item = node(QStringLiteral("PLC1"), DataTypeNode, type);
         m_tree->setCurrentItem(item);
         answerName(QStringLiteral("Renamed"));
         m_tree->renameDataTypeVarList();
         QCOMPARE(item->text(0), text);
+        // The build declares the type under its new name.
+        if (kind >= 0)
+            QCOMPARE(stored->content, QStringLiteral("TYPE Renamed : INT;\nEND_TYPE\n"));
     }
 
     // ---- copy and paste ---------------------------------------------------------
