@@ -247,7 +247,8 @@ void LoopDiagramView::refreshVisibilityFromWatches(const std::function<QString(c
         DiagramNodeItem* block = byId.value(rule.nodeId);
         if (!block)
             continue;
-        block->setVisible(rule.showWhen.isEmpty() || rule.showWhen.contains(watch(rule.watchBinding)));
+        const QString value = watch(rule.watchBinding);
+        block->setVisible(rule.showWhen.isEmpty() || rule.showWhen.contains(value));
     }
 }
 
