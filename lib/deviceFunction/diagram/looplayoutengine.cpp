@@ -8,6 +8,7 @@
 #include "loopsignallabelitem.h"
 #include "loopsumitem.h"
 
+#include <QElapsedTimer>
 #include <QGraphicsScene>
 
 #include <limits>
@@ -83,6 +84,10 @@ bool LoopLayoutEngine::build(const LoopDiagramModel& model, QGraphicsScene* scen
 {
     if (!scene)
         return fail(errorText, QStringLiteral("scene is null"));
+    QElapsedTimer clock;
+    clock.start();
+    m_itemsNs = 0;
+    m_routingNs = 0;
     scene->clear();
     m_model = &model;
     m_scene = scene;
@@ -147,6 +152,7 @@ bool LoopLayoutEngine::build(const LoopDiagramModel& model, QGraphicsScene* scen
     busY += model.layoutHints.feedbackBusGap;
     placeFeedbackBusStacks(busY);
 
+    m_itemsNs = clock.nsecsElapsed();
     const double feedbackEndX = m_alignedEndXSet ? m_alignedEndX : anchorRight(feedbackOutputNodeId()).x();
     auto* errorSum = dynamic_cast<LoopSumItem*>(m_items.value(QStringLiteral("sumError")));
     const double sumBottomX = errorSum ? errorSum->inputPortBottom().x() : feedbackEndX;
@@ -161,6 +167,7 @@ bool LoopLayoutEngine::build(const LoopDiagramModel& model, QGraphicsScene* scen
         scene->setSceneRect(content.adjusted(-15, -15, 15, 15));
     else
         scene->setSceneRect(0, 0, model.layout.sceneWidth, model.layout.sceneHeight);
+    m_routingNs = clock.nsecsElapsed() - m_itemsNs;
     return true;
 }
 

@@ -86,6 +86,11 @@ public:
     double currentLoopRightStubX() const;
     double gapCenterBeforeColumn(int column, int index) const;
 
+    // Nanoseconds the last build spent making and placing the items, and
+    // routing the wires and fitting the scene.
+    qint64 itemsNs() const { return m_itemsNs; }
+    qint64 routingNs() const { return m_routingNs; }
+
     QGraphicsItem* itemOf(const QString& id) const { return m_items.value(id); }
     QList<ColumnBounds> columnBounds() const { return m_columns; }
     int detachedSideWidth() const { return m_detachedSideWidth; }
@@ -114,4 +119,6 @@ private:
     int m_detachedSideWidth = 0;
     QColor m_wireColor;
     mutable QSet<QString> m_warnedIds;
+    qint64 m_itemsNs = 0;
+    qint64 m_routingNs = 0;
 };
