@@ -4,6 +4,7 @@
 
 #include "diagramnodeitem.h"
 #include "fontsubstitutions.h"
+#include "loopfixtures.h"
 #include "inputLineEdit.h"
 #include "limitdiagramview.h"
 #include "loopconfigparser.h"
@@ -19,22 +20,10 @@
 #include <QTest>
 #include <QTranslator>
 
+using LoopFixtures::block;
+using LoopFixtures::parse;
+
 namespace {
-
-LoopDiagramModel parse(const QByteArray& json)
-{
-    LoopDiagramModel model;
-    QString error;
-    if (!LoopConfigParser::loadFromJson(json, &model, &error))
-        qWarning("fixture does not parse: %s", qPrintable(error));
-    return model;
-}
-
-QByteArray block(const char* id, const char* extra = "")
-{
-    return QByteArray("{\"id\":\"") + id + "\",\"type\":\"param\",\"title\":\"K\",\"valueBinding\":\"" + id + "\""
-           + extra + "}";
-}
 
 // Two blocks in the first column and one in the second, 300 wide each,
 // spanning (20, 30) to (620, 330), with a wire from a to c.

@@ -3,6 +3,7 @@
 // golden dumps.
 
 #include "fontsubstitutions.h"
+#include "loopfixtures.h"
 #include "loopconfigparser.h"
 #include "loopdiagrammodel.h"
 #include "looplayoutengine.h"
@@ -19,22 +20,10 @@
 #include <QGraphicsTextItem>
 #include <QTest>
 
+using LoopFixtures::block;
+using LoopFixtures::parse;
+
 namespace {
-
-LoopDiagramModel parse(const QByteArray& json)
-{
-    LoopDiagramModel model;
-    QString error;
-    if (!LoopConfigParser::loadFromJson(json, &model, &error))
-        qWarning("fixture does not parse: %s", qPrintable(error));
-    return model;
-}
-
-// A "param" block with a short title, as JSON.
-QByteArray block(const char* id, const char* extra = "")
-{
-    return QByteArray("{\"id\":\"") + id + "\",\"type\":\"param\",\"title\":\"K\"" + extra + "}";
-}
 
 QByteArray op(const char* id)
 {
