@@ -3,6 +3,8 @@
 // golden dumps.
 
 #include "fontsubstitutions.h"
+#include "log.h"
+#include "logtext.h"
 #include "loopfixtures.h"
 #include "loopconfigparser.h"
 #include "loopdiagrammodel.h"
@@ -12,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QPainter>
 #include <QFontMetricsF>
 #include <QGraphicsPathItem>
@@ -97,8 +100,17 @@ class TestLoopLayout : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir m_logDir;
+    QByteArray m_programName = QByteArrayLiteral("devicefunction_looplayout");
+
 private slots:
-    void initTestCase() { FontSubstitutions::install(); }
+    void initTestCase()
+    {
+        FontSubstitutions::install();
+        QVERIFY(m_logDir.isValid());
+        ZELLogger::initLogger(m_programName.data(), m_logDir.path());
+    }
+    void cleanupTestCase() { ZELLogger::shutdownLogger(); }
     void placesAndRefuses_data();
     void placesAndRefuses();
     void nullSceneIsRefused();
@@ -328,6 +340,10 @@ void TestLoopLayout::blockMissingFromTheFileEndsAtTheOrigin()
     const QList<QGraphicsPolygonItem*> arrows = arrowsOf(scene);
     QCOMPARE(arrows.size(), 1);
     QCOMPARE(arrows.first()->polygon().first(), QPointF(0, 0));
+    // One warning names the id, however often it is looked up.
+    const QString warning = QStringLiteral("loop diagram names no block with id: ghost");
+    QTRY_VERIFY_WITH_TIMEOUT(VelmoraTest::logText(m_logDir.path(), QStringLiteral("WARNING")).contains(warning), 5000);
+    QCOMPARE(VelmoraTest::logText(m_logDir.path(), QStringLiteral("WARNING")).count(warning), 1);
 }
 
 void TestLoopLayout::templateMatchesGoldenDump_data()
