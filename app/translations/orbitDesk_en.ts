@@ -1730,6 +1730,13 @@
     </message>
 </context>
 <context>
+    <name>LimitDiagramView</name>
+    <message>
+        <source>Invalid diagram model</source>
+        <translation>Invalid diagram model</translation>
+    </message>
+</context>
+<context>
     <name>LimitValueFunctionView</name>
     <message>
         <source>Limit Value</source>
@@ -4372,6 +4379,21 @@ Click &quot;Next&quot; to take effect.</translation>
     <message>
         <source>Clean</source>
         <translation>Clean</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::CurrentLoopPageView</name>
+    <message>
+        <source>Failed to load diagram configuration</source>
+        <translation>Failed to load diagram configuration</translation>
+    </message>
+    <message>
+        <source>Invalid path</source>
+        <translation>Invalid path</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unknown error</translation>
     </message>
 </context>
 <context>

@@ -1730,6 +1730,13 @@
     </message>
 </context>
 <context>
+    <name>LimitDiagramView</name>
+    <message>
+        <source>Invalid diagram model</source>
+        <translation>无效的图模型</translation>
+    </message>
+</context>
+<context>
     <name>LimitValueFunctionView</name>
     <message>
         <source>Limit Value</source>
@@ -4372,6 +4379,21 @@ Click &quot;Next&quot; to take effect.</source>
     <message>
         <source>Clean</source>
         <translation>清空</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::CurrentLoopPageView</name>
+    <message>
+        <source>Failed to load diagram configuration</source>
+        <translation>加载图配置失败</translation>
+    </message>
+    <message>
+        <source>Invalid path</source>
+        <translation>路径无效</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>未知错误</translation>
     </message>
 </context>
 <context>

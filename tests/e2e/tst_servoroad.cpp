@@ -8,6 +8,10 @@
 #include "apppaths.h"
 #include "base/qsingleton.h"
 #include "commcontroller.h"
+#include "currentlooppageview.h"
+#include "diagramnodeitem.h"
+#include "inputLineEdit.h"
+#include "loopdiagramview.h"
 #include "dbgtestsupport.h"
 #include "debugmanager.h"
 #include "devicelistmanager.h"
@@ -27,6 +31,9 @@
 #include "zelstudiodockviewer.h"
 
 #include <QAction>
+#include <QGraphicsPathItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -230,6 +237,65 @@ private slots:
         for (const Row& row : kRows)
             QVERIFY2(read.contains(int(QString::fromLatin1(row.address).toUInt(nullptr, 16))), row.address);
         QTRY_COMPARE_WITH_TIMEOUT(E2E::modalText(), QString(), 10000);
+    }
+
+    void currentLoopPageDrawsTheDrivesValues()
+    {
+        // The drive's current loop gain and integral time (CurrentLoopParameter).
+        m_registers->setRegister(1, 0x0400, 1500);
+        m_registers->setRegister(1, 0x0401, 80);
+        QTreeWidgetItem* item = nullptr;
+        for (QTreeWidgetItem* candidate : itemsOfKind(DeviceFunctionNode))
+            if (candidate->text(0) == QStringLiteral("Current loop"))
+                item = candidate;
+        QVERIFY(item);
+        QWidget* module = ZELProjectTreeViewer::nodeInfo(item).bindWidget;
+        QVERIFY(module);
+        auto* page = module->findChild<CurrentLoopPageView*>();
+        QVERIFY(page);
+        tree()->treeItemDoubleClicked(item, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), 10000);
+        QVERIFY2(page->errorLabel()->isHidden(), qPrintable(page->errorLabel()->text()));
+        LoopDiagramView* view = page->diagramView();
+        QVERIFY(view->isVisible());
+
+        // The diagram of the description's file: blocks, sums and wires.
+        QMap<QString, DiagramNodeItem*> blocks;
+        for (DiagramNodeItem* block : view->paramNodeItems())
+            blocks.insert(block->nodeDef().id, block);
+        QCOMPARE(blocks.keys(), (QStringList{"filterTime", "integralTime", "propGain"}));
+        int wires = 0;
+        for (QGraphicsItem* drawn : view->mainScene()->items())
+            wires += dynamic_cast<QGraphicsPathItem*>(drawn) ? 1 : 0;
+        QVERIFY(wires >= 6);
+        QVERIFY(!view->mainView()->viewport()->rect().isEmpty());
+        for (DiagramNodeItem* block : blocks)
+            QVERIFY(block->isVisible() && view->mainScene()->sceneRect().contains(block->sceneBoundingRect()));
+
+        // Bound to the drive: the blocks show the values it holds.
+        // The module's Upload reads the diagram's values from the drive.
+        auto* upload = module->findChild<QPushButton*>(QStringLiteral("pushBtnUpload"));
+        QVERIFY(upload);
+        QTRY_VERIFY_WITH_TIMEOUT(upload->isVisible() && upload->isEnabled(), 10000);
+        m_registers->clearRequests();
+        QTest::mouseClick(upload, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(blocks.value("propGain")->lineEditWidget()->text(), QStringLiteral("1500"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(blocks.value("integralTime")->lineEditWidget()->text(), QStringLiteral("80"), 10000);
+        // Both registers were asked for (one request each or one for a run).
+        auto wasRead = [this](int address) {
+            for (const auto& request : m_registers->requests()) {
+                if (request.function != 3 || request.data.size() < 4)
+                    continue;
+                const int start = (uchar(request.data.at(0)) << 8) | uchar(request.data.at(1));
+                const int count = (uchar(request.data.at(2)) << 8) | uchar(request.data.at(3));
+                if (address >= start && address < start + count)
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY(wasRead(0x0400));
+        QVERIFY(wasRead(0x0401));
+        QCOMPARE(modalText(), QString());
     }
 
     void informationPageShowsTheDrive()

@@ -3,6 +3,7 @@
 #include "stepmodulestandins.h"
 
 #include "basediagramsteppageview.h"
+#include "currentlooppageview.h"
 #include "devicefunctionmoduleconfigparser.h"
 #include "devicefunctionstepregistry.h"
 #include "devicelistmanager.h"

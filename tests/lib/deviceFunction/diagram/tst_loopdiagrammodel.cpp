@@ -149,7 +149,7 @@ void TestLoopDiagramModel::templateContents()
     QCOMPARE(speed.findNode("autoTune")->layoutRole, QStringLiteral("detachedSide"));
     QCOMPARE(speed.compactStacks.size(), 2);
     QCOMPARE(speed.layoutHints.placeFeedbackLabel, false);
-    QCOMPARE(speed.alignments.size(), 2);
+    QCOMPARE(speed.alignments.size(), 4);
     QVERIFY(speed.alignments.last().target.isEmpty());
     const QStringList stack = speed.compactStacks.first().nodes;
     // integralMode's rule has no values: fixed. kvi and integralDecay share

@@ -10,6 +10,9 @@
 #include "commcontroller.h"
 #include "diagramcombobox.h"
 #include "diagramparametercontroller.h"
+#include "limitdiagramview.h"
+#include "loopconfigparser.h"
+#include "loopdiagramview.h"
 #include "log.h"
 #include "logtext.h"
 #include "quietperiod.h"
@@ -113,6 +116,8 @@ private slots:
     void downloadWritableRestoresUnwrittenCache();
     void pollingReadOnlyValues();
     void rebuiltSceneLeavesNoDanglingEditors();
+    void loopViewRebuiltWhilePollingStaysBound();
+    void limitViewRebuiltWhilePollingStaysBound();
 };
 
 void TestDiagramController::initTestCase()
@@ -423,6 +428,107 @@ void TestDiagramController::rebuiltSceneLeavesNoDanglingEditors()
     QVERIFY(fresh);
     QTRY_COMPARE_WITH_TIMEOUT(fresh->text(), QStringLiteral("42"), 10000);
     b.controller->stopReadOnlyPolling();
+}
+
+namespace {
+
+// A loop diagram with a writable block on Torque and a polled one on Speed;
+// columns is the list of the second column's ids.
+LoopDiagramModel loopModel(const char* secondColumn)
+{
+    const QByteArray json =
+        QByteArray("{\"nodes\":[{\"id\":\"gain\",\"type\":\"param\",\"title\":\"Gain\",\"valueBinding\":\"Torque\"},"
+                   "{\"id\":\"speed\",\"type\":\"param\",\"title\":\"Speed\",\"valueBinding\":\"Speed\","
+                   "\"readOnly\":true}],\"columns\":[{\"nodes\":[\"gain\"]},{\"nodes\":")
+        + secondColumn + "}]}";
+    LoopDiagramModel model;
+    LoopConfigParser::loadFromJson(json, &model, nullptr);
+    return model;
+}
+
+InputLineEdit* boundEdit(DiagramParameterController* controller, const QString& id)
+{
+    const DiagramParameterController::SParamBinding* binding = controller->findBindingByIdentifier(id);
+    return binding ? binding->lineEdit.data() : nullptr;
+}
+
+} // namespace
+
+// Every rebuild deletes the blocks the controller holds; the page rebuilds
+// through reloadDiagram, so polling and later edits reach only live editors
+// (the sanitizer build fails on any that does not).
+void TestDiagramController::loopViewRebuiltWhilePollingStaysBound()
+{
+    Bench<DiagramPage> bench;
+    QVERIFY(bench.start());
+    auto* view = new LoopDiagramView(bench.page.get());
+    QVERIFY(view->setModel(loopModel("[\"speed\"]"), nullptr));
+    bench.page->initDiagramParameterBinding(view, kSection);
+    DiagramParameterController* controller = bench.page->diagramParameterController();
+    bench.registers->setRegister(1, kSpeedRegister, 11);
+    controller->startReadOnlyPolling(100);
+    QTRY_COMPARE_WITH_TIMEOUT(boundEdit(controller, "Speed")->text(), QStringLiteral("11"), 10000);
+
+    // A successful rebuild, then one whose layout fails half way.
+    QString error;
+    bench.page->reloadDiagram([&]() { QVERIFY(view->reloadLocalizedTexts(&error)); });
+    bench.page->reloadDiagram([&]() { QVERIFY(!view->setModel(loopModel("[\"speed\",\"ghost\"]"), &error)); });
+    QCOMPARE(error, QStringLiteral("unknown loop node in column: ghost"));
+    QVERIFY(controller->isPolling());
+
+    // Polling lands on the editors of the last build, and so do edits.
+    bench.registers->setRegister(1, kSpeedRegister, 22);
+    InputLineEdit* speed = boundEdit(controller, "Speed");
+    QVERIFY(speed);
+    QTRY_COMPARE_WITH_TIMEOUT(speed->text(), QStringLiteral("22"), 10000);
+    InputLineEdit* gain = boundEdit(controller, "Torque");
+    QVERIFY(gain);
+    finishEdit(gain, QStringLiteral("20"));
+    QCOMPARE(bench.registers->registerValue(1, kTorqueRegister), uint16_t(2000));
+
+    // Emptied through the page as well: nothing bound, nothing polled.
+    bench.page->reloadDiagram([&]() { view->clearDiagram(); });
+    QVERIFY(controller->bindings().isEmpty());
+    QVERIFY(!controller->isPolling());
+    view->releaseAllEmbeddedEditorsFocus();
+}
+
+void TestDiagramController::limitViewRebuiltWhilePollingStaysBound()
+{
+    Bench<DiagramPage> bench;
+    QVERIFY(bench.start());
+    auto* view = new LimitDiagramView(bench.page.get());
+    DiagramModel model;
+    DiagramNodeDef gain;
+    gain.id = QStringLiteral("gain");
+    gain.type = QStringLiteral("param");
+    gain.title = QStringLiteral("Gain");
+    gain.valueBinding = QStringLiteral("Torque");
+    DiagramNodeDef speed = gain;
+    speed.id = QStringLiteral("speed");
+    speed.valueBinding = QStringLiteral("Speed");
+    speed.readOnly = true;
+    model.nodes = {gain, speed};
+    DiagramLayerDef layer;
+    layer.nodes = QStringList{"gain", "speed"};
+    model.layers = {layer};
+    QVERIFY(view->setModel(model, nullptr));
+    bench.page->initDiagramParameterBinding(view, kSection);
+    DiagramParameterController* controller = bench.page->diagramParameterController();
+    bench.registers->setRegister(1, kSpeedRegister, 33);
+    controller->startReadOnlyPolling(100);
+    QTRY_COMPARE_WITH_TIMEOUT(boundEdit(controller, "Speed")->text(), QStringLiteral("33"), 10000);
+
+    DiagramModel broken = model;
+    broken.layers.first().nodes.append(QStringLiteral("ghost"));
+    bench.page->reloadDiagram([&]() { QVERIFY(view->reloadLocalizedTexts(nullptr)); });
+    bench.page->reloadDiagram([&]() { QVERIFY(!view->setModel(broken, nullptr)); });
+
+    bench.registers->setRegister(1, kSpeedRegister, 44);
+    QTRY_COMPARE_WITH_TIMEOUT(boundEdit(controller, "Speed")->text(), QStringLiteral("44"), 10000);
+    finishEdit(boundEdit(controller, "Torque"), QStringLiteral("30"));
+    QCOMPARE(bench.registers->registerValue(1, kTorqueRegister), uint16_t(3000));
+    controller->stopReadOnlyPolling();
 }
 
 QTEST_MAIN(TestDiagramController)

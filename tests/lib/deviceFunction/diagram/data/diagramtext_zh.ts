@@ -15,5 +15,20 @@
         <source>Position loop gain</source>
         <translation>位置环增益</translation>
     </message>
+    <message>
+        <source>Current loop gain</source>
+        <translation>电流环增益</translation>
+    </message>
+    <message>
+        <source>Current command</source>
+        <translation>电流指令</translation>
+    </message>
+</context>
+<context>
+    <name>LimitDiagramView</name>
+    <message>
+        <source>Invalid diagram model</source>
+        <translation>无效的图模型</translation>
+    </message>
 </context>
 </TS>
