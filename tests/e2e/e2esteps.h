@@ -13,10 +13,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <functional>
 #include <memory>
 
+class QAction;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
@@ -59,5 +61,26 @@ bool prepareNewProject(const QString& folder, quint16 textPort, QString* why);
 // into the folder remembered as the wizard's last Browse choice. False with
 // the reason when a step did not happen.
 bool newProjectOnline(const QString& name, QString* why);
+
+// An entry of the main window's menu bar by its menu's and its own texts
+// (for commands that have no id of their own); null when there is none.
+QAction* menuEntry(const QString& menu, const QString& text);
+
+// Binds the project device to the device that answers UDAP on
+// 127.0.0.1:port, as the user does: Debug > Auto connect device off (the
+// program is downloaded before any login), the device's "Communication
+// settings" page, the port typed in, the scan dialog over the range
+// 127.0.0.1 - 127.0.0.1, the first find chosen, Ok. `shown` sees the scan
+// dialog with its finds just before Ok. False with the reason when the
+// device is not bound to that address and port afterwards.
+bool bindThroughScanDialog(const QString& device, quint16 port, QString* why,
+                           const std::function<void(QWidget*)>& shown = {});
+
+// Tool > Download program once the link is idle with the project open: Ok in
+// the download dialog, then the wait until the dialog has closed (a failure
+// message it shows is left to the caller's watchers). `shown` sees the
+// dialog just before Ok. False with the reason when the command was not
+// available or the dialog did not show or close.
+bool downloadProgram(QString* why, const std::function<void(QWidget*)>& shown = {});
 
 } // namespace E2E

@@ -20,8 +20,6 @@
 #include "debugmanager.h"
 #include "debugmodule.h"
 #include "devicemanager.h"
-#include "devicescandialog.h"
-#include "devicescandialogui.h"
 #include "devicesimulator.h"
 #include "hardwareconfiguration.h"
 #include "onlinedeviceview.h"
@@ -32,7 +30,6 @@
 #include "simplc.h"
 #include "statemachine.h"
 #include "store/zelparsermanager.h"
-#include "widgets/ipAddress.h"
 #include "zelconfig.h"
 #include "zelprojecttreeviewer.h"
 #include "zelstudiodockviewer.h"
@@ -43,16 +40,12 @@
 #include <QFile>
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
-#include <QToolButton>
 #include <QTreeWidget>
 
 using namespace ZELStudio;
@@ -66,20 +59,6 @@ const QString kPou = QStringLiteral("Counter");
 ZELParserManager* store()
 {
     return QSingleton<ZELParserManager>::getInstance();
-}
-
-// An entry of the main window's menu bar by its menu's and its own texts
-// (for commands that have no id of their own).
-QAction* menuEntry(const QString& menu, const QString& text)
-{
-    for (QAction* title : E2E::window()->menuBar()->actions()) {
-        if (title->text() != menu || !title->menu())
-            continue;
-        for (QAction* entry : title->menu()->actions())
-            if (entry->text() == text)
-                return entry;
-    }
-    return nullptr;
 }
 
 QString paneText()
@@ -274,7 +253,7 @@ private slots:
             QVERIFY(E2E::trigger(simulator));
         QVERIFY(simulator->isChecked());
 
-        QAction* build = menuEntry(QStringLiteral("Tool"), QStringLiteral("Build"));
+        QAction* build = E2E::menuEntry(QStringLiteral("Tool"), QStringLiteral("Build"));
         QVERIFY(build);
         QVERIFY(E2E::trigger(build));
         QVERIFY2(QTest::qWaitFor([] { return paneText().contains(QStringLiteral(" error(s)")); }, 180000),
@@ -295,79 +274,17 @@ private slots:
 
     void bindThroughTheScanDialog()
     {
-        QVERIFY(deviceNode());
-        // The program is downloaded before logging in: the device is not
-        // to be connected as soon as it is bound (Debug > Auto connect device).
-        QAction* autoConnect = E2E::action(91);
-        QVERIFY(autoConnect);
-        if (autoConnect->isChecked())
-            QVERIFY(E2E::trigger(autoConnect));
-        QVERIFY(!autoConnect->isChecked());
-        E2E::open(tree(), deviceNode());
-        // The device's "Communication settings" page.
-        QWidget* pages = tree()->nodeInfo(deviceNode()).bindWidget;
-        QVERIFY(pages);
-        auto* list = pages->findChild<QListWidget*>();
-        QVERIFY(list);
-        for (int row = 0; row < list->count(); ++row) {
-            if (list->item(row)->data(Qt::UserRole).toString() != QLatin1String("CommunicationSetting"))
-                continue;
-            if (auto* button = list->itemWidget(list->item(row))->findChild<QPushButton*>())
-                button->click();
-        }
-        QWidget* settings = pages->findChild<QWidget*>(QStringLiteral("CommunicationSetting"));
-        QVERIFY(settings);
-        QTRY_VERIFY_WITH_TIMEOUT(settings->isVisible(), 10000);
-        // The controller's simulator port.
-        auto* port = settings->findChild<QSpinBox*>(QStringLiteral("spinBox"));
-        QVERIFY(port);
-        QVERIFY(port->isEnabled());
-        auto* portText = port->findChild<QLineEdit*>();
-        QVERIFY(portText);
-        port->setFocus();
-        portText->selectAll();
-        QTest::keyClicks(portText, QString::number(kSimulatorPort));
-        QTest::keyClick(portText, Qt::Key_Return);
-        QCOMPARE(port->value(), int(kSimulatorPort));
-
-        auto bound = E2E::whenShown("TarselMonitor::DeviceScanDialog", [](QWidget* widget) {
-            auto* dialog = static_cast<TarselMonitor::DeviceScanDialog*>(widget);
-            Ui_DeviceScanDialog* form = dialog->form();
-            // The address range of the simulator rather than a broadcast
-            // (the scan button stops the scan that opening began).
-            form->cbbScanMode->setCurrentIndex(1);
-            form->leIPStart->setIP(QStringLiteral("127.0.0.1"));
-            form->leIPEnd->setIP(QStringLiteral("127.0.0.1"));
-            form->netScanBtn->click();
-            QTest::qWaitFor([form] { return form->treeWidgetLan->topLevelItemCount() > 0; }, 30000);
-            if (form->treeWidgetLan->topLevelItemCount() > 0)
-                form->treeWidgetLan->setCurrentItem(form->treeWidgetLan->topLevelItem(0));
-            form->pButtonOK->click();
-            if (dialog->isVisible())
-                dialog->reject();
-        }, 10000);
-        settings->findChild<QToolButton*>(QStringLiteral("tbtDeviceScan"))->click();
-        QVERIFY(*bound);
-        const auto manager = TarselMonitor::DeviceManager::getInstance(kDevice);
-        QVERIFY2(manager, qPrintable(boxTexts()));
-        QCOMPARE(QString::fromStdString(manager->getDeviceInfo().ipAddress), QStringLiteral("127.0.0.1"));
-        QCOMPARE(int(manager->getDeviceInfo().udapTcpPort), int(kSimulatorPort));
+        // The controller's simulator port, found by the scan dialog.
+        QString why;
+        QVERIFY2(E2E::bindThroughScanDialog(kDevice, kSimulatorPort, &why), qPrintable(why + boxTexts()));
     }
 
     void downloadLogInRunWatchStopLogOut()
     {
-        // Download, once the window is idle again after the bind.
         auto* machine = ZELDebugger::StateMachine::sm_pInstance;
         QVERIFY(machine);
-        QTRY_COMPARE_WITH_TIMEOUT(int(machine->getCurrentState()), int(ZELDebugger::StateMachine::ProjectOpen), 30000);
-        auto downloaded = E2E::whenShown("ZELStudio::QueryToDownload", [](QWidget* dialog) {
-            dialog->findChild<QPushButton*>(QStringLiteral("pushButtonSure"))->click();
-            QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, 120000);
-        }, 10000);
-        QAction* download = menuEntry(QStringLiteral("Tool"), QStringLiteral("Download program"));
-        QVERIFY(download);
-        QVERIFY2(E2E::trigger(download), "Download program is disabled");
-        QVERIFY(*downloaded);
+        QString why;
+        QVERIFY2(E2E::downloadProgram(&why), qPrintable(why + boxTexts()));
         QVERIFY2(QTest::qWaitFor([this] { return !plc->program().isEmpty(); }, 60000), qPrintable(boxTexts()));
 
         // Log in.
