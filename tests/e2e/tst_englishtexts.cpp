@@ -2,9 +2,9 @@
 // new-project wizard (both device pages and both links of the online one),
 // with the new project open, in the version dialog, and through a PLC
 // program's build and its download to the simulated controller (the scan
-// dialog that binds it, the download dialog), no text on the screen and no
-// line of the log holds Chinese, Japanese or Korean script, and every
-// button shows its whole text.
+// dialog that binds it, the download dialog, the refusal of a download
+// before the build), no text on the screen and no line of the log holds
+// Chinese, Japanese or Korean script, and every button shows its whole text.
 #include "e2eplcproject.h"
 #include "e2eprogram.h"
 #include "e2esteps.h"
@@ -523,29 +523,15 @@ private slots:
         QVERIFY(seen);
     }
 
-    // A PLC program is built: the output pane and everything else on the
-    // screen in English.
-    void plcProgramBuilds()
+    // A PLC project is opened and its controller, the simulated one, bound
+    // through the scan dialog.
+    void plcProjectBound()
     {
         BoxWatcher boxes;
         const QString path = E2E::writePlcProject(m_scratch.filePath(QStringLiteral("plc")),
                                                   QStringLiteral("counter := counter + 1;\n"));
         QVERIFY(!path.isEmpty());
         QVERIFY(E2E::openProjectByMenu(path));
-        QVERIFY(E2E::trigger(E2E::actionNamed(QStringLiteral("actionBuild"))));
-        ZELStudio::ZELCompileInfoViewer* pane = window()->compileInfoViewer();
-        // The build is over when the window takes input again.
-        QTRY_VERIFY_WITH_TIMEOUT(window()->isEnabled() && !pane->compileManager().isBuilding(), 180000);
-        QVERIFY2(pane->toPlainText().contains(QStringLiteral("0 error(s)")), qPrintable(pane->toPlainText()));
-        verifyShownTexts(window(), "main window after a build");
-        verifyBoxes(boxes, "build");
-    }
-
-    // The built program goes to the simulated controller: bound through the
-    // scan dialog, downloaded through the download dialog.
-    void programDownloads()
-    {
-        BoxWatcher boxes;
         const QString device =
             ZELStudio::QSingleton<ZELStudio::ZELParserManager>::getInstance()->getDevicesList().value(0);
         QVERIFY(!device.isEmpty());
@@ -562,6 +548,47 @@ private slots:
         });
         QVERIFY2(bound, qPrintable(why));
         verifyShownTexts(window(), "main window with the bound device");
+        verifyBoxes(boxes, "bind");
+    }
+
+    // A download before any build is refused after Ok, in English: the
+    // box and the log line.
+    void downloadBeforeTheBuildRefused()
+    {
+        BoxWatcher boxes;
+        QString why;
+        const bool closed = E2E::downloadProgram(&why, [this](QWidget* dialog) {
+            verifyShownTexts(dialog, "download dialog");
+        });
+        QVERIFY2(closed, qPrintable(why));
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes.first().title, QStringLiteral("Error"));
+        QCOMPARE(boxes.boxes.first().text, QStringLiteral("Project did not compile, please compile!\nDownload failed!"));
+        QVERIFY(m_plc->program().isEmpty());
+        const QString folder =
+            ZELStudio::QSingleton<ZELStudio::UploadPackageManager>::getInstance()->getSoftwareLogPath();
+        QTRY_VERIFY_WITH_TIMEOUT(!logLines(folder).filter(QStringLiteral("task.bin does not exist")).isEmpty(), 10000);
+    }
+
+    // The program is built: the output pane and everything else on the
+    // screen in English.
+    void plcProgramBuilds()
+    {
+        BoxWatcher boxes;
+        QVERIFY(E2E::trigger(E2E::actionNamed(QStringLiteral("actionBuild"))));
+        ZELStudio::ZELCompileInfoViewer* pane = window()->compileInfoViewer();
+        // The build is over when the window takes input again.
+        QTRY_VERIFY_WITH_TIMEOUT(window()->isEnabled() && !pane->compileManager().isBuilding(), 180000);
+        QVERIFY2(pane->toPlainText().contains(QStringLiteral("0 error(s)")), qPrintable(pane->toPlainText()));
+        verifyShownTexts(window(), "main window after a build");
+        verifyBoxes(boxes, "build");
+    }
+
+    // The built program goes to the controller through the download dialog.
+    void programDownloads()
+    {
+        BoxWatcher boxes;
+        QString why;
         const bool downloaded = E2E::downloadProgram(&why, [this](QWidget* dialog) {
             verifyShownTexts(dialog, "download dialog");
         });
