@@ -1217,6 +1217,30 @@
         <source>Device connection timed out</source>
         <translation>Device connection timed out</translation>
     </message>
+    <message>
+        <source>isBootMode返回失败，错误码[%1]</source>
+        <translation>isBootMode failed, error code [%1]</translation>
+    </message>
+    <message>
+        <source>entryBootloader返回失败，错误码[%1]</source>
+        <translation>entryBootloader failed, error code [%1]</translation>
+    </message>
+    <message>
+        <source>isBootMode返回失败1，错误码[%1]</source>
+        <translation>isBootMode failed 1, error code [%1]</translation>
+    </message>
+    <message>
+        <source>isBootMode返回失败2，错误码[%1]</source>
+        <translation>isBootMode failed 2, error code [%1]</translation>
+    </message>
+    <message>
+        <source>ServoOnStatus address invalid [%1]</source>
+        <translation>ServoOnStatus address invalid [%1]</translation>
+    </message>
+    <message>
+        <source>modbus读取失败，错误码[%1]，地址[%2]</source>
+        <translation>Modbus read failed, error code [%1], address [%2]</translation>
+    </message>
 </context>
 <context>
     <name>ExportPLCOpenDialog</name>
@@ -1727,6 +1751,13 @@
     <message>
         <source>按住并保持以移动电机</source>
         <translation>Press and hold to move the motor</translation>
+    </message>
+</context>
+<context>
+    <name>LibManager</name>
+    <message>
+        <source>Library file could not be written: %1 (%2)</source>
+        <translation>Library file could not be written: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -2627,6 +2658,78 @@
         <source>Task parameter set failed</source>
         <translation>Task parameter set failed</translation>
     </message>
+    <message>
+        <source>通信失败，协议错误[%1]</source>
+        <translation>Communication failed, protocol error [%1]</translation>
+    </message>
+    <message>
+        <source>Modbus通信失败，错误码[%1]</source>
+        <translation>Modbus communication failed, error code [%1]</translation>
+    </message>
+    <message>
+        <source>通信失败，发送数据为空</source>
+        <translation>Communication failed, nothing to send</translation>
+    </message>
+    <message>
+        <source>通道轴号%1配置错误，ErrorID:%2</source>
+        <translation>Channel axis number %1 setting error, ErrorID:%2</translation>
+    </message>
+    <message>
+        <source>通道参数号%1配置错误，ErrorID:%2</source>
+        <translation>Channel parameter number %1 setting error, ErrorID:%2</translation>
+    </message>
+    <message>
+        <source>采样模式配置错误，ErrorID:%1</source>
+        <translation>Sample mode setting error, ErrorID:%1</translation>
+    </message>
+    <message>
+        <source>采样频率配置错误，ErrorID:%1</source>
+        <translation>Sample frequency setting error, ErrorID:%1</translation>
+    </message>
+    <message>
+        <source>触发示波-触发对象%1配置错误，ErrorID:%2</source>
+        <translation>Triggered scope: trigger object %1 setting error, ErrorID:%2</translation>
+    </message>
+    <message>
+        <source>触发示波-触发对象%1轴号错误，ErrorID:%2</source>
+        <translation>Triggered scope: trigger object %1 axis number error, ErrorID:%2</translation>
+    </message>
+    <message>
+        <source>触发示波-触发对象%1触发方式错误，ErrorID:%2</source>
+        <translation>Triggered scope: trigger object %1 trigger mode error, ErrorID:%2</translation>
+    </message>
+    <message>
+        <source>触发示波-触发关系配置错误，ErrorID:%1</source>
+        <translation>Triggered scope: trigger relation setting error, ErrorID:%1</translation>
+    </message>
+    <message>
+        <source>触发示波-预触发设定错误，ErrorID:%1</source>
+        <translation>Triggered scope: pre-trigger setting error, ErrorID:%1</translation>
+    </message>
+    <message>
+        <source>触发示波-触发对象%1触发值错误，ErrorID:%2</source>
+        <translation>Triggered scope: trigger object %1 trigger value error, ErrorID:%2</translation>
+    </message>
+    <message>
+        <source>开始示波错误，ErrorID:%1</source>
+        <translation>Scope start error, ErrorID:%1</translation>
+    </message>
+    <message>
+        <source>停止示波错误，ErrorID:%1</source>
+        <translation>Scope stop error, ErrorID:%1</translation>
+    </message>
+    <message>
+        <source>查询示波器状态错误，ErrorID:%1</source>
+        <translation>Scope state query error, ErrorID:%1</translation>
+    </message>
+    <message>
+        <source>读取触发示波器数据错误，ErrorID:%1</source>
+        <translation>Reading triggered scope data failed, ErrorID:%1</translation>
+    </message>
+    <message>
+        <source>读取触发示波器数据返回长度错误，%1</source>
+        <translation>Triggered scope data reply has a wrong length, %1</translation>
+    </message>
 </context>
 <context>
     <name>TarselMonitor::DeviceScanDialog</name>
@@ -2897,6 +3000,38 @@
         <source>Channel</source>
         <translation>Channel</translation>
     </message>
+    <message>
+        <source>Channel %1 has no curve, not exported</source>
+        <translation>Channel %1 has no curve, not exported</translation>
+    </message>
+    <message>
+        <source>Sample time invalid [%1], the sample frequency %2Hz is kept</source>
+        <translation>Sample time invalid [%1], the sample frequency %2Hz is kept</translation>
+    </message>
+    <message>
+        <source>File cannot be opened [%1]</source>
+        <translation>File cannot be opened [%1]</translation>
+    </message>
+    <message>
+        <source>File does not exist [%1]</source>
+        <translation>File does not exist [%1]</translation>
+    </message>
+    <message>
+        <source>Workbook cannot be read [%1]: %2</source>
+        <translation>Workbook cannot be read [%1]: %2</translation>
+    </message>
+    <message>
+        <source>Worksheet [%1] has more than %2 cells, not imported</source>
+        <translation>Worksheet [%1] has more than %2 cells, not imported</translation>
+    </message>
+    <message>
+        <source>File could not be written [%1]: %2</source>
+        <translation>File could not be written [%1]: %2</translation>
+    </message>
+    <message>
+        <source>Workbook could not be saved [%1]: %2</source>
+        <translation>Workbook could not be saved [%1]: %2</translation>
+    </message>
 </context>
 <context>
     <name>TarselMonitor::OscilloscopeWidget</name>
@@ -3086,6 +3221,27 @@
     </message>
 </context>
 <context>
+    <name>TarselMonitor::PollScopeThread</name>
+    <message>
+        <source>示波器数据读取失败，错误码[%1]</source>
+        <translation>Scope data read failed, error code [%1]</translation>
+    </message>
+</context>
+<context>
+    <name>TarselMonitor::ProcMemInfoLoad</name>
+    <message>
+        <source>System memory usage cannot be read [%1], scope data not trimmed</source>
+        <translation>System memory usage cannot be read [%1], scope data not trimmed</translation>
+    </message>
+</context>
+<context>
+    <name>TarselMonitor::RingBufferModel</name>
+    <message>
+        <source>Scope data buffer overflow, %1 bytes dropped</source>
+        <translation>Scope data buffer overflow, %1 bytes dropped</translation>
+    </message>
+</context>
+<context>
     <name>TarselMonitor::ScopeDataProcess</name>
     <message>
         <source>No channel has a data type the drive can record.</source>
@@ -3094,6 +3250,18 @@
     <message>
         <source>The channels need more than 19 registers; remove channels or choose narrower ones.</source>
         <translation>The channels need more than 19 registers; remove channels or choose narrower ones.</translation>
+    </message>
+    <message>
+        <source>Scope channels have no data type to parse, data not parsed</source>
+        <translation>Scope channels have no data type to parse, data not parsed</translation>
+    </message>
+    <message>
+        <source>读取示波器数据不是通道字节整数倍，总字节数[%1]，通道字节数[%2],余字节数[%3]</source>
+        <translation>Scope data read is not a whole multiple of the channel bytes, total bytes [%1], channel bytes [%2], remaining bytes [%3]</translation>
+    </message>
+    <message>
+        <source>Converter scope channels hold more than 19 registers, data not parsed</source>
+        <translation>Converter scope channels hold more than 19 registers, data not parsed</translation>
     </message>
 </context>
 <context>
@@ -3328,6 +3496,98 @@ Click &quot;Next&quot; to take effect.</translation>
         <source>Delete breakpoint failed</source>
         <translation>Delete breakpoint failed</translation>
     </message>
+    <message>
+        <source>获取设备基本信息失败，错误码[%1]</source>
+        <translation>Device information could not be read, error code [%1]</translation>
+    </message>
+    <message>
+        <source>读取数据区非连续数据失败，错误码[%1]</source>
+        <translation>Non-contiguous data area read failed, error code [%1]</translation>
+    </message>
+    <message>
+        <source>非连续内存读失败，错误码[%1]</source>
+        <translation>Non-contiguous memory read failed, error code [%1]</translation>
+    </message>
+    <message>
+        <source>Run control reply too short [%1]</source>
+        <translation>Run control reply too short [%1]</translation>
+    </message>
+    <message>
+        <source>设备复位失败，错误码[%1]</source>
+        <translation>Device reset failed, error code [%1]</translation>
+    </message>
+    <message>
+        <source>设备运行失败，错误码[%1]</source>
+        <translation>Device run failed, error code [%1]</translation>
+    </message>
+    <message>
+        <source>设备停止失败，错误码[%1]</source>
+        <translation>Device stop failed, error code [%1]</translation>
+    </message>
+    <message>
+        <source>获取设备状态失败，错误码[%1]</source>
+        <translation>Device state could not be read, error code [%1]</translation>
+    </message>
+    <message>
+        <source>Device state reply too short</source>
+        <translation>Device state reply too short</translation>
+    </message>
+    <message>
+        <source>读取RTC时区失败，错误码[%1]</source>
+        <translation>Reading the RTC time zone failed, error code [%1]</translation>
+    </message>
+    <message>
+        <source>RTC time zone reply too short</source>
+        <translation>RTC time zone reply too short</translation>
+    </message>
+    <message>
+        <source>Variable too large, not monitored [%1]</source>
+        <translation>Variable too large, not monitored [%1]</translation>
+    </message>
+    <message>
+        <source>Data area read reply too short [%1]</source>
+        <translation>Data area read reply too short [%1]</translation>
+    </message>
+    <message>
+        <source>数据区读应答过短[%1]</source>
+        <translation>Data area read reply too short [%1]</translation>
+    </message>
+    <message>
+        <source>Memory read reply too short [%1]</source>
+        <translation>Memory read reply too short [%1]</translation>
+    </message>
+    <message>
+        <source>内存读应答过短[%1]</source>
+        <translation>Memory read reply too short [%1]</translation>
+    </message>
+    <message>
+        <source>Breakpoint reply too short [%1]</source>
+        <translation>Breakpoint reply too short [%1]</translation>
+    </message>
+    <message>
+        <source>Breakpoint position reply too short [%1]</source>
+        <translation>Breakpoint position reply too short [%1]</translation>
+    </message>
+    <message>
+        <source>Too many single-step candidate addresses [%1]</source>
+        <translation>Too many single-step candidate addresses [%1]</translation>
+    </message>
+    <message>
+        <source>添加断点失败，错误码[%1]</source>
+        <translation>Adding the breakpoint failed, error code [%1]</translation>
+    </message>
+    <message>
+        <source>删除断点失败，错误码[%1]</source>
+        <translation>Removing the breakpoint failed, error code [%1]</translation>
+    </message>
+    <message>
+        <source>请求断点停靠位置失败，错误码[%1]</source>
+        <translation>Breakpoint stop position request failed, error code [%1]</translation>
+    </message>
+    <message>
+        <source>单步调试失败，错误码[%1]</source>
+        <translation>Single step failed, error code [%1]</translation>
+    </message>
 </context>
 <context>
     <name>ZELEditor::BaseGraphicsScene</name>
@@ -3532,6 +3792,10 @@ Click &quot;Next&quot; to take effect.</translation>
     <message>
         <source>Custom library</source>
         <translation>Custom library</translation>
+    </message>
+    <message>
+        <source>Library removed: %1</source>
+        <translation>Library removed: %1</translation>
     </message>
 </context>
 <context>
@@ -3943,6 +4207,10 @@ Click &quot;Next&quot; to take effect.</translation>
         <source>Next step</source>
         <translation>Next step</translation>
     </message>
+    <message>
+        <source>State read timed out without reply, request [%1], function code [%2]</source>
+        <translation>State read timed out without reply, request [%1], function code [%2]</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::BaseDeviceFunctionStepPageView</name>
@@ -3973,6 +4241,10 @@ Click &quot;Next&quot; to take effect.</translation>
         <source>Information</source>
         <translation>Information</translation>
     </message>
+    <message>
+        <source>Configuration download failed, invalid address [%1], parameter [%2]</source>
+        <translation>Configuration download failed, invalid address [%1], parameter [%2]</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::BaseDiagramStepPageView</name>
@@ -3994,6 +4266,10 @@ Click &quot;Next&quot; to take effect.</translation>
     <message>
         <source>Update fault history</source>
         <translation>Update fault history</translation>
+    </message>
+    <message>
+        <source>Fault code address invalid [%1]</source>
+        <translation>Fault code address invalid [%1]</translation>
     </message>
 </context>
 <context>
@@ -4055,6 +4331,14 @@ Click &quot;Next&quot; to take effect.</translation>
     <message>
         <source>Only the first %1 of %2 samples were analysed</source>
         <translation>Only the first %1 of %2 samples were analysed</translation>
+    </message>
+    <message>
+        <source>机械分析读取触发示波器数据错误，ErrorID:%1</source>
+        <translation>Mechanical analysis: reading triggered scope data failed, ErrorID:%1</translation>
+    </message>
+    <message>
+        <source>机械分析读取触发示波器数据返回长度错误，%1</source>
+        <translation>Mechanical analysis: triggered scope data reply has a wrong length, %1</translation>
     </message>
 </context>
 <context>
@@ -4245,6 +4529,10 @@ Click &quot;Next&quot; to take effect.</translation>
         <source>Read MAC failed</source>
         <translation>Read MAC failed</translation>
     </message>
+    <message>
+        <source>设置MAC失败，错误码[%1]</source>
+        <translation>Setting the MAC failed, error code [%1]</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::CompileQuestionTipsWidget</name>
@@ -4404,6 +4692,29 @@ Click &quot;Next&quot; to take effect.</translation>
     </message>
 </context>
 <context>
+    <name>ZELStudio::DeviceCommManage</name>
+    <message>
+        <source>Configuration read failed, data too short [%1/%2], address [%3]</source>
+        <translation>Configuration read failed, data too short [%1/%2], address [%3]</translation>
+    </message>
+    <message>
+        <source>Configuration download failed, data too long [%1], address [%2]</source>
+        <translation>Configuration download failed, data too long [%1], address [%2]</translation>
+    </message>
+    <message>
+        <source>组态下载失败，错误码[%1]，地址[%2]</source>
+        <translation>Configuration download failed, error code [%1], address [%2]</translation>
+    </message>
+    <message>
+        <source>Configuration download failed, invalid address [%1], parameter [%2]</source>
+        <translation>Configuration download failed, invalid address [%1], parameter [%2]</translation>
+    </message>
+    <message>
+        <source>Configuration read failed, invalid address [%1], parameter [%2]</source>
+        <translation>Configuration read failed, invalid address [%1], parameter [%2]</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::DeviceHardwareCatalogViewer</name>
     <message>
         <source>Expansion module</source>
@@ -4515,6 +4826,10 @@ Click &quot;Next&quot; to take effect.</translation>
     <message>
         <source>17 bit single turn</source>
         <translation>17 bit single turn</translation>
+    </message>
+    <message>
+        <source>获取设备和电机信息失败，错误码[%1]</source>
+        <translation>Device and motor information could not be read, error code [%1]</translation>
     </message>
 </context>
 <context>
@@ -4718,6 +5033,21 @@ Click &quot;Next&quot; to take effect.</translation>
     </message>
 </context>
 <context>
+    <name>ZELStudio::DeviceParameterDownloadManage</name>
+    <message>
+        <source>Configuration download not started, the previous configuration download has not ended [%1]</source>
+        <translation>Configuration download not started, the previous configuration download has not ended [%1]</translation>
+    </message>
+    <message>
+        <source>开始下载组态失败，错误码[%1]</source>
+        <translation>Configuration download could not start, error code [%1]</translation>
+    </message>
+    <message>
+        <source>结束下载组态失败，错误码[%1]</source>
+        <translation>Configuration download could not end, error code [%1]</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::DeviceParameterMonitorViewer</name>
     <message>
         <source>Servo run status</source>
@@ -4806,6 +5136,25 @@ Click &quot;Next&quot; to take effect.</translation>
     <message>
         <source>Fieldbus</source>
         <translation>Fieldbus</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::DeviceParseManage</name>
+    <message>
+        <source>Slot number %2 of module %1 is invalid, skipped</source>
+        <translation>Slot number %2 of module %1 is invalid, skipped</translation>
+    </message>
+    <message>
+        <source>The object dictionary can only be used on the GUI thread</source>
+        <translation>The object dictionary can only be used on the GUI thread</translation>
+    </message>
+    <message>
+        <source>ESI file is not inside the device description folder: %1</source>
+        <translation>ESI file is not inside the device description folder: %1</translation>
+    </message>
+    <message>
+        <source>ESI file could not be parsed: %1</source>
+        <translation>ESI file could not be parsed: %1</translation>
     </message>
 </context>
 <context>
@@ -4989,6 +5338,30 @@ Click &quot;Next&quot; to take effect.</translation>
     <message>
         <source>Power-off Preserve</source>
         <translation>Power-off Preserve</translation>
+    </message>
+    <message>
+        <source>读取RTC时区失败，错误码[%1]</source>
+        <translation>Reading the RTC time zone failed, error code [%1]</translation>
+    </message>
+    <message>
+        <source>设置RTC时区失败，错误码[%1]</source>
+        <translation>Setting the RTC time zone failed, error code [%1]</translation>
+    </message>
+    <message>
+        <source>读取RTC当前时间失败，错误码[%1]</source>
+        <translation>Reading the RTC time failed, error code [%1]</translation>
+    </message>
+    <message>
+        <source>设置RTC当前时间失败，错误码[%1]</source>
+        <translation>Setting the RTC time failed, error code [%1]</translation>
+    </message>
+    <message>
+        <source>网口通讯参数读取失败，错误码[%1]</source>
+        <translation>Ethernet communication parameters could not be read, error code [%1]</translation>
+    </message>
+    <message>
+        <source>网口通讯参数配置失败，错误码[%1]</source>
+        <translation>Ethernet communication parameters could not be set, error code [%1]</translation>
     </message>
 </context>
 <context>
@@ -5377,6 +5750,14 @@ from online device</translation>
 冲指令形态设定。
 2.当单圈脉冲指令数为零时，电子齿
 轮比就无法设置。</translation>
+    </message>
+    <message>
+        <source>Electroncogssettingview 参数read [%1][%2] 成功 [%3]</source>
+        <translation>Electroncogssettingview parameter read [%1][%2] succeeded [%3]</translation>
+    </message>
+    <message>
+        <source>Electroncogssettingview 参数read [%1][%2] failed</source>
+        <translation>Electroncogssettingview parameter read [%1][%2] failed</translation>
     </message>
 </context>
 <context>
@@ -5952,12 +6333,109 @@ from online device</translation>
         <source>Export file failed</source>
         <translation>Export file failed</translation>
     </message>
+    <message>
+        <source>modbus异步读取失败,功能码不存在</source>
+        <translation>Modbus asynchronous read failed, no such function code</translation>
+    </message>
+    <message>
+        <source>modbus异步读取失败，错误码[%1]，功能码[%2]</source>
+        <translation>Modbus asynchronous read failed, error code [%1], function code [%2]</translation>
+    </message>
+    <message>
+        <source>读取故障码失败,返回数据长度为0</source>
+        <translation>Fault code read failed, reply data length 0</translation>
+    </message>
+    <message>
+        <source>读取故障码失败,返回数据有误</source>
+        <translation>Fault code read failed, reply data invalid</translation>
+    </message>
+    <message>
+        <source>获取故障数量失败，错误码[%1]</source>
+        <translation>Fault count could not be read, error code [%1]</translation>
+    </message>
+    <message>
+        <source>获取故障数量失败，返回包长度错误</source>
+        <translation>Fault count could not be read, reply length wrong</translation>
+    </message>
+    <message>
+        <source>获取故障信息失败，错误码[%1]</source>
+        <translation>Fault information could not be read, error code [%1]</translation>
+    </message>
+    <message>
+        <source>返回故障信息大小错误，编号[%1]</source>
+        <translation>Fault information reply has a wrong size, number [%1]</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::FrequencyOutSettingView</name>
+    <message>
+        <source>FrequencyOutSettingView slot_editfinish 控件参数 [%1]</source>
+        <translation>FrequencyOutSettingView slot_editfinish widget parameter [%1]</translation>
+    </message>
+    <message>
+        <source>FrequencyOutSettingView 参数read [%1]失败 </source>
+        <translation>FrequencyOutSettingView parameter read [%1] failed </translation>
+    </message>
+    <message>
+        <source>FrequencyOutSettingView 参数read成功 [%1] value [%2] [%3]</source>
+        <translation>FrequencyOutSettingView parameter read succeeded [%1] value [%2] [%3]</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::FuncCommManage</name>
+    <message>
+        <source>modbus读取失败，错误码[%1]，地址[%2]，原因[%3]</source>
+        <translation>Modbus read failed, error code [%1], address [%2], reason [%3]</translation>
+    </message>
+    <message>
+        <source>modbus写入失败，错误码[%1]，地址[%2]，原因[%3]</source>
+        <translation>Modbus write failed, error code [%1], address [%2], reason [%3]</translation>
+    </message>
+    <message>
+        <source>通信失败，协议错误[%1]</source>
+        <translation>Communication failed, protocol error [%1]</translation>
+    </message>
+    <message>
+        <source>Modbus通信失败，错误码[%1]，原因[%2]</source>
+        <translation>Modbus communication failed, error code [%1], reason [%2]</translation>
+    </message>
+    <message>
+        <source>参数上载失败，错误码[%1]，地址[%2]，原因[%3]</source>
+        <translation>Parameter upload failed, error code [%1], address [%2], reason [%3]</translation>
+    </message>
+    <message>
+        <source>参数下载失败，错误码[%1]，地址[%2]，原因[%3]</source>
+        <translation>Parameter download failed, error code [%1], address [%2], reason [%3]</translation>
+    </message>
+    <message>
+        <source>通信失败，发送[%1]，接收[%2],原因[%3]</source>
+        <translation>Communication failed, sent [%1], received [%2], reason [%3]</translation>
+    </message>
+    <message>
+        <source>通信失败，发送数据为空</source>
+        <translation>Communication failed, nothing to send</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::HomeFunctionView</name>
     <message>
         <source>Homing</source>
         <translation>Homing</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::IECCodeManager</name>
+    <message>
+        <source>The device name cannot be a folder name, IEC code not saved: %1</source>
+        <translation>The device name cannot be a folder name, IEC code not saved: %1</translation>
+    </message>
+    <message>
+        <source>IEC code could not be saved %1: %2</source>
+        <translation>IEC code could not be saved %1: %2</translation>
+    </message>
+    <message>
+        <source>IEC code file content is invalid: %1</source>
+        <translation>IEC code file content is invalid: %1</translation>
     </message>
 </context>
 <context>
@@ -6053,6 +6531,38 @@ from online device</translation>
     <message>
         <source>Whether to update the load inertia to the drive</source>
         <translation>Whether to update the load inertia to the drive</translation>
+    </message>
+    <message>
+        <source>负载估测异步读取失败,功能码不存在</source>
+        <translation>Load estimation asynchronous read failed, no such function code</translation>
+    </message>
+    <message>
+        <source>Load estimation stale reply ignored, error code [%1], function code [%2]</source>
+        <translation>Load estimation stale reply ignored, error code [%1], function code [%2]</translation>
+    </message>
+    <message>
+        <source>负载估测异步读取失败，错误码[%1]，功能码[%2]</source>
+        <translation>Load estimation asynchronous read failed, error code [%1], function code [%2]</translation>
+    </message>
+    <message>
+        <source>负载估测异步读取失败,返回数据有误,功能码[%1],返回[%2]</source>
+        <translation>Load estimation asynchronous read failed, reply data invalid, function code [%1], reply [%2]</translation>
+    </message>
+    <message>
+        <source>负载估测异步读取失败,返回数据长度为0,功能码[%1]</source>
+        <translation>Load estimation asynchronous read failed, reply data length 0, function code [%1]</translation>
+    </message>
+    <message>
+        <source>负载估测异步读取失败,返回数据有误,功能码[%1]</source>
+        <translation>Load estimation asynchronous read failed, reply data invalid, function code [%1]</translation>
+    </message>
+    <message>
+        <source>Load estimation could not be closed after its end, reason [%1]</source>
+        <translation>Load estimation could not be closed after its end, reason [%1]</translation>
+    </message>
+    <message>
+        <source>负载估测获取结果数据有误,返回[%1]</source>
+        <translation>Load estimation result data invalid, reply [%1]</translation>
     </message>
 </context>
 <context>
@@ -6309,6 +6819,22 @@ from online device</translation>
         <source>Smooth level</source>
         <translation>Smooth level</translation>
     </message>
+    <message>
+        <source>速度：</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>电流：</source>
+        <translation>Current:</translation>
+    </message>
+    <message>
+        <source>偏置：</source>
+        <translation>Offset:</translation>
+    </message>
+    <message>
+        <source>平滑等级：</source>
+        <translation>Smoothing level:</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::MechanicalAnalysisParamConfig2</name>
@@ -6331,6 +6857,29 @@ from online device</translation>
     <message>
         <source>Smooth level</source>
         <translation>Smooth level</translation>
+    </message>
+    <message>
+        <source>速度：</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>电流：</source>
+        <translation>Current:</translation>
+    </message>
+    <message>
+        <source>平滑等级：</source>
+        <translation>Smoothing level:</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::MechanicalAnalysisParamConfigBase</name>
+    <message>
+        <source>模式：</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <source>频率范围：</source>
+        <translation>Frequency range:</translation>
     </message>
 </context>
 <context>
@@ -6612,6 +7161,10 @@ from online device</translation>
         <source>Input (Device to Controller)</source>
         <translation>Input (Device to Controller)</translation>
     </message>
+    <message>
+        <source>The device description of axis [%1] lacks the type PROCESSDATAMAPPINGSET, no process data mapping can be made</source>
+        <translation>The device description of axis [%1] lacks the type PROCESSDATAMAPPINGSET, no process data mapping can be made</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::MotorSettingsFunctionView</name>
@@ -6657,6 +7210,22 @@ from online device</translation>
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
+    <message>
+        <source>网络组态::addDevice, name:%1</source>
+        <translation>Network configuration::addDevice, name:%1</translation>
+    </message>
+    <message>
+        <source>网络组态::renameSlave(%1-&gt;%2)</source>
+        <translation>Network configuration::renameSlave(%1-&gt;%2)</translation>
+    </message>
+    <message>
+        <source>网络组态::%1, busType:%2</source>
+        <translation>Network configuration::%1, busType:%2</translation>
+    </message>
+    <message>
+        <source>网络组态::itemDelete</source>
+        <translation>Network configuration::itemDelete</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::OnlineDebugCommands</name>
@@ -6683,6 +7252,10 @@ from online device</translation>
     <message>
         <source>Login success!</source>
         <translation>Login success!</translation>
+    </message>
+    <message>
+        <source>登入失败，错误码[%1]</source>
+        <translation>Login failed, error code [%1]</translation>
     </message>
 </context>
 <context>
@@ -7041,6 +7614,37 @@ from online device</translation>
     </message>
 </context>
 <context>
+    <name>ZELStudio::ParameterMonitorManager</name>
+    <message>
+        <source>Parameter monitor not saved, the project folder is empty</source>
+        <translation>Parameter monitor not saved, the project folder is empty</translation>
+    </message>
+    <message>
+        <source>Parameter monitor not saved, [%1] cannot be written</source>
+        <translation>Parameter monitor not saved, [%1] cannot be written</translation>
+    </message>
+    <message>
+        <source>Parameter monitor not saved, writing [%1] failed</source>
+        <translation>Parameter monitor not saved, writing [%1] failed</translation>
+    </message>
+    <message>
+        <source>Parameter monitor read failed, the command holds control characters, not sent</source>
+        <translation>Parameter monitor read failed, the command holds control characters, not sent</translation>
+    </message>
+    <message>
+        <source>参数监控查找索引失败</source>
+        <translation>Parameter monitor index lookup failed</translation>
+    </message>
+    <message>
+        <source>参数监控读取失败，错误码[%1]</source>
+        <translation>Parameter monitor read failed, error code [%1]</translation>
+    </message>
+    <message>
+        <source>参数监控读取失败,返回数据有误</source>
+        <translation>Parameter monitor read failed, reply data invalid</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::ParameterOperatorFailedTipsDialog</name>
     <message>
         <source>List of parameters failed to read</source>
@@ -7068,6 +7672,45 @@ from online device</translation>
     <message>
         <source>Return value is null</source>
         <translation>Return value is null</translation>
+    </message>
+    <message>
+        <source>通信失败，发送[%1]，接收[%2],原因[%3]</source>
+        <translation>Communication failed, sent [%1], received [%2], reason [%3]</translation>
+    </message>
+    <message>
+        <source>modbus读取失败，地址[%1]，原因[%2]</source>
+        <translation>Modbus read failed, address [%1], reason [%2]</translation>
+    </message>
+    <message>
+        <source>modbus写入失败，地址[%1]，原因[%2]</source>
+        <translation>Modbus write failed, address [%1], reason [%2]</translation>
+    </message>
+    <message>
+        <source>Communication failed, the command holds control characters, not sent</source>
+        <translation>Communication failed, the command holds control characters, not sent</translation>
+    </message>
+    <message>
+        <source>读取失败，发送[%1]，原因[%2]</source>
+        <translation>Read failed, sent [%1], reason [%2]</translation>
+    </message>
+    <message>
+        <source>写入失败，发送[%1]，原因[%2]</source>
+        <translation>Write failed, sent [%1], reason [%2]</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::ParameterWorkbook</name>
+    <message>
+        <source>参数表不存在：%1</source>
+        <translation>Parameter table does not exist: %1</translation>
+    </message>
+    <message>
+        <source>列不存在：%1</source>
+        <translation>Column does not exist: %1</translation>
+    </message>
+    <message>
+        <source>参数表单位文件不存在：%1</source>
+        <translation>Parameter table unit file does not exist: %1</translation>
     </message>
 </context>
 <context>
@@ -7298,6 +7941,54 @@ from online device</translation>
         <source>A相+B相+正交脉冲4倍率(P4009 = 4 )</source>
         <translation>A相+B相+正交脉冲4倍率(P4009 = 4 )</translation>
     </message>
+    <message>
+        <source>PulsecmdSettingView 参数下发成功 0</source>
+        <translation>PulsecmdSettingView parameter written 0</translation>
+    </message>
+    <message>
+        <source>PulsecmdSettingView参数下发成功 1 </source>
+        <translation>PulsecmdSettingView parameter written 1 </translation>
+    </message>
+    <message>
+        <source>PulsecmdSettingView参数下发成功 2 </source>
+        <translation>PulsecmdSettingView parameter written 2 </translation>
+    </message>
+    <message>
+        <source>PulsecmdSettingView参数下发成功 3 </source>
+        <translation>PulsecmdSettingView parameter written 3 </translation>
+    </message>
+    <message>
+        <source>PulsecmdSettingView参数下发成功 4 </source>
+        <translation>PulsecmdSettingView parameter written 4 </translation>
+    </message>
+    <message>
+        <source>PulsecmdSettingView 参数下发失败 0 </source>
+        <translation>PulsecmdSettingView parameter write failed 0 </translation>
+    </message>
+    <message>
+        <source>PulsecmdSettingView参数下发失败 1</source>
+        <translation>PulsecmdSettingView parameter write failed 1</translation>
+    </message>
+    <message>
+        <source>PulsecmdSettingView参数下发失败 2</source>
+        <translation>PulsecmdSettingView parameter write failed 2</translation>
+    </message>
+    <message>
+        <source>PulsecmdSettingView参数下发失败 3</source>
+        <translation>PulsecmdSettingView parameter write failed 3</translation>
+    </message>
+    <message>
+        <source>PulsecmdSettingView参数下发失败 4</source>
+        <translation>PulsecmdSettingView parameter write failed 4</translation>
+    </message>
+    <message>
+        <source>PulsecmdSettingView 参数read [%1]成功 [%2]</source>
+        <translation>PulsecmdSettingView parameter read [%1] succeeded [%2]</translation>
+    </message>
+    <message>
+        <source>PulsecmdSettingView 参数read失败 [%1] </source>
+        <translation>PulsecmdSettingView parameter read failed [%1] </translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::QueryToDownload</name>
@@ -7376,6 +8067,38 @@ from online device</translation>
     <message>
         <source>Configuration download failed</source>
         <translation>Configuration download failed</translation>
+    </message>
+    <message>
+        <source>task.bin不存在</source>
+        <translation>task.bin does not exist</translation>
+    </message>
+    <message>
+        <source>不存在</source>
+        <translation> does not exist</translation>
+    </message>
+    <message>
+        <source>程序下载失败，返回类型错误[%1]</source>
+        <translation>Program download failed, wrong reply type [%1]</translation>
+    </message>
+    <message>
+        <source>程序下载失败，错误码[%1]</source>
+        <translation>Program download failed, error code [%1]</translation>
+    </message>
+    <message>
+        <source>OPCUA下载失败，错误码[%1]</source>
+        <translation>OPC UA download failed, error code [%1]</translation>
+    </message>
+    <message>
+        <source>Program download reply too short</source>
+        <translation>Program download reply too short</translation>
+    </message>
+    <message>
+        <source>程序下载校验和失败</source>
+        <translation>Program download checksum failed</translation>
+    </message>
+    <message>
+        <source>OPCUA下载校验和失败</source>
+        <translation>OPC UA download checksum failed</translation>
     </message>
 </context>
 <context>
@@ -7721,6 +8444,14 @@ from online device</translation>
         <source>Update all parameters</source>
         <translation>Update all parameters</translation>
     </message>
+    <message>
+        <source>参数表版本读取失败</source>
+        <translation>Parameter table version read failed</translation>
+    </message>
+    <message>
+        <source>设备组别或设备名为空</source>
+        <translation>Device group or device name is empty</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::StoppagemodeView</name>
@@ -7755,6 +8486,14 @@ from online device</translation>
     <message>
         <source>Ramp 2 downtime</source>
         <translation>Ramp 2 downtime</translation>
+    </message>
+    <message>
+        <source>StoppagemodeView [%1] [%2] 读取成功 value[%3]  </source>
+        <translation>StoppagemodeView [%1] [%2] read succeeded value[%3]  </translation>
+    </message>
+    <message>
+        <source>StoppagemodeView [%1] [%2]读取失败  </source>
+        <translation>StoppagemodeView [%1] [%2] read failed  </translation>
     </message>
 </context>
 <context>
@@ -8243,6 +8982,45 @@ effect after restarting this application.</translation>
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::XmlParser</name>
+    <message>
+        <source>%1 is not valid XML, %2</source>
+        <translation>%1 is not valid XML, %2</translation>
+    </message>
+    <message>
+        <source>Device description file</source>
+        <translation>Device description file</translation>
+    </message>
+    <message>
+        <source>File could not be written %1: %2</source>
+        <translation>File could not be written %1: %2</translation>
+    </message>
+    <message>
+        <source>Picture file too large, not read: %1</source>
+        <translation>Picture file too large, not read: %1</translation>
+    </message>
+    <message>
+        <source>Array type %2 of parameter %1 has more than %3 elements, no values generated</source>
+        <translation>Array type %2 of parameter %1 has more than %3 elements, no values generated</translation>
+    </message>
+    <message>
+        <source>A protected POU cannot be exported: %1</source>
+        <translation>A protected POU cannot be exported: %1</translation>
+    </message>
+    <message>
+        <source>A protected data type cannot be exported: %1</source>
+        <translation>A protected data type cannot be exported: %1</translation>
+    </message>
+    <message>
+        <source>Export file</source>
+        <translation>Export file</translation>
+    </message>
+    <message>
+        <source>PLCopen XML file</source>
+        <translation>PLCopen XML file</translation>
     </message>
 </context>
 <context>
@@ -9083,6 +9861,13 @@ effect after restarting this application.</translation>
     <message>
         <source>Network</source>
         <translation>Network</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::ZELParserManager</name>
+    <message>
+        <source>Device station number out of range, binding refused: %1</source>
+        <translation>Device station number out of range, binding refused: %1</translation>
     </message>
 </context>
 <context>

@@ -1217,6 +1217,30 @@
         <source>Device connection timed out</source>
         <translation>设备连接超时</translation>
     </message>
+    <message>
+        <source>isBootMode返回失败，错误码[%1]</source>
+        <translation>isBootMode返回失败，错误码[%1]</translation>
+    </message>
+    <message>
+        <source>entryBootloader返回失败，错误码[%1]</source>
+        <translation>entryBootloader返回失败，错误码[%1]</translation>
+    </message>
+    <message>
+        <source>isBootMode返回失败1，错误码[%1]</source>
+        <translation>isBootMode返回失败1，错误码[%1]</translation>
+    </message>
+    <message>
+        <source>isBootMode返回失败2，错误码[%1]</source>
+        <translation>isBootMode返回失败2，错误码[%1]</translation>
+    </message>
+    <message>
+        <source>ServoOnStatus address invalid [%1]</source>
+        <translation>ServoOnStatus地址无效[%1]</translation>
+    </message>
+    <message>
+        <source>modbus读取失败，错误码[%1]，地址[%2]</source>
+        <translation>modbus读取失败，错误码[%1]，地址[%2]</translation>
+    </message>
 </context>
 <context>
     <name>ExportPLCOpenDialog</name>
@@ -1727,6 +1751,13 @@
     <message>
         <source>按住并保持以移动电机</source>
         <translation>按住并保持以移动电机</translation>
+    </message>
+</context>
+<context>
+    <name>LibManager</name>
+    <message>
+        <source>Library file could not be written: %1 (%2)</source>
+        <translation>写入库文件失败: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -2627,6 +2658,78 @@
         <source>Task parameter set failed</source>
         <translation>任务参数设置失败</translation>
     </message>
+    <message>
+        <source>通信失败，协议错误[%1]</source>
+        <translation>通信失败，协议错误[%1]</translation>
+    </message>
+    <message>
+        <source>Modbus通信失败，错误码[%1]</source>
+        <translation>Modbus通信失败，错误码[%1]</translation>
+    </message>
+    <message>
+        <source>通信失败，发送数据为空</source>
+        <translation>通信失败，发送数据为空</translation>
+    </message>
+    <message>
+        <source>通道轴号%1配置错误，ErrorID:%2</source>
+        <translation>通道轴号%1配置错误，ErrorID:%2</translation>
+    </message>
+    <message>
+        <source>通道参数号%1配置错误，ErrorID:%2</source>
+        <translation>通道参数号%1配置错误，ErrorID:%2</translation>
+    </message>
+    <message>
+        <source>采样模式配置错误，ErrorID:%1</source>
+        <translation>采样模式配置错误，ErrorID:%1</translation>
+    </message>
+    <message>
+        <source>采样频率配置错误，ErrorID:%1</source>
+        <translation>采样频率配置错误，ErrorID:%1</translation>
+    </message>
+    <message>
+        <source>触发示波-触发对象%1配置错误，ErrorID:%2</source>
+        <translation>触发示波-触发对象%1配置错误，ErrorID:%2</translation>
+    </message>
+    <message>
+        <source>触发示波-触发对象%1轴号错误，ErrorID:%2</source>
+        <translation>触发示波-触发对象%1轴号错误，ErrorID:%2</translation>
+    </message>
+    <message>
+        <source>触发示波-触发对象%1触发方式错误，ErrorID:%2</source>
+        <translation>触发示波-触发对象%1触发方式错误，ErrorID:%2</translation>
+    </message>
+    <message>
+        <source>触发示波-触发关系配置错误，ErrorID:%1</source>
+        <translation>触发示波-触发关系配置错误，ErrorID:%1</translation>
+    </message>
+    <message>
+        <source>触发示波-预触发设定错误，ErrorID:%1</source>
+        <translation>触发示波-预触发设定错误，ErrorID:%1</translation>
+    </message>
+    <message>
+        <source>触发示波-触发对象%1触发值错误，ErrorID:%2</source>
+        <translation>触发示波-触发对象%1触发值错误，ErrorID:%2</translation>
+    </message>
+    <message>
+        <source>开始示波错误，ErrorID:%1</source>
+        <translation>开始示波错误，ErrorID:%1</translation>
+    </message>
+    <message>
+        <source>停止示波错误，ErrorID:%1</source>
+        <translation>停止示波错误，ErrorID:%1</translation>
+    </message>
+    <message>
+        <source>查询示波器状态错误，ErrorID:%1</source>
+        <translation>查询示波器状态错误，ErrorID:%1</translation>
+    </message>
+    <message>
+        <source>读取触发示波器数据错误，ErrorID:%1</source>
+        <translation>读取触发示波器数据错误，ErrorID:%1</translation>
+    </message>
+    <message>
+        <source>读取触发示波器数据返回长度错误，%1</source>
+        <translation>读取触发示波器数据返回长度错误，%1</translation>
+    </message>
 </context>
 <context>
     <name>TarselMonitor::DeviceScanDialog</name>
@@ -2897,6 +3000,38 @@
         <source>Channel</source>
         <translation>通道</translation>
     </message>
+    <message>
+        <source>Channel %1 has no curve, not exported</source>
+        <translation>通道%1没有曲线，不导出</translation>
+    </message>
+    <message>
+        <source>Sample time invalid [%1], the sample frequency %2Hz is kept</source>
+        <translation>采样时间无效[%1]，沿用采样频率%2Hz</translation>
+    </message>
+    <message>
+        <source>File cannot be opened [%1]</source>
+        <translation>无法打开文件[%1]</translation>
+    </message>
+    <message>
+        <source>File does not exist [%1]</source>
+        <translation>文件不存在[%1]</translation>
+    </message>
+    <message>
+        <source>Workbook cannot be read [%1]: %2</source>
+        <translation>无法读取工作簿[%1]：%2</translation>
+    </message>
+    <message>
+        <source>Worksheet [%1] has more than %2 cells, not imported</source>
+        <translation>工作表[%1]单元格超过%2个，不导入</translation>
+    </message>
+    <message>
+        <source>File could not be written [%1]: %2</source>
+        <translation>写入文件失败[%1]：%2</translation>
+    </message>
+    <message>
+        <source>Workbook could not be saved [%1]: %2</source>
+        <translation>保存工作簿失败[%1]：%2</translation>
+    </message>
 </context>
 <context>
     <name>TarselMonitor::OscilloscopeWidget</name>
@@ -3086,6 +3221,27 @@
     </message>
 </context>
 <context>
+    <name>TarselMonitor::PollScopeThread</name>
+    <message>
+        <source>示波器数据读取失败，错误码[%1]</source>
+        <translation>示波器数据读取失败，错误码[%1]</translation>
+    </message>
+</context>
+<context>
+    <name>TarselMonitor::ProcMemInfoLoad</name>
+    <message>
+        <source>System memory usage cannot be read [%1], scope data not trimmed</source>
+        <translation>无法读取系统内存使用率[%1]，不裁剪示波器数据</translation>
+    </message>
+</context>
+<context>
+    <name>TarselMonitor::RingBufferModel</name>
+    <message>
+        <source>Scope data buffer overflow, %1 bytes dropped</source>
+        <translation>示波器数据缓冲区溢出，丢弃%1字节</translation>
+    </message>
+</context>
+<context>
     <name>TarselMonitor::ScopeDataProcess</name>
     <message>
         <source>No channel has a data type the drive can record.</source>
@@ -3094,6 +3250,18 @@
     <message>
         <source>The channels need more than 19 registers; remove channels or choose narrower ones.</source>
         <translation>通道所需寄存器超过 19 个，请删除通道或选择位宽更小的通道。</translation>
+    </message>
+    <message>
+        <source>Scope channels have no data type to parse, data not parsed</source>
+        <translation>示波器通道没有可解析的数据类型，数据未解析</translation>
+    </message>
+    <message>
+        <source>读取示波器数据不是通道字节整数倍，总字节数[%1]，通道字节数[%2],余字节数[%3]</source>
+        <translation>读取示波器数据不是通道字节整数倍，总字节数[%1]，通道字节数[%2],余字节数[%3]</translation>
+    </message>
+    <message>
+        <source>Converter scope channels hold more than 19 registers, data not parsed</source>
+        <translation>变频器示波器通道寄存器数超过19个，数据未解析</translation>
     </message>
 </context>
 <context>
@@ -3328,6 +3496,98 @@ Click &quot;Next&quot; to take effect.</source>
         <source>Delete breakpoint failed</source>
         <translation>删除断点失败</translation>
     </message>
+    <message>
+        <source>获取设备基本信息失败，错误码[%1]</source>
+        <translation>获取设备基本信息失败，错误码[%1]</translation>
+    </message>
+    <message>
+        <source>读取数据区非连续数据失败，错误码[%1]</source>
+        <translation>读取数据区非连续数据失败，错误码[%1]</translation>
+    </message>
+    <message>
+        <source>非连续内存读失败，错误码[%1]</source>
+        <translation>非连续内存读失败，错误码[%1]</translation>
+    </message>
+    <message>
+        <source>Run control reply too short [%1]</source>
+        <translation>运行控制应答过短[%1]</translation>
+    </message>
+    <message>
+        <source>设备复位失败，错误码[%1]</source>
+        <translation>设备复位失败，错误码[%1]</translation>
+    </message>
+    <message>
+        <source>设备运行失败，错误码[%1]</source>
+        <translation>设备运行失败，错误码[%1]</translation>
+    </message>
+    <message>
+        <source>设备停止失败，错误码[%1]</source>
+        <translation>设备停止失败，错误码[%1]</translation>
+    </message>
+    <message>
+        <source>获取设备状态失败，错误码[%1]</source>
+        <translation>获取设备状态失败，错误码[%1]</translation>
+    </message>
+    <message>
+        <source>Device state reply too short</source>
+        <translation>设备状态应答过短</translation>
+    </message>
+    <message>
+        <source>读取RTC时区失败，错误码[%1]</source>
+        <translation>读取RTC时区失败，错误码[%1]</translation>
+    </message>
+    <message>
+        <source>RTC time zone reply too short</source>
+        <translation>RTC时区应答过短</translation>
+    </message>
+    <message>
+        <source>Variable too large, not monitored [%1]</source>
+        <translation>变量过大，不参与监控[%1]</translation>
+    </message>
+    <message>
+        <source>Data area read reply too short [%1]</source>
+        <translation>数据区读应答过短[%1]</translation>
+    </message>
+    <message>
+        <source>数据区读应答过短[%1]</source>
+        <translation>数据区读应答过短[%1]</translation>
+    </message>
+    <message>
+        <source>Memory read reply too short [%1]</source>
+        <translation>内存读应答过短[%1]</translation>
+    </message>
+    <message>
+        <source>内存读应答过短[%1]</source>
+        <translation>内存读应答过短[%1]</translation>
+    </message>
+    <message>
+        <source>Breakpoint reply too short [%1]</source>
+        <translation>断点应答过短[%1]</translation>
+    </message>
+    <message>
+        <source>Breakpoint position reply too short [%1]</source>
+        <translation>断点位置应答过短[%1]</translation>
+    </message>
+    <message>
+        <source>Too many single-step candidate addresses [%1]</source>
+        <translation>单步候选地址过多[%1]</translation>
+    </message>
+    <message>
+        <source>添加断点失败，错误码[%1]</source>
+        <translation>添加断点失败，错误码[%1]</translation>
+    </message>
+    <message>
+        <source>删除断点失败，错误码[%1]</source>
+        <translation>删除断点失败，错误码[%1]</translation>
+    </message>
+    <message>
+        <source>请求断点停靠位置失败，错误码[%1]</source>
+        <translation>请求断点停靠位置失败，错误码[%1]</translation>
+    </message>
+    <message>
+        <source>单步调试失败，错误码[%1]</source>
+        <translation>单步调试失败，错误码[%1]</translation>
+    </message>
 </context>
 <context>
     <name>ZELEditor::BaseGraphicsScene</name>
@@ -3532,6 +3792,10 @@ Click &quot;Next&quot; to take effect.</source>
     <message>
         <source>Custom library</source>
         <translation>自定义库</translation>
+    </message>
+    <message>
+        <source>Library removed: %1</source>
+        <translation>移除库: %1</translation>
     </message>
 </context>
 <context>
@@ -3943,6 +4207,10 @@ Click &quot;Next&quot; to take effect.</source>
         <source>Next step</source>
         <translation>下一步</translation>
     </message>
+    <message>
+        <source>State read timed out without reply, request [%1], function code [%2]</source>
+        <translation>状态读取超时未回复,请求[%1],功能码[%2]</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::BaseDeviceFunctionStepPageView</name>
@@ -3973,6 +4241,10 @@ Click &quot;Next&quot; to take effect.</source>
         <source>Information</source>
         <translation>信息</translation>
     </message>
+    <message>
+        <source>Configuration download failed, invalid address [%1], parameter [%2]</source>
+        <translation>组态下载失败，地址无效[%1]，参数[%2]</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::BaseDiagramStepPageView</name>
@@ -3994,6 +4266,10 @@ Click &quot;Next&quot; to take effect.</source>
     <message>
         <source>Update fault history</source>
         <translation>更新故障历史</translation>
+    </message>
+    <message>
+        <source>Fault code address invalid [%1]</source>
+        <translation>故障码地址无效[%1]</translation>
     </message>
 </context>
 <context>
@@ -4055,6 +4331,14 @@ Click &quot;Next&quot; to take effect.</source>
     <message>
         <source>Only the first %1 of %2 samples were analysed</source>
         <translation>仅分析了 %2 个采样中的前 %1 个</translation>
+    </message>
+    <message>
+        <source>机械分析读取触发示波器数据错误，ErrorID:%1</source>
+        <translation>机械分析读取触发示波器数据错误，ErrorID:%1</translation>
+    </message>
+    <message>
+        <source>机械分析读取触发示波器数据返回长度错误，%1</source>
+        <translation>机械分析读取触发示波器数据返回长度错误，%1</translation>
     </message>
 </context>
 <context>
@@ -4245,6 +4529,10 @@ Click &quot;Next&quot; to take effect.</source>
         <source>Read MAC failed</source>
         <translation>读取MAC失败</translation>
     </message>
+    <message>
+        <source>设置MAC失败，错误码[%1]</source>
+        <translation>设置MAC失败，错误码[%1]</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::CompileQuestionTipsWidget</name>
@@ -4404,6 +4692,29 @@ Click &quot;Next&quot; to take effect.</source>
     </message>
 </context>
 <context>
+    <name>ZELStudio::DeviceCommManage</name>
+    <message>
+        <source>Configuration read failed, data too short [%1/%2], address [%3]</source>
+        <translation>组态读取失败，数据不足[%1/%2]，地址[%3]</translation>
+    </message>
+    <message>
+        <source>Configuration download failed, data too long [%1], address [%2]</source>
+        <translation>组态下载失败，数据过长[%1]，地址[%2]</translation>
+    </message>
+    <message>
+        <source>组态下载失败，错误码[%1]，地址[%2]</source>
+        <translation>组态下载失败，错误码[%1]，地址[%2]</translation>
+    </message>
+    <message>
+        <source>Configuration download failed, invalid address [%1], parameter [%2]</source>
+        <translation>组态下载失败，地址无效[%1]，参数[%2]</translation>
+    </message>
+    <message>
+        <source>Configuration read failed, invalid address [%1], parameter [%2]</source>
+        <translation>组态读取失败，地址无效[%1]，参数[%2]</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::DeviceHardwareCatalogViewer</name>
     <message>
         <source>Expansion module</source>
@@ -4515,6 +4826,10 @@ Click &quot;Next&quot; to take effect.</source>
     <message>
         <source>17 bit single turn</source>
         <translation>17位单圈</translation>
+    </message>
+    <message>
+        <source>获取设备和电机信息失败，错误码[%1]</source>
+        <translation>获取设备和电机信息失败，错误码[%1]</translation>
     </message>
 </context>
 <context>
@@ -4718,6 +5033,21 @@ Click &quot;Next&quot; to take effect.</source>
     </message>
 </context>
 <context>
+    <name>ZELStudio::DeviceParameterDownloadManage</name>
+    <message>
+        <source>Configuration download not started, the previous configuration download has not ended [%1]</source>
+        <translation>开始下载组态失败，上一次组态下载尚未结束[%1]</translation>
+    </message>
+    <message>
+        <source>开始下载组态失败，错误码[%1]</source>
+        <translation>开始下载组态失败，错误码[%1]</translation>
+    </message>
+    <message>
+        <source>结束下载组态失败，错误码[%1]</source>
+        <translation>结束下载组态失败，错误码[%1]</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::DeviceParameterMonitorViewer</name>
     <message>
         <source>Servo run status</source>
@@ -4806,6 +5136,25 @@ Click &quot;Next&quot; to take effect.</source>
     <message>
         <source>Fieldbus</source>
         <translation>现场总线</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::DeviceParseManage</name>
+    <message>
+        <source>Slot number %2 of module %1 is invalid, skipped</source>
+        <translation>模块%1的槽号%2无效, 已跳过</translation>
+    </message>
+    <message>
+        <source>The object dictionary can only be used on the GUI thread</source>
+        <translation>对象字典只能在界面线程中访问</translation>
+    </message>
+    <message>
+        <source>ESI file is not inside the device description folder: %1</source>
+        <translation>ESI文件不在设备描述目录内: %1</translation>
+    </message>
+    <message>
+        <source>ESI file could not be parsed: %1</source>
+        <translation>ESI文件解析失败: %1</translation>
     </message>
 </context>
 <context>
@@ -4989,6 +5338,30 @@ Click &quot;Next&quot; to take effect.</source>
     <message>
         <source>Power-off Preserve</source>
         <translation>掉电保存</translation>
+    </message>
+    <message>
+        <source>读取RTC时区失败，错误码[%1]</source>
+        <translation>读取RTC时区失败，错误码[%1]</translation>
+    </message>
+    <message>
+        <source>设置RTC时区失败，错误码[%1]</source>
+        <translation>设置RTC时区失败，错误码[%1]</translation>
+    </message>
+    <message>
+        <source>读取RTC当前时间失败，错误码[%1]</source>
+        <translation>读取RTC当前时间失败，错误码[%1]</translation>
+    </message>
+    <message>
+        <source>设置RTC当前时间失败，错误码[%1]</source>
+        <translation>设置RTC当前时间失败，错误码[%1]</translation>
+    </message>
+    <message>
+        <source>网口通讯参数读取失败，错误码[%1]</source>
+        <translation>网口通讯参数读取失败，错误码[%1]</translation>
+    </message>
+    <message>
+        <source>网口通讯参数配置失败，错误码[%1]</source>
+        <translation>网口通讯参数配置失败，错误码[%1]</translation>
     </message>
 </context>
 <context>
@@ -5377,6 +5750,14 @@ from online device</source>
 冲指令形态设定。
 2.当单圈脉冲指令数为零时，电子齿
 轮比就无法设置。</translation>
+    </message>
+    <message>
+        <source>Electroncogssettingview 参数read [%1][%2] 成功 [%3]</source>
+        <translation>Electroncogssettingview 参数read [%1][%2] 成功 [%3]</translation>
+    </message>
+    <message>
+        <source>Electroncogssettingview 参数read [%1][%2] failed</source>
+        <translation>Electroncogssettingview 参数read [%1][%2] failed</translation>
     </message>
 </context>
 <context>
@@ -5952,12 +6333,109 @@ from online device</source>
         <source>Export file failed</source>
         <translation>导出文件失败</translation>
     </message>
+    <message>
+        <source>modbus异步读取失败,功能码不存在</source>
+        <translation>modbus异步读取失败,功能码不存在</translation>
+    </message>
+    <message>
+        <source>modbus异步读取失败，错误码[%1]，功能码[%2]</source>
+        <translation>modbus异步读取失败，错误码[%1]，功能码[%2]</translation>
+    </message>
+    <message>
+        <source>读取故障码失败,返回数据长度为0</source>
+        <translation>读取故障码失败,返回数据长度为0</translation>
+    </message>
+    <message>
+        <source>读取故障码失败,返回数据有误</source>
+        <translation>读取故障码失败,返回数据有误</translation>
+    </message>
+    <message>
+        <source>获取故障数量失败，错误码[%1]</source>
+        <translation>获取故障数量失败，错误码[%1]</translation>
+    </message>
+    <message>
+        <source>获取故障数量失败，返回包长度错误</source>
+        <translation>获取故障数量失败，返回包长度错误</translation>
+    </message>
+    <message>
+        <source>获取故障信息失败，错误码[%1]</source>
+        <translation>获取故障信息失败，错误码[%1]</translation>
+    </message>
+    <message>
+        <source>返回故障信息大小错误，编号[%1]</source>
+        <translation>返回故障信息大小错误，编号[%1]</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::FrequencyOutSettingView</name>
+    <message>
+        <source>FrequencyOutSettingView slot_editfinish 控件参数 [%1]</source>
+        <translation>FrequencyOutSettingView slot_editfinish 控件参数 [%1]</translation>
+    </message>
+    <message>
+        <source>FrequencyOutSettingView 参数read [%1]失败 </source>
+        <translation>FrequencyOutSettingView 参数read [%1]失败 </translation>
+    </message>
+    <message>
+        <source>FrequencyOutSettingView 参数read成功 [%1] value [%2] [%3]</source>
+        <translation>FrequencyOutSettingView 参数read成功 [%1] value [%2] [%3]</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::FuncCommManage</name>
+    <message>
+        <source>modbus读取失败，错误码[%1]，地址[%2]，原因[%3]</source>
+        <translation>modbus读取失败，错误码[%1]，地址[%2]，原因[%3]</translation>
+    </message>
+    <message>
+        <source>modbus写入失败，错误码[%1]，地址[%2]，原因[%3]</source>
+        <translation>modbus写入失败，错误码[%1]，地址[%2]，原因[%3]</translation>
+    </message>
+    <message>
+        <source>通信失败，协议错误[%1]</source>
+        <translation>通信失败，协议错误[%1]</translation>
+    </message>
+    <message>
+        <source>Modbus通信失败，错误码[%1]，原因[%2]</source>
+        <translation>Modbus通信失败，错误码[%1]，原因[%2]</translation>
+    </message>
+    <message>
+        <source>参数上载失败，错误码[%1]，地址[%2]，原因[%3]</source>
+        <translation>参数上载失败，错误码[%1]，地址[%2]，原因[%3]</translation>
+    </message>
+    <message>
+        <source>参数下载失败，错误码[%1]，地址[%2]，原因[%3]</source>
+        <translation>参数下载失败，错误码[%1]，地址[%2]，原因[%3]</translation>
+    </message>
+    <message>
+        <source>通信失败，发送[%1]，接收[%2],原因[%3]</source>
+        <translation>通信失败，发送[%1]，接收[%2],原因[%3]</translation>
+    </message>
+    <message>
+        <source>通信失败，发送数据为空</source>
+        <translation>通信失败，发送数据为空</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::HomeFunctionView</name>
     <message>
         <source>Homing</source>
         <translation>回零</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::IECCodeManager</name>
+    <message>
+        <source>The device name cannot be a folder name, IEC code not saved: %1</source>
+        <translation>设备名不能作为目录名, 未保存IEC代码: %1</translation>
+    </message>
+    <message>
+        <source>IEC code could not be saved %1: %2</source>
+        <translation>保存IEC代码失败 %1: %2</translation>
+    </message>
+    <message>
+        <source>IEC code file content is invalid: %1</source>
+        <translation>IEC代码文件内容无效: %1</translation>
     </message>
 </context>
 <context>
@@ -6053,6 +6531,38 @@ from online device</source>
     <message>
         <source>Whether to update the load inertia to the drive</source>
         <translation>是否将负载惯量更新到驱动器</translation>
+    </message>
+    <message>
+        <source>负载估测异步读取失败,功能码不存在</source>
+        <translation>负载估测异步读取失败,功能码不存在</translation>
+    </message>
+    <message>
+        <source>Load estimation stale reply ignored, error code [%1], function code [%2]</source>
+        <translation>负载估测过期回复已忽略,错误码[%1],功能码[%2]</translation>
+    </message>
+    <message>
+        <source>负载估测异步读取失败，错误码[%1]，功能码[%2]</source>
+        <translation>负载估测异步读取失败，错误码[%1]，功能码[%2]</translation>
+    </message>
+    <message>
+        <source>负载估测异步读取失败,返回数据有误,功能码[%1],返回[%2]</source>
+        <translation>负载估测异步读取失败,返回数据有误,功能码[%1],返回[%2]</translation>
+    </message>
+    <message>
+        <source>负载估测异步读取失败,返回数据长度为0,功能码[%1]</source>
+        <translation>负载估测异步读取失败,返回数据长度为0,功能码[%1]</translation>
+    </message>
+    <message>
+        <source>负载估测异步读取失败,返回数据有误,功能码[%1]</source>
+        <translation>负载估测异步读取失败,返回数据有误,功能码[%1]</translation>
+    </message>
+    <message>
+        <source>Load estimation could not be closed after its end, reason [%1]</source>
+        <translation>负载估测结束后关闭失败,原因[%1]</translation>
+    </message>
+    <message>
+        <source>负载估测获取结果数据有误,返回[%1]</source>
+        <translation>负载估测获取结果数据有误,返回[%1]</translation>
     </message>
 </context>
 <context>
@@ -6309,6 +6819,22 @@ from online device</source>
         <source>Smooth level</source>
         <translation>平滑等级</translation>
     </message>
+    <message>
+        <source>速度：</source>
+        <translation>速度：</translation>
+    </message>
+    <message>
+        <source>电流：</source>
+        <translation>电流：</translation>
+    </message>
+    <message>
+        <source>偏置：</source>
+        <translation>偏置：</translation>
+    </message>
+    <message>
+        <source>平滑等级：</source>
+        <translation>平滑等级：</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::MechanicalAnalysisParamConfig2</name>
@@ -6331,6 +6857,29 @@ from online device</source>
     <message>
         <source>Smooth level</source>
         <translation>平滑等级</translation>
+    </message>
+    <message>
+        <source>速度：</source>
+        <translation>速度：</translation>
+    </message>
+    <message>
+        <source>电流：</source>
+        <translation>电流：</translation>
+    </message>
+    <message>
+        <source>平滑等级：</source>
+        <translation>平滑等级：</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::MechanicalAnalysisParamConfigBase</name>
+    <message>
+        <source>模式：</source>
+        <translation>模式：</translation>
+    </message>
+    <message>
+        <source>频率范围：</source>
+        <translation>频率范围：</translation>
     </message>
 </context>
 <context>
@@ -6612,6 +7161,10 @@ from online device</source>
         <source>Input (Device to Controller)</source>
         <translation>输入（设备到控制器）</translation>
     </message>
+    <message>
+        <source>The device description of axis [%1] lacks the type PROCESSDATAMAPPINGSET, no process data mapping can be made</source>
+        <translation>轴[%1]的设备描述缺少类型PROCESSDATAMAPPINGSET，无法建立过程数据映射</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::MotorSettingsFunctionView</name>
@@ -6657,6 +7210,22 @@ from online device</source>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
+    <message>
+        <source>网络组态::addDevice, name:%1</source>
+        <translation>网络组态::addDevice, name:%1</translation>
+    </message>
+    <message>
+        <source>网络组态::renameSlave(%1-&gt;%2)</source>
+        <translation>网络组态::renameSlave(%1-&gt;%2)</translation>
+    </message>
+    <message>
+        <source>网络组态::%1, busType:%2</source>
+        <translation>网络组态::%1, busType:%2</translation>
+    </message>
+    <message>
+        <source>网络组态::itemDelete</source>
+        <translation>网络组态::itemDelete</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::OnlineDebugCommands</name>
@@ -6683,6 +7252,10 @@ from online device</source>
     <message>
         <source>Login success!</source>
         <translation>登录成功！</translation>
+    </message>
+    <message>
+        <source>登入失败，错误码[%1]</source>
+        <translation>登入失败，错误码[%1]</translation>
     </message>
 </context>
 <context>
@@ -7041,6 +7614,37 @@ from online device</source>
     </message>
 </context>
 <context>
+    <name>ZELStudio::ParameterMonitorManager</name>
+    <message>
+        <source>Parameter monitor not saved, the project folder is empty</source>
+        <translation>参数监控保存失败，工程目录为空</translation>
+    </message>
+    <message>
+        <source>Parameter monitor not saved, [%1] cannot be written</source>
+        <translation>参数监控保存失败，无法写入[%1]</translation>
+    </message>
+    <message>
+        <source>Parameter monitor not saved, writing [%1] failed</source>
+        <translation>参数监控保存失败，写入[%1]出错</translation>
+    </message>
+    <message>
+        <source>Parameter monitor read failed, the command holds control characters, not sent</source>
+        <translation>参数监控读取失败，命令含控制字符，未发送</translation>
+    </message>
+    <message>
+        <source>参数监控查找索引失败</source>
+        <translation>参数监控查找索引失败</translation>
+    </message>
+    <message>
+        <source>参数监控读取失败，错误码[%1]</source>
+        <translation>参数监控读取失败，错误码[%1]</translation>
+    </message>
+    <message>
+        <source>参数监控读取失败,返回数据有误</source>
+        <translation>参数监控读取失败,返回数据有误</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::ParameterOperatorFailedTipsDialog</name>
     <message>
         <source>List of parameters failed to read</source>
@@ -7068,6 +7672,45 @@ from online device</source>
     <message>
         <source>Return value is null</source>
         <translation>返回值为空</translation>
+    </message>
+    <message>
+        <source>通信失败，发送[%1]，接收[%2],原因[%3]</source>
+        <translation>通信失败，发送[%1]，接收[%2],原因[%3]</translation>
+    </message>
+    <message>
+        <source>modbus读取失败，地址[%1]，原因[%2]</source>
+        <translation>modbus读取失败，地址[%1]，原因[%2]</translation>
+    </message>
+    <message>
+        <source>modbus写入失败，地址[%1]，原因[%2]</source>
+        <translation>modbus写入失败，地址[%1]，原因[%2]</translation>
+    </message>
+    <message>
+        <source>Communication failed, the command holds control characters, not sent</source>
+        <translation>通信失败，命令含控制字符，未发送</translation>
+    </message>
+    <message>
+        <source>读取失败，发送[%1]，原因[%2]</source>
+        <translation>读取失败，发送[%1]，原因[%2]</translation>
+    </message>
+    <message>
+        <source>写入失败，发送[%1]，原因[%2]</source>
+        <translation>写入失败，发送[%1]，原因[%2]</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::ParameterWorkbook</name>
+    <message>
+        <source>参数表不存在：%1</source>
+        <translation>参数表不存在：%1</translation>
+    </message>
+    <message>
+        <source>列不存在：%1</source>
+        <translation>列不存在：%1</translation>
+    </message>
+    <message>
+        <source>参数表单位文件不存在：%1</source>
+        <translation>参数表单位文件不存在：%1</translation>
     </message>
 </context>
 <context>
@@ -7298,6 +7941,54 @@ from online device</source>
         <source>A相+B相+正交脉冲4倍率(P4009 = 4 )</source>
         <translation>A相+B相+正交脉冲4倍率(P4009 = 4 )</translation>
     </message>
+    <message>
+        <source>PulsecmdSettingView 参数下发成功 0</source>
+        <translation>PulsecmdSettingView 参数下发成功 0</translation>
+    </message>
+    <message>
+        <source>PulsecmdSettingView参数下发成功 1 </source>
+        <translation>PulsecmdSettingView参数下发成功 1 </translation>
+    </message>
+    <message>
+        <source>PulsecmdSettingView参数下发成功 2 </source>
+        <translation>PulsecmdSettingView参数下发成功 2 </translation>
+    </message>
+    <message>
+        <source>PulsecmdSettingView参数下发成功 3 </source>
+        <translation>PulsecmdSettingView参数下发成功 3 </translation>
+    </message>
+    <message>
+        <source>PulsecmdSettingView参数下发成功 4 </source>
+        <translation>PulsecmdSettingView参数下发成功 4 </translation>
+    </message>
+    <message>
+        <source>PulsecmdSettingView 参数下发失败 0 </source>
+        <translation>PulsecmdSettingView 参数下发失败 0 </translation>
+    </message>
+    <message>
+        <source>PulsecmdSettingView参数下发失败 1</source>
+        <translation>PulsecmdSettingView参数下发失败 1</translation>
+    </message>
+    <message>
+        <source>PulsecmdSettingView参数下发失败 2</source>
+        <translation>PulsecmdSettingView参数下发失败 2</translation>
+    </message>
+    <message>
+        <source>PulsecmdSettingView参数下发失败 3</source>
+        <translation>PulsecmdSettingView参数下发失败 3</translation>
+    </message>
+    <message>
+        <source>PulsecmdSettingView参数下发失败 4</source>
+        <translation>PulsecmdSettingView参数下发失败 4</translation>
+    </message>
+    <message>
+        <source>PulsecmdSettingView 参数read [%1]成功 [%2]</source>
+        <translation>PulsecmdSettingView 参数read [%1]成功 [%2]</translation>
+    </message>
+    <message>
+        <source>PulsecmdSettingView 参数read失败 [%1] </source>
+        <translation>PulsecmdSettingView 参数read失败 [%1] </translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::QueryToDownload</name>
@@ -7376,6 +8067,38 @@ from online device</source>
     <message>
         <source>Configuration download failed</source>
         <translation>组态下载失败</translation>
+    </message>
+    <message>
+        <source>task.bin不存在</source>
+        <translation>task.bin不存在</translation>
+    </message>
+    <message>
+        <source>不存在</source>
+        <translation>不存在</translation>
+    </message>
+    <message>
+        <source>程序下载失败，返回类型错误[%1]</source>
+        <translation>程序下载失败，返回类型错误[%1]</translation>
+    </message>
+    <message>
+        <source>程序下载失败，错误码[%1]</source>
+        <translation>程序下载失败，错误码[%1]</translation>
+    </message>
+    <message>
+        <source>OPCUA下载失败，错误码[%1]</source>
+        <translation>OPCUA下载失败，错误码[%1]</translation>
+    </message>
+    <message>
+        <source>Program download reply too short</source>
+        <translation>程序下载应答过短</translation>
+    </message>
+    <message>
+        <source>程序下载校验和失败</source>
+        <translation>程序下载校验和失败</translation>
+    </message>
+    <message>
+        <source>OPCUA下载校验和失败</source>
+        <translation>OPCUA下载校验和失败</translation>
     </message>
 </context>
 <context>
@@ -7721,6 +8444,14 @@ from online device</source>
         <source>Update all parameters</source>
         <translation>更新全部参数</translation>
     </message>
+    <message>
+        <source>参数表版本读取失败</source>
+        <translation>参数表版本读取失败</translation>
+    </message>
+    <message>
+        <source>设备组别或设备名为空</source>
+        <translation>设备组别或设备名为空</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::StoppagemodeView</name>
@@ -7755,6 +8486,14 @@ from online device</source>
     <message>
         <source>Ramp 2 downtime</source>
         <translation>斜坡2停机时间</translation>
+    </message>
+    <message>
+        <source>StoppagemodeView [%1] [%2] 读取成功 value[%3]  </source>
+        <translation>StoppagemodeView [%1] [%2] 读取成功 value[%3]  </translation>
+    </message>
+    <message>
+        <source>StoppagemodeView [%1] [%2]读取失败  </source>
+        <translation>StoppagemodeView [%1] [%2]读取失败  </translation>
     </message>
 </context>
 <context>
@@ -8245,6 +8984,45 @@ effect after restarting this application.</source>
     <message>
         <source>Form</source>
         <translation>窗体</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::XmlParser</name>
+    <message>
+        <source>%1 is not valid XML, %2</source>
+        <translation>%1不是有效的XML, %2</translation>
+    </message>
+    <message>
+        <source>Device description file</source>
+        <translation>设备描述文件</translation>
+    </message>
+    <message>
+        <source>File could not be written %1: %2</source>
+        <translation>写入文件失败 %1: %2</translation>
+    </message>
+    <message>
+        <source>Picture file too large, not read: %1</source>
+        <translation>图片文件过大, 未读取: %1</translation>
+    </message>
+    <message>
+        <source>Array type %2 of parameter %1 has more than %3 elements, no values generated</source>
+        <translation>参数 %1 的数组类型 %2 元素过多, 超过 %3, 未生成值</translation>
+    </message>
+    <message>
+        <source>A protected POU cannot be exported: %1</source>
+        <translation>受保护的POU不能导出: %1</translation>
+    </message>
+    <message>
+        <source>A protected data type cannot be exported: %1</source>
+        <translation>受保护的数据类型不能导出: %1</translation>
+    </message>
+    <message>
+        <source>Export file</source>
+        <translation>导出文件</translation>
+    </message>
+    <message>
+        <source>PLCopen XML file</source>
+        <translation>PLCopen XML文件</translation>
     </message>
 </context>
 <context>
@@ -9085,6 +9863,13 @@ effect after restarting this application.</source>
     <message>
         <source>Network</source>
         <translation>网络</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::ZELParserManager</name>
+    <message>
+        <source>Device station number out of range, binding refused: %1</source>
+        <translation>设备站号超出范围, 拒绝绑定: %1</translation>
     </message>
 </context>
 <context>

@@ -30,9 +30,10 @@ ZELStudio::ZELParserManager* store()
     return ZELStudio::QSingleton<ZELStudio::ZELParserManager>::getInstance();
 }
 
+// text: a log line of the module's own, marked for translation.
 void logFailure(const char* text, DeviceBase::ErrorType error)
 {
-    ZELLogger::writeLogInfo(2, QString::fromUtf8(text).arg(int(error)), false);
+    ZELLogger::writeLogInfo(2, ZELDebugger::DebugModule::tr(text).arg(int(error)), false);
 }
 
 quint16 keyOf(const DeviceBase::CommandBaseFrame& frame)
@@ -211,7 +212,7 @@ bool DebugModule::readDeviceSerialNumber(const QString& device)
     if (store()->isRX7TLCDeviceCategory(device)) {
         groupAndSendSync(device, DebugFrames::driveInfoRequest(), error, reply, AppendPrece, false, true);
         if (error != DeviceBase::ERR_OK) {
-            logFailure("获取设备基本信息失败，错误码[%1]", error);
+            logFailure(QT_TR_NOOP("获取设备基本信息失败，错误码[%1]"), error);
             return false;
         }
         const QString text = DeviceBase::deviceText(reply.data.constData(), reply.data.size());
@@ -229,7 +230,7 @@ bool DebugModule::readDeviceSerialNumber(const QString& device)
         groupAndSendSync(device, DebugFrames::commandRequest(DebugFrames::kControlGroup, DebugFrames::kIdentity),
                          error, reply, AppendPrece, false, true);
         if (error != DeviceBase::ERR_OK) {
-            logFailure("获取设备基本信息失败，错误码[%1]", error);
+            logFailure(QT_TR_NOOP("获取设备基本信息失败，错误码[%1]"), error);
             return false;
         }
         const QByteArray serialArea = reply.data.size() > 57 ? reply.data.mid(26, 32) : QByteArray(32, '\0');
@@ -267,7 +268,9 @@ void DebugModule::handleData(DeviceBase::ErrorType error, qint64 requestId, cons
         if (key == 0x6502 || key == 0x6532) {
             if (error != DeviceBase::ERR_OK) {
                 releaseRead(requestId);
-                logFailure(key == 0x6502 ? "读取数据区非连续数据失败，错误码[%1]" : "非连续内存读失败，错误码[%1]", error);
+                logFailure(key == 0x6502 ? QT_TR_NOOP("读取数据区非连续数据失败，错误码[%1]")
+                                         : QT_TR_NOOP("非连续内存读失败，错误码[%1]"),
+                           error);
             } else if (key == 0x6502) {
                 parseDataNonCon(reply, requestId);
             } else {
@@ -288,7 +291,7 @@ void DebugModule::handleControlReply(quint16 key, DeviceBase::ErrorType error, c
     const auto result = [this, &reply](const QString& success, void (DebugModule::*ack)(uint)) {
         uint32_t code = 0;
         if (!DebugFrames::readU32(reply.data, 1, code)) {
-            ZELLogger::writeLogInfo(2, QStringLiteral("运行控制应答过短[%1]").arg(reply.data.size()), false);
+            ZELLogger::writeLogInfo(2, tr("Run control reply too short [%1]").arg(reply.data.size()), false);
             return;
         }
         emit printInfoSignals(code == 0 ? success : success + tr(" (code %1)").arg(code));
@@ -305,20 +308,23 @@ void DebugModule::handleControlReply(quint16 key, DeviceBase::ErrorType error, c
     };
     switch (key) {
     case 0x4033:
-        command(tr("Reset failed"), "设备复位失败，错误码[%1]", tr("Reset success"), &DebugModule::deviceResetAck);
+        command(tr("Reset failed"), QT_TR_NOOP("设备复位失败，错误码[%1]"), tr("Reset success"),
+                &DebugModule::deviceResetAck);
         break;
     case 0x4034:
-        command(tr("Run failed"), "设备运行失败，错误码[%1]", tr("Run success"), &DebugModule::programRunAck);
+        command(tr("Run failed"), QT_TR_NOOP("设备运行失败，错误码[%1]"), tr("Run success"),
+                &DebugModule::programRunAck);
         break;
     case 0x4035:
-        command(tr("Stop failed"), "设备停止失败，错误码[%1]", tr("Stop success"), &DebugModule::programStopAck);
+        command(tr("Stop failed"), QT_TR_NOOP("设备停止失败，错误码[%1]"), tr("Stop success"),
+                &DebugModule::programStopAck);
         break;
     case 0x4036: {
         uint32_t state = 0;
         if (!ok)
-            logFailure("获取设备状态失败，错误码[%1]", error);
+            logFailure(QT_TR_NOOP("获取设备状态失败，错误码[%1]"), error);
         else if (!DebugFrames::readU8(reply.data, 1, state))
-            ZELLogger::writeLogInfo(2, QStringLiteral("设备状态应答过短"), false);
+            ZELLogger::writeLogInfo(2, tr("Device state reply too short"), false);
         else {
             // The editors' margins read the state of their device's solution.
             if (auto solution = manager()->getCurDebugSolution())
@@ -330,9 +336,9 @@ void DebugModule::handleControlReply(quint16 key, DeviceBase::ErrorType error, c
     case 0x4052: {
         uint32_t zone = 0;
         if (!ok)
-            logFailure("读取RTC时区失败，错误码[%1]", error);
+            logFailure(QT_TR_NOOP("读取RTC时区失败，错误码[%1]"), error);
         else if (!DebugFrames::readU8(reply.data, 1, zone))
-            ZELLogger::writeLogInfo(2, QStringLiteral("RTC时区应答过短"), false);
+            ZELLogger::writeLogInfo(2, tr("RTC time zone reply too short"), false);
         else
             m_timeZone = qint8(int(zone) - 12);
         break;

@@ -119,7 +119,7 @@ std::vector<std::vector<VariableInfo*>> DebugModule::packBatches(const std::vect
             const QString name = QString::fromStdString(v->name);
             if (!m_oversizeLogged.contains(name)) {
                 m_oversizeLogged.insert(name);
-                ZELLogger::writeLogInfo(2, QStringLiteral("变量过大，不参与监控[%1]").arg(name), false);
+                ZELLogger::writeLogInfo(2, tr("Variable too large, not monitored [%1]").arg(name), false);
             }
             continue;
         }
@@ -195,7 +195,7 @@ void DebugModule::parseDataNonCon(const DeviceBase::CommandBaseFrame& reply, qin
     if (!DebugFrames::readU8(p, 1, count) || count == 0)
         return;
     if (!DebugFrames::readU8(p, 2, zone) || !DebugFrames::readU32(p, 3, address) || !DebugFrames::readU32(p, 7, length)) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("数据区读应答过短[%1]").arg(p.size()), false);
+        ZELLogger::writeLogInfo(2, tr("Data area read reply too short [%1]").arg(p.size()), false);
         return;
     }
     size_t n = 0;
@@ -204,7 +204,7 @@ void DebugModule::parseDataNonCon(const DeviceBase::CommandBaseFrame& reply, qin
         if (uint32_t(v->address) == address && v->byteLen == length && DebugFrames::wireZone(v->areaCode) == zone)
             break;
     }
-    copyItems(m_areaVars, n, count, p, 11, 9, "数据区读应答过短[%1]");
+    copyItems(m_areaVars, n, count, p, 11, 9, QT_TR_NOOP("数据区读应答过短[%1]"));
 }
 
 void DebugModule::copyItems(const std::vector<VariableInfo*>& list, size_t first, uint32_t count,
@@ -213,7 +213,7 @@ void DebugModule::copyItems(const std::vector<VariableInfo*>& list, size_t first
     for (size_t i = first; i < list.size() && i < first + count; ++i) {
         VariableInfo* v = list[i];
         if (offset + int(v->byteLen) > p.size()) {
-            ZELLogger::writeLogInfo(2, QString::fromUtf8(shortText).arg(p.size()), false);
+            ZELLogger::writeLogInfo(2, tr(shortText).arg(p.size()), false);
             return;
         }
         if (isBitVariable(v)) {
@@ -240,7 +240,7 @@ void DebugModule::parseDeviceNonCon(const DeviceBase::CommandBaseFrame& reply, q
     if (!DebugFrames::readU8(p, 1, count) || count == 0)
         return;
     if (!DebugFrames::readU32(p, 5, address) || !DebugFrames::readU32(p, 9, length)) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("内存读应答过短[%1]").arg(p.size()), false);
+        ZELLogger::writeLogInfo(2, tr("Memory read reply too short [%1]").arg(p.size()), false);
         return;
     }
     size_t first = 0;
@@ -248,7 +248,7 @@ void DebugModule::parseDeviceNonCon(const DeviceBase::CommandBaseFrame& reply, q
         if (uint32_t(m_memoryVars[first]->address) == address && m_memoryVars[first]->byteLen == length)
             break;
     }
-    copyItems(m_memoryVars, first, count, p, 13, 8, "内存读应答过短[%1]");
+    copyItems(m_memoryVars, first, count, p, 13, 8, QT_TR_NOOP("内存读应答过短[%1]"));
 }
 
 } // namespace ZELDebugger

@@ -89,7 +89,7 @@ void DebugModule::parseBreakPointBack(const DeviceBase::CommandBaseFrame& reply,
     for (uint32_t i = 0; i < count; ++i) {
         uint32_t address = 0;
         if (!DebugFrames::readU32(reply.data, 2 + 4 * int(i), address)) {
-            ZELLogger::writeLogInfo(2, QStringLiteral("断点应答过短[%1]").arg(reply.data.size()), false);
+            ZELLogger::writeLogInfo(2, tr("Breakpoint reply too short [%1]").arg(reply.data.size()), false);
             break;
         }
         ZELStudio::BreakPointInfo info;
@@ -123,7 +123,7 @@ void DebugModule::reportPosition(const DeviceBase::CommandBaseFrame& reply)
 {
     uint32_t address = 0;
     if (!DebugFrames::readU32(reply.data, 1, address)) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("断点位置应答过短[%1]").arg(reply.data.size()), false);
+        ZELLogger::writeLogInfo(2, tr("Breakpoint position reply too short [%1]").arg(reply.data.size()), false);
         return;
     }
     if (address != 0)
@@ -146,7 +146,7 @@ void DebugModule::searchBreakPointToStepOver()
     if (next.size() > size_t(DebugFrames::kMaxAddresses)) {
         // Each step request resumes the program: a split one would run past
         // the candidates of the later parts.
-        ZELLogger::writeLogInfo(2, QStringLiteral("单步候选地址过多[%1]").arg(next.size()), false);
+        ZELLogger::writeLogInfo(2, tr("Too many single-step candidate addresses [%1]").arg(next.size()), false);
         return;
     }
     std::vector<uint32_t> addresses;
@@ -170,20 +170,19 @@ void DebugModule::handleBreakReply(quint16 key, DeviceBase::ErrorType error, con
         }
         emit printInfoSignals(add ? tr("Add breakpoint failed") : tr("Delete breakpoint failed"));
         ZELLogger::writeLogInfo(
-            2, (add ? QStringLiteral("添加断点失败，错误码[%1]") : QStringLiteral("删除断点失败，错误码[%1]")).arg(int(error)),
-            false);
+            2, (add ? tr("添加断点失败，错误码[%1]") : tr("删除断点失败，错误码[%1]")).arg(int(error)), false);
         break;
     }
     case 0x6104:
         if (!ok)
-            ZELLogger::writeLogInfo(2, QStringLiteral("请求断点停靠位置失败，错误码[%1]").arg(int(error)), false);
+            ZELLogger::writeLogInfo(2, tr("请求断点停靠位置失败，错误码[%1]").arg(int(error)), false);
         else
             reportPosition(reply);
         break;
     case 0x6105: {
         uint32_t address = 0;
         if (!ok)
-            ZELLogger::writeLogInfo(2, QStringLiteral("单步调试失败，错误码[%1]").arg(int(error)), false);
+            ZELLogger::writeLogInfo(2, tr("单步调试失败，错误码[%1]").arg(int(error)), false);
         else if (DebugFrames::readU32(reply.data, 1, address) && address != 0)
             reportPosition(reply);
         if (m_stepActionHook)

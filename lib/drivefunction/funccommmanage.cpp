@@ -25,8 +25,10 @@ uint be16Value(const QByteArray& bytes)
     return (uint(uchar(bytes.at(0))) << 8) | uchar(bytes.at(1));
 }
 
-const char* const kReadFailureLog = "modbus读取失败，错误码[%1]，地址[%2]，原因[%3]";
-const char* const kWriteFailureLog = "modbus写入失败，错误码[%1]，地址[%2]，原因[%3]";
+const char* const kReadFailureLog =
+    QT_TRANSLATE_NOOP("ZELStudio::FuncCommManage", "modbus读取失败，错误码[%1]，地址[%2]，原因[%3]");
+const char* const kWriteFailureLog =
+    QT_TRANSLATE_NOOP("ZELStudio::FuncCommManage", "modbus写入失败，错误码[%1]，地址[%2]，原因[%3]");
 
 bool isStringType(const QString& type)
 {
@@ -139,8 +141,7 @@ int FuncCommManage::sendRegisterRequest(const QString& device, uchar function, c
         // A read reply of the wrong length is reported without a log line,
         // as when the byte count is checked here.
         if (failureLog && !(function == 3 && error == DeviceBase::ERR_REPLY_LENGTH))
-            ZELLogger::writeLogInfo(
-                2, QString::fromUtf8(failureLog).arg(int(error)).arg(be16Value(address)).arg(reason), false);
+            ZELLogger::writeLogInfo(2, tr(failureLog).arg(int(error)).arg(be16Value(address)).arg(reason), false);
         setAddressError(address, reason);
     }
     return int(error);
@@ -219,7 +220,7 @@ bool FuncCommManage::downloadDataByModbusProtocol(const QString& device, char fu
         break;
     default:
         m_errorMessage = communicationErrorTypeToStringMesssage(11);
-        ZELLogger::writeLogInfo(2, QStringLiteral("通信失败，协议错误[%1]").arg(int(info.protocolType)), false);
+        ZELLogger::writeLogInfo(2, tr("通信失败，协议错误[%1]").arg(int(info.protocolType)), false);
         return false;
     }
     request.data = payload;
@@ -229,8 +230,7 @@ bool FuncCommManage::downloadDataByModbusProtocol(const QString& device, char fu
     groupAndSendSync(device, request, error, frame, ZELDebugger::CommandPriority(1), false, true);
     if (error != DeviceBase::ERR_OK) {
         m_errorMessage = communicationErrorTypeToStringMesssage(error);
-        ZELLogger::writeLogInfo(2,
-                                QStringLiteral("Modbus通信失败，错误码[%1]，原因[%2]").arg(int(error)).arg(m_errorMessage),
+        ZELLogger::writeLogInfo(2, tr("Modbus通信失败，错误码[%1]，原因[%2]").arg(int(error)).arg(m_errorMessage),
                                 false);
         return false;
     }
@@ -243,12 +243,8 @@ bool FuncCommManage::uploadParameter(const QString& device, uint address, const 
 {
     const int error = readHoldRegisters(device, registerBytes(address), count, data, station);
     if (error != DeviceBase::ERR_OK)
-        ZELLogger::writeLogInfo(2,
-                                QStringLiteral("参数上载失败，错误码[%1]，地址[%2]，原因[%3]")
-                                    .arg(error)
-                                    .arg(address)
-                                    .arg(m_errorMessage),
-                                false);
+        ZELLogger::writeLogInfo(
+            2, tr("参数上载失败，错误码[%1]，地址[%2]，原因[%3]").arg(error).arg(address).arg(m_errorMessage), false);
     data = reverseRegisterByteArray(data);
     return error == DeviceBase::ERR_OK;
 }
@@ -265,12 +261,8 @@ bool FuncCommManage::downloadParameter(const QString& device, uint address, cons
                                           reverseRegisterByteArray(data), reply, station);
     }
     if (error != DeviceBase::ERR_OK)
-        ZELLogger::writeLogInfo(2,
-                                QStringLiteral("参数下载失败，错误码[%1]，地址[%2]，原因[%3]")
-                                    .arg(error)
-                                    .arg(address)
-                                    .arg(m_errorMessage),
-                                false);
+        ZELLogger::writeLogInfo(
+            2, tr("参数下载失败，错误码[%1]，地址[%2]，原因[%3]").arg(error).arg(address).arg(m_errorMessage), false);
     return error == DeviceBase::ERR_OK;
 }
 
@@ -346,12 +338,8 @@ bool FuncCommManage::downloadOscChannelParameter(const QString& device, int addr
 {
     const int error = writeSingleHoldRegister(device, registerBytes(uint(address) & 0xFFFF), registerBytes(uint(value) & 0xFFFF), axis);
     if (error != DeviceBase::ERR_OK)
-        ZELLogger::writeLogInfo(2,
-                                QStringLiteral("参数下载失败，错误码[%1]，地址[%2]，原因[%3]")
-                                    .arg(error)
-                                    .arg(address)
-                                    .arg(m_errorMessage),
-                                false);
+        ZELLogger::writeLogInfo(
+            2, tr("参数下载失败，错误码[%1]，地址[%2]，原因[%3]").arg(error).arg(address).arg(m_errorMessage), false);
     return error == DeviceBase::ERR_OK;
 }
 

@@ -52,9 +52,7 @@ bool FuncCommManage::failText(const QString& command, const QString& reply, cons
     m_errorMessage = reason;
     QString logged = reply;
     logged.replace(QStringLiteral("\r\n"), QStringLiteral("###"));
-    ZELLogger::writeLogInfo(2,
-                            QStringLiteral("通信失败，发送[%1]，接收[%2],原因[%3]").arg(normalized, logged, reason),
-                            false);
+    ZELLogger::writeLogInfo(2, tr("通信失败，发送[%1]，接收[%2],原因[%3]").arg(normalized, logged, reason), false);
     m_errorMessage = QStringLiteral("%1: %2\r\n%3: %4")
                          .arg(QObject::tr("Send failed"), normalized, QObject::tr("Reason"), reason);
     return false;
@@ -63,7 +61,7 @@ bool FuncCommManage::failText(const QString& command, const QString& reply, cons
 bool FuncCommManage::sendModbusASCIIData(const QString& device, const QByteArray& data, QByteArray& reply)
 {
     if (data.isEmpty()) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("通信失败，发送数据为空"), false);
+        ZELLogger::writeLogInfo(2, tr("通信失败，发送数据为空"), false);
         return false;
     }
     if (!isSafeCommandLine(data))
@@ -75,7 +73,7 @@ bool FuncCommManage::sendModbusASCIIData(const QString& device, const QString& t
 {
     if (text.isEmpty()) {
         m_errorMessage = communicationErrorTypeToStringMesssage(8);
-        ZELLogger::writeLogInfo(2, QStringLiteral("通信失败，发送数据为空"), false);
+        ZELLogger::writeLogInfo(2, tr("通信失败，发送数据为空"), false);
         return false;
     }
     return sendModbusASCIIData(device, text.toLatin1(), reply);

@@ -238,7 +238,7 @@ bool DownloadBinDlg::bootLoaderSequence(const QString& device)
         return false;
     }
     if (error != 0)
-        ZELLogger::writeLogInfo(2, QStringLiteral("isBootMode返回失败，错误码[%1]").arg(error), false);
+        ZELLogger::writeLogInfo(2, tr("isBootMode返回失败，错误码[%1]").arg(error), false);
     else
         backupParameters();
     emit log(tr("Waiting for device into bootloader mode") + QStringLiteral("..."), 0);
@@ -251,7 +251,7 @@ bool DownloadBinDlg::bootLoaderSequence(const QString& device)
         ZELStudio::DeviceFunctionBase::setDeviceBootMode(false);
         emit log(tr("Bootloader failed") + QStringLiteral(" : ") + QString::number(entryError), -1);
         if (entryError != 0)
-            ZELLogger::writeLogInfo(2, QStringLiteral("entryBootloader返回失败，错误码[%1]").arg(entryError), false);
+            ZELLogger::writeLogInfo(2, tr("entryBootloader返回失败，错误码[%1]").arg(entryError), false);
         return false;
     }
 
@@ -275,10 +275,10 @@ bool DownloadBinDlg::bootLoaderSequence(const QString& device)
             return false;
         }
         if (attempt == 1) {
-            ZELLogger::writeLogInfo(2, QStringLiteral("isBootMode返回失败1，错误码[%1]").arg(queryError), false);
+            ZELLogger::writeLogInfo(2, tr("isBootMode返回失败1，错误码[%1]").arg(queryError), false);
             m_highBaudrate = m_highBaudrate == 921600 ? 2000000 : 921600;
         } else {
-            ZELLogger::writeLogInfo(2, QStringLiteral("isBootMode返回失败2，错误码[%1]").arg(queryError), false);
+            ZELLogger::writeLogInfo(2, tr("isBootMode返回失败2，错误码[%1]").arg(queryError), false);
             emit log(tr("Communication error") + QStringLiteral(" : ") + QString::number(queryError), -1);
         }
     }
@@ -334,7 +334,7 @@ int DownloadBinDlg::getServoOnStatus(bool& readFailed)
     const uint address = addressText.trimmed().toUInt(&ok, 16);
     if (!ok || address > 0xFFFF) {
         readFailed = true;
-        ZELLogger::writeLogInfo(2, QStringLiteral("ServoOnStatus地址无效[%1]").arg(addressText), false);
+        ZELLogger::writeLogInfo(2, tr("ServoOnStatus address invalid [%1]").arg(addressText), false);
         return -1;
     }
     const QString device = currentDevice();
@@ -354,8 +354,7 @@ int DownloadBinDlg::getServoOnStatus(bool& readFailed)
     DeviceBase::CommandBaseFrame reply;
     groupAndSendSync(device, request, error, reply, ZELDebugger::PrependPrece, false, true);
     if (error != DeviceBase::ERR_OK) {
-        ZELLogger::writeLogInfo(
-            2, QStringLiteral("modbus读取失败，错误码[%1]，地址[%2]").arg(int(error)).arg(address), false);
+        ZELLogger::writeLogInfo(2, tr("modbus读取失败，错误码[%1]，地址[%2]").arg(int(error)).arg(address), false);
         readFailed = true;
         return -1;
     }

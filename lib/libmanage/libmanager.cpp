@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 #include <QSet>
+#include <QCoreApplication>
 
 static void initCatalogueResource()
 {
@@ -36,7 +37,10 @@ bool writeWhole(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("写入库文件失败: %1 (%2)").arg(path, file.errorString()), false);
+        ZELLogger::writeLogInfo(2,
+                                QCoreApplication::translate("LibManager", "Library file could not be written: %1 (%2)")
+                                    .arg(path, file.errorString()),
+                                false);
         return false;
     }
     return true;

@@ -397,7 +397,7 @@ void LibManagerViewer::removeLibrarySlot(const QString& companyName, const QStri
     // The library package dialog confirms and deletes the installed files,
     // then hands over to libraryRemoved; until it is built nothing changes.
     const QString file = LibManager::installedLibFile(companyName, libName, version);
-    ZELLogger::writeLogInfo(0, QStringLiteral("移除库: %1").arg(file), false);
+    ZELLogger::writeLogInfo(0, tr("Library removed: %1").arg(file), false);
 }
 
 void LibManagerViewer::libraryRemoved(const QString& companyName, const QString& libName, const QString& version)

@@ -134,7 +134,7 @@ void NetGraphicsScene::initBus(const QString& busType)
 void NetGraphicsScene::addDevice(const QString& busType, std::shared_ptr<HardwareConfiguration> slave,
                                  const QString& name)
 {
-    log(QStringLiteral("网络组态::addDevice, name:%1").arg(name));
+    log(tr("网络组态::addDevice, name:%1").arg(name));
     if (!m_master || !slave)
         return;
     for (auto it = m_buses.begin(); it != m_buses.end(); ++it) {
@@ -231,7 +231,7 @@ void NetGraphicsScene::renameOneSlave(const QString& busType, const QString& old
             continue;
         for (NetBaseItem* slave : data.slaves) {
             if (slave->getVarName() == oldName) {
-                log(QStringLiteral("网络组态::renameSlave(%1->%2)").arg(oldName, newName));
+                log(tr("网络组态::renameSlave(%1->%2)").arg(oldName, newName));
                 static_cast<NetSlaveItem*>(slave)->rename(newName);
                 return;
             }
@@ -244,7 +244,7 @@ void NetGraphicsScene::rebuild(const QString& deviceName, const QString& busType
 {
     if (!same(deviceName, m_deviceName))
         return;
-    log(QStringLiteral("网络组态::%1, busType:%2").arg(QLatin1String(what), busType));
+    log(tr("网络组态::%1, busType:%2").arg(QLatin1String(what), busType));
     m_buses.clear();
     // Lines and labels go with their bus or station.
     QList<QGraphicsItem*> tops;
@@ -320,7 +320,7 @@ void NetGraphicsScene::updateScene()
 
 void NetGraphicsScene::itemDelete()
 {
-    log(QStringLiteral("网络组态::itemDelete"));
+    log(tr("网络组态::itemDelete"));
     const QList<QGraphicsItem*> selected = selectedItems();
     if (selected.isEmpty())
         return;

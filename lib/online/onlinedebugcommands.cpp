@@ -112,7 +112,7 @@ void OnlineDebugCommands::handleLoginAck(DeviceBase::ErrorType error, const Devi
             emit errorMessage(tr("Error"), loginErrorText(error));
             emit systemInfo(tr("Login failed!"));
             machine()->runMachine(StateMachine::LoginFailed);
-            ZELLogger::writeLogInfo(2, QStringLiteral("登入失败，错误码[%1]").arg(int(error)), false);
+            ZELLogger::writeLogInfo(2, tr("登入失败，错误码[%1]").arg(int(error)), false);
         }
         return;
     }

@@ -178,13 +178,13 @@ void QueryToDownload::on_pushButtonSure_clicked()
     const QString notCompiled = tr("Project did not compile, please compile") + QStringLiteral("!\n")
                                 + tr("Download failed") + QLatin1Char('!');
     if (program.isEmpty() || !QFileInfo::exists(program)) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("task.bin does not exist"), false);
+        ZELLogger::writeLogInfo(2, tr("task.bin不存在"), false);
         fail(notCompiled);
         return;
     }
     const bool opcua = m_side.opcuaEnabled(m_deviceName);
     if (opcua && !QFileInfo::exists(buildDir + QLatin1Char('/') + QLatin1String(kNodeSetFile))) {
-        ZELLogger::writeLogInfo(2, QLatin1String(kNodeSetFile) + QStringLiteral(" does not exist"), false);
+        ZELLogger::writeLogInfo(2, QLatin1String(kNodeSetFile) + tr("不存在"), false);
         fail(notCompiled);
         return;
     }
@@ -246,7 +246,7 @@ void QueryToDownload::handleData(DeviceBase::ErrorType error, qint64, const Devi
         type = uint8_t(reply.data.at(0));
     if (reply.commandCode != kDownloadCommand || (type != 1 && type != 9)) {
         if (shown) {
-            ZELLogger::writeLogInfo(2, QStringLiteral("Program download failed, wrong reply type [%1]").arg(int(int8_t(type))), false);
+            ZELLogger::writeLogInfo(2, tr("程序下载失败，返回类型错误[%1]").arg(int(int8_t(type))), false);
             fail(tr("Download failed") + QLatin1Char('!'));
         }
         return;
@@ -257,8 +257,7 @@ void QueryToDownload::handleData(DeviceBase::ErrorType error, qint64, const Devi
         const QString text = joinErrors();
         if (shown) {
             ZELLogger::writeLogInfo(
-                2, (program ? QStringLiteral("Program download failed, error code [%1]") : QStringLiteral("OPC UA download failed, error code [%1]")).arg(int(error)),
-                false);
+                2, (program ? tr("程序下载失败，错误码[%1]") : tr("OPCUA下载失败，错误码[%1]")).arg(int(error)), false);
             fail(text);
         }
         return;
@@ -271,9 +270,9 @@ void QueryToDownload::handleData(DeviceBase::ErrorType error, qint64, const Devi
         const QString text = joinErrors();
         if (shown) {
             ZELLogger::writeLogInfo(2,
-                                    reply.data.size() <= kStatusByte ? QStringLiteral("Program download reply too short")
-                                    : program                        ? QStringLiteral("Program download checksum failed")
-                                                                     : QStringLiteral("OPC UA download checksum failed"),
+                                    reply.data.size() <= kStatusByte ? tr("Program download reply too short")
+                                    : program                        ? tr("程序下载校验和失败")
+                                                                     : tr("OPCUA下载校验和失败"),
                                     false);
             fail(text);
         }

@@ -48,7 +48,12 @@ QString IECCodeManager::noCodePlaceholder()
 bool IECCodeManager::saveIECCode(const QString& device, const QString& code, const QVector<QString>& resources)
 {
     if (!isSafeDeviceFolderName(device)) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("设备名不能作为目录名, 未保存IEC代码: %1").arg(device), false);
+        ZELLogger::writeLogInfo(
+            2,
+            QCoreApplication::translate("ZELStudio::IECCodeManager",
+                                        "The device name cannot be a folder name, IEC code not saved: %1")
+                .arg(device),
+            false);
         return false;
     }
     const QString buildPath = getBuildPath(device);
@@ -63,7 +68,11 @@ bool IECCodeManager::saveIECCode(const QString& device, const QString& code, con
             failure = QStringLiteral("write failed");
     }
     if (!failure.isEmpty()) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("保存IEC代码失败 %1: %2").arg(codeFile, failure), false);
+        ZELLogger::writeLogInfo(
+            2,
+            QCoreApplication::translate("ZELStudio::IECCodeManager", "IEC code could not be saved %1: %2")
+                .arg(codeFile, failure),
+            false);
         // Older code must not be built in place of the code that failed.
         if (QFileInfo::exists(codeFile))
             QFile::remove(codeFile);
@@ -86,7 +95,11 @@ QString IECCodeManager::getIECCode(const QString& device) const
     bool ok = true;
     const QString code = dataDecryption(cipher, &ok);
     if (!ok)
-        ZELLogger::writeLogInfo(1, QStringLiteral("IEC代码文件内容无效: %1").arg(file.fileName()), false);
+        ZELLogger::writeLogInfo(
+            1,
+            QCoreApplication::translate("ZELStudio::IECCodeManager", "IEC code file content is invalid: %1")
+                .arg(file.fileName()),
+            false);
     return code;
 }
 

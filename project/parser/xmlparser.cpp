@@ -12,7 +12,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTextStream>
-
+#include <QCoreApplication>
 
 namespace ZELStudio {
 
@@ -78,13 +78,16 @@ bool XmlParser::documentLoaded(const char* what) const
 {
     if (m_loadError.isEmpty())
         return true;
-    ZELLogger::writeLogInfo(2, QStringLiteral("%1不是有效的XML, %2").arg(QString::fromUtf8(what), m_loadError), false);
+    ZELLogger::writeLogInfo(2,
+                            QCoreApplication::translate("ZELStudio::XmlParser", "%1 is not valid XML, %2")
+                                .arg(QCoreApplication::translate("ZELStudio::XmlParser", what), m_loadError),
+                            false);
     return false;
 }
 
 bool XmlParser::parse(std::shared_ptr<HardwareConfiguration> description)
 {
-    if (!documentLoaded("设备描述文件"))
+    if (!documentLoaded(QT_TRANSLATE_NOOP("ZELStudio::XmlParser", "Device description file")))
         return false;
     const XmlElement root = documentTree().root();
     if (root.isNull() || root.tagName() != QLatin1String("DeviceDescription") || !description)
@@ -194,7 +197,9 @@ bool XmlParser::saveDocument(const QString& path, const QDomDocument& doc)
     // medium can never leave a truncated document behind.
     QString error;
     if (!AtomicFileWriter::write(path, documentBytes(doc), &error)) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("写入文件失败 %1: %2").arg(path, error), false);
+        ZELLogger::writeLogInfo(
+            2, QCoreApplication::translate("ZELStudio::XmlParser", "File could not be written %1: %2").arg(path, error),
+            false);
         return false;
     }
     return true;

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <map>
+#include <QCoreApplication>
 
 namespace ZELStudio {
 
@@ -146,7 +147,11 @@ QString XmlParser::resolveImage(const QString& imageText, const QString& current
     if (!candidate.exists() || !candidate.isFile())
         return imageText;
     if (candidate.size() > MaxImageFileBytes) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("图片文件过大, 未读取: %1").arg(candidate.filePath()), false);
+        ZELLogger::writeLogInfo(
+            2,
+            QCoreApplication::translate("ZELStudio::XmlParser", "Picture file too large, not read: %1")
+                .arg(candidate.filePath()),
+            false);
         return currentImage;
     }
     const QString folder = QFileInfo(m_directory).canonicalFilePath();

@@ -6,6 +6,7 @@
 
 #include "dataTypeConversion.h"
 #include "log.h"
+#include <QCoreApplication>
 
 namespace ZELStudio {
 
@@ -186,11 +187,14 @@ void XmlParser::parseParameterElementValueByDescribeFile(const XmlElement& /*ele
                     break;
             }
             if (total > MaxArrayElements) {
-                ZELLogger::writeLogInfo(1,
-                                        QStringLiteral("参数 %1 的数组类型 %2 元素过多, 超过 %3, 未生成值")
-                                            .arg(parameter->name, array->name)
-                                            .arg(MaxArrayElements),
-                                        false);
+                ZELLogger::writeLogInfo(
+                    1,
+                    QCoreApplication::translate(
+                        "ZELStudio::XmlParser",
+                        "Array type %2 of parameter %1 has more than %3 elements, no values generated")
+                        .arg(parameter->name, array->name)
+                        .arg(MaxArrayElements),
+                    false);
                 return;
             }
             for (const auto& dimension : array->arrayValues) {

@@ -6,6 +6,7 @@
 #include "xmlbounds.h"
 
 #include "log.h"
+#include <QCoreApplication>
 
 #include <QScopeGuard>
 
@@ -169,13 +170,21 @@ bool XmlParser::save(const QString& path, std::shared_ptr<CustomImportExportInfo
     // A protected object must never leave the project in clear text.
     for (const auto& pou : exportInfo->pous) {
         if (pou && pou->encrypt) {
-            ZELLogger::writeLogInfo(2, QStringLiteral("受保护的POU不能导出: %1").arg(pou->name), false);
+            ZELLogger::writeLogInfo(
+                2,
+                QCoreApplication::translate("ZELStudio::XmlParser", "A protected POU cannot be exported: %1")
+                    .arg(pou->name),
+                false);
             return false;
         }
     }
     for (const auto& type : exportInfo->customDataTypes) {
         if (type && type->encrypt) {
-            ZELLogger::writeLogInfo(2, QStringLiteral("受保护的数据类型不能导出: %1").arg(type->name), false);
+            ZELLogger::writeLogInfo(
+                2,
+                QCoreApplication::translate("ZELStudio::XmlParser", "A protected data type cannot be exported: %1")
+                    .arg(type->name),
+                false);
             return false;
         }
     }
@@ -336,7 +345,7 @@ bool XmlParser::parsePous(const XmlElement& root, std::shared_ptr<CustomImportEx
 
 bool XmlParser::parse(std::shared_ptr<CustomImportExportInfo> exportInfo)
 {
-    if (!exportInfo || !documentLoaded("导出文件"))
+    if (!exportInfo || !documentLoaded(QT_TRANSLATE_NOOP("ZELStudio::XmlParser", "Export file")))
         return false;
     const XmlElement root = documentTree().root();
     if (root.isNull() || root.tagName().compare(QLatin1String("ExportFile"), Qt::CaseInsensitive) != 0)

@@ -311,7 +311,7 @@ bool XmlParser::parse(std::shared_ptr<PLCOPENProject> project)
 {
     // A file that is not well-formed XML is refused whole: importing the
     // part before the damage would pass a truncated project as complete.
-    if (!project || !documentLoaded("PLCopen XML文件"))
+    if (!project || !documentLoaded(QT_TRANSLATE_NOOP("ZELStudio::XmlParser", "PLCopen XML file")))
         return false;
     const XmlElement root = documentTree().root();
     if (root.isNull() || root.tagName().toLower() != QLatin1String("project"))

@@ -216,7 +216,11 @@ TarselMonitor::DeviceBase::DeviceBaseInfo ZELParserManager::getDeviceLinkInfo(co
 {
     const DeviceLinkCheck check = checkDeviceLinkInfo(deviceName);
     if (!check.ok) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("设备站号超出范围, 拒绝绑定: %1").arg(check.error), false);
+        ZELLogger::writeLogInfo(2,
+                                QCoreApplication::translate("ZELStudio::ZELParserManager",
+                                                            "Device station number out of range, binding refused: %1")
+                                    .arg(check.error),
+                                false);
         ProjectMessages::critical(QCoreApplication::translate("ZELParserManager", "Error"), check.error);
     }
     return check.info;

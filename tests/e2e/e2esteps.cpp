@@ -3,9 +3,11 @@
 #include "devicescandialog.h"
 #include "devicescandialogui.h"
 #include "e2eprogram.h"
+#include "devicemanager.h"
 #include "onlinedeviceview.h"
 #include "widgets/ipAddress.h"
 #include "serialportmap.h"
+#include "statemachine.h"
 #include "zelconfig.h"
 #include "zelprojecttreeviewer.h"
 #include "zelstudiodockviewer.h"
@@ -165,70 +167,6 @@ bool failed(QString* why, const QString& reason)
 
 } // namespace
 
-bool bindThroughScanDialog(ZELStudio::ZELProjectTreeViewer* tree, QTreeWidgetItem* device, quint16 port,
-                           QString* why)
-{
-    if (!tree || !device)
-        return failed(why, QStringLiteral("no device node"));
-    // Debug > Auto connect device.
-    QAction* autoConnect = action(91);
-    if (!autoConnect)
-        return failed(why, QStringLiteral("no Auto connect device action"));
-    if (autoConnect->isChecked())
-        trigger(autoConnect);
-    if (autoConnect->isChecked())
-        return failed(why, QStringLiteral("Auto connect device stays on"));
-    open(tree, device);
-    // The device's "Communication settings" page.
-    QWidget* pages = tree->nodeInfo(device).bindWidget;
-    auto* list = pages ? pages->findChild<QListWidget*>() : nullptr;
-    if (!list)
-        return failed(why, QStringLiteral("the device opens no page list"));
-    for (int row = 0; row < list->count(); ++row) {
-        if (list->item(row)->data(Qt::UserRole).toString() != QLatin1String("CommunicationSetting"))
-            continue;
-        if (auto* button = list->itemWidget(list->item(row))->findChild<QPushButton*>())
-            button->click();
-    }
-    QWidget* settings = pages->findChild<QWidget*>(QStringLiteral("CommunicationSetting"));
-    if (!settings || !QTest::qWaitFor([settings] { return settings->isVisible(); }, 10000))
-        return failed(why, QStringLiteral("the Communication settings page did not show"));
-    auto* portBox = settings->findChild<QSpinBox*>(QStringLiteral("spinBox"));
-    QLineEdit* portText = portBox ? portBox->findChild<QLineEdit*>() : nullptr;
-    if (!portText || !portBox->isEnabled())
-        return failed(why, QStringLiteral("the LAN port cannot be typed in"));
-    portBox->setFocus();
-    portText->selectAll();
-    QTest::keyClicks(portText, QString::number(port));
-    QTest::keyClick(portText, Qt::Key_Return);
-    if (portBox->value() != int(port))
-        return failed(why, QStringLiteral("the LAN port shows %1").arg(portBox->value()));
-
-    auto bound = whenShown("TarselMonitor::DeviceScanDialog", [](QWidget* widget) {
-        auto* dialog = static_cast<TarselMonitor::DeviceScanDialog*>(widget);
-        Ui_DeviceScanDialog* form = dialog->form();
-        // The address range of the simulator rather than a broadcast (the
-        // scan button stops the scan that opening began).
-        form->cbbScanMode->setCurrentIndex(1);
-        form->leIPStart->setIP(QStringLiteral("127.0.0.1"));
-        form->leIPEnd->setIP(QStringLiteral("127.0.0.1"));
-        form->netScanBtn->click();
-        QTest::qWaitFor([form] { return form->treeWidgetLan->topLevelItemCount() > 0; }, 30000);
-        if (form->treeWidgetLan->topLevelItemCount() > 0)
-            form->treeWidgetLan->setCurrentItem(form->treeWidgetLan->topLevelItem(0));
-        form->pButtonOK->click();
-        if (dialog->isVisible())
-            dialog->reject();
-    }, 10000);
-    auto* scan = settings->findChild<QToolButton*>(QStringLiteral("tbtDeviceScan"));
-    if (!scan)
-        return failed(why, QStringLiteral("the page has no Scan button"));
-    scan->click();
-    if (!*bound)
-        return failed(why, QStringLiteral("the scan dialog did not show"));
-    return true;
-}
-
 bool newProjectOnline(const QString& name, QString* why)
 {
     auto failure = std::make_shared<QString>(QStringLiteral("the new-project wizard did not show"));
@@ -323,6 +261,104 @@ QString openModelProject(const QString& folder, const QString& name, const QStri
         return QString();
     }
     return project->configurations.configurations.front()->name;
+bool bindThroughScanDialog(const QString& device, quint16 port, QString* why,
+                           const std::function<void(QWidget*)>& shown)
+{
+    ZELStudio::ZELProjectTreeViewer* tree = projectTree();
+    QTreeWidgetItem* node = tree ? tree->getDeviceNode(device) : nullptr;
+    if (!node)
+        return failed(why, QStringLiteral("the tree has no device %1").arg(device));
+    QAction* autoConnect = action(91);
+    if (!autoConnect)
+        return failed(why, QStringLiteral("Debug > Auto connect device is missing"));
+    if (autoConnect->isChecked())
+        trigger(autoConnect);
+    if (autoConnect->isChecked())
+        return failed(why, QStringLiteral("Debug > Auto connect device stays on"));
+    open(tree, node);
+    // The device's "Communication settings" page.
+    QWidget* pages = tree->nodeInfo(node).bindWidget;
+    auto* list = pages ? pages->findChild<QListWidget*>() : nullptr;
+    if (!list)
+        return failed(why, QStringLiteral("the device opens no page list"));
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->data(Qt::UserRole).toString() != QLatin1String("CommunicationSetting"))
+            continue;
+        if (auto* button = list->itemWidget(list->item(row))->findChild<QPushButton*>())
+            button->click();
+    }
+    QWidget* settings = pages->findChild<QWidget*>(QStringLiteral("CommunicationSetting"));
+    if (!settings || !QTest::qWaitFor([settings] { return settings->isVisible(); }, 10000))
+        return failed(why, QStringLiteral("the Communication settings page did not show"));
+    auto* portBox = settings->findChild<QSpinBox*>(QStringLiteral("spinBox"));
+    auto* portText = portBox ? portBox->findChild<QLineEdit*>() : nullptr;
+    auto* scan = settings->findChild<QToolButton*>(QStringLiteral("tbtDeviceScan"));
+    if (!portText || !portBox->isEnabled() || !scan)
+        return failed(why, QStringLiteral("the page has no port field or scan button to use"));
+    portBox->setFocus();
+    portText->selectAll();
+    QTest::keyClicks(portText, QString::number(port));
+    QTest::keyClick(portText, Qt::Key_Return);
+    if (portBox->value() != int(port))
+        return failed(why, QStringLiteral("the port field holds %1").arg(portBox->value()));
+
+    auto bound = whenShown("TarselMonitor::DeviceScanDialog", [shown](QWidget* widget) {
+        auto* dialog = static_cast<TarselMonitor::DeviceScanDialog*>(widget);
+        Ui_DeviceScanDialog* form = dialog->form();
+        // The address range of this machine rather than a broadcast (the
+        // scan button stops the scan that opening began).
+        form->cbbScanMode->setCurrentIndex(1);
+        form->leIPStart->setIP(QStringLiteral("127.0.0.1"));
+        form->leIPEnd->setIP(QStringLiteral("127.0.0.1"));
+        form->netScanBtn->click();
+        QTest::qWaitFor([form] { return form->treeWidgetLan->topLevelItemCount() > 0; }, 30000);
+        if (form->treeWidgetLan->topLevelItemCount() > 0)
+            form->treeWidgetLan->setCurrentItem(form->treeWidgetLan->topLevelItem(0));
+        if (shown)
+            shown(dialog);
+        form->pButtonOK->click();
+        if (dialog->isVisible())
+            dialog->reject();
+    }, 10000);
+    scan->click();
+    if (!*bound)
+        return failed(why, QStringLiteral("the scan dialog did not show"));
+    const auto manager = TarselMonitor::DeviceManager::getInstance(device);
+    if (!manager)
+        return failed(why, QStringLiteral("%1 is bound to no device").arg(device));
+    const QString address = QString::fromStdString(manager->getDeviceInfo().ipAddress);
+    const int boundPort = int(manager->getDeviceInfo().udapTcpPort);
+    if (address != QLatin1String("127.0.0.1") || boundPort != int(port))
+        return failed(why, QStringLiteral("%1 is bound to %2:%3").arg(device, address).arg(boundPort));
+    return true;
+}
+
+bool downloadProgram(QString* why, const std::function<void(QWidget*)>& shown)
+{
+    // Once the window is idle again after a bind or a build.
+    auto* machine = ZELDebugger::StateMachine::sm_pInstance;
+    if (!machine
+        || !QTest::qWaitFor(
+            [machine] { return machine->getCurrentState() == ZELDebugger::StateMachine::ProjectOpen; }, 30000))
+        return failed(why, QStringLiteral("the link does not become idle with the project open"));
+    auto closed = std::make_shared<bool>(false);
+    auto downloaded = whenShown("ZELStudio::QueryToDownload", [shown, closed](QWidget* dialog) {
+        if (shown)
+            shown(dialog);
+        if (auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("pushButtonSure")))
+            ok->click();
+        *closed = QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, 120000);
+    }, 10000);
+    QAction* download = menuEntry(QStringLiteral("Tool"), QStringLiteral("Download program"));
+    if (!download)
+        return failed(why, QStringLiteral("Tool > Download program is missing"));
+    if (!trigger(download))
+        return failed(why, QStringLiteral("Download program is disabled"));
+    if (!*downloaded)
+        return failed(why, QStringLiteral("the download dialog did not show"));
+    if (!*closed)
+        return failed(why, QStringLiteral("the download dialog did not close"));
+    return true;
 }
 
 } // namespace E2E

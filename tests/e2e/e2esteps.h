@@ -14,10 +14,12 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <functional>
 #include <memory>
 
+class QAction;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
@@ -54,14 +56,6 @@ bool runTreeCommand(ZELStudio::ZELProjectTreeViewer* tree, QTreeWidgetItem* item
 // False with the reason when a file or folder could not be made.
 bool prepareNewProject(const QString& folder, quint16 textPort, QString* why);
 
-// Binds the project's device to the device at 127.0.0.1 as a user does on
-// the device's "Communication settings" page: Debug > Auto connect device
-// switched off (the binding must not log in), the LAN port typed in, Scan
-// pressed, the address range 127.0.0.1 scanned, the first find chosen and
-// Ok pressed. False with the reason when a step did not happen.
-bool bindThroughScanDialog(ZELStudio::ZELProjectTreeViewer* tree, QTreeWidgetItem* device, quint16 port,
-                           QString* why);
-
 // Project > New: names the project, switches the wizard's online picker to
 // Ethernet, waits for its finds (the first network scan probes the
 // picker's configured address and port) and presses Ok. The project goes
@@ -80,5 +74,21 @@ QString modalText();
 // again as the user opens a project; the project's device name, empty with
 // the reason when a step failed.
 QString openModelProject(const QString& folder, const QString& name, const QString& model, QString* why);
+// Binds the project device to the device that answers UDAP on
+// 127.0.0.1:port, as the user does: Debug > Auto connect device off (the
+// program is downloaded before any login), the device's "Communication
+// settings" page, the port typed in, the scan dialog over the range
+// 127.0.0.1 - 127.0.0.1, the first find chosen, Ok. `shown` sees the scan
+// dialog with its finds just before Ok. False with the reason when the
+// device is not bound to that address and port afterwards.
+bool bindThroughScanDialog(const QString& device, quint16 port, QString* why,
+                           const std::function<void(QWidget*)>& shown = {});
+
+// Tool > Download program once the link is idle with the project open: Ok in
+// the download dialog, then the wait until the dialog has closed (a failure
+// message it shows is left to the caller's watchers). `shown` sees the
+// dialog just before Ok. False with the reason when the command was not
+// available or the dialog did not show or close.
+bool downloadProgram(QString* why, const std::function<void(QWidget*)>& shown = {});
 
 } // namespace E2E

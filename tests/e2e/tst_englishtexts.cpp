@@ -1,15 +1,25 @@
 // The program in English as a user meets it: after the start, in the
 // new-project wizard (both device pages and both links of the online one),
-// with the new project open and in the version dialog, no text on the
-// screen and no line of the log holds Chinese, Japanese or Korean script,
-// and every button shows its whole text.
+// with the new project open, in the version dialog, and through a PLC
+// program's build and its download to the simulated controller (the scan
+// dialog that binds it, the download dialog, the refusal of a download
+// before the build), no text on the screen and no line of the log holds
+// Chinese, Japanese or Korean script, and every button shows its whole text.
+#include "e2eplcproject.h"
 #include "e2eprogram.h"
+#include "e2esteps.h"
 
 #include "base/qsingleton.h"
 #include "base/uploadpackagemanager.h"
+#include "boxwatcher.h"
+#include "devicemanager.h"
+#include "devicesimulator.h"
 #include "onlinedeviceview.h"
 #include "projectwizarddialog.h"
+#include "simconfigmemory.h"
+#include "simplc.h"
 #include "store/zelparsermanager.h"
+#include "zelcompileinfoviewer.h"
 #include "zelstudiodockviewer.h"
 #include "zelprojecttreeviewer.h"
 
@@ -237,6 +247,9 @@ class TestEnglishTexts : public QObject
     Q_OBJECT
 
     QTemporaryDir m_scratch;
+    // The controller the PLC program is downloaded to.
+    DeviceSim::DeviceSimulator m_sim{QStringLiteral("127.0.0.1")};
+    std::shared_ptr<DeviceSim::SimPlc> m_plc;
 
     ZELStudio::ZelStudioDockViewer* window() const { return E2E::window(); }
 
@@ -246,6 +259,16 @@ class TestEnglishTexts : public QObject
         QVERIFY2(cjk.isEmpty(), qPrintable(QString::fromLatin1(where) + QStringLiteral(":\n") + cjk.join('\n')));
         const QStringList clipped = clippedButtons(root);
         QVERIFY2(clipped.isEmpty(), qPrintable(QString::fromLatin1(where) + QStringLiteral(":\n") + clipped.join('\n')));
+    }
+
+    // Message boxes the watcher closed: none is expected on the road, and
+    // none may speak another language.
+    void verifyBoxes(const BoxWatcher& boxes, const char* where)
+    {
+        QStringList shown;
+        for (const ShownBox& box : boxes.boxes)
+            shown << box.title + QStringLiteral(": ") + box.text;
+        QVERIFY2(shown.isEmpty(), qPrintable(QString::fromLatin1(where) + QStringLiteral(":\n") + shown.join('\n')));
     }
 
 private slots:
@@ -500,7 +523,85 @@ private slots:
         QVERIFY(seen);
     }
 
-    // Everything the start and the new project logged.
+    // A PLC project is opened and its controller, the simulated one, bound
+    // through the scan dialog.
+    void plcProjectBound()
+    {
+        BoxWatcher boxes;
+        const QString path = E2E::writePlcProject(m_scratch.filePath(QStringLiteral("plc")),
+                                                  QStringLiteral("counter := counter + 1;\n"));
+        QVERIFY(!path.isEmpty());
+        QVERIFY(E2E::openProjectByMenu(path));
+        const QString device =
+            ZELStudio::QSingleton<ZELStudio::ZELParserManager>::getInstance()->getDevicesList().value(0);
+        QVERIFY(!device.isEmpty());
+        // Scans stay on this machine.
+        TarselMonitor::DeviceManager::setBroadcastAddress(QHostAddress(QStringLiteral("127.0.0.1")));
+        // The controller keeps the configuration the download writes first.
+        DeviceSim::SimConfigMemory::install(m_sim.device());
+        m_plc = DeviceSim::SimPlc::install(m_sim.device(), DeviceSim::PlcModel::Plc);
+        const quint16 port = m_sim.startUdapTcp();
+        QVERIFY(port != 0);
+        QString why;
+        const bool bound = E2E::bindThroughScanDialog(device, port, &why, [this](QWidget* dialog) {
+            verifyShownTexts(dialog, "scan dialog with its find");
+        });
+        QVERIFY2(bound, qPrintable(why));
+        verifyShownTexts(window(), "main window with the bound device");
+        verifyBoxes(boxes, "bind");
+    }
+
+    // A download before any build is refused after Ok, in English: the
+    // box and the log line.
+    void downloadBeforeTheBuildRefused()
+    {
+        BoxWatcher boxes;
+        QString why;
+        const bool closed = E2E::downloadProgram(&why, [this](QWidget* dialog) {
+            verifyShownTexts(dialog, "download dialog");
+        });
+        QVERIFY2(closed, qPrintable(why));
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes.first().title, QStringLiteral("Error"));
+        QCOMPARE(boxes.boxes.first().text, QStringLiteral("Project did not compile, please compile!\nDownload failed!"));
+        QVERIFY(m_plc->program().isEmpty());
+        const QString folder =
+            ZELStudio::QSingleton<ZELStudio::UploadPackageManager>::getInstance()->getSoftwareLogPath();
+        QTRY_VERIFY_WITH_TIMEOUT(!logLines(folder).filter(QStringLiteral("task.bin does not exist")).isEmpty(), 10000);
+    }
+
+    // The program is built: the output pane and everything else on the
+    // screen in English.
+    void plcProgramBuilds()
+    {
+        BoxWatcher boxes;
+        QVERIFY(E2E::trigger(E2E::actionNamed(QStringLiteral("actionBuild"))));
+        ZELStudio::ZELCompileInfoViewer* pane = window()->compileInfoViewer();
+        // The build is over when the window takes input again.
+        QTRY_VERIFY_WITH_TIMEOUT(window()->isEnabled() && !pane->compileManager().isBuilding(), 180000);
+        QVERIFY2(pane->toPlainText().contains(QStringLiteral("0 error(s)")), qPrintable(pane->toPlainText()));
+        verifyShownTexts(window(), "main window after a build");
+        verifyBoxes(boxes, "build");
+    }
+
+    // The built program goes to the controller through the download dialog.
+    void programDownloads()
+    {
+        BoxWatcher boxes;
+        QString why;
+        const bool downloaded = E2E::downloadProgram(&why, [this](QWidget* dialog) {
+            verifyShownTexts(dialog, "download dialog");
+        });
+        QVERIFY2(downloaded, qPrintable(why));
+        verifyBoxes(boxes, "download");
+        QTRY_VERIFY_WITH_TIMEOUT(!m_plc->program().isEmpty(), 60000);
+        verifyShownTexts(window(), "main window after the download");
+        // The binding changed the project: the user keeps it (Project > Save).
+        QVERIFY(E2E::trigger(E2E::action(3)));
+        verifyBoxes(boxes, "save");
+    }
+
+    // Everything the start, the new project, the build and the download logged.
     void logInEnglish()
     {
         const QString folder = ZELStudio::QSingleton<ZELStudio::UploadPackageManager>::getInstance()->getSoftwareLogPath();

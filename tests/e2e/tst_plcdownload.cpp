@@ -147,7 +147,7 @@ private slots:
     void bindThroughTheScanDialog()
     {
         QString why;
-        QVERIFY2(E2E::bindThroughScanDialog(tree(), deviceNode(), port, &why), qPrintable(why + boxes->texts()));
+        QVERIFY2(E2E::bindThroughScanDialog(device, port, &why), qPrintable(why + boxes->texts()));
         const auto manager = TarselMonitor::DeviceManager::getInstance(device);
         QVERIFY2(manager, qPrintable(boxes->texts()));
         QCOMPARE(int(manager->getDeviceInfo().udapTcpPort), int(port));

@@ -40,7 +40,6 @@
 #include <QFile>
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -267,32 +266,17 @@ private slots:
 
     void bindThroughTheScanDialog()
     {
-        QVERIFY(deviceNode());
-        // The program is downloaded before logging in: the device is not
-        // to be connected as soon as it is bound; the controller's
-        // simulator port.
+        // The controller's simulator port, found by the scan dialog.
         QString why;
-        QVERIFY2(E2E::bindThroughScanDialog(tree(), deviceNode(), kSimulatorPort, &why), qPrintable(why + boxes->texts()));
-        const auto manager = TarselMonitor::DeviceManager::getInstance(kDevice);
-        QVERIFY2(manager, qPrintable(boxes->texts()));
-        QCOMPARE(QString::fromStdString(manager->getDeviceInfo().ipAddress), QStringLiteral("127.0.0.1"));
-        QCOMPARE(int(manager->getDeviceInfo().udapTcpPort), int(kSimulatorPort));
+        QVERIFY2(E2E::bindThroughScanDialog(kDevice, kSimulatorPort, &why), qPrintable(why + boxes->texts()));
     }
 
     void downloadLogInRunWatchStopLogOut()
     {
-        // Download, once the window is idle again after the bind.
         auto* machine = ZELDebugger::StateMachine::sm_pInstance;
         QVERIFY(machine);
-        QTRY_COMPARE_WITH_TIMEOUT(int(machine->getCurrentState()), int(ZELDebugger::StateMachine::ProjectOpen), 30000);
-        auto downloaded = E2E::whenShown("ZELStudio::QueryToDownload", [](QWidget* dialog) {
-            dialog->findChild<QPushButton*>(QStringLiteral("pushButtonSure"))->click();
-            QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, 120000);
-        }, 10000);
-        QAction* download = E2E::menuEntry(QStringLiteral("Tool"), QStringLiteral("Download program"));
-        QVERIFY(download);
-        QVERIFY2(E2E::trigger(download), "Download program is disabled");
-        QVERIFY(*downloaded);
+        QString why;
+        QVERIFY2(E2E::downloadProgram(&why), qPrintable(why + boxes->texts()));
         QVERIFY2(QTest::qWaitFor([this] { return !plc->program().isEmpty(); }, 60000), qPrintable(boxes->texts()));
 
         // Log in.

@@ -166,8 +166,9 @@ BaseCommissioningFunctionView::PollResult BaseCommissioningFunctionView::pollSta
     if (m_pollId != -1 && m_pollGeneration == m_runGeneration && m_pollSent.elapsed() <= m_pollExpiryMs)
         return PollResult::Skipped;
     if (m_pollId != -1) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("状态读取超时未回复,请求[%1],功能码[%2]").arg(m_pollId).arg(code),
-                                false);
+        ZELLogger::writeLogInfo(
+            2, tr("State read timed out without reply, request [%1], function code [%2]").arg(m_pollId).arg(code),
+            false);
         deleteCommFunctionCode(m_pollId);
         m_pollId = -1;
     }

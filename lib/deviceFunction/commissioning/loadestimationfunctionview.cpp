@@ -237,7 +237,7 @@ void LoadEstimationFunctionView::handleData(DeviceBase::ErrorType error, qint64 
 {
     const int code = getCommFunctionCode(requestId);
     if (code == -1) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("负载估测异步读取失败,功能码不存在"), false);
+        ZELLogger::writeLogInfo(2, tr("负载估测异步读取失败,功能码不存在"), false);
         return;
     }
     // A reply to a read of an earlier run, or one that came after the run
@@ -245,13 +245,13 @@ void LoadEstimationFunctionView::handleData(DeviceBase::ErrorType error, qint64 
     if (code == kRequestTag && !takePollReply(requestId)) {
         deleteCommFunctionCode(requestId);
         ZELLogger::writeLogInfo(
-            2, QStringLiteral("负载估测过期回复已忽略,错误码[%1],功能码[%2]").arg(int(error)).arg(code), false);
+            2, tr("Load estimation stale reply ignored, error code [%1], function code [%2]").arg(int(error)).arg(code),
+            false);
         return;
     }
     if (error != 0) {
         deleteCommFunctionCode(requestId);
-        ZELLogger::writeLogInfo(
-            2, QStringLiteral("负载估测异步读取失败，错误码[%1]，功能码[%2]").arg(int(error)).arg(code), false);
+        ZELLogger::writeLogInfo(2, tr("负载估测异步读取失败，错误码[%1]，功能码[%2]").arg(int(error)).arg(code), false);
         if (code == kRequestTag)
             endRun(tr("Load estimation status error"));
         return;
@@ -268,14 +268,14 @@ void LoadEstimationFunctionView::handleData(DeviceBase::ErrorType error, qint64 
                                                          rest, QString()))
             updateMonitorData(code, value);
         else
-            fail(QStringLiteral("负载估测异步读取失败,返回数据有误,功能码[%1],返回[%2]")
+            fail(tr("负载估测异步读取失败,返回数据有误,功能码[%1],返回[%2]")
                      .arg(code)
                      .arg(withoutLineBreaks(m_funcCommManage->getErrorMessage())));
     } else if (reply.rtuFunction == kModbusReadHolding || reply.tcpFunction == kModbusReadHolding
                || reply.commandCode == kModbusReadHolding) {
         const QByteArray& payload = reply.data;
         if (payload.isEmpty()) {
-            fail(QStringLiteral("负载估测异步读取失败,返回数据长度为0,功能码[%1]").arg(code));
+            fail(tr("负载估测异步读取失败,返回数据长度为0,功能码[%1]").arg(code));
         } else if (int(qint8(payload.at(0))) == payload.size() - 1) {
             QString type;
             QString byteSize;
@@ -292,7 +292,7 @@ void LoadEstimationFunctionView::handleData(DeviceBase::ErrorType error, qint64 
                 text = QString::number(value.toDouble() / std::pow(10.0, decimals), 'f', decimals);
             updateMonitorData(code, text);
         } else {
-            fail(QStringLiteral("负载估测异步读取失败,返回数据有误,功能码[%1]").arg(code));
+            fail(tr("负载估测异步读取失败,返回数据有误,功能码[%1]").arg(code));
         }
     }
     deleteCommFunctionCode(requestId);
@@ -366,8 +366,9 @@ void LoadEstimationFunctionView::onCompleteLoadEstimation(const QString& errorMe
         return;
     }
     if (!stopped)
-        ZELLogger::writeLogInfo(2, QStringLiteral("负载估测结束后关闭失败,原因[%1]")
-                                       .arg(withoutLineBreaks(m_funcCommManage->getErrorMessage())),
+        ZELLogger::writeLogInfo(2,
+                                tr("Load estimation could not be closed after its end, reason [%1]")
+                                    .arg(withoutLineBreaks(m_funcCommManage->getErrorMessage())),
                                 false);
     if (getParameterValue(kSettings, kComplete) != QLatin1String("1"))
         return;
@@ -377,8 +378,7 @@ void LoadEstimationFunctionView::onCompleteLoadEstimation(const QString& errorMe
         modifyParameterValue(kStateSection, kParam, QStringLiteral("--"));
         emit updateLoadEstimationStateSignal();
         CommissioningPrompt::showError(this, error);
-        ZELLogger::writeLogInfo(2, QStringLiteral("负载估测获取结果数据有误,返回[%1]").arg(withoutLineBreaks(error)),
-                                false);
+        ZELLogger::writeLogInfo(2, tr("负载估测获取结果数据有误,返回[%1]").arg(withoutLineBreaks(error)), false);
         return;
     }
     emit updateLoadEstimationStateSignal();

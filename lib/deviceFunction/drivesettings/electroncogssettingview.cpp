@@ -123,12 +123,15 @@ void Electroncogssettingview::loadData()
     const QStringList identifiers = QStringList{kPulses} + kRatios;
     for (const ReadResult& result : readFromDevice(identifiers)) {
         if (result.ok)
-            ZELLogger::writeLogInfo(0, QStringLiteral("Electroncogssettingview 参数read [%1][%2] 成功 [%3]")
-                                           .arg(result.identifier, result.address,
-                                                getParameterValue(section(), result.identifier)), false);
+            ZELLogger::writeLogInfo(
+                0,
+                tr("Electroncogssettingview 参数read [%1][%2] 成功 [%3]")
+                    .arg(result.identifier, result.address, getParameterValue(section(), result.identifier)),
+                false);
         else
-            ZELLogger::writeLogInfo(0, QStringLiteral("Electroncogssettingview 参数read [%1][%2] failed")
-                                           .arg(result.identifier, result.address), false);
+            ZELLogger::writeLogInfo(
+                0, tr("Electroncogssettingview 参数read [%1][%2] failed").arg(result.identifier, result.address),
+                false);
     }
     const auto parameter = getParameter(section());
     m_pulses->setText(getParameterValue(parameter, kPulses));

@@ -99,21 +99,22 @@ FrequencyOutSettingView::FrequencyOutSettingView(const QString& deviceName,
 void FrequencyOutSettingView::commitAttempted(const QString&, const QString& text)
 {
     // Every commit, a refused one too, leaves the typed text in the log.
-    ZELLogger::writeLogInfo(0, QStringLiteral("FrequencyOutSettingView slot_editfinish 控件参数 [%1]").arg(text), false);
+    ZELLogger::writeLogInfo(0, tr("FrequencyOutSettingView slot_editfinish 控件参数 [%1]").arg(text), false);
 }
 
 void FrequencyOutSettingView::loadData()
 {
     for (const ReadResult& result : readFromDevice({kIdentifier})) {
         if (!result.ok) {
-            ZELLogger::writeLogInfo(0, QStringLiteral("FrequencyOutSettingView 参数read [%1]失败 ").arg(result.address),
-                                    false);
+            ZELLogger::writeLogInfo(0, tr("FrequencyOutSettingView 参数read [%1]失败 ").arg(result.address), false);
             continue;
         }
         const uint swapped = (uint(uchar(result.bytes.at(1))) << 8) | uchar(result.bytes.at(0));
-        ZELLogger::writeLogInfo(0, QStringLiteral("FrequencyOutSettingView 参数read成功 [%1] value [%2] [%3]")
-                                       .arg(result.address, getParameterValue(kSection, kIdentifier))
-                                       .arg(swapped), false);
+        ZELLogger::writeLogInfo(0,
+                                tr("FrequencyOutSettingView 参数read成功 [%1] value [%2] [%3]")
+                                    .arg(result.address, getParameterValue(kSection, kIdentifier))
+                                    .arg(swapped),
+                                false);
     }
     const auto parameter = getParameter(kSection);
     m_edit->setText(getParameterValue(parameter, kIdentifier));

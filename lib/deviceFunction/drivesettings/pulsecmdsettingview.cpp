@@ -120,24 +120,27 @@ void PulsecmdSettingView::formToggled(int value)
         return;
     const bool ok = downloadSection();
     // The drive's log lines as the service department knows them.
-    static const char* const kDone[] = {"PulsecmdSettingView 参数下发成功 0", "PulsecmdSettingView参数下发成功 1 ",
-                                        "PulsecmdSettingView参数下发成功 2 ", "PulsecmdSettingView参数下发成功 3 ",
-                                        "PulsecmdSettingView参数下发成功 4 "};
-    static const char* const kFailed[] = {"PulsecmdSettingView 参数下发失败 0 ", "PulsecmdSettingView参数下发失败 1",
-                                          "PulsecmdSettingView参数下发失败 2", "PulsecmdSettingView参数下发失败 3",
-                                          "PulsecmdSettingView参数下发失败 4"};
-    ZELLogger::writeLogInfo(2, QString::fromUtf8(ok ? kDone[value] : kFailed[value]), false);
+    static const char* const kDone[] = {
+        QT_TR_NOOP("PulsecmdSettingView 参数下发成功 0"), QT_TR_NOOP("PulsecmdSettingView参数下发成功 1 "),
+        QT_TR_NOOP("PulsecmdSettingView参数下发成功 2 "), QT_TR_NOOP("PulsecmdSettingView参数下发成功 3 "),
+        QT_TR_NOOP("PulsecmdSettingView参数下发成功 4 ")};
+    static const char* const kFailed[] = {
+        QT_TR_NOOP("PulsecmdSettingView 参数下发失败 0 "), QT_TR_NOOP("PulsecmdSettingView参数下发失败 1"),
+        QT_TR_NOOP("PulsecmdSettingView参数下发失败 2"), QT_TR_NOOP("PulsecmdSettingView参数下发失败 3"),
+        QT_TR_NOOP("PulsecmdSettingView参数下发失败 4")};
+    ZELLogger::writeLogInfo(2, tr(ok ? kDone[value] : kFailed[value]), false);
 }
 
 void PulsecmdSettingView::loadData()
 {
     for (const ReadResult& result : readFromDevice({kIdentifier})) {
         if (result.ok)
-            ZELLogger::writeLogInfo(2, QStringLiteral("PulsecmdSettingView 参数read [%1]成功 [%2]")
-                                           .arg(result.address, getParameterValue(kSection, kIdentifier)), false);
-        else
-            ZELLogger::writeLogInfo(2, QStringLiteral("PulsecmdSettingView 参数read失败 [%1] ").arg(result.address),
+            ZELLogger::writeLogInfo(2,
+                                    tr("PulsecmdSettingView 参数read [%1]成功 [%2]")
+                                        .arg(result.address, getParameterValue(kSection, kIdentifier)),
                                     false);
+        else
+            ZELLogger::writeLogInfo(2, tr("PulsecmdSettingView 参数read失败 [%1] ").arg(result.address), false);
     }
     const QString value = getParameterValue(kSection, kIdentifier);
     for (int i = 0; i < m_forms.size(); ++i) {

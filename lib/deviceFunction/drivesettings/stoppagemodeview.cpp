@@ -150,12 +150,14 @@ void StoppagemodeView::loadData()
         identifiers.append(row.identifier);
     for (const ReadResult& result : readFromDevice(identifiers)) {
         if (result.ok)
-            ZELLogger::writeLogInfo(0, QStringLiteral("StoppagemodeView [%1] [%2] 读取成功 value[%3]  ")
-                                           .arg(result.identifier, result.address,
-                                                getParameterValue(kSection, result.identifier)), false);
+            ZELLogger::writeLogInfo(
+                0,
+                tr("StoppagemodeView [%1] [%2] 读取成功 value[%3]  ")
+                    .arg(result.identifier, result.address, getParameterValue(kSection, result.identifier)),
+                false);
         else
-            ZELLogger::writeLogInfo(0, QStringLiteral("StoppagemodeView [%1] [%2]读取失败  ")
-                                           .arg(result.identifier, result.address), false);
+            ZELLogger::writeLogInfo(
+                0, tr("StoppagemodeView [%1] [%2]读取失败  ").arg(result.identifier, result.address), false);
     }
     const auto parameter = getParameter(kSection);
     for (const Row& row : m_rows) {

@@ -206,7 +206,7 @@ bool BaseFaultManagementFunctionView::addressToRegister(const QString& address, 
         // a made-up fault.
         if (!m_loggedBadAddress) {
             m_loggedBadAddress = true;
-            ZELLogger::writeLogInfo(2, QStringLiteral("故障码地址无效[%1]").arg(address), false);
+            ZELLogger::writeLogInfo(2, tr("Fault code address invalid [%1]").arg(address), false);
         }
         return false;
     }

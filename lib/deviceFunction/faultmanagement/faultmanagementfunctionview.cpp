@@ -171,15 +171,14 @@ void FaultManagementFunctionView::handleData(DeviceBase::ErrorType error, qint64
 {
     const int code = getCommFunctionCode(requestId);
     if (code == -1) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("modbus异步读取失败,功能码不存在"), false);
+        ZELLogger::writeLogInfo(2, tr("modbus异步读取失败,功能码不存在"), false);
         return;
     }
     deleteCommFunctionCode(requestId);
     bool isFault = true;
     const bool pollRead = takePollReply(requestId, isFault);
     if (error != DeviceBase::ERR_OK) {
-        ZELLogger::writeLogInfo(
-            2, QStringLiteral("modbus异步读取失败，错误码[%1]，功能码[%2]").arg(int(error)).arg(code), false);
+        ZELLogger::writeLogInfo(2, tr("modbus异步读取失败，错误码[%1]，功能码[%2]").arg(int(error)).arg(code), false);
         if (pollRead)
             m_cycleFailed = true;
     } else if (code == kPollCode && pollRead) {
@@ -191,9 +190,9 @@ void FaultManagementFunctionView::handleData(DeviceBase::ErrorType error, qint64
         if (!isRead) {
             // Text answers are not this page's to read.
         } else if (data.isEmpty()) {
-            ZELLogger::writeLogInfo(2, QStringLiteral("读取故障码失败,返回数据长度为0"), false);
+            ZELLogger::writeLogInfo(2, tr("读取故障码失败,返回数据长度为0"), false);
         } else if (uchar(data.at(0)) != data.size() - 1 || data.size() - 1 > 8) {
-            ZELLogger::writeLogInfo(2, QStringLiteral("读取故障码失败,返回数据有误"), false);
+            ZELLogger::writeLogInfo(2, tr("读取故障码失败,返回数据有误"), false);
         } else {
             // Registers arrive high byte first.
             quint64 number = 0;

@@ -62,11 +62,11 @@ int FaultManagementFunctionView::queryFaultCount(ZELDebugger::CommandPriority pr
     groupAndSendSync(m_deviceName, historyRequest(kCountFunction, QByteArray(1, char(kCountFunction))), error, reply,
                      priority, false, true);
     if (error != DeviceBase::ERR_OK) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("获取故障数量失败，错误码[%1]").arg(int(error)), false);
+        ZELLogger::writeLogInfo(2, tr("获取故障数量失败，错误码[%1]").arg(int(error)), false);
         return -1;
     }
     if (reply.data.size() < 3) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("获取故障数量失败，返回包长度错误"), false);
+        ZELLogger::writeLogInfo(2, tr("获取故障数量失败，返回包长度错误"), false);
         return -1;
     }
     return le16(reply.data, 1);
@@ -85,11 +85,11 @@ bool FaultManagementFunctionView::queryFaultInfo(int first, int count, QList<One
     DeviceBase::CommandBaseFrame reply;
     groupAndSendSync(m_deviceName, historyRequest(kRecordFunction, data), error, reply, priority, false, true);
     if (error != DeviceBase::ERR_OK) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("获取故障信息失败，错误码[%1]").arg(int(error)), false);
+        ZELLogger::writeLogInfo(2, tr("获取故障信息失败，错误码[%1]").arg(int(error)), false);
         return false;
     }
     if (reply.data.size() < 5) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("返回故障信息大小错误，编号[%1]").arg(first), false);
+        ZELLogger::writeLogInfo(2, tr("返回故障信息大小错误，编号[%1]").arg(first), false);
         return false;
     }
     const int returnedFirst = le16(reply.data, 1);
@@ -97,7 +97,7 @@ bool FaultManagementFunctionView::queryFaultInfo(int first, int count, QList<One
     for (int j = 0; j < n; ++j) {
         OneFaultInfoAck record;
         if (!OneFaultInfoAck::fromBytes(reply.data, 5 + OneFaultInfoAck::kSize * j, record)) {
-            ZELLogger::writeLogInfo(2, QStringLiteral("返回故障信息大小错误，编号[%1]").arg(returnedFirst + j), false);
+            ZELLogger::writeLogInfo(2, tr("返回故障信息大小错误，编号[%1]").arg(returnedFirst + j), false);
             return false;
         }
         records.append(record);

@@ -123,8 +123,8 @@ int BaseMechanicalCharacteristicsAnalysisView::readTriggerScopeData(int totalLen
     options.totalLength = totalLength;
     options.chunkLength = packLength;
     options.stopFlag = &m_bStopFlag;
-    options.requestErrorLog = QStringLiteral("机械分析读取触发示波器数据错误，ErrorID:%1");
-    options.lengthErrorLog = QStringLiteral("机械分析读取触发示波器数据返回长度错误，%1");
+    options.requestErrorLog = tr("机械分析读取触发示波器数据错误，ErrorID:%1");
+    options.lengthErrorLog = tr("机械分析读取触发示波器数据返回长度错误，%1");
     return RecordingChunkReader::read(*this, m_deviceName, options, data);
 }
 

@@ -43,20 +43,20 @@ MechanicalAnalysisParamConfig::MechanicalAnalysisParamConfig(std::shared_ptr<Har
     labelSmoothLevelRange = rangeLabel("labelSmoothLevelRange");
     labelCurrentUnit = unitLabel("labelCurrentUnit", QStringLiteral("%"));
 
-    labelAmplitude = m_velocityCaption = addCaption(2, "labelAmplitude", QStringLiteral("速度："));
+    labelAmplitude = m_velocityCaption = addCaption(2, "labelAmplitude", tr("速度："));
     m_velocityRow = addFieldRow(2, "frame_3",
                                 {spinBoxAmplitude, unitLabel("labelAmplitudeUnit", QStringLiteral("rpm")),
                                  labelAmplitudeRange},
                                 27);
     horizontalSliderAmplitude = addSliderRow(3, "frame_5", "horizontalSliderAmplitude", &m_velocitySliderRow);
-    labelCurrent = addCaption(4, "labelCurrent", QStringLiteral("电流："));
+    labelCurrent = addCaption(4, "labelCurrent", tr("电流："));
     frame_7 = addFieldRow(4, "frame_7", {spinBoxCurrent, labelCurrentUnit, labelCurrentRange}, 0);
     horizontalSliderCurrent = addSliderRow(5, "frame_9", "horizontalSliderCurrent", &frame_9);
-    labelOffset = addCaption(6, "labelOffset", QStringLiteral("偏置："));
+    labelOffset = addCaption(6, "labelOffset", tr("偏置："));
     addFieldRow(6, "frame_4", {spinBoxOffset, unitLabel("labelOffsetUnit", QStringLiteral("rpm")), labelOffsetRange},
                 27);
     horizontalSliderOffset = addSliderRow(7, "frame_6", "horizontalSliderOffset");
-    labelSmoothLevel = addCaption(8, "labelSmoothLevel", QStringLiteral("平滑等级："));
+    labelSmoothLevel = addCaption(8, "labelSmoothLevel", tr("平滑等级："));
     addFieldRow(8, "frame_2", {spinBoxSmoothLevel, labelSmoothLevelRange}, 27);
     horizontalSliderSmoothLevel = addSliderRow(9, "frame_8", "horizontalSliderSmoothLevel");
     finishForm("MechanicalAnalysisParamConfig", 316, 424);

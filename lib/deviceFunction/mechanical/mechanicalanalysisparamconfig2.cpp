@@ -33,14 +33,14 @@ MechanicalAnalysisParamConfig2::MechanicalAnalysisParamConfig2(std::shared_ptr<H
                 rangeLabel("labelSmoothLevelRange"), nullptr};
     labelCurrentUnit = unitLabel("labelCurrentUnit", QStringLiteral("A"));
 
-    m_velocityCaption = addCaption(2, "labelSpeed", QStringLiteral("速度："));
+    m_velocityCaption = addCaption(2, "labelSpeed", tr("速度："));
     m_velocityRow = addFieldRow(
         2, "frame_3", {m_speed.box, unitLabel("labelSpeedUnit", QStringLiteral("rpm")), m_speed.range}, 27);
     m_speed.slider = addSliderRow(3, "frame_5", "horizontalSliderSpeed", &m_velocitySliderRow);
-    labelCurrent = addCaption(4, "labelCurrent", QStringLiteral("电流："));
+    labelCurrent = addCaption(4, "labelCurrent", tr("电流："));
     frame_7 = addFieldRow(4, "frame_7", {m_current.box, labelCurrentUnit, m_current.range}, 0);
     m_current.slider = addSliderRow(5, "frame_9", "horizontalSliderCurrent", &frame_9);
-    labelSmoothLevel = addCaption(6, "labelSmoothLevel", QStringLiteral("平滑等级："));
+    labelSmoothLevel = addCaption(6, "labelSmoothLevel", tr("平滑等级："));
     addFieldRow(6, "frame_2", {m_smooth.box, m_smooth.range}, 27);
     m_smooth.slider = addSliderRow(7, "frame_8", "horizontalSliderSmoothLevel");
     finishForm("MechanicalAnalysisParamConfig2", 283, 484);

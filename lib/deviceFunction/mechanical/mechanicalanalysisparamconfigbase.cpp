@@ -43,12 +43,12 @@ MechanicalAnalysisParamConfigBase::MechanicalAnalysisParamConfigBase(std::shared
     mainLayout->addItem(new QSpacerItem(20, 78, QSizePolicy::Minimum, QSizePolicy::Expanding));
     outer->addWidget(frameMain);
 
-    labelMode = addCaption(0, "labelMode", QStringLiteral("模式："));
+    labelMode = addCaption(0, "labelMode", tr("模式："));
     comboBoxMode = new QComboBox(m_fields);
     comboBoxMode->setObjectName(QStringLiteral("comboBoxMode"));
     comboBoxMode->setMinimumSize(100, 25);
     m_grid->addWidget(comboBoxMode, 0, 1);
-    labelFreqRange = addCaption(1, "labelFreqRange", QStringLiteral("频率范围："));
+    labelFreqRange = addCaption(1, "labelFreqRange", tr("频率范围："));
     comboBoxFreqRange = new QComboBox(m_fields);
     comboBoxFreqRange->setObjectName(QStringLiteral("comboBoxFreqRange"));
     comboBoxFreqRange->setMinimumSize(100, 25);

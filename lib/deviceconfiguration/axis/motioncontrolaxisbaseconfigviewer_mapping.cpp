@@ -85,7 +85,8 @@ void MotionControlAxisBaseConfigViewer::loadAxisProcessDataMappingList()
         if (drive && !getBaseExtendType(kMappingSetType)) {
             const auto self = getHardwareConfiguration();
             ZELLogger::writeLogInfo(1,
-                                    QStringLiteral("轴[%1]的设备描述缺少类型PROCESSDATAMAPPINGSET，无法建立过程数据映射")
+                                    tr("The device description of axis [%1] lacks the type PROCESSDATAMAPPINGSET, no "
+                                       "process data mapping can be made")
                                         .arg(self ? self->name : QString()),
                                     false);
         }

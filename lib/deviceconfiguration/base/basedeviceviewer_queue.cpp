@@ -195,9 +195,10 @@ bool BaseDeviceViewer::downloadCommProtocolData(std::shared_ptr<Parameter> param
     quint32 address = 0;
     if (!parameter->addressOffset.trimmed().isEmpty() &&
         !DeviceCommManage::parseAddress(parameter->addressOffset, address)) {
-        ZELLogger::writeLogInfo(
-            2, QStringLiteral("组态下载失败，地址无效[%1]，参数[%2]").arg(parameter->addressOffset, parameter->name),
-            false);
+        ZELLogger::writeLogInfo(2,
+                                tr("Configuration download failed, invalid address [%1], parameter [%2]")
+                                    .arg(parameter->addressOffset, parameter->name),
+                                false);
         return false;
     }
     return m_pDeviceCommManage->downloadDeviceParameter(m_strDeviceName, address, block);

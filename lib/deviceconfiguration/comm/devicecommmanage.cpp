@@ -95,7 +95,7 @@ bool DeviceCommManage::uploadDeviceParameter(const QString& deviceName, quint32 
     if (reply.data.size() >= 9 && (le32(reply.data, 1) != address || le32(reply.data, 5) != length))
         return true;   // a reply for another block: ignored
     if (reply.data.size() < 9 || quint32(reply.data.size() - 9) < length) {
-        logError(QStringLiteral("组态读取失败，数据不足[%1/%2]，地址[%3]")
+        logError(tr("Configuration read failed, data too short [%1/%2], address [%3]")
                      .arg(qMax(0, reply.data.size() - 9))
                      .arg(length)
                      .arg(address));
@@ -132,7 +132,7 @@ int DeviceCommManage::blockLength(const Parameter& parameter, const CommItemTabl
 bool DeviceCommManage::downloadDeviceParameter(const QString& deviceName, quint32 address, const QByteArray& data)
 {
     if (data.size() > maxWriteData(deviceName)) {
-        logError(QStringLiteral("组态下载失败，数据过长[%1]，地址[%2]").arg(data.size()).arg(address));
+        logError(tr("Configuration download failed, data too long [%1], address [%2]").arg(data.size()).arg(address));
         return false;
     }
     if (!m_downloadFlag) {
@@ -146,7 +146,7 @@ bool DeviceCommManage::downloadDeviceParameter(const QString& deviceName, quint3
     DeviceBase::CommandBaseFrame reply;
     const DeviceBase::ErrorType result = exchange(deviceName, configurationFrame(WriteBlock, more), reply);
     if (result != DeviceBase::ERR_OK) {
-        logError(QStringLiteral("组态下载失败，错误码[%1]，地址[%2]").arg(int(result)).arg(address));
+        logError(tr("组态下载失败，错误码[%1]，地址[%2]").arg(int(result)).arg(address));
         return false;
     }
     return true;
@@ -168,7 +168,8 @@ bool DeviceCommManage::downloadConsecutiveAddressData(std::shared_ptr<Parameter>
         return true;
     quint32 address = 0;
     if (!parseAddress(parameter->addressOffset, address)) {
-        logError(QStringLiteral("组态下载失败，地址无效[%1]，参数[%2]").arg(parameter->addressOffset, parameter->name));
+        logError(tr("Configuration download failed, invalid address [%1], parameter [%2]")
+                     .arg(parameter->addressOffset, parameter->name));
         return false;
     }
     QByteArray data;
@@ -205,14 +206,14 @@ bool DeviceCommManage::downloadDiscontinuousAddressData(std::shared_ptr<Paramete
 {
     if (!parameter)
         return true;
-    return eachAddressedItem(*parameter, items, QStringLiteral("组态下载失败，地址无效[%1]，参数[%2]"),
-                             [&](const ParameterValueElement& element, const TarselMonitor::ParameterItemInfo&,
-                                 quint32 address) {
-                                 QByteArray data;
-                                 int count = 0;
-                                 packSingleData(items, element.identifier, element.value, data, count);
-                                 return downloadDeviceParameter(deviceName, address, data);
-                             });
+    return eachAddressedItem(
+        *parameter, items, tr("Configuration download failed, invalid address [%1], parameter [%2]"),
+        [&](const ParameterValueElement& element, const TarselMonitor::ParameterItemInfo&, quint32 address) {
+            QByteArray data;
+            int count = 0;
+            packSingleData(items, element.identifier, element.value, data, count);
+            return downloadDeviceParameter(deviceName, address, data);
+        });
 }
 
 bool DeviceCommManage::uploadData(std::shared_ptr<Parameter> parameter, const CommItemTable& items,
@@ -232,7 +233,8 @@ bool DeviceCommManage::uploadConsecutiveAddressData(std::shared_ptr<Parameter> p
         return true;
     quint32 address = 0;
     if (!parseAddress(parameter->addressOffset, address)) {
-        logError(QStringLiteral("组态读取失败，地址无效[%1]，参数[%2]").arg(parameter->addressOffset, parameter->name));
+        logError(tr("Configuration read failed, invalid address [%1], parameter [%2]")
+                     .arg(parameter->addressOffset, parameter->name));
         return false;
     }
     const quint32 length = consecutiveLength(*parameter, items);
@@ -251,15 +253,15 @@ bool DeviceCommManage::uploadDiscontinuousAddressData(std::shared_ptr<Parameter>
 {
     if (!parameter)
         return true;
-    return eachAddressedItem(*parameter, items, QStringLiteral("组态读取失败，地址无效[%1]，参数[%2]"),
-                             [&](const ParameterValueElement& element, const TarselMonitor::ParameterItemInfo& item,
-                                 quint32 address) {
-                                 QByteArray data;
-                                 if (!uploadDeviceParameter(deviceName, address, quint32(qMax(0, item.byteSize)), data))
-                                     return false;
-                                 updateCacheData(parameter, items, data, changed, element.identifier);
-                                 return true;
-                             });
+    return eachAddressedItem(
+        *parameter, items, tr("Configuration read failed, invalid address [%1], parameter [%2]"),
+        [&](const ParameterValueElement& element, const TarselMonitor::ParameterItemInfo& item, quint32 address) {
+            QByteArray data;
+            if (!uploadDeviceParameter(deviceName, address, quint32(qMax(0, item.byteSize)), data))
+                return false;
+            updateCacheData(parameter, items, data, changed, element.identifier);
+            return true;
+        });
 }
 
 void DeviceCommManage::setDownloadFlag(bool send)

@@ -56,14 +56,18 @@ void DeviceParameterDownloadManage::emitProgress(int step)
 bool DeviceParameterDownloadManage::requestStartSetDeviceParameter(const QString& deviceName, bool showProgress)
 {
     if (m_inSequence) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("开始下载组态失败，上一次组态下载尚未结束[%1]").arg(deviceName), false);
+        ZELLogger::writeLogInfo(
+            2,
+            tr("Configuration download not started, the previous configuration download has not ended [%1]")
+                .arg(deviceName),
+            false);
         return false;
     }
     if (showProgress)
         emit showProgressSignal(true);
     const int code = sendBracket(deviceName, DeviceCommManage::StartDownload);
     if (code != 0) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("开始下载组态失败，错误码[%1]").arg(code), false);
+        ZELLogger::writeLogInfo(2, tr("开始下载组态失败，错误码[%1]").arg(code), false);
         if (showProgress)
             emit showProgressSignal(false);
         return false;
@@ -96,7 +100,7 @@ bool DeviceParameterDownloadManage::requestEndSetDeviceParameter(const QString& 
     const int code = sendBracket(deviceName, DeviceCommManage::EndDownload);
     m_inSequence = false;
     if (code != 0) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("结束下载组态失败，错误码[%1]").arg(code), false);
+        ZELLogger::writeLogInfo(2, tr("结束下载组态失败，错误码[%1]").arg(code), false);
         if (showProgress)
             emit showProgressSignal(false);
         return false;

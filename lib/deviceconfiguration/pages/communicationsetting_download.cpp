@@ -91,7 +91,7 @@ void CommunicationSetting::on_pbtReadMac_clicked()
     TarselMonitor::DeviceBase::CommandBaseFrame reply;
     groupAndSendSync(m_strDeviceName, request, error, reply, ZELDebugger::CommandPriority(0), true, true);
     if (error != 0) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("设置MAC失败，错误码[%1]").arg(int(error)), false);
+        ZELLogger::writeLogInfo(2, tr("设置MAC失败，错误码[%1]").arg(int(error)), false);
     } else if (PlcSystemCodec::replyCode(reply) == 0x4056 && reply.data.size() >= 7) {
         lineEditMAC->setText(getMacAddressString(reply.data.constData() + 1, 6));
         return;

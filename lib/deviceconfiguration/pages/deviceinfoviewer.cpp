@@ -249,7 +249,7 @@ void DeviceInfoViewer::showEvent(QShowEvent* event)
 void DeviceInfoViewer::handleData(DB::ErrorType error, qint64, const DB::CommandBaseFrame& reply)
 {
     if (error != DB::ERR_OK) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("获取设备和电机信息失败，错误码[%1]").arg(int(error)), false);
+        ZELLogger::writeLogInfo(2, tr("获取设备和电机信息失败，错误码[%1]").arg(int(error)), false);
         return;
     }
     const int code = (int(reply.udapCommand) << 8) | (reply.data.isEmpty() ? 0 : quint8(reply.data.at(0)));

@@ -295,11 +295,11 @@ bool DeviceRTCViewer::sendZoneRequest(quint8 command, const QByteArray& paramete
     groupAndSendSync(m_strDeviceName, Codec::request(kGroupSystem, command, parameters), error, reply,
                      ZELDebugger::AppendPrece, release, true);
     if (error != DB::ERR_OK) {
-        ZELLogger::writeLogInfo(2,
-                                (command == kReadZone ? QStringLiteral("读取RTC时区失败，错误码[%1]")
-                                                      : QStringLiteral("设置RTC时区失败，错误码[%1]"))
-                                    .arg(int(error)),
-                                false);
+        ZELLogger::writeLogInfo(
+            2,
+            (command == kReadZone ? tr("读取RTC时区失败，错误码[%1]") : tr("设置RTC时区失败，错误码[%1]"))
+                .arg(int(error)),
+            false);
         return false;
     }
     return Codec::replyCode(reply) == ((kGroupSystem << 8) | command);
@@ -443,7 +443,7 @@ void DeviceRTCViewer::handleData(DB::ErrorType error, qint64, const DB::CommandB
             utc = QDateTime(QDate(2000 + quint8(p.at(1)), quint8(p.at(2)), quint8(p.at(3))),
                             QTime(quint8(p.at(4)), quint8(p.at(5)), quint8(p.at(6))), Qt::UTC);
         if (error != DB::ERR_OK) {
-            ZELLogger::writeLogInfo(2, QStringLiteral("读取RTC当前时间失败，错误码[%1]").arg(int(error)), false);
+            ZELLogger::writeLogInfo(2, tr("读取RTC当前时间失败，错误码[%1]").arg(int(error)), false);
             failure = tr("Read PLC time failed.");
         } else if (!utc.isValid()) {
             failure = tr("Read PLC time failed.");
@@ -463,7 +463,7 @@ void DeviceRTCViewer::handleData(DB::ErrorType error, qint64, const DB::CommandB
         const bool sync = m_sync;
         m_sync = false;
         if (error != DB::ERR_OK) {
-            ZELLogger::writeLogInfo(2, QStringLiteral("设置RTC当前时间失败，错误码[%1]").arg(int(error)), false);
+            ZELLogger::writeLogInfo(2, tr("设置RTC当前时间失败，错误码[%1]").arg(int(error)), false);
             failure = sync ? tr("Sync local date and time failed.") : tr("Write PLC time failed.");
         } else {
             success = sync ? tr("Sync local date and time successed.") : tr("Write PLC time successed.");

@@ -88,11 +88,11 @@ bool DeviceRTCViewer::netRequest(quint8 command, const QByteArray& parameters, Q
     groupAndSendSync(m_strDeviceName, Codec::request(kGroupNetwork, command, parameters), error, reply,
                      ZELDebugger::PrependPrece, true, true);
     if (error != DB::ERR_OK) {
-        ZELLogger::writeLogInfo(2,
-                                (command == kReadNetwork ? QStringLiteral("网口通讯参数读取失败，错误码[%1]")
-                                                         : QStringLiteral("网口通讯参数配置失败，错误码[%1]"))
-                                    .arg(int(error)),
-                                false);
+        ZELLogger::writeLogInfo(
+            2,
+            (command == kReadNetwork ? tr("网口通讯参数读取失败，错误码[%1]") : tr("网口通讯参数配置失败，错误码[%1]"))
+                .arg(int(error)),
+            false);
         return false;
     }
     if (Codec::replyCode(reply) != ((kGroupNetwork << 8) | command) || reply.data.size() < kNetworkPayload)

@@ -11,6 +11,7 @@
 #include <QStandardItemModel>
 
 #include <map>
+#include <QCoreApplication>
 
 namespace ZELStudio {
 
@@ -186,7 +187,11 @@ QStandardItemModel* DeviceParseManage::getCouplerTypeRxTxObjDicModel(int kind) c
                 subObject.index = object.index;
         }
         if (!addressable) {
-            ZELLogger::writeLogInfo(1, QStringLiteral("模块%1的槽号%2无效, 已跳过").arg(child->name, slotText), false);
+            ZELLogger::writeLogInfo(1,
+                                    QCoreApplication::translate("ZELStudio::DeviceParseManage",
+                                                                "Slot number %2 of module %1 is invalid, skipped")
+                                        .arg(child->name, slotText),
+                                    false);
             continue;
         }
         modules[slot] = module;

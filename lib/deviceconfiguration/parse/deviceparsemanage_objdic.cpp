@@ -27,7 +27,10 @@ bool DeviceParseManage::onRegistryThread()
     const QCoreApplication* application = QCoreApplication::instance();
     if (!application || QThread::currentThread() == application->thread())
         return true;
-    ZELLogger::writeLogInfo(1, QStringLiteral("对象字典只能在界面线程中访问"), false);
+    ZELLogger::writeLogInfo(1,
+                            QCoreApplication::translate("ZELStudio::DeviceParseManage",
+                                                        "The object dictionary can only be used on the GUI thread"),
+                            false);
     return false;
 }
 

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QCoreApplication>
 
 namespace ZELStudio {
 
@@ -254,7 +255,12 @@ std::shared_ptr<ESIParser::EtherCATInfo> DeviceParseManage::getEtherCATInfo() co
     const QString path = fileInsideFolder(folder, name);
     if (path.isEmpty()) {
         if (QFileInfo::exists(folder + QLatin1Char('/') + name))
-            ZELLogger::writeLogInfo(1, QStringLiteral("ESI文件不在设备描述目录内: %1").arg(name), false);
+            ZELLogger::writeLogInfo(
+                1,
+                QCoreApplication::translate("ZELStudio::DeviceParseManage",
+                                            "ESI file is not inside the device description folder: %1")
+                    .arg(name),
+                false);
         return nullptr;
     }
     ESIParser::EtherCatXmlParser reader;
@@ -262,7 +268,10 @@ std::shared_ptr<ESIParser::EtherCATInfo> DeviceParseManage::getEtherCATInfo() co
         return nullptr;
     auto info = std::make_shared<ESIParser::EtherCATInfo>();
     if (!reader.parse(info)) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("ESI文件解析失败: %1").arg(path), false);
+        ZELLogger::writeLogInfo(
+            2,
+            QCoreApplication::translate("ZELStudio::DeviceParseManage", "ESI file could not be parsed: %1").arg(path),
+            false);
         return nullptr;
     }
     return info;

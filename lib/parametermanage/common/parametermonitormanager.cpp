@@ -109,19 +109,19 @@ void ParameterMonitorManager::saveMonitorData(const QString& deviceName)
 {
     const QString path = monitorFilePath(deviceName);
     if (path.isEmpty()) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("参数监控保存失败，工程目录为空"), false);
+        ZELLogger::writeLogInfo(2, tr("Parameter monitor not saved, the project folder is empty"), false);
         return;
     }
     const QString folder = QFileInfo(path).absolutePath();
     QSaveFile file(path);
     if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly)) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("参数监控保存失败，无法写入[%1]").arg(path), false);
+        ZELLogger::writeLogInfo(2, tr("Parameter monitor not saved, [%1] cannot be written").arg(path), false);
         return;
     }
     QDataStream out(&file);
     writeMonitorStream(out, monitorLists);
     if (out.status() != QDataStream::Ok || !file.commit())
-        ZELLogger::writeLogInfo(2, QStringLiteral("参数监控保存失败，写入[%1]出错").arg(path), false);
+        ZELLogger::writeLogInfo(2, tr("Parameter monitor not saved, writing [%1] failed").arg(path), false);
 }
 
 void ParameterMonitorManager::readMonitorData(const QString& deviceName)
@@ -171,7 +171,8 @@ void ParameterMonitorManager::readParameters(const QString& deviceName, const QV
         // A line break inside a mnemonic would make the drive run a second
         // command.
         if (!FuncCommManage::isSafeCommandLine(line)) {
-            ZELLogger::writeLogInfo(2, QStringLiteral("参数监控读取失败，命令含控制字符，未发送"), false);
+            ZELLogger::writeLogInfo(
+                2, tr("Parameter monitor read failed, the command holds control characters, not sent"), false);
             continue;
         }
         const qint64 id = readHoldRegistersAsyn(deviceName, line, QByteArray());
@@ -238,14 +239,14 @@ void ParameterMonitorManager::handleData(DeviceBase::ErrorType error, qint64 id,
         const auto it = pendingReads.constFind(id);
         if (it == pendingReads.cend()) {
             locker.unlock();
-            ZELLogger::writeLogInfo(2, QStringLiteral("参数监控查找索引失败"), false);
+            ZELLogger::writeLogInfo(2, tr("参数监控查找索引失败"), false);
             return;
         }
         block = it.value();
     }
     if (error != DeviceBase::ERR_OK) {
         removePending(id);
-        ZELLogger::writeLogInfo(2, QStringLiteral("参数监控读取失败，错误码[%1]").arg(int(error)), false);
+        ZELLogger::writeLogInfo(2, tr("参数监控读取失败，错误码[%1]").arg(int(error)), false);
         return;
     }
     removePending(id);
@@ -255,7 +256,7 @@ void ParameterMonitorManager::handleData(DeviceBase::ErrorType error, qint64 id,
     const bool modbus = reply.rtuFunction == 3 || reply.tcpFunction == 3;
     if (modbus && reply.commandCode != kTextCommand) {
         if (payload.size() != uchar(payload.at(0)) + 1 || block.isEmpty()) {
-            ZELLogger::writeLogInfo(2, QStringLiteral("参数监控读取失败,返回数据有误"), false);
+            ZELLogger::writeLogInfo(2, tr("参数监控读取失败,返回数据有误"), false);
             return;
         }
         const QByteArray data = payload.mid(1);
@@ -271,7 +272,7 @@ void ParameterMonitorManager::handleData(DeviceBase::ErrorType error, qint64 id,
     if (reply.commandCode == kTextCommand) {
         const QStringList lines = QString::fromLatin1(payload).split(QStringLiteral("\r\n"));
         if (lines.size() < 3) {
-            ZELLogger::writeLogInfo(2, QStringLiteral("参数监控读取失败,返回数据有误"), false);
+            ZELLogger::writeLogInfo(2, tr("参数监控读取失败,返回数据有误"), false);
             return;
         }
         const QString value = lines.at(1).section(QLatin1Char('['), 0, 0).trimmed();

@@ -26,8 +26,9 @@ bool failSplit(const QString& command, const QString& reply, const QString& reas
     errorMessage = reason;
     QString logged = reply;
     logged.replace(QStringLiteral("\r\n"), QStringLiteral("###"));
-    ZELLogger::writeLogInfo(2, QStringLiteral("通信失败，发送[%1]，接收[%2],原因[%3]")
-                                   .arg(FuncCommManage::normalizeCommand(command), logged, reason),
+    ZELLogger::writeLogInfo(2,
+                            ParameterViewerManager::tr("通信失败，发送[%1]，接收[%2],原因[%3]")
+                                .arg(FuncCommManage::normalizeCommand(command), logged, reason),
                             false);
     return false;
 }
@@ -128,10 +129,9 @@ bool ParameterViewerManager::readModbus(char functionCode, const QByteArray& add
         }
     }
     if (!ok && linkInfo.protocolType == DeviceBase::MODBUS_RTU) {
-        const char* line = function == 3 ? "modbus读取失败，地址[%1]，原因[%2]" : "modbus写入失败，地址[%1]，原因[%2]";
-        ZELLogger::writeLogInfo(2,
-                                QString::fromUtf8(line).arg(QStringLiteral("0x") + QString::fromLatin1(address.toHex()),
-                                                            errorMessage),
+        const QString line =
+            function == 3 ? tr("modbus读取失败，地址[%1]，原因[%2]") : tr("modbus写入失败，地址[%1]，原因[%2]");
+        ZELLogger::writeLogInfo(2, line.arg(QStringLiteral("0x") + QString::fromLatin1(address.toHex()), errorMessage),
                                 false);
     }
     if (!ok)
@@ -149,7 +149,7 @@ bool ParameterViewerManager::readText(char functionCode, const QByteArray& addre
         // A line break inside the mnemonic or value would make the drive
         // run a second command.
         errorMessage = tr("Command contains a control character");
-        ZELLogger::writeLogInfo(2, QStringLiteral("通信失败，命令含控制字符，未发送"), false);
+        ZELLogger::writeLogInfo(2, tr("Communication failed, the command holds control characters, not sent"), false);
         return false;
     }
     Frame request;
@@ -161,9 +161,8 @@ bool ParameterViewerManager::readText(char functionCode, const QByteArray& addre
 
     Frame reply;
     if (!commandOperat(request, reply, errorMessage)) {
-        const char* line = isRead ? "读取失败，发送[%1]，原因[%2]" : "写入失败，发送[%1]，原因[%2]";
-        ZELLogger::writeLogInfo(2, QString::fromUtf8(line).arg(FuncCommManage::normalizeCommand(sent), errorMessage),
-                                false);
+        const QString line = isRead ? tr("读取失败，发送[%1]，原因[%2]") : tr("写入失败，发送[%1]，原因[%2]");
+        ZELLogger::writeLogInfo(2, line.arg(FuncCommManage::normalizeCommand(sent), errorMessage), false);
         return false;
     }
     const QString answer = QString::fromLatin1(reply.data);

@@ -145,7 +145,7 @@ QByteArray HexStringToByteArrayUtils(const QString& text)
         bool ok = false;
         const qint64 value = token.toLongLong(&ok, 16);
         if (!ok) {
-            qDebug() << "非法的16进制字符：" << token;
+            qDebug() << "Invalid hexadecimal character:" << token;
             continue;
         }
         bytes.append(static_cast<char>(value & 0xFF));

@@ -78,7 +78,8 @@ QString ParameterWorkbook::workbookPath(const QString& group, const QString& mod
     const bool safe = version.isEmpty() || isSafeVersion(version);
     const QString found = safe ? ParameterFiles::find(group, model, fileName) : QString();
     if (found.isEmpty())
-        logError(QStringLiteral("参数表不存在：%1").arg(ParameterFiles::installedPath(group, model, fileName)));
+        logError(QCoreApplication::translate("ZELStudio::ParameterWorkbook", "参数表不存在：%1")
+                     .arg(ParameterFiles::installedPath(group, model, fileName)));
     return found;
 }
 
@@ -154,7 +155,7 @@ bool ParameterWorkbook::checkFileIsValid() const
         required << translatedName("AsciiName");
     for (const QString& name : required) {
         if (findIndexByName(name) < 0) {
-            logError(QStringLiteral("列不存在：%1").arg(name));
+            logError(QCoreApplication::translate("ZELStudio::ParameterWorkbook", "列不存在：%1").arg(name));
             return false;
         }
     }
@@ -175,7 +176,7 @@ void ParameterWorkbook::readUnitByFile()
     const QString unitFile = QStringLiteral("parameterUnit.ini");
     const QString path = ParameterFiles::find(m_deviceGroup, QString(), unitFile);
     if (path.isEmpty()) {
-        logError(QStringLiteral("参数表单位文件不存在：%1")
+        logError(QCoreApplication::translate("ZELStudio::ParameterWorkbook", "参数表单位文件不存在：%1")
                      .arg(ParameterFiles::installedPath(m_deviceGroup, QString(), unitFile)));
         return;
     }

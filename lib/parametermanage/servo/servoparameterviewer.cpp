@@ -205,7 +205,7 @@ QString ServoParameterViewer::readParameterTableVersion()
         return QString();
     insertCommParameterItems(section, true);
     if (!uploadData(section)) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("参数表版本读取失败"), false);
+        ZELLogger::writeLogInfo(2, tr("参数表版本读取失败"), false);
         return QString();
     }
     return getParameterValue(section, QStringLiteral("ParameterTableVersion"));
@@ -726,7 +726,7 @@ void ServoParameterViewer::loadData()
     if (getDeviceInfo(group, model))
         m_workbook.setDeviceGroup(group);
     if (group.isEmpty() || model.isEmpty())
-        ZELLogger::writeLogInfo(2, QStringLiteral("设备组别或设备名为空"), false);
+        ZELLogger::writeLogInfo(2, tr("设备组别或设备名为空"), false);
     else
         buildFromWorkbook(group, model);
     // Text-command drives have neither a table version nor roles.

@@ -9,14 +9,18 @@
 #include "querytodownload.h"
 #include "simplc.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "quietperiod.h"
 
@@ -61,6 +65,7 @@ private slots:
     void downloadsProgramAndModel();
     void missingFilesSendNothing_data();
     void missingFilesSendNothing();
+    void failureMessageBoxBeforeTheReject();
     void progressShares();
     void replyFailures_data();
     void replyFailures();
@@ -70,7 +75,9 @@ private slots:
     void statusLabelColours();
 
 private:
-    QueryToDownload* makeDialog(const QString& kind, bool opcua);
+    // captureMessages: the dialog's messages go to m_messages instead of
+    // its own message boxes.
+    QueryToDownload* makeDialog(const QString& kind, bool opcua, bool captureMessages = true);
 
     QTemporaryDir m_logDir;
     QTemporaryDir m_build;
@@ -111,7 +118,7 @@ void TestQueryToDownload::cleanup()
     m_sim.reset();
 }
 
-QueryToDownload* TestQueryToDownload::makeDialog(const QString& kind, bool opcua)
+QueryToDownload* TestQueryToDownload::makeDialog(const QString& kind, bool opcua, bool captureMessages)
 {
     m_dialog = std::make_unique<QueryToDownload>(&m_tree, QString());
     QueryToDownload::ProjectSide side = m_dialog->projectSide();
@@ -120,7 +127,8 @@ QueryToDownload* TestQueryToDownload::makeDialog(const QString& kind, bool opcua
     side.deviceKind = [kind](const QString&) { return kind; };
     side.opcuaEnabled = [opcua](const QString&) { return opcua; };
     m_dialog->setProjectSide(side);
-    m_dialog->setMessageSink([this](const QString& text) { m_messages << text; });
+    if (captureMessages)
+        m_dialog->setMessageSink([this](const QString& text) { m_messages << text; });
     m_dialog->setDeviceName(m_device);
     m_dialog->setIsDownload(true);
     m_dialog->bottonCanUse(true);
@@ -185,9 +193,9 @@ void TestQueryToDownload::missingFilesSendNothing_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("opcua");
     QTest::addColumn<QString>("log");
-    QTest::newRow("servo") << "SERVO" << false << "task.bin does not exist";
-    QTest::newRow("plc without task.bin") << "Plc" << false << "task.bin does not exist";
-    QTest::newRow("opc ua without model") << "Motion Control" << true << "PLCopen-Nodes.xml does not exist";
+    QTest::newRow("servo") << "SERVO" << false << "task.bin不存在";
+    QTest::newRow("plc without task.bin") << "Plc" << false << "task.bin不存在";
+    QTest::newRow("opc ua without model") << "Motion Control" << true << "PLCopen-Nodes.xml不存在";
 }
 
 void TestQueryToDownload::missingFilesSendNothing()
@@ -206,6 +214,57 @@ void TestQueryToDownload::missingFilesSendNothing()
     quietPeriod(200);
     QCOMPARE(m_sim->device().totalRequests(), before);
     QTRY_VERIFY(VelmoraTest::logText(m_logDir.path()).contains(log));
+}
+
+// The dialog's own message box: an information box titled "Error" with one
+// OK button over the dialog, shown while the dialog is still open; the
+// dialog is rejected only once the user has closed it.
+void TestQueryToDownload::failureMessageBoxBeforeTheReject()
+{
+    QueryToDownload* dialog = makeDialog(QStringLiteral("SERVO"), false, false);
+    QSignalSpy rejected(dialog, &QDialog::rejected);
+    struct Seen {
+        bool shown = false;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QString title, text;
+        int buttons = 0;
+        bool okButton = false;
+        bool overTheDialog = false;
+        bool dialogStillOpen = false;
+    } seen;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (!box || !box->isVisible() || seen.shown)
+                continue;
+            seen.shown = true;
+            seen.icon = box->icon();
+            seen.title = box->windowTitle();
+            seen.text = box->text();
+            seen.buttons = box->buttons().size();
+            seen.okButton = box->button(QMessageBox::Ok) != nullptr;
+            seen.overTheDialog = box->parentWidget() == dialog;
+            seen.dialogStillOpen = dialog->isVisible() && rejected.isEmpty();
+            if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+                ok->click();
+            else
+                box->reject();
+        }
+    });
+    watch.start(20);
+    dialog->on_pushButtonSure_clicked();
+    watch.stop();
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.icon, QMessageBox::Information);
+    QCOMPARE(seen.title, QStringLiteral("Error"));
+    QCOMPARE(seen.text, QStringLiteral("Project did not compile, please compile!\nDownload failed!"));
+    QCOMPARE(seen.buttons, 1);
+    QVERIFY(seen.okButton);
+    QVERIFY(seen.overTheDialog);
+    QVERIFY(seen.dialogStillOpen);
+    QCOMPARE(rejected.count(), 1);
+    QVERIFY(!dialog->isVisible());
 }
 
 void TestQueryToDownload::progressShares()
@@ -239,11 +298,15 @@ void TestQueryToDownload::replyFailures_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("log");
     const QByteArray ok = QByteArray(1, '\xaa') + QByteArray(16, '\x11') + QByteArray(1, '\0');
-    QTest::newRow("time-out") << 0x51 << 3 << QByteArray() << "Timeout error!\nDownload failed!" << "Program download failed, error code [3]";
-    QTest::newRow("code 1") << 0x51 << 1 << QByteArray() << "Download failed!" << "Program download failed, error code [1]";
+    QTest::newRow("time-out") << 0x51 << 3 << QByteArray() << "Timeout error!\nDownload failed!"
+                              << "程序下载失败，错误码[3]";
+    QTest::newRow("code 1") << 0x51 << 1 << QByteArray() << "Download failed!"
+                            << "程序下载失败，错误码[1]";
     QTest::newRow("checksum") << 0x51 << 0 << QByteArray(1, '\xaa') + QByteArray(16, '\x11') + QByteArray(1, '\x01')
-                              << "Check sum error!\nDownload failed!" << "Program download checksum failed";
-    QTest::newRow("wrong command") << 0x50 << 0 << ok << "Download failed!" << "Program download failed, wrong reply type [1]";
+                              << "Check sum error!\nDownload failed!"
+                              << "程序下载校验和失败";
+    QTest::newRow("wrong command") << 0x50 << 0 << ok << "Download failed!"
+                                   << "程序下载失败，返回类型错误[1]";
     QTest::newRow("no status byte") << 0x51 << 0 << QByteArray(1, '\xaa') << "Download failed!" << "Program download reply too short";
 }
 

@@ -176,7 +176,7 @@ bool DevResource::downloadDataByModbusProtocol(const QString& deviceName, char c
         frame.rtuAddress = link.slaveAddress;
         break;
     default:
-        ZELLogger::writeLogInfo(2, QStringLiteral("通信失败，协议错误[%1]").arg(int(link.protocolType)), false);
+        ZELLogger::writeLogInfo(2, tr("通信失败，协议错误[%1]").arg(int(link.protocolType)), false);
         return false;
     }
     frame.data = data;
@@ -185,7 +185,7 @@ bool DevResource::downloadDataByModbusProtocol(const QString& deviceName, char c
     DeviceBase::CommandBaseFrame answer;
     groupAndSendSync(deviceName, frame, error, answer, ZELDebugger::PrependPrece, false, true);
     if (error != DeviceBase::ERR_OK) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("Modbus通信失败，错误码[%1]").arg(int(error)), false);
+        ZELLogger::writeLogInfo(2, tr("Modbus通信失败，错误码[%1]").arg(int(error)), false);
         return false;
     }
     reply = answer.data;
@@ -195,7 +195,7 @@ bool DevResource::downloadDataByModbusProtocol(const QString& deviceName, char c
 bool DevResource::sendModbusASCIIData(const QString& deviceName, const QString& text, QByteArray& reply)
 {
     if (text.isEmpty()) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("通信失败，发送数据为空"), false);
+        ZELLogger::writeLogInfo(2, tr("通信失败，发送数据为空"), false);
         return false;
     }
     return downloadDataByModbusProtocol(deviceName, char(DeviceBase::TEXT_COMMAND), text.toLatin1(), reply);
@@ -254,13 +254,12 @@ bool DevResource::configChannalSERVO(int, const ZELStudio::ChannalParamInfo& inf
     DeviceBase::ErrorType error =
         sendRegisterRequest(6, QByteArray(servo.axisRegister, 2) + be16(quint16(servo.axisNo)), reply, station);
     if (error != DeviceBase::ERR_OK) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("通道轴号%1配置错误，ErrorID:%2").arg(servo.axisNo).arg(int(error)), false);
+        ZELLogger::writeLogInfo(2, tr("通道轴号%1配置错误，ErrorID:%2").arg(servo.axisNo).arg(int(error)), false);
         return false;
     }
     error = sendRegisterRequest(6, QByteArray(servo.paramRegister, 2) + be16(quint16(servo.paramNo)), reply, station);
     if (error != DeviceBase::ERR_OK) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("通道参数号%1配置错误，ErrorID:%2").arg(servo.paramNo).arg(int(error)),
-                                false);
+        ZELLogger::writeLogInfo(2, tr("通道参数号%1配置错误，ErrorID:%2").arg(servo.paramNo).arg(int(error)), false);
         return false;
     }
     return true;
@@ -308,9 +307,9 @@ bool DevResource::configSamplingParams()
         return false;
     const bool trigger = isTriggerScope();
     if (!writeMember(kTrace, trigger ? QStringLiteral("TriggerOSCSamplingMode") : QStringLiteral("ConOSCSamplingMode"),
-                     QStringLiteral("采样模式配置错误，ErrorID:%1"), false))
+                     tr("采样模式配置错误，ErrorID:%1"), false))
         return false;
-    return writeMember(kTrace, frequencyMember(), QStringLiteral("采样频率配置错误，ErrorID:%1"), true);
+    return writeMember(kTrace, frequencyMember(), tr("采样频率配置错误，ErrorID:%1"), true);
 }
 
 bool DevResource::configTriggerOSCParams()
@@ -327,19 +326,19 @@ bool DevResource::configTriggerOSCParams(const QString& object)
     const QString objectMember = QStringLiteral("TriggerObj") + x;
     if (memberValue(kTrigger, objectMember).isEmpty())
         return true;
-    if (!writeMember(kTrigger, objectMember, QStringLiteral("触发示波-触发对象%1配置错误，ErrorID:%2").arg(x), false))
+    if (!writeMember(kTrigger, objectMember, tr("触发示波-触发对象%1配置错误，ErrorID:%2").arg(x), false))
         return false;
     if (!writeMember(kTrigger, QStringLiteral("TriggerAxisNo") + x,
-                     QStringLiteral("触发示波-触发对象%1轴号错误，ErrorID:%2").arg(x), false))
+                     tr("触发示波-触发对象%1轴号错误，ErrorID:%2").arg(x), false))
         return false;
     if (!writeMember(kTrigger, QStringLiteral("TriggerCond") + x,
-                     QStringLiteral("触发示波-触发对象%1触发方式错误，ErrorID:%2").arg(x), false))
+                     tr("触发示波-触发对象%1触发方式错误，ErrorID:%2").arg(x), false))
         return false;
     if (!writeTriggerValue(QStringLiteral("TriggerValue") + x, x))
         return false;
     if (x != QLatin1String("B"))
         return true;
-    if (!writeMember(kTrigger, QStringLiteral("ConditionalRelation"), QStringLiteral("触发示波-触发关系配置错误，ErrorID:%1"),
+    if (!writeMember(kTrigger, QStringLiteral("ConditionalRelation"), tr("触发示波-触发关系配置错误，ErrorID:%1"),
                      false))
         return false;
     bool ok = false;
@@ -354,8 +353,8 @@ bool DevResource::configTriggerOSCParams(const QString& object)
         || mode == QLatin1String("4"))
         value = int(std::floor(double(percent) * recordPoints(mode) / 100.0 + 0.5)) - 1;
     value = qMax(0, value);
-    return writeMember(kTrigger, QStringLiteral("PreTriggerSetting"), QStringLiteral("触发示波-预触发设定错误，ErrorID:%1"),
-                       false, &value);
+    return writeMember(kTrigger, QStringLiteral("PreTriggerSetting"), tr("触发示波-预触发设定错误，ErrorID:%1"), false,
+                       &value);
 }
 
 bool DevResource::writeTriggerValue(const QString& member, const QString& object)
@@ -363,7 +362,7 @@ bool DevResource::writeTriggerValue(const QString& member, const QString& object
     const QString addressText = memberAddressText(kTrigger, member);
     if (addressText.isEmpty())
         return true;
-    const QString failText = QStringLiteral("触发示波-触发对象%1触发值错误，ErrorID:%2").arg(object);
+    const QString failText = tr("触发示波-触发对象%1触发值错误，ErrorID:%2").arg(object);
     quint16 address = 0;
     const int width = memberWidth(kTrigger, member);
     const QString text = memberValue(kTrigger, member).trimmed();

@@ -72,7 +72,7 @@ bool DevResource::startServoCapture()
 {
     if (isRX7TLCDevice())
         return true;
-    return writeRecorderEnable(1, QStringLiteral("开始示波错误，ErrorID:%1"));
+    return writeRecorderEnable(1, tr("开始示波错误，ErrorID:%1"));
 }
 
 bool DevResource::stopServoCapture()
@@ -87,7 +87,7 @@ bool DevResource::stopServoCapture()
                                                                                      Qt::CaseInsensitive)
                == 0;
     }
-    return writeRecorderEnable(2, QStringLiteral("停止示波错误，ErrorID:%1"));
+    return writeRecorderEnable(2, tr("停止示波错误，ErrorID:%1"));
 }
 
 DevResource::TriggerPlan DevResource::makeTriggerPlan() const
@@ -129,7 +129,7 @@ int DevResource::queryRecorderState(const QByteArray& address)
     QByteArray data;
     const DeviceBase::ErrorType error = readSingleHoldRegister(address, QByteArray("\x00\x01", 2), data);
     if (error != DeviceBase::ERR_OK || data.size() < 2) {
-        ZELLogger::writeLogInfo(2, QStringLiteral("查询示波器状态错误，ErrorID:%1").arg(int(error)), false);
+        ZELLogger::writeLogInfo(2, tr("查询示波器状态错误，ErrorID:%1").arg(int(error)), false);
         return -1;
     }
     return qFromBigEndian<quint16>(data.constData());
@@ -174,7 +174,7 @@ int DevResource::readTriggerScopeData(int totalBytes, int blockBytes)
         frame.frameType = 0;
         frame.headWord = int16_t(i);
         if (error != DeviceBase::ERR_OK) {
-            ZELLogger::writeLogInfo(2, QStringLiteral("读取触发示波器数据错误，ErrorID:%1").arg(int(error)), false);
+            ZELLogger::writeLogInfo(2, tr("读取触发示波器数据错误，ErrorID:%1").arg(int(error)), false);
             if (error != DeviceBase::ERR_REPLY_CRC)
                 break;
             // A damaged block keeps its place so the samples after it stay
@@ -182,7 +182,7 @@ int DevResource::readTriggerScopeData(int totalBytes, int blockBytes)
             frame.data = QByteArray(length, '\0');
             frame.errorCode = DeviceBase::ERR_REPLY_CRC;
         } else if (reply.data.size() < length + 9) {
-            ZELLogger::writeLogInfo(2, QStringLiteral("读取触发示波器数据返回长度错误，%1").arg(reply.data.size()), false);
+            ZELLogger::writeLogInfo(2, tr("读取触发示波器数据返回长度错误，%1").arg(reply.data.size()), false);
             break;
         } else {
             frame.data = reply.data.mid(9, length);

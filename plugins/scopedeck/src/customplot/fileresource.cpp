@@ -118,8 +118,8 @@ ExportTable collectExportTable(const ChannelMap& channels)
     for (auto it = channels.cbegin(); it != channels.cend(); ++it) {
         const QSharedPointer<Channel>& channel = it.value();
         if (!channel || !channel->Graph()) {
-            ZELLogger::writeLogInfo(kLogError,
-                                    QStringLiteral("通道%1没有曲线，不导出").arg(it.key()), false);
+            ZELLogger::writeLogInfo(kLogError, FileResource::tr("Channel %1 has no curve, not exported").arg(it.key()),
+                                    false);
             continue;
         }
         exported.append(channel);
@@ -234,9 +234,8 @@ void FileResource::applySampleTime(const QString& text)
         m_frequency = frequency;
         return;
     }
-    ZELLogger::writeLogInfo(kLogError,
-                            QStringLiteral("采样时间无效[%1]，沿用采样频率%2Hz").arg(text).arg(m_frequency),
-                            false);
+    ZELLogger::writeLogInfo(
+        kLogError, tr("Sample time invalid [%1], the sample frequency %2Hz is kept").arg(text).arg(m_frequency), false);
 }
 
 QSharedPointer<Channel> FileResource::makeChannel(int id, const QString& name) const
@@ -282,7 +281,7 @@ bool FileResource::readDataFromCsvFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        ZELLogger::writeLogInfo(kLogError, QStringLiteral("无法打开文件[%1]").arg(path), false);
+        ZELLogger::writeLogInfo(kLogError, tr("File cannot be opened [%1]").arg(path), false);
         return false;
     }
     const QString text = decodeTraceText(file.readAll());
@@ -374,13 +373,12 @@ bool FileResource::readDataFromCsvFile(const QString& path)
 bool FileResource::readDataFromExcelFile(const QString& path)
 {
     if (!QFileInfo::exists(path)) {
-        ZELLogger::writeLogInfo(kLogError, QStringLiteral("文件不存在[%1]").arg(path), false);
+        ZELLogger::writeLogInfo(kLogError, tr("File does not exist [%1]").arg(path), false);
         return false;
     }
     QXlsx::Document document(path);
     if (!document.selectSheet(0) || !document.currentWorksheet()) {
-        ZELLogger::writeLogInfo(kLogError,
-                                QStringLiteral("无法读取工作簿[%1]：%2").arg(path, document.errorString()),
+        ZELLogger::writeLogInfo(kLogError, tr("Workbook cannot be read [%1]: %2").arg(path, document.errorString()),
                                 false);
         return false;
     }
@@ -445,9 +443,8 @@ bool FileResource::readDataFromExcelFile(const QString& path)
         return true;
     });
     if (!complete && visited > kMaxImportCells) {
-        ZELLogger::writeLogInfo(kLogError,
-                                QStringLiteral("工作表[%1]单元格超过%2个，不导入").arg(path).arg(kMaxImportCells),
-                                false);
+        ZELLogger::writeLogInfo(
+            kLogError, tr("Worksheet [%1] has more than %2 cells, not imported").arg(path).arg(kMaxImportCells), false);
         return false;
     }
     finishRowsUpTo(rows);
@@ -493,9 +490,8 @@ bool FileResource::writeData2CsvFile()
 
     QSaveFile file(m_exportFilePath);
     if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
-        ZELLogger::writeLogInfo(kLogError,
-                                QStringLiteral("写入文件失败[%1]：%2").arg(m_exportFilePath, file.errorString()),
-                                false);
+        ZELLogger::writeLogInfo(
+            kLogError, tr("File could not be written [%1]: %2").arg(m_exportFilePath, file.errorString()), false);
         return false;
     }
     return true;
@@ -525,9 +521,8 @@ bool FileResource::writeData2ExcelFile()
         }
     }
     if (!document.saveAs(m_exportFilePath)) {
-        ZELLogger::writeLogInfo(kLogError,
-                                QStringLiteral("保存工作簿失败[%1]：%2").arg(m_exportFilePath, document.errorString()),
-                                false);
+        ZELLogger::writeLogInfo(
+            kLogError, tr("Workbook could not be saved [%1]: %2").arg(m_exportFilePath, document.errorString()), false);
         return false;
     }
     return true;

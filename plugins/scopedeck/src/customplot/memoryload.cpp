@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QCoreApplication>
 
 namespace TarselMonitor {
 
@@ -39,8 +40,12 @@ int ProcMemInfoLoad::memoryLoadPercent()
     if (total <= 0 || available < 0 || available > total) {
         if (!m_loggedFailure) {
             m_loggedFailure = true;
-            ZELLogger::writeLogInfo(2, QStringLiteral("无法读取系统内存使用率[%1]，不裁剪示波器数据").arg(m_path),
-                                    false);
+            ZELLogger::writeLogInfo(
+                2,
+                QCoreApplication::translate("TarselMonitor::ProcMemInfoLoad",
+                                            "System memory usage cannot be read [%1], scope data not trimmed")
+                    .arg(m_path),
+                false);
         }
         return 0;
     }

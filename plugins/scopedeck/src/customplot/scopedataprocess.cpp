@@ -284,7 +284,7 @@ QList<QVector<double>> ScopeDataProcess::splitDataValueFromByteArray(const QByte
 {
     QList<QVector<double>> result;
     if (m_packLen == 0) {
-        logOnce(&m_loggedNoSlot, QStringLiteral("示波器通道没有可解析的数据类型，数据未解析"));
+        logOnce(&m_loggedNoSlot, tr("Scope channels have no data type to parse, data not parsed"));
         return result;
     }
     // One vector per channel position: a channel of a type the drive cannot
@@ -318,7 +318,7 @@ QList<QVector<double>> ScopeDataProcess::splitDataValueFromByteArray(const QByte
     }
     if (remainder != 0) {
         ZELLogger::writeLogInfo(kLogError,
-                                QStringLiteral("读取示波器数据不是通道字节整数倍，总字节数[%1]，通道字节数[%2],余字节数[%3]")
+                                tr("读取示波器数据不是通道字节整数倍，总字节数[%1]，通道字节数[%2],余字节数[%3]")
                                     .arg(bytes.size())
                                     .arg(m_packLen)
                                     .arg(remainder),
@@ -506,7 +506,7 @@ void ScopeDataProcess::setData(const QByteArray& bytes, bool servoValid, bool pa
     }
     case DeviceBase::MODEL_VFD: {
         if (m_packLen == 0) {
-            logOnce(&m_loggedNoSlot, QStringLiteral("变频器示波器通道寄存器数超过19个，数据未解析"));
+            logOnce(&m_loggedNoSlot, tr("Converter scope channels hold more than 19 registers, data not parsed"));
             return;
         }
         bool ok = false;

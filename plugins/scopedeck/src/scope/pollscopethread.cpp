@@ -52,7 +52,7 @@ int PollScopeThread::poll(DeviceManager& manager, const DeviceBase::CommandBaseF
     DeviceBase::CommandBaseFrame sent = request;
     const int error = manager.commandWriteAndRead(sent, reply);
     if (error != DeviceBase::ERR_OK)
-        ZELLogger::writeLogInfo(2, QStringLiteral("示波器数据读取失败，错误码[%1]").arg(error), false);
+        ZELLogger::writeLogInfo(2, tr("示波器数据读取失败，错误码[%1]").arg(error), false);
     return error;
 }
 

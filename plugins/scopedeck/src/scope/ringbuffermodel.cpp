@@ -83,7 +83,7 @@ bool RingBufferModel::writeToBuffer(const char* source, const int& count)
         drop = qMin(drop, m_count);
         advance(drop);
         m_dropped += drop;
-        ZELLogger::writeLogInfo(2, QStringLiteral("示波器数据缓冲区溢出，丢弃%1字节").arg(drop), false);
+        ZELLogger::writeLogInfo(2, tr("Scope data buffer overflow, %1 bytes dropped").arg(drop), false);
         if (count > cap - m_count) {
             advance(count - (cap - m_count));
         }

@@ -496,7 +496,8 @@ private slots:
         page->loadAxisProcessDataMappingList();
         QVERIFY(entriesOf(axis).empty());
         QCOMPARE(rows(page->mappingModel(), 0).front(), QStringLiteral("Control word|Unassigned||"));
-        const QString line = QStringLiteral("轴[%1]的设备描述缺少类型PROCESSDATAMAPPINGSET").arg(axisName);
+        const QString line =
+            QStringLiteral("The device description of axis [%1] lacks the type PROCESSDATAMAPPINGSET").arg(axisName);
         QTRY_VERIFY_WITH_TIMEOUT(infoLog().contains(line), 5000);
         QCOMPARE(infoLog().count(line), 1);
     }

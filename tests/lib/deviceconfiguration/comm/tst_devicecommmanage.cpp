@@ -330,7 +330,9 @@ private slots:
         QVERIFY(!comm.downloadDeviceParameter(m_device, 0, QByteArray(504, '\x01')));
         QCOMPARE(m_memory->requests().size(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(
-            VelmoraTest::logText(m_logFolder).contains(QStringLiteral("组态下载失败，数据过长[504]，地址[0]")), 5000);
+            VelmoraTest::logText(m_logFolder)
+                .contains(QStringLiteral("Configuration download failed, data too long [504], address [0]")),
+            5000);
 
         auto consecutive = parameter(QStringLiteral("0xZZ"), {{"A", "1"}});
         auto discontinuous = parameter(QString(), {{"A", "1"}});

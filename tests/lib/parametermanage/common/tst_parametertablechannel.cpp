@@ -508,7 +508,7 @@ void TestParameterTableChannel::monitorFileInTheProject()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     manager.saveMonitorData("Blocked");
-    QTRY_VERIFY(logText(logDir.path()).contains(QStringLiteral("参数监控保存失败")));
+    QTRY_VERIFY(logText(logDir.path()).contains(QStringLiteral("Parameter monitor not saved")));
 
     store->setProjectInfo(store->getProjectNode(), QString(), oldDirectory);
 }
