@@ -261,6 +261,8 @@ QString openModelProject(const QString& folder, const QString& name, const QStri
         return QString();
     }
     return project->configurations.configurations.front()->name;
+}
+
 bool bindThroughScanDialog(const QString& device, quint16 port, QString* why,
                            const std::function<void(QWidget*)>& shown)
 {

@@ -295,7 +295,7 @@ private slots:
         };
         QVERIFY(wasRead(0x0400));
         QVERIFY(wasRead(0x0401));
-        QCOMPARE(modalText(), QString());
+        QCOMPARE(E2E::modalText(), QString());
     }
 
     void informationPageShowsTheDrive()
