@@ -342,7 +342,8 @@ bool downloadProgram(QString* why, const std::function<void(QWidget*)>& shown)
     if (!machine
         || !QTest::qWaitFor(
             [machine] { return machine->getCurrentState() == ZELDebugger::StateMachine::ProjectOpen; }, 30000))
-        return failed(why, QStringLiteral("the link does not become idle with the project open"));
+        return failed(why, QStringLiteral("the link does not become idle with the project open (state %1)")
+                               .arg(machine ? int(machine->getCurrentState()) : -1));
     auto closed = std::make_shared<bool>(false);
     auto downloaded = whenShown("ZELStudio::QueryToDownload", [shown, closed](QWidget* dialog) {
         if (shown)
