@@ -81,6 +81,9 @@ OnlineInstallation::OnlineInstallation(const WindowSide& side) : QObject(side.wi
             m_side.operationBehavior(value);
     };
     connect(m_debug, &OnlineDebugCommands::loggedIn, this, [this, behaviour] {
+        // The session first: the window puts its online views into the
+        // docks, and the session makes them at its login.
+        QSingleton<DebugManager>::getInstance()->getDebugModule()->loginSuccess();
         behaviour(3);
         if (m_side.onlineChanged)
             m_side.onlineChanged(true);
@@ -127,7 +130,6 @@ void OnlineInstallation::connectSession()
     connect(m_debug, &OnlineDebugCommands::programControlRequested, session, &ZELDebugger::DebugModule::controlProgram);
     connect(this, &OnlineInstallation::deviceResetRequested, session,
             [session](int mode) { session->debugToDeviceReset(ZELStudio::RESETMODE(mode)); });
-    connect(m_debug, &OnlineDebugCommands::loggedIn, session, [session] { session->loginSuccess(); });
     // Leaving online, orderly or by a lost link, ends the polling: the
     // device would refuse every further request.
     connect(m_debug, &OnlineDebugCommands::leftOnline, session, [session] {

@@ -2,8 +2,9 @@
 // loopback: a new project through the wizard's online picker, an ST
 // program called by the task, typed into its editor, built without errors;
 // then the controller bound through the scan dialog, the program
-// downloaded, logged in, run, its counter watched rising in the online
-// view, stopped, logged out.
+// downloaded, logged in (the program's open editor gives its dock to the
+// online view), run, its counter watched rising in the online view,
+// stopped, logged out (the editor is back in its dock as it was).
 //
 // The controller is the installed motion controller (VM600) with the
 // program's Simulator switched on: that target builds a program for the PC,
@@ -46,6 +47,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -370,12 +372,27 @@ private slots:
         QVERIFY(*downloaded);
         QVERIFY2(QTest::qWaitFor([this] { return !plc->program().isEmpty(); }, 60000), qPrintable(boxTexts()));
 
-        // Log in.
+        // The program's editor is open in a dock of the central area.
+        E2E::open(tree(), pouNode());
+        QWidget* editor = tree()->nodeInfo(pouNode()).bindWidget;
+        QVERIFY(editor);
+        const QPointer<ZELDockWidget> dock = E2E::window()->dockManager()->findDockWidget(editor);
+        QVERIFY(dock);
+        const QString typed = editorPart(editor, false)->toPlainText();
+        const QString declared = editorPart(editor, true)->toPlainText();
+        QVERIFY(typed.contains(QStringLiteral("counter := counter + 1;")));
+
+        // Log in: that dock shows the program's online view in the editor's place.
         QVERIFY(E2E::trigger(E2E::actionNamed(QStringLiteral("actionLogin"))));
         QVERIFY2(QTest::qWaitFor([machine] { return machine->getCurrentState() == ZELDebugger::StateMachine::Online; },
                                  60000),
                  qPrintable(boxTexts()));
         QVERIFY(plc->loggedIn());
+        QVERIFY(onlineView());
+        QVERIFY(dock);
+        QCOMPARE(dock->content(), onlineView());
+        QVERIFY(!editor->isVisible());
+        QVERIFY(dock->windowTitle().startsWith(kPou, Qt::CaseInsensitive));
         // The user opens the program to watch it: its online view shows.
         E2E::open(tree(), pouNode());
         QTRY_VERIFY_WITH_TIMEOUT(onlineView() && onlineView()->isVisible(), 10000);
@@ -400,9 +417,20 @@ private slots:
         // Stop, then log out.
         QVERIFY(E2E::trigger(E2E::actionNamed(QStringLiteral("actionStop"))));
         QTRY_COMPARE_WITH_TIMEOUT(plc->runState(), 1, 30000);
+        QWidget* online = onlineView();
         QVERIFY(E2E::trigger(E2E::actionNamed(QStringLiteral("actionLogout"))));
         QVERIFY(QTest::qWaitFor([machine] { return machine->getCurrentState() != ZELDebugger::StateMachine::Online; },
                                 30000));
+
+        // Logged out: the same dock holds the editor again, with what was typed.
+        QVERIFY2(dock, "the program's dock went at logout");
+        QCOMPARE(dock->content(), editor);
+        QCOMPARE(E2E::window()->dockManager()->findDockWidget(editor), dock.data());
+        QVERIFY(!E2E::window()->dockManager()->findDockWidget(online));
+        QTRY_VERIFY_WITH_TIMEOUT(editor->isVisible(), 10000);
+        QVERIFY(!online->isVisible());
+        QCOMPARE(editorPart(editor, false)->toPlainText(), typed);
+        QCOMPARE(editorPart(editor, true)->toPlainText(), declared);
     }
 };
 
