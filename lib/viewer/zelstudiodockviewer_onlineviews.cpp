@@ -53,22 +53,20 @@ void ZelStudioDockViewer::enterDebugToReplaceView()
     ZELDebugger::DebugModule* module = session();
     if (!m_centralArea || !m_dockManager || !module)
         return;
-    const auto editors = module->getInstToBaseView();
-    for (auto it = editors.cbegin(); it != editors.cend(); ++it) {
-        ads::CDockWidget* dock = m_dockManager->findDockWidget(static_cast<QWidget*>(it.value()));
-        QString name = it.key();
-        QWidget* online = dock ? module->getDebugViewer(name) : nullptr;
-        if (online)
-            exchangeDockContent(dock, online, name);
-    }
-    const auto lists = module->getInstToGVLView();
-    for (auto it = lists.cbegin(); it != lists.cend(); ++it) {
-        ads::CDockWidget* dock = m_dockManager->findDockWidget(static_cast<QWidget*>(it.value()));
-        QString name = it.key();
-        QWidget* online = dock ? module->getGVLDebugViewer(name) : nullptr;
-        if (online)
-            exchangeDockContent(dock, online, name);
-    }
+    // Each open editor (a POU's or a global variable list's) whose instance
+    // has an online view gives its dock to that view, titled by instance.
+    auto exchange = [this](const auto& editors, const auto& onlineOf) {
+        for (auto it = editors.cbegin(); it != editors.cend(); ++it) {
+            ads::CDockWidget* dock = m_dockManager->findDockWidget(static_cast<QWidget*>(it.value()));
+            QString name = it.key();
+            QWidget* online = dock ? onlineOf(name) : nullptr;
+            if (online)
+                exchangeDockContent(dock, online, name);
+        }
+    };
+    exchange(module->getInstToBaseView(), [module](QString& name) -> QWidget* { return module->getDebugViewer(name); });
+    exchange(module->getInstToGVLView(),
+             [module](QString& name) -> QWidget* { return module->getGVLDebugViewer(name); });
 }
 
 void ZelStudioDockViewer::leaveDebugToReplaceView()
