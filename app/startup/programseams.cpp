@@ -7,6 +7,7 @@
 #include "connector.h"
 #include "debugmodule.h"
 #include "devicepagefactories.h"
+#include "diagnosticfaultlist.h"
 #include "netproviewer.h"
 #include "hardwareconfiguration.h"
 #include "oscilloscopewidget.h"
@@ -103,6 +104,11 @@ void installTreePages()
     DevicePageFactories::treePage = [](QWidget* tree, const QString& device, int kind) -> QWidget* {
         if (kind == NetworkConfigNode)
             return NetProViewer::forDevice(tree, device);
+        if (kind == FaultListNode) {
+            auto* page = new DiagnosticFaultList(tree);
+            page->setDeviceName(device);
+            return page;
+        }
         return others ? others(tree, device, kind) : nullptr;
     };
 }
@@ -129,9 +135,11 @@ void ProgramSeams::install()
     // add-device dialog.
     ZELProjectTreeViewer::addDeviceDialog = &AddDeviceChoice::ask;
     note("add-device dialog");
-    // A controller's "Network Config" node shows its bus topology.
+    // A controller's "Network Config" node shows its bus topology, its
+    // "Fault List" node the faults it reports.
     installTreePages();
     note("network topology page");
+    note("fault list page");
 }
 
 QStringList ProgramSeams::installed()
