@@ -9,6 +9,7 @@
 #include "connector.h"
 #include "debugmodule.h"
 #include "devicepagefactories.h"
+#include "diagnosticfaultlist.h"
 #include "hardwareconfiguration.h"
 #include "oscilloscopewidget.h"
 #include "base/projecttreenodeinfo.h"
@@ -86,6 +87,8 @@ private slots:
         drive->device.connectors = {scopeFunction};
         DevicePageFactories::reset();
         QVERIFY(!DevicePageFactories::drivePage(&tree, kDevice, OscilloscopeNode, drive));
+        std::unique_ptr<QWidget> plainFaults(DevicePageFactories::treePage(&tree, kDevice, FaultListNode));
+        QVERIFY(!qobject_cast<DiagnosticFaultList*>(plainFaults.get()));
 
         ProgramSeams::install();
         QVERIFY(ProgramSeams::installed().contains(QStringLiteral("POU editor")));
@@ -107,6 +110,12 @@ private slots:
         QVERIFY(view->isTreeNodeIsShow());
         QCOMPARE(view->getTreeNodeShowText(), QStringLiteral("Oscilloscope"));
         QVERIFY(!DevicePageFactories::drivePage(&tree, kDevice, OscilloscopeNode, std::make_shared<HardwareConfiguration>()));
+
+        // A controller's "Fault List" node reads its faults.
+        std::unique_ptr<QWidget> faultPage(DevicePageFactories::treePage(&tree, kDevice, FaultListNode));
+        auto* faults = qobject_cast<DiagnosticFaultList*>(faultPage.get());
+        QVERIFY(faults);
+        QCOMPARE(faults->deviceName(), kDevice);
 
         // The debugger's view of an instance is a window of that instance.
         debugModule()->createDebugView();
