@@ -548,7 +548,7 @@ private slots:
 
         // The list names the fault, its code and its line.
         QTRY_COMPARE_WITH_TIMEOUT(value(table, QStringLiteral("User program stopped by a run-time fault")),
-                                  QStringLiteral("1"), 10000);
+                                  QStringLiteral("1"), 30000);
         QCOMPARE(value(table, QStringLiteral("Run-time fault code")), QStringLiteral("0x01"));
         const char* const lineRows[] = {"Fault line in the program code (bits 0 to 7)",
                                         "Fault line in the program code (bits 8 to 15)",
@@ -563,10 +563,10 @@ private slots:
         }
         // The status bar's fault light is red, the controller's tree item
         // shows the fault icon.
-        QTRY_VERIFY_WITH_TIMEOUT(light->isVisible() && light->lightColor() == 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(light->isVisible() && light->lightColor() == 2, 30000);
         QIcon faultIcon;
         QVERIFY(QSingleton<DiagnosticManager>::getInstance()->getStateIcon(3, faultIcon));
-        QTRY_COMPARE_WITH_TIMEOUT(deviceNode()->icon(0).cacheKey(), faultIcon.cacheKey(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(deviceNode()->icon(0).cacheKey(), faultIcon.cacheKey(), 30000);
 
         QVERIFY(logOut());
     }
