@@ -57,6 +57,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -64,6 +65,9 @@
 #include <QTextBlock>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <memory>
+#include <vector>
 
 using namespace ZELStudio;
 
@@ -197,14 +201,30 @@ class TestPlcRoad : public QObject
     QString build()
     {
         QAction* build = menuEntry(QStringLiteral("Tool"), QStringLiteral("Build"));
+        std::vector<std::unique_ptr<QSignalSpy>> writes;
+        for (auto* pane : E2E::window()->findChildren<QPlainTextEdit*>())
+            if (pane->inherits("ZELStudio::ZELCompileInfoViewer"))
+                writes.push_back(std::make_unique<QSignalSpy>(pane, &QPlainTextEdit::textChanged));
+        auto written = [&writes] {
+            for (const auto& spy : writes)
+                if (!spy->isEmpty())
+                    return true;
+            return false;
+        };
         if (!build || !E2E::trigger(build))
             return QString();
-        if (!QTest::qWaitFor([] { return paneText().contains(QStringLiteral(" error(s)")); }, 180000))
-            return QString();
-        // The build has ended, whatever its result: the window takes input again.
-        if (!QTest::qWaitFor([] { return E2E::window()->isEnabled(); }, 30000))
-            return QString();
-        return paneText();
+        // An earlier build's summary stands in the pane until this build
+        // writes to it; the build has ended, whatever its result, when its
+        // summary is there and the window takes input again.
+        auto* machine = ZELDebugger::StateMachine::sm_pInstance;
+        const bool ended = QTest::qWaitFor(
+            [machine, &written] {
+                return written() && paneText().contains(QStringLiteral(" error(s)"))
+                    && machine->getCurrentState() == ZELDebugger::StateMachine::ProjectOpen
+                    && E2E::window()->isEnabled();
+            },
+            180000);
+        return ended ? paneText() : QString();
     }
 
     // Downloads the built program once the window is idle; true when the
@@ -499,6 +519,15 @@ private slots:
 
     void indexOutsideTheArrayShowsAsAFaultWithItsLine()
     {
+        // Logging in is the user's: binding switched Debug > Auto connect
+        // device on, which brings the link online by itself whenever the
+        // controller answers as logged in (as after a download).
+        QAction* autoConnect = E2E::action(91);
+        QVERIFY(autoConnect);
+        if (autoConnect->isChecked())
+            QVERIFY(E2E::trigger(autoConnect));
+        QVERIFY(!autoConnect->isChecked());
+
         QVERIFY(pouNode());
         E2E::open(tree(), pouNode());
         QWidget* window = tree()->nodeInfo(pouNode()).bindWidget;
@@ -515,15 +544,12 @@ private slots:
         tree()->setFocus();
         QTRY_VERIFY_WITH_TIMEOUT(!declarations->hasFocus(), 5000);
         const QString pane = build();
-        QVERIFY2(pane.contains(QStringLiteral("0 error(s)")), qPrintable(paneText() + boxTexts()));
-        // The login is the user's (binding switched Debug > Auto connect
-        // device on, which would bring the link online by itself once the
-        // download has logged in).
-        QAction* autoConnect = E2E::action(91);
-        QVERIFY(autoConnect);
-        if (autoConnect->isChecked())
-            QVERIFY(E2E::trigger(autoConnect));
-        QVERIFY(!autoConnect->isChecked());
+        // The pane's end holds the summary (a long pane is cut in the message).
+        QVERIFY2(pane.contains(QStringLiteral("0 error(s)")),
+                 qPrintable(QStringLiteral("state %1, window %2: ")
+                                .arg(int(ZELDebugger::StateMachine::sm_pInstance->getCurrentState()))
+                                .arg(E2E::window()->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"))
+                            + paneText().right(500) + boxTexts()));
         QVERIFY2(download(), qPrintable(boxTexts()));
         QVERIFY2(logIn(), qPrintable(boxTexts()));
 
