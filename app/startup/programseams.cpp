@@ -8,6 +8,7 @@
 #include "debugmodule.h"
 #include "devicepagefactories.h"
 #include "deviceparameterdownloadmanage.h"
+#include "diagnosticfaultlist.h"
 #include "netproviewer.h"
 #include "hardwareconfiguration.h"
 #include "messageboxsink.h"
@@ -106,6 +107,11 @@ void installTreePages()
     DevicePageFactories::treePage = [](QWidget* tree, const QString& device, int kind) -> QWidget* {
         if (kind == NetworkConfigNode)
             return NetProViewer::forDevice(tree, device);
+        if (kind == FaultListNode) {
+            auto* page = new DiagnosticFaultList(tree);
+            page->setDeviceName(device);
+            return page;
+        }
         return others ? others(tree, device, kind) : nullptr;
     };
 }
@@ -132,7 +138,8 @@ void ProgramSeams::install()
     // add-device dialog.
     ZELProjectTreeViewer::addDeviceDialog = &AddDeviceChoice::ask;
     note("add-device dialog");
-    // A controller's "Network Config" node shows its bus topology.
+    // A controller's "Network Config" node shows its bus topology, its
+    // "Fault List" node the faults it reports.
     installTreePages();
     note("network topology page");
     // The store's and the project commands' messages open message boxes; a
@@ -146,6 +153,7 @@ void ProgramSeams::install()
         return std::make_shared<DeviceParameterDownloadManage>(0, nullptr);
     };
     note("configuration download");
+    note("fault list page");
 }
 
 QStringList ProgramSeams::installed()

@@ -2427,6 +2427,34 @@
         <source>Cannot open file</source>
         <translation>Cannot open file</translation>
     </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Fault</source>
+        <translation>Fault</translation>
+    </message>
+    <message>
+        <source>Configuration mismatch</source>
+        <translation>Configuration mismatch</translation>
+    </message>
+    <message>
+        <source>Missing configuration</source>
+        <translation>Missing configuration</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
 </context>
 <context>
     <name>QbrCustomPlot</name>
@@ -5362,6 +5390,37 @@ Click &quot;Next&quot; to take effect.</translation>
     <message>
         <source>网口通讯参数配置失败，错误码[%1]</source>
         <translation>Ethernet communication parameters could not be set, error code [%1]</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::DiagnosticFaultList</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Event code</source>
+        <translation>Event code</translation>
+    </message>
+    <message>
+        <source>Event name</source>
+        <translation>Event name</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Reason</translation>
     </message>
 </context>
 <context>

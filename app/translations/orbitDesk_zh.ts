@@ -2427,6 +2427,34 @@
         <source>Cannot open file</source>
         <translation>无法打开文件</translation>
     </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Fault</source>
+        <translation>故障</translation>
+    </message>
+    <message>
+        <source>Configuration mismatch</source>
+        <translation>配置不匹配</translation>
+    </message>
+    <message>
+        <source>Missing configuration</source>
+        <translation>配置缺失</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
 </context>
 <context>
     <name>QbrCustomPlot</name>
@@ -5362,6 +5390,37 @@ Click &quot;Next&quot; to take effect.</source>
     <message>
         <source>网口通讯参数配置失败，错误码[%1]</source>
         <translation>网口通讯参数配置失败，错误码[%1]</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::DiagnosticFaultList</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Event code</source>
+        <translation>事件代码</translation>
+    </message>
+    <message>
+        <source>Event name</source>
+        <translation>事件名称</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>原因</translation>
     </message>
 </context>
 <context>

@@ -3,15 +3,11 @@
 namespace ZELDebugger {
 namespace DebugFrames {
 
-namespace {
-
 void appendU32(QByteArray& bytes, uint32_t value)
 {
     for (int i = 0; i < 4; ++i)
         bytes.append(char((value >> (8 * i)) & 0xFF));
 }
-
-} // namespace
 
 Frame request(uint8_t group, const QByteArray& payload)
 {

@@ -61,6 +61,8 @@ uint8_t wireZone(int zone);
 Frame readAreaRequest(const std::vector<ZELStudio::VariableInfo*>& batch);
 Frame readMemoryRequest(const std::vector<ZELStudio::VariableInfo*>& batch);
 
+// Writing a request payload.
+void appendU32(QByteArray& bytes, uint32_t value);
 // Reading a reply payload: false when it is too short.
 bool readU8(const QByteArray& payload, int offset, uint32_t& value);
 bool readU32(const QByteArray& payload, int offset, uint32_t& value);

@@ -81,6 +81,12 @@ OnlineInstallation::OnlineInstallation(const WindowSide& side) : QObject(side.wi
             m_side.operationBehavior(value);
     };
     connect(m_debug, &OnlineDebugCommands::loggedIn, this, [this, behaviour] {
+        // The session first: the window puts its online views into the
+        // docks, and the session makes them at its login. The tree's state
+        // icons follow the device only while the manager says connected.
+        DebugManager* manager = QSingleton<DebugManager>::getInstance();
+        manager->setConnect(true);
+        manager->getDebugModule()->loginSuccess();
         behaviour(3);
         if (m_side.onlineChanged)
             m_side.onlineChanged(true);
@@ -127,14 +133,25 @@ void OnlineInstallation::connectSession()
     connect(m_debug, &OnlineDebugCommands::programControlRequested, session, &ZELDebugger::DebugModule::controlProgram);
     connect(this, &OnlineInstallation::deviceResetRequested, session,
             [session](int mode) { session->debugToDeviceReset(ZELStudio::RESETMODE(mode)); });
-    connect(m_debug, &OnlineDebugCommands::loggedIn, session, [session] { session->loginSuccess(); });
-    // Leaving online, orderly or by a lost link, ends the polling: the
-    // device would refuse every further request.
-    connect(m_debug, &OnlineDebugCommands::leftOnline, session, [session] {
+    // Leaving online ends the polling, the device would refuse every further
+    // request: orderly, by a lost link, or when the link finds the device
+    // logged out (which leaves the online state without a logout).
+    auto endSession = [session] {
+        if (!session->isPolling() && !QSingleton<DebugManager>::getInstance()->getConnect())
+            return;
+        QSingleton<DebugManager>::getInstance()->setConnect(false);
         session->stopTimer();
         emit session->leaveDebugMode();
         session->clearBreakAt();
-    });
+    };
+    connect(m_debug, &OnlineDebugCommands::leftOnline, session, endSession);
+    if (StateMachine::sm_pInstance) {
+        connect(StateMachine::sm_pInstance, &StateMachine::machineEventChanged, session,
+                [endSession](StateMachine::MachineState state) {
+                    if (state != StateMachine::Online)
+                        endSession();
+                });
+    }
     connect(session, &ZELDebugger::DebugModule::getDeviceStateAck, this, &OnlineInstallation::handleDeviceState);
     connect(session, &ZELDebugger::DebugModule::getFaultStateAck, this, &OnlineInstallation::handleFaultState);
     connect(session, &ZELDebugger::DebugModule::getCpuUseRateAck, this, &OnlineInstallation::handleCpuUseRate);

@@ -442,7 +442,14 @@ void ZelStudioDockViewer::makeConnections()
             &ProjectLoadProcessWidget::processInfo);
     if (ZELDebugger::StateMachine::sm_pInstance) {
         connect(ZELDebugger::StateMachine::sm_pInstance, &ZELDebugger::StateMachine::machineEventChanged, this,
-                [this](ZELDebugger::StateMachine::MachineState) { m_linkStatus->updateState(); });
+                [this](ZELDebugger::StateMachine::MachineState state) {
+                    m_linkStatus->updateState();
+                    // However the link left online (logout, a lost link, the
+                    // device reporting itself logged out), the editors take
+                    // their docks back.
+                    if (state != ZELDebugger::StateMachine::Online)
+                        leaveDebugToReplaceView();
+                });
     }
     // The online state of the debugged device shows on its tree items.
     ZELDebugger::DebugModule* module = QSingleton<DebugManager>::getInstance()->getDebugModule();

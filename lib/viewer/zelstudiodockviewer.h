@@ -247,6 +247,10 @@ public slots:
     // Online, an item of the debugged device shows its instance's online
     // view in place of its editor; false when it has none.
     bool showOnlineProjectItem(SProjectTreeNodeInfo& info, QTreeWidgetItem* item);
+    // At login the open editors of the debugged device give their docks to
+    // their instances' online views; at logout they take them back.
+    void enterDebugToReplaceView();
+    void leaveDebugToReplaceView();
     void showDockViewer(SProjectTreeNodeInfo&) {}
     void handleShowCentralWidget(QWidget* widget, const QString& deviceName, const QString& nodeName);
     void focusedDockWidgetChangedSlot(ads::CDockWidget* old, ads::CDockWidget* now);
@@ -374,6 +378,10 @@ private:
     void showHistoryPosition(const BackForwardInfo& entry);
     static void initPos(BackForwardInfo& entry);
     static void setFocusMark(QWidget* editor, bool focused);
+    // Puts content into the dock in place of what it shows, which waits
+    // hidden for its owner; the dock keeps its place in the layout.
+    void exchangeDockContent(ads::CDockWidget* dock, QWidget* content, const QString& title);
+    void releaseDockContent(ads::CDockWidget* dock);
 
     // Frame helpers.
     bool startSystemFrameGesture(int region);

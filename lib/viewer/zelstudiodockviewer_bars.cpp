@@ -232,7 +232,9 @@ void ZelStudioDockViewer::createMenuBar()
                     a->setEnabled(false);
             if (m_debugToolBar)
                 m_debugToolBar->show();
+            enterDebugToReplaceView();
         } else {
+            leaveDebugToReplaceView();
             changeActionState();
             showStateLight(false);
         }

@@ -142,14 +142,7 @@ bool ZelStudioDockViewer::showOnlineProjectItem(SProjectTreeNodeInfo& info, QTre
         if (offline && offline != dock)
             m_dockManager->removeDockWidget(offline);
     } else if (offline) {
-        // The editor stays the tree's: it leaves the dock hidden, unharmed.
-        if (QWidget* editor = offline->takeWidget()) {
-            editor->hide();
-            editor->setParent(this);
-        }
-        offline->setWidget(online, ads::CDockWidget::AutoScrollArea);
-        offline->setWindowTitle(name);
-        offline->setTabToolTip(offline->windowTitle());
+        exchangeDockContent(offline, online, name);
         dock = offline;
     } else {
         dock = qobject_cast<ads::CDockWidget*>(insertCentralDock(info.deviceName, name, online, item));

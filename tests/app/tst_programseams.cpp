@@ -10,6 +10,7 @@
 #include "debugmodule.h"
 #include "devicepagefactories.h"
 #include "deviceparameterdownloadmanage.h"
+#include "diagnosticfaultlist.h"
 #include "hardwareconfiguration.h"
 #include "messageboxsink.h"
 #include "oscilloscopewidget.h"
@@ -98,6 +99,8 @@ private slots:
         const auto plainDownload = ProjectTreeFactories::parameterDownload();
         QVERIFY(plainDownload);
         QVERIFY(!dynamic_cast<DeviceParameterDownloadManage*>(plainDownload.get()));
+        std::unique_ptr<QWidget> plainFaults(DevicePageFactories::treePage(&tree, kDevice, FaultListNode));
+        QVERIFY(!qobject_cast<DiagnosticFaultList*>(plainFaults.get()));
 
         ProgramSeams::install();
         QVERIFY(ProgramSeams::installed().contains(QStringLiteral("POU editor")));
@@ -130,6 +133,12 @@ private slots:
         QVERIFY(view->isTreeNodeIsShow());
         QCOMPARE(view->getTreeNodeShowText(), QStringLiteral("Oscilloscope"));
         QVERIFY(!DevicePageFactories::drivePage(&tree, kDevice, OscilloscopeNode, std::make_shared<HardwareConfiguration>()));
+
+        // A controller's "Fault List" node reads its faults.
+        std::unique_ptr<QWidget> faultPage(DevicePageFactories::treePage(&tree, kDevice, FaultListNode));
+        auto* faults = qobject_cast<DiagnosticFaultList*>(faultPage.get());
+        QVERIFY(faults);
+        QCOMPARE(faults->deviceName(), kDevice);
 
         // The debugger's view of an instance is a window of that instance.
         debugModule()->createDebugView();

@@ -372,6 +372,18 @@ void onBreak(int line, void*)
     armWatchdog(true);
 }
 
+// The controller's own record of the fault, in its system memory.
+void reportFault()
+{
+    unsigned char* sm = prog.area('S');
+    if (!sm)
+        return;
+    sm[kSmFaultFlags] |= 0x01;
+    sm[kSmFaultCode] = uint8_t(faultCode);
+    const uint32_t line = uint32_t(faultLine);
+    std::memcpy(sm + kSmFaultLine, &line, 4);
+}
+
 long long monotonicNs()
 {
     timespec ts{};
@@ -394,6 +406,7 @@ void runCycle(int task, long long now)
         if (!faultCode) {
             faultCode = result;
             faultLine = prog.faultLine ? prog.faultLine() : 0;
+            reportFault();
         }
         running = false;
     }

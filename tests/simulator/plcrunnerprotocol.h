@@ -44,6 +44,14 @@ constexpr uint32_t kAreaSizeQ = 8192;
 constexpr uint32_t kAreaSizeM = 65536;
 constexpr uint32_t kAreaSizeSM = 4096;
 constexpr uint32_t kZoneMax = 65536;
+// Where the controller reports a run-time fault in its system memory, the
+// fault area its diagnostics read: bit 0 of byte 83 says a fault stopped
+// the program, byte 85 holds the fault's code and bytes 86 to 89 the
+// "POUS.c" line it happened on (little-endian). A cold or initial-value
+// reset clears them with the rest of the area.
+constexpr uint32_t kSmFaultFlags = 83;
+constexpr uint32_t kSmFaultCode = 85;
+constexpr uint32_t kSmFaultLine = 86;
 constexpr int kMaxBreakLine = 1048575;
 constexpr int kMaxMessage = 256 * 1024;
 

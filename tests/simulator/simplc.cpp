@@ -606,6 +606,7 @@ UdapReply SimPlc::data(const UdapFrame& request)
     const uint8_t cmd = request.serviceCode();
     QMutexLocker lock(&mutex);
     switch (cmd) {
+    case 0x01: return readArea(p);
     case 0x02: return readZones(p);
     case 0x32: return readMemory(p);
     case 0x06: return writeZones(p);
@@ -648,6 +649,27 @@ UdapReply SimPlc::readZones(const QByteArray& p)
         put32(body, length);
         body.append(bytes);
     }
+    return reply(cmd, body);
+}
+
+// 0x01: area u8, start u32, length u32; one area's bytes from its start
+// (the diagnostics read the fault area of the SM this way).
+UdapReply SimPlc::readArea(const QByteArray& p)
+{
+    const uint8_t cmd = 0x01;
+    if (p.size() != 10)
+        return refused(cmd);
+    const uint32_t start = at32(p, 2), length = at32(p, 6);
+    char area = 0;
+    uint32_t offset = 0;
+    QByteArray bytes;
+    if (length > uint32_t(kMaxReplyItems) || !locate(uint8_t(p.at(1)), start, false, area, offset)
+        || !memRead(area, offset, length, bytes))
+        return refused(cmd);
+    QByteArray body(1, p.at(1));
+    put32(body, start);
+    put32(body, length);
+    body.append(bytes);
     return reply(cmd, body);
 }
 

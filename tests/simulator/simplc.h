@@ -118,6 +118,7 @@ private:
     uint8_t downloaded(const DownloadRecord& download);
 
     UdapReply readZones(const QByteArray& p);
+    UdapReply readArea(const QByteArray& p);
     UdapReply readMemory(const QByteArray& p);
     UdapReply writeZones(const QByteArray& p);
     UdapReply writeMemory(const QByteArray& p);

@@ -836,6 +836,15 @@ void TestDeviceSimPlc::indexOutsideItsArrayStopsTheProgram()
     QTRY_COMPARE_WITH_TIMEOUT(b.plc->programFault(), 1, 5000);
     QVERIFY(b.plc->programFaultLine() > 0);
     QCOMPARE(b.plc->runState(), 1);
+    // The controller keeps the fault in the fault area of its SM (area 4),
+    // which the diagnostics read from byte 0: the fault flag, the code and
+    // the line.
+    const QByteArray area = b.ask(0x65, bytes({0x01, 4}) + le32(0) + le32(320));
+    QCOMPARE(area.left(10), bytes({0x01, 4}) + le32(0) + le32(320));
+    QCOMPARE(area.size(), 10 + 320);
+    QCOMPARE(int(area.at(10 + 83)) & 1, 1);
+    QCOMPARE(int(area.at(10 + 85)), 1);
+    QCOMPARE(area.mid(10 + 86, 4), le32(quint32(b.plc->programFaultLine())));
     const qint32 stoppedAt = b.zoneValue(n);
     // The cycle ended at the bad index: the element before the array's end
     // and the array's first element hold what earlier cycles wrote.
@@ -850,6 +859,7 @@ void TestDeviceSimPlc::indexOutsideItsArrayStopsTheProgram()
     QCOMPARE(b.ask(0x40, bytes({0x33, 3})), bytes({0x33, 0, 0, 0, 0}));
     QCOMPARE(b.plc->programFault(), 0);
     QCOMPARE(b.zoneValue(index), 1);
+    QCOMPARE(b.ask(0x65, bytes({0x01, 4}) + le32(83) + le32(7)), bytes({0x01, 4}) + le32(83) + le32(7) + QByteArray(7, '\0'));
 }
 
 QTEST_MAIN(TestDeviceSimPlc)

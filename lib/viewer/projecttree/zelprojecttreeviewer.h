@@ -1123,6 +1123,8 @@ private:
     bool isInhibitedPath(const QString& path) const;
     bool isInhibitedItem(QTreeWidgetItem* item) const;
     void buildDevices(bool allDevices, ProjectBuildMaps& maps, bool quiet);
+    // Empties the debugger's registries of what the last build registered.
+    void forgetLastBuild(bool allDevices);
     bool ensureCurrentDevice();
     bool openOnlineFunctionBlock(QTreeWidgetItem* item, ProjectTreeNodeInfo& info);
     void setDeviceBold(QTreeWidgetItem* item, bool bold);

@@ -342,8 +342,9 @@ void ZELProjectTreeViewer::updateNodeData(QTreeWidgetItem* item, const QString& 
 
 void ZELProjectTreeViewer::ayncNodeNameToWidget(const ProjectTreeNodeInfo& info)
 {
-    // The topology answers only requests that carry its controller's name.
-    if (info.nodeType == NetworkConfigNode && info.bindWidget
+    // The topology and the fault list answer only requests that carry their
+    // controller's name.
+    if ((info.nodeType == NetworkConfigNode || info.nodeType == FaultListNode) && info.bindWidget
         && info.bindWidget->metaObject()->indexOfMethod("setDeviceName(QString)") >= 0)
         QMetaObject::invokeMethod(info.bindWidget, "setDeviceName", Qt::DirectConnection,
                                   Q_ARG(QString, info.deviceName));

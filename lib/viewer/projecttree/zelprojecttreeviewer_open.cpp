@@ -229,12 +229,44 @@ void ZELProjectTreeViewer::compileProject(bool allDevices, bool quiet)
         return;
     emit updateUserDIYlibItemTreeSignal();
     codeManager()->clearData();
+    forgetLastBuild(allDevices);
     ProjectBuildMaps maps;
     if (allDevices)
         compileAllDevice(maps, quiet);
     else
         compileCurDevice(maps, quiet);
     registerDebugSolutions(maps);
+}
+
+void ZELProjectTreeViewer::forgetLastBuild(bool allDevices)
+{
+    // The build registers the instances it finds afresh: what the last one
+    // registered may name editors deleted since, and its online views show
+    // the program as it was.
+    ZELDebugger::DebugModule* module = debugManager()->getDebugModule();
+    if (!module || !ensureCurrentDevice())
+        return;
+    QList<QTreeWidgetItem*> devices;
+    if (allDevices) {
+        module->clearBaseViewMap();
+        module->clearDebugViewMap();
+        module->clearTaskIdAndNameInfo();
+        module->clearTaskWatchDogInfo();
+        for (int i = 0; i < m_projectItem->childCount(); ++i)
+            devices.append(m_projectItem->child(i));
+    } else {
+        devices.append(m_currentDeviceItem);
+    }
+    for (QTreeWidgetItem* device : devices) {
+        const QString name = nodeInfo(device).nodeName;
+        if (!allDevices) {
+            module->removeFromBaseViewMap(name);
+            module->removeFromDebugViewMap(name);
+            module->removeTaskIdAndNameInfo(name);
+            module->removeTaskWatchDogInfo(name);
+        }
+        module->clearVarPreparedValue(name);
+    }
 }
 
 void ZELProjectTreeViewer::compileCurDevice(ProjectBuildMaps& maps, bool quiet)

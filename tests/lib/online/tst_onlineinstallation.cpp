@@ -11,6 +11,7 @@
 #include "drivecommands.h"
 #include "globalsignalmanager.h"
 #include "qsingleton.h"
+#include "onlinedebugcommands.h"
 #include "onlineinstallation.h"
 #include "debugmanager.h"
 #include "debugmodule.h"
@@ -21,6 +22,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace DbgTest;
@@ -61,6 +63,8 @@ private slots:
     void reconnectionOverlay();
     void releasingLeavesOnlineAndAutoConnect();
     void sessionFollowsTheEntries();
+    void leavingOnlineEndsTheSession_data();
+    void leavingOnlineEndsTheSession();
 };
 
 namespace {
@@ -261,6 +265,44 @@ void TestOnlineInstallation::sessionFollowsTheEntries()
     QCOMPARE(session->getIsEnterSimulater(), !before);
     online->entry(QStringLiteral("actionSimulator"))->trigger();
     goOffline();
+}
+
+void TestOnlineInstallation::leavingOnlineEndsTheSession_data()
+{
+    QTest::addColumn<bool>("byLogout");
+    QTest::newRow("logout") << true;
+    // The link finds the device logged out, or lost: the state machine
+    // leaves online with no logout.
+    QTest::newRow("link leaves online") << false;
+}
+
+// However the link leaves online, the session stops polling, once, and the
+// debug manager says disconnected (the tree's state icons stop following).
+void TestOnlineInstallation::leavingOnlineEndsTheSession()
+{
+    QFETCH(bool, byLogout);
+    DeviceSim::DeviceSimulator sim;
+    DeviceSim::SimPlc::install(sim.device(), DeviceSim::PlcModel::Plc);
+    const QString device = QStringLiteral("leaving-plc");
+    addToProject(projectDevice(device, QStringLiteral("PLC"), {{"CommunicationType", "1"}}));
+    bindLanDevice(device, sim.host(), sim.startUdapTcp());
+    DebugManager* manager = QSingleton<DebugManager>::getInstance();
+    manager->setCurDeviceName(device.toStdString());
+    goOnline();
+    Window window;
+    auto* online = new OnlineInstallation(sideOf(window));
+    ZELDebugger::DebugModule* session = manager->getDebugModule();
+    emit online->debugCommands()->loggedIn();
+    QVERIFY(manager->getConnect());
+    QVERIFY(session->isPolling());
+
+    QSignalSpy left(session, &ZELDebugger::DebugModule::leaveDebugMode);
+    if (byLogout)
+        emit online->debugCommands()->leftOnline();
+    goOffline();
+    QVERIFY(!session->isPolling());
+    QVERIFY(!manager->getConnect());
+    QCOMPARE(left.size(), 1);
 }
 
 QTEST_MAIN(TestOnlineInstallation)

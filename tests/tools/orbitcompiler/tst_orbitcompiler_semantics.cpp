@@ -335,6 +335,11 @@ private slots:
         QTest::newRow("REAL to unsigned") << QByteArray("    x : REAL := 1.5;\n") << QByteArray("    GVL.R := REAL_TO_UDINT(x);\n")
                                           << QByteArray() << 0 << qint64(2);
 
+        // Only external variables and an empty VAR block: the program still
+        // has storage of its own.
+        QTest::newRow("empty VAR block") << QByteArray() << QByteArray("    GVL.R := GVL.R + 5;\n") << QByteArray() << 0
+                                         << qint64(5);
+
         // The run time's fault 1: the cycle ends at the bad index, nothing is
         // written, and the PLC stays stopped.
         QTest::newRow("index beyond the array") << QByteArray("    i : INT := 7;\n")

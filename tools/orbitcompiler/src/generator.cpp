@@ -262,19 +262,27 @@ void Generator::emitUserTypes(std::string &out)
             break;
         }
         case Type::FunctionBlock:
-        case Type::Program:
+        case Type::Program: {
             out += "struct " + t->cName + "__s {\n";
             if (t->kind == Type::FunctionBlock) {
                 out += "    __IEC_BOOL_t EN;\n";
                 out += "    __IEC_BOOL_t ENO;\n";
             }
-            for (VarDecl *v : t->pou->vars)
-                if (v->kind != VarKind::External)
-                    out += "    " + storageDecl(v, true) + "\n";
-            if (t->kind == Type::Program && t->pou->vars.empty())
+            bool stored = false;
+            for (VarDecl *v : t->pou->vars) {
+                if (v->kind == VarKind::External)
+                    continue;
+                out += "    " + storageDecl(v, true) + "\n";
+                stored = true;
+            }
+            // A program whose only variables are external ones (or none, or
+            // an empty VAR block) still takes the one byte its layout gives
+            // it: C has no empty structure.
+            if (t->kind == Type::Program && !stored)
                 out += "    IEC_BYTE __empty;\n";
             out += "};\n";
             break;
+        }
         default:
             break;
         }

@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QThread>
 #include <QtTest>
 
@@ -442,6 +443,48 @@ private slots:
         QCOMPARE(fast->child(0)->text(0), QStringLiteral("Main(Fast_inst1)"));
         QCOMPARE(fast->child(1)->text(0), QStringLiteral("Il1(Fast_inst2)"));
         QCOMPARE(module()->getBaseViewer(QStringLiteral("DEV"), label), editor<Chart>(QStringLiteral("Main")));
+    }
+
+    // A build registers the editors of the instances it finds, and only
+    // those: an instance of an earlier build and its online view are gone
+    // (its editor may be deleted since).
+    void aBuildForgetsWhatTheLastOneRegistered_data()
+    {
+        QTest::addColumn<bool>("allDevices");
+        QTest::newRow("current device") << false;
+        QTest::newRow("all devices") << true;
+    }
+
+    void aBuildForgetsWhatTheLastOneRegistered()
+    {
+        QFETCH(bool, allDevices);
+        build();
+        module()->clearBaseViewMap();
+        module()->clearDebugViewMap();
+        auto* stale = new Text(QStringLiteral("Gone"));
+        QList<QPointer<Text>> copies;
+        ZELDebugger::DebugModule::DebugViewHooks hooks;
+        hooks.create = [&copies](ZELEditor::BaseViewer*, const QString&) -> ZELEditor::BaseViewer* {
+            auto* copy = new Text(QStringLiteral("copy"));
+            copies << copy;
+            return copy;
+        };
+        hooks.destroy = [](ZELEditor::BaseViewer* view) { delete view; };
+        module()->setDebugViewHooks(hooks);
+        QSingleton<DebugManager>::getInstance()->setCurDeviceName("DEV");
+        module()->insertToBaseViewerMap(QStringLiteral("DEV"), QStringLiteral("GONE(FAST_OLD)"), stale);
+        module()->createDebugView();
+        QString key = QStringLiteral("GONE(FAST_OLD)");
+        QVERIFY(module()->getDebugViewer(key));
+        QCOMPARE(copies.size(), 1);
+
+        m_tree->compileProject(allDevices, true);
+        QVERIFY(!module()->getBaseViewer(QStringLiteral("DEV"), QStringLiteral("GONE(FAST_OLD)")));
+        QVERIFY(!copies.first());
+        QCOMPARE(module()->getBaseViewer(QStringLiteral("DEV"), QStringLiteral("Main(Fast_inst1)")),
+                 editor<Chart>(QStringLiteral("Main")));
+        module()->setDebugViewHooks({});
+        delete stale;
     }
 
     void everyDeviceGetsItsOwnFunctionBlocks()
