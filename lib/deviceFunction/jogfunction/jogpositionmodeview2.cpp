@@ -86,14 +86,9 @@ void JogPositionModeView2::offlineState()
 
 bool JogPositionModeView2::uploadStepData(bool showErrors, bool)
 {
-    QString error;
-    for (const char* identifier : {"JogACC", "JogDEC", "EncoderCountNumber"}) {
-        if (!uploadOne(kRampSection, QLatin1String(identifier), error)) {
-            if (showErrors)
-                showError(error);
-            return false;
-        }
-    }
+    if (!uploadRamp({QStringLiteral("JogACC"), QStringLiteral("JogDEC"), QStringLiteral("EncoderCountNumber")},
+                    showErrors))
+        return false;
     syncParameter();
     return true;
 }

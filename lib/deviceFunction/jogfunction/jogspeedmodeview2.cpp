@@ -90,13 +90,8 @@ void JogSpeedModeView2::offlineState()
 
 bool JogSpeedModeView2::uploadStepData(bool showErrors, bool)
 {
-    QString error;
-    if (!uploadOne(kRampSection, QStringLiteral("JogACC"), error)
-        || !uploadOne(kRampSection, QStringLiteral("JogDEC"), error)) {
-        if (showErrors)
-            showError(error);
+    if (!uploadRamp({QStringLiteral("JogACC"), QStringLiteral("JogDEC")}, showErrors))
         return false;
-    }
     syncParameter();
     return true;
 }

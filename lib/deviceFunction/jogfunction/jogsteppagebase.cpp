@@ -81,6 +81,19 @@ bool JogStepPageBase::downloadOne(const QString& section, const QString& identif
     return transfer(section, identifier, error, false);
 }
 
+bool JogStepPageBase::uploadRamp(const QStringList& identifiers, bool showErrors)
+{
+    QString error;
+    for (const QString& identifier : identifiers) {
+        if (!uploadOne(kRampSection, identifier, error)) {
+            if (showErrors)
+                showError(error);
+            return false;
+        }
+    }
+    return true;
+}
+
 void JogStepPageBase::showError(const QString& text)
 {
     if (!text.isEmpty())

@@ -35,6 +35,9 @@ protected:
     // with an empty error text and is logged once.
     bool uploadOne(const QString& section, const QString& identifier, QString& error);
     bool downloadOne(const QString& section, const QString& identifier, QString& error);
+    // Uploads the identifiers of "JogParameter" in order, stopping at the
+    // first failure (shown when asked).
+    bool uploadRamp(const QStringList& identifiers, bool showErrors);
     // A critical "Error" box; nothing for an empty text.
     void showError(const QString& text);
     // Ignores further clicks of the button for 500 ms.

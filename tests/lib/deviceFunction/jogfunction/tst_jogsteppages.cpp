@@ -72,6 +72,24 @@ QPushButton* button(QWidget* page, const char* name)
     return page->findChild<QPushButton*>(QLatin1String(name));
 }
 
+// The page of the drive on a jog mode, shown when asked (a held jog needs
+// its window); null when it cannot be opened.
+std::unique_ptr<JogFunctionView2> openOn(JogDrive& drive, int mode, bool shown = false)
+{
+    if (!drive.start())
+        return nullptr;
+    auto host = drive.openPage();
+    if (!host)
+        return nullptr;
+    choose(*host, mode);
+    if (shown) {
+        host->show();
+        if (!QTest::qWaitForWindowExposed(host.get()))
+            return nullptr;
+    }
+    return host;
+}
+
 QString toastText(QWidget* host)
 {
     for (ToastTipWidget* tip : host->window()->findChildren<ToastTipWidget*>())
@@ -457,10 +475,8 @@ void TestJogStepPages::interfaceQuestion()
 void TestJogStepPages::absoluteAlternatingVisitsBothTargets()
 {
     JogDrive drive;
-    QVERIFY(drive.start());
-    auto host = drive.openPage();
+    auto host = openOn(drive, 8);
     QVERIFY(host);
-    choose(*host, 8);
     auto* view = pageOf<JogPositionModeView2>(*host);
     QVERIFY(view->findChild<QCheckBox*>("checkBoxAlternating")->isChecked());
     edit(view, "lineEditPosition1")->setText("1000");
@@ -478,10 +494,8 @@ void TestJogStepPages::absoluteAlternatingVisitsBothTargets()
 void TestJogStepPages::incrementalAlternatingTurnsBack()
 {
     JogDrive drive;
-    QVERIFY(drive.start());
-    auto host = drive.openPage();
+    auto host = openOn(drive, 8);
     QVERIFY(host);
-    choose(*host, 8);
     auto* view = pageOf<JogPositionModeView2>(*host);
     view->findChild<QRadioButton*>("radioButtonInc")->click();
     edit(view, "lineEditPosition1")->setText("500");
@@ -496,10 +510,8 @@ void TestJogStepPages::incrementalAlternatingTurnsBack()
 void TestJogStepPages::offlineEditsRedrawWithPositionZero()
 {
     JogDrive drive;
-    QVERIFY(drive.start());
-    auto host = drive.openPage();
+    auto host = openOn(drive, 8);
     QVERIFY(host);
-    choose(*host, 8);
     DbgTest::goOffline();
     auto* view = pageOf<JogPositionModeView2>(*host);
     auto* alternating = view->findChild<QCheckBox*>("checkBoxAlternating");
@@ -524,10 +536,8 @@ void TestJogStepPages::offlineEditsRedrawWithPositionZero()
 void TestJogStepPages::currentPage()
 {
     JogDrive drive;
-    QVERIFY(drive.start());
-    auto host = drive.openPage();
+    auto host = openOn(drive, 2);
     QVERIFY(host);
-    choose(*host, 2);
     auto* view = pageOf<JogCurrentModeView2>(*host);
     QCOMPARE(edit(view, "lineEditCurrentCommand")->text(), QStringLiteral("0.000"));
     edit(view, "lineEditCurrentCommand")->setText("2.5");
@@ -576,10 +586,8 @@ void TestJogStepPages::questionWhileHeld()
     QFETCH(bool, releasedDuringQuestion);
     QFETCH(QByteArrayList, sent);
     JogDrive drive;
-    QVERIFY(drive.start());
-    auto host = drive.openPage();
+    auto host = openOn(drive, 0);
     QVERIFY(host);
-    choose(*host, 0);
     host->show();
     host->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(host.get()));
@@ -607,12 +615,8 @@ void TestJogStepPages::questionWhileHeld()
 void TestJogStepPages::releaseDuringLateStartStops()
 {
     JogDrive drive;
-    QVERIFY(drive.start());
-    auto host = drive.openPage();
+    auto host = openOn(drive, 0, true);
     QVERIFY(host);
-    choose(*host, 0);
-    host->show();
-    QVERIFY(QTest::qWaitForWindowExposed(host.get()));
     auto* view = pageOf<JogSpeedModeView2>(*host);
     QPushButton* positive = button(view, "pushButtonPositive");
     drive.jog->setLate("JOGSTART", 50);
@@ -637,12 +641,8 @@ void TestJogStepPages::releaseDuringLateStartStops()
 void TestJogStepPages::stopAskedDuringTransferIsSentAfterIt()
 {
     JogDrive drive;
-    QVERIFY(drive.start());
-    auto host = drive.openPage();
+    auto host = openOn(drive, 0, true);
     QVERIFY(host);
-    choose(*host, 0);
-    host->show();
-    QVERIFY(QTest::qWaitForWindowExposed(host.get()));
     auto* view = pageOf<JogSpeedModeView2>(*host);
     view->findChild<QRadioButton*>("radioButtonContinuous")->click();
     edit(view, "lineEditSpeed1")->setText("100");
@@ -659,10 +659,8 @@ void TestJogStepPages::stopAskedDuringTransferIsSentAfterIt()
 void TestJogStepPages::refusedStopIsReported()
 {
     JogDrive drive;
-    QVERIFY(drive.start());
-    auto host = drive.openPage();
+    auto host = openOn(drive, 2);
     QVERIFY(host);
-    choose(*host, 2);
     auto* view = pageOf<JogCurrentModeView2>(*host);
     QSignalSpy tips(view, &BaseDeviceFunctionStepPageView::showTimerMessageTipsSignal);
     emit button(view, "pushButtonRun")->clicked();
