@@ -164,6 +164,8 @@ void JogFunctionView2::on_comboBoxJogMode_activated(int index)
     const QString selected = ui->comboBoxJogMode->itemData(index).toString();
     if (selected.compare(previous, Qt::CaseInsensitive) == 0)
         return;
+    // The page of the old mode goes out of sight: its motion ends first.
+    stopJogMotion();
     modifyParameterValue(kJogModeSection, kJogMode, selected);
     const int mode = selected.toInt();
     const bool fromUser = sender() != nullptr;

@@ -135,6 +135,7 @@ private slots:
     void releaseDuringLateStartStops();
     void stopAskedDuringTransferIsSentAfterIt();
     void refusedStopIsReported();
+    void otherModeStopsTheRunningMotion();
 };
 
 void TestJogStepPages::init()
@@ -671,6 +672,24 @@ void TestJogStepPages::refusedStopIsReported()
     QCOMPARE(drive.linesOf("CJSTOP").size(), 2);
     QVERIFY(!view->jogMotion().isRunning());
     QCOMPARE(tips.size(), 0);
+}
+
+void TestJogStepPages::otherModeStopsTheRunningMotion()
+{
+    JogDrive drive;
+    auto host = openOn(drive, 0);
+    QVERIFY(host);
+    auto* view = pageOf<JogSpeedModeView2>(*host);
+    view->findChild<QRadioButton*>("radioButtonContinuous")->click();
+    emit button(view, "pushButtonRun")->clicked();
+    QVERIFY(view->jogMotion().isRunning());
+    drive.clear();
+    choose(*host, 8);
+    // The stop goes out before the drive is put on the other mode.
+    const QByteArrayList lines = drive.lines();
+    QVERIFY(!lines.isEmpty());
+    QCOMPARE(lines.first(), QByteArray("SJSTOP 0"));
+    QVERIFY(!view->jogMotion().isRunning());
 }
 
 QTEST_MAIN(TestJogStepPages)
