@@ -647,7 +647,7 @@ void TestJogStepPages::stopAskedDuringTransferIsSentAfterIt()
     auto* view = pageOf<JogSpeedModeView2>(*host);
     view->findChild<QRadioButton*>("radioButtonContinuous")->click();
     edit(view, "lineEditSpeed1")->setText("100");
-    drive.jog->setLate("JOGSTART", 300);
+    drive.jog->setLate("JOGSTART", 1000);
     drive.clear();
     // The page is closed while the start waits for its reply.
     QTimer::singleShot(100, host.get(), [&] { host->hide(); });
