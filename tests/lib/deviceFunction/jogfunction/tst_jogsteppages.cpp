@@ -622,8 +622,10 @@ void TestJogStepPages::releaseDuringLateStartStops()
     QPushButton* positive = button(view, "pushButtonPositive");
     drive.jog->setLate("JOGSTART", 50);
     drive.clear();
+    BoxCatcher boxes;
     QTest::mousePress(positive, Qt::LeftButton);
     QTest::mouseRelease(positive, Qt::LeftButton);
+    QCOMPARE(boxes.texts, QStringList());
     const auto log = drive.sim.device().requestLog();
     qint64 startAt = 0;
     qint64 stopAt = 0;
@@ -647,11 +649,13 @@ void TestJogStepPages::stopAskedDuringTransferIsSentAfterIt()
     auto* view = pageOf<JogSpeedModeView2>(*host);
     view->findChild<QRadioButton*>("radioButtonContinuous")->click();
     edit(view, "lineEditSpeed1")->setText("100");
-    drive.jog->setLate("JOGSTART", 1000);
+    drive.jog->setLate("JOGSTART", 300);
     drive.clear();
     // The page is closed while the start waits for its reply.
     QTimer::singleShot(100, host.get(), [&] { host->hide(); });
+    BoxCatcher boxes;
     emit button(view, "pushButtonRun")->clicked();
+    QCOMPARE(boxes.texts, QStringList());
     QCOMPARE(drive.linesOf("JOGSTART").size(), 1);
     QCOMPARE(drive.linesOf("SJSTOP"), QByteArrayList{"SJSTOP 0"});
     QVERIFY(!view->jogMotion().isRunning());
