@@ -14,6 +14,8 @@
 #include "jogpositionmodeview2.h"
 #include "jogspeedmodeview2.h"
 #include "statemachine.h"
+#include "debugmanager.h"
+#include "qsingleton.h"
 #include "toastTipWidget.h"
 
 #include <QApplication>
@@ -198,7 +200,11 @@ void TestJogStepPages::modeWithoutPageChangesOnlyTheMode()
     drive.clear();
     BoxCatcher boxes;
     choose(*page, 1);
-    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(QLatin1Char('|'))));
+    QVERIFY2(boxes.texts.isEmpty(),
+             qPrintable(boxes.texts.join(QLatin1Char('|')) + QStringLiteral(" state %1 device %2 page %3")
+                            .arg(int(ZELDebugger::StateMachine::sm_pInstance->getCurrentState()))
+                            .arg(QString::fromStdString(QSingleton<DebugManager>::getInstance()->getCurDeviceName()))
+                            .arg(drive.device)));
     QCOMPARE(page->getParameterValue("JogModeParameter", "JogMode"), QStringLiteral("1"));
     QCOMPARE(drive.jog->value("JOGMODE"), QByteArray("1"));
     QCOMPARE(stack(*page)->currentWidget(), shown);
@@ -649,13 +655,24 @@ void TestJogStepPages::stopAskedDuringTransferIsSentAfterIt()
     auto* view = pageOf<JogSpeedModeView2>(*host);
     view->findChild<QRadioButton*>("radioButtonContinuous")->click();
     edit(view, "lineEditSpeed1")->setText("100");
-    drive.jog->setLate("JOGSTART", 300);
+    // Well within the link's read time-out, also on a loaded machine.
+    drive.jog->setLate("JOGSTART", 150);
     drive.clear();
-    // The page is closed while the start waits for its reply.
-    QTimer::singleShot(100, host.get(), [&] { host->hide(); });
+    // The page is closed while the start waits for its reply: as soon as
+    // the drive has the start.
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, host.get(), [&] {
+        if (host->isVisible() && !drive.linesOf("JOGSTART").isEmpty())
+            host->hide();
+    });
+    watch.start(5);
     BoxCatcher boxes;
     emit button(view, "pushButtonRun")->clicked();
-    QCOMPARE(boxes.texts, QStringList());
+    QVERIFY2(boxes.texts.isEmpty(),
+             qPrintable(boxes.texts.join(QLatin1Char('|')) + QStringLiteral(" state %1 device %2 page %3")
+                            .arg(int(ZELDebugger::StateMachine::sm_pInstance->getCurrentState()))
+                            .arg(QString::fromStdString(QSingleton<DebugManager>::getInstance()->getCurDeviceName()))
+                            .arg(drive.device)));
     QCOMPARE(drive.linesOf("JOGSTART").size(), 1);
     QCOMPARE(drive.linesOf("SJSTOP"), QByteArrayList{"SJSTOP 0"});
     QVERIFY(!view->jogMotion().isRunning());
