@@ -6536,6 +6536,56 @@ from online device</translation>
     </message>
 </context>
 <context>
+    <name>ZELStudio::JogCurrentModeView2</name>
+    <message>
+        <source>Motion</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>Current command</source>
+        <translation>Current command</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Current cannot be empty</source>
+        <translation>Current cannot be empty</translation>
+    </message>
+    <message>
+        <source>Serial current requires switching to serial command interface mode，do you want to continue?</source>
+        <translation>Serial current requires switching to serial command interface mode，do you want to continue?</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::JogFunctionView2</name>
+    <message>
+        <source>Operation Mode</source>
+        <translation>Operation Mode</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation>Device not connected</translation>
+    </message>
+    <message>
+        <source>Operator successful</source>
+        <translation>Operator successful</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::JogGraphicView</name>
     <message>
         <source>Time</source>
@@ -6551,6 +6601,211 @@ from online device</translation>
     <message>
         <source>Stop motion failed</source>
         <translation>Stop motion failed</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::JogPositionModeView2</name>
+    <message>
+        <source>Motion</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>Position command</source>
+        <translation>Position command</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absolute</translation>
+    </message>
+    <message>
+        <source>Incremental</source>
+        <translation>Incremental</translation>
+    </message>
+    <message>
+        <source>Run mode</source>
+        <translation>Run mode</translation>
+    </message>
+    <message>
+        <source>Alternating</source>
+        <translation>Alternating</translation>
+    </message>
+    <message>
+        <source>Position2</source>
+        <translation>Position2</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Velocity</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Acceleration</translation>
+    </message>
+    <message>
+        <source>Deceleration</source>
+        <translation>Deceleration</translation>
+    </message>
+    <message>
+        <source>Copy acc to dec</source>
+        <translation>Copy acc to dec</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Generate curve</source>
+        <translation>Generate curve</translation>
+    </message>
+    <message>
+        <source>Position1</source>
+        <translation>Position1</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Velocity cannot be empty</source>
+        <translation>Velocity cannot be empty</translation>
+    </message>
+    <message>
+        <source>Position cannot be empty</source>
+        <translation>Position cannot be empty</translation>
+    </message>
+    <message>
+        <source>Serial position requires switching to serial command interface mode，do you want to continue?</source>
+        <translation>Serial position requires switching to serial command interface mode，do you want to continue?</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::JogSpeedModeView2</name>
+    <message>
+        <source>Motion</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>Velocity Command</source>
+        <translation>Velocity Command</translation>
+    </message>
+    <message>
+        <source>Jog</source>
+        <translation>Jog</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Continuous</translation>
+    </message>
+    <message>
+        <source>Alternating</source>
+        <translation>Alternating</translation>
+    </message>
+    <message>
+        <source>Velocity2</source>
+        <translation>Velocity2</translation>
+    </message>
+    <message>
+        <source>Time2</source>
+        <translation>Time2</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Acceleration</translation>
+    </message>
+    <message>
+        <source>Deceleration</source>
+        <translation>Deceleration</translation>
+    </message>
+    <message>
+        <source>Copy acc to dec</source>
+        <translation>Copy acc to dec</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Press and hold to move the motor</source>
+        <translation>Press and hold to move the motor</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Velocity</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Optional</translation>
+    </message>
+    <message>
+        <source>Velocity1</source>
+        <translation>Velocity1</translation>
+    </message>
+    <message>
+        <source>Time1</source>
+        <translation>Time1</translation>
+    </message>
+    <message>
+        <source>Serial speed requires switching to serial command interface mode，do you want to continue?</source>
+        <translation>Serial speed requires switching to serial command interface mode，do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Velocity cannot be empty</source>
+        <translation>Velocity cannot be empty</translation>
+    </message>
+    <message>
+        <source>Time1 cannot be empty</source>
+        <translation>Time1 cannot be empty</translation>
+    </message>
+    <message>
+        <source>Velocity1 cannot be empty</source>
+        <translation>Velocity1 cannot be empty</translation>
+    </message>
+    <message>
+        <source>Time2 cannot be empty</source>
+        <translation>Time2 cannot be empty</translation>
+    </message>
+    <message>
+        <source>Velocity2 cannot be empty</source>
+        <translation>Velocity2 cannot be empty</translation>
+    </message>
+    <message>
+        <source>Invalid value</source>
+        <translation>Invalid value</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::JogStepPageBase</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Operator failed</source>
+        <translation>Operator failed</translation>
+    </message>
+    <message>
+        <source>%1 must be an integer</source>
+        <translation>%1 must be an integer</translation>
+    </message>
+    <message>
+        <source>%1 must be a number</source>
+        <translation>%1 must be a number</translation>
     </message>
 </context>
 <context>

@@ -6536,6 +6536,56 @@ from online device</source>
     </message>
 </context>
 <context>
+    <name>ZELStudio::JogCurrentModeView2</name>
+    <message>
+        <source>Motion</source>
+        <translation>运动</translation>
+    </message>
+    <message>
+        <source>Current command</source>
+        <translation>电流指令</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Current cannot be empty</source>
+        <translation>电流不能为空</translation>
+    </message>
+    <message>
+        <source>Serial current requires switching to serial command interface mode，do you want to continue?</source>
+        <translation>串口电流模式需要切换到串口指令接口模式，是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::JogFunctionView2</name>
+    <message>
+        <source>Operation Mode</source>
+        <translation>JOG模式</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>上传</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation>设备未连接</translation>
+    </message>
+    <message>
+        <source>Operator successful</source>
+        <translation>操作成功</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::JogGraphicView</name>
     <message>
         <source>Time</source>
@@ -6551,6 +6601,211 @@ from online device</source>
     <message>
         <source>Stop motion failed</source>
         <translation>停止运动失败</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::JogPositionModeView2</name>
+    <message>
+        <source>Motion</source>
+        <translation>运动</translation>
+    </message>
+    <message>
+        <source>Position command</source>
+        <translation>位置指令</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>绝对式</translation>
+    </message>
+    <message>
+        <source>Incremental</source>
+        <translation>增量式</translation>
+    </message>
+    <message>
+        <source>Run mode</source>
+        <translation>运行模式</translation>
+    </message>
+    <message>
+        <source>Alternating</source>
+        <translation>往复</translation>
+    </message>
+    <message>
+        <source>Position2</source>
+        <translation>位置2</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>加速度</translation>
+    </message>
+    <message>
+        <source>Deceleration</source>
+        <translation>减速度</translation>
+    </message>
+    <message>
+        <source>Copy acc to dec</source>
+        <translation>复制加速度到减速度</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Generate curve</source>
+        <translation>生成曲线</translation>
+    </message>
+    <message>
+        <source>Position1</source>
+        <translation>位置1</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Velocity cannot be empty</source>
+        <translation>速度不能为空</translation>
+    </message>
+    <message>
+        <source>Position cannot be empty</source>
+        <translation>位置不能为空</translation>
+    </message>
+    <message>
+        <source>Serial position requires switching to serial command interface mode，do you want to continue?</source>
+        <translation>串口位置模式需要切换到串口指令接口模式，是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::JogSpeedModeView2</name>
+    <message>
+        <source>Motion</source>
+        <translation>运动</translation>
+    </message>
+    <message>
+        <source>Velocity Command</source>
+        <translation>速度指令</translation>
+    </message>
+    <message>
+        <source>Jog</source>
+        <translation>点动</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>连续</translation>
+    </message>
+    <message>
+        <source>Alternating</source>
+        <translation>往复</translation>
+    </message>
+    <message>
+        <source>Velocity2</source>
+        <translation>速度2</translation>
+    </message>
+    <message>
+        <source>Time2</source>
+        <translation>时间2</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>加速度</translation>
+    </message>
+    <message>
+        <source>Deceleration</source>
+        <translation>减速度</translation>
+    </message>
+    <message>
+        <source>Copy acc to dec</source>
+        <translation>复制加速度到减速度</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Press and hold to move the motor</source>
+        <translation>按住并保持以移动电机</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>可选</translation>
+    </message>
+    <message>
+        <source>Velocity1</source>
+        <translation>速度1</translation>
+    </message>
+    <message>
+        <source>Time1</source>
+        <translation>时间1</translation>
+    </message>
+    <message>
+        <source>Serial speed requires switching to serial command interface mode，do you want to continue?</source>
+        <translation>串口速度模式需要切换到串口指令接口模式，是否继续？</translation>
+    </message>
+    <message>
+        <source>Velocity cannot be empty</source>
+        <translation>速度不能为空</translation>
+    </message>
+    <message>
+        <source>Time1 cannot be empty</source>
+        <translation>时间1不能为空</translation>
+    </message>
+    <message>
+        <source>Velocity1 cannot be empty</source>
+        <translation>速度1不能为空</translation>
+    </message>
+    <message>
+        <source>Time2 cannot be empty</source>
+        <translation>时间2不能为空</translation>
+    </message>
+    <message>
+        <source>Velocity2 cannot be empty</source>
+        <translation>速度2不能为空</translation>
+    </message>
+    <message>
+        <source>Invalid value</source>
+        <translation>无效的值</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::JogStepPageBase</name>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Operator failed</source>
+        <translation>操作失败</translation>
+    </message>
+    <message>
+        <source>%1 must be an integer</source>
+        <translation>%1必须是一个整数</translation>
+    </message>
+    <message>
+        <source>%1 must be a number</source>
+        <translation>%1必须是一个数字</translation>
     </message>
 </context>
 <context>

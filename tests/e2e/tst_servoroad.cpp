@@ -1,7 +1,8 @@
 // The drive road in the real window: a project of the installed RX7T-MQ
 // servo drive, bound to the simulated drive on loopback. The tree shows the
 // drive functions the description lists, each with its page; the Debug
-// menu's emergency stop writes the description's member to the drive.
+// menu's emergency stop writes the description's member to the drive; the
+// jog node's page jogs the drive while a direction button is held.
 #include "e2eprogram.h"
 #include "e2esteps.h"
 
@@ -19,6 +20,8 @@
 #include "devicesimulator.h"
 #include "extendtypes.h"
 #include "hardwareconfiguration.h"
+#include "jogfunctionview2.h"
+#include "jogspeedmodeview2.h"
 #include "plcopenproject.h"
 #include "servoparametermainviewer.h"
 #include "servoparameterviewer.h"
@@ -34,6 +37,8 @@
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -343,6 +348,63 @@ private slots:
         // The window's own stand-in answer never comes.
         QVERIFY(!E2E::window()->statusBar()->currentMessage().contains(QStringLiteral("no drive is connected")));
         QCOMPARE(E2E::modalText(), QString());
+    }
+
+    void jogPageJogsTheDriveWhileHeld()
+    {
+        const QList<QTreeWidgetItem*> items = itemsOfKind(JogNode);
+        QCOMPARE(items.size(), 1);
+        auto* page = qobject_cast<JogFunctionView2*>(ZELProjectTreeViewer::nodeInfo(items.first()).bindWidget);
+        QVERIFY2(page, "the drive's jog function has version 2");
+        tree()->treeItemDoubleClicked(items.first(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), 10000);
+        QCOMPARE(modalText(), QString());
+
+        // The drive's jog mode and the speed jog parameters, by register.
+        auto member = [this](const QString& section, const QString& identifier) {
+            return store()->getStructValueDesc(store()->getMainConfiguration(m_device), section, identifier);
+        };
+        const auto start = member(QStringLiteral("SpeedJogStruct"), QStringLiteral("JogStart"));
+        const auto stop = member(QStringLiteral("SpeedJogStruct"), QStringLiteral("SpeedJogStop"));
+        QVERIFY(start && stop);
+        const int startAddress = start->modbusAddress.toInt(nullptr, 16);
+        const int stopAddress = stop->modbusAddress.toInt(nullptr, 16);
+        QVERIFY(startAddress > 0 && stopAddress > 0);
+
+        // Speed jog chosen in the page, on a drive that reads another mode.
+        auto* modes = page->findChild<QComboBox*>(QStringLiteral("comboBoxJogMode"));
+        QVERIFY(modes);
+        auto* speed = qobject_cast<JogSpeedModeView2*>(page->modePages().value(0));
+        QVERIFY(speed);
+        QTRY_VERIFY_WITH_TIMEOUT(speed->isPageOnline(), 10000);
+        auto* velocity = speed->findChild<QLineEdit*>(QStringLiteral("lineEditSpeed1"));
+        auto* positive = speed->findChild<QPushButton*>(QStringLiteral("pushButtonPositive"));
+        QVERIFY(velocity && positive);
+        const int index = modes->findData(QStringLiteral("0"));
+        QVERIFY(index >= 0);
+        modes->setCurrentIndex(index);
+        emit modes->activated(index);
+        QTRY_VERIFY_WITH_TIMEOUT(positive->isVisible() && positive->isEnabled(), 10000);
+        velocity->setText(QStringLiteral("-250"));
+
+        m_sim->device().clearRequestLog();
+        QTest::mousePress(positive, Qt::LeftButton);
+        QTest::mouseRelease(positive, Qt::LeftButton);
+        QCOMPARE(modalText(), QString());
+
+        // One start with the velocity of the held direction, then the stop.
+        QList<QPair<int, int>> writes;
+        for (const auto& record : m_sim->device().requestLog()) {
+            if (record.modbus && record.command == 6 && record.payload.size() >= 4)
+                writes << qMakePair(DeviceSim::be16(record.payload, 0), int(qint16(DeviceSim::be16(record.payload, 2))));
+        }
+        const QList<QPair<int, int>> motion{qMakePair(startAddress, 250), qMakePair(stopAddress, stop->defaultValue.toInt())};
+        QList<QPair<int, int>> seen;
+        for (const auto& write : writes)
+            if (write.first == startAddress || write.first == stopAddress)
+                seen << write;
+        QCOMPARE(seen, motion);
+        QVERIFY(!speed->jogMotion().isRunning());
     }
 
     // Last: it opens another project.

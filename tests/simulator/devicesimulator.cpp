@@ -271,7 +271,7 @@ private:
             if (eol < 0)
                 return;
             raw.remove(0, eol + 1);
-            if (!sendNetworkReply(s, dev.handleTextLine(plain.left(eol + 1))))
+            if (!sendNetworkReply(s, dev.handleTextRequest(plain.left(eol + 1))))
                 return;
         }
     }

@@ -1,5 +1,7 @@
 #include "simdevice.h"
 
+#include <chrono>
+
 #include <QCryptographicHash>
 #include <QList>
 #include <QThread>
@@ -300,6 +302,12 @@ void SimDevice::attachModel(std::shared_ptr<void> model)
     models.append(std::move(model));
 }
 
+qint64 steadyNowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 QList<RequestRecord> SimDevice::requestLog() const
 {
     QMutexLocker lock(&mutex);
@@ -363,6 +371,7 @@ QByteArray SimDevice::identityPayload(uint8_t serviceCode) const
 
 std::optional<UdapFrame> SimDevice::handleUdap(const UdapFrame& request, Transport transport)
 {
+    const qint64 received = steadyNowNs();
     UdapHandler handler;
     {
         QMutexLocker lock(&mutex);
@@ -392,6 +401,7 @@ std::optional<UdapFrame> SimDevice::handleUdap(const UdapFrame& request, Transpo
     record.payload = request.payload;
     record.status = r.status;
     record.silent = r.silent;
+    record.receivedNs = received;
     requests.append(record);
     if (requests.size() > 4096)
         requests.removeFirst();
@@ -409,6 +419,7 @@ std::optional<UdapFrame> SimDevice::handleUdap(const UdapFrame& request, Transpo
 
 std::optional<ModbusFrame> SimDevice::handleModbus(const ModbusFrame& request, Transport transport)
 {
+    const qint64 received = steadyNowNs();
     ModbusHandler handler;
     bool unitKnown = true;
     {
@@ -434,6 +445,7 @@ std::optional<ModbusFrame> SimDevice::handleModbus(const ModbusFrame& request, T
         record.silent = r.silent;
         record.modbus = true;
         record.station = request.unit;
+        record.receivedNs = received;
         requests.append(record);
         if (requests.size() > 4096)
             requests.removeFirst();
@@ -453,6 +465,21 @@ void SimDevice::setRawTextCommand(const QByteArray& word, TextHandler handler)
 {
     QMutexLocker lock(&mutex);
     rawTextHandlers.insert(word.toUpper(), std::move(handler));
+}
+
+QByteArray SimDevice::handleTextRequest(const QByteArray& line)
+{
+    {
+        QMutexLocker lock(&mutex);
+        RequestRecord record;
+        record.transport = Transport::Text;
+        record.payload = line;
+        record.receivedNs = steadyNowNs();
+        requests.append(record);
+        if (requests.size() > 4096)
+            requests.removeFirst();
+    }
+    return handleTextLine(line);
 }
 
 QByteArray SimDevice::handleTextLine(const QByteArray& line)

@@ -96,7 +96,14 @@ struct RequestRecord {
     bool silent = false;
     bool modbus = false;   // a Modbus request: command holds its function code
     uint8_t station = 0;   // Modbus: the station address or unit identifier
+    // When the request arrived, before any reply delay: nanoseconds of the
+    // monotonic clock (std::chrono::steady_clock), comparable with a
+    // test's own steadyNowNs().
+    qint64 receivedNs = 0;
 };
+
+// The monotonic clock of the receive times.
+qint64 steadyNowNs();
 
 // What the device announces when the PC uploads a file from it.
 struct UploadFile {
@@ -194,7 +201,7 @@ public:
     uint8_t lastUdapAddress() const;     // sequence number of the last UDAP TCP request
     QByteArray lastTextLine() const;
     void resetCounters();
-    // The UDAP and Modbus requests received (the latest 4096), oldest first,
+    // The UDAP, Modbus and plain text requests received (the latest 4096), oldest first,
     // in the one order in which they arrived.
     QList<RequestRecord> requestLog() const;
     void clearRequestLog();
@@ -203,6 +210,9 @@ public:
     std::optional<UdapFrame> handleUdap(const UdapFrame& request, Transport transport);
     std::optional<ModbusFrame> handleModbus(const ModbusFrame& request, Transport transport);
     QByteArray handleTextLine(const QByteArray& line);
+    // A text line that came on its own (not inside a Modbus frame): logged
+    // as a request of the Text transport, then answered.
+    QByteArray handleTextRequest(const QByteArray& line);
     // The identity reply payload for a service code (0 standard, 1 extended).
     QByteArray identityPayload(uint8_t serviceCode) const;
 

@@ -1,9 +1,9 @@
 #pragma once
 
-// The current page of the version-2 jog page: a fixed current command.
+// The current page of the version-2 jog page: runs the motor with a fixed
+// current command until Stop.
 
-#include "basedevicefunctionsteppageview.h"
-#include "jogmotionguard.h"
+#include "jogsteppagebase.h"
 
 namespace Ui {
 class JogCurrentModeView2;
@@ -11,14 +11,18 @@ class JogCurrentModeView2;
 
 namespace ZELStudio {
 
-class JogCurrentModeView2 : public BaseDeviceFunctionStepPageView, public JogMotionPage
+class JogCurrentModeView2 : public JogStepPageBase
 {
     Q_OBJECT
 public:
     explicit JogCurrentModeView2(QWidget* parent = nullptr);
     ~JogCurrentModeView2() override;
 
-    void loadData() override {}
+    void loadData() override;
+    void initLanguageText() override;
+    void onlineState() override;
+    void offlineState() override;
+    bool uploadStepData(bool showErrors, bool includeReadOnly) override;
 
 private slots:
     void on_pushButtonRun_clicked();

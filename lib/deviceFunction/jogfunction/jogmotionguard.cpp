@@ -4,6 +4,19 @@
 
 namespace ZELStudio {
 
+JogMotionGuard::Busy::Busy(JogMotionGuard& guard) : m_guard(guard)
+{
+    ++m_guard.m_busy;
+}
+
+JogMotionGuard::Busy::~Busy()
+{
+    if (--m_guard.m_busy > 0 || !m_guard.m_stopPending)
+        return;
+    m_guard.m_stopPending = false;
+    m_guard.stop();
+}
+
 void JogMotionGuard::start(StopCommand stop)
 {
     m_stop = std::move(stop);
@@ -11,6 +24,13 @@ void JogMotionGuard::start(StopCommand stop)
 
 bool JogMotionGuard::stop()
 {
+    if (m_busy > 0) {
+        // The channel is waiting for a reply and would refuse the stop:
+        // keep it for the end of the transfer (also when the transfer is
+        // the start that arms this guard).
+        m_stopPending = true;
+        return false;
+    }
     if (!m_stop)
         return true;
     // The stop may run from a destructor or an event that starts another

@@ -7,6 +7,12 @@
 // starts; every such event calls stop(). A stop the drive refuses is sent
 // once more at once; when that fails too the failure is reported and the
 // motion counts as still running, so the next event tries again.
+//
+// A page's drive transfers are synchronous and its channel refuses a second
+// request while one waits; the events that ask for a stop (offline, hide)
+// can arrive inside that wait. The page marks each transfer with a Busy
+// scope: a stop asked inside one is kept and sent as soon as the outermost
+// scope ends, never dropped.
 
 #include <QString>
 
@@ -21,16 +27,37 @@ public:
     using StopCommand = std::function<bool(QString& error)>;
     using Report = std::function<void(const QString& error)>;
 
+    // Marks a running transfer of the page for as long as it lives.
+    class Busy
+    {
+    public:
+        explicit Busy(JogMotionGuard& guard);
+        ~Busy();
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+
+    private:
+        JogMotionGuard& m_guard;
+    };
+
     void setReport(Report report) { m_report = std::move(report); }
     // A motion runs from now on; stop ends it.
     void start(StopCommand stop);
     bool isRunning() const { return static_cast<bool>(m_stop); }
     // Ends the running motion; true when none runs or the stop went through.
+    // Inside a transfer the stop is kept for the end of the transfer and the
+    // result is false.
     bool stop();
+    // A stop was asked during the running transfers: a start prepared in
+    // them must not go out.
+    bool isStopPending() const { return m_stopPending; }
+    bool isBusy() const { return m_busy > 0; }
 
 private:
     StopCommand m_stop;
     Report m_report;
+    int m_busy = 0;
+    bool m_stopPending = false;
 };
 
 // The part of a jog page that runs motions: its guard and the stop every

@@ -1,10 +1,10 @@
 #pragma once
 
-// The position page of the version-2 jog page: absolute or incremental moves
-// between two positions, with the profile plot.
+// The position page of the version-2 jog page: absolute or incremental moves,
+// once or back and forth between two positions, with the profile plot and
+// the jog ramps written as soon as they are edited.
 
-#include "basedevicefunctionsteppageview.h"
-#include "jogmotionguard.h"
+#include "jogsteppagebase.h"
 
 namespace Ui {
 class JogPositionModeView2;
@@ -14,16 +14,23 @@ namespace ZELStudio {
 
 class JogGraphicView;
 
-class JogPositionModeView2 : public BaseDeviceFunctionStepPageView, public JogMotionPage
+class JogPositionModeView2 : public JogStepPageBase
 {
     Q_OBJECT
 public:
     explicit JogPositionModeView2(QWidget* parent = nullptr);
     ~JogPositionModeView2() override;
 
-    void loadData() override {}
+    void loadData() override;
+    void initLanguageText() override;
+    void onlineState() override;
+    void offlineState() override;
+    bool uploadStepData(bool showErrors, bool includeReadOnly) override;
 
     JogGraphicView* graphicView() const { return m_graphicView; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private slots:
     void on_radioButtonAbsolute_clicked(bool checked);
@@ -40,6 +47,10 @@ private slots:
     void on_pushButtonCure_clicked();
 
 private:
+    void updateCtrlShow();
+    void updateGraphics();
+    void syncParameter();
+
     Ui::JogPositionModeView2* ui;
     JogGraphicView* m_graphicView = nullptr;
 };

@@ -1,10 +1,10 @@
 #pragma once
 
-// The speed page of the version-2 jog page: jog, continuous or back-and-forth
-// speed commands and the hold-to-run buttons.
+// The speed page of the version-2 jog page: jog while a direction button is
+// held, or continuous and back-and-forth speed commands with Run and Stop,
+// and the jog ramps written as soon as they are edited.
 
-#include "basedevicefunctionsteppageview.h"
-#include "jogmotionguard.h"
+#include "jogsteppagebase.h"
 
 namespace Ui {
 class JogSpeedModeView2;
@@ -12,14 +12,25 @@ class JogSpeedModeView2;
 
 namespace ZELStudio {
 
-class JogSpeedModeView2 : public BaseDeviceFunctionStepPageView, public JogMotionPage
+class JogSpeedModeView2 : public JogStepPageBase
 {
     Q_OBJECT
 public:
     explicit JogSpeedModeView2(QWidget* parent = nullptr);
     ~JogSpeedModeView2() override;
 
-    void loadData() override {}
+    void loadData() override;
+    void initLanguageText() override;
+    void onlineState() override;
+    void offlineState() override;
+    bool uploadStepData(bool showErrors, bool includeReadOnly) override;
+
+    bool isJogStarted() const { return jogStarted; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private slots:
     void on_radioButtonJog_clicked();
@@ -36,7 +47,17 @@ private slots:
     void on_pushButtonNegative_released();
 
 private:
+    // Prepares the drive for a start: interface and jog mode.
+    bool checkRunEnv(bool& asked);
+    void syncParameter();
+    void updateCtrlShow();
+    void pressJog(bool positive);
+    void releaseJog();
+    void setFramesEnabled(bool enabled);
+
     Ui::JogSpeedModeView2* ui;
+    // A press wrote the jog command; its release sends the stop.
+    bool jogStarted = false;
 };
 
 } // namespace ZELStudio
