@@ -358,7 +358,7 @@ private slots:
         QVERIFY2(page, "the drive's jog function has version 2");
         tree()->treeItemDoubleClicked(items.first(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), 10000);
-        QCOMPARE(modalText(), QString());
+        QCOMPARE(E2E::modalText(), QString());
 
         // The drive's jog mode and the speed jog parameters, by register.
         auto member = [this](const QString& section, const QString& identifier) {
@@ -390,7 +390,7 @@ private slots:
         m_sim->device().clearRequestLog();
         QTest::mousePress(positive, Qt::LeftButton);
         QTest::mouseRelease(positive, Qt::LeftButton);
-        QCOMPARE(modalText(), QString());
+        QCOMPARE(E2E::modalText(), QString());
 
         // One start with the velocity of the held direction, then the stop.
         QList<QPair<int, int>> writes;
