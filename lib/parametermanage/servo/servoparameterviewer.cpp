@@ -54,6 +54,8 @@ ServoParameterViewer::ServoParameterViewer(QWidget* parent)
     : QWidget(parent)
     , DeviceFunctionBase(nullptr)
 {
+    // Failed lists cross threads queued and are watched by their signature.
+    qRegisterMetaType<QVector<ParameterTableInfo>>("QVector<ParameterTableInfo>");
     m_pParameterViewerManager = new ParameterViewerManager(this, this);
     m_pParameterMonitorManager = new ParameterMonitorManager(this);
     m_pParameterDelegation = new ParameterDelegation(this);
