@@ -314,6 +314,8 @@ private:
     bool enterPrivilegedMode();
     void startPlan(const TransferPlan& plan);
     bool askAdministratorLogin();
+    // False, with the tip "Device not connected", while offline.
+    bool isOnlineOrTell();
     // The row the worker transfers next, for the value display.
     void setTransferTarget(const QPointer<TreeModel>& model, int row, const QString& pageName);
     QString rowKey(TreeModel* model, int row) const;

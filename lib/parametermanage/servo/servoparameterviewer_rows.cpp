@@ -203,10 +203,8 @@ void ServoParameterViewer::selectPageAllParameters()
 void ServoParameterViewer::deleteCurrentTreeItem()
 {
     ZELLogger::writeLogInfo(0, QStringLiteral("ParameterViewer::deleteSelectTreeItem"), false);
-    if (!m_bIsOnline) {
-        emit showMessageTipsSignals(false, tr("Device not connected"));
+    if (!isOnlineOrTell())
         return;
-    }
     // After the operations queued before it, on the GUI thread.
     QPointer<ServoParameterViewer> self(this);
     threadOperation([self] {

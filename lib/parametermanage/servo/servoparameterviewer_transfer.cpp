@@ -491,23 +491,26 @@ void ServoParameterViewer::setTransferTarget(const QPointer<TreeModel>& model, i
 
 // ---- Entry points --------------------------------------------------------
 
+bool ServoParameterViewer::isOnlineOrTell()
+{
+    if (!m_bIsOnline)
+        emit showMessageTipsSignals(false, tr("Device not connected"));
+    return m_bIsOnline;
+}
+
 void ServoParameterViewer::on_btnUpdateAllParam_clicked()
 {
     ZELLogger::writeLogInfo(0, QStringLiteral("ParameterViewer::loadAllParam"), false);
-    if (!m_bIsOnline) {
-        emit showMessageTipsSignals(false, tr("Device not connected"));
+    if (!isOnlineOrTell())
         return;
-    }
     startTransfer(Walk::AllPages, false, tr("Update all parameters"));
 }
 
 void ServoParameterViewer::on_btnLoadCurrPageParam_clicked()
 {
     ZELLogger::writeLogInfo(0, QStringLiteral("ParameterViewer::loadParam"), false);
-    if (!m_bIsOnline) {
-        emit showMessageTipsSignals(false, tr("Device not connected"));
+    if (!isOnlineOrTell())
         return;
-    }
     if (currentTreeView())
         startTransfer(Walk::CurrentPage, false, tr("Update current page parameters"));
 }
@@ -515,10 +518,8 @@ void ServoParameterViewer::on_btnLoadCurrPageParam_clicked()
 void ServoParameterViewer::on_btnUpdateSel_clicked()
 {
     ZELLogger::writeLogInfo(0, QStringLiteral("ParameterViewer::on_pushButtonLoadSelect_clicked"), false);
-    if (!m_bIsOnline) {
-        emit showMessageTipsSignals(false, tr("Device not connected"));
+    if (!isOnlineOrTell())
         return;
-    }
     if (stackedWidget->count() > 0)
         startTransfer(Walk::CheckedCurrentPage, false, tr("Update selected parameters"));
 }
@@ -526,29 +527,23 @@ void ServoParameterViewer::on_btnUpdateSel_clicked()
 void ServoParameterViewer::updateSelectTreeItem()
 {
     ZELLogger::writeLogInfo(0, QStringLiteral("ParameterViewer::updateSelectTreeItem"), false);
-    if (!m_bIsOnline) {
-        emit showMessageTipsSignals(false, tr("Device not connected"));
+    if (!isOnlineOrTell())
         return;
-    }
     startTransfer(Walk::CheckedCurrentPage, false, tr("Update selected parameters"));
 }
 
 void ServoParameterViewer::on_pushButtonUpdateAllSel_clicked()
 {
-    if (!m_bIsOnline) {
-        emit showMessageTipsSignals(false, tr("Device not connected"));
+    if (!isOnlineOrTell())
         return;
-    }
     startTransfer(Walk::CheckedAllPages, false, tr("Update all selected parameters"));
 }
 
 void ServoParameterViewer::updateCurrentTreeItem()
 {
     ZELLogger::writeLogInfo(0, QStringLiteral("ParameterViewer::updateCurrentTreeItem"), false);
-    if (!m_bIsOnline) {
-        emit showMessageTipsSignals(false, tr("Device not connected"));
+    if (!isOnlineOrTell())
         return;
-    }
     TreeModel* model = m_mapTreeViewModel.value(currentTreeView());
     if (!model || m_nCurrentRow < 0 || m_nCurrentRow >= model->rowCount() || !isCanReadByUserRole(model, m_nCurrentRow))
         return;
@@ -567,20 +562,16 @@ void ServoParameterViewer::updateCurrentTreeItem()
 
 void ServoParameterViewer::on_btnDownloadAllParam_clicked()
 {
-    if (!m_bIsOnline) {
-        emit showMessageTipsSignals(false, tr("Device not connected"));
+    if (!isOnlineOrTell())
         return;
-    }
     if (isCanWriteByServoOnState())
         startTransfer(Walk::AllPages, true, tr("Download all parameters"));
 }
 
 void ServoParameterViewer::on_btnDownloadCurrPageParam_clicked()
 {
-    if (!m_bIsOnline) {
-        emit showMessageTipsSignals(false, tr("Device not connected"));
+    if (!isOnlineOrTell())
         return;
-    }
     if (currentTabWidget() && currentTabWidget()->currentWidget() && isCanWriteByServoOnState())
         startTransfer(Walk::CurrentPage, true, tr("Download current page parameters"));
 }
@@ -588,10 +579,8 @@ void ServoParameterViewer::on_btnDownloadCurrPageParam_clicked()
 void ServoParameterViewer::on_btnDownloadSel_clicked()
 {
     ZELLogger::writeLogInfo(0, QStringLiteral("ParameterViewer::on_pushButtonDownload_clicked"), false);
-    if (!m_bIsOnline) {
-        emit showMessageTipsSignals(false, tr("Device not connected"));
+    if (!isOnlineOrTell())
         return;
-    }
     // Writing checked rows of one page is allowed while the servo runs.
     if (currentTabWidget() && currentTabWidget()->count() > 0)
         startTransfer(Walk::CheckedCurrentPage, true, tr("Download selected parameters"));
@@ -599,10 +588,8 @@ void ServoParameterViewer::on_btnDownloadSel_clicked()
 
 void ServoParameterViewer::on_pushButtonDownloadAllSel_clicked()
 {
-    if (!m_bIsOnline) {
-        emit showMessageTipsSignals(false, tr("Device not connected"));
+    if (!isOnlineOrTell())
         return;
-    }
     if (isCanWriteByServoOnState())
         startTransfer(Walk::CheckedAllPages, true, tr("Download all selected parameters"));
 }
@@ -610,10 +597,8 @@ void ServoParameterViewer::on_pushButtonDownloadAllSel_clicked()
 void ServoParameterViewer::downloadCurrentTreeItem()
 {
     ZELLogger::writeLogInfo(0, QStringLiteral("ParameterViewer::downloadCurrentTreeItem"), false);
-    if (!m_bIsOnline) {
-        emit showMessageTipsSignals(false, tr("Device not connected"));
+    if (!isOnlineOrTell())
         return;
-    }
     TreeModel* model = m_mapTreeViewModel.value(currentTreeView());
     if (!model || m_nCurrentRow < 0 || m_nCurrentRow >= model->rowCount())
         return;
@@ -694,10 +679,8 @@ bool ServoParameterViewer::findParameterRowByAddress(const QString& pageName, co
 
 void ServoParameterViewer::retryFailedParameters(int operatorType, const QVector<ParameterTableInfo>& records)
 {
-    if (!m_bIsOnline) {
-        emit showMessageTipsSignals(false, tr("Device not connected"));
+    if (!isOnlineOrTell())
         return;
-    }
     const bool write = operatorType == ParameterOperatorFailedTipsDialog::WriteFailed;
     if (!write && operatorType != ParameterOperatorFailedTipsDialog::ReadFailed)
         return;

@@ -15,6 +15,7 @@
 #include "servoparametercomparedialog.h"
 #include "simstationregisters.h"
 #include "treemodel.h"
+#include "loginanswer.h"
 
 #include "../common/messageboxcatcher.h"
 
@@ -88,34 +89,6 @@ int addressOf(const SimStationRegisters::Request& request)
     return request.data.size() >= 2 ? (uchar(request.data.at(0)) << 8) | uchar(request.data.at(1)) : -1;
 }
 
-// Answers the next login dialog with a password, or cancels it.
-class LoginAnswer : public QObject
-{
-public:
-    explicit LoginAnswer(const QString& password) : password(password)
-    {
-        timer.setInterval(5);
-        connect(&timer, &QTimer::timeout, this, [this] {
-            auto* dialog = qobject_cast<InputPasswordDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            ++shown;
-            if (this->password.isEmpty()) {
-                dialog->reject();
-                return;
-            }
-            dialog->findChild<QLineEdit*>(QStringLiteral("lineEditPwd"))->setText(this->password);
-            QMetaObject::invokeMethod(dialog->findChild<QPushButton*>(QStringLiteral("pushButtonOk")), "click",
-                                      Qt::QueuedConnection);
-        });
-        timer.start();
-    }
-    int shown = 0;
-
-private:
-    QString password;
-    QTimer timer;
-};
 
 // One simulated drive bound over loopback and a viewer of its table.
 struct Bench {
