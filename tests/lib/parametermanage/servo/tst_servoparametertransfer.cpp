@@ -10,6 +10,7 @@
 #include "devicesimulator.h"
 #include "drivefunctiontestsupport.h"
 #include "inputpassworddialog.h"
+#include "parameteroperatorfailedtipsdialog.h"
 #include "parametertableuserpermissionsmanager.h"
 #include "qsingleton.h"
 #include "servoparametercomparedialog.h"
@@ -177,6 +178,8 @@ private slots:
     void readAllRequestsRowByRow();
     void axisRowsReadFromTheirStation();
     void failedReadsAndRetry();
+    void twoAxesKeepTheirRows();
+    void checkedRowsOfEveryPage();
     void lostLinkEndsTheRead();
     void servoOnGuard_data();
     void servoOnGuard();
@@ -306,6 +309,82 @@ void TestServoParameterTransfer::failedReadsAndRetry()
     records = failed.at(1).at(1).value<QVector<ParameterTableInfo>>();
     QCOMPARE(records.size(), 1);
     QCOMPARE(records.at(0).errorMessage, QStringLiteral("Parameter not found"));
+}
+
+void TestServoParameterTransfer::twoAxesKeepTheirRows()
+{
+    Bench bench;
+    QVERIFY(bench.viewer);
+    bench.registers->setRegister(1, 0x2000, 5);
+    bench.registers->setRegister(2, 0x2000, 7);
+    bench.pages({"Basic"}, {{line({{"Address", "2000"}, {"axisNumber", "0"}, {"DisplayName", "P1"}}),
+                             line({{"Address", "2000"}, {"axisNumber", "1"}, {"DisplayName", "P2"}})}});
+    QVERIFY(bench.run([&] { bench.viewer->on_btnLoadCurrPageParam_clicked(); }));
+    // Both differ from their default: one copy each on the non-default page.
+    TreeModel* page = bench.page(0);
+    QCOMPARE(page->rowCount(), 2);
+    QCOMPARE(cellOf(page, 0, "Value") + cellOf(page, 1, "Value"), QStringLiteral("57"));
+
+    // Both writes refused: two failed rows, one per axis, in the dialog.
+    bench.registers->setInterceptor([](const DeviceSim::ModbusFrame& request) -> std::optional<DeviceSim::ModbusReply> {
+        if (request.function == 6)
+            return SimStationRegisters::exceptionReply(request.function, 4);
+        return std::nullopt;
+    });
+    bench.registers->setRegister(1, 0x0200, 0);
+    QSignalSpy failed(bench.viewer.get(), &ServoParameterViewer::showParameterOperatorFailedTipsDialogSignal);
+    QVERIFY(bench.run([&] { bench.viewer->on_btnDownloadCurrPageParam_clicked(); }));
+    QCOMPARE(failed.count(), 1);
+    const auto records = failed.at(0).at(1).value<QVector<ParameterTableInfo>>();
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records.at(0).unitId, QStringLiteral("1"));
+    QCOMPARE(records.at(1).unitId, QStringLiteral("2"));
+    int listed = -1;
+    QTimer answer;
+    answer.setInterval(5);
+    connect(&answer, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<ParameterOperatorFailedTipsDialog*>(QApplication::activeModalWidget())) {
+            listed = dialog->model()->rowCount();
+            dialog->reject();
+        }
+    });
+    answer.start();
+    bench.viewer->setIsShowOperatorProgress(true);
+    bench.viewer->showParameterOperatorFailedTipsDialogSlot(1, records);
+    QCOMPARE(listed, 2);
+}
+
+void TestServoParameterTransfer::checkedRowsOfEveryPage()
+{
+    Bench bench;
+    QVERIFY(bench.viewer);
+    for (int address = 0x2000; address < 0x2006; ++address)
+        bench.registers->setRegister(1, quint16(address), 9);
+    bench.pages({"Basic", "Gain", "Search results"},
+                {{plainRow("2000"), plainRow("2001")}, {plainRow("2002"), plainRow("2003")}, {plainRow("2004")}});
+    check(bench.page(1), 1);
+    check(bench.page(2), 0);
+    check(bench.page(3), 0);
+    bench.showPage(2);
+    bench.registers->clearRequests();
+    QVERIFY(bench.run([&] { bench.viewer->on_pushButtonUpdateAllSel_clicked(); }));
+    QList<int> read;
+    for (const auto& request : bench.requests(3))
+        read << addressOf(request);
+    // Every page's checked rows, the search results too, in page order.
+    QCOMPARE(read, (QList<int>{0x2001, 0x2002, 0x2004}));
+    QVERIFY(!checkedRow(bench.page(1), 1));
+    QCOMPARE(cellOf(bench.page(3), 0, "ErrorFlag"), QStringLiteral("0"));
+    // The page shown at the start is shown again.
+    QCOMPARE(bench.viewer->currentTabWidget()->currentIndex(), 2);
+
+    // Nothing checked: a tip, no request.
+    QSignalSpy tips(bench.viewer.get(), &ServoParameterViewer::showMessageTipsSignals);
+    bench.registers->clearRequests();
+    QVERIFY(bench.run([&] { bench.viewer->on_pushButtonUpdateAllSel_clicked(); }));
+    QCOMPARE(tips.count(), 1);
+    QCOMPARE(tips.at(0).at(1).toString(), QStringLiteral("Please select parameter"));
+    QVERIFY(bench.requests(3).isEmpty());
 }
 
 void TestServoParameterTransfer::lostLinkEndsTheRead()
