@@ -677,6 +677,14 @@ void TestServoParameterTransfer::privilegedWriteWithoutLogin()
     QCOMPARE(rows, (QList<int>{0x2000, 0x2001}));
     QVERIFY(!checkedRow(model, 2));
     QCOMPARE(permissions()->getUserRole(bench.device), 1);
+
+    // The administrator's drive coming online enters the privileged mode.
+    bench.registers->clearRequests();
+    bench.viewer->onlineState();
+    rows.clear();
+    for (const auto& request : bench.requests(6) + bench.requests(16))
+        rows << addressOf(request);
+    QCOMPARE(rows, QList<int>{0x0300});
 }
 
 void TestServoParameterTransfer::valueDisplay_data()
