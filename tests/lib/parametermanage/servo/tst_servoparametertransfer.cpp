@@ -848,7 +848,8 @@ void TestServoParameterTransfer::contextMenuAndRowDeletion()
     Bench bench;
     QVERIFY(bench.viewer);
     bench.pages({"Basic", "Frequently used"},
-                {{line({{"Address", "2000"}, {"ReadOnly", "RW"}}), line({{"Address", "2001"}, {"ReadOnly", "rw"}})},
+                {{line({{"Address", "2000"}, {"ReadOnly", "RW"}}), line({{"Address", "2001"}, {"ReadOnly", "rw"}}),
+                  line({{"Address", "2002"}, {"AccessLevel", "REG_ACCLVL_ENG"}})},
                  {plainRow("3000"), plainRow("3001"), plainRow("3002"), plainRow("3003"), plainRow("3004"),
                   plainRow("3005")}});
     QTreeView* view = bench.viewer->currentTreeView();
@@ -866,6 +867,23 @@ void TestServoParameterTransfer::contextMenuAndRowDeletion()
     QVERIFY(!texts(1).contains(QStringLiteral("Download Current Row")));
     QVERIFY(!texts(0).contains(QStringLiteral("Select All Row")));
     QVERIFY(!bench.viewer->buildContextMenu(QPoint(5, view->viewport()->height() - 2)));
+
+    // A Ctrl-click toggles a row's check box; a plain click does not.
+    TreeModel* basic = bench.page(1);
+    const QPoint second = view->visualRect(basic->index(1, 1)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, second);
+    QVERIFY(!checkedRow(basic, 1));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, second);
+    QVERIFY(checkedRow(basic, 1));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, second);
+    QVERIFY(!checkedRow(basic, 1));
+
+    // "Select Current Page" leaves the rows the role may not read.
+    bench.viewer->selectedCurrentPage();
+    QVERIFY(checkedRow(basic, 0) && checkedRow(basic, 1));
+    QVERIFY(!checkedRow(basic, 2));
+    bench.viewer->unSelectedCurrentPage();
+    QVERIFY(!checkedRow(basic, 0));
 
     bench.showPage(2);
     TreeModel* model = bench.page(2);
