@@ -8,6 +8,7 @@
 //   driveparameter_bench [rounds, default 3]
 
 #include "benchlinks.h"
+#include "benchonline.h"
 #include "commcontroller.h"
 #include "devicemanager.h"
 #include "devicesimulator.h"
@@ -138,13 +139,7 @@ void tcp(int rounds)
     const quint16 lanPort = sim.startLan();
     const QString name = QStringLiteral("bench-vfd-tcp");
     addConverter(name);
-    DeviceBase::DeviceBaseInfo info;
-    info.linkType = DeviceBase::LINK_LAN;
-    info.protocolType = DeviceBase::MODBUS_TCP;
-    info.deviceName = name.toStdString();
-    info.ipAddress = sim.host().toStdString();
-    info.lanPort = lanPort;
-    TarselMonitor::DeviceManager::bindDevice(name, info);
+    BenchOnline::bindModbusTcpDevice(name, sim.host(), lanPort);
     DriverParameterViewer viewer;
     viewer.setDeviceName(name);
     const double ours = median(uploads(viewer, rounds));
@@ -197,10 +192,7 @@ int main(int argc, char** argv)
     DriverParameterViewer::setTipSeam([](QWidget*, bool, const QString& text) {
         std::fprintf(stderr, "tip: %s\n", qPrintable(text));
     });
-    auto* machine = ZELDebugger::StateMachine::sm_pInstance;
-    machine->runMachine(ZELDebugger::StateMachine::OpenProject);
-    machine->runMachine(ZELDebugger::StateMachine::StartLogin);
-    machine->runMachine(ZELDebugger::StateMachine::LoginSucceeded);
+    BenchOnline::goOnline();
     std::printf("Directory upload of %d parameters in %d groups, median of %d rounds\n", kParameters, kGroups,
                 rounds);
     rtu(115200, rounds);

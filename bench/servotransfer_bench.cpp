@@ -8,6 +8,7 @@
 //   servotransfer_bench [rounds, default 3]
 
 #include "benchlinks.h"
+#include "benchonline.h"
 #include "commcontroller.h"
 #include "devicemanager.h"
 #include "devicesimulator.h"
@@ -140,13 +141,7 @@ void tcp(int rounds)
         registers.setRegister(1, quint16(kFirstAddress + a), 5);
     const quint16 lanPort = sim.startLan();
     const QString name = QStringLiteral("bench-servo-tcp");
-    DeviceBase::DeviceBaseInfo info;
-    info.linkType = DeviceBase::LINK_LAN;
-    info.protocolType = DeviceBase::MODBUS_TCP;
-    info.deviceName = name.toStdString();
-    info.ipAddress = sim.host().toStdString();
-    info.lanPort = lanPort;
-    TarselMonitor::DeviceManager::bindDevice(name, info);
+    const DeviceBase::DeviceBaseInfo info = BenchOnline::bindModbusTcpDevice(name, sim.host(), lanPort);
     ServoParameterViewer viewer;
     viewer.setDeviceName(name);
     viewer.parameterChannel()->setDeviceBaseInfo(info);
@@ -199,10 +194,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
-    auto* machine = ZELDebugger::StateMachine::sm_pInstance;
-    machine->runMachine(ZELDebugger::StateMachine::OpenProject);
-    machine->runMachine(ZELDebugger::StateMachine::StartLogin);
-    machine->runMachine(ZELDebugger::StateMachine::LoginSucceeded);
+    BenchOnline::goOnline();
     std::printf("Update all and download all of %d rows in %d pages, median of %d rounds\n", kRows, kPages, rounds);
     tcp(rounds);
     rtu(1000000, rounds);

@@ -6,6 +6,7 @@
 //
 //   vfdwizard_bench [rounds, default 3]
 
+#include "benchonline.h"
 #include "commcontroller.h"
 #include "describedparameteraccess.h"
 #include "devicemanager.h"
@@ -138,10 +139,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
-    auto* machine = ZELDebugger::StateMachine::sm_pInstance;
-    machine->runMachine(ZELDebugger::StateMachine::OpenProject);
-    machine->runMachine(ZELDebugger::StateMachine::StartLogin);
-    machine->runMachine(ZELDebugger::StateMachine::LoginSucceeded);
+    BenchOnline::goOnline();
 
     DeviceSim::DeviceSimulator sim;
     auto model = DeviceSim::SimVfdModel::load(sim.device(), converterMap());
