@@ -8,7 +8,9 @@
 #include "dataTypeConversion.h"
 #include "elevatedrole.h"
 #include "funccommmanage.h"
+#include "parametertableuserpermissionsmanager.h"
 #include "parametervaluecodec.h"
+#include "qsingleton.h"
 #include "parameterviewermanager.h"
 #include "parameterworkqueue.h"
 #include "servoparametercomparedialog.h"
@@ -92,6 +94,11 @@ QString shownValue(const TreeModel* model, int row, QByteArray bytes, bool textD
 
 // A key of the non-default page's removal list: the row key and, on tables
 // with an axis column, the axis.
+ParameterTableUserPermissionsManager* permissions()
+{
+    return QSingleton<ParameterTableUserPermissionsManager>::getInstance();
+}
+
 QString listKey(const QString& key, const QString& axis)
 {
     return axis.isEmpty() ? key : key + QLatin1Char('\t') + axis;
@@ -267,25 +274,33 @@ void ServoParameterViewer::insertDifferentValueItem(TreeModel* model, int row)
     TreeModel* page = m_mapTreeViewModel.value(view);
     if (!page)
         return;
-    int position = page->rowCount();
-    for (int r = 0; r < page->rowCount(); ++r) {
-        const QString existing = cell(page, r, "Address");
-        if (existing == address && (!byAxis || cell(page, r, "axisNumber") == axis)) {
-            for (int column = 0; column < copy.size() && column < page->columnCount(); ++column)
-                page->setData(page->index(r, column), copy.at(column), Qt::EditRole);
-            return;
-        }
-        // Plain string order: "1000" comes before "FF".
-        if (address < existing) {
-            position = r;
-            break;
-        }
+    // The page is kept in plain string order of the addresses ("1000" comes
+    // before "FF"): the place is found by halving, then among the rows of
+    // that address the one of the same axis is replaced.
+    int low = 0;
+    int high = page->rowCount();
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (cell(page, middle, "Address") < address)
+            low = middle + 1;
+        else
+            high = middle;
     }
-    if (!page->insertRows(position, 1))
+    for (; low < page->rowCount() && cell(page, low, "Address") == address; ++low) {
+        if (byAxis && cell(page, low, "axisNumber") != axis)
+            continue; // another axis: the copy goes after it
+        for (int column = 0; column < copy.size() && column < page->columnCount(); ++column)
+            page->setData(page->index(low, column), copy.at(column), Qt::EditRole);
+        return;
+    }
+    if (!page->insertRows(low, 1))
         return;
     for (int column = 0; column < copy.size() && column < page->columnCount(); ++column)
-        page->setData(page->index(position, column), copy.at(column), Qt::EditRole);
-    updateTreeItemShowHideByUserRole(view);
+        page->setData(page->index(low, column), copy.at(column), Qt::EditRole);
+    // Only the new row needs the role's look; the page's count follows at
+    // the operation's refresh.
+    view->setRowHidden(low, QModelIndex(),
+                       accessLevelHides(cell(page, low, "AccessLevel"), permissions()->isSuperAdminRole(DeviceName())));
 }
 
 void ServoParameterViewer::deleteDifferentValueItem(const QString& key, const QString& axis)
