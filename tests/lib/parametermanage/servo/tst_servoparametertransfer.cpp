@@ -566,6 +566,22 @@ void TestServoParameterTransfer::textDriveWritesAndSends()
     QCOMPARE(written, QByteArray("P1 100"));
     QCOMPARE(cellOf(bench.page(1), 0, "ErrorFlag"), QStringLiteral("0"));
 
+    // Reading: a text of 9 bytes or more is taken as it comes, a number
+    // must be one.
+    bench.sim.device().setTextReply("NM", "abc");
+    bench.sim.device().setTextReply("NN", "abc");
+    QTabWidget* tabs = bench.viewer->currentTabWidget();
+    bench.viewer->insertTabItem(tabs, tabs->count(), QStringLiteral("Names"), kHeaders,
+                                {line({{"AsciiName", "NM"}, {"Address", "2002"}, {"DataLength", "10"},
+                                       {"DataType", "STRING"}}),
+                                 line({{"AsciiName", "NN"}, {"Address", "2003"}})});
+    bench.showPage(2);
+    QVERIFY(bench.run([&] { bench.viewer->on_btnLoadCurrPageParam_clicked(); }));
+    QCOMPARE(cellOf(bench.page(2), 0, "Value"), QStringLiteral("abc"));
+    QCOMPARE(cellOf(bench.page(2), 0, "ErrorFlag"), QStringLiteral("0"));
+    QCOMPARE(cellOf(bench.page(2), 1, "ErrorFlag"), QStringLiteral("1"));
+    bench.showPage(1);
+
     // A command row's "Send" button sends its mnemonic alone.
     bench.sim.device().clearRequestLog();
     bench.viewer->sendCommandParameter(bench.page(1)->index(1, 0));
