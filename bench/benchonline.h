@@ -8,7 +8,23 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace BenchOnline {
+
+// Before the application object: no display is needed.
+inline void useOffscreenUnlessSet()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// The first argument as a count of rounds (at least 1), else fallback.
+inline int roundsArgument(int argc, char** argv, int fallback)
+{
+    return argc > 1 ? std::max(1, std::atoi(argv[1])) : fallback;
+}
 
 // Project open, login started and succeeded: the links may carry requests.
 inline void goOnline()

@@ -176,10 +176,9 @@ void tcp(int rounds)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchOnline::useOffscreenUnlessSet();
     QApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
+    const int rounds = BenchOnline::roundsArgument(argc, argv, 20);
     BenchOnline::goOnline();
     std::printf("%d-item section upload, median of %d rounds\n", kItems, rounds);
     rtu(115200, rounds);

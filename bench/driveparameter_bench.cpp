@@ -185,10 +185,9 @@ void tcp(int rounds)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchOnline::useOffscreenUnlessSet();
     QApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
+    const int rounds = BenchOnline::roundsArgument(argc, argv, 3);
     DriverParameterViewer::setTipSeam([](QWidget*, bool, const QString& text) {
         std::fprintf(stderr, "tip: %s\n", qPrintable(text));
     });

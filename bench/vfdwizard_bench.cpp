@@ -135,10 +135,9 @@ double theirs(const QString& path)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchOnline::useOffscreenUnlessSet();
     QApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
+    const int rounds = BenchOnline::roundsArgument(argc, argv, 3);
     BenchOnline::goOnline();
 
     DeviceSim::DeviceSimulator sim;
