@@ -352,6 +352,19 @@ void TestServoParameterTransfer::twoAxesKeepTheirRows()
     bench.viewer->setIsShowOperatorProgress(true);
     bench.viewer->showParameterOperatorFailedTipsDialogSlot(1, records);
     QCOMPARE(listed, 2);
+    bench.viewer->setIsShowOperatorProgress(false);
+
+    // The retry writes each record to its own axis once the drive takes it.
+    TreeModel* model = bench.page(1);
+    model->setData(model->index(0, model->findIndexByName("Value")), QStringLiteral("11"), Qt::EditRole);
+    model->setData(model->index(1, model->findIndexByName("Value")), QStringLiteral("22"), Qt::EditRole);
+    bench.registers->setInterceptor(nullptr);
+    QVERIFY(bench.run([&] { bench.viewer->retryFailedParameters(1, records); }));
+    QCOMPARE(bench.registers->registerValue(1, 0x2000), quint16(11));
+    QCOMPARE(bench.registers->registerValue(2, 0x2000), quint16(22));
+    QCOMPARE(cellOf(model, 0, "ErrorFlag"), QStringLiteral("0"));
+    QCOMPARE(cellOf(model, 1, "ErrorFlag"), QStringLiteral("0"));
+    QCOMPARE(failed.count(), 1);
 }
 
 void TestServoParameterTransfer::checkedRowsOfEveryPage()
