@@ -7,6 +7,7 @@
 //
 //   drivefunction_bench [rounds, default 20]
 
+#include "benchonline.h"
 #include "commcontroller.h"
 #include "debugmanager.h"
 #include "devicefunctionbase.h"
@@ -139,13 +140,7 @@ void tcp(int rounds)
     fill(registers, 1);
     const quint16 lanPort = sim.startLan();
     const QString name = QStringLiteral("bench-tcp");
-    DeviceBase::DeviceBaseInfo info;
-    info.linkType = DeviceBase::LINK_LAN;
-    info.protocolType = DeviceBase::MODBUS_TCP;
-    info.deviceName = name.toStdString();
-    info.ipAddress = sim.host().toStdString();
-    info.lanPort = lanPort;
-    TarselMonitor::DeviceManager::bindDevice(name, info);
+    const DeviceBase::DeviceBaseInfo info = BenchOnline::bindModbusTcpDevice(name, sim.host(), lanPort);
     BenchFunction function(name);
     uploadRounds(function, 1);
     const double ours = median(uploadRounds(function, rounds));
@@ -181,14 +176,10 @@ void tcp(int rounds)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchOnline::useOffscreenUnlessSet();
     QApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
-    auto* machine = ZELDebugger::StateMachine::sm_pInstance;
-    machine->runMachine(ZELDebugger::StateMachine::OpenProject);
-    machine->runMachine(ZELDebugger::StateMachine::StartLogin);
-    machine->runMachine(ZELDebugger::StateMachine::LoginSucceeded);
+    const int rounds = BenchOnline::roundsArgument(argc, argv, 20);
+    BenchOnline::goOnline();
     std::printf("%d-item section upload, median of %d rounds\n", kItems, rounds);
     rtu(115200, rounds);
     rtu(921600, rounds);

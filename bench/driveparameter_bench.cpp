@@ -8,6 +8,7 @@
 //   driveparameter_bench [rounds, default 3]
 
 #include "benchlinks.h"
+#include "benchonline.h"
 #include "commcontroller.h"
 #include "devicemanager.h"
 #include "devicesimulator.h"
@@ -138,13 +139,7 @@ void tcp(int rounds)
     const quint16 lanPort = sim.startLan();
     const QString name = QStringLiteral("bench-vfd-tcp");
     addConverter(name);
-    DeviceBase::DeviceBaseInfo info;
-    info.linkType = DeviceBase::LINK_LAN;
-    info.protocolType = DeviceBase::MODBUS_TCP;
-    info.deviceName = name.toStdString();
-    info.ipAddress = sim.host().toStdString();
-    info.lanPort = lanPort;
-    TarselMonitor::DeviceManager::bindDevice(name, info);
+    BenchOnline::bindModbusTcpDevice(name, sim.host(), lanPort);
     DriverParameterViewer viewer;
     viewer.setDeviceName(name);
     const double ours = median(uploads(viewer, rounds));
@@ -190,17 +185,13 @@ void tcp(int rounds)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchOnline::useOffscreenUnlessSet();
     QApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
+    const int rounds = BenchOnline::roundsArgument(argc, argv, 3);
     DriverParameterViewer::setTipSeam([](QWidget*, bool, const QString& text) {
         std::fprintf(stderr, "tip: %s\n", qPrintable(text));
     });
-    auto* machine = ZELDebugger::StateMachine::sm_pInstance;
-    machine->runMachine(ZELDebugger::StateMachine::OpenProject);
-    machine->runMachine(ZELDebugger::StateMachine::StartLogin);
-    machine->runMachine(ZELDebugger::StateMachine::LoginSucceeded);
+    BenchOnline::goOnline();
     std::printf("Directory upload of %d parameters in %d groups, median of %d rounds\n", kParameters, kGroups,
                 rounds);
     rtu(115200, rounds);

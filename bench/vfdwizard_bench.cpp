@@ -6,6 +6,7 @@
 //
 //   vfdwizard_bench [rounds, default 3]
 
+#include "benchonline.h"
 #include "commcontroller.h"
 #include "describedparameteraccess.h"
 #include "devicemanager.h"
@@ -134,14 +135,10 @@ double theirs(const QString& path)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchOnline::useOffscreenUnlessSet();
     QApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
-    auto* machine = ZELDebugger::StateMachine::sm_pInstance;
-    machine->runMachine(ZELDebugger::StateMachine::OpenProject);
-    machine->runMachine(ZELDebugger::StateMachine::StartLogin);
-    machine->runMachine(ZELDebugger::StateMachine::LoginSucceeded);
+    const int rounds = BenchOnline::roundsArgument(argc, argv, 3);
+    BenchOnline::goOnline();
 
     DeviceSim::DeviceSimulator sim;
     auto model = DeviceSim::SimVfdModel::load(sim.device(), converterMap());

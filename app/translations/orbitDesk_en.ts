@@ -8766,6 +8766,142 @@ from online device</translation>
         <source>设备组别或设备名为空</source>
         <translation>Device group or device name is empty</translation>
     </message>
+    <message>
+        <source>Parameter compare</source>
+        <translation>Parameter compare</translation>
+    </message>
+    <message>
+        <source>Import compare</source>
+        <translation>Import compare</translation>
+    </message>
+    <message>
+        <source>File compare</source>
+        <translation>File compare</translation>
+    </message>
+    <message>
+        <source>Select Current Page</source>
+        <translation>Select Current Page</translation>
+    </message>
+    <message>
+        <source>Unselect Current Page</source>
+        <translation>Unselect Current Page</translation>
+    </message>
+    <message>
+        <source>Select All Page</source>
+        <translation>Select All Page</translation>
+    </message>
+    <message>
+        <source>Unselect All Page</source>
+        <translation>Unselect All Page</translation>
+    </message>
+    <message>
+        <source>Update Current Row</source>
+        <translation>Update Current Row</translation>
+    </message>
+    <message>
+        <source>Download Current Row</source>
+        <translation>Download Current Row</translation>
+    </message>
+    <message>
+        <source>Update Selected Row</source>
+        <translation>Update Selected Row</translation>
+    </message>
+    <message>
+        <source>Download Selected Row</source>
+        <translation>Download Selected Row</translation>
+    </message>
+    <message>
+        <source>Delete Current Row</source>
+        <translation>Delete Current Row</translation>
+    </message>
+    <message>
+        <source>Select All Row</source>
+        <translation>Select All Row</translation>
+    </message>
+    <message>
+        <source>Delete Selected Row</source>
+        <translation>Delete Selected Row</translation>
+    </message>
+    <message>
+        <source>Delete All Row</source>
+        <translation>Delete All Row</translation>
+    </message>
+    <message>
+        <source>Unselect All Row</source>
+        <translation>Unselect All Row</translation>
+    </message>
+    <message>
+        <source>invalid parameter</source>
+        <translation>invalid parameter</translation>
+    </message>
+    <message>
+        <source>Parameter is not in valid range</source>
+        <translation>Parameter is not in valid range</translation>
+    </message>
+    <message>
+        <source>Please select parameter</source>
+        <translation>Please select parameter</translation>
+    </message>
+    <message>
+        <source>Update current page parameters</source>
+        <translation>Update current page parameters</translation>
+    </message>
+    <message>
+        <source>Update selected parameters</source>
+        <translation>Update selected parameters</translation>
+    </message>
+    <message>
+        <source>Update all selected parameters</source>
+        <translation>Update all selected parameters</translation>
+    </message>
+    <message>
+        <source>Download all parameters</source>
+        <translation>Download all parameters</translation>
+    </message>
+    <message>
+        <source>Download current page parameters</source>
+        <translation>Download current page parameters</translation>
+    </message>
+    <message>
+        <source>Download selected parameters</source>
+        <translation>Download selected parameters</translation>
+    </message>
+    <message>
+        <source>Download all selected parameters</source>
+        <translation>Download all selected parameters</translation>
+    </message>
+    <message>
+        <source>The servo is in a running and cannot be operated</source>
+        <translation>The servo is in a running and cannot be operated</translation>
+    </message>
+    <message>
+        <source>After the servo is disabled，re-operate to import parameters</source>
+        <translation>After the servo is disabled，re-operate to import parameters</translation>
+    </message>
+    <message>
+        <source>Retry write parameters</source>
+        <translation>Retry write parameters</translation>
+    </message>
+    <message>
+        <source>Retry read parameters</source>
+        <translation>Retry read parameters</translation>
+    </message>
+    <message>
+        <source>Parameter not found</source>
+        <translation>Parameter not found</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>No parameter data on current page tabs to compare</source>
+        <translation>No parameter data on current page tabs to compare</translation>
+    </message>
+    <message>
+        <source>Parameters cannot be uploaded</source>
+        <translation>Parameters cannot be uploaded</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::StoppagemodeView</name>

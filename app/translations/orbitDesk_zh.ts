@@ -8766,6 +8766,142 @@ from online device</source>
         <source>设备组别或设备名为空</source>
         <translation>设备组别或设备名为空</translation>
     </message>
+    <message>
+        <source>Parameter compare</source>
+        <translation>参数对比</translation>
+    </message>
+    <message>
+        <source>Import compare</source>
+        <translation>导入对比</translation>
+    </message>
+    <message>
+        <source>File compare</source>
+        <translation>文件对比</translation>
+    </message>
+    <message>
+        <source>Select Current Page</source>
+        <translation>选中当前页</translation>
+    </message>
+    <message>
+        <source>Unselect Current Page</source>
+        <translation>取消选中当前页</translation>
+    </message>
+    <message>
+        <source>Select All Page</source>
+        <translation>选中全部页</translation>
+    </message>
+    <message>
+        <source>Unselect All Page</source>
+        <translation>取消选中全部页</translation>
+    </message>
+    <message>
+        <source>Update Current Row</source>
+        <translation>更新当前行</translation>
+    </message>
+    <message>
+        <source>Download Current Row</source>
+        <translation>下载当前行</translation>
+    </message>
+    <message>
+        <source>Update Selected Row</source>
+        <translation>更新选中行</translation>
+    </message>
+    <message>
+        <source>Download Selected Row</source>
+        <translation>下载选中行</translation>
+    </message>
+    <message>
+        <source>Delete Current Row</source>
+        <translation>删除当前行</translation>
+    </message>
+    <message>
+        <source>Select All Row</source>
+        <translation>全选所有行</translation>
+    </message>
+    <message>
+        <source>Delete Selected Row</source>
+        <translation>删除选中行</translation>
+    </message>
+    <message>
+        <source>Delete All Row</source>
+        <translation>删除所有行</translation>
+    </message>
+    <message>
+        <source>Unselect All Row</source>
+        <translation>取消全选</translation>
+    </message>
+    <message>
+        <source>invalid parameter</source>
+        <translation>参数无效</translation>
+    </message>
+    <message>
+        <source>Parameter is not in valid range</source>
+        <translation>参数不在有效范围内</translation>
+    </message>
+    <message>
+        <source>Please select parameter</source>
+        <translation>请选择参数</translation>
+    </message>
+    <message>
+        <source>Update current page parameters</source>
+        <translation>更新当前页参数</translation>
+    </message>
+    <message>
+        <source>Update selected parameters</source>
+        <translation>更新选中参数</translation>
+    </message>
+    <message>
+        <source>Update all selected parameters</source>
+        <translation>更新全部选中参数</translation>
+    </message>
+    <message>
+        <source>Download all parameters</source>
+        <translation>下载全部参数</translation>
+    </message>
+    <message>
+        <source>Download current page parameters</source>
+        <translation>下载当前页参数</translation>
+    </message>
+    <message>
+        <source>Download selected parameters</source>
+        <translation>下载选中参数</translation>
+    </message>
+    <message>
+        <source>Download all selected parameters</source>
+        <translation>下载全部选中参数</translation>
+    </message>
+    <message>
+        <source>The servo is in a running and cannot be operated</source>
+        <translation>伺服正在运行，无法操作</translation>
+    </message>
+    <message>
+        <source>After the servo is disabled，re-operate to import parameters</source>
+        <translation>请在伺服禁用后重新操作导入参数</translation>
+    </message>
+    <message>
+        <source>Retry write parameters</source>
+        <translation>重试写入参数</translation>
+    </message>
+    <message>
+        <source>Retry read parameters</source>
+        <translation>重试读取参数</translation>
+    </message>
+    <message>
+        <source>Parameter not found</source>
+        <translation>未找到参数</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>No parameter data on current page tabs to compare</source>
+        <translation>当前页签中没有可比较的参数数据</translation>
+    </message>
+    <message>
+        <source>Parameters cannot be uploaded</source>
+        <translation>无法上传参数</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::StoppagemodeView</name>

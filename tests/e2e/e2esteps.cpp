@@ -69,6 +69,22 @@ std::shared_ptr<bool> whenShown(const char* className, std::function<void(QWidge
     return ran;
 }
 
+bool editCell(QAbstractItemView* view, const QModelIndex& index, const QString& text)
+{
+    view->setCurrentIndex(index);
+    view->edit(index);
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* candidate : view->viewport()->findChildren<QLineEdit*>())
+        if (candidate->isVisible())
+            editor = candidate;
+    if (!editor)
+        return false;
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    return true;
+}
+
 ZELStudio::ZELProjectTreeViewer* projectTree()
 {
     return window() ? window()->projectTree() : nullptr;

@@ -20,6 +20,8 @@
 #include <memory>
 
 class QAction;
+class QAbstractItemView;
+class QModelIndex;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
@@ -62,6 +64,10 @@ bool prepareNewProject(const QString& folder, quint16 textPort, QString* why);
 // into the folder remembered as the wizard's last Browse choice. False with
 // the reason when a step did not happen.
 bool newProjectOnline(const QString& name, QString* why);
+
+// Types text into the cell as the user does: opens the cell's line editor,
+// replaces its text and presses Return. False when no line editor opened.
+bool editCell(QAbstractItemView* view, const QModelIndex& index, const QString& text);
 
 // Every item below (and not counting) the given one.
 QList<QTreeWidgetItem*> descendants(QTreeWidgetItem* item);

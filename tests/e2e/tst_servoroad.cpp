@@ -23,6 +23,7 @@
 #include "jogfunctionview2.h"
 #include "jogspeedmodeview2.h"
 #include "plcopenproject.h"
+#include "servoparametercomparedialog.h"
 #include "servoparametermainviewer.h"
 #include "servoparameterviewer.h"
 #include "simservomodel.h"
@@ -39,6 +40,8 @@
 #include <QGraphicsView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QCheckBox>
+#include <QFile>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -49,6 +52,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidgetItem>
 
 #include <memory>
@@ -96,7 +100,7 @@ bool writeWorkbook()
     int r = 6;
     for (const Row& row : kRows) {
         const QVariantList cells{1, row.number, QStringLiteral("d"), 0, QString(), row.address, row.sign,
-                                 row.decimals, 30000, -30000, 0, 0, QStringLiteral("Any"), 2,
+                                 row.decimals, 30000, -30000, 0, QStringLiteral("RW"), QStringLiteral("Any"), 2,
                                  QStringLiteral("REG_ACCLVL_USER"), QStringLiteral("REG_ACTIV_ANYTIME")};
         for (int c = 0; c < cells.size(); ++c)
             book.write(r, c + 1, cells.at(c));
@@ -123,6 +127,33 @@ class TestServoRoad : public QObject
     QTreeWidgetItem* deviceItem() const { return tree() ? tree()->getDeviceNode(m_device) : nullptr; }
 
     QList<QTreeWidgetItem*> itemsOfKind(int kind) const { return E2E::itemsOfKind(m_device, kind); }
+
+    // The parameter table's viewer and its page of the workbook's rows.
+    ServoParameterViewer* tableViewer() const
+    {
+        const QList<QTreeWidgetItem*> items = itemsOfKind(ParameterTableNode);
+        auto* page = items.isEmpty() ? nullptr
+                                     : qobject_cast<ServoParameterMainViewer*>(
+                                           ZELProjectTreeViewer::nodeInfo(items.first()).bindWidget);
+        return page ? page->viewer() : nullptr;
+    }
+    // The workbook's one group page (not the non-default page, which holds
+    // copies of its rows), made the current page.
+    QTreeView* tableView(TreeModel** model) const
+    {
+        ServoParameterViewer* viewer = tableViewer();
+        QTabWidget* tabs = viewer ? viewer->currentTabWidget() : nullptr;
+        for (int tab = 0; tabs && tab < tabs->count(); ++tab) {
+            auto* view = qobject_cast<QTreeView*>(tabs->widget(tab));
+            if (tabs->tabText(tab) == ServoParameterViewer::nonDefaultTitle() || !view
+                || viewer->treeViewModels().value(view)->rowCount() != int(std::size(kRows)))
+                continue;
+            tabs->setCurrentIndex(tab);
+            *model = viewer->treeViewModels().value(view);
+            return *model ? view : nullptr;
+        }
+        return nullptr;
+    }
 
 private slots:
     void initTestCase()
@@ -301,6 +332,85 @@ private slots:
         QVERIFY(wasRead(0x0400));
         QVERIFY(wasRead(0x0401));
         QCOMPARE(E2E::modalText(), QString());
+    }
+
+    void parameterTableWritesAnEditedValueAndCompares()
+    {
+        ServoParameterViewer* viewer = tableViewer();
+        QVERIFY(viewer && viewer->isVisible());
+        TreeModel* model = nullptr;
+        QTreeView* view = tableView(&model);
+        QVERIFY(view);
+        const int value = model->findIndexByName(QStringLiteral("Value"));
+        const int flag = model->findIndexByName(QStringLiteral("ErrorFlag"));
+
+        // The user types a new value: the row is marked and checked, the
+        // drive keeps its own until the write.
+        QVERIFY(E2E::editCell(view, model->index(0, value), QStringLiteral("400")));
+        QTRY_COMPARE_WITH_TIMEOUT(model->data(model->index(0, flag), Qt::EditRole).toString(), QStringLiteral("2"), 5000);
+        QVERIFY(model->isChecked(model->index(0, 0)));
+        QCOMPARE(m_registers->registerValue(1, 0x2000), quint16(321));
+        // Out of range: refused in the cell, nothing changes.
+        QString refusal;
+        auto refused = E2E::whenShown("QMessageBox", [&refusal](QWidget* box) {
+            refusal = static_cast<QMessageBox*>(box)->text();
+            static_cast<QMessageBox*>(box)->done(QMessageBox::Ok);
+        });
+        QVERIFY(E2E::editCell(view, model->index(1, value), QStringLiteral("99999")));
+        QTRY_VERIFY_WITH_TIMEOUT(*refused, 5000);
+        QCOMPARE(refusal, QStringLiteral("Parameter is not in valid range"));
+        QCOMPARE(model->data(model->index(1, value), Qt::EditRole).toString(), QStringLiteral("123.4"));
+
+        // "Download selected" writes the checked row.
+        m_registers->clearRequests();
+        QTest::mouseClick(viewer->btnDownloadSel, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(m_registers->registerValue(1, 0x2000), quint16(400), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(model->data(model->index(0, flag), Qt::EditRole).toString(), QStringLiteral("0"), 10000);
+        QVERIFY(!model->isChecked(model->index(0, 0)));
+        int writes = 0;
+        for (const auto& request : m_registers->requests())
+            writes += request.function == 6 || request.function == 16;
+        QCOMPARE(writes, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(E2E::modalText(), QString(), 10000);
+
+        // "Import compare" against a parameter file, reading the drive first.
+        QFile file(m_work.filePath(QStringLiteral("drive.xml")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\"?><Drive><ParameterCollection>"
+                   "<Parameter DisplayName=\"P00-00\" Value=\"400\"/>"
+                   "<Parameter DisplayName=\"P00-01\" Value=\"12.3\"/>"
+                   "</ParameterCollection></Drive>");
+        file.close();
+        m_registers->setRegister(1, 0x2001, 999); // changed on the drive since the last read
+        QStringList same;
+        QStringList different;
+        QString completed;
+        const QString path = file.fileName();
+        auto shown = E2E::whenShown("ZELStudio::ServoParameterCompareDialog", [&, path](QWidget* widget) {
+            auto* dialog = static_cast<ServoParameterCompareDialog*>(widget);
+            dialog->setImportPath(path);
+            dialog->checkBoxUpload->setChecked(true);
+            QTimer::singleShot(0, dialog, [&, dialog] {
+                auto done = E2E::whenShown("QMessageBox", [&](QWidget* box) {
+                    completed = static_cast<QMessageBox*>(box)->text();
+                    static_cast<QMessageBox*>(box)->done(QMessageBox::Ok);
+                });
+                dialog->btnStartCompare->click();
+                ServoCompareTableModel* result = dialog->model();
+                for (int i = 0; i < result->fullRowCount(); ++i)
+                    (result->fullRow(i).same ? same : different) << result->fullRow(i).name;
+                dialog->reject();
+            });
+        });
+        QTest::mouseClick(viewer->btnImportContrast, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(*shown, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!same.isEmpty() || !different.isEmpty(), 20000);
+        QCOMPARE(completed, QStringLiteral("Parameter compare completed"));
+        QCOMPARE(same, QStringList{QStringLiteral("P00-00")});
+        QVERIFY(different.contains(QStringLiteral("P00-01")));
+        // The re-read brought the drive's value into the table.
+        QCOMPARE(model->data(model->index(1, value), Qt::EditRole).toString(), QStringLiteral("99.9"));
+        QTRY_COMPARE_WITH_TIMEOUT(E2E::modalText(), QString(), 10000);
     }
 
     void informationPageShowsTheDrive()

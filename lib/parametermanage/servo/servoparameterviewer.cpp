@@ -40,7 +40,6 @@ namespace {
 
 const char* const kSection = "ParameterTableParameter";
 const char* const kUserPermissions = "UserPermissions";
-const char* const kAdminPassword = "AdminPassword";
 
 ParameterTableUserPermissionsManager* permissions()
 {
@@ -55,6 +54,8 @@ ServoParameterViewer::ServoParameterViewer(QWidget* parent)
     : QWidget(parent)
     , DeviceFunctionBase(nullptr)
 {
+    // Failed lists cross threads queued and are watched by their signature.
+    qRegisterMetaType<QVector<ParameterTableInfo>>("QVector<ParameterTableInfo>");
     m_pParameterViewerManager = new ParameterViewerManager(this, this);
     m_pParameterMonitorManager = new ParameterMonitorManager(this);
     m_pParameterDelegation = new ParameterDelegation(this);
@@ -66,8 +67,16 @@ ServoParameterViewer::ServoParameterViewer(QWidget* parent)
     connect(this, &ServoParameterViewer::showMessageTipsSignals, this, &ServoParameterViewer::showMessageTipsSlot);
     connect(this, &ServoParameterViewer::showProgressSignal, this, &ServoParameterViewer::showProgressSlot);
     // Values arrive from the worker in the order they were read.
-    connect(this, &ServoParameterViewer::modifyParamValueSignal, this, &ServoParameterViewer::modifyParamValue,
-            Qt::QueuedConnection);
+    connect(this, &ServoParameterViewer::modifyParamValueSignal, this,
+            QOverload<QByteArray, QByteArray>::of(&ServoParameterViewer::modifyParamValue), Qt::QueuedConnection);
+    connect(this, &ServoParameterViewer::showParameterOperatorFailedTipsDialogSignal, this,
+            &ServoParameterViewer::showParameterOperatorFailedTipsDialogSlot, Qt::QueuedConnection);
+    connect(m_pParameterDelegation, &ParameterDelegation::modifyParamValue, this,
+            QOverload<const QModelIndex&, const QString&>::of(&ServoParameterViewer::modifyParamValue));
+    connect(m_pParameterDelegation, &ParameterDelegation::parameterSendClicked, this,
+            &ServoParameterViewer::parameterSendClicked);
+    connect(m_pParameterMonitorManager, &ParameterMonitorManager::sendParameterValueSignal, this,
+            &ServoParameterViewer::sendParameterValueSlot);
     if (ZELDebugger::CommController::sm_pInstance)
         connect(ZELDebugger::CommController::sm_pInstance, &ZELDebugger::CommController::isStartScanDevice, this,
                 &ServoParameterViewer::disableTimer);
@@ -166,15 +175,35 @@ void ServoParameterViewer::buildForm()
     btnDownloadSel = makeButton("btnDownloadSel", tr("Download selected"), page);
     for (QPushButton* button : {btnLoadCurrPageParam, btnDownloadCurrPageParam, btnUpdateSel, btnDownloadSel})
         pageLayout->addWidget(button);
+    auto* compare = new QGroupBox(tr("Parameter compare"), this);
+    compare->setObjectName(QStringLiteral("gBoxCompare"));
+    auto* compareLayout = new QVBoxLayout(compare);
+    btnImportContrast = makeButton("btnImportContrast", tr("Import compare"), compare);
+    btnFileContrast = makeButton("btnFileContrast", tr("File compare"), compare);
+    compareLayout->addWidget(btnImportContrast);
+    compareLayout->addWidget(btnFileContrast);
     column->addWidget(all);
     column->addWidget(page);
+    column->addWidget(compare);
     column->addStretch();
     body->addLayout(column);
     outer->addLayout(body, 1);
 
     connect(comboBoxUserPermission, QOverload<int>::of(&QComboBox::activated), this,
             &ServoParameterViewer::on_comboBoxUserPermission_activated);
-    connect(btnUpdateAllParam, &QPushButton::clicked, this, &ServoParameterViewer::on_btnUpdateAllParam_clicked);
+    const std::pair<QPushButton*, void (ServoParameterViewer::*)()> commands[] = {
+        {btnUpdateAllParam, &ServoParameterViewer::on_btnUpdateAllParam_clicked},
+        {btnLoadCurrPageParam, &ServoParameterViewer::on_btnLoadCurrPageParam_clicked},
+        {btnUpdateSel, &ServoParameterViewer::on_btnUpdateSel_clicked},
+        {pushButtonUpdateAllSel, &ServoParameterViewer::on_pushButtonUpdateAllSel_clicked},
+        {btnDownloadAllParam, &ServoParameterViewer::on_btnDownloadAllParam_clicked},
+        {btnDownloadCurrPageParam, &ServoParameterViewer::on_btnDownloadCurrPageParam_clicked},
+        {btnDownloadSel, &ServoParameterViewer::on_btnDownloadSel_clicked},
+        {pushButtonDownloadAllSel, &ServoParameterViewer::on_pushButtonDownloadAllSel_clicked},
+        {btnImportContrast, &ServoParameterViewer::on_btnImportContrast_clicked},
+        {btnFileContrast, &ServoParameterViewer::on_btnFileContrast_clicked}};
+    for (const auto& command : commands)
+        connect(command.first, &QPushButton::clicked, this, command.second);
 }
 
 QList<QPushButton*> ServoParameterViewer::readWriteButtons() const
@@ -194,6 +223,8 @@ void ServoParameterViewer::onlineState()
     for (QPushButton* button : readWriteButtons())
         button->setEnabled(true);
     m_bIsOnline = true;
+    if (!modifyPrivilegedMode())
+        ZELLogger::writeLogInfo(2, QStringLiteral("进入特权模式失败"), false);
     checkTableVersion(readParameterTableVersion());
     startMonitorParameters(isVisible() && m_bIsOnline);
 }
@@ -395,6 +426,9 @@ int ServoParameterViewer::addNewTabItem(QTabWidget* tabWidget, int index, const 
     }
     view->setItemDelegate(m_pParameterDelegation);
     view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view, &QTreeView::clicked, this, &ServoParameterViewer::treeItemClicked);
+    connect(view, &QTreeView::customContextMenuRequested, this, &ServoParameterViewer::slotCustomContextMenu);
+    view->viewport()->installEventFilter(this);
     m_mapTreeViewModel.insert(view, model);
     tabWidget->insertTab(index, view, title);
     tabWidget->setCurrentWidget(view);
@@ -528,6 +562,11 @@ int ServoParameterViewer::updateTreeItemShowHideByUserRole(QTreeView* view)
 
 bool ServoParameterViewer::isCanReadByUserRole(TreeModel* model, int row) const
 {
+    return isCanReadByRole(model, row, permissions()->isSuperAdminRole(DeviceName()));
+}
+
+bool ServoParameterViewer::isCanReadByRole(TreeModel* model, int row, bool superAdmin) const
+{
     if (!model)
         return true;
     const int readOnly = model->findIndexByName(ParameterWorkbook::translatedName("ReadOnly"));
@@ -540,7 +579,7 @@ bool ServoParameterViewer::isCanReadByUserRole(TreeModel* model, int row) const
     if (access < 0)
         return true;
     const QString level = model->data(model->index(row, access), Qt::EditRole).toString();
-    return !accessLevelHides(level, permissions()->isSuperAdminRole(DeviceName()));
+    return !accessLevelHides(level, superAdmin);
 }
 
 void ServoParameterViewer::loadUserRole()
@@ -572,11 +611,7 @@ void ServoParameterViewer::on_comboBoxUserPermission_activated(int index)
         return;
     const int role = chosen.toInt();
     if (role == ParameterTableUserPermissionsManager::SuperAdministrator) {
-        InputPasswordDialog dialog(this);
-        const QString password = getParameterValue(section, QString::fromLatin1(kAdminPassword));
-        if (!password.isEmpty())
-            dialog.updateCheckPassword(password);
-        if (dialog.exec() != QDialog::Accepted) {
+        if (!askAdministratorLogin()) {
             const int back = comboBoxUserPermission->findData(stored, Qt::UserRole, Qt::MatchExactly);
             if (back >= 0)
                 comboBoxUserPermission->setCurrentIndex(back);
@@ -585,6 +620,8 @@ void ServoParameterViewer::on_comboBoxUserPermission_activated(int index)
     }
     permissions()->setUserRole(DeviceName(), role);
     modifyParameterValue(section, QString::fromLatin1(kUserPermissions), chosen);
+    if (m_bIsOnline && role == ParameterTableUserPermissionsManager::SuperAdministrator && !modifyPrivilegedMode())
+        ZELLogger::writeLogInfo(2, QStringLiteral("进入特权模式失败"), false);
     for (auto it = m_mapTreeViewModel.constBegin(); it != m_mapTreeViewModel.constEnd(); ++it)
         updateTreeItemShowHideByUserRole(it.key());
     emit updateTreeItemShowHideSignal();

@@ -9,6 +9,7 @@
 #include "devicefunctionbase.h"
 #include "hardwareconfiguration.h"
 #include "parameterworkbook.h"
+#include "servocomparebaselineentry.h"
 #include "sharedmetatypes.h"
 
 #include <QMap>
@@ -18,8 +19,10 @@
 #include <atomic>
 #include <functional>
 
+class QAction;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QStackedWidget;
 class QTabWidget;
@@ -33,6 +36,7 @@ class OperationProgress;
 class ParameterDelegation;
 class ParameterWorkQueue;
 class ParameterMonitorManager;
+class ServoParameterCompareDialog;
 class ParameterViewerManager;
 class TreeModel;
 
@@ -121,6 +125,8 @@ public:
     int updateTreeItemShowHideByUserRole(QTreeView* view);
     bool isCanReadByUserRole(TreeModel* model, int row) const;
     bool isCanWriteByUserRole(TreeModel* model, int row) const { return isCanReadByUserRole(model, row); }
+    // The same test as if the device had the given role.
+    bool isCanReadByRole(TreeModel* model, int row, bool superAdmin) const;
     // Loads the role combo box from the description and starts at role 0
     // unless this process already logged in for the device.
     void loadUserRole();
@@ -135,6 +141,40 @@ public:
     // One model row as a parameter record; false when the row has no key.
     bool getParameterInfo(TreeModel* model, int row, const QString& pageName, ParameterTableInfo& info) const;
 
+    // ---- Reading and writing the drive ----
+    // Reads or writes one row as the bulk operations do, found again by the
+    // page's title and the row's address (decimal text); on a table with an
+    // axis column the record's station picks among rows of one address.
+    bool findParameterRowByAddress(const QString& pageName, const QString& address, TreeModel*& model, int& row,
+                                   const QString& unitId = QString()) const;
+    // Writing while the servo runs is refused, with the warning box; a
+    // status that cannot be read does not block.
+    bool isCanWriteByServoOnState();
+    // Writes the description's privileged-mode set when the device's role is
+    // the super administrator; true otherwise (nothing to write).
+    bool modifyPrivilegedMode();
+    // Why the row's value must not go to the drive, empty when it may: the
+    // text must parse, lie within MinValue..MaxValue and fit DataLength.
+    QString writeRefusal(TreeModel* model, int row, const QString& valueText) const;
+    // Reads (operator type 0) or writes (1) the records' rows again on the
+    // worker; what still fails is reported as the operation's failed list.
+    void retryFailedParameters(int operatorType, const QVector<ParameterTableInfo>& records);
+
+    // ---- Row selection ----
+    int getCurrentPageSelectedItemCount(bool& hasUnreadable) const;
+    int getAllPageSelectedItemCount(QMap<int, QVector<int>>& rows, bool& hasUnreadable) const;
+    QAction* selectAllRowAction() const { return m_pSelectAllRowAction; }
+    // The context menu of the current page at a position (the caller owns
+    // it); null when no row is there.
+    QMenu* buildContextMenu(const QPoint& pos);
+    int currentMenuRow() const { return m_nCurrentRow; }
+
+    // ---- Comparison and the non-default page ----
+    bool collectCurrentParameterValuesByDisplayName(ServoCompareBaseline& out);
+    void insertDifferentValueItem(TreeModel* model, int row);
+    void deleteDifferentValueItem(const QString& key, const QString& axis = QString());
+    void deleteContrastPageItems();
+
     static QString nonDefaultTitle();
     static QString frequentlyUsedTitle();
     static QString searchResultsTitle();
@@ -144,7 +184,7 @@ signals:
     void clearGroupItems();
     void onCurrentTabChanged(const QString& tabName);
     void updateTreeItemShowHideSignal();
-    void updateAllParametersRequested();
+    void showParameterOperatorFailedTipsDialogSignal(int operatorType, QVector<ParameterTableInfo> records);
     void showMessageTipsSignals(bool success, const QString& info);
     void showProgressSignal(bool visible, const QString& tips);
     void updateProgressValueSignal(const QString& text);
@@ -156,12 +196,56 @@ signals:
 
 public slots:
     void on_comboBoxUserPermission_activated(int index);
-    // Reads every page of the table from the drive, row by row, on the
-    // worker; announced by updateAllParametersRequested.
+    // Reading: every page, the current page, its checked rows, the checked
+    // rows of every page, the row under the context menu.
     void on_btnUpdateAllParam_clicked();
-    // The value display: shows a transferred value in its row of the current
-    // page, marks the row done ("ErrorFlag" 0) and unchecks it.
+    void on_btnLoadCurrPageParam_clicked();
+    void on_btnUpdateSel_clicked();
+    void updateSelectTreeItem();
+    void on_pushButtonUpdateAllSel_clicked();
+    void updateCurrentTreeItem();
+    // Writing, in the same five forms.
+    void on_btnDownloadAllParam_clicked();
+    void on_btnDownloadCurrPageParam_clicked();
+    void on_btnDownloadSel_clicked();
+    void on_pushButtonDownloadAllSel_clicked();
+    void downloadCurrentTreeItem();
+    // Failed rows: the dialog, and its Retry on a pool thread.
+    void showParameterOperatorFailedTipsDialogSlot(int operatorType, QVector<ParameterTableInfo> records);
+    // The value display: shows a transferred value in the row being
+    // transferred (else the current page's row of that address), marks the
+    // row done ("ErrorFlag" 0), unchecks it and keeps the non-default page.
     void modifyParamValue(QByteArray buffer, QByteArray address);
+    // An edit in a value cell: the row is checked and marked "2".
+    void modifyParamValue(const QModelIndex& index, const QString& value);
+    void setCurrentModifyInfo(int row, const QString& value);
+    void updateParameterValueSlots(int currentIndex, int rowIndex, const QString& address, const QString& value);
+    void parameterSendClicked(const QModelIndex& index);
+    void sendCommandParameter(const QModelIndex& index);
+    // The single-row write of "Download Current Row" (row and value as set
+    // by setCurrentModifyInfo), on the worker.
+    void modifyParameterValueSlots();
+    // Values of the parameter monitor shown in the current page's rows.
+    void sendParameterValueSlot(const QMap<QVariant, QByteArray>& mapValue);
+    // Row selection, context menu and deletion.
+    void selectCurrentPageParameters(bool checked);
+    void selectedCurrentPage();
+    void unSelectedCurrentPage();
+    void selectedAllPage();
+    void unSelectedAllPage();
+    void checkedAllPageSlots();
+    void uncheckedAllPageSlots();
+    void treeItemClicked(const QModelIndex& index);
+    void slotCustomContextMenu(const QPoint& pos);
+    void selectPageAllParameters();
+    void deleteCurrentTreeItem();
+    void deleteCurrentSelectParamValueSlots();
+    void deletePageSelParameters();
+    void deletePageAllParameters();
+    // Comparison.
+    void on_btnImportContrast_clicked();
+    void on_btnFileContrast_clicked();
+    void refreshContrastPageAfterRetry();
     void onParamTabChanged(int index);
     // Answers the program-wide request for this device's table rows.
     void getParameterTableInfoSlot(const QString& deviceName);
@@ -182,29 +266,65 @@ protected:
 
 private:
     void operationsIdle();
-    // One row of a read as the worker needs it, taken on the GUI thread.
-    struct RowRead {
+    // One row of a transfer as the worker needs it, taken on the GUI thread
+    // so that the worker never reads a model.
+    struct RowTransfer {
+        QPointer<TreeModel> model;
         int row = 0;
+        int tab = -1;          // made current before the row (-1: leave)
+        QString pageName;
         QByteArray address;
-        QByteArray count;
+        QByteArray data;       // register count (read) or value (write)
+        char function = 3;
         int station = 1;
         QString type;
-        // The row as the failed-parameter list shows it.
+        QString key;           // the row key the value display matches
+        QString refusal;       // the row fails with this, nothing is sent
+        bool transfer = true;  // false: only a progress step
+        bool stopTest = true;
+        bool needsPrivilege = false;
+        int progress = 0;      // numerator of the progress step after it
         ParameterTableInfo info;
         bool hasInfo = false;
     };
-    struct PageRead {
-        int tab = 0;
+    struct TransferPlan {
         QString title;
-        QPointer<TreeModel> model;
-        QVector<RowRead> rows; // readable rows only
-        int rowCount = 0;
+        int operatorType = 0;
+        int denominator = 0;
+        bool privileged = false;
+        QString privilegeEntered;
+        QString privilegeLeft;
+        int restoreTab = -1;
+        bool showProgress = true;
+        bool retry = false;      // records keep going when the link is lost
+        bool empty = false;      // nothing to do: refused before it started
+        QVector<RowTransfer> rows;
     };
-    QVector<PageRead> allPagesToRead() const;
+    enum class Walk { AllPages, CurrentPage, CheckedCurrentPage, CheckedAllPages };
+    bool planRow(TreeModel* model, int row, int station, const QString& pageName, bool write, RowTransfer& out,
+                 const QString* value = nullptr) const;
+    int rowStation(TreeModel* model, int row, int pageStation) const;
+    TransferPlan plan(Walk walk, bool write, const QString& title);
+    void startTransfer(Walk walk, bool write, const QString& title);
+    void runTransfer(const TransferPlan& plan);
+    bool transferRow(const RowTransfer& row, QString& error);
+    void reportFailed(int operatorType, const QVector<ParameterTableInfo>& failed);
+    void setRowChecked(const QPointer<TreeModel>& model, int row, bool checked);
+    void setCurrentTabFromWorker(int tab);
+    bool enterPrivilegedMode();
+    void startPlan(const TransferPlan& plan);
+    bool askAdministratorLogin();
+    // False, with the tip "Device not connected", while offline.
+    bool isOnlineOrTell();
+    // The row the worker transfers next, for the value display.
+    void setTransferTarget(const QPointer<TreeModel>& model, int row, const QString& pageName);
+    QString rowKey(TreeModel* model, int row) const;
+    void keepNonDefaultPage(TreeModel* model, int row, const QString& pageTitle, bool fromTransfer);
+    bool equalsDefault(TreeModel* model, int row, const QString& value) const;
+    void uploadAllParametersForCompare(ServoParameterCompareDialog* dialog);
+    QTreeView* nonDefaultView() const;
     QByteArray getParameterAddress(TreeModel* model, int row) const;
-    void readPages(const QVector<PageRead>& pages, int total, const QString& title);
     void setRowResult(const QPointer<TreeModel>& model, int row, bool ok);
-    void showFailedParameters(int operatorType, const QVector<ParameterTableInfo>& failed);
     void withdrawQueuedCommands();
     void buildForm();
     void readWorkbookPages(const QString& path, QVector<QString>& pages, QVector<QStringList>& rows,
@@ -232,6 +352,18 @@ private:
     // A drive version that arrived while an operation ran; checked after it.
     QString m_sDeferredVersion;
     bool m_bVersionDeferred = false;
+    int m_nCurrentRow = -1;
+    int m_nModifyRow = -1;
+    QString m_sModifyValue;
+    bool m_bCtrlPressed = false;
+    QAction* m_pSelectAllRowAction = nullptr;
+    QStringList m_listContrastDeleteItems;
+    QPointer<TreeModel> m_transferModel;
+    int m_nTransferRow = -1;
+    QString m_sTransferPage;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 public:
     // The form, by the object names the rest of the table uses.
@@ -250,6 +382,8 @@ public:
     QPushButton* btnDownloadCurrPageParam = nullptr;
     QPushButton* btnUpdateSel = nullptr;
     QPushButton* btnDownloadSel = nullptr;
+    QPushButton* btnImportContrast = nullptr;
+    QPushButton* btnFileContrast = nullptr;
 };
 
 } // namespace ZELStudio

@@ -112,13 +112,15 @@ void TestServoParameterMainViewer::reconnectionWhileHiddenAsksOnceAtNextShow()
 void TestServoParameterMainViewer::answeringTheReconnectionQuestion()
 {
     ServoParameterMainViewer page(QStringLiteral("Servo4"), nullptr);
-    QSignalSpy reads(page.viewer(), &ServoParameterViewer::updateAllParametersRequested);
+    // The viewer is offline: the read it starts says so.
+    QSignalSpy reads(page.viewer(), &ServoParameterViewer::showMessageTipsSignals);
     page.onMessageBoxFinished(QMessageBox::No);
     quietPeriod(50);
     QCOMPARE(reads.count(), 0);
     page.onMessageBoxFinished(QMessageBox::Yes);
     QCOMPARE(reads.count(), 0); // not at once: after the box has gone
     QTRY_COMPARE_WITH_TIMEOUT(reads.count(), 1, 5000);
+    QCOMPARE(reads.at(0).at(1).toString(), QStringLiteral("Device not connected"));
 }
 
 QTEST_MAIN(TestServoParameterMainViewer)

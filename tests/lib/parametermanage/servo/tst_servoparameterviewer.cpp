@@ -14,6 +14,7 @@
 #include "parametertableuserpermissionsmanager.h"
 #include "qsingleton.h"
 #include "treemodel.h"
+#include "loginanswer.h"
 #include "xlsxdocument.h"
 
 #include <QApplication>
@@ -53,41 +54,6 @@ ParameterTableUserPermissionsManager* permissions()
     return ZELStudio::QSingleton<ParameterTableUserPermissionsManager>::getInstance();
 }
 
-// Answers the next login dialog: with a password, or by cancelling.
-class LoginAnswer : public QObject
-{
-public:
-    explicit LoginAnswer(const QString& password) : password(password)
-    {
-        timer.setInterval(5);
-        connect(&timer, &QTimer::timeout, this, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                refused = true; // the login's own report of a wrong password
-                box->done(QMessageBox::Ok);
-                return;
-            }
-            auto* dialog = qobject_cast<ZELStudio::InputPasswordDialog*>(modal);
-            if (!dialog)
-                return;
-            if (refused || this->password.isEmpty()) {
-                dialog->reject();
-                return;
-            }
-            ++shown;
-            dialog->findChild<QLineEdit*>(QStringLiteral("lineEditPwd"))->setText(this->password);
-            QMetaObject::invokeMethod(dialog->findChild<QPushButton*>(QStringLiteral("pushButtonOk")), "click",
-                                      Qt::QueuedConnection);
-        });
-        timer.start();
-    }
-    int shown = 0;
-    bool refused = false;
-
-private:
-    QString password;
-    QTimer timer;
-};
 
 // Choosing the super administrator: the refused password keeps role 0,
 // the accepted one gives role 1.
