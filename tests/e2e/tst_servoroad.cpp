@@ -336,8 +336,13 @@ private slots:
 
     void parameterTableWritesAnEditedValueAndCompares()
     {
+        // The table's node is opened again (another page may be in front).
+        const QList<QTreeWidgetItem*> items = itemsOfKind(ParameterTableNode);
+        QCOMPARE(items.size(), 1);
+        tree()->treeItemDoubleClicked(items.first(), 0);
         ServoParameterViewer* viewer = tableViewer();
-        QVERIFY(viewer && viewer->isVisible());
+        QVERIFY(viewer);
+        QTRY_VERIFY_WITH_TIMEOUT(viewer->isVisible(), 10000);
         TreeModel* model = nullptr;
         QTreeView* view = tableView(&model);
         QVERIFY(view);
