@@ -1,5 +1,6 @@
 #include "loadestimationtuningpageview.h"
 
+#include "commissioningform.h"
 #include "commissioningprompt.h"
 #include "haldenuimanager.h"
 #include "joggraphicview.h"
@@ -20,6 +21,9 @@
 
 namespace ZELStudio {
 
+using CommissioningForm::namedLabel;
+using CommissioningForm::styledFrame;
+
 namespace {
 
 const QString kSettings = QStringLiteral("LoadEstimationTuningSettingParameter");
@@ -29,22 +33,6 @@ const QString kColon = QStringLiteral("\uFF1A");
 
 constexpr int kStepPercent = 5;
 constexpr int kStepCeiling = 95;
-
-QFrame* styledFrame(const QString& name, QWidget* parent)
-{
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(name);
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
-    return frame;
-}
-
-QLabel* namedLabel(const QString& name, QWidget* parent, const QString& text = QString())
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
 
 } // namespace
 
@@ -354,23 +342,14 @@ void LoadEstimationTuningPageView::updateGraphics()
 
 void LoadEstimationTuningPageView::setChunkColour(const QString& key)
 {
-    m_progressBar->setStyleSheet(QStringLiteral("QProgressBar::chunk {background-color: %1}")
-                                     .arg(HaldenUIManager::instance()->getColorValue(key)));
+    CommissioningForm::setChunkColour(m_progressBar, key);
 }
 
 void LoadEstimationTuningPageView::loadAutoTuneStateData()
 {
     const QString s = getParameterValue(kStateSection, QStringLiteral("LoadEstimationState"));
-    const int state = s.toInt();
-    QString option;
-    for (const auto& entry : m_stateOptions) {
-        if (entry.first == state) {
-            option = entry.second;
-            break;
-        }
-    }
-    m_stateValue->setText(option.isEmpty() ? s : QStringLiteral("%1 [%2]").arg(s, option));
-    updateLoadEstimationState(state);
+    m_stateValue->setText(CommissioningForm::stateText(s, m_stateOptions));
+    updateLoadEstimationState(s.toInt());
 }
 
 void LoadEstimationTuningPageView::updateLoadEstimationState(int state)
