@@ -5934,8 +5934,99 @@ from online device</translation>
 <context>
     <name>ZELStudio::HomeFunctionView</name>
     <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Homing requires switching to serial command interface mode，do you want to continue?</source>
+        <translation>Homing requires switching to serial command interface mode，do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Operator failed</source>
+        <translation>Operator failed</translation>
+    </message>
+    <message>
+        <source>The drive did not confirm the end of homing: %1</source>
+        <translation>The drive did not confirm the end of homing: %1</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>no answer</translation>
+    </message>
+    <message>
+        <source>Homing status error</source>
+        <translation>Homing status error</translation>
+    </message>
+    <message>
+        <source>Home failed</source>
+        <translation>Home failed</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::HomePageView</name>
+    <message>
         <source>Homing</source>
         <translation>Homing</translation>
+    </message>
+    <message>
+        <source>Homing type</source>
+        <translation>Homing type</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Start Homing</source>
+        <translation>Start Homing</translation>
+    </message>
+    <message>
+        <source>Stop Homing</source>
+        <translation>Stop Homing</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Homing acceleration</source>
+        <translation>Homing acceleration</translation>
+    </message>
+    <message>
+        <source>Homing speed1</source>
+        <translation>Homing speed1</translation>
+    </message>
+    <message>
+        <source>Switch search</source>
+        <translation>Switch search</translation>
+    </message>
+    <message>
+        <source>Homing speed2</source>
+        <translation>Homing speed2</translation>
+    </message>
+    <message>
+        <source>Index search</source>
+        <translation>Index search</translation>
+    </message>
+    <message>
+        <source>Homing offset</source>
+        <translation>Homing offset</translation>
+    </message>
+    <message>
+        <source>rpm/s</source>
+        <translation>rpm/s</translation>
+    </message>
+    <message>
+        <source>rpm</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <source>count</source>
+        <translation>count</translation>
+    </message>
+    <message>
+        <source>The drive holds settings that the page cannot show: %1</source>
+        <translation>The drive holds settings that the page cannot show: %1</translation>
     </message>
 </context>
 <context>

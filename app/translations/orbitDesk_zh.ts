@@ -5934,8 +5934,99 @@ from online device</source>
 <context>
     <name>ZELStudio::HomeFunctionView</name>
     <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Homing requires switching to serial command interface mode，do you want to continue?</source>
+        <translation>回零需要切换到串口命令接口模式，是否继续？</translation>
+    </message>
+    <message>
+        <source>Operator failed</source>
+        <translation>操作失败</translation>
+    </message>
+    <message>
+        <source>The drive did not confirm the end of homing: %1</source>
+        <translation>驱动器未确认回零已停止：%1</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>无应答</translation>
+    </message>
+    <message>
+        <source>Homing status error</source>
+        <translation>回零状态错误</translation>
+    </message>
+    <message>
+        <source>Home failed</source>
+        <translation>回零失败</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::HomePageView</name>
+    <message>
         <source>Homing</source>
         <translation>回零</translation>
+    </message>
+    <message>
+        <source>Homing type</source>
+        <translation>回零类型</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Start Homing</source>
+        <translation>开始回零</translation>
+    </message>
+    <message>
+        <source>Stop Homing</source>
+        <translation>停止回零</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Homing acceleration</source>
+        <translation>回零加速度</translation>
+    </message>
+    <message>
+        <source>Homing speed1</source>
+        <translation>第一回零速度</translation>
+    </message>
+    <message>
+        <source>Switch search</source>
+        <translation>寻找开关</translation>
+    </message>
+    <message>
+        <source>Homing speed2</source>
+        <translation>第二回零速度</translation>
+    </message>
+    <message>
+        <source>Index search</source>
+        <translation>寻找零位</translation>
+    </message>
+    <message>
+        <source>Homing offset</source>
+        <translation>回零偏置</translation>
+    </message>
+    <message>
+        <source>rpm/s</source>
+        <translation>rpm/s</translation>
+    </message>
+    <message>
+        <source>rpm</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <source>count</source>
+        <translation>count</translation>
+    </message>
+    <message>
+        <source>The drive holds settings that the page cannot show: %1</source>
+        <translation>驱动器中的设置无法在页面上显示：%1</translation>
     </message>
 </context>
 <context>
