@@ -4161,6 +4161,13 @@ Click &quot;Next&quot; to take effect.</translation>
     </message>
 </context>
 <context>
+    <name>ZELStudio::CommissioningPageView</name>
+    <message>
+        <source>The drive holds settings that the page cannot show: %1</source>
+        <translation>The drive holds settings that the page cannot show: %1</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::CommunicationSetting</name>
     <message>
         <source>Scan</source>
@@ -6024,10 +6031,6 @@ from online device</translation>
         <source>count</source>
         <translation>count</translation>
     </message>
-    <message>
-        <source>The drive holds settings that the page cannot show: %1</source>
-        <translation>The drive holds settings that the page cannot show: %1</translation>
-    </message>
 </context>
 <context>
     <name>ZELStudio::InputPasswordDialog</name>
@@ -6197,10 +6200,6 @@ from online device</translation>
     <message>
         <source>Load estimation acceleration time</source>
         <translation>Load estimation acceleration time</translation>
-    </message>
-    <message>
-        <source>The drive holds settings that the page cannot show: %1</source>
-        <translation>The drive holds settings that the page cannot show: %1</translation>
     </message>
 </context>
 <context>

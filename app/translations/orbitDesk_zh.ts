@@ -4161,6 +4161,13 @@ Click &quot;Next&quot; to take effect.</source>
     </message>
 </context>
 <context>
+    <name>ZELStudio::CommissioningPageView</name>
+    <message>
+        <source>The drive holds settings that the page cannot show: %1</source>
+        <translation>驱动器中的设置无法在页面上显示：%1</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::CommunicationSetting</name>
     <message>
         <source>Scan</source>
@@ -6024,10 +6031,6 @@ from online device</source>
         <source>count</source>
         <translation>count</translation>
     </message>
-    <message>
-        <source>The drive holds settings that the page cannot show: %1</source>
-        <translation>驱动器中的设置无法在页面上显示：%1</translation>
-    </message>
 </context>
 <context>
     <name>ZELStudio::InputPasswordDialog</name>
@@ -6197,10 +6200,6 @@ from online device</source>
     <message>
         <source>Load estimation acceleration time</source>
         <translation>负载估测加速时间</translation>
-    </message>
-    <message>
-        <source>The drive holds settings that the page cannot show: %1</source>
-        <translation>驱动器中的设置超出页面可显示的范围：%1</translation>
     </message>
 </context>
 <context>

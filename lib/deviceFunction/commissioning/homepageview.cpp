@@ -2,7 +2,6 @@
 
 #include "apppaths.h"
 #include "commissioningform.h"
-#include "commissioningprompt.h"
 #include "csvreader.h"
 #include "qsingleton.h"
 #include "store/zelparsermanager.h"
@@ -45,7 +44,7 @@ constexpr int kFailed = 20;
 
 } // namespace
 
-HomePageView::HomePageView(QWidget* parent) : BaseAutoTuneStepPageView(parent)
+HomePageView::HomePageView(QWidget* parent) : CommissioningPageView(kSettings, parent)
 {
     buildForm();
     setStepText(tr("Homing"));
@@ -59,9 +58,6 @@ HomePageView::HomePageView(QWidget* parent) : BaseAutoTuneStepPageView(parent)
     initShowMoreDialog();
     initLanguageText();
     installCtrlEventFilter();
-    m_stateValue->setText(QStringLiteral("--"));
-    m_progressBar->setRange(0, 100);
-    m_progressBar->setValue(0);
     setFocusPolicy(Qt::ClickFocus);
 }
 
@@ -122,23 +118,11 @@ void HomePageView::buildForm()
     static const RowSpec specs[InputCount] = {
         {"HomeAcce", "HomeAcc"}, {"HomeSpeed1", "HomeSpeed1"}, {"HomeSpeed2", "HomeSpeed2"}, {"HomeOffset", "HomeOffset"}};
     for (int i = 0; i < InputCount; ++i) {
-        InputRow& row = m_inputs[size_t(i)];
-        const QString name = QLatin1String(specs[i].name);
-        row.identifier = QLatin1String(specs[i].identifier);
-        row.label = namedLabel(QStringLiteral("label") + name, m_settingsFrame);
-        if (i < Offset)
-            row.label->setMinimumHeight(25);
-        row.box = new QDoubleSpinBox(m_settingsFrame);
-        row.box->setObjectName(QStringLiteral("doubleSpinBox") + name);
-        row.box->setMinimumSize(110, 25);
-        row.unit = namedLabel(QStringLiteral("label") + name + QStringLiteral("Unit"), m_settingsFrame);
-        row.range = namedLabel(QStringLiteral("label") + name + QStringLiteral("Range"), m_settingsFrame);
-        settings->addWidget(row.label, i, 0);
-        settings->addWidget(row.box, i, 1);
-        settings->addWidget(row.unit, i, 2);
-        settings->addWidget(row.range, i, 3);
+        m_inputs[size_t(i)] = makeInputRow(m_settingsFrame, settings, i, QLatin1String(specs[i].name),
+                                           QLatin1String(specs[i].identifier), i < Offset);
         const Input which = Input(i);
-        connect(row.box, &QDoubleSpinBox::editingFinished, this, [this, which]() { applyInput(which, true); });
+        connect(m_inputs[size_t(i)].box, &QDoubleSpinBox::editingFinished, this,
+                [this, which]() { applyInput(m_inputs[which], true); });
     }
 
     QFrame* movieFrame = styledFrame(QStringLiteral("frame_2"), group);
@@ -163,23 +147,22 @@ void HomePageView::buildForm()
     buttons->setObjectName(QStringLiteral("horizontalLayout_2"));
     buttons->setSpacing(10);
     buttons->setContentsMargins(0, 0, 0, 0);
-    m_startButton = new QPushButton(buttonsFrame);
-    m_startButton->setObjectName(QStringLiteral("pushButtonStartHome"));
-    m_startButton->setMinimumSize(100, 25);
-    m_stopButton = new QPushButton(buttonsFrame);
-    m_stopButton->setObjectName(QStringLiteral("pushButtonStopHome"));
-    m_stopButton->setMinimumSize(100, 25);
-    buttons->addWidget(m_startButton);
-    buttons->addWidget(m_stopButton);
+    auto* start = new QPushButton(buttonsFrame);
+    start->setObjectName(QStringLiteral("pushButtonStartHome"));
+    start->setMinimumSize(100, 25);
+    auto* stop = new QPushButton(buttonsFrame);
+    stop->setObjectName(QStringLiteral("pushButtonStopHome"));
+    stop->setMinimumSize(100, 25);
+    buttons->addWidget(start);
+    buttons->addWidget(stop);
     buttons->addStretch();
     runLayout->addWidget(buttonsFrame);
-    m_progressBar = new QProgressBar(runFrame);
-    m_progressBar->setObjectName(QStringLiteral("progressBarHome"));
-    m_progressBar->setMinimumHeight(25);
-    m_progressBar->setAlignment(Qt::AlignCenter);
-    m_progressBar->setTextVisible(true);
-    m_progressBar->setValue(0);
-    runLayout->addWidget(m_progressBar);
+    auto* progress = new QProgressBar(runFrame);
+    progress->setObjectName(QStringLiteral("progressBarHome"));
+    progress->setMinimumHeight(25);
+    progress->setAlignment(Qt::AlignCenter);
+    progress->setTextVisible(true);
+    runLayout->addWidget(progress);
     QFrame* stateFrame = styledFrame(QStringLiteral("frame11"), runFrame);
     auto* stateGrid = new QGridLayout(stateFrame);
     stateGrid->setObjectName(QStringLiteral("gridLayout_5"));
@@ -187,9 +170,9 @@ void HomePageView::buildForm()
     stateGrid->setContentsMargins(0, 0, 0, 0);
     m_stateLabel = namedLabel(QStringLiteral("labelHomeState"), stateFrame);
     m_stateLabel->setMinimumHeight(25);
-    m_stateValue = namedLabel(QStringLiteral("labelHomeStateValue"), stateFrame);
+    QLabel* stateValue = namedLabel(QStringLiteral("labelHomeStateValue"), stateFrame);
     stateGrid->addWidget(m_stateLabel, 0, 0);
-    stateGrid->addWidget(m_stateValue, 0, 1);
+    stateGrid->addWidget(stateValue, 0, 1);
     stateGrid->setColumnStretch(2, 1);
     runLayout->addWidget(stateFrame);
     grid->addWidget(runFrame, 3, 0);
@@ -198,16 +181,17 @@ void HomePageView::buildForm()
     grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Fixed), 2, 0);
     grid->addItem(new QSpacerItem(20, 119, QSizePolicy::Minimum, QSizePolicy::Expanding), 4, 0);
 
-    setTabOrder(m_startButton, m_stopButton);
-    setTabOrder(m_stopButton, m_comboType);
+    setRunWidgets(start, stop, progress, stateValue, m_settingsFrame);
+    setTabOrder(start, stop);
+    setTabOrder(stop, m_comboType);
     setTabOrder(m_comboType, m_detailsButton);
     setTabOrder(m_detailsButton, m_inputs[Acceleration].box);
     for (int i = 0; i + 1 < InputCount; ++i)
         setTabOrder(m_inputs[size_t(i)].box, m_inputs[size_t(i + 1)].box);
 
     connect(m_comboType, QOverload<int>::of(&QComboBox::activated), this, &HomePageView::on_comboBoxHomeMode_activated);
-    connect(m_startButton, &QPushButton::clicked, this, &HomePageView::on_pushButtonStartHome_clicked);
-    connect(m_stopButton, &QPushButton::clicked, this, &HomePageView::on_pushButtonStopHome_clicked);
+    connect(start, &QPushButton::clicked, this, &HomePageView::on_pushButtonStartHome_clicked);
+    connect(stop, &QPushButton::clicked, this, &HomePageView::on_pushButtonStopHome_clicked);
     connect(m_detailsButton, &QPushButton::clicked, this, &HomePageView::on_pushButtonDetails_clicked);
 }
 
@@ -216,8 +200,8 @@ void HomePageView::initLanguageText()
     findChild<QGroupBox*>(QStringLiteral("groupBoxHome"))->setTitle(tr("Homing"));
     m_labelType->setText(tr("Homing type") + kColon);
     m_stateLabel->setText(tr("Status") + kColon);
-    m_startButton->setText(tr("Start Homing"));
-    m_stopButton->setText(tr("Stop Homing"));
+    startButton()->setText(tr("Start Homing"));
+    stopButton()->setText(tr("Stop Homing"));
     m_detailsButton->setText(tr("Details"));
     const QString pair = QStringLiteral("%1(%2)");
     m_inputs[Acceleration].label->setText(tr("Homing acceleration") + kColon);
@@ -249,94 +233,41 @@ void HomePageView::initShowMoreDialog()
     CSVReader::getInstance()->loadCSV(path);
 }
 
-void HomePageView::fillInput(Input which)
-{
-    const InputRow& row = m_inputs[which];
-    setSpinBoxValue(row.box, kSettings, row.identifier);
-    const int d = row.box->decimals();
-    row.range->setText(QStringLiteral("(%1~%2)")
-                           .arg(QString::number(row.box->minimum(), 'f', d), QString::number(row.box->maximum(), 'f', d)));
-    applyInput(which, false);
-}
-
 void HomePageView::loadData()
 {
-    m_loadMismatches.clear();
+    clearMismatches();
     fillComboBox(m_comboType, kSettings, kType);
     if (m_comboType->currentIndex() >= 0)
-        applyType(false);
+        applyChoice(m_comboType, kType, false, false);
     updateGraphics();
-    for (int i = 0; i < InputCount; ++i)
-        fillInput(Input(i));
-    m_stateOptions = getEnumOption(QStringLiteral("HomeStatusOption"));
+    for (const InputRow& row : m_inputs)
+        fillInput(row);
+    setStateOptions(getEnumOption(QStringLiteral("HomeStatusOption")));
     applyAddressToolTips({{m_comboType, kSettings, kType},
                           {m_inputs[Acceleration].box, kSettings, m_inputs[Acceleration].identifier},
                           {m_inputs[Speed1].box, kSettings, m_inputs[Speed1].identifier},
                           {m_inputs[Speed2].box, kSettings, m_inputs[Speed2].identifier},
                           {m_inputs[Offset].box, kSettings, m_inputs[Offset].identifier},
-                          {m_stateValue, kStateSection, kState}});
+                          {stateLabel(), kStateSection, kState}});
     if (isRX7TLCDevice()) {
         const QString tip = QSingleton<ZELParserManager>::getInstance()
                                 ->getStructItemCustomData(getHardwareConfiguration(),
                                                           QStringLiteral("ParameterFunctionStruct"),
                                                           QStringLiteral("StartHome"))
                                 .modbusAddress.trimmed();
-        for (QPushButton* button : {m_startButton, m_stopButton}) {
+        for (QPushButton* button : {startButton(), stopButton()}) {
             button->setToolTip(tip);
             button->setAttribute(Qt::WA_AlwaysShowToolTips, !tip.isEmpty());
         }
     }
 }
 
-void HomePageView::applyInput(Input which, bool fromUser)
-{
-    const InputRow& row = m_inputs[which];
-    QSet<QString> identifiers;
-    if (fromUser)
-        identifiers.insert(row.identifier.toUpper());
-    QString error;
-    const int result = modifyDoubleSpinBoxValue(row.box, kSettings, row.identifier, error, identifiers);
-    if (result == -1) {
-        CommissioningPrompt::showError(this, error);
-        return;
-    }
-    // The input could not show the cached value: the cache now holds what
-    // the input shows, which the drive does not.
-    if (result == 1 && !fromUser)
-        m_loadMismatches.append(row.identifier);
-}
-
-void HomePageView::applyType(bool fromUser)
-{
-    const QString old = getParameterValue(kSettings, kType);
-    const QString chosen = m_comboType->currentData().toString();
-    if (old.compare(chosen, Qt::CaseInsensitive) == 0)
-        return;
-    modifyParameterValue(kSettings, kType, chosen);
-    if (!fromUser) {
-        // The combo fell back to an item the drive does not hold.
-        m_loadMismatches.append(kType);
-        return;
-    }
-    if (!isPageOnline()) {
-        updateGraphics();
-        return;
-    }
-    QString error;
-    if (downloadParameter(kSettings, {kType.toUpper()}, error)) {
-        updateGraphics();
-        return;
-    }
-    modifyParameterValue(kSettings, kType, old);
-    const int index = m_comboType->findData(old, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index >= 0)
-        m_comboType->setCurrentIndex(index);
-    CommissioningPrompt::showError(this, error);
-}
-
 void HomePageView::on_comboBoxHomeMode_activated(int)
 {
-    applyType(true);
+    // Offline the choice lives in the cache until the link comes up and the
+    // drive's own type replaces it.
+    if (applyChoice(m_comboType, kType, true, false))
+        updateGraphics();
 }
 
 QString HomePageView::movieFile(const QString& type)
@@ -405,9 +336,7 @@ void HomePageView::on_pushButtonDetails_clicked()
 
 void HomePageView::loadAutoTuneStateData()
 {
-    const QString s = getParameterValue(kStateSection, kState);
-    m_stateValue->setText(CommissioningForm::stateText(s, m_stateOptions));
-    updateHomeState(s.toInt());
+    updateHomeState(showState(kStateSection, kState));
 }
 
 void HomePageView::updateHomeState(int state)
@@ -416,18 +345,13 @@ void HomePageView::updateHomeState(int state)
     if (!isRX7TLCDevice())
         return;
     if (state == kRunning) {
-        m_progressBar->setValue(qMin(m_progressBar->value() + kStepPercent, kStepCeiling));
+        progressBar()->setValue(qMin(progressBar()->value() + kStepPercent, kStepCeiling));
     } else if (state == kSucceeded) {
-        m_progressBar->setValue(100);
+        progressBar()->setValue(100);
     } else if (state == kFailed) {
-        m_progressBar->setValue(100);
+        progressBar()->setValue(100);
         setChunkColour(QStringLiteral("MAIN_RED_COLOR"));
     }
-}
-
-void HomePageView::setChunkColour(const QString& key)
-{
-    CommissioningForm::setChunkColour(m_progressBar, key);
 }
 
 void HomePageView::updateAutoTuneStateSlot()
@@ -435,68 +359,24 @@ void HomePageView::updateAutoTuneStateSlot()
     loadAutoTuneStateData();
 }
 
-bool HomePageView::uploadParameters()
-{
-    bool ok = false;
-    if (const auto parameter = getParameter(kSettings)) {
-        insertCommParameterItems(parameter, true);
-        ok = uploadData(kSettings);
-    }
-    loadData();
-    return ok;
-}
-
 void HomePageView::on_pushButtonStartHome_clicked()
 {
-    m_startButton->setEnabled(false);
-    uploadParameters();
-    if (!m_loadMismatches.isEmpty()) {
-        // Homing would move with settings other than those shown.
-        m_startButton->setEnabled(true);
-        CommissioningPrompt::showError(
-            this, tr("The drive holds settings that the page cannot show: %1").arg(m_loadMismatches.join(QStringLiteral(", "))));
-        return;
-    }
-    emit startAutoTune();
+    requestStart();
 }
 
 void HomePageView::on_pushButtonStopHome_clicked()
 {
-    m_stopButton->setEnabled(false);
-    emit stopAutoTune();
-}
-
-void HomePageView::onlineState()
-{
-    BaseAutoTuneStepPageView::onlineState();
-    m_startButton->setEnabled(true);
-    m_stopButton->setEnabled(false);
-    m_settingsFrame->setEnabled(true);
-    uploadParameters();
-}
-
-void HomePageView::offlineState()
-{
-    BaseAutoTuneStepPageView::offlineState();
-    m_startButton->setEnabled(false);
-    m_stopButton->setEnabled(false);
-    m_settingsFrame->setEnabled(false);
+    requestStop();
 }
 
 void HomePageView::startedAutoTune()
 {
-    m_startButton->setEnabled(false);
-    m_stopButton->setEnabled(true);
+    startButton()->setEnabled(false);
+    stopButton()->setEnabled(true);
     if (isRX7TLCDevice()) {
         setChunkColour(QStringLiteral("QPROCESSBAR_CHUNK_BKGROUND"));
-        m_progressBar->setValue(0);
+        progressBar()->setValue(0);
     }
-}
-
-void HomePageView::stopedAutoTune()
-{
-    m_startButton->setEnabled(true);
-    m_stopButton->setEnabled(false);
 }
 
 } // namespace ZELStudio
