@@ -58,8 +58,6 @@ class TestHomingRoad : public QObject
     std::unique_ptr<DeviceSim::SimServoModel> m_drive;
     QString m_device;
 
-    ZELProjectTreeViewer* tree() const { return E2E::window() ? E2E::window()->projectTree() : nullptr; }
-
 private slots:
     void initTestCase()
     {
@@ -111,7 +109,7 @@ private slots:
         DbgTest::bindLanDevice(m_device, m_sim->host(), m_sim->startUdapTcp(), m_sim->startLan(),
                                TarselMonitor::DeviceBase::MODBUS_TCP);
         DbgTest::goOnline();
-        tree()->treeItemDoubleClicked(node, 0);
+        E2E::projectTree()->treeItemDoubleClicked(node, 0);
         QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), 10000);
 
         // The page shows what the drive holds, with the type's animation
