@@ -141,6 +141,7 @@ private slots:
     void oneStateReadInFlight();
     void unconfirmedStopIsShown_data();
     void unconfirmedStopIsShown();
+    void completionAfterAStopIsDropped();
     void closingDuringHomingDeactivates();
     void linkBackAfterALossDeactivates();
     void stateLabel_data();
@@ -545,6 +546,26 @@ void TestHomingRun::unconfirmedStopIsShown()
     // Closing the window tries once more.
     view.reset();
     QCOMPARE(drive.homing->startWrites(), (QList<QByteArray>{"", "0", "0"}));
+}
+
+// The drive reported its end and the completion is queued; the user's stop
+// comes first. Homing is deactivated once, and nothing completes later.
+void TestHomingRun::completionAfterAStopIsDropped()
+{
+    PromptRecorder prompts;
+    TextDrive drive;
+    QVERIFY(drive.bind());
+    auto view = drive.window();
+    QSignalSpy stopped(view.get(), &HomeFunctionView::stopedHome);
+    view->startHome();
+    QVERIFY(view->isRunActive());
+    view->updateMonitorData(HomeFunctionView::kRequestTag, QStringLiteral("20"));
+    QVERIFY(!view->isRunActive());
+    view->stopHome();
+    quietPeriod(300);
+    QCOMPARE(stopped.count(), 1);
+    QCOMPARE(drive.homing->startWrites(), (QList<QByteArray>{"", "0"}));
+    QVERIFY(prompts.shown.isEmpty());
 }
 
 void TestHomingRun::closingDuringHomingDeactivates()
