@@ -4239,6 +4239,30 @@ Click &quot;Next&quot; to take effect.</translation>
         <source>State read timed out without reply, request [%1], function code [%2]</source>
         <translation>State read timed out without reply, request [%1], function code [%2]</translation>
     </message>
+    <message>
+        <source>%1异步读取失败,功能码不存在</source>
+        <translation>%1: asynchronous read failed, function code does not exist</translation>
+    </message>
+    <message>
+        <source>%1过期回复已忽略,错误码[%2],功能码[%3]</source>
+        <translation>%1: stale reply ignored, error code [%2], function code [%3]</translation>
+    </message>
+    <message>
+        <source>%1异步读取失败，错误码[%2]，功能码[%3]</source>
+        <translation>%1: asynchronous read failed, error code [%2], function code [%3]</translation>
+    </message>
+    <message>
+        <source>%1异步读取失败,返回数据有误,功能码[%2],返回[%3]</source>
+        <translation>%1: asynchronous read failed, wrong reply data, function code [%2], reply [%3]</translation>
+    </message>
+    <message>
+        <source>%1异步读取失败,返回数据长度为0,功能码[%2]</source>
+        <translation>%1: asynchronous read failed, reply data length 0, function code [%2]</translation>
+    </message>
+    <message>
+        <source>%1异步读取失败,返回数据有误,功能码[%2]</source>
+        <translation>%1: asynchronous read failed, wrong reply data, function code [%2]</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::BaseDeviceFunctionStepPageView</name>
@@ -4477,6 +4501,13 @@ Click &quot;Next&quot; to take effect.</translation>
     <message>
         <source>Describe</source>
         <translation>Describe</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::CommissioningPageView</name>
+    <message>
+        <source>The drive holds settings that the page cannot show: %1</source>
+        <translation>The drive holds settings that the page cannot show: %1</translation>
     </message>
 </context>
 <context>
@@ -6478,8 +6509,107 @@ from online device</translation>
 <context>
     <name>ZELStudio::HomeFunctionView</name>
     <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Homing requires switching to serial command interface mode，do you want to continue?</source>
+        <translation>Homing requires switching to serial command interface mode，do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Operator failed</source>
+        <translation>Operator failed</translation>
+    </message>
+    <message>
+        <source>The drive did not confirm the end of homing: %1</source>
+        <translation>The drive did not confirm the end of homing: %1</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>no answer</translation>
+    </message>
+    <message>
+        <source>Homing status error</source>
+        <translation>Homing status error</translation>
+    </message>
+    <message>
+        <source>Home failed</source>
+        <translation>Home failed</translation>
+    </message>
+    <message>
+        <source>回零窗口关闭时停止回零未被确认,返回[%1]</source>
+        <translation>Homing stop at window close not confirmed, reply [%1]</translation>
+    </message>
+    <message>
+        <source>回零</source>
+        <translation>Homing</translation>
+    </message>
+    <message>
+        <source>回零结束处理已过期,已忽略</source>
+        <translation>Homing end handling expired, ignored</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::HomePageView</name>
+    <message>
         <source>Homing</source>
         <translation>Homing</translation>
+    </message>
+    <message>
+        <source>Homing type</source>
+        <translation>Homing type</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Start Homing</source>
+        <translation>Start Homing</translation>
+    </message>
+    <message>
+        <source>Stop Homing</source>
+        <translation>Stop Homing</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Homing acceleration</source>
+        <translation>Homing acceleration</translation>
+    </message>
+    <message>
+        <source>Homing speed1</source>
+        <translation>Homing speed1</translation>
+    </message>
+    <message>
+        <source>Switch search</source>
+        <translation>Switch search</translation>
+    </message>
+    <message>
+        <source>Homing speed2</source>
+        <translation>Homing speed2</translation>
+    </message>
+    <message>
+        <source>Index search</source>
+        <translation>Index search</translation>
+    </message>
+    <message>
+        <source>Homing offset</source>
+        <translation>Homing offset</translation>
+    </message>
+    <message>
+        <source>rpm/s</source>
+        <translation>rpm/s</translation>
+    </message>
+    <message>
+        <source>rpm</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <source>count</source>
+        <translation>count</translation>
     </message>
 </context>
 <context>
@@ -6847,36 +6977,16 @@ from online device</translation>
         <translation>Whether to update the load inertia to the drive</translation>
     </message>
     <message>
-        <source>负载估测异步读取失败,功能码不存在</source>
-        <translation>Load estimation asynchronous read failed, no such function code</translation>
-    </message>
-    <message>
-        <source>Load estimation stale reply ignored, error code [%1], function code [%2]</source>
-        <translation>Load estimation stale reply ignored, error code [%1], function code [%2]</translation>
-    </message>
-    <message>
-        <source>负载估测异步读取失败，错误码[%1]，功能码[%2]</source>
-        <translation>Load estimation asynchronous read failed, error code [%1], function code [%2]</translation>
-    </message>
-    <message>
-        <source>负载估测异步读取失败,返回数据有误,功能码[%1],返回[%2]</source>
-        <translation>Load estimation asynchronous read failed, reply data invalid, function code [%1], reply [%2]</translation>
-    </message>
-    <message>
-        <source>负载估测异步读取失败,返回数据长度为0,功能码[%1]</source>
-        <translation>Load estimation asynchronous read failed, reply data length 0, function code [%1]</translation>
-    </message>
-    <message>
-        <source>负载估测异步读取失败,返回数据有误,功能码[%1]</source>
-        <translation>Load estimation asynchronous read failed, reply data invalid, function code [%1]</translation>
-    </message>
-    <message>
         <source>Load estimation could not be closed after its end, reason [%1]</source>
         <translation>Load estimation could not be closed after its end, reason [%1]</translation>
     </message>
     <message>
         <source>负载估测获取结果数据有误,返回[%1]</source>
         <translation>Load estimation result data invalid, reply [%1]</translation>
+    </message>
+    <message>
+        <source>负载估测</source>
+        <translation>Load estimation</translation>
     </message>
 </context>
 <context>
@@ -6952,10 +7062,6 @@ from online device</translation>
     <message>
         <source>Load estimation acceleration time</source>
         <translation>Load estimation acceleration time</translation>
-    </message>
-    <message>
-        <source>The drive holds settings that the page cannot show: %1</source>
-        <translation>The drive holds settings that the page cannot show: %1</translation>
     </message>
 </context>
 <context>

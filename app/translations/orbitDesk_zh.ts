@@ -4239,6 +4239,30 @@ Click &quot;Next&quot; to take effect.</source>
         <source>State read timed out without reply, request [%1], function code [%2]</source>
         <translation>状态读取超时未回复,请求[%1],功能码[%2]</translation>
     </message>
+    <message>
+        <source>%1异步读取失败,功能码不存在</source>
+        <translation>%1异步读取失败,功能码不存在</translation>
+    </message>
+    <message>
+        <source>%1过期回复已忽略,错误码[%2],功能码[%3]</source>
+        <translation>%1过期回复已忽略,错误码[%2],功能码[%3]</translation>
+    </message>
+    <message>
+        <source>%1异步读取失败，错误码[%2]，功能码[%3]</source>
+        <translation>%1异步读取失败，错误码[%2]，功能码[%3]</translation>
+    </message>
+    <message>
+        <source>%1异步读取失败,返回数据有误,功能码[%2],返回[%3]</source>
+        <translation>%1异步读取失败,返回数据有误,功能码[%2],返回[%3]</translation>
+    </message>
+    <message>
+        <source>%1异步读取失败,返回数据长度为0,功能码[%2]</source>
+        <translation>%1异步读取失败,返回数据长度为0,功能码[%2]</translation>
+    </message>
+    <message>
+        <source>%1异步读取失败,返回数据有误,功能码[%2]</source>
+        <translation>%1异步读取失败,返回数据有误,功能码[%2]</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::BaseDeviceFunctionStepPageView</name>
@@ -4477,6 +4501,13 @@ Click &quot;Next&quot; to take effect.</source>
     <message>
         <source>Describe</source>
         <translation>描述</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::CommissioningPageView</name>
+    <message>
+        <source>The drive holds settings that the page cannot show: %1</source>
+        <translation>驱动器中的设置无法在页面上显示：%1</translation>
     </message>
 </context>
 <context>
@@ -6478,8 +6509,107 @@ from online device</source>
 <context>
     <name>ZELStudio::HomeFunctionView</name>
     <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Homing requires switching to serial command interface mode，do you want to continue?</source>
+        <translation>回零需要切换到串口命令接口模式，是否继续？</translation>
+    </message>
+    <message>
+        <source>Operator failed</source>
+        <translation>操作失败</translation>
+    </message>
+    <message>
+        <source>The drive did not confirm the end of homing: %1</source>
+        <translation>驱动器未确认回零已停止：%1</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>无应答</translation>
+    </message>
+    <message>
+        <source>Homing status error</source>
+        <translation>回零状态错误</translation>
+    </message>
+    <message>
+        <source>Home failed</source>
+        <translation>回零失败</translation>
+    </message>
+    <message>
+        <source>回零窗口关闭时停止回零未被确认,返回[%1]</source>
+        <translation>回零窗口关闭时停止回零未被确认,返回[%1]</translation>
+    </message>
+    <message>
+        <source>回零</source>
+        <translation>回零</translation>
+    </message>
+    <message>
+        <source>回零结束处理已过期,已忽略</source>
+        <translation>回零结束处理已过期,已忽略</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::HomePageView</name>
+    <message>
         <source>Homing</source>
         <translation>回零</translation>
+    </message>
+    <message>
+        <source>Homing type</source>
+        <translation>回零类型</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Start Homing</source>
+        <translation>开始回零</translation>
+    </message>
+    <message>
+        <source>Stop Homing</source>
+        <translation>停止回零</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Homing acceleration</source>
+        <translation>回零加速度</translation>
+    </message>
+    <message>
+        <source>Homing speed1</source>
+        <translation>第一回零速度</translation>
+    </message>
+    <message>
+        <source>Switch search</source>
+        <translation>寻找开关</translation>
+    </message>
+    <message>
+        <source>Homing speed2</source>
+        <translation>第二回零速度</translation>
+    </message>
+    <message>
+        <source>Index search</source>
+        <translation>寻找零位</translation>
+    </message>
+    <message>
+        <source>Homing offset</source>
+        <translation>回零偏置</translation>
+    </message>
+    <message>
+        <source>rpm/s</source>
+        <translation>rpm/s</translation>
+    </message>
+    <message>
+        <source>rpm</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <source>count</source>
+        <translation>count</translation>
     </message>
 </context>
 <context>
@@ -6847,36 +6977,16 @@ from online device</source>
         <translation>是否将负载惯量更新到驱动器</translation>
     </message>
     <message>
-        <source>负载估测异步读取失败,功能码不存在</source>
-        <translation>负载估测异步读取失败,功能码不存在</translation>
-    </message>
-    <message>
-        <source>Load estimation stale reply ignored, error code [%1], function code [%2]</source>
-        <translation>负载估测过期回复已忽略,错误码[%1],功能码[%2]</translation>
-    </message>
-    <message>
-        <source>负载估测异步读取失败，错误码[%1]，功能码[%2]</source>
-        <translation>负载估测异步读取失败，错误码[%1]，功能码[%2]</translation>
-    </message>
-    <message>
-        <source>负载估测异步读取失败,返回数据有误,功能码[%1],返回[%2]</source>
-        <translation>负载估测异步读取失败,返回数据有误,功能码[%1],返回[%2]</translation>
-    </message>
-    <message>
-        <source>负载估测异步读取失败,返回数据长度为0,功能码[%1]</source>
-        <translation>负载估测异步读取失败,返回数据长度为0,功能码[%1]</translation>
-    </message>
-    <message>
-        <source>负载估测异步读取失败,返回数据有误,功能码[%1]</source>
-        <translation>负载估测异步读取失败,返回数据有误,功能码[%1]</translation>
-    </message>
-    <message>
         <source>Load estimation could not be closed after its end, reason [%1]</source>
         <translation>负载估测结束后关闭失败,原因[%1]</translation>
     </message>
     <message>
         <source>负载估测获取结果数据有误,返回[%1]</source>
         <translation>负载估测获取结果数据有误,返回[%1]</translation>
+    </message>
+    <message>
+        <source>负载估测</source>
+        <translation>负载估测</translation>
     </message>
 </context>
 <context>
@@ -6952,10 +7062,6 @@ from online device</source>
     <message>
         <source>Load estimation acceleration time</source>
         <translation>负载估测加速时间</translation>
-    </message>
-    <message>
-        <source>The drive holds settings that the page cannot show: %1</source>
-        <translation>驱动器中的设置超出页面可显示的范围：%1</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "simprocedure.h"
 
+#include <QHash>
 #include <QMutex>
 #include <QThread>
 
@@ -102,13 +103,22 @@ void SimRegisterProcedure::setRefusedStartValues(const QVector<uint16_t>& values
     state->refused = values;
 }
 
+void SimRegisterProcedure::startOnDrive()
+{
+    QMutexLocker lock(&state->mutex);
+    state->running = !state->states.isEmpty();
+    state->reads = 0;
+}
+
 struct SimTextProcedure::State {
     mutable QMutex mutex;
     QByteArray trigger;
     QList<QByteArray> states;
     QList<QByteArray> writes;
+    QHash<QByteArray, QByteArray> startReplies;
     bool running = false;
     int reads = 0;
+    int stateDelayMs = 0;
 };
 
 SimTextProcedure::SimTextProcedure(SimDevice& device, const QByteArray& startWord, const QByteArray& stateWord)
@@ -124,9 +134,16 @@ SimTextProcedure::SimTextProcedure(SimDevice& device, const QByteArray& startWor
             s->running = true;
             s->reads = 0;
         }
-        return QByteArray();
+        return s->startReplies.value(value);
     });
     device.setTextCommand(stateWord, [s](const QByteArray&) {
+        int delay = 0;
+        {
+            QMutexLocker lock(&s->mutex);
+            delay = s->stateDelayMs;
+        }
+        if (delay > 0)
+            QThread::msleep(unsigned(delay));
         QMutexLocker lock(&s->mutex);
         if (!s->running)
             return QByteArray("0");
@@ -154,6 +171,18 @@ int SimTextProcedure::stateReads() const
 {
     QMutexLocker lock(&state->mutex);
     return state->reads;
+}
+
+void SimTextProcedure::setStartReply(const QByteArray& argument, const QByteArray& reply)
+{
+    QMutexLocker lock(&state->mutex);
+    state->startReplies.insert(argument, reply);
+}
+
+void SimTextProcedure::setStateReplyDelay(int ms)
+{
+    QMutexLocker lock(&state->mutex);
+    state->stateDelayMs = qMax(0, ms);
 }
 
 } // namespace DeviceSim

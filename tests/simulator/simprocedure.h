@@ -39,6 +39,9 @@ public:
     void setStateReadFails(bool fail);
     // Writes of these values to the start item are refused (code 4).
     void setRefusedStartValues(const QVector<uint16_t>& values);
+    // The drive starts the states itself, without a write of the start
+    // item (a procedure begun at the drive or by another master).
+    void startOnDrive();
 
 private:
     struct State;
@@ -54,6 +57,11 @@ public:
     // The argument of every start line, in order ("" for a bare word).
     QList<QByteArray> startWrites() const;
     int stateReads() const;
+    // The drive's answer to a start line with this argument ("" for the
+    // bare word); no answer text unless set.
+    void setStartReply(const QByteArray& argument, const QByteArray& reply);
+    // Every state read is answered after ms milliseconds.
+    void setStateReplyDelay(int ms);
 
 private:
     struct State;

@@ -2,6 +2,8 @@
 
 #include "baseautotunesteppageview.h"
 #include "customdatadesc.h"
+#include "dataTypeConversion.h"
+#include "funccommmanage.h"
 #include "log.h"
 #include "stepinfowidget.h"
 
@@ -13,7 +15,17 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace ZELStudio {
+
+using TarselMonitor::DeviceBase;
+
+namespace {
+
+constexpr int kModbusReadHolding = 3;
+
+} // namespace
 
 BaseCommissioningFunctionView::BaseCommissioningFunctionView(const QString& deviceName,
                                                              std::shared_ptr<HardwareConfiguration> hw,
@@ -202,6 +214,100 @@ void BaseCommissioningFunctionView::withdrawRequests()
 {
     forgetPoll();
     clearAllCommandByCaller(m_deviceName);
+}
+
+QString BaseCommissioningFunctionView::withoutLineBreaks(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("###"));
+}
+
+void BaseCommissioningFunctionView::handleData(DeviceBase::ErrorType error, qint64 requestId,
+                                               const DeviceBase::CommandBaseFrame& reply)
+{
+    const QString subject = logSubject();
+    const int code = getCommFunctionCode(requestId);
+    if (code == -1) {
+        ZELLogger::writeLogInfo(2, tr("%1异步读取失败,功能码不存在").arg(subject), false);
+        return;
+    }
+    // A reply to a read of an earlier run, or one that came after the run
+    // ended, must not end or complete anything.
+    if (code == stateTag() && !takePollReply(requestId)) {
+        deleteCommFunctionCode(requestId);
+        ZELLogger::writeLogInfo(
+            2, tr("%1过期回复已忽略,错误码[%2],功能码[%3]").arg(subject).arg(int(error)).arg(code), false);
+        return;
+    }
+    const auto fail = [this, code](const QString& log) {
+        ZELLogger::writeLogInfo(2, log, false);
+        runReadFailed(code);
+    };
+    if (error != 0) {
+        deleteCommFunctionCode(requestId);
+        fail(tr("%1异步读取失败，错误码[%2]，功能码[%3]").arg(subject).arg(int(error)).arg(code));
+        return;
+    }
+    if (reply.commandCode == DeviceBase::TEXT_COMMAND) {
+        QString value;
+        QString rest;
+        if (m_funcCommManage->uploadSplitModbusASCIIData(getVarComSendData(code), QString::fromLatin1(reply.data), value,
+                                                         rest, QString()))
+            updateMonitorData(code, value);
+        else
+            fail(tr("%1异步读取失败,返回数据有误,功能码[%2],返回[%3]")
+                     .arg(subject)
+                     .arg(code)
+                       .arg(withoutLineBreaks(m_funcCommManage->getErrorMessage())));
+    } else if (reply.rtuFunction == kModbusReadHolding || reply.tcpFunction == kModbusReadHolding
+               || reply.commandCode == kModbusReadHolding) {
+        const QByteArray& payload = reply.data;
+        if (payload.isEmpty()) {
+            fail(tr("%1异步读取失败,返回数据长度为0,功能码[%2]").arg(subject).arg(code));
+        } else if (int(qint8(payload.at(0))) == payload.size() - 1) {
+            QString type;
+            QString byteSize;
+            int decimals = 0;
+            getModbusSendData(code, type, byteSize, decimals);
+            QByteArray bytes = reverseModbusRegisterByteArray(payload.mid(1));
+            EndianSwap(bytes.data(), bytes.size());
+            bool ok = false;
+            QVariant value = byteArrayToValue(bytes, type, ok);
+            if (!ok)
+                value = byteArrayToValue(bytes, byteSize.toInt(), ok);
+            QString text = value.toString();
+            if (decimals > 0)
+                text = QString::number(value.toDouble() / std::pow(10.0, decimals), 'f', decimals);
+            updateMonitorData(code, text);
+        } else {
+            fail(tr("%1异步读取失败,返回数据有误,功能码[%2]").arg(subject).arg(code));
+        }
+    }
+    deleteCommFunctionCode(requestId);
+}
+
+QString BaseCommissioningFunctionView::getVarComSendData(int functionCode) const
+{
+    QString section;
+    QString identifier;
+    if (!readItem(functionCode, section, identifier))
+        return QString();
+    return getParamterItemCustomData(section, identifier).modbusAddress + QStringLiteral("\r\n");
+}
+
+void BaseCommissioningFunctionView::getModbusSendData(int functionCode, QString& type, QString& byteSize,
+                                                      int& decimals) const
+{
+    QString section;
+    QString identifier;
+    if (!readItem(functionCode, section, identifier))
+        return;
+    const CustomDataDesc item = getParamterItemCustomData(section, identifier);
+    decimals = item.decimalPoint.toInt();
+    byteSize = item.byteSize;
+    type = m_deviceParseManage ? m_deviceParseManage->getIdentifierType(section, identifier) : QString();
+    const QString base = getDataBaseType(type);
+    if (!base.isEmpty())
+        type = base;
 }
 
 } // namespace ZELStudio

@@ -60,9 +60,41 @@ public:
     quint64 runGeneration() const { return m_runGeneration; }
     qint64 outstandingPoll() const { return m_pollId; }
 
+    // The reply entry of the run's reads: the request's tag is looked up,
+    // a state reply of an earlier run is only logged, and the value is
+    // read from the Modbus or text-command reply and handed to
+    // updateMonitorData; a read that failed goes to runReadFailed.
+    void handleData(TarselMonitor::DeviceBase::ErrorType error, qint64 requestId,
+                    const TarselMonitor::DeviceBase::CommandBaseFrame& reply) override;
+    virtual void updateMonitorData(int functionCode, const QString& value) { Q_UNUSED(functionCode) Q_UNUSED(value) }
+    // The read item's mnemonic and line end for a tag the window reads;
+    // otherwise empty.
+    QString getVarComSendData(int functionCode) const;
+    // Decimals, byte size and (base) data type of the item read under the
+    // tag; the outputs stay unchanged for any other tag.
+    void getModbusSendData(int functionCode, QString& type, QString& byteSize, int& decimals) const;
+
 protected:
     virtual QList<BaseAutoTuneStepPageView*> createPages() = 0;
     virtual void connectPage(BaseAutoTuneStepPageView* page) = 0;
+
+    // The item (section, identifier) the window reads under a request tag;
+    // false for tags it does not read.
+    virtual bool readItem(int functionCode, QString& section, QString& identifier) const
+    {
+        Q_UNUSED(functionCode) Q_UNUSED(section) Q_UNUSED(identifier)
+        return false;
+    }
+    // The tag of the run's state poll; its replies are matched against the
+    // pending poll.
+    virtual int stateTag() const { return -1; }
+    // The start of the window's log lines ("负载估测", "回零").
+    virtual QString logSubject() const { return QString(); }
+    // A drive text for one log line: every "\r\n" as "###".
+    static QString withoutLineBreaks(QString text);
+    // A read under the tag failed (error code, empty or malformed reply);
+    // it has been logged.
+    virtual void runReadFailed(int functionCode) { Q_UNUSED(functionCode) }
 
     // Opens a new run generation (start and every end of a run).
     void nextRunGeneration() { ++m_runGeneration; forgetPoll(); }

@@ -8,25 +8,31 @@
 
 namespace ZELStudio {
 
-bool BaseHomeFunctionView::enableHome(int value, QString& errorMessage)
+bool BaseHomeFunctionView::enableHome(int value, QString& reply)
 {
     const CustomDataDesc item = QSingleton<ZELParserManager>::getInstance()->getStructItemCustomData(
         getHardwareConfiguration(), QStringLiteral("ParameterFunctionStruct"), QStringLiteral("StartHome"));
     const QString mnemonic = item.modbusAddress.trimmed();
     if (mnemonic.isEmpty()) {
-        errorMessage = tr("Address error");
+        reply = tr("Address error");
         return false;
     }
-    if (!isRX7TLCDevice())
-        return writeStartItem(item, QStringLiteral("StartHome"), value);
+    if (!isRX7TLCDevice()) {
+        if (writeStartItem(item, QStringLiteral("StartHome"), value))
+            return true;
+        reply = m_funcCommManage->getErrorMessage();
+        return false;
+    }
     const QString command =
         value == 1 ? QStringLiteral("%1\r\n").arg(mnemonic) : QStringLiteral("%1 %2\r\n").arg(mnemonic).arg(value);
     qDebug() << command;
-    QString valueText;
+    QString answer;
     QString unit;
-    if (m_funcCommManage->uploadModbusASCIIData(m_deviceName, command, valueText, unit, QStringLiteral("std:string")))
+    if (m_funcCommManage->uploadModbusASCIIData(m_deviceName, command, answer, unit, QStringLiteral("std:string"))) {
+        reply = answer;
         return true;
-    errorMessage = m_funcCommManage->getErrorMessage();
+    }
+    reply = m_funcCommManage->getErrorMessage();
     return false;
 }
 

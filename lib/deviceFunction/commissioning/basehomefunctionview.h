@@ -15,10 +15,12 @@ public:
     using BaseCommissioningFunctionView::BaseCommissioningFunctionView;
 
     // On serial-command drives 1 is sent as the bare mnemonic, any other
-    // value as "<mnemonic> <value>", and the drive's echo is awaited. A
-    // missing item gives false with "Address error".
-    bool enableHome(int value, QString& errorMessage);
+    // value as "<mnemonic> <value>", the drive's echo is awaited and reply
+    // receives the drive's answer. A missing item gives false with
+    // "Address error"; a failed write false with the channel's error text.
+    bool enableHome(int value, QString& reply);
     void startHomeTimer(bool start, int msec) { startAutoTuneTimer(start, msec); }
+    QTimer* homeTimer() const { return autoTuneTimer(); }
 
 signals:
     void startedHome();

@@ -1,8 +1,8 @@
 #pragma once
 
-// STAND-IN: a step page that shows only its step title, for the homing,
-// motor parameter table and motor feedback steps until their own pages
-// land under their own names.
+// STAND-IN: a step page that shows only its step title, for the motor
+// parameter table and motor feedback steps until their own pages land
+// under their own names.
 
 #include "baseautotunesteppageview.h"
 

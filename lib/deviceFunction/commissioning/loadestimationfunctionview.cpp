@@ -1,7 +1,6 @@
 #include "loadestimationfunctionview.h"
 
 #include "commissioningprompt.h"
-#include "dataTypeConversion.h"
 #include "funccommmanage.h"
 #include "loadestimationtuningpageview.h"
 #include "log.h"
@@ -10,7 +9,6 @@
 #include <QFrame>
 #include <QThread>
 
-#include <cmath>
 
 namespace ZELStudio {
 
@@ -24,16 +22,10 @@ const QString kParam = QStringLiteral("LoadEstimationParam");
 const QString kSettings = QStringLiteral("LoadEstimationTuningSettingParameter");
 const QString kComplete = QStringLiteral("LoadEstimationComplete");
 
-constexpr int kModbusReadHolding = 3;
 constexpr int kRegisterSucceeded = 16;
 constexpr int kRegisterFailed = 17;
 constexpr int kTextRunning = 1;
 constexpr int kTextSucceeded = 6;
-
-QString withoutLineBreaks(QString text)
-{
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("###"));
-}
 
 } // namespace
 
@@ -232,70 +224,24 @@ void LoadEstimationFunctionView::onLoadEstimationTimeOut()
     startLoadEstimationTimer(true, kPollIntervalMs);
 }
 
-void LoadEstimationFunctionView::handleData(DeviceBase::ErrorType error, qint64 requestId,
-                                            const DeviceBase::CommandBaseFrame& reply)
+bool LoadEstimationFunctionView::readItem(int functionCode, QString& section, QString& identifier) const
 {
-    const int code = getCommFunctionCode(requestId);
-    if (code == -1) {
-        ZELLogger::writeLogInfo(2, tr("负载估测异步读取失败,功能码不存在"), false);
-        return;
-    }
-    // A reply to a read of an earlier run, or one that came after the run
-    // ended, must not end or complete anything.
-    if (code == kRequestTag && !takePollReply(requestId)) {
-        deleteCommFunctionCode(requestId);
-        ZELLogger::writeLogInfo(
-            2, tr("Load estimation stale reply ignored, error code [%1], function code [%2]").arg(int(error)).arg(code),
-            false);
-        return;
-    }
-    if (error != 0) {
-        deleteCommFunctionCode(requestId);
-        ZELLogger::writeLogInfo(2, tr("负载估测异步读取失败，错误码[%1]，功能码[%2]").arg(int(error)).arg(code), false);
-        if (code == kRequestTag)
-            endRun(tr("Load estimation status error"));
-        return;
-    }
-    const auto fail = [this, code](const QString& log) {
-        ZELLogger::writeLogInfo(2, log, false);
-        if (code == kRequestTag)
-            endRun(tr("Load estimation status error"));
-    };
-    if (reply.commandCode == DeviceBase::TEXT_COMMAND) {
-        QString value;
-        QString rest;
-        if (m_funcCommManage->uploadSplitModbusASCIIData(getVarComSendData(code), QString::fromLatin1(reply.data), value,
-                                                         rest, QString()))
-            updateMonitorData(code, value);
-        else
-            fail(tr("负载估测异步读取失败,返回数据有误,功能码[%1],返回[%2]")
-                     .arg(code)
-                     .arg(withoutLineBreaks(m_funcCommManage->getErrorMessage())));
-    } else if (reply.rtuFunction == kModbusReadHolding || reply.tcpFunction == kModbusReadHolding
-               || reply.commandCode == kModbusReadHolding) {
-        const QByteArray& payload = reply.data;
-        if (payload.isEmpty()) {
-            fail(tr("负载估测异步读取失败,返回数据长度为0,功能码[%1]").arg(code));
-        } else if (int(qint8(payload.at(0))) == payload.size() - 1) {
-            QString type;
-            QString byteSize;
-            int decimals = 0;
-            getModbusSendData(code, type, byteSize, decimals);
-            QByteArray bytes = reverseModbusRegisterByteArray(payload.mid(1));
-            EndianSwap(bytes.data(), bytes.size());
-            bool ok = false;
-            QVariant value = byteArrayToValue(bytes, type, ok);
-            if (!ok)
-                value = byteArrayToValue(bytes, byteSize.toInt(), ok);
-            QString text = value.toString();
-            if (decimals > 0)
-                text = QString::number(value.toDouble() / std::pow(10.0, decimals), 'f', decimals);
-            updateMonitorData(code, text);
-        } else {
-            fail(tr("负载估测异步读取失败,返回数据有误,功能码[%1]").arg(code));
-        }
-    }
-    deleteCommFunctionCode(requestId);
+    if (functionCode != kRequestTag)
+        return false;
+    section = kStateSection;
+    identifier = kState;
+    return true;
+}
+
+QString LoadEstimationFunctionView::logSubject() const
+{
+    return tr("负载估测");
+}
+
+void LoadEstimationFunctionView::runReadFailed(int functionCode)
+{
+    if (functionCode == kRequestTag)
+        endRun(tr("Load estimation status error"));
 }
 
 void LoadEstimationFunctionView::updateMonitorData(int functionCode, const QString& value)
@@ -332,27 +278,6 @@ void LoadEstimationFunctionView::stopLoadEstimationThread(const QString& errorMe
     // reply handling, and never once the window is gone.
     QMetaObject::invokeMethod(
         this, [this, errorMessage]() { emit completeLoadEstimationSignal(errorMessage); }, Qt::QueuedConnection);
-}
-
-QString LoadEstimationFunctionView::getVarComSendData(int functionCode) const
-{
-    if (functionCode != kRequestTag)
-        return QString();
-    return getParamterItemCustomData(kStateSection, kState).modbusAddress + QStringLiteral("\r\n");
-}
-
-void LoadEstimationFunctionView::getModbusSendData(int functionCode, QString& type, QString& byteSize,
-                                                   int& decimals) const
-{
-    if (functionCode != kRequestTag)
-        return;
-    const CustomDataDesc item = getParamterItemCustomData(kStateSection, kState);
-    decimals = item.decimalPoint.toInt();
-    byteSize = item.byteSize;
-    type = m_deviceParseManage ? m_deviceParseManage->getIdentifierType(kStateSection, kState) : QString();
-    const QString base = getDataBaseType(type);
-    if (!base.isEmpty())
-        type = base;
 }
 
 void LoadEstimationFunctionView::onCompleteLoadEstimation(const QString& errorMessage)

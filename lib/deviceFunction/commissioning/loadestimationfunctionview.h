@@ -30,11 +30,7 @@ public:
     void onlineState() override;
     void offlineState() override;
 
-    void handleData(TarselMonitor::DeviceBase::ErrorType error, qint64 requestId,
-                    const TarselMonitor::DeviceBase::CommandBaseFrame& reply) override;
-    void updateMonitorData(int functionCode, const QString& value);
-    QString getVarComSendData(int functionCode) const;
-    void getModbusSendData(int functionCode, QString& type, QString& byteSize, int& decimals) const;
+    void updateMonitorData(int functionCode, const QString& value) override;
 
     LoadEstimationTuningPageView* tuningPage() const;
     bool isRunActive() const { return !m_bStopAutoTune.load(); }
@@ -50,6 +46,10 @@ protected slots:
 protected:
     QList<BaseAutoTuneStepPageView*> createPages() override;
     void connectPage(BaseAutoTuneStepPageView* page) override;
+    bool readItem(int functionCode, QString& section, QString& identifier) const override;
+    int stateTag() const override { return kRequestTag; }
+    QString logSubject() const override;
+    void runReadFailed(int functionCode) override;
 
 private:
     bool startRegisterDrive();

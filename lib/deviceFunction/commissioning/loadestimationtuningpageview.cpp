@@ -1,7 +1,7 @@
 #include "loadestimationtuningpageview.h"
 
+#include "commissioningform.h"
 #include "commissioningprompt.h"
-#include "haldenuimanager.h"
 #include "joggraphicview.h"
 #include "qsingleton.h"
 #include "store/zelparsermanager.h"
@@ -20,6 +20,9 @@
 
 namespace ZELStudio {
 
+using CommissioningForm::namedLabel;
+using CommissioningForm::styledFrame;
+
 namespace {
 
 const QString kSettings = QStringLiteral("LoadEstimationTuningSettingParameter");
@@ -30,38 +33,20 @@ const QString kColon = QStringLiteral("\uFF1A");
 constexpr int kStepPercent = 5;
 constexpr int kStepCeiling = 95;
 
-QFrame* styledFrame(const QString& name, QWidget* parent)
-{
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(name);
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
-    return frame;
-}
-
-QLabel* namedLabel(const QString& name, QWidget* parent, const QString& text = QString())
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
 } // namespace
 
 LoadEstimationTuningPageView::LoadEstimationTuningPageView(QWidget* parent)
-    : BaseAutoTuneStepPageView(parent)
+    : CommissioningPageView(kSettings, parent)
 {
     buildForm();
+    setRunWidgets(m_startButton, m_stopButton, m_progressBar, m_stateValue, m_settingsFrame);
     setStepText(tr("Tuning"));
     m_graphic = new JogGraphicView(this);
     m_graphic->setObjectName(QStringLiteral("loadEstimationGraphicView"));
     findChild<QVBoxLayout*>(QStringLiteral("verticalLayout_7"))->addWidget(m_graphic);
     initLanguageText();
     installCtrlEventFilter();
-    m_stateValue->setText(QStringLiteral("--"));
     m_resultValue->setText(QStringLiteral("--"));
-    m_progressBar->setRange(0, 100);
-    m_progressBar->setValue(0);
     setFocusPolicy(Qt::ClickFocus);
 }
 
@@ -130,24 +115,12 @@ void LoadEstimationTuningPageView::buildForm()
         {"LoadEstimationRatio", "MotorLoadInertiaRatio", false},
     };
     for (int i = 0; i < InputCount; ++i) {
-        InputRow& row = m_inputs[size_t(i)];
-        const QString name = QLatin1String(specs[i].name);
-        row.identifier = QLatin1String(specs[i].identifier);
-        row.redraws = specs[i].redraws;
-        row.label = namedLabel(QStringLiteral("label") + name, m_settingsFrame);
-        if (i <= AcceTime)
-            row.label->setMinimumHeight(25);
-        row.box = new QDoubleSpinBox(m_settingsFrame);
-        row.box->setObjectName(QStringLiteral("doubleSpinBox") + name);
-        row.box->setMinimumSize(110, 25);
-        row.unit = namedLabel(QStringLiteral("label") + name + QStringLiteral("Unit"), m_settingsFrame);
-        row.range = namedLabel(QStringLiteral("label") + name + QStringLiteral("Range"), m_settingsFrame);
-        settings->addWidget(row.label, i + 1, 0);
-        settings->addWidget(row.box, i + 1, 1);
-        settings->addWidget(row.unit, i + 1, 2);
-        settings->addWidget(row.range, i + 1, 3);
+        m_inputs[size_t(i)] = makeInputRow(m_settingsFrame, settings, i + 1, QLatin1String(specs[i].name),
+                                           QLatin1String(specs[i].identifier), i <= AcceTime);
+        m_inputs[size_t(i)].redraws = specs[i].redraws;
         const Input which = Input(i);
-        connect(row.box, &QDoubleSpinBox::editingFinished, this, [this, which]() { applyInput(which, true); });
+        connect(m_inputs[size_t(i)].box, &QDoubleSpinBox::editingFinished, this,
+                [this, which]() { applyInput(which, true); });
     }
 
     QFrame* frame4 = styledFrame(QStringLiteral("frame_4"), group);
@@ -227,28 +200,18 @@ void LoadEstimationTuningPageView::setRowVisible(Input which, bool visible)
     row.unit->setVisible(visible);
 }
 
-void LoadEstimationTuningPageView::fillInput(Input which)
-{
-    const InputRow& row = m_inputs[which];
-    setSpinBoxValue(row.box, kSettings, row.identifier);
-    const int d = row.box->decimals();
-    row.range->setText(QStringLiteral("(%1~%2)")
-                           .arg(QString::number(row.box->minimum(), 'f', d), QString::number(row.box->maximum(), 'f', d)));
-    applyInput(which, false);
-}
-
 void LoadEstimationTuningPageView::loadData()
 {
-    m_loadMismatches.clear();
+    clearMismatches();
     fillComboBox(m_comboMode, kSettings, kMode);
     if (m_comboMode->currentIndex() >= 0)
-        applyMode(false);
+        applyChoice(m_comboMode, kMode, false, true);
     if (isRX7TLCDevice()) {
-        fillInput(Level);
+        fillInput(m_inputs[Level]);
         setRowVisible(WaitTime, false);
         setRowVisible(Level, true);
     } else {
-        fillInput(WaitTime);
+        fillInput(m_inputs[WaitTime]);
         m_inputs[AcceTime].label->setText(tr("Load estimation acceleration time") + kColon);
         m_inputs[AcceTime].unit->setText(QStringLiteral("ms"));
         m_inputs[WaitTime].unit->setText(QStringLiteral("ms"));
@@ -256,8 +219,8 @@ void LoadEstimationTuningPageView::loadData()
         setRowVisible(WaitTime, true);
     }
     for (Input which : {Distance, MaxVel, AcceTime, Ratio})
-        fillInput(which);
-    m_stateOptions = getEnumOption(QStringLiteral("LoadEstimationStatusOption"));
+        fillInput(m_inputs[which]);
+    setStateOptions(getEnumOption(QStringLiteral("LoadEstimationStatusOption")));
     updateGraphics();
     applyAddressToolTips({{m_comboMode, kSettings, kMode},
                           {m_inputs[Distance].box, kSettings, m_inputs[Distance].identifier},
@@ -282,50 +245,13 @@ void LoadEstimationTuningPageView::loadData()
 
 void LoadEstimationTuningPageView::applyInput(Input which, bool fromUser)
 {
-    const InputRow& row = m_inputs[which];
-    QSet<QString> identifiers;
-    if (fromUser)
-        identifiers.insert(row.identifier.toUpper());
-    QString error;
-    const int result = modifyDoubleSpinBoxValue(row.box, kSettings, row.identifier, error, identifiers);
-    if (result == -1) {
-        CommissioningPrompt::showError(this, error);
-        return;
-    }
-    // The input could not show the cached value: the cache now holds what
-    // the input shows, which the drive does not.
-    if (result == 1 && !fromUser)
-        m_loadMismatches.append(row.identifier);
-    if (result == 1 && row.redraws)
+    if (CommissioningPageView::applyInput(m_inputs[which], fromUser) == 1 && m_inputs[which].redraws)
         updateGraphics();
-}
-
-void LoadEstimationTuningPageView::applyMode(bool fromUser)
-{
-    const QString old = getParameterValue(kSettings, kMode);
-    const QString chosen = m_comboMode->currentData().toString();
-    if (old == chosen)
-        return;
-    if (!fromUser) {
-        // The combo fell back to an item the drive does not hold.
-        m_loadMismatches.append(kMode);
-        modifyParameterValue(kSettings, kMode, chosen);
-        return;
-    }
-    modifyParameterValue(kSettings, kMode, chosen);
-    QString error;
-    if (downloadParameter(kSettings, {kMode.toUpper()}, error))
-        return;
-    modifyParameterValue(kSettings, kMode, old);
-    const int index = m_comboMode->findData(old, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index >= 0)
-        m_comboMode->setCurrentIndex(index);
-    CommissioningPrompt::showError(this, error);
 }
 
 void LoadEstimationTuningPageView::on_comboBoxLoadEstimationMode_activated(int)
 {
-    applyMode(true);
+    applyChoice(m_comboMode, kMode, true, true);
 }
 
 double LoadEstimationTuningPageView::profileAccelerationTime() const
@@ -352,25 +278,9 @@ void LoadEstimationTuningPageView::updateGraphics()
         m_graphic->drawGraphic(t, t, 0, v, d);
 }
 
-void LoadEstimationTuningPageView::setChunkColour(const QString& key)
-{
-    m_progressBar->setStyleSheet(QStringLiteral("QProgressBar::chunk {background-color: %1}")
-                                     .arg(HaldenUIManager::instance()->getColorValue(key)));
-}
-
 void LoadEstimationTuningPageView::loadAutoTuneStateData()
 {
-    const QString s = getParameterValue(kStateSection, QStringLiteral("LoadEstimationState"));
-    const int state = s.toInt();
-    QString option;
-    for (const auto& entry : m_stateOptions) {
-        if (entry.first == state) {
-            option = entry.second;
-            break;
-        }
-    }
-    m_stateValue->setText(option.isEmpty() ? s : QStringLiteral("%1 [%2]").arg(s, option));
-    updateLoadEstimationState(state);
+    updateLoadEstimationState(showState(kStateSection, QStringLiteral("LoadEstimationState")));
 }
 
 void LoadEstimationTuningPageView::updateLoadEstimationState(int state)
@@ -437,52 +347,14 @@ void LoadEstimationTuningPageView::updateAutoTuneParameterSlot(const QString& mo
         CommissioningPrompt::showError(this, error);
 }
 
-bool LoadEstimationTuningPageView::uploadParameters()
-{
-    bool ok = false;
-    if (const auto parameter = getParameter(kSettings)) {
-        insertCommParameterItems(parameter, true);
-        ok = uploadData(kSettings);
-    }
-    loadData();
-    return ok;
-}
-
 void LoadEstimationTuningPageView::on_pushButtonStartLoadEstimation_clicked()
 {
-    m_startButton->setEnabled(false);
-    uploadParameters();
-    if (!m_loadMismatches.isEmpty()) {
-        // Starting would move with settings other than those shown.
-        m_startButton->setEnabled(true);
-        CommissioningPrompt::showError(
-            this, tr("The drive holds settings that the page cannot show: %1").arg(m_loadMismatches.join(QStringLiteral(", "))));
-        return;
-    }
-    emit startAutoTune();
+    requestStart();
 }
 
 void LoadEstimationTuningPageView::on_pushButtonStopLoadEstimation_clicked()
 {
-    m_stopButton->setEnabled(false);
-    emit stopAutoTune();
-}
-
-void LoadEstimationTuningPageView::onlineState()
-{
-    BaseAutoTuneStepPageView::onlineState();
-    m_startButton->setEnabled(true);
-    m_stopButton->setEnabled(false);
-    m_settingsFrame->setEnabled(true);
-    uploadParameters();
-}
-
-void LoadEstimationTuningPageView::offlineState()
-{
-    BaseAutoTuneStepPageView::offlineState();
-    m_startButton->setEnabled(false);
-    m_stopButton->setEnabled(false);
-    m_settingsFrame->setEnabled(false);
+    requestStop();
 }
 
 void LoadEstimationTuningPageView::startedAutoTune()
@@ -494,12 +366,6 @@ void LoadEstimationTuningPageView::startedAutoTune()
         setChunkColour(QStringLiteral("QPROCESSBAR_CHUNK_BKGROUND"));
         m_progressBar->setValue(0);
     }
-}
-
-void LoadEstimationTuningPageView::stopedAutoTune()
-{
-    m_startButton->setEnabled(true);
-    m_stopButton->setEnabled(false);
 }
 
 } // namespace ZELStudio

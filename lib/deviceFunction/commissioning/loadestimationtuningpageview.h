@@ -6,12 +6,10 @@
 // procedure's state and progress and the estimated inertia ratio, which
 // the page takes into "MotorLoadInertiaRatio" when the run hands it over.
 //
-// Writes happen only for edits the user makes. Refilling the inputs from
-// the cache never writes; a cached value the inputs cannot show (outside
-// an input's range, or a mode the combo does not offer) is reported at the
-// Start click and the run is not started.
+// Writes happen only for edits the user makes; a cached value the inputs
+// cannot show stops the Start click (see CommissioningPageView).
 
-#include "baseautotunesteppageview.h"
+#include "commissioningpageview.h"
 
 #include <QStringList>
 
@@ -30,7 +28,7 @@ namespace ZELStudio {
 
 class JogGraphicView;
 
-class LoadEstimationTuningPageView : public BaseAutoTuneStepPageView
+class LoadEstimationTuningPageView : public CommissioningPageView
 {
     Q_OBJECT
 public:
@@ -40,29 +38,17 @@ public:
     ~LoadEstimationTuningPageView() override;
 
     void loadData() override;
-    void onlineState() override;
-    void offlineState() override;
-    // Reads the settings section from the drive, then loadData().
-    bool uploadParameters();
 
     QDoubleSpinBox* input(Input which) const { return m_inputs[which].box; }
     QComboBox* modeCombo() const { return m_comboMode; }
-    QProgressBar* progressBar() const { return m_progressBar; }
-    QLabel* stateLabel() const { return m_stateValue; }
     QLabel* resultLabel() const { return m_resultValue; }
-    QPushButton* startButton() const { return m_startButton; }
-    QPushButton* stopButton() const { return m_stopButton; }
     JogGraphicView* graphicView() const { return m_graphic; }
     // The profile's acceleration time in ms from the inputs; -1 when it
     // cannot be computed (serial-command drives with an acceleration <= 0).
     double profileAccelerationTime() const;
-    // Identifiers whose cached value the inputs could not show at the
-    // last loadData().
-    QStringList loadMismatches() const { return m_loadMismatches; }
 
 public slots:
     void startedAutoTune() override;
-    void stopedAutoTune() override;
     void updateAutoTuneStateSlot() override;
     void updateAutoTuneParameterSlot(const QString& mode) override;
 
@@ -72,26 +58,14 @@ private slots:
     void on_pushButtonStopLoadEstimation_clicked();
 
 private:
-    struct InputRow {
-        QDoubleSpinBox* box = nullptr;
-        QLabel* label = nullptr;
-        QLabel* unit = nullptr;
-        QLabel* range = nullptr;
-        QString identifier;
-        bool redraws = false;
-    };
-
     void buildForm();
     void initLanguageText();
     // fromUser: the user's own edit, written to the drive; otherwise only
     // the cache follows the input.
     void applyInput(Input which, bool fromUser);
-    void applyMode(bool fromUser);
-    void fillInput(Input which);
     void updateGraphics();
     void updateLoadEstimationState(int state);
     void loadAutoTuneStateData();
-    void setChunkColour(const QString& key);
     void setRowVisible(Input which, bool visible);
 
     std::array<InputRow, InputCount> m_inputs;
@@ -107,8 +81,6 @@ private:
     QLabel* m_resultValue = nullptr;
     QLabel* m_groupTitle = nullptr;
     JogGraphicView* m_graphic = nullptr;
-    std::vector<std::pair<int, QString>> m_stateOptions;
-    QStringList m_loadMismatches;
 };
 
 } // namespace ZELStudio
