@@ -491,13 +491,16 @@ private:
         }
         // A type that holds itself (possible in a loaded project) would
         // expand without end: its second appearance on the path is skipped.
+        // An array is not its element type: its elements, side by side,
+        // enter the path each in turn.
         const QString typeKey = (variable->isArray ? variable->arrayBaseType : variable->type).trimmed().toUpper();
         if (m_typePath.count(typeKey))
             return QStringLiteral("the type %1 contains itself").arg(typeKey);
         const TypeRef ref = resolve(*variable, anchor);
         if (ref.kind == TypeRef::None)
             return QStringLiteral("the type %1 has no node form here").arg(typeKey);
-        m_typePath.insert(typeKey);
+        if (!variable->isArray)
+            m_typePath.insert(typeKey);
         bool written = true;
         switch (ref.kind) {
         case TypeRef::Enumeration:
