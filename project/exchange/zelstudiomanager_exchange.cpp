@@ -251,7 +251,7 @@ bool ZELStudioManager::exportOPCUA()
     if (!leftOut.isEmpty()) {
         constexpr int shown = 10;
         text += QLatin1Char('\n')
-            + translated(QT_TRANSLATE_NOOP("ZELStudioManager", "Left out, their type has no node form: %1."))
+            + translated(QT_TRANSLATE_NOOP("ZELStudioManager", "Left out, their type cannot be written as OPC UA nodes: %1."))
                   .arg(leftOut.mid(0, shown).join(QStringLiteral(", ")));
         if (leftOut.size() > shown)
             text += QLatin1Char(' ')
