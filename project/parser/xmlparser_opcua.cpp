@@ -6,7 +6,10 @@
 // Variables of enumeration, structure, function block and array types get
 // their type nodes (written once per export, before the object that first
 // needs them) and the nodes of their members and elements. Types come from
-// the device's data types and POUs, else from the built-in type table.
+// the device's data types and POUs, else from the built-in type table. A
+// variable of an alias or array data type is written as if the type's
+// declaration stood in its place; a variable whose type has no node form
+// is left out and named in the export's result and in the log.
 
 #include "parser/opcuavalue.h"
 #include "parser/xmldom.h"
@@ -456,7 +459,7 @@ public:
         if (why.isEmpty())
             return true;
         QString path = parentId + QLatin1Char('.') + variable->name;
-        for (const QString prefix : {QStringLiteral("Application.GlobalVars."), QStringLiteral("Application.Programs.")}) {
+        for (const QString& prefix : {QStringLiteral("Application.GlobalVars."), QStringLiteral("Application.Programs.")}) {
             if (path.startsWith(prefix))
                 path = path.mid(prefix.size());
         }
