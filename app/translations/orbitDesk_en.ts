@@ -11608,6 +11608,14 @@ effect after restarting this application.</translation>
         <source>Variables written to %1: %2.</source>
         <translation>Variables written to %1: %2.</translation>
     </message>
+    <message>
+        <source>Left out, their type cannot be written as OPC UA nodes: %1.</source>
+        <translation>Left out, their type cannot be written as OPC UA nodes: %1.</translation>
+    </message>
+    <message>
+        <source>%1 more are listed in the log.</source>
+        <translation>%1 more are listed in the log.</translation>
+    </message>
 </context>
 <context>
     <name>shortcutKeysManager</name>

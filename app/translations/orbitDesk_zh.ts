@@ -11610,6 +11610,14 @@ effect after restarting this application.</source>
         <source>Variables written to %1: %2.</source>
         <translation>写入%1的变量数：%2。</translation>
     </message>
+    <message>
+        <source>Left out, their type cannot be written as OPC UA nodes: %1.</source>
+        <translation>已略去（其类型无法写成 OPC UA 节点）：%1。</translation>
+    </message>
+    <message>
+        <source>%1 more are listed in the log.</source>
+        <translation>另有%1个列在日志中。</translation>
+    </message>
 </context>
 <context>
     <name>shortcutKeysManager</name>

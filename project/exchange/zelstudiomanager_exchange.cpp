@@ -235,17 +235,30 @@ bool ZELStudioManager::exportOPCUA()
         return false;
     }
     const int written = store()->lastOpcUaVariableCount();
+    const QStringList leftOut = store()->lastOpcUaLeftOut();
     const QString title = translated(QT_TRANSLATE_NOOP("ZELStudioManager", "OPC UA export"));
     // An empty node set is a valid file, but rarely what was meant.
-    ProjectMessages::information(
-        title, written == 0
-                   ? translated(QT_TRANSLATE_NOOP("ZELStudioManager",
-                                                  "No variable was written to %1: the symbol configuration chooses "
-                                                  "none that the device declares."))
-                         .arg(QDir::toNativeSeparators(file))
-                   : translated(QT_TRANSLATE_NOOP("ZELStudioManager", "Variables written to %1: %2."))
-                         .arg(QDir::toNativeSeparators(file))
-                         .arg(written));
+    QString text = written == 0 && leftOut.isEmpty()
+        ? translated(QT_TRANSLATE_NOOP("ZELStudioManager",
+                                       "No variable was written to %1: the symbol configuration chooses "
+                                       "none that the device declares."))
+              .arg(QDir::toNativeSeparators(file))
+        : translated(QT_TRANSLATE_NOOP("ZELStudioManager", "Variables written to %1: %2."))
+              .arg(QDir::toNativeSeparators(file))
+              .arg(written);
+    // A variable without a node is missing from every client's view: the
+    // user hears which, the log says why.
+    if (!leftOut.isEmpty()) {
+        constexpr int shown = 10;
+        text += QLatin1Char('\n')
+            + translated(QT_TRANSLATE_NOOP("ZELStudioManager", "Left out, their type cannot be written as OPC UA nodes: %1."))
+                  .arg(leftOut.mid(0, shown).join(QStringLiteral(", ")));
+        if (leftOut.size() > shown)
+            text += QLatin1Char(' ')
+                + translated(QT_TRANSLATE_NOOP("ZELStudioManager", "%1 more are listed in the log."))
+                      .arg(leftOut.size() - shown);
+    }
+    ProjectMessages::information(title, text);
     return true;
 }
 

@@ -14,4 +14,9 @@ int IParser::opcuaVariableCount() const
     return 0;
 }
 
+QStringList IParser::opcuaLeftOut() const
+{
+    return {};
+}
+
 } // namespace ZELStudio

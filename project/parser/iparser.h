@@ -9,6 +9,7 @@
 // through the interface.
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -46,6 +47,9 @@ public:
     // How many of the symbol configuration's variables the last OPC UA
     // export wrote as nodes.
     virtual int opcuaVariableCount() const;
+    // The variables the last OPC UA export left out because their type has
+    // no node form, each as "list or instance.path (declared type)".
+    virtual QStringList opcuaLeftOut() const;
 };
 
 } // namespace ZELStudio

@@ -87,6 +87,7 @@ public:
     QString importReport() const override { return m_report.text(); }
     const ImportReport& importReportDetails() const { return m_report; }
     int opcuaVariableCount() const override { return m_opcuaVariables; }
+    QStringList opcuaLeftOut() const override { return m_opcuaLeftOut; }
 
     // Base64 of the PNG file at path, re-encoded; empty when the file
     // cannot be read or is not a PNG picture.
@@ -449,6 +450,7 @@ private:
     std::optional<std::pair<unsigned long long, unsigned long long>> m_documentIds;
     int m_exportCounter = 1000;
     int m_opcuaVariables = 0;
+    QStringList m_opcuaLeftOut;
     // Set while a project document is read: station pictures are then
     // looked up by bare file name only.
     bool m_bareImageNamesOnly = false;

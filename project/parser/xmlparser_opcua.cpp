@@ -6,7 +6,10 @@
 // Variables of enumeration, structure, function block and array types get
 // their type nodes (written once per export, before the object that first
 // needs them) and the nodes of their members and elements. Types come from
-// the device's data types and POUs, else from the built-in type table.
+// the device's data types and POUs, else from the built-in type table. A
+// variable of an alias or array data type is written as if the type's
+// declaration stood in its place; a variable whose type has no node form
+// is left out and named in the export's result and in the log.
 
 #include "parser/opcuavalue.h"
 #include "parser/xmldom.h"
@@ -17,6 +20,7 @@
 #include "log.h"
 #include "opcuatables.h"
 #include "qsingleton.h"
+#include "typedeclaration.h"
 #include "zelconfig.h"
 
 #include <QDateTime>
@@ -166,6 +170,60 @@ std::shared_ptr<CustomDataTypeList> findDataType(const Configuration& configurat
             return type;
     }
     return nullptr;
+}
+
+// How many type names a variable's type may pass through before its
+// declaration is reached: a longer chain is a damaged project.
+constexpr int kMaxTypeChain = 32;
+
+// Fills variable's array fields from an "ARRAY[..] OF type" text; false
+// when the text is no array type.
+bool takeArrayType(Variable& variable, const QString& typeText)
+{
+    ArrayTypeText array;
+    if (!ArrayTypeText::parse(typeText, array))
+        return false;
+    variable.isArray = true;
+    variable.dimensions = array.dimensions;
+    variable.arrayBaseType = array.elementType;
+    return true;
+}
+
+// A variable of an alias or array data type as if its type's declaration
+// were written in its place: an alias gives way to its base type (along
+// a chain of aliases), an array type makes the variable an array of its
+// element type, and the type's initial value holds where the variable has
+// none. Empty when the result stands; else why the type cannot be
+// written out.
+QString declaredForm(const Configuration& configuration, const Variable& variable, Variable& result)
+{
+    result = variable;
+    std::set<QString> passed;
+    for (int step = 0;; ++step) {
+        const QString name = (result.isArray ? result.arrayBaseType : result.type).trimmed();
+        const auto type = findDataType(configuration, name);
+        if (!type || !type->isDeclaredType())
+            return QString();
+        if (!passed.insert(name.toUpper()).second)
+            return QStringLiteral("the type %1 names itself through its aliases").arg(type->name);
+        if (step >= kMaxTypeChain)
+            return QStringLiteral("more than %1 type names stand in a chain").arg(kMaxTypeChain);
+        TypeDeclaration declaration;
+        if (!TypeDeclaration::parse(type->content, declaration))
+            return QStringLiteral("the declaration of %1 cannot be read").arg(type->name);
+        if (result.isArray) {
+            // An array of arrays has no node form of its own.
+            ArrayTypeText inner;
+            if (ArrayTypeText::parse(declaration.type, inner))
+                return QStringLiteral("an array of the array type %1").arg(type->name);
+            result.arrayBaseType = declaration.type;
+            continue;
+        }
+        result.type = declaration.type;
+        takeArrayType(result, declaration.type);
+        if (result.initialValueText.trimmed().isEmpty())
+            result.initialValueText = declaration.initialValue;
+    }
 }
 
 // An enumeration type by name: the device's own, else a built-in or
@@ -334,7 +392,7 @@ class NodeSetWriter
 public:
     NodeSetWriter(XmlParser& parser, QDomDocument& doc, QDomElement& nodeSet, std::shared_ptr<Configuration> configuration,
                   std::set<QString>& writtenTypes, XmlParser::EnumValueMap& enumValues, int& counter,
-                  std::shared_ptr<OpcUaDebugSolution> debugSolution)
+                  std::shared_ptr<OpcUaDebugSolution> debugSolution, QStringList& leftOut)
         : m_parser(parser)
         , m_doc(doc)
         , m_nodeSet(nodeSet)
@@ -343,6 +401,7 @@ public:
         , m_enumValues(enumValues)
         , m_counter(counter)
         , m_debugSolution(std::move(debugSolution))
+        , m_leftOut(leftOut)
     {
     }
 
@@ -359,6 +418,8 @@ public:
             element.isArray = false;
             element.dimensions.clear();
             const TypeRef inner = resolve(element, anchor);
+            if (inner.kind == TypeRef::None)
+                return TypeRef(); // no node form for such elements
             result.dataType = inner.dataType;
             result.instanceType = inner.instanceType;
             return result;
@@ -388,30 +449,62 @@ public:
     }
 
     // A chosen variable of a list or instance, or a member or element;
-    // false when its type gave it no node.
+    // false when its type gave it no node, which is then listed among the
+    // variables left out.
     bool writeVariable(const QString& parentId, const QString& access, const std::shared_ptr<Variable>& variable,
                        QDomElement& anchor, const QString& fullName, XmlParser::OPCUA_VARIABLE_POSITION position,
                        bool member)
     {
+        const QString why = writeNode(parentId, access, variable, anchor, fullName, position, member);
+        if (why.isEmpty())
+            return true;
+        QString path = parentId + QLatin1Char('.') + variable->name;
+        for (const QString& prefix : {QStringLiteral("Application.GlobalVars."), QStringLiteral("Application.Programs.")}) {
+            if (path.startsWith(prefix))
+                path = path.mid(prefix.size());
+        }
+        QString declared = variable->type.trimmed();
+        if (declared.isEmpty())
+            declared = variable->arrayBaseType.trimmed();
+        ZELLogger::writeLogInfo(
+            1, QStringLiteral("OPC UA export leaves out %1 of type %2: %3").arg(path, declared, why), false);
+        m_leftOut << QStringLiteral("%1 (%2)").arg(path, declared);
+        return false;
+    }
+
+private:
+    // Writes the variable's nodes; empty when it got them, else why not.
+    QString writeNode(const QString& parentId, const QString& access, const std::shared_ptr<Variable>& declared,
+                      QDomElement& anchor, const QString& fullName, XmlParser::OPCUA_VARIABLE_POSITION position,
+                      bool member)
+    {
+        auto variable = declared;
+        Variable resolved;
+        const QString problem = declaredForm(*m_configuration, *declared, resolved);
+        if (!problem.isEmpty())
+            return problem;
+        if (resolved.type != declared->type || resolved.arrayBaseType != declared->arrayBaseType
+            || resolved.isArray != declared->isArray)
+            variable = std::make_shared<Variable>(resolved);
         DataType type;
         if (!variable->isArray && isElementary(variable->type, &type)) {
             m_parser.saveOPCUABaseVar(m_doc, m_nodeSet, m_debugSolution, parentId, access, variable, type, fullName,
                                       member, position);
-            return true;
+            return QString();
         }
         // A type that holds itself (possible in a loaded project) would
         // expand without end: its second appearance on the path is skipped.
+        // An array is not its element type: its elements, side by side,
+        // enter the path each in turn.
         const QString typeKey = (variable->isArray ? variable->arrayBaseType : variable->type).trimmed().toUpper();
-        if (m_typePath.count(typeKey)) {
-            ZELLogger::writeLogInfo(
-                1, QStringLiteral("OPC UA export skips the type %1 that contains itself: %2").arg(typeKey, fullName),
-                false);
-            return false;
-        }
+        if (m_typePath.count(typeKey))
+            return QStringLiteral("the type %1 contains itself").arg(typeKey);
         const TypeRef ref = resolve(*variable, anchor);
         if (ref.kind == TypeRef::None)
-            return false;
-        m_typePath.insert(typeKey);
+            return QStringLiteral("the type %1 has no node form here").arg(typeKey);
+        if (!variable->isArray)
+            m_typePath.insert(typeKey);
+        bool written = true;
         switch (ref.kind) {
         case TypeRef::Enumeration:
             m_parser.saveOPCUAEnumVar(m_doc, m_nodeSet, m_configuration, m_enumValues, m_debugSolution, parentId,
@@ -424,16 +517,15 @@ public:
             writeFBVar(parentId, access, *variable, anchor, fullName, ref, position);
             break;
         case TypeRef::Array:
-            writeArrayVar(parentId, access, variable, anchor, fullName, ref, position);
+            written = writeArrayVar(parentId, access, variable, anchor, fullName, ref, position);
             break;
         default:
             break;
         }
         m_typePath.erase(typeKey);
-        return true;
+        return written ? QString() : QStringLiteral("the element type %1 has no node form").arg(typeKey);
     }
 
-private:
     QDomElement element(const QString& tag, const QString& nodeId, const QString& browseName)
     {
         QDomElement node = m_doc.createElement(tag);
@@ -549,7 +641,10 @@ private:
         QDomElement definition = append(m_doc, dataType, QStringLiteral("Definition"));
         definition.setAttribute(QStringLiteral("Name"), QStringLiteral("3:") + type.name);
         std::vector<TypeRef> memberTypes;
-        for (const auto& member : type.members) {
+        std::vector<Variable> members;
+        for (const auto& declared : type.members) {
+            members.push_back(declaredMember(*declared));
+            const Variable* member = &members.back();
             const TypeRef ref = memberType(*member, anchor);
             memberTypes.push_back(ref);
             const QString fieldType = fieldDataType(*member, ref);
@@ -576,7 +671,7 @@ private:
         QDomElement previous = variableType;
         for (std::size_t i = 0; i < type.members.size(); ++i) {
             QDomElement declaration = memberDeclaration(result.instanceType, alias(STRUCTTYPEELEMENTREFERENCE.front()),
-                                                        *type.members[i], memberTypes[i]);
+                                                        members[i], memberTypes[i]);
             if (declaration.isNull())
                 continue;
             insertAfter(declaration, previous);
@@ -598,16 +693,25 @@ private:
         reference(references, alias(row), numericNodeId(row.targetNamespace, row.targetId), true);
         m_nodeSet.insertBefore(objectType, anchor);
         QDomElement previous = objectType;
-        for (const auto& variable : pou.variables.variables) {
-            if (!variable || sectionLink(*variable).isEmpty())
+        for (const auto& declared : pou.variables.variables) {
+            if (!declared || sectionLink(*declared).isEmpty())
                 continue;
-            const TypeRef ref = memberType(*variable, anchor);
-            QDomElement declaration = memberDeclaration(result.instanceType, sectionLink(*variable), *variable, ref);
+            const Variable variable = declaredMember(*declared);
+            const TypeRef ref = memberType(variable, anchor);
+            QDomElement declaration = memberDeclaration(result.instanceType, sectionLink(variable), variable, ref);
             if (declaration.isNull())
                 continue;
             insertAfter(declaration, previous);
             previous = declaration;
         }
+    }
+
+    // A member of a type node as declared once its alias or array type is
+    // written out; one whose type cannot be stays as it is and gets no node.
+    Variable declaredMember(const Variable& member) const
+    {
+        Variable form;
+        return declaredForm(*m_configuration, member, form).isEmpty() ? form : member;
     }
 
     // The device's POU of that name, else the library's function block.
@@ -763,13 +867,13 @@ private:
                      XmlParser::StructMemberPosition);
     }
 
-    void writeArrayVar(const QString& parentId, const QString& access, const std::shared_ptr<Variable>& variable,
+    bool writeArrayVar(const QString& parentId, const QString& access, const std::shared_ptr<Variable>& variable,
                        QDomElement& anchor, const QString& fullName, const TypeRef& ref,
                        XmlParser::OPCUA_VARIABLE_POSITION position)
     {
         const bool elementary = ref.dataType.isEmpty() && ref.instanceType.isEmpty();
         if (elementary && !isElementary(variable->arrayBaseType))
-            return;
+            return false;
         const bool isObject = ref.dataType.isEmpty() && !ref.instanceType.isEmpty();
         const QString defaultLink = !isObject || position == XmlParser::StructMemberPosition
             ? alias(POUBASEVALUEREFERENCE.front())
@@ -790,7 +894,7 @@ private:
 
         const std::size_t rank = variable->dimensions.size();
         if (rank < 1 || rank > 3)
-            return;
+            return true;
         qint64 total = 1;
         for (const auto& dimension : variable->dimensions)
             total = std::min<qint64>(total * dimensionSize(dimension), XmlParser::MaxArrayElements + 1);
@@ -829,6 +933,7 @@ private:
                 index[d] = boundValue(variable->dimensions[d].first);
             }
         }
+        return true;
     }
 
     void writeArrayProperties(const QString& arrayId, const Variable& variable)
@@ -872,6 +977,7 @@ private:
     XmlParser::EnumValueMap& m_enumValues;
     int& m_counter;
     std::shared_ptr<OpcUaDebugSolution> m_debugSolution;
+    QStringList& m_leftOut;
     std::set<QString> m_typePath;
 };
 
@@ -955,20 +1061,7 @@ std::shared_ptr<Pou> XmlParser::getLibPou(const QString& name)
             : declare == QLatin1String("output")                       ? QStringLiteral("VAR_OUTPUT")
             : declare == QLatin1String("inout")                        ? QStringLiteral("VAR_IN_OUT")
                                                                        : QStringLiteral("VAR");
-        const QString type = parameter.type.trimmed();
-        const int open = type.indexOf(QLatin1Char('['));
-        const int close = open < 0 ? -1 : type.indexOf(QLatin1Char(']'), open);
-        if (type.startsWith(QLatin1String("ARRAY"), Qt::CaseInsensitive) && open >= 0 && close > open) {
-            for (const QString& piece : type.mid(open + 1, close - open - 1).split(QLatin1Char(','))) {
-                const int dots = piece.indexOf(QLatin1String(".."));
-                if (dots >= 0)
-                    variable->dimensions.emplace_back(piece.left(dots).trimmed(), piece.mid(dots + 2).trimmed());
-            }
-            const QString rest = type.mid(close + 1).trimmed();
-            variable->arrayBaseType = rest.startsWith(QLatin1String("OF"), Qt::CaseInsensitive) ? rest.mid(2).trimmed()
-                                                                                                 : rest;
-            variable->isArray = true;
-        }
+        takeArrayType(*variable, parameter.type.trimmed());
         pou->variables.addVariable(variable, -1);
     }
     return pou;
@@ -1032,7 +1125,8 @@ bool XmlParser::saveOPCUAVars(QDomDocument& doc, QDomElement& nodeSet, std::shar
                               const QString& keyPrefix, const QString& keySeparator, const QString& parentName,
                               OPCUA_VARIABLE_POSITION position)
 {
-    NodeSetWriter writer(*this, doc, nodeSet, configuration, writtenTypes, enumValues, m_exportCounter, debugSolution);
+    NodeSetWriter writer(*this, doc, nodeSet, configuration, writtenTypes, enumValues, m_exportCounter, debugSolution,
+                         m_opcuaLeftOut);
     bool chosen = false;
     for (const auto& variable : variables) {
         if (!variable)
@@ -1144,6 +1238,7 @@ bool XmlParser::saveOPCUA(const QString& path, std::shared_ptr<Configuration> co
                           std::shared_ptr<SymbolConfigStructure> symbols)
 {
     m_opcuaVariables = 0;
+    m_opcuaLeftOut.clear();
     if (!configuration)
         return false;
     m_exportCounter = 1000;

@@ -448,6 +448,11 @@ int ZELParserManager::lastOpcUaVariableCount() const
     return m_parser->opcuaVariableCount();
 }
 
+QStringList ZELParserManager::lastOpcUaLeftOut() const
+{
+    return m_parser->opcuaLeftOut();
+}
+
 bool ZELParserManager::openDeviceDescription(std::shared_ptr<Configuration> device)
 {
     if (!device || !isSafeDeviceFolderName(device->name))

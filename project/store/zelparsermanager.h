@@ -145,6 +145,9 @@ public:
                    std::shared_ptr<SymbolConfigStructure> symbols);
     // How many chosen variables the last OPC UA export wrote.
     int lastOpcUaVariableCount() const;
+    // The variables the last OPC UA export left out, their type having no
+    // node form: "list or instance.path (declared type)".
+    QStringList lastOpcUaLeftOut() const;
     // Reads <project directory>/<device>/devdesc.xml into the device's main
     // description. False for a device name that is no safe folder name.
     bool openDeviceDescription(std::shared_ptr<Configuration> device);

@@ -6,6 +6,7 @@
 #include "liblookups.h"
 #include "qsingleton.h"
 #include "store/zelparsermanager.h"
+#include "typedeclaration.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -114,20 +115,30 @@ std::shared_ptr<SymbolConfigStructure> choose(const QStringList& names, const QS
 // What the schemas found wrong in the exports of the running test.
 QStringList schemaProblems;
 
-QDomDocument exportOf(const QStringList& names, const QString& access = QStringLiteral("3"),
-                      QByteArray* bytes = nullptr)
+// The bytes of an export of the device with the named variables of Main
+// chosen; empty when the export was refused.
+QByteArray exportBytes(XmlParser& parser, const std::shared_ptr<Configuration>& device, const QStringList& names,
+                       const QString& access = QStringLiteral("3"))
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("nodes.xml"));
-    XmlParser parser;
-    if (!parser.saveOPCUA(path, plc(), choose(names, access)))
-        return QDomDocument();
+    if (!parser.saveOPCUA(path, device, choose(names, access)))
+        return QByteArray();
     const QString problem = nodeSetSchemaProblem(path);
     if (!problem.isEmpty())
         schemaProblems << problem;
     QFile file(path);
     file.open(QIODevice::ReadOnly);
-    const QByteArray text = file.readAll();
+    return file.readAll();
+}
+
+QDomDocument exportOf(const QStringList& names, const QString& access = QStringLiteral("3"),
+                      QByteArray* bytes = nullptr)
+{
+    XmlParser parser;
+    const QByteArray text = exportBytes(parser, plc(), names, access);
+    if (text.isEmpty())
+        return QDomDocument();
     if (bytes)
         *bytes = text;
     QDomDocument doc;
@@ -135,6 +146,40 @@ QDomDocument exportOf(const QStringList& names, const QString& access = QStringL
     return doc;
 }
 
+// An alias or array data type given by its declaration text.
+std::shared_ptr<CustomDataTypeList> declaredType(const QString& text)
+{
+    auto type = std::make_shared<CustomDataTypeList>();
+    TypeDeclaration declaration;
+    // A declaration that does not read keeps the name after TYPE.
+    if (!TypeDeclaration::parse(text, declaration))
+        declaration.name = text.section(QLatin1Char(' '), 1, 1);
+    ArrayTypeText array;
+    type->name = declaration.name;
+    type->customDataType = ArrayTypeText::parse(declaration.type, array) ? CustomArrayType : CustomAliasType;
+    type->content = text;
+    return type;
+}
+
+// plc() with alias and array data types over its own types.
+std::shared_ptr<Configuration> plcWithDeclaredTypes(const QStringList& more = {})
+{
+    auto d = plc();
+    QStringList texts{QStringLiteral("TYPE Speed : REAL;\nEND_TYPE\n"),
+                      QStringLiteral("TYPE Level : DINT := 100;\nEND_TYPE\n"),
+                      QStringLiteral("TYPE Fast : Speed;\nEND_TYPE\n"),
+                      QStringLiteral("TYPE Shade : color;\nEND_TYPE\n"),
+                      QStringLiteral("TYPE Couple : Pair_T;\nEND_TYPE\n"),
+                      QStringLiteral("TYPE Axis : Drive;\nEND_TYPE\n"),
+                      QStringLiteral("TYPE Buffer : ARRAY[0..9] OF INT := [9(0), 7];\nEND_TYPE\n"),
+                      QStringLiteral("TYPE Pairs : ARRAY[1..2, 0..1] OF Pair_T;\nEND_TYPE\n"),
+                      QStringLiteral("TYPE Store : Buffer;\nEND_TYPE\n"),
+                      QStringLiteral("TYPE Speeds : ARRAY[0..2] OF Fast;\nEND_TYPE\n"),
+                      QStringLiteral("TYPE Shades : ARRAY[0..1] OF Shade;\nEND_TYPE\n")};
+    for (const QString& text : texts + more)
+        d->pouManage.addCustomDataTypeList(declaredType(text));
+    return d;
+}
 // The document without the time of the export, which is the one part
 // that differs between two exports of the same nodes into new files.
 QByteArray withoutExportTime(QByteArray text)
@@ -185,6 +230,44 @@ QStringList fields(const QDomElement& dataType)
                 + f.attribute(QStringLiteral("Value"), f.attribute(QStringLiteral("DataType")));
     }
     return rows;
+}
+
+std::shared_ptr<GlobalVars> mainList(const std::shared_ptr<Configuration>& device)
+{
+    for (const auto& list : device->variableManage.globalVars) {
+        if (list->name == QLatin1String("Main"))
+            return list;
+    }
+    return nullptr;
+}
+
+// A variable declared with the type text itself: an array type text gives
+// an array variable.
+std::shared_ptr<Variable> directVariable(const QString& name, const QString& type, const QString& initial)
+{
+    ArrayTypeText array;
+    if (ArrayTypeText::parse(type, array))
+        return arrayVariable(name, array.elementType, false, array.dimensions);
+    return variable(name, type, QString(), initial);
+}
+
+// Chooses v of Main, either itself or, as member m, a structure Holder_T.
+std::shared_ptr<Configuration> withChosen(std::shared_ptr<Configuration> device, std::shared_ptr<Variable> v,
+                                          bool asMember)
+{
+    if (asMember) {
+        v->name = QStringLiteral("m");
+        device->pouManage.addCustomDataTypeList(
+            dataType(QStringLiteral("Holder_T"), CustomStructType, {variable(QStringLiteral("n"), QStringLiteral("INT")), v}));
+        v = variable(QStringLiteral("v"), QStringLiteral("Holder_T"));
+    }
+    mainList(device)->addVariable(v, -1);
+    return device;
+}
+
+QStringList lines(const QByteArray& text)
+{
+    return QString::fromUtf8(withoutExportTime(text)).split(QLatin1Char('\n'));
 }
 
 QString own(const QString& id)
@@ -384,6 +467,133 @@ private slots:
         QVERIFY(!nodeById(doc, own(QStringLiteral("Application.GlobalVars.Main.self.n"))).isNull());
         QVERIFY(nodeById(doc, own(QStringLiteral("Application.GlobalVars.Main.self.inner"))).isNull());
         QCOMPARE(nodeIds(doc).count(QStringLiteral("UADataType ") + own(QStringLiteral("|DT_ST|Self_T"))), 1);
+    }
+
+    // A variable of an alias or array data type gets the very nodes of the
+    // same variable declared with what its type stands for.
+    void declaredTypesWriteTheirDeclarations_data()
+    {
+        QTest::addColumn<QString>("declaredAs");
+        QTest::addColumn<QString>("direct");
+        QTest::addColumn<QString>("initial"); // of the direct declaration
+        QTest::addColumn<bool>("asMember");   // of a chosen structure
+        QTest::newRow("alias of REAL") << "Speed" << "REAL" << "" << false;
+        QTest::newRow("alias with an initial value") << "Level" << "DINT" << "100" << false;
+        QTest::newRow("alias of an alias") << "Fast" << "REAL" << "" << false;
+        QTest::newRow("alias of an enumeration") << "Shade" << "COLOR" << "" << false;
+        QTest::newRow("alias of a structure") << "couple" << "Pair_T" << "" << false;
+        QTest::newRow("alias of a function block") << "Axis" << "Drive" << "" << false;
+        QTest::newRow("array type of INT") << "Buffer" << "ARRAY[0..9] OF INT" << "" << false;
+        QTest::newRow("array type of a structure") << "Pairs" << "ARRAY[1..2, 0..1] OF Pair_T" << "" << false;
+        QTest::newRow("alias of an array type") << "Store" << "ARRAY[0..9] OF INT" << "" << false;
+        QTest::newRow("array type of aliases") << "Speeds" << "ARRAY[0..2] OF REAL" << "" << false;
+        QTest::newRow("array type of enumeration aliases") << "Shades" << "ARRAY[0..1] OF COLOR" << "" << false;
+        QTest::newRow("member: alias of an alias") << "Fast" << "REAL" << "" << true;
+        QTest::newRow("member: alias with an initial value") << "Level" << "DINT" << "100" << true;
+        QTest::newRow("member: alias of an enumeration") << "Shade" << "COLOR" << "" << true;
+        QTest::newRow("member: alias of a function block") << "Axis" << "Drive" << "" << true;
+        QTest::newRow("member: array type of INT") << "Buffer" << "ARRAY[0..9] OF INT" << "" << true;
+        QTest::newRow("member: array type of a structure") << "Pairs" << "ARRAY[1..2, 0..1] OF Pair_T" << "" << true;
+    }
+
+    void declaredTypesWriteTheirDeclarations()
+    {
+        QFETCH(QString, declaredAs);
+        QFETCH(QString, direct);
+        QFETCH(QString, initial);
+        QFETCH(bool, asMember);
+        XmlParser viaType;
+        const QByteArray declared = exportBytes(
+            viaType, withChosen(plcWithDeclaredTypes(), variable(QStringLiteral("v"), declaredAs), asMember),
+            {QStringLiteral("v")});
+        XmlParser viaText;
+        const QByteArray expected = exportBytes(
+            viaText, withChosen(plcWithDeclaredTypes(), directVariable(QStringLiteral("v"), direct, initial), asMember),
+            {QStringLiteral("v")});
+        QCOMPARE(viaText.opcuaVariableCount(), 1);
+        QCOMPARE(viaText.opcuaLeftOut(), QStringList());
+        QCOMPARE(viaType.opcuaVariableCount(), 1);
+        QCOMPARE(viaType.opcuaLeftOut(), QStringList());
+        QDomDocument doc;
+        QVERIFY(doc.setContent(expected));
+        const QString v = QStringLiteral("Application.GlobalVars.Main.v");
+        const QString node = asMember ? v + QStringLiteral(".m") : v;
+        QVERIFY(!nodeById(doc, own(node)).isNull());
+        // An array's elements are written, structures among them.
+        ArrayTypeText array;
+        if (ArrayTypeText::parse(direct, array)) {
+            QStringList first;
+            for (const auto& dimension : array.dimensions)
+                first << dimension.first;
+            const QString element = node + QLatin1Char('.') + node.section(QLatin1Char('.'), -1) + QLatin1Char('[')
+                + first.join(QLatin1Char(',')) + QLatin1Char(']');
+            QVERIFY2(!nodeById(doc, own(element)).isNull(), qPrintable(element));
+        }
+        QCOMPARE(lines(declared), lines(expected));
+    }
+
+    // What has no node form is named in the export's result and costs no
+    // more than its own node.
+    void declaredTypesLeftOut_data()
+    {
+        QTest::addColumn<QStringList>("types");
+        QTest::addColumn<QString>("declaredAs");
+        QTest::addColumn<bool>("asMember");
+        QTest::addColumn<QString>("leftOut");
+        const QStringList loop{QStringLiteral("TYPE LoopA : LoopB;\nEND_TYPE\n"),
+                               QStringLiteral("TYPE LoopB : LoopA;\nEND_TYPE\n")};
+        QTest::newRow("a cycle of two aliases") << loop << "LoopA" << false << "Main.v (LoopA)";
+        QTest::newRow("a member in a cycle") << loop << "LoopB" << true << "Main.v.m (LoopB)";
+        QTest::newRow("an alias naming itself")
+            << QStringList{QStringLiteral("TYPE Again : AGAIN;\nEND_TYPE\n")} << "Again" << false << "Main.v (Again)";
+        QStringList chain;
+        for (int i = 1; i <= 32; ++i)
+            chain << QStringLiteral("TYPE Link%1 : Link%2;\nEND_TYPE\n").arg(i).arg(i + 1);
+        chain << QStringLiteral("TYPE Link33 : REAL;\nEND_TYPE\n"); // 33 names from Link1, 32 from Link2
+        QTest::newRow("a chain too long") << chain << "Link1" << false << "Main.v (Link1)";
+        QTest::newRow("an array of an array type")
+            << QStringList{QStringLiteral("TYPE Rows : ARRAY[0..1] OF Buffer;\nEND_TYPE\n")} << "Rows" << false
+            << "Main.v (Rows)";
+        QTest::newRow("a declaration that does not read")
+            << QStringList{QStringLiteral("TYPE Broken : INT := ;\nEND_TYPE\n")} << "Broken" << false
+            << "Main.v (Broken)";
+        QTest::newRow("elements without a node form")
+            << QStringList{QStringLiteral("TYPE Labels : ARRAY[0..1] OF Unknown_T;\nEND_TYPE\n")} << "Labels" << false
+            << "Main.v (Labels)";
+        QTest::newRow("a direct array without a node form")
+            << QStringList() << "ARRAY[0..1] OF Unknown_T" << false << "Main.v (ARRAY[0..1] OF Unknown_T)";
+    }
+
+    void declaredTypesLeftOut()
+    {
+        QFETCH(QStringList, types);
+        QFETCH(QString, declaredAs);
+        QFETCH(bool, asMember);
+        QFETCH(QString, leftOut);
+        // One more type in the chain is still written out.
+        if (QByteArray(QTest::currentDataTag()) == "a chain too long") {
+            XmlParser parser;
+            exportBytes(parser, withChosen(plcWithDeclaredTypes(types), variable(QStringLiteral("v"), QStringLiteral("Link2")), false),
+                        {QStringLiteral("v")});
+            QCOMPARE(parser.opcuaLeftOut(), QStringList());
+            QCOMPARE(parser.opcuaVariableCount(), 1);
+        }
+        XmlParser parser;
+        const QByteArray text = exportBytes(
+            parser, withChosen(plcWithDeclaredTypes(types), directVariable(QStringLiteral("v"), declaredAs, QString()), asMember),
+            {QStringLiteral("v"), QStringLiteral("c1")});
+        QDomDocument doc;
+        QVERIFY(doc.setContent(text));
+        QCOMPARE(parser.opcuaLeftOut(), QStringList{leftOut});
+        QCOMPARE(parser.opcuaVariableCount(), asMember ? 2 : 1);
+        const QString v = QStringLiteral("Application.GlobalVars.Main.v");
+        QVERIFY(nodeById(doc, own(asMember ? v + QStringLiteral(".m") : v)).isNull());
+        QCOMPARE(nodeById(doc, own(v)).isNull(), !asMember);
+        QVERIFY(!nodeById(doc, own(QStringLiteral("Application.GlobalVars.Main.c1"))).isNull());
+
+        // The next export starts its own list.
+        exportBytes(parser, plc(), {QStringLiteral("c1")});
+        QCOMPARE(parser.opcuaLeftOut(), QStringList());
     }
 
     void damagedPermissionIsReadOnly()

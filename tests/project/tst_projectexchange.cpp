@@ -527,6 +527,30 @@ private slots:
         QCOMPARE(m_messages->messages(), QStringList({"OPC UA export|Variables written to " + nativeFile + ": 1."}));
         QVERIFY(contents(m_dialogs->opcUaFile).contains("ns=3;s=Application.GlobalVars.GVL.speed"));
 
+        // A chosen variable whose type has no node form is named, not lost
+        // in silence: here two aliases that name each other.
+        for (const auto& [name, base] : {std::make_pair(QStringLiteral("LoopA"), QStringLiteral("LoopB")),
+                                         std::make_pair(QStringLiteral("LoopB"), QStringLiteral("LoopA"))}) {
+            auto type = std::make_shared<CustomDataTypeList>();
+            type->name = name;
+            type->customDataType = CustomAliasType;
+            type->content = QStringLiteral("TYPE %1 : %2;\nEND_TYPE\n").arg(name, base);
+            device->pouManage.addCustomDataTypeList(type);
+        }
+        auto looped = std::make_shared<Variable>(*variable);
+        looped->name = QStringLiteral("loop");
+        looped->type = QStringLiteral("LoopA");
+        list->addVariable(looped, -1);
+        auto loopSymbol = std::make_shared<SymbolStructure>(*symbol);
+        loopSymbol->name = QStringLiteral("CONFIG.CONFIG__GVL__loop");
+        symbols->addSymbol(loopSymbol);
+        m_messages->clear();
+        QVERIFY(commands->exportOPCUA());
+        QCOMPARE(m_messages->messages(),
+                 QStringList({"OPC UA export|Variables written to " + nativeFile
+                              + ": 1.\nLeft out, their type cannot be written as OPC UA nodes: GVL.loop (LoopA)."}));
+        QVERIFY(!contents(m_dialogs->opcUaFile).contains("GVL.loop"));
+
         // A file that cannot be written is a failure, said as such.
         m_dialogs->opcUaFile = m_root->filePath("missing/folder/nodes.xml");
         m_messages->clear();
