@@ -8,6 +8,12 @@
 // notifications to the pages, and saves and downloads the pages in list
 // order for the configuration download session.
 //
+// A project has a window per device, module, bus, slave and axis, and most
+// are never opened: the window builds and loads its pages when it is first
+// shown or first asked for a page (a row, a lookup, a save, a download, a
+// notification its pages act on). Renames and the online lock wait for the
+// build; an address pass builds only windows whose pages take part in it.
+//
 // A download waits in nested event loops. Close such a window with
 // deleteLater, never delete it from inside an event handler: the window
 // guards itself across each page's download and reports false when it went
@@ -42,6 +48,7 @@ namespace ZELStudio {
 
 class BaseDeviceViewer;
 class DeviceCommManage;
+class IBaseDevice;
 class DeviceParseManage;
 struct DeviceParameterView;
 
@@ -58,7 +65,9 @@ public:
     QString deviceName() const { return m_deviceName; }
     QString deviceType() const { return m_deviceType; }
     bool refactorState() const { return m_refactorState; }
-    QList<std::shared_ptr<DeviceParameterView>> pageViews() const { return m_pages; }
+    QList<std::shared_ptr<DeviceParameterView>> pageViews() const;
+    // Whether the pages have been built (they are on first show or lookup).
+    bool pagesBuilt() const { return m_pagesBuilt; }
     // The keys of the rows, in list order, and whether a row is hidden.
     QStringList rowKeys() const;
     bool isRowHidden(const QString& key) const;
@@ -93,6 +102,8 @@ public:
     void calcuIoAddress(QWidget* parent);
     std::shared_ptr<HardwareConfiguration> getHardwareConfiguration() const;
     std::vector<std::shared_ptr<Parameter>> getParametersByChannel() const;
+
+    void setVisible(bool visible) override;
 
 signals:
     void calcuIoAddressSignals(const QString& deviceName, QWidget* widget);
@@ -130,7 +141,13 @@ private slots:
 
 private:
     void buildForm();
-    void buildPages(const std::shared_ptr<HardwareConfiguration>& configuration);
+    // The device object of the window's page kind and device type, or null.
+    std::shared_ptr<IBaseDevice> deviceObject() const;
+    // Builds and loads the pages once; every page lookup goes through it.
+    void ensurePages() const;
+    void buildPages();
+    // Whether the window could have a page of that key, without building.
+    bool mayHavePage(const QString& key) const;
     void connectPage(BaseDeviceViewer* page);
     int rowOf(const QString& key) const;
     std::shared_ptr<DeviceParameterView> entryOf(const QString& key) const;
@@ -138,7 +155,12 @@ private:
     template <typename Call>
     void forAllPages(Call call);
 
+    std::shared_ptr<HardwareConfiguration> m_configuration;
     QList<std::shared_ptr<DeviceParameterView>> m_pages;
+    QStringList m_pageKeys;     // the device object's keys, known before the build
+    bool m_addressing = false;  // a page of those keys takes part in address passes
+    bool m_pagesBuilt = false;
+    bool m_locked = false;      // online: the pages are read-only
     DeviceParseManage* m_parseManage = nullptr;
     DeviceCommManage* m_commManage = nullptr;
     QString m_deviceName;
