@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QStyleFactory>
 #include <QUndoStack>
@@ -79,6 +80,12 @@ ZELProjectTreeViewer::ZELProjectTreeViewer(QWidget* parent)
     setContextMenuPolicy(Qt::CustomContextMenu);
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     header()->setStretchLastSection(false);
+    // The column fits the rows in view. Measuring up to a thousand rows at
+    // every layout change made each build of a large project pay for rows
+    // nobody sees; rows scrolled into view widen the column as they come.
+    header()->setResizeContentsPrecision(0);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { header()->resizeSections(QHeaderView::ResizeToContents); });
     if (QStyle* style = QStyleFactory::create(QStringLiteral("windows"))) {
         style->setParent(this);
         setStyle(style);

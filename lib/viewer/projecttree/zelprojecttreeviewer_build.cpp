@@ -201,6 +201,11 @@ void ZELProjectTreeViewer::initProjectTree(std::shared_ptr<PLCOPENProject> proje
             QSingleton<DebugManager>::getInstance()->setCurDeviceName(configuration->name.toStdString());
         }
     }
+    // The first device is made current again before the tree opens: once
+    // it is open, taking the selection off the last device would have the
+    // view walk every row above it.
+    if (m_currentDeviceItem)
+        setCurrentItem(m_currentDeviceItem);
     expandAll();
     if (first)
         emit showProcessInfo(false);
