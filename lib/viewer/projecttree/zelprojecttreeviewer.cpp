@@ -34,6 +34,14 @@ DebugManager* debugManager()
     return QSingleton<DebugManager>::getInstance();
 }
 
+// The record an item's value holds, read in place, or null.
+const ProjectTreeNodeInfo* storedRecord(const QVariant& value)
+{
+    return value.userType() == qMetaTypeId<ProjectTreeNodeInfo>()
+               ? static_cast<const ProjectTreeNodeInfo*>(value.constData())
+               : nullptr;
+}
+
 } // namespace
 
 std::function<bool(QWidget*, ZELProjectTreeViewer::DeviceChoice&)> ZELProjectTreeViewer::addDeviceDialog =
@@ -128,6 +136,15 @@ ProjectTreeNodeInfo ZELProjectTreeViewer::nodeInfo(const QTreeWidgetItem* item)
     return item->data(0, RecordRole).value<ProjectTreeNodeInfo>();
 }
 
+int ZELProjectTreeViewer::nodeKind(const QTreeWidgetItem* item)
+{
+    if (!item)
+        return UnknownNode;
+    const QVariant value = item->data(0, RecordRole);
+    const ProjectTreeNodeInfo* record = storedRecord(value);
+    return record ? record->nodeType : UnknownNode;
+}
+
 void ZELProjectTreeViewer::setDataByTreeWidgetItem(QTreeWidgetItem* item, int kind, QString name, QWidget* widget,
                                                    QString)
 {
@@ -159,15 +176,18 @@ QString ZELProjectTreeViewer::getTreeItemBindName(QTreeWidgetItem* item) const
 QString ZELProjectTreeViewer::getTreePath(QTreeWidgetItem* item) const
 {
     QStringList parts;
-    for (QTreeWidgetItem* at = item; at; at = at->parent())
-        parts.prepend(nodeInfo(at).nodeName);
+    for (QTreeWidgetItem* at = item; at; at = at->parent()) {
+        const QVariant value = at->data(0, RecordRole);
+        const ProjectTreeNodeInfo* record = storedRecord(value);
+        parts.prepend(record ? record->nodeName : QString());
+    }
     return parts.join(QLatin1Char('/'));
 }
 
 QTreeWidgetItem* ZELProjectTreeViewer::getNodeByNodeRecursion(QTreeWidgetItem* item, int kind) const
 {
     for (QTreeWidgetItem* at = item; at; at = at->parent()) {
-        if (nodeInfo(at).nodeType == kind)
+        if (nodeKind(at) == kind)
             return at;
     }
     return nullptr;
@@ -218,7 +238,7 @@ void ZELProjectTreeViewer::getItemsByType(QTreeWidgetItem* item, int kind, QList
 {
     if (!item || kind == UnknownNode)
         return;
-    if (nodeInfo(item).nodeType == kind)
+    if (nodeKind(item) == kind)
         out.append(item);
     for (int i = 0; i < item->childCount(); ++i)
         getItemsByType(item->child(i), kind, out);

@@ -414,6 +414,9 @@ public:
     void setDataByTreeWidgetItem(QTreeWidgetItem* item, int kind, QString name, QWidget* widget,
                                  QString deviceName = QString());
     static ProjectTreeNodeInfo nodeInfo(const QTreeWidgetItem* item);
+    // The kind of the item's record (UnknownNode without one), read in
+    // place: walks over many items need no copy of every record.
+    static int nodeKind(const QTreeWidgetItem* item);
     QString getTreeItemBindName(QTreeWidgetItem* item) const;
     QString getTreePath(QTreeWidgetItem* item) const;
     QTreeWidgetItem* getNodeByNodeRecursion(QTreeWidgetItem* item, int kind) const;
