@@ -49,7 +49,9 @@ DeviceConfigurationViewer::DeviceConfigurationViewer(std::shared_ptr<HardwareCon
     , m_refactorState(refactorState)
     , m_libManagerViewer(libManagerViewer)
 {
-    buildForm();
+    setObjectName(QStringLiteral("DeviceConfigurationViewer"));
+    resize(755, 486);
+    setWindowTitle(QCoreApplication::translate("DeviceConfigurationViewer", "Form"));
     m_configuration = configuration;
     m_parseManage = new DeviceParseManage(configuration, interfaceName);
     m_commManage = new DeviceCommManage(this);
@@ -82,9 +84,6 @@ DeviceConfigurationViewer::~DeviceConfigurationViewer()
 
 void DeviceConfigurationViewer::buildForm()
 {
-    setObjectName(QStringLiteral("DeviceConfigurationViewer"));
-    resize(755, 486);
-    setWindowTitle(QCoreApplication::translate("DeviceConfigurationViewer", "Form"));
     auto* vertical = new QVBoxLayout(this);
     vertical->setObjectName(QStringLiteral("verticalLayout"));
     vertical->setSpacing(0);
@@ -161,6 +160,7 @@ void DeviceConfigurationViewer::ensurePages() const
     // Marked first: a page that asks its window for a row while it loads
     // finds the build under way, not a second one.
     self->m_pagesBuilt = true;
+    self->buildForm();
     self->buildPages();
 }
 

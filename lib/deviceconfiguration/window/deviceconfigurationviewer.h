@@ -143,7 +143,8 @@ private:
     void buildForm();
     // The device object of the window's page kind and device type, or null.
     std::shared_ptr<IBaseDevice> deviceObject() const;
-    // Builds and loads the pages once; every page lookup goes through it.
+    // Builds the form and builds and loads the pages, once; every row and
+    // page lookup goes through it.
     void ensurePages() const;
     void buildPages();
     // Whether the window could have a page of that key, without building.
