@@ -150,6 +150,36 @@ void DeviceConfigurationViewer::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
+void DeviceConfigurationViewer::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Rows made while the window was being shown were measured before it
+    // took the style of its place: measure them again as they are drawn.
+    bool changed = false;
+    for (int i = 0; m_listWidget && i < m_listWidget->count(); ++i) {
+        QListWidgetItem* item = m_listWidget->item(i);
+        QWidget* row = m_listWidget->itemWidget(item);
+        if (row && item->sizeHint() != row->sizeHint()) {
+            item->setSizeHint(row->sizeHint());
+            changed = true;
+        }
+    }
+    if (changed)
+        m_listWidget->doItemsLayout();
+}
+
+QSize DeviceConfigurationViewer::sizeHint() const
+{
+    ensurePages();
+    return QWidget::sizeHint();
+}
+
+QSize DeviceConfigurationViewer::minimumSizeHint() const
+{
+    ensurePages();
+    return QWidget::minimumSizeHint();
+}
+
 void DeviceConfigurationViewer::ensurePages() const
 {
     if (m_pagesBuilt)

@@ -103,7 +103,11 @@ public:
     std::shared_ptr<HardwareConfiguration> getHardwareConfiguration() const;
     std::vector<std::shared_ptr<Parameter>> getParametersByChannel() const;
 
+    // A window asked how big it wants to be (to dock it, say) builds first:
+    // its size is that of its list and pages.
     void setVisible(bool visible) override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     void calcuIoAddressSignals(const QString& deviceName, QWidget* widget);
@@ -130,6 +134,9 @@ public slots:
     void clickItem(QString name);
     void handleConnect(bool connect);
     void updateECSlaveCycleTime(const QString& deviceName);
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private slots:
     void on_pushButtonSave_clicked();

@@ -87,6 +87,18 @@ void STPouViewer::setVisible(bool visible)
     TextViewer::setVisible(visible);
 }
 
+QSize STPouViewer::sizeHint() const
+{
+    ensureEditors();
+    return TextViewer::sizeHint();
+}
+
+QSize STPouViewer::minimumSizeHint() const
+{
+    ensureEditors();
+    return TextViewer::minimumSizeHint();
+}
+
 void STPouViewer::ensureEditors() const
 {
     if (m_manager)

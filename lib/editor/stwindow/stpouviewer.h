@@ -60,6 +60,8 @@ public:
     VariableManager* variableManager() const;
     bool editorsBuilt() const { return m_manager != nullptr; }
     void setVisible(bool visible) override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     QString deviceName() const { return m_deviceName; }
     QString instName() const { return m_instName; }
 

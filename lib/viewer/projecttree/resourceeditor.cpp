@@ -57,6 +57,18 @@ void ResourceEditor::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
+QSize ResourceEditor::sizeHint() const
+{
+    const_cast<ResourceEditor*>(this)->ensureTable();
+    return QWidget::sizeHint();
+}
+
+QSize ResourceEditor::minimumSizeHint() const
+{
+    const_cast<ResourceEditor*>(this)->ensureTable();
+    return QWidget::minimumSizeHint();
+}
+
 QTableView* ResourceEditor::tableView()
 {
     ensureTable();

@@ -51,6 +51,8 @@ public:
     QTableView* tableView();
     QStandardItemModel* model();
     void setVisible(bool visible) override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 public slots:
     void setTaskTable();

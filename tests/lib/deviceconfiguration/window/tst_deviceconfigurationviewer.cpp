@@ -154,6 +154,7 @@ private slots:
         QTest::newRow("a jump to a page") << "jump";
         QTest::newRow("collecting its blocks") << "collect";
         QTest::newRow("a notification for the pages") << "refresh";
+        QTest::newRow("asked for its size") << "size";
     }
 
     void pagesWaitForTheirFirstUse()
@@ -177,6 +178,8 @@ private slots:
             w->jumpToIoMapping(QStringLiteral("plc"), QStringLiteral("plc"), QStringLiteral("x"), QString());
         } else if (use == QLatin1String("collect")) {
             w->getDownloadInfo();
+        } else if (use == QLatin1String("size")) {
+            QVERIFY(w->sizeHint().width() > 0);
         } else {
             w->refreshData();
         }
