@@ -15,6 +15,11 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace ZELStudio {
 
 namespace {
@@ -42,6 +47,35 @@ QString languageIcon(int language)
     }
 }
 
+// The order the tree sorts its items in: by their text, letter case
+// counting, equal texts keeping their order.
+bool textBefore(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseSensitive) < 0;
+}
+
+// The objects in the order their items will be sorted in (by the text
+// text(object) gives them): made in that order, a folder is mostly in
+// order already and need not be sorted.
+template <typename Object>
+std::vector<std::shared_ptr<Object>> inItemOrder(const std::vector<std::shared_ptr<Object>>& objects,
+                                                 const std::function<QString(const Object&)>& text)
+{
+    std::vector<std::pair<QString, std::shared_ptr<Object>>> keyed;
+    keyed.reserve(objects.size());
+    for (const auto& object : objects) {
+        if (object)
+            keyed.emplace_back(text(*object), object);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return textBefore(a.first, b.first); });
+    std::vector<std::shared_ptr<Object>> ordered;
+    ordered.reserve(keyed.size());
+    for (auto& entry : keyed)
+        ordered.push_back(std::move(entry.second));
+    return ordered;
+}
+
 QSet<QString> lowerNames(const QStringList& names)
 {
     QSet<QString> set;
@@ -56,7 +90,13 @@ void ZELProjectTreeViewer::sortChildren(QTreeWidgetItem* folder)
 {
     if (!folder)
         return;
-    folder->sortChildren(0, Qt::AscendingOrder);
+    // Sorting is stable: children already in order stay as they are, and
+    // the build makes them in order mostly.
+    bool ordered = true;
+    for (int i = 1; ordered && i < folder->childCount(); ++i)
+        ordered = !textBefore(folder->child(i)->text(0), folder->child(i - 1)->text(0));
+    if (!ordered)
+        folder->sortChildren(0, Qt::AscendingOrder);
     for (int i = 0; i < folder->childCount(); ++i) {
         QTreeWidgetItem* child = folder->child(i);
         if (nodeInfo(child).nodeType == FolderNode && child->childCount() > 0)
@@ -120,10 +160,10 @@ void ZELProjectTreeViewer::initVarManageNode(QTreeWidgetItem* device, std::share
     canopen->setHidden(true);
 
     initFolderNodes(globals, GlobalVarFolder, configuration);
-    for (const auto& list : configuration->variableManage.globalVars) {
-        if (list)
-            initGlobalVarList(initNodePos(globals, GlobalVarFolder, list->name, configuration), list);
-    }
+    const auto lists =
+        inItemOrder<GlobalVars>(configuration->variableManage.globalVars, [](const GlobalVars& list) { return list.name; });
+    for (const auto& list : lists)
+        initGlobalVarList(initNodePos(globals, GlobalVarFolder, list->name, configuration), list);
     sortChildren(globals);
     globals->setHidden(globals->childCount() == 0);
 }
@@ -202,9 +242,9 @@ void ZELProjectTreeViewer::initPouManageNode(QTreeWidgetItem* device, std::share
         newItem(device, sectionTitle(PouManageNode), QStringLiteral(":/resource/images/ProjectTree/pou.png"));
     setDataByTreeWidgetItem(folder, PouManageNode, sectionTitle(PouManageNode), nullptr);
     initFolderNodes(folder, PouFolder, configuration);
-    for (const auto& pou : configuration->pouManage.pous) {
-        if (!pou)
-            continue;
+    const auto pous = inItemOrder<Pou>(configuration->pouManage.pous,
+                                       [](const Pou& pou) { return pou.name + getPouSuffixName(pou.pouType); });
+    for (const auto& pou : pous) {
         QTreeWidgetItem* item = initPouNode(initNodePos(folder, PouFolder, pou->name, configuration), pou);
         if (isInhibitedItem(item)) {
             m_hiddenPous.append(pou->name);
