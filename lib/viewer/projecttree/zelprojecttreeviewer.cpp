@@ -150,20 +150,34 @@ void ZELProjectTreeViewer::setDataByTreeWidgetItem(QTreeWidgetItem* item, int ki
 {
     if (!item)
         return;
+    // The path as the records stand before this one is stored: a new item
+    // has no name part yet (its parent's path and "/"); renames and
+    // updateNodeData store the full path.
+    storeRecord(item, item->parent(), kind, name, widget, getTreePath(item));
+}
+
+void ZELProjectTreeViewer::storeNewRecord(QTreeWidgetItem* item, QTreeWidgetItem* parent, int kind,
+                                          const QString& name, QWidget* widget)
+{
+    // What getTreePath gives for the item once it is below parent, before
+    // its record is stored.
+    storeRecord(item, parent, kind, name, widget, parent ? getTreePath(parent) + QLatin1Char('/') : QString());
+}
+
+void ZELProjectTreeViewer::storeRecord(QTreeWidgetItem* item, QTreeWidgetItem* parent, int kind, const QString& name,
+                                       QWidget* widget, const QString& path)
+{
     // A page lives with the tree until the main window docks it; it must
     // not show itself over the tree meanwhile.
     if (widget && widget->parentWidget() == this)
         widget->hide();
     ProjectTreeNodeInfo info = ProjectTreeNodeInfo::make(kind, name, widget);
-    // The path as the records stand before this one is stored: a new item
-    // has no name part yet (its parent's path and "/"); renames and
-    // updateNodeData store the full path.
-    info.treePath = getTreePath(item);
+    info.treePath = path;
     // The owning device: the item itself when it is one, else the nearest
     // device above it. The record is stored once, complete.
     if (kind == DeviceNode)
         info.deviceName = info.nodeName;
-    else if (QTreeWidgetItem* device = getNodeByNodeRecursion(item->parent(), DeviceNode))
+    else if (QTreeWidgetItem* device = getNodeByNodeRecursion(parent, DeviceNode))
         info.deviceName = nodeInfo(device).nodeName;
     item->setData(0, RecordRole, QVariant::fromValue(info));
 }

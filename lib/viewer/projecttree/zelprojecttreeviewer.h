@@ -1159,6 +1159,20 @@ private:
     // POU (none: the call of a missing program).
     QTreeWidgetItem* addPouInstanceNode(QTreeWidgetItem* task, const std::shared_ptr<PouInstance>& call,
                                         const std::shared_ptr<Pou>& pou);
+    // The same node, complete with its record but not yet in the tree: the
+    // build adds a task's calls together.
+    QTreeWidgetItem* makePouInstanceItem(QTreeWidgetItem* task, const std::shared_ptr<PouInstance>& call,
+                                         const std::shared_ptr<Pou>& pou);
+    // A POU's node with its editor and record, not yet in the tree (its
+    // SFC elements are added once it is).
+    QTreeWidgetItem* makePouItem(QTreeWidgetItem* parent, const std::shared_ptr<Pou>& pou);
+    // The record of an item: the path as the records stand (see
+    // setDataByTreeWidgetItem), the owning device found from parent.
+    void storeRecord(QTreeWidgetItem* item, QTreeWidgetItem* parent, int kind, const QString& name, QWidget* widget,
+                     const QString& path);
+    // The record of a new item that will join the tree below parent.
+    void storeNewRecord(QTreeWidgetItem* item, QTreeWidgetItem* parent, int kind, const QString& name,
+                        QWidget* widget);
     // The owners (first non-folder node above) of a drop target and of the
     // dragged item, their kinds and folder paths.
     struct DragPlan

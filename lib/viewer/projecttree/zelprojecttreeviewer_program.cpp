@@ -244,27 +244,61 @@ void ZELProjectTreeViewer::initPouManageNode(QTreeWidgetItem* device, std::share
     initFolderNodes(folder, PouFolder, configuration);
     const auto pous = inItemOrder<Pou>(configuration->pouManage.pous,
                                        [](const Pou& pou) { return pou.name + getPouSuffixName(pou.pouType); });
-    for (const auto& pou : pous) {
-        QTreeWidgetItem* item = initPouNode(initNodePos(folder, PouFolder, pou->name, configuration), pou);
+    // The POUs of one parent join the tree together (an SFC chart at once:
+    // its elements are built below it), in the same order.
+    QTreeWidgetItem* waitingParent = nullptr;
+    QList<QTreeWidgetItem*> waiting;
+    QList<std::shared_ptr<Pou>> waitingPous;
+    const auto hideInhibited = [this](QTreeWidgetItem* item, const Pou& pou) {
         if (isInhibitedItem(item)) {
-            m_hiddenPous.append(pou->name);
+            m_hiddenPous.append(pou.name);
             item->setHidden(true);
         }
+    };
+    const auto flush = [&] {
+        if (waitingParent)
+            waitingParent->addChildren(waiting);
+        for (int i = 0; i < waiting.size(); ++i)
+            hideInhibited(waiting.at(i), *waitingPous.at(i));
+        waiting.clear();
+        waitingPous.clear();
+    };
+    for (const auto& pou : pous) {
+        QTreeWidgetItem* parent = initNodePos(folder, PouFolder, pou->name, configuration);
+        if (parent != waitingParent)
+            flush();
+        waitingParent = parent;
+        if (pou->language == SfcLanguage) {
+            flush();
+            if (QTreeWidgetItem* item = initPouNode(parent, pou))
+                hideInhibited(item, *pou);
+            continue;
+        }
+        waiting.append(makePouItem(parent, pou));
+        waitingPous.append(pou);
     }
+    flush();
     sortChildren(folder);
+}
+
+QTreeWidgetItem* ZELProjectTreeViewer::makePouItem(QTreeWidgetItem* parent, const std::shared_ptr<Pou>& pou)
+{
+    QTreeWidgetItem* item =
+        newItem(nullptr, pou->name + getPouSuffixName(pou->pouType), languageIcon(pou->language), pou->encrypt);
+    const QString device = nodeInfo(getDeviceNode(parent)).nodeName;
+    if (pou->language == SfcLanguage && !pou->sfcChart)
+        pou->sfcChart = std::make_shared<SFCElementMap>();
+    QWidget* editor = ProjectTreeFactories::pouEditor ? ProjectTreeFactories::pouEditor(this, device, pou) : nullptr;
+    storeNewRecord(item, parent, PouNode, pou->name, editor);
+    return item;
 }
 
 QTreeWidgetItem* ZELProjectTreeViewer::initPouNode(QTreeWidgetItem* parent, std::shared_ptr<Pou> pou)
 {
     if (!parent || !pou)
         return nullptr;
-    QTreeWidgetItem* item =
-        newItem(parent, pou->name + getPouSuffixName(pou->pouType), languageIcon(pou->language), pou->encrypt);
-    const QString device = nodeInfo(getDeviceNode(parent)).nodeName;
-    if (pou->language == SfcLanguage && !pou->sfcChart)
-        pou->sfcChart = std::make_shared<SFCElementMap>();
-    QWidget* editor = ProjectTreeFactories::pouEditor ? ProjectTreeFactories::pouEditor(this, device, pou) : nullptr;
-    setDataByTreeWidgetItem(item, PouNode, pou->name, editor);
+    QTreeWidgetItem* item = makePouItem(parent, pou);
+    parent->addChild(item);
     if (pou->language == SfcLanguage) {
         const QString transitions = tr("Transition");
         QTreeWidgetItem* folder = newItem(item, transitions, QStringLiteral(":/resource/images/ProjectTree/translation.png"));
@@ -324,15 +358,20 @@ void ZELProjectTreeViewer::initTaskManageNode(QTreeWidgetItem* device, std::shar
         if (!task)
             continue;
         QTreeWidgetItem* taskItem = initTaskNode(manage, task, -1);
+        // The calls join the tree together.
+        QList<QTreeWidgetItem*> calls;
+        QList<bool> hidden;
         for (const auto& call : task->pouInstances) {
             if (!call)
                 continue;
-            QTreeWidgetItem* callItem = addPouInstanceNode(
-                taskItem, call, pousByName.value(call->name.section(QLatin1Char('('), 0, 0).toUpper()));
-            if (!callItem)
-                continue;
-            if (task->encrypt || m_hiddenPous.contains(call->name))
-                callItem->setHidden(true);
+            calls.append(makePouInstanceItem(taskItem, call,
+                                             pousByName.value(call->name.section(QLatin1Char('('), 0, 0).toUpper())));
+            hidden.append(task->encrypt || m_hiddenPous.contains(call->name));
+        }
+        taskItem->addChildren(calls);
+        for (int i = 0; i < calls.size(); ++i) {
+            if (hidden.at(i))
+                calls.at(i)->setHidden(true);
         }
         hideIfInhibited(taskItem);
     }
@@ -369,10 +408,20 @@ QTreeWidgetItem* ZELProjectTreeViewer::initPouInstanceNode(QTreeWidgetItem* task
 QTreeWidgetItem* ZELProjectTreeViewer::addPouInstanceNode(QTreeWidgetItem* task, const std::shared_ptr<PouInstance>& call,
                                                           const std::shared_ptr<Pou>& pou)
 {
-    QTreeWidgetItem* item = newItem(task, call->name,
+    QTreeWidgetItem* item = makePouInstanceItem(task, call, pou);
+    if (task)
+        task->addChild(item);
+    return item;
+}
+
+QTreeWidgetItem* ZELProjectTreeViewer::makePouInstanceItem(QTreeWidgetItem* task,
+                                                           const std::shared_ptr<PouInstance>& call,
+                                                           const std::shared_ptr<Pou>& pou)
+{
+    QTreeWidgetItem* item = newItem(nullptr, call->name,
                                     pou ? languageIcon(pou->language) : QStringLiteral(":/resource/images/new.png"),
                                     pou && pou->encrypt);
-    setDataByTreeWidgetItem(item, PouInstanceNode, call->name, nullptr);
+    storeNewRecord(item, task, PouInstanceNode, call->name, nullptr);
     return item;
 }
 
