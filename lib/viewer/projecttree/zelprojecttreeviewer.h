@@ -1235,6 +1235,9 @@ private:
     QTreeWidgetItem* m_projectItem = nullptr;
     ZELLibManage::LibManagerViewer* m_libView = nullptr;
     QTreeWidgetItem* m_currentDeviceItem = nullptr;
+    // The item the last open made current (the build checks whether its
+    // open of the first device did).
+    QTreeWidgetItem* m_openedCurrent = nullptr;
     QMap<QString, std::shared_ptr<HardwareConfiguration>> m_validDevices;
     QStringList m_inhibited;
     ZELNetworkConfigurationTreeViewer* m_network = nullptr;

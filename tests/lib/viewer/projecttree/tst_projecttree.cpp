@@ -413,6 +413,46 @@ private slots:
         QCOMPARE(device(QStringLiteral("PLC1"))->text(0), QStringLiteral("PLC1(PLC-M)"));
     }
 
+    // After a build the opened first device is the current item; a first
+    // device the user may not see is not opened and the last device built
+    // stays current, in a shown tree as in a hidden one.
+    void currentItemAfterTheBuild_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("firstInhibited");
+        QTest::addColumn<QString>("current");
+        QTest::newRow("hidden tree") << false << false << "PLC1";
+        QTest::newRow("shown tree") << true << false << "PLC1";
+        QTest::newRow("first device inhibited") << false << true << "SERVO1";
+        QTest::newRow("first device inhibited, shown") << true << true << "SERVO1";
+    }
+
+    void currentItemAfterTheBuild()
+    {
+        QFETCH(bool, shown);
+        QFETCH(bool, firstInhibited);
+        QFETCH(QString, current);
+        m_project = TreeFixture::project(m_dir.path());
+        if (firstInhibited) {
+            TreeFixture::withAccounts(m_project);
+            auto entry = std::make_shared<AccessObject>();
+            entry->name = QStringLiteral("PLC1");
+            entry->access = QStringLiteral("NONE");
+            entry->path = QStringLiteral("P/PLC1");
+            m_project->users.users.back()->accessObjects.push_back(entry);
+        }
+        m_tree.reset(new ZELProjectTreeViewer);
+        if (shown) {
+            m_tree->show();
+            QVERIFY(QTest::qWaitForWindowExposed(m_tree.get(), 10000));
+        }
+        OpenCounter opens(m_tree.get());
+        m_tree->initProjectTree(m_project);
+        QCOMPARE(m_tree->currentItem(), device(current));
+        QCOMPARE(m_tree->selectedItems(), QList<QTreeWidgetItem*>{device(current)});
+        QCOMPARE(opens.one, firstInhibited ? 0 : 1);
+    }
+
     void projectWithoutDevicesShowsAndHidesProgress()
     {
         StoreFixture::freshProject({});
