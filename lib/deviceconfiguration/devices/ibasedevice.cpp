@@ -36,16 +36,28 @@ QList<QString> IBaseDevice::getParameterViewOption()
     return {};
 }
 
+const PageCreator* IBaseDevice::creatorFor(const QString& key, const QString& deviceClass)
+{
+    const PageCreator* common = nullptr;
+    for (const PageCreator& creator : pageCreators()) {
+        if (key.compare(QLatin1String(creator.key), Qt::CaseInsensitive) != 0)
+            continue;
+        if (creator.deviceClasses.contains(deviceClass))
+            return &creator;
+        if (!common && creator.deviceClasses.isEmpty())
+            common = &creator;
+    }
+    return common;
+}
+
 void IBaseDevice::buildDeviceParameterView(const QString& key)
 {
-    for (const PageCreator& creator : pageCreators()) {
-        if (!creator.deviceClasses.isEmpty() || key.compare(QLatin1String(creator.key), Qt::CaseInsensitive) != 0)
-            continue;
-        const bool ioMapping = key.compare(QLatin1String("DeviceIOMapping"), Qt::CaseInsensitive) == 0;
-        const QString title = QObject::tr(ioMapping && internalIoMapping(code()) ? kInternalIoMapping : creator.title);
-        pages.append(record(key, title, creator.create(key, code())));
+    const PageCreator* creator = creatorFor(key, QString());
+    if (!creator)
         return;
-    }
+    const bool ioMapping = key.compare(QLatin1String("DeviceIOMapping"), Qt::CaseInsensitive) == 0;
+    const QString title = QObject::tr(ioMapping && internalIoMapping(code()) ? kInternalIoMapping : creator->title);
+    pages.append(record(key, title, creator->create(key, code())));
 }
 
 void IBaseDevice::buildFromTable(const QList<QString>& keys, const char* deviceClass)
@@ -53,21 +65,25 @@ void IBaseDevice::buildFromTable(const QList<QString>& keys, const char* deviceC
     pages.clear();
     const QString className = QLatin1String(deviceClass);
     for (const QString& key : keys) {
-        const PageCreator* own = nullptr;
-        for (const PageCreator& creator : pageCreators()) {
-            if (creator.deviceClasses.contains(className) &&
-                key.compare(QLatin1String(creator.key), Qt::CaseInsensitive) == 0) {
-                own = &creator;
-                break;
-            }
-        }
-        if (!own) {
+        const PageCreator* creator = creatorFor(key, className);
+        if (!creator || creator->deviceClasses.isEmpty()) {
             buildDeviceParameterView(key);
             continue;
         }
-        if (BaseDeviceViewer* page = own->create(key, code()))
-            pages.append(record(key, QObject::tr(own->title), page));
+        if (BaseDeviceViewer* page = creator->create(key, code()))
+            pages.append(record(key, QObject::tr(creator->title), page));
     }
+}
+
+bool IBaseDevice::addressingInTable(const QList<QString>& keys, const char* deviceClass) const
+{
+    const QString className = QLatin1String(deviceClass);
+    for (const QString& key : keys) {
+        const PageCreator* creator = creatorFor(key, className);
+        if (creator && creator->addressing)
+            return true;
+    }
+    return false;
 }
 
 // ---- default keys ----

@@ -15,6 +15,7 @@
 namespace ZELStudio {
 
 class BaseDeviceViewer;
+struct PageCreator;
 
 struct DeviceParameterView
 {
@@ -30,6 +31,9 @@ public:
 
     virtual void buildDeviceParameterView(const QList<QString>& keys) = 0;
     virtual QList<QString> getParameterViewOption();
+    // Whether a page the keys would build hands out or records I/O
+    // addresses; answered from the creator table, no page is made.
+    virtual bool hasAddressingPage(const QList<QString>& keys) const = 0;
     // Appends a common page (diagnostics, I/O mapping, status, information)
     // when the key is a common key.
     void buildDeviceParameterView(const QString& key);
@@ -42,6 +46,10 @@ protected:
     // The build of every class: its own keys from the creator table, the
     // rest as common keys.
     void buildFromTable(const QList<QString>& keys, const char* deviceClass);
+    bool addressingInTable(const QList<QString>& keys, const char* deviceClass) const;
+    // The creator of the class's own page for the key, else the common
+    // one; null when the table has neither.
+    static const PageCreator* creatorFor(const QString& key, const QString& deviceClass);
 };
 
 #define VELMORA_DEVICE_CLASS(Name)                                                     \
@@ -52,6 +60,10 @@ protected:
         void buildDeviceParameterView(const QList<QString>& keys) override            \
         {                                                                              \
             buildFromTable(keys, #Name);                                               \
+        }                                                                              \
+        bool hasAddressingPage(const QList<QString>& keys) const override             \
+        {                                                                              \
+            return addressingInTable(keys, #Name);                                     \
         }                                                                              \
         QList<QString> getParameterViewOption() override;                              \
     };

@@ -80,7 +80,7 @@ std::vector<PageCreator>& pageCreators()
         {{"EtherCATMasterDevice"}, "Online monitoring", QT_TRANSLATE_NOOP("QObject", "Online"),
          make<EtherCatMasterStationOnlineMonitorViewer>},
         {{"EtherCATSlaveDevice"}, "SlaveStationConfig", QT_TRANSLATE_NOOP("QObject", "Basic parameter settings"),
-         make<EtherCatSlaveStationConfigViewer>},
+         make<EtherCatSlaveStationConfigViewer>, true},
         {{"EtherCATSlaveDevice"}, "Expert process data", QT_TRANSLATE_NOOP("QObject", "Expert process data"),
          [](const QString& key, int) -> BaseDeviceViewer* {
              return new EtherCATSlavePDOViewer(key, nullptr, nullptr, nullptr);
@@ -100,7 +100,7 @@ std::vector<PageCreator>& pageCreators()
         {{"CANopenMasterDevice", "CANopenLocalSlaveDevice"}, "DataDictionaryConfig",
          QT_TRANSLATE_NOOP("QObject", "Object dictionary settings"), make<CanopenDataDictionaryConfigViewer>},
         {{"CANopenSlaveDevice"}, "SlaveStationConfig", QT_TRANSLATE_NOOP("QObject", "Basic parameter settings"),
-         make<CANopenSlaveStationConfigViewer>},
+         make<CANopenSlaveStationConfigViewer>, true},
         {{"CANopenSlaveDevice"}, "PDOConfig", QT_TRANSLATE_NOOP("QObject", "PDO settings"), make<PDOConfigViewer>},
         {{"CANopenLocalSlaveDevice"}, "SlaveStationConfig", QT_TRANSLATE_NOOP("QObject", "Basic parameter settings"),
          make<CANopenLocalSlaveStationConfigViewer>},
@@ -137,7 +137,7 @@ std::vector<PageCreator>& pageCreators()
          axis(make<DeviceIECObjectViewer>, nullptr)},
         // Common keys, tried when the class has no page of its own for the key.
         {{}, "DeviceDiagnose", QT_TRANSLATE_NOOP("QObject", "Device diagnostics"), make<DeviceDiagnoseViewer>},
-        {{}, "DeviceIOMapping", QT_TRANSLATE_NOOP("QObject", "I/O Mapping"), make<DeviceIoMappingViewer>},
+        {{}, "DeviceIOMapping", QT_TRANSLATE_NOOP("QObject", "I/O Mapping"), make<DeviceIoMappingViewer>, true},
         {{}, "DeviceStatus", QT_TRANSLATE_NOOP("QObject", "Status"), make<DeviceStatusViewer>},
         {{}, "DeviceInfo", QT_TRANSLATE_NOOP("QObject", "Information"), make<DeviceInfoViewer>},
     };

@@ -23,6 +23,11 @@ struct PageCreator
     const char* title;
     // The page for the key (as the list gave it) and the device's type code.
     std::function<BaseDeviceViewer*(const QString& key, int typeCode)> create;
+    // The page hands out or records I/O addresses (calcuIoAddress,
+    // calByteOffset): an address pass needs it even while its window has
+    // not built its pages. A creator put in for such an entry keeps the
+    // entry's word.
+    bool addressing = false;
 };
 
 // The table itself: a page area may also register its page here at start

@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QStandardItemModel>
 #include <QTabBar>
@@ -48,7 +49,10 @@ DeviceConfigurationViewer::DeviceConfigurationViewer(std::shared_ptr<HardwareCon
     , m_refactorState(refactorState)
     , m_libManagerViewer(libManagerViewer)
 {
-    buildForm();
+    setObjectName(QStringLiteral("DeviceConfigurationViewer"));
+    resize(755, 486);
+    setWindowTitle(QCoreApplication::translate("DeviceConfigurationViewer", "Form"));
+    m_configuration = configuration;
     m_parseManage = new DeviceParseManage(configuration, interfaceName);
     m_commManage = new DeviceCommManage(this);
     // The debugger tells when it goes online with a device; the signal is
@@ -57,7 +61,15 @@ DeviceConfigurationViewer::DeviceConfigurationViewer(std::shared_ptr<HardwareCon
         if (module->metaObject()->indexOfSignal("inOutConnect(bool)") >= 0)
             connect(module, SIGNAL(inOutConnect(bool)), this, SLOT(handleConnect(bool)));
     }
-    buildPages(configuration);
+    // The keys and whether an address pass needs the pages come from the
+    // device object alone; the pages wait for their first use.
+    if (const auto device = deviceObject()) {
+        m_pageKeys = device->getParameterViewOption();
+        m_addressing = device->hasAddressingPage(m_pageKeys);
+    }
+    // A refactoring window shows its I/O mapping at once.
+    if (m_refactorState)
+        ensurePages();
 }
 
 DeviceConfigurationViewer::~DeviceConfigurationViewer()
@@ -72,9 +84,6 @@ DeviceConfigurationViewer::~DeviceConfigurationViewer()
 
 void DeviceConfigurationViewer::buildForm()
 {
-    setObjectName(QStringLiteral("DeviceConfigurationViewer"));
-    resize(755, 486);
-    setWindowTitle(QCoreApplication::translate("DeviceConfigurationViewer", "Form"));
     auto* vertical = new QVBoxLayout(this);
     vertical->setObjectName(QStringLiteral("verticalLayout"));
     vertical->setSpacing(0);
@@ -122,21 +131,90 @@ void DeviceConfigurationViewer::buildForm()
     m_frame2->hide();
 }
 
-void DeviceConfigurationViewer::buildPages(const std::shared_ptr<HardwareConfiguration>& configuration)
+std::shared_ptr<IBaseDevice> DeviceConfigurationViewer::deviceObject() const
 {
-    if (!configuration)
-        return;
-    std::shared_ptr<IBaseDevice> device;
+    if (!m_configuration)
+        return nullptr;
     if (!m_deviceType.isEmpty()) {
         if (m_deviceType.compare(QLatin1String("HighSpeedIO"), Qt::CaseInsensitive) != 0)
-            return;
-        device = DeviceFactory::createDevice(50801);
-    } else {
-        device = DeviceFactory::createDevice(configuration->device.identification.type.trimmed().toInt());
+            return nullptr;
+        return DeviceFactory::createDevice(50801);
     }
+    return DeviceFactory::createDevice(m_configuration->device.identification.type.trimmed().toInt());
+}
+
+void DeviceConfigurationViewer::setVisible(bool visible)
+{
+    if (visible)
+        ensurePages();
+    QWidget::setVisible(visible);
+}
+
+void DeviceConfigurationViewer::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Rows made while the window was being shown were measured before it
+    // took the style of its place: measure them again as they are drawn.
+    bool changed = false;
+    for (int i = 0; m_listWidget && i < m_listWidget->count(); ++i) {
+        QListWidgetItem* item = m_listWidget->item(i);
+        QWidget* row = m_listWidget->itemWidget(item);
+        if (row && item->sizeHint() != row->sizeHint()) {
+            item->setSizeHint(row->sizeHint());
+            changed = true;
+        }
+    }
+    if (changed)
+        m_listWidget->doItemsLayout();
+}
+
+QSize DeviceConfigurationViewer::sizeHint() const
+{
+    ensurePages();
+    return QWidget::sizeHint();
+}
+
+QSize DeviceConfigurationViewer::minimumSizeHint() const
+{
+    ensurePages();
+    return QWidget::minimumSizeHint();
+}
+
+void DeviceConfigurationViewer::ensurePages() const
+{
+    if (m_pagesBuilt)
+        return;
+    // Building on a lookup does not change what the window is: the pages
+    // it answers with are the ones it would have had from the start.
+    auto* self = const_cast<DeviceConfigurationViewer*>(this);
+    // Marked first: a page that asks its window for a row while it loads
+    // finds the build under way, not a second one.
+    self->m_pagesBuilt = true;
+    self->buildForm();
+    self->buildPages();
+}
+
+bool DeviceConfigurationViewer::mayHavePage(const QString& key) const
+{
+    if (m_pagesBuilt)
+        return true;
+    for (const QString& own : m_pageKeys) {
+        if (own.compare(key, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+void DeviceConfigurationViewer::buildPages()
+{
+    std::shared_ptr<IBaseDevice> device = deviceObject();
     if (!device)
         return;
-    device->buildDeviceParameterView(device->getParameterViewOption());
+    // What the pages say while they are made and loaded (a row chosen, a
+    // cache touched) is part of building them, not a change to pass on:
+    // the window's listeners hear nothing until the build is done.
+    const QSignalBlocker quiet(this);
+    device->buildDeviceParameterView(m_pageKeys);
     m_pages = device->pages;
     device.reset();
 
@@ -147,6 +225,8 @@ void DeviceConfigurationViewer::buildPages(const std::shared_ptr<HardwareConfigu
         page->initText();
         page->setDeviceName(m_deviceName);
         page->setRefactorState(m_refactorState);
+        if (m_locked)
+            page->setEnableModify(false);
 
         auto* item = new QListWidgetItem(m_listWidget);
         item->setData(Qt::UserRole, view->key);
@@ -158,7 +238,7 @@ void DeviceConfigurationViewer::buildPages(const std::shared_ptr<HardwareConfigu
         connectPage(page);
     }
     setEnableItemSlots(QStringLiteral("DeviceDiagnose"), false);
-    const bool slotPage = DeviceFactory::isEtherCATSlaveType(configuration->device.identification.type.trimmed().toInt()) &&
+    const bool slotPage = DeviceFactory::isEtherCATSlaveType(m_configuration->device.identification.type.trimmed().toInt()) &&
                        m_parseManage->getConnectorByModuleType(QStringLiteral("51801"));
     if (!slotPage)
         setEnableItemSlots(QStringLiteral("Slot Configuration"), false);
@@ -202,8 +282,15 @@ void DeviceConfigurationViewer::connectPage(BaseDeviceViewer* page)
 
 // ---- rows and entries ----
 
+QList<std::shared_ptr<DeviceParameterView>> DeviceConfigurationViewer::pageViews() const
+{
+    ensurePages();
+    return m_pages;
+}
+
 QStringList DeviceConfigurationViewer::rowKeys() const
 {
+    ensurePages();
     QStringList keys;
     for (int i = 0; i < m_listWidget->count(); ++i)
         keys << m_listWidget->item(i)->data(Qt::UserRole).toString();
@@ -212,6 +299,7 @@ QStringList DeviceConfigurationViewer::rowKeys() const
 
 int DeviceConfigurationViewer::rowOf(const QString& key) const
 {
+    ensurePages();
     for (int i = 0; i < m_listWidget->count(); ++i) {
         if (m_listWidget->item(i)->data(Qt::UserRole).toString().compare(key, Qt::CaseInsensitive) == 0)
             return i;
@@ -227,17 +315,23 @@ bool DeviceConfigurationViewer::isRowHidden(const QString& key) const
 
 QString DeviceConfigurationViewer::currentRowKey() const
 {
+    ensurePages();
     const QListWidgetItem* item = m_listWidget->currentItem();
     return item ? item->data(Qt::UserRole).toString() : QString();
 }
 
 BaseDeviceViewer* DeviceConfigurationViewer::currentPage() const
 {
+    ensurePages();
     return qobject_cast<BaseDeviceViewer*>(m_tabWidget->currentWidget());
 }
 
 std::shared_ptr<DeviceParameterView> DeviceConfigurationViewer::entryOf(const QString& key) const
 {
+    // A key the device object does not list has no page: no build for it.
+    if (!mayHavePage(key))
+        return nullptr;
+    ensurePages();
     for (const auto& view : m_pages) {
         if (view->key.compare(key, Qt::CaseInsensitive) == 0)
             return view;
@@ -259,6 +353,7 @@ bool DeviceConfigurationViewer::gate(const QString& deviceName) const
 template <typename Call>
 void DeviceConfigurationViewer::forAllPages(Call call)
 {
+    ensurePages();
     for (const auto& view : m_pages)
         call(view->page);
 }
@@ -285,6 +380,7 @@ void DeviceConfigurationViewer::setEnableItemSlots(const QString& name, bool ena
 
 void DeviceConfigurationViewer::showIoMappingView()
 {
+    ensurePages();
     m_listWidget->hide();
     if (BaseDeviceViewer* page = pageOf(QStringLiteral("DeviceIOMapping")))
         m_tabWidget->setCurrentWidget(page);
@@ -306,6 +402,7 @@ bool DeviceConfigurationViewer::download()
 {
     if (!m_commManage)
         return false;
+    ensurePages();
     if (m_listWidget->count() == 0)
         return true;
     m_commManage->setDownloadFlag(true);
@@ -333,7 +430,10 @@ QList<QPair<quint32, QByteArray>> DeviceConfigurationViewer::getDownloadInfo()
 {
     // Collecting would switch the transfer object a download is sending
     // through: the rest of that download would be recorded, not written.
-    if (!m_commManage || m_listWidget->count() == 0 || m_downloading)
+    if (!m_commManage || m_downloading)
+        return {};
+    ensurePages();
+    if (m_listWidget->count() == 0)
         return {};
     m_commManage->setDownloadFlag(false);
     QPointer<DeviceConfigurationViewer> self(this);
@@ -351,7 +451,9 @@ QList<QPair<quint32, QByteArray>> DeviceConfigurationViewer::getDownloadInfo()
 void DeviceConfigurationViewer::setDeviceName(const QString& name)
 {
     m_deviceName = name;
-    forAllPages([&](BaseDeviceViewer* page) { page->setDeviceName(name); });
+    // Pages built later take the name when they are made.
+    for (const auto& view : m_pages)
+        view->page->setDeviceName(name);
 }
 
 void DeviceConfigurationViewer::refreshData()
@@ -495,6 +597,11 @@ QMap<QString, QMap<int, QPair<QString, QString>>> DeviceConfigurationViewer::get
 
 void DeviceConfigurationViewer::calcuIoAddress(QWidget* parent)
 {
+    // Pages that neither hand out nor record addresses do nothing in a
+    // pass: a window of only such pages need not build them for it.
+    if (!m_pagesBuilt && !m_addressing)
+        return;
+    ensurePages();
     if (m_listWidget->count() == 0)
         return;
     for (int row = 0; row < m_listWidget->count(); ++row) {
@@ -540,7 +647,10 @@ void DeviceConfigurationViewer::handleConnect(bool connect)
     const QString online = QString::fromStdString(QSingleton<DebugManager>::getInstance()->getCurDeviceName());
     if (online.compare(m_deviceName, Qt::CaseInsensitive) != 0)
         return;
-    forAllPages([connect](BaseDeviceViewer* page) { page->setEnableModify(!connect); });
+    // Pages built while online start read-only.
+    m_locked = connect;
+    for (const auto& view : m_pages)
+        view->page->setEnableModify(!connect);
 }
 
 std::shared_ptr<HardwareConfiguration> DeviceConfigurationViewer::getHardwareConfiguration() const

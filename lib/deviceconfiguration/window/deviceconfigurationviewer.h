@@ -8,6 +8,12 @@
 // notifications to the pages, and saves and downloads the pages in list
 // order for the configuration download session.
 //
+// A project has a window per device, module, bus, slave and axis, and most
+// are never opened: the window builds and loads its pages when it is first
+// shown or first asked for a page (a row, a lookup, a save, a download, a
+// notification its pages act on). Renames and the online lock wait for the
+// build; an address pass builds only windows whose pages take part in it.
+//
 // A download waits in nested event loops. Close such a window with
 // deleteLater, never delete it from inside an event handler: the window
 // guards itself across each page's download and reports false when it went
@@ -42,6 +48,7 @@ namespace ZELStudio {
 
 class BaseDeviceViewer;
 class DeviceCommManage;
+class IBaseDevice;
 class DeviceParseManage;
 struct DeviceParameterView;
 
@@ -58,7 +65,9 @@ public:
     QString deviceName() const { return m_deviceName; }
     QString deviceType() const { return m_deviceType; }
     bool refactorState() const { return m_refactorState; }
-    QList<std::shared_ptr<DeviceParameterView>> pageViews() const { return m_pages; }
+    QList<std::shared_ptr<DeviceParameterView>> pageViews() const;
+    // Whether the pages have been built (they are on first show or lookup).
+    bool pagesBuilt() const { return m_pagesBuilt; }
     // The keys of the rows, in list order, and whether a row is hidden.
     QStringList rowKeys() const;
     bool isRowHidden(const QString& key) const;
@@ -94,6 +103,12 @@ public:
     std::shared_ptr<HardwareConfiguration> getHardwareConfiguration() const;
     std::vector<std::shared_ptr<Parameter>> getParametersByChannel() const;
 
+    // A window asked how big it wants to be (to dock it, say) builds first:
+    // its size is that of its list and pages.
+    void setVisible(bool visible) override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 signals:
     void calcuIoAddressSignals(const QString& deviceName, QWidget* widget);
     void updateChildDeviceIOSignals(const QString& deviceName, const QString& outwardDeviceName);
@@ -120,6 +135,9 @@ public slots:
     void handleConnect(bool connect);
     void updateECSlaveCycleTime(const QString& deviceName);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private slots:
     void on_pushButtonSave_clicked();
     void setEnableItemSlots(const QString& name, bool enable);
@@ -130,7 +148,14 @@ private slots:
 
 private:
     void buildForm();
-    void buildPages(const std::shared_ptr<HardwareConfiguration>& configuration);
+    // The device object of the window's page kind and device type, or null.
+    std::shared_ptr<IBaseDevice> deviceObject() const;
+    // Builds the form and builds and loads the pages, once; every row and
+    // page lookup goes through it.
+    void ensurePages() const;
+    void buildPages();
+    // Whether the window could have a page of that key, without building.
+    bool mayHavePage(const QString& key) const;
     void connectPage(BaseDeviceViewer* page);
     int rowOf(const QString& key) const;
     std::shared_ptr<DeviceParameterView> entryOf(const QString& key) const;
@@ -138,7 +163,12 @@ private:
     template <typename Call>
     void forAllPages(Call call);
 
+    std::shared_ptr<HardwareConfiguration> m_configuration;
     QList<std::shared_ptr<DeviceParameterView>> m_pages;
+    QStringList m_pageKeys;     // the device object's keys, known before the build
+    bool m_addressing = false;  // a page of those keys takes part in address passes
+    bool m_pagesBuilt = false;
+    bool m_locked = false;      // online: the pages are read-only
     DeviceParseManage* m_parseManage = nullptr;
     DeviceCommManage* m_commManage = nullptr;
     QString m_deviceName;

@@ -68,21 +68,60 @@ const ElementaryType kTypes[] = {
 STPouViewer::STPouViewer(QWidget* parent, const QString& deviceName, const std::shared_ptr<Pou>& pou,
                          const QString& instName)
     : TextViewer(pou ? pou->name : QString(), parent)
+    , m_pou(pou)
     , m_deviceName(deviceName)
     , m_instName(instName)
 {
     setObjectName(fileName());
+    if (!m_instName.isEmpty()) {
+        auto* module = ZELStudio::QSingleton<ZELStudio::DebugManager>::getInstance()->getDebugModule();
+        if (module)
+            connect(module, &ZELDebugger::DebugModule::updateVarInfo, this, &STPouViewer::refreshOnlineValues);
+    }
+}
+
+void STPouViewer::setVisible(bool visible)
+{
+    if (visible)
+        ensureEditors();
+    TextViewer::setVisible(visible);
+}
+
+QSize STPouViewer::sizeHint() const
+{
+    ensureEditors();
+    return TextViewer::sizeHint();
+}
+
+QSize STPouViewer::minimumSizeHint() const
+{
+    ensureEditors();
+    return TextViewer::minimumSizeHint();
+}
+
+void STPouViewer::ensureEditors() const
+{
+    if (m_manager)
+        return;
+    // Making the editors on a lookup does not change what the window is:
+    // they are the ones it would have had from the start.
+    const_cast<STPouViewer*>(this)->buildEditors();
+}
+
+void STPouViewer::buildEditors()
+{
+    const Pou* pou = m_pou.get();
     const int kind = pou ? pou->pouType : ZELStudio::ProgramPou;
     m_manager = new VariableManager(this, pou ? declarationsOf(*pou) : QList<VarAttribute>());
-    m_manager->setDeviceName(deviceName);
+    m_manager->setDeviceName(m_deviceName);
     if (pou)
         m_manager->setVarEditorContent(pou->variables.content);
     const QStringList extra = kind == ZELStudio::FunctionPou && pou ? QStringList{pou->returnType} : QStringList();
     m_splitter = new QSplitter(Qt::Vertical, this);
-    m_declarations = new VarEditorViewer(m_splitter, m_manager, editorTypes(kind).first, deviceName, fileName(), extra,
-                                         nullptr, instName);
-    m_body = new STEditorViewer(m_splitter, m_manager, deviceName, fileName(), editorTypes(kind).second,
-                                pou ? pou->stBody : QString(), nullptr, instName);
+    m_declarations = new VarEditorViewer(m_splitter, m_manager, editorTypes(kind).first, m_deviceName, fileName(),
+                                         extra, nullptr, m_instName);
+    m_body = new STEditorViewer(m_splitter, m_manager, m_deviceName, fileName(), editorTypes(kind).second,
+                                pou ? pou->stBody : QString(), nullptr, m_instName);
     m_splitter->addWidget(m_declarations);
     m_splitter->addWidget(m_body);
     m_splitter->setStretchFactor(0, 1);
@@ -90,11 +129,24 @@ STPouViewer::STPouViewer(QWidget* parent, const QString& deviceName, const std::
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_splitter);
-    if (!m_instName.isEmpty()) {
-        auto* module = ZELStudio::QSingleton<ZELStudio::DebugManager>::getInstance()->getDebugModule();
-        if (module)
-            connect(module, &ZELDebugger::DebugModule::updateVarInfo, this, &STPouViewer::refreshOnlineValues);
-    }
+}
+
+VarEditorViewer* STPouViewer::declarationEditor() const
+{
+    ensureEditors();
+    return m_declarations;
+}
+
+STEditorViewer* STPouViewer::bodyEditor() const
+{
+    ensureEditors();
+    return m_body;
+}
+
+VariableManager* STPouViewer::variableManager() const
+{
+    ensureEditors();
+    return m_manager;
 }
 
 QString STPouViewer::onlineScope() const
@@ -158,6 +210,7 @@ QString STPouViewer::generateIECCode(quint32 lineOffset)
     m_mapIecToPouVar.clear();
     m_mapIecToPouVarEditor.clear();
     m_errorStr.clear();
+    ensureEditors();
     // What was typed last counts, also when no pause stored it yet; a body
     // changed in the store by someone else is taken over first.
     m_declarations->updateVarList(false);
@@ -217,11 +270,12 @@ void STPouViewer::collectVariableInfo()
 void STPouViewer::showCode(unsigned int sectionNum, unsigned long long line)
 {
     TextViewer::showCode(sectionNum, line);
-    m_body->showCode(line);
+    bodyEditor()->showCode(line);
 }
 
 void STPouViewer::showErrorVar(unsigned long long line, bool inTable)
 {
+    ensureEditors();
     // From the table's side the number is the declaration's index.
     int textLine = int(line);
     if (inTable) {
@@ -234,7 +288,7 @@ void STPouViewer::showErrorVar(unsigned long long line, bool inTable)
 
 void STPouViewer::setGenContent(const QString& declarations)
 {
-    QTextCursor cursor(m_declarations->document());
+    QTextCursor cursor(declarationEditor()->document());
     cursor.select(QTextCursor::Document);
     cursor.insertText(declarations);
     m_declarations->updateVarList(false);
@@ -242,7 +296,7 @@ void STPouViewer::setGenContent(const QString& declarations)
 
 void STPouViewer::setGenBodyContent(const QString& body)
 {
-    m_body->setPlainText(body);
+    bodyEditor()->setPlainText(body);
 }
 
 } // namespace ZELEditor

@@ -13,6 +13,11 @@
 // view of an instance it has the instance's variables polled while it is
 // shown and keeps their last values (getVarInfo); it does not draw them
 // into the text yet.
+//
+// A project opens with a window per ST POU and most are never looked at:
+// the declaration and body editors are made when the window is first
+// shown or first asked for its text, its editors or its IEC code, from the
+// POU as it stands then.
 
 #include "textviewer.h"
 
@@ -49,9 +54,14 @@ public:
     void setGenContent(const QString& declarations) override;
     void setGenBodyContent(const QString& body) override;
 
-    VarEditorViewer* declarationEditor() const { return m_declarations; }
-    STEditorViewer* bodyEditor() const { return m_body; }
-    VariableManager* variableManager() const { return m_manager; }
+    // Each makes the editors if the window has none yet.
+    VarEditorViewer* declarationEditor() const;
+    STEditorViewer* bodyEditor() const;
+    VariableManager* variableManager() const;
+    bool editorsBuilt() const { return m_manager != nullptr; }
+    void setVisible(bool visible) override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     QString deviceName() const { return m_deviceName; }
     QString instName() const { return m_instName; }
 
@@ -65,10 +75,13 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void ensureEditors() const;
+    void buildEditors();
     void collectVariableInfo();
     // The instance's name in the debug information.
     QString onlineScope() const;
 
+    std::shared_ptr<ZELStudio::Pou> m_pou;
     QString m_deviceName;
     QString m_instName;
     VariableManager* m_manager = nullptr;

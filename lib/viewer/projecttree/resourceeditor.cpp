@@ -48,6 +48,43 @@ ResourceEditor::ResourceEditor(std::shared_ptr<Configuration> configuration, ZEL
     setObjectName(QStringLiteral("ResourceEditor"));
     resize(676, 366);
     setWindowTitle(tr("Form"));
+}
+
+void ResourceEditor::setVisible(bool visible)
+{
+    if (visible)
+        ensureTable();
+    QWidget::setVisible(visible);
+}
+
+QSize ResourceEditor::sizeHint() const
+{
+    const_cast<ResourceEditor*>(this)->ensureTable();
+    return QWidget::sizeHint();
+}
+
+QSize ResourceEditor::minimumSizeHint() const
+{
+    const_cast<ResourceEditor*>(this)->ensureTable();
+    return QWidget::minimumSizeHint();
+}
+
+QTableView* ResourceEditor::tableView()
+{
+    ensureTable();
+    return m_table;
+}
+
+QStandardItemModel* ResourceEditor::model()
+{
+    ensureTable();
+    return m_model;
+}
+
+void ResourceEditor::ensureTable()
+{
+    if (m_model)
+        return;
     auto* layout = new QHBoxLayout(this);
     layout->setObjectName(QStringLiteral("horizontalLayout"));
     layout->setSpacing(0);
@@ -75,6 +112,7 @@ void ResourceEditor::setTaskTable()
 {
     if (!m_model)
         return;
+    // The table is filled from the tasks when it is made.
     m_model->removeRows(0, m_model->rowCount());
     if (!m_configuration)
         return;
@@ -83,8 +121,6 @@ void ResourceEditor::setTaskTable()
     for (const auto& task : m_configuration->taskConfig.tasks) {
         if (!task)
             continue;
-        if (task->offset.isEmpty())
-            task->offset = QStringLiteral("0");
         QList<QStandardItem*> row;
         for (int c = 0; c < ColumnCount; ++c)
             row.append(nullptr);
@@ -96,7 +132,10 @@ void ResourceEditor::setTaskTable()
         row[EventColumn] = new QStandardItem(task->kind == EventTask ? task->event : QString());
         if (task->kind == IntervalTask) {
             row[IntervalColumn] = new QStandardItem(task->interval);
-            row[OffsetColumn] = new QStandardItem(plc ? QString() : task->offset);
+            // An empty offset reads as 0; the table shows it so and
+            // leaves the task as it was stored.
+            const QString offset = task->offset.isEmpty() ? QStringLiteral("0") : task->offset;
+            row[OffsetColumn] = new QStandardItem(plc ? QString() : offset);
         }
         row[PriorityColumn] = new QStandardItem(task->priority);
         row[PriorityColumn]->setTextAlignment(Qt::AlignCenter);

@@ -4,6 +4,8 @@
 // read-only table, and the device's IEC configuration text (CONFIGURATION,
 // RESOURCE, TASK and PROGRAM declarations) that ends its generated
 // program, with the line and variable maps the online debugger needs.
+// The table is made when the page is first shown or asked for it: a
+// project opens without one per device. Showing it only reads the tasks.
 
 #include "debugsolution.h"
 
@@ -45,13 +47,18 @@ public:
                          std::map<unsigned int, ZELStudio::BreakPointInfo>& lineInfo);
     QStringList getErrorStr() const { return m_errors; }
 
-    QTableView* tableView() const { return m_table; }
-    QStandardItemModel* model() const { return m_model; }
+    // Build the table if the page has not been shown yet.
+    QTableView* tableView();
+    QStandardItemModel* model();
+    void setVisible(bool visible) override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 public slots:
     void setTaskTable();
 
 private:
+    void ensureTable();
     void addDebugVariables(const QString& deviceName, std::vector<ZELStudio::VariableInfo>& config);
 
     QTableView* m_table = nullptr;

@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QStyleFactory>
 #include <QUndoStack>
@@ -31,6 +32,14 @@ namespace {
 DebugManager* debugManager()
 {
     return QSingleton<DebugManager>::getInstance();
+}
+
+// The record an item's value holds, read in place, or null.
+const ProjectTreeNodeInfo* storedRecord(const QVariant& value)
+{
+    return value.userType() == qMetaTypeId<ProjectTreeNodeInfo>()
+               ? static_cast<const ProjectTreeNodeInfo*>(value.constData())
+               : nullptr;
 }
 
 } // namespace
@@ -79,6 +88,12 @@ ZELProjectTreeViewer::ZELProjectTreeViewer(QWidget* parent)
     setContextMenuPolicy(Qt::CustomContextMenu);
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     header()->setStretchLastSection(false);
+    // The column fits the rows in view. Measuring up to a thousand rows at
+    // every layout change made each build of a large project pay for rows
+    // nobody sees; rows scrolled into view widen the column as they come.
+    header()->setResizeContentsPrecision(0);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { header()->resizeSections(QHeaderView::ResizeToContents); });
     if (QStyle* style = QStyleFactory::create(QStringLiteral("windows"))) {
         style->setParent(this);
         setStyle(style);
@@ -121,25 +136,48 @@ ProjectTreeNodeInfo ZELProjectTreeViewer::nodeInfo(const QTreeWidgetItem* item)
     return item->data(0, RecordRole).value<ProjectTreeNodeInfo>();
 }
 
+int ZELProjectTreeViewer::nodeKind(const QTreeWidgetItem* item)
+{
+    if (!item)
+        return UnknownNode;
+    const QVariant value = item->data(0, RecordRole);
+    const ProjectTreeNodeInfo* record = storedRecord(value);
+    return record ? record->nodeType : UnknownNode;
+}
+
 void ZELProjectTreeViewer::setDataByTreeWidgetItem(QTreeWidgetItem* item, int kind, QString name, QWidget* widget,
                                                    QString)
 {
     if (!item)
         return;
+    // The path as the records stand before this one is stored: a new item
+    // has no name part yet (its parent's path and "/"); renames and
+    // updateNodeData store the full path.
+    storeRecord(item, item->parent(), kind, name, widget, getTreePath(item));
+}
+
+void ZELProjectTreeViewer::storeNewRecord(QTreeWidgetItem* item, QTreeWidgetItem* parent, int kind,
+                                          const QString& name, QWidget* widget)
+{
+    // What getTreePath gives for the item once it is below parent, before
+    // its record is stored.
+    storeRecord(item, parent, kind, name, widget, parent ? getTreePath(parent) + QLatin1Char('/') : QString());
+}
+
+void ZELProjectTreeViewer::storeRecord(QTreeWidgetItem* item, QTreeWidgetItem* parent, int kind, const QString& name,
+                                       QWidget* widget, const QString& path)
+{
     // A page lives with the tree until the main window docks it; it must
     // not show itself over the tree meanwhile.
     if (widget && widget->parentWidget() == this)
         widget->hide();
     ProjectTreeNodeInfo info = ProjectTreeNodeInfo::make(kind, name, widget);
-    // The path as the records stand before this one is stored: a new item
-    // has no name part yet (its parent's path and "/"); renames and
-    // updateNodeData store the full path.
-    info.treePath = getTreePath(item);
+    info.treePath = path;
     // The owning device: the item itself when it is one, else the nearest
     // device above it. The record is stored once, complete.
     if (kind == DeviceNode)
         info.deviceName = info.nodeName;
-    else if (QTreeWidgetItem* device = getNodeByNodeRecursion(item->parent(), DeviceNode))
+    else if (QTreeWidgetItem* device = getNodeByNodeRecursion(parent, DeviceNode))
         info.deviceName = nodeInfo(device).nodeName;
     item->setData(0, RecordRole, QVariant::fromValue(info));
 }
@@ -152,15 +190,18 @@ QString ZELProjectTreeViewer::getTreeItemBindName(QTreeWidgetItem* item) const
 QString ZELProjectTreeViewer::getTreePath(QTreeWidgetItem* item) const
 {
     QStringList parts;
-    for (QTreeWidgetItem* at = item; at; at = at->parent())
-        parts.prepend(nodeInfo(at).nodeName);
+    for (QTreeWidgetItem* at = item; at; at = at->parent()) {
+        const QVariant value = at->data(0, RecordRole);
+        const ProjectTreeNodeInfo* record = storedRecord(value);
+        parts.prepend(record ? record->nodeName : QString());
+    }
     return parts.join(QLatin1Char('/'));
 }
 
 QTreeWidgetItem* ZELProjectTreeViewer::getNodeByNodeRecursion(QTreeWidgetItem* item, int kind) const
 {
     for (QTreeWidgetItem* at = item; at; at = at->parent()) {
-        if (nodeInfo(at).nodeType == kind)
+        if (nodeKind(at) == kind)
             return at;
     }
     return nullptr;
@@ -211,7 +252,7 @@ void ZELProjectTreeViewer::getItemsByType(QTreeWidgetItem* item, int kind, QList
 {
     if (!item || kind == UnknownNode)
         return;
-    if (nodeInfo(item).nodeType == kind)
+    if (nodeKind(item) == kind)
         out.append(item);
     for (int i = 0; i < item->childCount(); ++i)
         getItemsByType(item->child(i), kind, out);

@@ -414,6 +414,9 @@ public:
     void setDataByTreeWidgetItem(QTreeWidgetItem* item, int kind, QString name, QWidget* widget,
                                  QString deviceName = QString());
     static ProjectTreeNodeInfo nodeInfo(const QTreeWidgetItem* item);
+    // The kind of the item's record (UnknownNode without one), read in
+    // place: walks over many items need no copy of every record.
+    static int nodeKind(const QTreeWidgetItem* item);
     QString getTreeItemBindName(QTreeWidgetItem* item) const;
     QString getTreePath(QTreeWidgetItem* item) const;
     QTreeWidgetItem* getNodeByNodeRecursion(QTreeWidgetItem* item, int kind) const;
@@ -1158,6 +1161,20 @@ private:
     // POU (none: the call of a missing program).
     QTreeWidgetItem* addPouInstanceNode(QTreeWidgetItem* task, const std::shared_ptr<PouInstance>& call,
                                         const std::shared_ptr<Pou>& pou);
+    // The same node, complete with its record but not yet in the tree: the
+    // build adds a task's calls together.
+    QTreeWidgetItem* makePouInstanceItem(QTreeWidgetItem* task, const std::shared_ptr<PouInstance>& call,
+                                         const std::shared_ptr<Pou>& pou);
+    // A POU's node with its editor and record, not yet in the tree (its
+    // SFC elements are added once it is).
+    QTreeWidgetItem* makePouItem(QTreeWidgetItem* parent, const std::shared_ptr<Pou>& pou);
+    // The record of an item: the path as the records stand (see
+    // setDataByTreeWidgetItem), the owning device found from parent.
+    void storeRecord(QTreeWidgetItem* item, QTreeWidgetItem* parent, int kind, const QString& name, QWidget* widget,
+                     const QString& path);
+    // The record of a new item that will join the tree below parent.
+    void storeNewRecord(QTreeWidgetItem* item, QTreeWidgetItem* parent, int kind, const QString& name,
+                        QWidget* widget);
     // The owners (first non-folder node above) of a drop target and of the
     // dragged item, their kinds and folder paths.
     struct DragPlan
@@ -1220,6 +1237,9 @@ private:
     QTreeWidgetItem* m_projectItem = nullptr;
     ZELLibManage::LibManagerViewer* m_libView = nullptr;
     QTreeWidgetItem* m_currentDeviceItem = nullptr;
+    // The item the last open made current (the build checks whether its
+    // open of the first device did).
+    QTreeWidgetItem* m_openedCurrent = nullptr;
     QMap<QString, std::shared_ptr<HardwareConfiguration>> m_validDevices;
     QStringList m_inhibited;
     ZELNetworkConfigurationTreeViewer* m_network = nullptr;

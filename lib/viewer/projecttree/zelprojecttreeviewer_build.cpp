@@ -201,10 +201,20 @@ void ZELProjectTreeViewer::initProjectTree(std::shared_ptr<PLCOPENProject> proje
             QSingleton<DebugManager>::getInstance()->setCurDeviceName(configuration->name.toStdString());
         }
     }
+    // The first device is made current before the tree opens, where the
+    // open below makes it current: once the tree is open, taking the
+    // selection off the last device would have the view walk every row
+    // above it. An open that does not happen leaves the last device current.
+    QTreeWidgetItem* last = currentItem();
+    if (m_currentDeviceItem)
+        setCurrentItem(m_currentDeviceItem);
     expandAll();
     if (first)
         emit showProcessInfo(false);
+    m_openedCurrent = nullptr;
     treeItemDoubleClicked(m_currentDeviceItem, 0);
+    if (m_currentDeviceItem && m_openedCurrent != m_currentDeviceItem && last)
+        setCurrentItem(last);
 }
 
 void ZELProjectTreeViewer::setDeviceBold(QTreeWidgetItem* item, bool bold)

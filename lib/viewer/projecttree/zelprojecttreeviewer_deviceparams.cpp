@@ -16,7 +16,11 @@
 #include "statemachine.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QMainWindow>
+
+#include <algorithm>
+#include <iterator>
 
 namespace ZELStudio {
 
@@ -40,14 +44,25 @@ void ZELProjectTreeViewer::getDeviceConfigurationItems(QTreeWidgetItem* device, 
     if (!device)
         return;
     out.append(device);
-    for (int kind : {int(LocalIoNode), int(ChildDeviceNode), int(BusProtocolNode), int(BusSlaveNode),
-                     int(ExpansionBusNode), int(ExpansionSlaveNode), int(AxisNode)}) {
-        QList<QTreeWidgetItem*> found;
-        getItemsByType(device, kind, found);
+    const int kinds[] = {LocalIoNode,      ChildDeviceNode,    BusProtocolNode, BusSlaveNode,
+                         ExpansionBusNode, ExpansionSlaveNode, AxisNode};
+    // One walk over the device's items gathers every kind, each in the
+    // order a walk for that kind alone would give.
+    QHash<int, QList<QTreeWidgetItem*>> found;
+    QList<QTreeWidgetItem*> pending{device};
+    while (!pending.isEmpty()) {
+        QTreeWidgetItem* item = pending.takeLast();
+        const int kind = nodeKind(item);
+        if (std::find(std::begin(kinds), std::end(kinds), kind) != std::end(kinds))
+            found[kind].append(item);
+        for (int i = item->childCount() - 1; i >= 0; --i)
+            pending.append(item->child(i));
+    }
+    for (int kind : kinds) {
         if (kind == ChildDeviceNode)
-            sortChildDeviceItems(device, found, out);
+            sortChildDeviceItems(device, found.value(kind), out);
         else
-            out.append(found);
+            out.append(found.value(kind));
     }
 }
 

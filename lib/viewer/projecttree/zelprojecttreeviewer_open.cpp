@@ -135,8 +135,10 @@ void ZELProjectTreeViewer::treeItemDoubleClicked(QTreeWidgetItem* item, int)
     default:
         break;
     }
-    if (isTreeChildNode(m_projectItem, item))
+    if (isTreeChildNode(m_projectItem, item)) {
         setCurrentItem(item);
+        m_openedCurrent = item;
+    }
     ZELLogger::writeLogInfo(0, QStringLiteral("ZELProjectTreeViewer::treeItemDoubleClicked, nodeName:%1").arg(info.nodeName),
                             false);
 }

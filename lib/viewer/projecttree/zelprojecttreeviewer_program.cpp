@@ -15,6 +15,11 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace ZELStudio {
 
 namespace {
@@ -42,6 +47,35 @@ QString languageIcon(int language)
     }
 }
 
+// The order the tree sorts its items in: by their text, letter case
+// counting, equal texts keeping their order.
+bool textBefore(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseSensitive) < 0;
+}
+
+// The objects in the order their items will be sorted in (by the text
+// text(object) gives them): made in that order, a folder is mostly in
+// order already and need not be sorted.
+template <typename Object>
+std::vector<std::shared_ptr<Object>> inItemOrder(const std::vector<std::shared_ptr<Object>>& objects,
+                                                 const std::function<QString(const Object&)>& text)
+{
+    std::vector<std::pair<QString, std::shared_ptr<Object>>> keyed;
+    keyed.reserve(objects.size());
+    for (const auto& object : objects) {
+        if (object)
+            keyed.emplace_back(text(*object), object);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return textBefore(a.first, b.first); });
+    std::vector<std::shared_ptr<Object>> ordered;
+    ordered.reserve(keyed.size());
+    for (auto& entry : keyed)
+        ordered.push_back(std::move(entry.second));
+    return ordered;
+}
+
 QSet<QString> lowerNames(const QStringList& names)
 {
     QSet<QString> set;
@@ -56,7 +90,13 @@ void ZELProjectTreeViewer::sortChildren(QTreeWidgetItem* folder)
 {
     if (!folder)
         return;
-    folder->sortChildren(0, Qt::AscendingOrder);
+    // Sorting is stable: children already in order stay as they are, and
+    // the build makes them in order mostly.
+    bool ordered = true;
+    for (int i = 1; ordered && i < folder->childCount(); ++i)
+        ordered = !textBefore(folder->child(i)->text(0), folder->child(i - 1)->text(0));
+    if (!ordered)
+        folder->sortChildren(0, Qt::AscendingOrder);
     for (int i = 0; i < folder->childCount(); ++i) {
         QTreeWidgetItem* child = folder->child(i);
         if (nodeInfo(child).nodeType == FolderNode && child->childCount() > 0)
@@ -121,10 +161,10 @@ void ZELProjectTreeViewer::initVarManageNode(QTreeWidgetItem* device, std::share
     canopen->setHidden(true);
 
     initFolderNodes(globals, GlobalVarFolder, configuration);
-    for (const auto& list : configuration->variableManage.globalVars) {
-        if (list)
-            initGlobalVarList(initNodePos(globals, GlobalVarFolder, list->name, configuration), list);
-    }
+    const auto lists =
+        inItemOrder<GlobalVars>(configuration->variableManage.globalVars, [](const GlobalVars& list) { return list.name; });
+    for (const auto& list : lists)
+        initGlobalVarList(initNodePos(globals, GlobalVarFolder, list->name, configuration), list);
     sortChildren(globals);
     globals->setHidden(globals->childCount() == 0);
 }
@@ -203,29 +243,63 @@ void ZELProjectTreeViewer::initPouManageNode(QTreeWidgetItem* device, std::share
         newItem(device, sectionTitle(PouManageNode), QStringLiteral(":/resource/images/ProjectTree/pou.png"));
     setDataByTreeWidgetItem(folder, PouManageNode, sectionTitle(PouManageNode), nullptr);
     initFolderNodes(folder, PouFolder, configuration);
-    for (const auto& pou : configuration->pouManage.pous) {
-        if (!pou)
-            continue;
-        QTreeWidgetItem* item = initPouNode(initNodePos(folder, PouFolder, pou->name, configuration), pou);
+    const auto pous = inItemOrder<Pou>(configuration->pouManage.pous,
+                                       [](const Pou& pou) { return pou.name + getPouSuffixName(pou.pouType); });
+    // The POUs of one parent join the tree together (an SFC chart at once:
+    // its elements are built below it), in the same order.
+    QTreeWidgetItem* waitingParent = nullptr;
+    QList<QTreeWidgetItem*> waiting;
+    QList<std::shared_ptr<Pou>> waitingPous;
+    const auto hideInhibited = [this](QTreeWidgetItem* item, const Pou& pou) {
         if (isInhibitedItem(item)) {
-            m_hiddenPous.append(pou->name);
+            m_hiddenPous.append(pou.name);
             item->setHidden(true);
         }
+    };
+    const auto flush = [&] {
+        if (waitingParent)
+            waitingParent->addChildren(waiting);
+        for (int i = 0; i < waiting.size(); ++i)
+            hideInhibited(waiting.at(i), *waitingPous.at(i));
+        waiting.clear();
+        waitingPous.clear();
+    };
+    for (const auto& pou : pous) {
+        QTreeWidgetItem* parent = initNodePos(folder, PouFolder, pou->name, configuration);
+        if (parent != waitingParent)
+            flush();
+        waitingParent = parent;
+        if (pou->language == SfcLanguage) {
+            flush();
+            if (QTreeWidgetItem* item = initPouNode(parent, pou))
+                hideInhibited(item, *pou);
+            continue;
+        }
+        waiting.append(makePouItem(parent, pou));
+        waitingPous.append(pou);
     }
+    flush();
     sortChildren(folder);
+}
+
+QTreeWidgetItem* ZELProjectTreeViewer::makePouItem(QTreeWidgetItem* parent, const std::shared_ptr<Pou>& pou)
+{
+    QTreeWidgetItem* item =
+        newItem(nullptr, pou->name + getPouSuffixName(pou->pouType), languageIcon(pou->language), pou->encrypt);
+    const QString device = nodeInfo(getDeviceNode(parent)).nodeName;
+    if (pou->language == SfcLanguage && !pou->sfcChart)
+        pou->sfcChart = std::make_shared<SFCElementMap>();
+    QWidget* editor = ProjectTreeFactories::pouEditor ? ProjectTreeFactories::pouEditor(this, device, pou) : nullptr;
+    storeNewRecord(item, parent, PouNode, pou->name, editor);
+    return item;
 }
 
 QTreeWidgetItem* ZELProjectTreeViewer::initPouNode(QTreeWidgetItem* parent, std::shared_ptr<Pou> pou)
 {
     if (!parent || !pou)
         return nullptr;
-    QTreeWidgetItem* item =
-        newItem(parent, pou->name + getPouSuffixName(pou->pouType), languageIcon(pou->language), pou->encrypt);
-    const QString device = nodeInfo(getDeviceNode(parent)).nodeName;
-    if (pou->language == SfcLanguage && !pou->sfcChart)
-        pou->sfcChart = std::make_shared<SFCElementMap>();
-    QWidget* editor = ProjectTreeFactories::pouEditor ? ProjectTreeFactories::pouEditor(this, device, pou) : nullptr;
-    setDataByTreeWidgetItem(item, PouNode, pou->name, editor);
+    QTreeWidgetItem* item = makePouItem(parent, pou);
+    parent->addChild(item);
     if (pou->language == SfcLanguage) {
         const QString transitions = tr("Transition");
         QTreeWidgetItem* folder = newItem(item, transitions, QStringLiteral(":/resource/images/ProjectTree/translation.png"));
@@ -285,15 +359,20 @@ void ZELProjectTreeViewer::initTaskManageNode(QTreeWidgetItem* device, std::shar
         if (!task)
             continue;
         QTreeWidgetItem* taskItem = initTaskNode(manage, task, -1);
+        // The calls join the tree together.
+        QList<QTreeWidgetItem*> calls;
+        QList<bool> hidden;
         for (const auto& call : task->pouInstances) {
             if (!call)
                 continue;
-            QTreeWidgetItem* callItem = addPouInstanceNode(
-                taskItem, call, pousByName.value(call->name.section(QLatin1Char('('), 0, 0).toUpper()));
-            if (!callItem)
-                continue;
-            if (task->encrypt || m_hiddenPous.contains(call->name))
-                callItem->setHidden(true);
+            calls.append(makePouInstanceItem(taskItem, call,
+                                             pousByName.value(call->name.section(QLatin1Char('('), 0, 0).toUpper())));
+            hidden.append(task->encrypt || m_hiddenPous.contains(call->name));
+        }
+        taskItem->addChildren(calls);
+        for (int i = 0; i < calls.size(); ++i) {
+            if (hidden.at(i))
+                calls.at(i)->setHidden(true);
         }
         hideIfInhibited(taskItem);
     }
@@ -330,10 +409,20 @@ QTreeWidgetItem* ZELProjectTreeViewer::initPouInstanceNode(QTreeWidgetItem* task
 QTreeWidgetItem* ZELProjectTreeViewer::addPouInstanceNode(QTreeWidgetItem* task, const std::shared_ptr<PouInstance>& call,
                                                           const std::shared_ptr<Pou>& pou)
 {
-    QTreeWidgetItem* item = newItem(task, call->name,
+    QTreeWidgetItem* item = makePouInstanceItem(task, call, pou);
+    if (task)
+        task->addChild(item);
+    return item;
+}
+
+QTreeWidgetItem* ZELProjectTreeViewer::makePouInstanceItem(QTreeWidgetItem* task,
+                                                           const std::shared_ptr<PouInstance>& call,
+                                                           const std::shared_ptr<Pou>& pou)
+{
+    QTreeWidgetItem* item = newItem(nullptr, call->name,
                                     pou ? languageIcon(pou->language) : QStringLiteral(":/resource/images/new.png"),
                                     pou && pou->encrypt);
-    setDataByTreeWidgetItem(item, PouInstanceNode, call->name, nullptr);
+    storeNewRecord(item, task, PouInstanceNode, call->name, nullptr);
     return item;
 }
 

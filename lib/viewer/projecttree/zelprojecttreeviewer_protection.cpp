@@ -33,7 +33,14 @@ void ZELProjectTreeViewer::setItemEncrypt(QTreeWidgetItem* item, bool on)
     item->setData(0, ProtectionRole, on);
     const QString key = on ? QStringLiteral("QTREE_WIDGET_ITEM_FONT_BKGROUND_ENCRYPT")
                            : QStringLiteral("QTREE_WIDGET_ITEM_FONT_BKGROUND_NORMAL");
-    item->setForeground(0, QBrush(QColor(HaldenUIManager::instance()->getColorValue(key))));
+    // Every item gets one of two colours of the current style: each colour
+    // text is parsed into a brush once, not once per item.
+    static QHash<QString, QBrush> brushes;
+    const QString colour = HaldenUIManager::instance()->getColorValue(key);
+    auto found = brushes.find(colour);
+    if (found == brushes.end())
+        found = brushes.insert(colour, QBrush(QColor(colour)));
+    item->setForeground(0, found.value());
 }
 
 bool ZELProjectTreeViewer::checkEncrypted(QTreeWidgetItem* item) const

@@ -141,6 +141,115 @@ private slots:
         QVERIFY(other.rowKeys().isEmpty());
     }
 
+    // A window makes no page until it is shown or asked for one; whoever
+    // asks first gets all pages built, loaded and the first row chosen,
+    // and they are built once.
+    void pagesWaitForTheirFirstUse_data()
+    {
+        QTest::addColumn<QString>("use");
+        QTest::newRow("shown") << "show";
+        QTest::newRow("its rows") << "rows";
+        QTest::newRow("a page by key") << "page";
+        QTest::newRow("the current page") << "current";
+        QTest::newRow("a jump to a page") << "jump";
+        QTest::newRow("collecting its blocks") << "collect";
+        QTest::newRow("a notification for the pages") << "refresh";
+        QTest::newRow("asked for its size") << "size";
+    }
+
+    void pagesWaitForTheirFirstUse()
+    {
+        QFETCH(QString, use);
+        ProbeScope probes;
+        auto w = window(QStringLiteral("50102"), QStringLiteral("Plc"));   // six pages
+        QCOMPARE(probes.log->created, 0);
+        QVERIFY(!w->pagesBuilt());
+        if (use == QLatin1String("show")) {
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w.get(), 10000));
+            QVERIFY(w->currentPage() && w->currentPage()->isVisible());
+        } else if (use == QLatin1String("rows")) {
+            QCOMPARE(w->rowKeys().size(), 6);
+        } else if (use == QLatin1String("page")) {
+            QVERIFY(w->pageOf(QStringLiteral("deviceinfo")));
+        } else if (use == QLatin1String("current")) {
+            QVERIFY(w->currentPage());
+        } else if (use == QLatin1String("jump")) {
+            w->jumpToIoMapping(QStringLiteral("plc"), QStringLiteral("plc"), QStringLiteral("x"), QString());
+        } else if (use == QLatin1String("collect")) {
+            w->getDownloadInfo();
+        } else if (use == QLatin1String("size")) {
+            QVERIFY(w->sizeHint().width() > 0);
+        } else {
+            w->refreshData();
+        }
+        QVERIFY(w->pagesBuilt());
+        QCOMPARE(probes.log->created, 6);
+        QCOMPARE(w->pageViews().size(), 6);
+        QCOMPARE(w->currentRowKey(),
+                 use == QLatin1String("jump") ? QStringLiteral("DeviceIOMapping") : QStringLiteral("SlaveStationConfig"));
+        QCOMPARE(probes.log->created, 6);
+    }
+
+    // A rename and the online lock reach pages built later; asking for a
+    // key the device has no page for, or an address pass over pages that
+    // take no part in it, builds nothing.
+    void whatWaitsForTheBuild()
+    {
+        ProbeScope probes;
+        QSingleton<DebugManager>::getInstance()->setCurDeviceName("PLC1");
+        auto w = window(QStringLiteral("50001"), QStringLiteral("plc1"));
+        w->handleConnect(true);
+        w->setDeviceName(QStringLiteral("Renamed"));
+        QVERIFY(!w->pageOf(QStringLiteral("DeviceIOMapping")));
+        QVERIFY(w->getAddressExceedInfo().isEmpty());
+        QList<CrossReferenceInfo> found;
+        QVERIFY(!w->searchForCrossReference(QStringLiteral("x"), found, QString()));
+        BaseDeviceViewer::resetInputOutputMappingAddress();
+        w->calcuIoAddress(nullptr);
+        QVERIFY(!w->pagesBuilt());
+        QCOMPARE(probes.log->created, 0);
+
+        QCOMPARE(w->pageViews().size(), 6);
+        for (const auto& view : w->pageViews()) {
+            QCOMPARE(view->page->deviceName(), QStringLiteral("Renamed"));
+            QVERIFY(!view->page->enableModify());
+        }
+        QSingleton<DebugManager>::getInstance()->setCurDeviceName("Renamed");
+        w->handleConnect(false);
+        for (const auto& view : w->pageViews())
+            QVERIFY(view->page->enableModify());
+        QSingleton<DebugManager>::getInstance()->setCurDeviceName("");
+    }
+
+    // An address pass builds the pages of a window only when one of them
+    // hands out or records addresses (an I/O mapping, a slave's station
+    // page); with real pages, as the pass runs them.
+    void addressPassBuildsOnlyWhereItCounts_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("built");
+        QTest::newRow("controller") << "50001" << false;
+        QTest::newRow("modbus master") << "50101" << false;
+        QTest::newRow("modbus master with I/O mapping") << "50105" << true;
+        QTest::newRow("ethercat master (bus cycle page)") << "50301" << false;
+        QTest::newRow("ethercat slave") << "50302" << true;
+        QTest::newRow("canopen slave") << "50402" << true;
+        QTest::newRow("analog module") << "50601" << true;
+        QTest::newRow("motion control axis") << "51402" << false;
+    }
+
+    void addressPassBuildsOnlyWhereItCounts()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, built);
+        auto w = window(code, QStringLiteral("Plc"));
+        BaseDeviceViewer::resetInputOutputMappingAddress();
+        w->calcuIoAddress(nullptr);
+        QCOMPARE(w->pagesBuilt(), built);
+        QVERIFY(!w->rowKeys().isEmpty());
+    }
+
     void refactorWindow()
     {
         DeviceConfigurationViewer io(description(QStringLiteral("Io"), QStringLiteral("50701")), nullptr,

@@ -62,6 +62,46 @@ private slots:
         QVERIFY(store()->addDevice(device));
     }
 
+    // A window makes its editors when it is first shown or first asked for
+    // them or for its code, from the POU as it stands then.
+    void editorsWaitForTheFirstUse_data()
+    {
+        QTest::addColumn<QString>("use");
+        QTest::newRow("shown") << "show";
+        QTest::newRow("its IEC code") << "code";
+        QTest::newRow("a line shown") << "line";
+        QTest::newRow("a declaration shown") << "declaration";
+        QTest::newRow("its body editor") << "body";
+    }
+
+    void editorsWaitForTheFirstUse()
+    {
+        QFETCH(QString, use);
+        const auto pou = addPou(QStringLiteral("Late"), ProgramPou,
+                                QStringLiteral("PROGRAM Late\nVAR\n    a : INT;\nEND_VAR\n"), QStringLiteral("a := 1;"));
+        STPouViewer window(nullptr, kDevice, pou);
+        QVERIFY(!window.editorsBuilt());
+        QVERIFY(window.findChildren<QPlainTextEdit*>().isEmpty());
+        store()->modifySTProgram(kDevice, QStringLiteral("Late"), QStringLiteral("a := 2;"));
+        if (use == QLatin1String("show")) {
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window, 10000));
+            QVERIFY(window.bodyEditor()->isVisible());
+        } else if (use == QLatin1String("code")) {
+            QVERIFY(window.generateIECCode(0).contains(QStringLiteral("a := 2;")));
+        } else if (use == QLatin1String("line")) {
+            window.showCode(0, 1);
+        } else if (use == QLatin1String("declaration")) {
+            window.showErrorVar(0, true);
+        } else {
+            QVERIFY(window.bodyEditor());
+        }
+        QVERIFY(window.editorsBuilt());
+        QCOMPARE(window.findChildren<QPlainTextEdit*>().size(), 2);
+        QCOMPARE(window.bodyEditor()->toPlainText(), QStringLiteral("a := 2;"));
+        QCOMPARE(window.findChildren<QPlainTextEdit*>().size(), 2);
+    }
+
     void generatesTheTextWithItsLineMaps_data()
     {
         QTest::addColumn<int>("kind");

@@ -15,8 +15,10 @@
 #include "zelprojecttreeviewer.h"
 
 #include <QPointer>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
@@ -57,6 +59,19 @@ void goOffline()
 {
     machine()->runMachine(ZELDebugger::StateMachine::LeaveOnline);
 }
+
+// Counts the rows the view measures.
+class CountingDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        ++measured;
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+    mutable int measured = 0;
+};
 
 QStringList childTexts(QTreeWidgetItem* item)
 {
@@ -265,6 +280,45 @@ private slots:
         QCOMPARE(m_tree->getCurrentDeviceItem()->treeWidget(), m_tree.get());
     }
 
+    // The column fits the rows in view: a build measures those, not every
+    // row of the project, and a row scrolled into view widens the column.
+    void theColumnFitsTheRowsInView()
+    {
+        m_project = TreeFixture::project(m_dir.path());
+        const QString longName = QStringLiteral("P350_a_name_much_longer_than_the_names_of_all_other_rows");
+        auto plc = TreeFixture::store()->getDevice(QStringLiteral("PLC1"));
+        QVERIFY(plc);
+        for (int i = 0; i < 400; ++i) {
+            const QString name = i == 350 ? longName : QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0'));
+            plc->pouManage.addPou(TreeFixture::pou(name, ProgramPou, StLanguage));
+        }
+        m_tree.reset(new ZELProjectTreeViewer);
+        auto* delegate = new CountingDelegate(m_tree.get());
+        m_tree->setItemDelegate(delegate);
+        m_tree->resize(240, 300);
+        m_tree->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_tree.get(), 10000));
+        m_tree->initProjectTree(m_project);
+        QCoreApplication::processEvents();
+        QVERIFY(m_tree->getDeviceNode(QStringLiteral("PLC1")));
+        QVERIFY(delegate->measured < 200);
+
+        QTreeWidgetItem* item = pou(QStringLiteral("PLC1"), longName);
+        QVERIFY(item);
+        int depth = 0;
+        for (QTreeWidgetItem* at = item; at->parent(); at = at->parent())
+            ++depth;
+        const int before = m_tree->columnWidth(0);
+        m_tree->setCurrentItem(item);   // scrolls it into view
+        QStyleOptionViewItem option;
+        option.initFrom(m_tree.get());
+        option.font = m_tree->font();
+        const int needed = delegate->sizeHint(option, m_tree->currentIndex()).width()
+                           + m_tree->indentation() * (depth + 1);
+        QVERIFY(before < needed);
+        QTRY_VERIFY_WITH_TIMEOUT(m_tree->columnWidth(0) >= needed, 10000);
+    }
+
     void undoVisibilityFollowsTheSubtree()
     {
         build();
@@ -357,6 +411,46 @@ private slots:
         QCOMPARE(m_tree->getCurrentDeviceItem(), device(QStringLiteral("PLC1")));
         QCOMPARE(debug()->getCurDeviceName(), std::string("PLC1"));
         QCOMPARE(device(QStringLiteral("PLC1"))->text(0), QStringLiteral("PLC1(PLC-M)"));
+    }
+
+    // After a build the opened first device is the current item; a first
+    // device the user may not see is not opened and the last device built
+    // stays current, in a shown tree as in a hidden one.
+    void currentItemAfterTheBuild_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("firstInhibited");
+        QTest::addColumn<QString>("current");
+        QTest::newRow("hidden tree") << false << false << "PLC1";
+        QTest::newRow("shown tree") << true << false << "PLC1";
+        QTest::newRow("first device inhibited") << false << true << "SERVO1";
+        QTest::newRow("first device inhibited, shown") << true << true << "SERVO1";
+    }
+
+    void currentItemAfterTheBuild()
+    {
+        QFETCH(bool, shown);
+        QFETCH(bool, firstInhibited);
+        QFETCH(QString, current);
+        m_project = TreeFixture::project(m_dir.path());
+        if (firstInhibited) {
+            TreeFixture::withAccounts(m_project);
+            auto entry = std::make_shared<AccessObject>();
+            entry->name = QStringLiteral("PLC1");
+            entry->access = QStringLiteral("NONE");
+            entry->path = QStringLiteral("P/PLC1");
+            m_project->users.users.back()->accessObjects.push_back(entry);
+        }
+        m_tree.reset(new ZELProjectTreeViewer);
+        if (shown) {
+            m_tree->show();
+            QVERIFY(QTest::qWaitForWindowExposed(m_tree.get(), 10000));
+        }
+        OpenCounter opens(m_tree.get());
+        m_tree->initProjectTree(m_project);
+        QCOMPARE(m_tree->currentItem(), device(current));
+        QCOMPARE(m_tree->selectedItems(), QList<QTreeWidgetItem*>{device(current)});
+        QCOMPARE(opens.one, firstInhibited ? 0 : 1);
     }
 
     void projectWithoutDevicesShowsAndHidesProgress()

@@ -5,6 +5,7 @@
 
 #include "treefixture.h"
 
+#include "basedeviceviewer.h"
 #include "connector.h"
 #include "devicefunctionbaseview.h"
 #include "devicefunctionmoduleregistry.h"
@@ -14,7 +15,9 @@
 #include "base/globalsignalmanager.h"
 #include "qsingleton.h"
 #include "zelprojecttreeviewer.h"
+#include "zelundomanager.h"
 
+#include <QAction>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QTemporaryDir>
@@ -624,6 +627,82 @@ private slots:
         qDeleteAll(moduleNode->takeChildren());
         m_tree->updateChildDeviceIOSlots(QStringLiteral("plc1"), QStringLiteral("ab_12_1"));
         QCOMPARE(childTexts(moduleNode), (QStringList{"Start (%IX0.0)", "Stop (%IX2.0)"}));
+    }
+
+    // A project opens without building its device pages, and looking at
+    // every page of every configuration window afterwards writes the same
+    // file again and offers no save: controller, EtherCAT master and
+    // slave, and an analog module with its I/O mapping.
+    void openingAndShowingDevicePagesKeepsTheSavedFileByteForByte()
+    {
+        QAction save;
+        QSingleton<ZELUndoManager>::getInstance()->setSaveAction(&save);
+        m_project = TreeFixture::project(m_dir.path());
+        auto plc = TreeFixture::store()->getDevice(QStringLiteral("PLC1"));
+        QVERIFY(plc);
+        auto bus = StoreFixture::bus(QStringLiteral("EtherCAT"), QStringLiteral("Master"),
+                                     TreeFixture::model(QStringLiteral("EtherCAT_1"), 50301, QStringLiteral("Bus")));
+        bus->addSlaveStation(TreeFixture::model(QStringLiteral("Drive"), 50302, QStringLiteral("Servo")));
+        plc->netWorkConfigurations.push_back(bus);
+        auto module = TreeFixture::model(QStringLiteral("AQ_1"), 50601, QStringLiteral("Module"));
+        auto outputs = std::make_shared<Parameter>();
+        outputs->name = QStringLiteral("AQ");
+        outputs->type = QStringLiteral("std:WORD");
+        outputs->attributes.channel = QStringLiteral("output");
+        outputs->ioValueElements = {ParameterIoValueElement(QStringLiteral("Q0"), QStringLiteral("Q0"), QString())};
+        auto connector = std::make_shared<Connector>();
+        connector->moduleType = QStringLiteral("50601");
+        connector->hostParameterSet.addParameter(outputs);
+        module->device.addConnector(connector);
+        auto expansion = std::make_shared<OutwardExpansionConfiguration>();
+        expansion->hardwareConfiguration = module;
+        plc->addChildConfiguration(expansion);
+        // A build writes the section titles of the program language into
+        // the model: the file is saved as a first build leaves it.
+        m_tree->initProjectTree(m_project);
+        m_tree.reset(new ZELProjectTreeViewer);
+        QTemporaryDir saved;
+        QVERIFY(saved.isValid());
+        QVERIFY(TreeFixture::store()->saveAsProject(saved.path()));
+        const QString path = TreeFixture::store()->getProjectPath();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray written = file.readAll();
+        file.close();
+        QVERIFY(!written.isEmpty());
+
+        QVERIFY(TreeFixture::store()->openProject(path));
+        save.setEnabled(false);
+        m_tree->initProjectTree(TreeFixture::store()->getProjectNode());
+        QTreeWidgetItem* device = m_tree->getDeviceNode(QStringLiteral("PLC1"));
+        auto* own = qobject_cast<DeviceConfigurationViewer*>(ZELProjectTreeViewer::nodeInfo(device).bindWidget);
+        QVERIFY(own);
+        QVERIFY(!own->pagesBuilt());
+        m_tree->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_tree.get(), 10000));
+        QList<QTreeWidgetItem*> items;
+        m_tree->getDeviceConfigurationItems(device, items);
+        QCOMPARE(items.size(), 4);
+        int pages = 0;
+        for (QTreeWidgetItem* item : items) {
+            auto* window = qobject_cast<DeviceConfigurationViewer*>(ZELProjectTreeViewer::nodeInfo(item).bindWidget);
+            QVERIFY(window);
+            window->show();
+            QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), 10000);
+            for (const QString& key : window->rowKeys()) {
+                window->clickItem(key);
+                QVERIFY(window->currentPage() && window->currentPage()->isVisible());
+                ++pages;
+            }
+            window->hide();
+        }
+        QVERIFY(pages >= 4 * 3);
+        QVERIFY(!save.isEnabled());
+        QVERIFY(TreeFixture::store()->saveProject());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), written);
+        TreeFixture::store()->closeOpenedFile();
+        QSingleton<ZELUndoManager>::getInstance()->setSaveAction(nullptr);
     }
 
     // ---- rules -----------------------------------------------------------------------------

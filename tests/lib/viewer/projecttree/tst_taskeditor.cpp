@@ -199,6 +199,8 @@ private slots:
                TreeFixture::task(QStringLiteral("Sharing"), EventTask, QStringLiteral("7"),
                                  QStringLiteral("I0.1InterruptEvent"), {})});
         m_tree.reset();
+        // Stored with the empty offset, as a file written elsewhere has it.
+        QVERIFY(blank->offset.isEmpty());
         QTemporaryDir saved;
         QVERIFY(saved.isValid());
         QVERIFY(store()->saveAsProject(saved.path()));
