@@ -5,6 +5,7 @@
 // press OK (or, for a question, the next of the queued answers). Polls the
 // top-level widgets while it exists.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QList>
 #include <QMessageBox>
@@ -49,7 +50,12 @@ private:
                 continue;
             box->setProperty("seen", true);
             boxes << ShownBox{box->windowTitle(), box->text()};
-            box->done(answers.isEmpty() ? QMessageBox::Ok : answers.takeFirst());
+            // A question's answer is the button clicked, not the result code.
+            QAbstractButton* answer = answers.isEmpty() ? nullptr : box->button(answers.takeFirst());
+            if (answer)
+                answer->click();
+            else
+                box->done(QMessageBox::Ok);
         }
     }
     QTimer timer;

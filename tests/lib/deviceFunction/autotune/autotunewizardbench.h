@@ -89,6 +89,7 @@ struct Bench {
     // The text-command servo on loopback.
     bool overText(const QString& path = servoPath(QStringLiteral("AT-WIZARD-LC")))
     {
+        unit = 0;
         hw = DriveTest::bindOverTcp(sim, path, device, unit, DeviceBase::MODBUS_ASCII);
         return bool(hw);
     }
