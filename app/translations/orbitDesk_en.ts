@@ -3800,18 +3800,6 @@ Click &quot;Next&quot; to take effect.</translation>
 <context>
     <name>ZELStudio::AutoTuneFunctionView</name>
     <message>
-        <source>Previous step</source>
-        <translation>Previous step</translation>
-    </message>
-    <message>
-        <source>Next step</source>
-        <translation>Next step</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Download</translation>
-    </message>
-    <message>
         <source>Operator failed</source>
         <translation>Operator failed</translation>
     </message>
@@ -3826,18 +3814,6 @@ Click &quot;Next&quot; to take effect.</translation>
 </context>
 <context>
     <name>ZELStudio::AutoTuneFunctionView1</name>
-    <message>
-        <source>Previous step</source>
-        <translation>Previous step</translation>
-    </message>
-    <message>
-        <source>Next step</source>
-        <translation>Next step</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Download</translation>
-    </message>
     <message>
         <source>Error</source>
         <translation>Error</translation>
@@ -3991,6 +3967,18 @@ Click &quot;Next&quot; to take effect.</translation>
     <message>
         <source>Load Parameter</source>
         <translation>Load Parameter</translation>
+    </message>
+    <message>
+        <source>Previous step</source>
+        <translation>Previous step</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>Next step</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
     </message>
 </context>
 <context>

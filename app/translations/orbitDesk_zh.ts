@@ -3800,18 +3800,6 @@ Click &quot;Next&quot; to take effect.</source>
 <context>
     <name>ZELStudio::AutoTuneFunctionView</name>
     <message>
-        <source>Previous step</source>
-        <translation>上一步</translation>
-    </message>
-    <message>
-        <source>Next step</source>
-        <translation>下一步</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>下载</translation>
-    </message>
-    <message>
         <source>Operator failed</source>
         <translation>操作失败</translation>
     </message>
@@ -3826,18 +3814,6 @@ Click &quot;Next&quot; to take effect.</source>
 </context>
 <context>
     <name>ZELStudio::AutoTuneFunctionView1</name>
-    <message>
-        <source>Previous step</source>
-        <translation>上一步</translation>
-    </message>
-    <message>
-        <source>Next step</source>
-        <translation>下一步</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>下载</translation>
-    </message>
     <message>
         <source>Error</source>
         <translation>错误</translation>
@@ -3991,6 +3967,18 @@ Click &quot;Next&quot; to take effect.</source>
     <message>
         <source>Load Parameter</source>
         <translation>加载参数</translation>
+    </message>
+    <message>
+        <source>Previous step</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
     </message>
 </context>
 <context>

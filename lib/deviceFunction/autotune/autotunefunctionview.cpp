@@ -36,29 +36,18 @@ AutoTuneFunctionView::AutoTuneFunctionView(const QString& deviceName, std::share
 
 AutoTuneFunctionView::~AutoTuneFunctionView()
 {
-    // A run must not go on on the drive once its window is gone.
-    if (isRunning() && isOnline())
-        haltAutoTune();
-    m_bStopAutoTune = true;
-    startAutoTuneTimer(false, 0);
-    clearAllCommandByCaller(m_deviceName);
-    waitCommandQuit();
+    closeWizard();
     delete ui;
 }
 
 void AutoTuneFunctionView::loadData()
 {
-    if (isOnline())
-        onlineState();
-    else
-        offlineState();
+    followLinkState();
 }
 
 void AutoTuneFunctionView::initLanguageText()
 {
-    ui->pushBtnPrevious->setText(tr("Previous step"));
-    ui->pushBtnNext->setText(tr("Next step"));
-    ui->pushBtnUse->setText(tr("Download"));
+    setWizardButtonTexts();
 }
 
 void AutoTuneFunctionView::onlineState()

@@ -77,29 +77,18 @@ AutoTuneFunctionView1::AutoTuneFunctionView1(const QString& deviceName, std::sha
 
 AutoTuneFunctionView1::~AutoTuneFunctionView1()
 {
-    // A run must not go on on the drive once its window is gone.
-    if (isRunning() && isOnline())
-        haltAutoTune();
-    m_bStopAutoTune = true;
-    startAutoTuneTimer(false, 0);
-    clearAllCommandByCaller(m_deviceName);
-    waitCommandQuit();
+    closeWizard();
     delete ui;
 }
 
 void AutoTuneFunctionView1::loadData()
 {
-    if (isOnline())
-        onlineState();
-    else
-        offlineState();
+    followLinkState();
 }
 
 void AutoTuneFunctionView1::initLanguageText()
 {
-    ui->pushBtnPrevious->setText(tr("Previous step"));
-    ui->pushBtnNext->setText(tr("Next step"));
-    ui->pushBtnUse->setText(tr("Download"));
+    setWizardButtonTexts();
 }
 
 void AutoTuneFunctionView1::onlineState()

@@ -236,6 +236,33 @@ bool BaseAutoTuneFunctionView::haltAutoTune()
     return enableAutoTune(false);
 }
 
+void BaseAutoTuneFunctionView::followLinkState()
+{
+    if (isOnline())
+        onlineState();
+    else
+        offlineState();
+}
+
+void BaseAutoTuneFunctionView::setWizardButtonTexts()
+{
+    if (!m_pageStack)
+        return;
+    m_previousButton->setText(tr("Previous step"));
+    m_nextButton->setText(tr("Next step"));
+    m_useButton->setText(tr("Download"));
+}
+
+void BaseAutoTuneFunctionView::closeWizard()
+{
+    if (!m_bStopAutoTune.load() && isOnline())
+        haltAutoTune();
+    m_bStopAutoTune = true;
+    startAutoTuneTimer(false, 0);
+    clearAllCommandByCaller(m_deviceName);
+    waitCommandQuit();
+}
+
 void BaseAutoTuneFunctionView::buildStepIndicators()
 {
     m_listStepInfoWidget.clear();

@@ -135,6 +135,14 @@ protected:
     // A run's end on the drive: the stop flag, no further poll, the stop
     // command. False when the drive refused the command.
     bool haltAutoTune();
+    // The wizards' loadData: the state of the link as it is now.
+    void followLinkState();
+    // "Previous step", "Next step" and "Download" on the wizard buttons.
+    void setWizardButtonTexts();
+    // For the wizards' destructors: a run still going on the drive is
+    // stopped (its window is going), queued reads are withdrawn and the
+    // pending ones waited for.
+    void closeWizard();
 
     // Writes value to the start/stop item: "%1 %2\r\n" on serial-command
     // drives, otherwise one register at the item's hexadecimal address.

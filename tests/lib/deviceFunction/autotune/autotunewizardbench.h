@@ -125,52 +125,16 @@ struct Bench {
         return DriveTest::requestsOf(*registers, function);
     }
 
-    // Values written with function 6 to one register, in order.
-    QList<uint16_t> writesTo(uint16_t address) const
-    {
-        QList<uint16_t> out;
-        for (const auto& r : requests(6)) {
-            if (r.data.size() >= 4 && DeviceSim::be16(r.data, 0) == address)
-                out << DeviceSim::be16(r.data, 2);
-        }
-        for (const auto& r : requests(16)) {
-            const int count = r.data.size() >= 4 ? DeviceSim::be16(r.data, 2) : 0;
-            const uint16_t start = r.data.size() >= 2 ? DeviceSim::be16(r.data, 0) : 0;
-            if (address >= start && address < start + count && r.data.size() >= 5 + 2 * (address - start) + 2)
-                out << DeviceSim::be16(r.data, 5 + 2 * (address - start));
-        }
-        return out;
-    }
-
-    // Reads (function 3) whose range covers the register.
+    QList<uint16_t> writesTo(uint16_t address) const { return DriveTest::writesTo(*registers, address); }
     QList<DeviceSim::SimStationRegisters::Request> readsOf(uint16_t address) const
     {
-        QList<DeviceSim::SimStationRegisters::Request> out;
-        for (const auto& r : requests(3)) {
-            if (r.data.size() < 4)
-                continue;
-            const uint16_t start = DeviceSim::be16(r.data, 0);
-            if (address >= start && address < start + DeviceSim::be16(r.data, 2))
-                out << r;
-        }
-        return out;
+        return DriveTest::readsOf(*registers, address);
     }
 
     // Every register written (function 6 or 16), in order.
     int writeCount() const { return requests(6).size() + requests(16).size(); }
 };
 
-// A text setting of the simulated drive: every line is recorded, a bare
-// read answers value and a write only echoes.
-inline std::shared_ptr<QList<QByteArray>> recordTextSetting(DeviceSim::SimDevice& device, const QByteArray& word,
-                                                            const QByteArray& value)
-{
-    auto lines = std::make_shared<QList<QByteArray>>();
-    device.setTextCommand(word, [lines, value](const QByteArray& line) {
-        lines->append(line);
-        return line.contains(' ') ? QByteArray() : value;
-    });
-    return lines;
-}
+using DriveTest::recordTextSetting;
 
 } // namespace AutoTuneWizard

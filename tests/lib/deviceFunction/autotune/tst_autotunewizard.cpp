@@ -69,6 +69,14 @@ void whenDialogShown(std::function<void(AutoTuneParameterCompareDialog*)> act)
     timer->start(50);
 }
 
+// The dialog as its user gives it the device before showing it.
+void onDevice(AutoTuneParameterCompareDialog& dialog, const Bench& bench)
+{
+    dialog.setDeviceName(bench.device);
+    dialog.setHardwareConfiguration(bench.hw, true);
+    dialog.setAxisIndex();
+}
+
 } // namespace
 
 class TestAutoTuneWizard : public QObject
@@ -397,9 +405,7 @@ void TestAutoTuneWizard::compareDialogRows()
         bench.registers->setRegister(bench.unit, uint16_t(0x5001 + 0x10 * n), uint16_t(10 * n + 1));
     }
     AutoTuneParameterCompareDialog dialog;
-    dialog.setDeviceName(bench.device);
-    dialog.setHardwareConfiguration(bench.hw, true);
-    dialog.setAxisIndex();
+    onDevice(dialog, bench);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Parameters changed by auto tuning"));
     QVERIFY(!dialog.downloadButton()->isEnabled());
     dialog.show();
@@ -429,9 +435,7 @@ void TestAutoTuneWizard::compareDialogReadsAgainOnEachShow()
     Bench bench;
     QVERIFY(bench.overTcp());
     AutoTuneParameterCompareDialog dialog;
-    dialog.setDeviceName(bench.device);
-    dialog.setHardwareConfiguration(bench.hw, true);
-    dialog.setAxisIndex();
+    onDevice(dialog, bench);
     dialog.show();
     QTRY_COMPARE_WITH_TIMEOUT(dialog.model()->rowCount(), 3, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(dialog.isIdle(), 10000);
@@ -450,9 +454,7 @@ void TestAutoTuneWizard::compareDialogOfflineLeavesDownload()
     Bench bench;
     QVERIFY(bench.overTcp());
     AutoTuneParameterCompareDialog dialog;
-    dialog.setDeviceName(bench.device);
-    dialog.setHardwareConfiguration(bench.hw, true);
-    dialog.setAxisIndex();
+    onDevice(dialog, bench);
     dialog.show();
     QTRY_VERIFY_WITH_TIMEOUT(dialog.isIdle() && dialog.downloadButton()->isEnabled(), 10000);
     dialog.hide();
