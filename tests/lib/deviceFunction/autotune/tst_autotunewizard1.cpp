@@ -90,6 +90,8 @@ private slots:
     void registerRun();
     void textRun_data();
     void textRun();
+    void tunedCopiesFollowTheMode_data();
+    void tunedCopiesFollowTheMode();
     void servoNotReadyWritesNothing();
     void busInterfaceAsksFirst();
     void pollCycle();
@@ -230,6 +232,36 @@ void TestAutoTuneWizard1::textRun()
         emit view->pageViews().at(2)->stopAutoTune();
         QCOMPARE(*halts, (QList<QByteArray>{"ATHALT 1"}));
     }
+}
+
+void TestAutoTuneWizard1::tunedCopiesFollowTheMode_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("fineTuning");
+    QTest::newRow("mode 0") << "0" << false;
+    QTest::newRow("mode 1") << "1" << true;
+}
+
+void TestAutoTuneWizard1::tunedCopiesFollowTheMode()
+{
+    QFETCH(QString, mode);
+    QFETCH(bool, fineTuning);
+    Bench bench;
+    QVERIFY(bench.overTcp());
+    auto tuning = bench.tuning({5});
+    auto view = openWizard(bench);
+    QVERIFY(view->modifyParameterValue(QStringLiteral("AutoTuneParameterSettingParameter"),
+                                       QStringLiteral("AutoTuneModeSelection"), mode));
+    QSignalSpy tuned(view.get(), &BaseAutoTuneFunctionView::updateAutoTuneParameterSignal);
+    emit view->pageViews().at(2)->startAutoTune();
+    QTRY_COMPARE_WITH_TIMEOUT(tuned.count(), 2, 20000);
+    QCOMPARE(tuned.at(0).at(0).toString(), mode);
+    QCOMPARE(tuned.at(1).at(0).toString(), mode);
+    // The fine-tuning list is copied before and after only in mode 1.
+    QCOMPARE(bench.readsOf(0x5080).size(), fineTuning ? 1 : 0);
+    QCOMPARE(bench.readsOf(0x5081).size(), fineTuning ? 1 : 0);
+    QCOMPARE(bench.readsOf(0x5010).size(), 1);
+    QCOMPARE(bench.readsOf(0x5011).size(), 1);
 }
 
 void TestAutoTuneWizard1::servoNotReadyWritesNothing()
