@@ -244,15 +244,18 @@ void TestAutoTuneWizard::run_data()
     QTest::addColumn<QVector<uint16_t>>("states");
     QTest::addColumn<bool>("servoReady");
     QTest::addColumn<bool>("stateReadFails");
+    QTest::addColumn<bool>("startRefused");
     QTest::addColumn<bool>("started");
     QTest::addColumn<QString>("toast");
     QTest::addColumn<QString>("listFlag");
-    QTest::newRow("status 3 then 5") << QVector<uint16_t>{1, 2, 3, 5} << true << false << true << "" << "1";
-    QTest::newRow("status 4") << QVector<uint16_t>{3, 4} << true << false << true << "" << "0";
+    QTest::newRow("status 3 then 5") << QVector<uint16_t>{1, 2, 3, 5} << true << false << false << true << "" << "1";
+    QTest::newRow("status 4") << QVector<uint16_t>{3, 4} << true << false << false << true << "" << "0";
     QTest::newRow("first state read fails")
-        << QVector<uint16_t>{3} << true << true << true << "Auto tune status error" << "0";
+        << QVector<uint16_t>{3} << true << true << false << true << "Auto tune status error" << "0";
     QTest::newRow("servo not ready")
-        << QVector<uint16_t>{5} << false << false << false << "The servo is in an unprepared state" << "0";
+        << QVector<uint16_t>{5} << false << false << false << false << "The servo is in an unprepared state" << "0";
+    QTest::newRow("start refused")
+        << QVector<uint16_t>{5} << true << false << true << false << "Operator failed" << "0";
 }
 
 void TestAutoTuneWizard::run()
@@ -260,6 +263,7 @@ void TestAutoTuneWizard::run()
     QFETCH(QVector<uint16_t>, states);
     QFETCH(bool, servoReady);
     QFETCH(bool, stateReadFails);
+    QFETCH(bool, startRefused);
     QFETCH(bool, started);
     QFETCH(QString, toast);
     QFETCH(QString, listFlag);
@@ -272,6 +276,8 @@ void TestAutoTuneWizard::run()
     QVERIFY(view->modifyParameterValue(kStart, kShowList, QStringLiteral("0")));
     bench.registers->clearRequests();
     tuning->setStateReadFails(stateReadFails);
+    if (startRefused)
+        tuning->setRefusedStartValues({1});
     // Going online has stopped whatever the drive was doing.
     QCOMPARE(tuning->startWrites(), (QVector<uint16_t>{0}));
 
@@ -287,6 +293,10 @@ void TestAutoTuneWizard::run()
         QCOMPARE(tuning->startWrites(), (QVector<uint16_t>{0, 1, 0}));
         // The start settings went down before the start.
         QCOMPARE(bench.writesTo(kShowListRegister), (QList<uint16_t>{0}));
+    } else if (startRefused) {
+        // The drive refused the start: nothing polled.
+        QCOMPARE(tuning->startWrites(), (QVector<uint16_t>{0, 1}));
+        QCOMPARE(tuning->stateReads(), 0);
     } else {
         QCOMPARE(bench.writeCount(), 0);
     }

@@ -98,6 +98,7 @@ private slots:
     void pollStaysFlatWhenTheDriveIsSlow();
     void monitorValueDecoded();
     void malformedStatusReplyEndsTheRun();
+    void silentDriveEndsTheRun();
     void statusWithoutAddressRefusesTheStart();
     void stateAfterStopIsDropped();
     void goingOnlineStopsARegisterRun();
@@ -412,6 +413,24 @@ void TestAutoTuneWizard1::malformedStatusReplyEndsTheRun()
                                   .contains(QStringLiteral("自调整异步读取失败，错误码[5]，功能码[19]")),
                               qPrintable(VelmoraTest::logText(m_logDir.path()).right(600)), 5000);
     QCOMPARE(bench.writesTo(kStartRegister).last(), uint16_t(0));
+}
+
+void TestAutoTuneWizard1::silentDriveEndsTheRun()
+{
+    BoxWatcher boxes;
+    Bench bench;
+    QVERIFY(bench.overTcp());
+    auto tuning = bench.tuning({1});
+    auto view = openWizard(bench);
+    QSignalSpy stopped(view.get(), &BaseAutoTuneFunctionView::stopedAutoTune);
+    emit view->pageViews().at(2)->startAutoTune();
+    // The first state read goes unanswered: the link's time-out ends the
+    // run, and the drive is told to stop.
+    bench.sim.device().injectFault(DeviceSim::Fault::Silence, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 1, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(boxTexts(boxes), QStringList{"Error: Auto tune status error"}, 10000);
+    QCOMPARE(tuning->startWrites(), (QVector<uint16_t>{0, 1, 0}));
+    QVERIFY(!view->isRunning());
 }
 
 void TestAutoTuneWizard1::statusWithoutAddressRefusesTheStart()
