@@ -2,6 +2,7 @@
 
 #include "acquisitionthreadfactory.h"
 #include "adddevicechoice.h"
+#include "autotunefunctionfactory.h"
 #include "commissioningfunctionfactories.h"
 #include "debugmanager.h"
 #include "connector.h"
@@ -126,6 +127,9 @@ void ProgramSeams::install()
     // The project tree opens the commissioning wizards through the registry.
     registerCommissioningFunctions();
     note("commissioning functions");
+    // And the auto-tune wizards (function 60022).
+    registerAutoTuneFunction();
+    note("auto tuning function");
     // The project tree binds an ST POU to the ST window.
     installPouEditor();
     note("POU editor");

@@ -4097,6 +4097,56 @@ Click &quot;Next&quot; to take effect.</translation>
     </message>
 </context>
 <context>
+    <name>ZELStudio::AutoTuneFunctionView</name>
+    <message>
+        <source>Operator failed</source>
+        <translation>Operator failed</translation>
+    </message>
+    <message>
+        <source>Auto tune status error</source>
+        <translation>Auto tune status error</translation>
+    </message>
+    <message>
+        <source>Operator successful</source>
+        <translation>Operator successful</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::AutoTuneFunctionView1</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Auto-tuning requires switching to serial command interface mode，do you want to continue?</source>
+        <translation>Auto-tuning requires switching to serial command interface mode，do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Auto tune cannot start: the item %1 has no address</source>
+        <translation>Auto tune cannot start: the item %1 has no address</translation>
+    </message>
+    <message>
+        <source>Auto tune status error</source>
+        <translation>Auto tune status error</translation>
+    </message>
+    <message>
+        <source>Auto tune failed</source>
+        <translation>Auto tune failed</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Operator successful</source>
+        <translation>Operator successful</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::AutoTuneParameterCompareDialog</name>
     <message>
         <source>Parameters changed by auto tuning</source>
@@ -4216,6 +4266,18 @@ Click &quot;Next&quot; to take effect.</translation>
     <message>
         <source>Load Parameter</source>
         <translation>Load Parameter</translation>
+    </message>
+    <message>
+        <source>Previous step</source>
+        <translation>Previous step</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>Next step</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
     </message>
 </context>
 <context>

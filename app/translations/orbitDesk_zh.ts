@@ -4097,6 +4097,56 @@ Click &quot;Next&quot; to take effect.</source>
     </message>
 </context>
 <context>
+    <name>ZELStudio::AutoTuneFunctionView</name>
+    <message>
+        <source>Operator failed</source>
+        <translation>操作失败</translation>
+    </message>
+    <message>
+        <source>Auto tune status error</source>
+        <translation>自整定状态错误</translation>
+    </message>
+    <message>
+        <source>Operator successful</source>
+        <translation>操作成功</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::AutoTuneFunctionView1</name>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Auto-tuning requires switching to serial command interface mode，do you want to continue?</source>
+        <translation>自整定需要切换到串口命令接口模式，是否继续？</translation>
+    </message>
+    <message>
+        <source>Auto tune cannot start: the item %1 has no address</source>
+        <translation>无法启动自整定：参数项%1没有地址</translation>
+    </message>
+    <message>
+        <source>Auto tune status error</source>
+        <translation>自整定状态错误</translation>
+    </message>
+    <message>
+        <source>Auto tune failed</source>
+        <translation>自整定失败</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Operator successful</source>
+        <translation>操作成功</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::AutoTuneParameterCompareDialog</name>
     <message>
         <source>Parameters changed by auto tuning</source>
@@ -4216,6 +4266,18 @@ Click &quot;Next&quot; to take effect.</source>
     <message>
         <source>Load Parameter</source>
         <translation>加载参数</translation>
+    </message>
+    <message>
+        <source>Previous step</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "configuration.h"
 #include "debugmanager.h"
 #include "connector.h"
+#include "devicefunctionmoduleregistry.h"
 #include "debugmodule.h"
 #include "devicepagefactories.h"
 #include "deviceparameterdownloadmanage.h"
@@ -104,6 +105,9 @@ private slots:
 
         ProgramSeams::install();
         QVERIFY(ProgramSeams::installed().contains(QStringLiteral("POU editor")));
+        // The project tree opens auto tuning (60022) through the registry.
+        QVERIFY(ProgramSeams::installed().contains(QStringLiteral("auto tuning function")));
+        QVERIFY(DeviceFunctionModuleRegistry::instance().isRegistered(60022));
         QVERIFY(ProgramSeams::installed().contains(QStringLiteral("debug views")));
         QVERIFY(ProgramSeams::installed().contains(QStringLiteral("message boxes")));
 

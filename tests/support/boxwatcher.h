@@ -2,8 +2,10 @@
 
 // Closes every message box as soon as it appears and keeps its title and
 // text, so a test can check what a dialog reported without anyone there to
-// press OK. Polls the top-level widgets while it exists.
+// press OK (or, for a question, the next of the queued answers). Polls the
+// top-level widgets while it exists.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QList>
 #include <QMessageBox>
@@ -27,6 +29,8 @@ public:
         timer.start(15);
     }
     QList<ShownBox> boxes;
+    // Given in turn to the boxes that show; OK once they are used up.
+    QList<QMessageBox::StandardButton> answers;
 
     // Every box seen so far, each as " [title: text]" (for failure messages).
     QString texts() const
@@ -46,7 +50,12 @@ private:
                 continue;
             box->setProperty("seen", true);
             boxes << ShownBox{box->windowTitle(), box->text()};
-            box->done(QMessageBox::Ok);
+            // A question's answer is the button clicked, not the result code.
+            QAbstractButton* answer = answers.isEmpty() ? nullptr : box->button(answers.takeFirst());
+            if (answer)
+                answer->click();
+            else
+                box->done(QMessageBox::Ok);
         }
     }
     QTimer timer;

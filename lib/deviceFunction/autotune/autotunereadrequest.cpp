@@ -1,8 +1,11 @@
 #include "autotunereadrequest.h"
 
+#include "dataTypeConversion.h"
 #include "funccommmanage.h"
 
 #include <QObject>
+
+#include <cmath>
 
 namespace ZELStudio {
 
@@ -56,6 +59,25 @@ bool buildAutoTuneReadPayload(bool textDrive, const QString& address, int byteLe
     payload.first = FuncCommManage::registerBytes(start);
     payload.second = FuncCommManage::registerBytes(uint((byteLength + 1) / 2));
     return true;
+}
+
+AutoTuneRegisterReply decodeAutoTuneRegisterReply(const QByteArray& payload, const QString& dataType, int byteSize,
+                                                  int decimals, QString& text)
+{
+    if (payload.isEmpty())
+        return AutoTuneRegisterReply::Empty;
+    if (int(uchar(payload.at(0))) != payload.size() - 1)
+        return AutoTuneRegisterReply::WrongCount;
+    QByteArray bytes = reverseModbusRegisterByteArray(payload.mid(1));
+    EndianSwap(bytes.data(), bytes.size());
+    bool ok = false;
+    QVariant value = byteArrayToValue(bytes, dataType, ok);
+    if (!ok)
+        value = byteArrayToValue(bytes, byteSize, ok);
+    text = value.toString();
+    if (decimals > 0)
+        text = QString::number(value.toDouble() / std::pow(10.0, decimals), 'f', decimals);
+    return AutoTuneRegisterReply::Decoded;
 }
 
 DeviceBase::CommandBaseFrame buildAutoTuneReadFrame(const DeviceBase::DeviceBaseInfo& link, quint8 station,

@@ -35,6 +35,16 @@ TarselMonitor::DeviceBase::CommandBaseFrame buildAutoTuneReadFrame(
     const TarselMonitor::DeviceBase::DeviceBaseInfo& link, quint8 station, const QByteArray& first,
     const QByteArray& second);
 
+// The value text of a register read's reply payload (byte count, then the
+// registers, each high byte first, the least significant register first):
+// decoded by the data type, else as a signed integer of byteSize bytes, and
+// with decimals > 0 scaled down and written with exactly that many
+// decimals. Empty: the payload was empty; false: the count byte does not
+// match the payload.
+enum class AutoTuneRegisterReply { Decoded, Empty, WrongCount };
+AutoTuneRegisterReply decodeAutoTuneRegisterReply(const QByteArray& payload, const QString& dataType, int byteSize,
+                                                  int decimals, QString& text);
+
 // The hexadecimal register address of a function member ("3010" or
 // "0x3010"); false for a text that is no 16-bit hexadecimal number.
 bool parseAutoTuneRegister(const QString& text, uint& address);

@@ -21,7 +21,10 @@
 #include <QDebug>
 #include <QEventLoop>
 #include <QFutureWatcher>
+#include <QLayout>
 #include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -150,6 +153,114 @@ void BaseAutoTuneFunctionView::initPageWidget(const QString& version)
                        << new AutoTuneStart1(this) << new AutoTuneTest1(this) << new AutoTuneParameterSaveView(this);
     }
     buildStepIndicators();
+}
+
+void BaseAutoTuneFunctionView::hostPages(const QString& version, QStackedWidget* stack, QLayout* stepBar,
+                                         QPushButton* previous, QPushButton* next, QPushButton* use, bool askPage)
+{
+    m_pageStack = stack;
+    m_previousButton = previous;
+    m_nextButton = next;
+    m_useButton = use;
+    connect(previous, &QPushButton::clicked, this, [this]() {
+        jumpPageView(m_pageStack->currentIndex() - 1);
+        updateBtnShow();
+    });
+    connect(next, &QPushButton::clicked, this, [this, askPage]() {
+        const int current = m_pageStack->currentIndex();
+        if (askPage && !isCanContinueExec(current))
+            return;
+        jumpPageView(current + 1);
+        updateBtnShow();
+    });
+    initPageWidget(version);
+    for (BaseAutoTuneStepPageView* page : qAsConst(m_listPageView)) {
+        page->setDeviceName(m_deviceName);
+        page->setHardwareConfiguration(getHardwareConfiguration(), true);
+        page->setAxisIndex();
+        page->loadData();
+        stack->addWidget(page);
+        connect(this, &BaseAutoTuneFunctionView::stopedCollect, page, &BaseAutoTuneStepPageView::stopedCollect);
+        connect(page, &BaseAutoTuneStepPageView::startAutoTune, this, &BaseAutoTuneFunctionView::startAutoTune);
+        connect(page, &BaseAutoTuneStepPageView::stopAutoTune, this, &BaseAutoTuneFunctionView::stopAutoTune);
+        connect(this, &BaseAutoTuneFunctionView::startedAutoTune, page, &BaseAutoTuneStepPageView::startedAutoTune);
+        connect(this, &BaseAutoTuneFunctionView::stopedAutoTune, page, &BaseAutoTuneStepPageView::stopedAutoTune);
+        connect(this, &BaseAutoTuneFunctionView::updateAutoTuneStateSignal, page,
+                &BaseAutoTuneStepPageView::updateAutoTuneStateSlot);
+        connect(this, &BaseAutoTuneFunctionView::updateAutoTuneParameterSignal, page,
+                &BaseAutoTuneStepPageView::updateAutoTuneParameterSlot);
+    }
+    for (StepInfoWidget* step : qAsConst(m_listStepInfoWidget))
+        stepBar->addWidget(step);
+    if (!m_listPageView.isEmpty())
+        jumpPageView(0);
+    updateBtnShow();
+}
+
+void BaseAutoTuneFunctionView::jumpPageView(int index)
+{
+    if (!m_pageStack || index < 0 || index >= m_pageStack->count())
+        return;
+    m_pageStack->setCurrentIndex(index);
+    for (int i = 0; i < m_listStepInfoWidget.size(); ++i)
+        m_listStepInfoWidget.at(i)->setStepEnable(i <= index);
+}
+
+void BaseAutoTuneFunctionView::updateBtnShow()
+{
+    if (!m_pageStack)
+        return;
+    const int count = m_pageStack->count();
+    const int index = m_pageStack->currentIndex();
+    m_previousButton->setEnabled(index > 0);
+    if (index < 0) {
+        m_nextButton->hide();
+        m_useButton->hide();
+        return;
+    }
+    m_nextButton->setVisible(index < count - 1);
+    m_useButton->setVisible(index == count - 1);
+}
+
+void BaseAutoTuneFunctionView::setDeviceName(const QString& name)
+{
+    DeviceFunctionBaseView::setDeviceName(name);
+    for (BaseAutoTuneStepPageView* page : qAsConst(m_listPageView))
+        page->setDeviceName(name);
+}
+
+bool BaseAutoTuneFunctionView::haltAutoTune()
+{
+    m_bStopAutoTune = true;
+    startAutoTuneTimer(false, 0);
+    return enableAutoTune(false);
+}
+
+void BaseAutoTuneFunctionView::followLinkState()
+{
+    if (isOnline())
+        onlineState();
+    else
+        offlineState();
+}
+
+void BaseAutoTuneFunctionView::setWizardButtonTexts()
+{
+    if (!m_pageStack)
+        return;
+    m_previousButton->setText(tr("Previous step"));
+    m_nextButton->setText(tr("Next step"));
+    m_useButton->setText(tr("Download"));
+}
+
+void BaseAutoTuneFunctionView::closeWizard()
+{
+    if (!m_bStopAutoTune.load() && isOnline())
+        haltAutoTune();
+    m_bStopAutoTune = true;
+    startAutoTuneTimer(false, 0);
+    clearAllCommandByCaller(m_deviceName);
+    waitCommandQuit();
 }
 
 void BaseAutoTuneFunctionView::buildStepIndicators()

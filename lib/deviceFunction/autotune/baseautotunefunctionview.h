@@ -35,6 +35,9 @@
 #include <atomic>
 #include <memory>
 
+class QLayout;
+class QPushButton;
+class QStackedWidget;
 class QTimer;
 
 namespace ZELStudio {
@@ -86,6 +89,20 @@ public:
     void uploadAutoTuneParameter(const QSet<QString>& typeNames, const QSet<QString>& identifiers);
     bool isUploadRunning() const { return m_uploadRunning; }
 
+    // The wizard's page stack and buttons (null before hostPages).
+    QStackedWidget* pageStack() const { return m_pageStack; }
+    QPushButton* previousButton() const { return m_previousButton; }
+    QPushButton* nextButton() const { return m_nextButton; }
+    QPushButton* useButton() const { return m_useButton; }
+    // Shows page index and highlights the steps up to it; an index outside
+    // the pages changes nothing.
+    void jumpPageView(int index);
+    // Previous only past the first page; Next on every page but the last,
+    // Download (use) on the last only.
+    void updateBtnShow();
+    // The name goes to every page too.
+    void setDeviceName(const QString& name) override;
+
     const QList<BaseAutoTuneStepPageView*>& pageViews() const { return m_listPageView; }
     const QList<StepInfoWidget*>& stepInfoWidgets() const { return m_listStepInfoWidget; }
     QTimer* autoTuneTimer() const { return m_pAutoTuneTimer; }
@@ -102,8 +119,31 @@ signals:
 
 protected slots:
     virtual void onAutoTuneTimeOut() {}
+    // A page asks to start or stop a run; the windows of each generation
+    // answer.
+    virtual void startAutoTune() {}
+    virtual void stopAutoTune() {}
 
 protected:
+    // Builds the pages of the version into the wizard form: each page gets
+    // the window's device name and description (one cache for all), loads
+    // it, joins the stack and is wired to the run signals; the indicators
+    // join the step bar; page 0 is shown. Previous and Next are connected
+    // here; Next moves on only when askPage is false or the page allows it.
+    void hostPages(const QString& version, QStackedWidget* stack, QLayout* stepBar, QPushButton* previous,
+                   QPushButton* next, QPushButton* use, bool askPage);
+    // A run's end on the drive: the stop flag, no further poll, the stop
+    // command. False when the drive refused the command.
+    bool haltAutoTune();
+    // The wizards' loadData: the state of the link as it is now.
+    void followLinkState();
+    // "Previous step", "Next step" and "Download" on the wizard buttons.
+    void setWizardButtonTexts();
+    // For the wizards' destructors: a run still going on the drive is
+    // stopped (its window is going), queued reads are withdrawn and the
+    // pending ones waited for.
+    void closeWizard();
+
     // Writes value to the start/stop item: "%1 %2\r\n" on serial-command
     // drives, otherwise one register at the item's hexadecimal address.
     // False with nothing sent when the item has no address or a register
@@ -127,6 +167,10 @@ protected:
     int m_lastReadBudgetMs = kQueuedBudgetMs + kTakenBudgetMs;
 
 private:
+    QStackedWidget* m_pageStack = nullptr;
+    QPushButton* m_previousButton = nullptr;
+    QPushButton* m_nextButton = nullptr;
+    QPushButton* m_useButton = nullptr;
     QFuture<void> m_uploadFuture;
     bool m_uploadRunning = false;
 };

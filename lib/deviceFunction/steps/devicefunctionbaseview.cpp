@@ -27,7 +27,6 @@ struct FixedFunction {
 
 const FixedFunction kFixedFunctions[] = {
     {"60021", &TerminalFunctionFactory::createTerminalFunctionView, ":/resource/images/table.png"},
-    {"60022", &AutoTuneFunctionFactory::createAutoTuneFunctionView, ":/resource/images/exchange.png"},
     {"60024", &ScriptFunctionFactory::createScriptFunctionView, ":/resource/images/script.png"},
 };
 

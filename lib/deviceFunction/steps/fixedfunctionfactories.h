@@ -1,9 +1,10 @@
 #pragma once
 
-// STAND-IN: the factories of the fixed drive functions (terminal, auto
-// tuning, script). Their own areas replace them under the same names;
+// STAND-IN: the factories of the fixed drive functions (terminal and
+// script). Their own areas replace them under the same names;
 // until then they make no view. The commissioning wizards (load
-// estimation, homing, motor settings) register with the module registry.
+// estimation, homing, motor settings) and auto tuning register with the
+// module registry.
 
 #include <QString>
 
@@ -25,7 +26,6 @@ class DeviceFunctionBaseView;
     };
 
 VELMORA_FIXED_FUNCTION_FACTORY(TerminalFunctionFactory, createTerminalFunctionView)
-VELMORA_FIXED_FUNCTION_FACTORY(AutoTuneFunctionFactory, createAutoTuneFunctionView)
 VELMORA_FIXED_FUNCTION_FACTORY(ScriptFunctionFactory, createScriptFunctionView)
 
 #undef VELMORA_FIXED_FUNCTION_FACTORY

@@ -108,6 +108,47 @@ QList<DeviceSim::SimStationRegisters::Request> requestsOf(const DeviceSim::SimSt
     return out;
 }
 
+QList<uint16_t> writesTo(const DeviceSim::SimStationRegisters& station, uint16_t address)
+{
+    QList<uint16_t> out;
+    for (const auto& r : station.requests()) {
+        if (r.function == 6 && r.data.size() >= 4 && DeviceSim::be16(r.data, 0) == address)
+            out << DeviceSim::be16(r.data, 2);
+        if (r.function != 16 || r.data.size() < 5)
+            continue;
+        const uint16_t start = DeviceSim::be16(r.data, 0);
+        const int offset = 5 + 2 * (int(address) - int(start));
+        if (address >= start && address < start + DeviceSim::be16(r.data, 2) && r.data.size() >= offset + 2)
+            out << DeviceSim::be16(r.data, offset);
+    }
+    return out;
+}
+
+QList<DeviceSim::SimStationRegisters::Request> readsOf(const DeviceSim::SimStationRegisters& station,
+                                                       uint16_t address)
+{
+    QList<DeviceSim::SimStationRegisters::Request> out;
+    for (const auto& r : requestsOf(station, 3)) {
+        if (r.data.size() < 4)
+            continue;
+        const uint16_t start = DeviceSim::be16(r.data, 0);
+        if (address >= start && address < start + DeviceSim::be16(r.data, 2))
+            out << r;
+    }
+    return out;
+}
+
+std::shared_ptr<QList<QByteArray>> recordTextSetting(DeviceSim::SimDevice& device, const QByteArray& word,
+                                                     const QByteArray& value)
+{
+    auto lines = std::make_shared<QList<QByteArray>>();
+    device.setTextCommand(word, [lines, value](const QByteArray& line) {
+        lines->append(line);
+        return line.contains(' ') ? QByteArray() : value;
+    });
+    return lines;
+}
+
 std::shared_ptr<HardwareConfiguration> bindOverTcp(DeviceSim::DeviceSimulator& sim, const QString& path,
                                                    QString& deviceName, quint8 axisIndex,
                                                    TarselMonitor::DeviceBase::PROTOCOLTYPE protocol)

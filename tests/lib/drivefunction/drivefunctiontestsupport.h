@@ -68,5 +68,15 @@ void fillStationFromSection(DeviceSim::SimStationRegisters& station, uint8_t uni
 // Requests of one function code in the log.
 QList<DeviceSim::SimStationRegisters::Request> requestsOf(const DeviceSim::SimStationRegisters& station,
                                                           uint8_t function);
+// Values written to one register (function 6, or inside a function 16
+// block), in order.
+QList<uint16_t> writesTo(const DeviceSim::SimStationRegisters& station, uint16_t address);
+// Reads (function 3) whose register range covers the address.
+QList<DeviceSim::SimStationRegisters::Request> readsOf(const DeviceSim::SimStationRegisters& station,
+                                                       uint16_t address);
+// A text setting of the simulated drive: every line is recorded, a bare
+// read answers value and a write only echoes.
+std::shared_ptr<QList<QByteArray>> recordTextSetting(DeviceSim::SimDevice& device, const QByteArray& word,
+                                                     const QByteArray& value);
 
 } // namespace DriveTest

@@ -375,10 +375,11 @@ void TestAutoTuneForms::compareDialogRows()
     AutoTuneParameterCompareDialog dialog;
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Parameters changed by auto tuning"));
     dialog.setParameterInfos({{"Gain2", "First gain", "1", "2"}, {"Gain3", "Third gain", "3", "3"}});
-    QCOMPARE(dialog.table()->rowCount(), 2);
-    QCOMPARE(dialog.table()->item(0, 1)->text(), QStringLiteral("1"));
-    QCOMPARE(dialog.table()->item(0, 2)->text(), QStringLiteral("2"));
-    QCOMPARE(dialog.table()->item(1, 3)->text(), QStringLiteral("Third gain"));
+    QCOMPARE(dialog.model()->rowCount(), 2);
+    QCOMPARE(dialog.model()->item(0, 1)->text(), QStringLiteral("1"));
+    QCOMPARE(dialog.model()->item(0, 2)->text(), QStringLiteral("2"));
+    QCOMPARE(dialog.model()->item(1, 3)->text(), QStringLiteral("Third gain"));
+    QCOMPARE(dialog.table()->model(), dialog.model());
     QCOMPARE(dialog.downloadButton()->text(), QStringLiteral("Download"));
 }
 
