@@ -91,6 +91,9 @@ public:
     QString getName() const { return name; }
     DeviceBaseInfo getDeviceInfo() const;
     bool closeInstanceLink(const COMMANDTYPE& type);
+    // Whether the connection the request would go over is open now. Unlike
+    // a transfer, asking never opens it.
+    bool isLinkOpen(const CommandBaseFrame& request);
     // Ethernet: some local non-loopback interface (valid, up, running) has an
     // IPv4 address in the device's segment; other link kinds: true.
     bool isLinked(const DeviceBaseInfo& info);

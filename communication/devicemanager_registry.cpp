@@ -324,6 +324,22 @@ bool DeviceManager::closeInstanceLink(const COMMANDTYPE& type)
     return true;
 }
 
+bool DeviceManager::isLinkOpen(const CommandBaseFrame& request)
+{
+    QMutexLocker lock(&libraryMutex());
+    COMMANDTYPE type = DeviceBase::COMMAND_UDAP;
+    PROTOCOLTYPE protocol = device.protocolType;
+    if (!getCommandType(request, type, protocol))
+        return false;
+    if (device.linkType == DeviceBase::LINK_LAN) {
+        lanLinker->setDeviceInfo(device);
+        return lanLinker->isOpen(protocol);
+    }
+    if (device.linkType == DeviceBase::LINK_UART)
+        return uartLinker && uartLinker->hasHandle();
+    return false;
+}
+
 bool DeviceManager::isLinked(const DeviceBaseInfo& info)
 {
     if (info.linkType != DeviceBase::LINK_LAN)

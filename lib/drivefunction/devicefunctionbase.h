@@ -169,6 +169,11 @@ public:
     bool uploadData(std::shared_ptr<Parameter> parameter, QByteArray& raw);
     bool downloadParameters(const QString& section, const QSet<QString>& identifiers, QString& error);
     bool uploadParameters(const QString& section, const QSet<QString>& identifiers, QString& error);
+    // Writes identifiers whose write ends a motion of the drive. Unlike the
+    // other transfers it is also sent while the program is offline, as long
+    // as the connection to the drive is still open: going offline must not
+    // leave a motion running that the program started.
+    bool downloadMotionStop(const QString& section, const QSet<QString>& identifiers, QString& error);
 
     bool insertCommFunctionCode(qint64 requestId, int code);
     int getCommFunctionCode(qint64 requestId) const;

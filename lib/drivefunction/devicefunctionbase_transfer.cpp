@@ -170,6 +170,24 @@ bool DeviceFunctionBase::transferParameters(const QString& section, const QSet<Q
     return false;
 }
 
+bool DeviceFunctionBase::downloadMotionStop(const QString& section, const QSet<QString>& identifiers,
+                                            QString& error)
+{
+    error.clear();
+    // Offline the drive must still be this page's debug device, not one in
+    // its boot loader.
+    if (m_bIsBootMode.load() || !isDebugDevice() || !m_funcCommManage) {
+        error = QObject::tr("Device not connected");
+        return false;
+    }
+    ZELDebugger::GroupUnpackBase::MotionStop stop(*m_funcCommManage);
+    insertCommParameterItems(section, identifiers, true);
+    if (downloadData(section))
+        return true;
+    error = m_funcCommManage->getErrorMessage();
+    return false;
+}
+
 bool DeviceFunctionBase::downloadParameters(const QString& section, const QSet<QString>& identifiers,
                                             QString& error)
 {
