@@ -331,6 +331,20 @@ bool DeviceManager::isLinkOpen(const CommandBaseFrame& request)
     PROTOCOLTYPE protocol = device.protocolType;
     if (!getCommandType(request, type, protocol))
         return false;
+    return linkOpenLocked(protocol);
+}
+
+bool DeviceManager::isAnyLinkOpen()
+{
+    QMutexLocker lock(&libraryMutex());
+    if (device.linkType == DeviceBase::LINK_LAN && device.protocolType != DeviceBase::UDAP_TCP
+        && linkOpenLocked(DeviceBase::UDAP_TCP))
+        return true;
+    return linkOpenLocked(device.protocolType);
+}
+
+bool DeviceManager::linkOpenLocked(PROTOCOLTYPE protocol)
+{
     if (device.linkType == DeviceBase::LINK_LAN) {
         lanLinker->setDeviceInfo(device);
         return lanLinker->isOpen(protocol);

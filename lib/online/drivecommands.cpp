@@ -91,9 +91,14 @@ bool DriveCommands::isOnline() const
     return StateMachine::sm_pInstance && StateMachine::sm_pInstance->getCurrentState() == StateMachine::Online;
 }
 
-bool DriveCommands::mayExchange() const
+bool DriveCommands::mayExchange(const QString& device) const
 {
-    return isOnline() || isSendingMotionStop();
+    if (isOnline())
+        return true;
+    if (!isSendingMotionStop())
+        return false;
+    TarselMonitor::DeviceManager::Ptr manager = TarselMonitor::DeviceManager::getInstance(device);
+    return manager && manager->isAnyLinkOpen();
 }
 
 QString DriveCommands::exchangeError(int code) const
@@ -181,7 +186,7 @@ bool DriveCommands::textExchange(const QString& device, const QByteArray& line, 
 bool DriveCommands::sendCommWriteCommand(const QString& device, const QString& identifier, QString& error)
 {
     error.clear();
-    if (!mayExchange()) {
+    if (!mayExchange(device)) {
         error = tr("Device not connected");
         return false;
     }
@@ -221,7 +226,7 @@ bool DriveCommands::sendCommReadCommand(const QString& device, const QString& id
     value.clear();
     second.clear();
     error.clear();
-    if (!mayExchange()) {
+    if (!mayExchange(device)) {
         error = tr("Device not connected");
         return false;
     }
@@ -277,7 +282,7 @@ bool DriveCommands::sendCommReadCommand(const QString& device, const QString& id
 {
     value.clear();
     error.clear();
-    if (!mayExchange()) {
+    if (!mayExchange(device)) {
         error = tr("Device not connected");
         return false;
     }

@@ -101,8 +101,8 @@ private:
     QString device() const;
     bool isOnline() const;
     // Online, or sending a motion stop, which also goes out offline while
-    // the connection to the drive is open.
-    bool mayExchange() const;
+    // a connection to the drive is open.
+    bool mayExchange(const QString& device) const;
     // The text of a failed exchange; a stop refused offline because the
     // connection is closed reads as not connected.
     QString exchangeError(int code) const;
