@@ -238,6 +238,8 @@ protected:
 private:
     void insertFilteredItems(std::shared_ptr<Parameter> parameter, const QSet<QString>* identifiers, bool clear);
     bool transferParameters(const QString& section, const QSet<QString>& identifiers, QString& error, bool upload);
+    // The transfer itself, without the check of the link state.
+    bool exchangeParameters(const QString& section, const QSet<QString>& identifiers, QString& error, bool upload);
     bool switchJog(const QString& member, bool enable);
     int decimalPointOf(const QString& section, const QString& identifier) const;
 

@@ -163,6 +163,12 @@ bool DeviceFunctionBase::transferParameters(const QString& section, const QSet<Q
         error = QObject::tr("Device not connected");
         return false;
     }
+    return exchangeParameters(section, identifiers, error, upload);
+}
+
+bool DeviceFunctionBase::exchangeParameters(const QString& section, const QSet<QString>& identifiers,
+                                            QString& error, bool upload)
+{
     insertCommParameterItems(section, identifiers, true);
     if (upload ? uploadData(section) : downloadData(section))
         return true;
@@ -181,11 +187,7 @@ bool DeviceFunctionBase::downloadMotionStop(const QString& section, const QSet<Q
         return false;
     }
     ZELDebugger::GroupUnpackBase::MotionStop stop(*m_funcCommManage);
-    insertCommParameterItems(section, identifiers, true);
-    if (downloadData(section))
-        return true;
-    error = m_funcCommManage->getErrorMessage();
-    return false;
+    return exchangeParameters(section, identifiers, error, false);
 }
 
 bool DeviceFunctionBase::downloadParameters(const QString& section, const QSet<QString>& identifiers,
