@@ -91,6 +91,12 @@ public:
     QString getName() const { return name; }
     DeviceBaseInfo getDeviceInfo() const;
     bool closeInstanceLink(const COMMANDTYPE& type);
+    // Whether the connection the request would go over is open now. Unlike
+    // a transfer, asking never opens it.
+    bool isLinkOpen(const CommandBaseFrame& request);
+    // Whether any connection of the device (its protocol's or the UDAP one)
+    // is open now; never opens one.
+    bool isAnyLinkOpen();
     // Ethernet: some local non-loopback interface (valid, up, running) has an
     // IPv4 address in the device's segment; other link kinds: true.
     bool isLinked(const DeviceBaseInfo& info);
@@ -203,6 +209,8 @@ private slots:
 
 private:
     int linkIndex() const;
+    // The open check of one protocol, under the library mutex.
+    bool linkOpenLocked(PROTOCOLTYPE protocol);
     int writeBulkFrame(const CommandBaseFrame& request, const QByteArray& payload, bool fillAddress,
                        CommandBaseFrame& sent);
     int readBulkReply(const CommandBaseFrame& sent, CommandBaseFrame& reply, const COMMANDTYPE& type,

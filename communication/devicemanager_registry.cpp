@@ -324,6 +324,36 @@ bool DeviceManager::closeInstanceLink(const COMMANDTYPE& type)
     return true;
 }
 
+bool DeviceManager::isLinkOpen(const CommandBaseFrame& request)
+{
+    QMutexLocker lock(&libraryMutex());
+    COMMANDTYPE type = DeviceBase::COMMAND_UDAP;
+    PROTOCOLTYPE protocol = device.protocolType;
+    if (!getCommandType(request, type, protocol))
+        return false;
+    return linkOpenLocked(protocol);
+}
+
+bool DeviceManager::isAnyLinkOpen()
+{
+    QMutexLocker lock(&libraryMutex());
+    if (device.linkType == DeviceBase::LINK_LAN && device.protocolType != DeviceBase::UDAP_TCP
+        && linkOpenLocked(DeviceBase::UDAP_TCP))
+        return true;
+    return linkOpenLocked(device.protocolType);
+}
+
+bool DeviceManager::linkOpenLocked(PROTOCOLTYPE protocol)
+{
+    if (device.linkType == DeviceBase::LINK_LAN) {
+        lanLinker->setDeviceInfo(device);
+        return lanLinker->isOpen(protocol);
+    }
+    if (device.linkType == DeviceBase::LINK_UART)
+        return uartLinker && uartLinker->hasHandle();
+    return false;
+}
+
 bool DeviceManager::isLinked(const DeviceBaseInfo& info)
 {
     if (info.linkType != DeviceBase::LINK_LAN)

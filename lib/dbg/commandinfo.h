@@ -33,6 +33,13 @@ struct CommandInfo {
     // pointer alone cannot tell a destroyed object from a new one at the
     // same address; the controller delivers only while the ticket is live.
     quint64 callerTicket = 0;
+    // The request ends a motion of the device (a jog stop, a servo off, an
+    // emergency stop), marked so by its caller. It is exchanged whenever the
+    // connection to the device is still open, also while the link is not
+    // online, and no offline clearing takes it off the queue: a motion the
+    // program started must not be left running because the program went
+    // offline before it could stop it.
+    bool motionStop = false;
 
     // The reply record the command thread fills: every field of the request
     // but the frame, which starts as a default frame.

@@ -332,10 +332,19 @@ bool CommThread::driveOnlineState(const CommandInfo& request, CommandInfo& reply
 
     // Waiting synchronous requests cannot be answered while offline: tell
     // their callers now rather than let them time out. The configuration
-    // download is the exception: it is sent offline.
-    removeMatching([](const CommandInfo& info) { return info.callType == 0 && !isConfigurationDownload(info.frame); });
+    // download and motion stops are the exceptions: they are sent offline.
+    removeMatching([](const CommandInfo& info) {
+        return info.callType == 0 && !isConfigurationDownload(info.frame) && !info.motionStop;
+    });
     if (isPassedWhileOffline(request.frame))
         return true;
+    // A motion stop goes out on a connection that is still open; it never
+    // opens one the program has closed.
+    if (request.motionStop) {
+        DeviceManager::Ptr manager = managerFor(request.deviceName);
+        if (manager && manager->isLinkOpen(request.frame))
+            return true;
+    }
 
     if (request.needReply) {
         emit dispatcher()->commThreadSend(request);
@@ -517,7 +526,9 @@ void CommThread::removeMatching(const std::function<bool(const CommandInfo&)>& m
 
 void CommThread::clearCommand()
 {
-    removeMatching([](const CommandInfo&) { return true; });
+    // The device's queue goes on logout or loss of the link; a motion stop
+    // still has to reach the drive.
+    removeMatching([](const CommandInfo& info) { return !info.motionStop; });
 }
 
 void CommThread::clearCommand(int callType)
@@ -540,7 +551,7 @@ void CommThread::clearCommand(const QString& deviceName, DeviceBase::COMMANDTYPE
 
 void CommThread::logoutClearCommand(const QString& deviceName)
 {
-    removeMatching([&](const CommandInfo& info) { return info.deviceName == deviceName; });
+    removeMatching([&](const CommandInfo& info) { return info.deviceName == deviceName && !info.motionStop; });
 }
 
 } // namespace ZELDebugger

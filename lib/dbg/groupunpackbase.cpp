@@ -238,6 +238,7 @@ bool GroupUnpackBase::buildAndQueue(const QString& deviceName,
     info.frame = frame;
     info.frame.dataLength = info.frame.data.size();
     info.commandType = commandType;
+    info.motionStop = isSendingMotionStop();
 
     CommController* controller = CommController::sm_pInstance;
     switch (priority) {
@@ -264,6 +265,22 @@ qint64 GroupUnpackBase::groupAndSend(const QString& deviceName,
     if (!buildAndQueue(deviceName, frame, priority, closeLinkAfter, needReply, 1, id))
         return -1;
     return id;
+}
+
+GroupUnpackBase::MotionStop::MotionStop(GroupUnpackBase& caller)
+    : m_caller(caller)
+    , m_previous(caller.m_motionStopThread.exchange(QThread::currentThread()))
+{
+}
+
+GroupUnpackBase::MotionStop::~MotionStop()
+{
+    m_caller.m_motionStopThread.store(m_previous);
+}
+
+bool GroupUnpackBase::isSendingMotionStop() const
+{
+    return m_motionStopThread.load() == QThread::currentThread();
 }
 
 void GroupUnpackBase::failSync(int code, const DeviceBase::CommandBaseFrame& request,
@@ -306,11 +323,12 @@ qint64 GroupUnpackBase::groupAndSendSync(const QString& deviceName,
                                          CommandPriority priority, bool closeLinkAfter,
                                          bool needReply)
 {
-    // Offline only the configuration download is exchanged (it is part of
-    // the program download, which needs no debug session).
+    // Offline only the configuration download (it is part of the program
+    // download, which needs no debug session) and motion stops are
+    // exchanged; the command thread sends a stop only on an open connection.
     if (quitting.load()
         || (StateMachine::sm_pInstance->getCurrentState() != StateMachine::Online
-            && !isConfigurationDownload(request))) {
+            && !isConfigurationDownload(request) && !isSendingMotionStop())) {
         failSync(DeviceBase::ERR_LINK, request, error, reply);
         return -1;
     }

@@ -37,6 +37,25 @@ public:
     GroupUnpackBase(const GroupUnpackBase&) = delete;
     GroupUnpackBase& operator=(const GroupUnpackBase&) = delete;
 
+    // While it lives, the requests this caller sends from the constructing
+    // thread are motion stops (CommandInfo::motionStop): they pass the
+    // offline gate as long as the connection to the device is open. Only the
+    // code that stops a motion opens one, around the stop it sends.
+    class MotionStop
+    {
+    public:
+        explicit MotionStop(GroupUnpackBase& caller);
+        ~MotionStop();
+        MotionStop(const MotionStop&) = delete;
+        MotionStop& operator=(const MotionStop&) = delete;
+
+    private:
+        GroupUnpackBase& m_caller;
+        QThread* m_previous;
+    };
+    // Whether a MotionStop of this caller marks the current thread's requests.
+    bool isSendingMotionStop() const;
+
     virtual void handleData(TarselMonitor::DeviceBase::ErrorType error, qint64 id,
                             const TarselMonitor::DeviceBase::CommandBaseFrame& reply) = 0;
     // An asynchronous request that the dispatch took off its queue unsent
@@ -192,6 +211,8 @@ private:
     QSet<qint64> abandonedIds;
     QList<qint64> abandonedOrder;
     quint64 m_ticket = 0;
+    // The thread whose requests are motion stops now, or null.
+    std::atomic<QThread*> m_motionStopThread{nullptr};
 };
 
 } // namespace ZELDebugger

@@ -169,6 +169,11 @@ public:
     bool uploadData(std::shared_ptr<Parameter> parameter, QByteArray& raw);
     bool downloadParameters(const QString& section, const QSet<QString>& identifiers, QString& error);
     bool uploadParameters(const QString& section, const QSet<QString>& identifiers, QString& error);
+    // Writes identifiers whose write ends a motion of the drive. Unlike the
+    // other transfers it is also sent while the program is offline, as long
+    // as the connection to the drive is still open: going offline must not
+    // leave a motion running that the program started.
+    bool downloadMotionStop(const QString& section, const QSet<QString>& identifiers, QString& error);
 
     bool insertCommFunctionCode(qint64 requestId, int code);
     int getCommFunctionCode(qint64 requestId) const;
@@ -233,6 +238,8 @@ protected:
 private:
     void insertFilteredItems(std::shared_ptr<Parameter> parameter, const QSet<QString>* identifiers, bool clear);
     bool transferParameters(const QString& section, const QSet<QString>& identifiers, QString& error, bool upload);
+    // The transfer itself, without the check of the link state.
+    bool exchangeParameters(const QString& section, const QSet<QString>& identifiers, QString& error, bool upload);
     bool switchJog(const QString& member, bool enable);
     int decimalPointOf(const QString& section, const QString& identifier) const;
 

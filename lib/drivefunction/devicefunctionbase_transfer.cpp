@@ -163,11 +163,31 @@ bool DeviceFunctionBase::transferParameters(const QString& section, const QSet<Q
         error = QObject::tr("Device not connected");
         return false;
     }
+    return exchangeParameters(section, identifiers, error, upload);
+}
+
+bool DeviceFunctionBase::exchangeParameters(const QString& section, const QSet<QString>& identifiers,
+                                            QString& error, bool upload)
+{
     insertCommParameterItems(section, identifiers, true);
     if (upload ? uploadData(section) : downloadData(section))
         return true;
     error = m_funcCommManage ? m_funcCommManage->getErrorMessage() : QString();
     return false;
+}
+
+bool DeviceFunctionBase::downloadMotionStop(const QString& section, const QSet<QString>& identifiers,
+                                            QString& error)
+{
+    error.clear();
+    // Offline the drive must still be this page's debug device, not one in
+    // its boot loader.
+    if (m_bIsBootMode.load() || !isDebugDevice() || !m_funcCommManage) {
+        error = QObject::tr("Device not connected");
+        return false;
+    }
+    ZELDebugger::GroupUnpackBase::MotionStop stop(*m_funcCommManage);
+    return exchangeParameters(section, identifiers, error, false);
 }
 
 bool DeviceFunctionBase::downloadParameters(const QString& section, const QSet<QString>& identifiers,

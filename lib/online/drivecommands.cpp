@@ -91,6 +91,23 @@ bool DriveCommands::isOnline() const
     return StateMachine::sm_pInstance && StateMachine::sm_pInstance->getCurrentState() == StateMachine::Online;
 }
 
+bool DriveCommands::mayExchange(const QString& device) const
+{
+    if (isOnline())
+        return true;
+    if (!isSendingMotionStop())
+        return false;
+    TarselMonitor::DeviceManager::Ptr manager = TarselMonitor::DeviceManager::getInstance(device);
+    return manager && manager->isAnyLinkOpen();
+}
+
+QString DriveCommands::exchangeError(int code) const
+{
+    if (code == DeviceBase::ERR_NOT_CONNECTED && !isOnline())
+        return tr("Device not connected");
+    return tr("Communication error %1").arg(code);
+}
+
 bool DriveCommands::isTextDrive(const QString& device) const
 {
     return store()->isRX7TLCDeviceCategory(device);
@@ -155,7 +172,7 @@ bool DriveCommands::textExchange(const QString& device, const QByteArray& line, 
     DeviceBase::CommandBaseFrame reply;
     groupAndSendSync(device, OnlineFrames::textRequest(line), code, reply, ZELDebugger::PrependPrece, false, true);
     if (code != DeviceBase::ERR_OK) {
-        error = tr("Communication error %1").arg(int(code));
+        error = exchangeError(int(code));
         return false;
     }
     QByteArray raw = reply.data;
@@ -169,7 +186,7 @@ bool DriveCommands::textExchange(const QString& device, const QByteArray& line, 
 bool DriveCommands::sendCommWriteCommand(const QString& device, const QString& identifier, QString& error)
 {
     error.clear();
-    if (!isOnline()) {
+    if (!mayExchange(device)) {
         error = tr("Device not connected");
         return false;
     }
@@ -193,7 +210,7 @@ bool DriveCommands::sendCommWriteCommand(const QString& device, const QString& i
                              reply, ZELDebugger::PrependPrece, false, true);
             done = code == DeviceBase::ERR_OK;
             if (!done)
-                error = tr("Communication error %1").arg(int(code));
+                error = exchangeError(int(code));
         } else {
             error = tr("Address error");
         }
@@ -209,7 +226,7 @@ bool DriveCommands::sendCommReadCommand(const QString& device, const QString& id
     value.clear();
     second.clear();
     error.clear();
-    if (!isOnline()) {
+    if (!mayExchange(device)) {
         error = tr("Device not connected");
         return false;
     }
@@ -242,7 +259,7 @@ bool DriveCommands::sendCommReadCommand(const QString& device, const QString& id
                          ZELDebugger::PrependPrece, false, true);
         QByteArray data;
         if (code != DeviceBase::ERR_OK) {
-            error = tr("Communication error %1").arg(int(code));
+            error = exchangeError(int(code));
         } else if (!OnlineFrames::modbusReadData(reply, data) || data.size() != count * 2) {
             error = tr("The drive's reply is too short");
         } else {
@@ -265,7 +282,7 @@ bool DriveCommands::sendCommReadCommand(const QString& device, const QString& id
 {
     value.clear();
     error.clear();
-    if (!isOnline()) {
+    if (!mayExchange(device)) {
         error = tr("Device not connected");
         return false;
     }
@@ -307,6 +324,8 @@ bool DriveCommands::writeSimple(const QString& identifier)
 
 void DriveCommands::emergencyStopTriggerAction()
 {
+    // Stops the drive: sent also offline while the connection is open.
+    MotionStop stop(*this);
     writeSimple(QStringLiteral("EmergencyStop"));
 }
 
@@ -347,7 +366,14 @@ void DriveCommands::enabledTriggerAction()
 void DriveCommands::disbledTriggerAction()
 {
     QString answer, error;
-    if (!sendCommReadCommand(device(), QStringLiteral("ServoDisable"), answer, error)) {
+    bool sent = false;
+    {
+        // Switches the servo off: sent also offline while the connection is
+        // open.
+        MotionStop stop(*this);
+        sent = sendCommReadCommand(device(), QStringLiteral("ServoDisable"), answer, error);
+    }
+    if (!sent) {
         showError(error);
         return;
     }

@@ -100,6 +100,12 @@ signals:
 private:
     QString device() const;
     bool isOnline() const;
+    // Online, or sending a motion stop, which also goes out offline while
+    // a connection to the drive is open.
+    bool mayExchange(const QString& device) const;
+    // The text of a failed exchange; a stop refused offline because the
+    // connection is closed reads as not connected.
+    QString exchangeError(int code) const;
     std::shared_ptr<StructValueDesc> member(const QString& device, const QString& identifier, QString& error) const;
     bool isTextDrive(const QString& device) const;
     // One text line to the drive; the whole answer (echo and prompt lines

@@ -47,7 +47,7 @@ bool JogStepPageBase::canonicalNumber(const QString& text, bool integer, QString
     return true;
 }
 
-bool JogStepPageBase::transfer(const QString& section, const QString& identifier, QString& error, bool upload)
+bool JogStepPageBase::transfer(const QString& section, const QString& identifier, QString& error, Transfer kind)
 {
     error.clear();
     if (getParamterItemCustomData(section, identifier).modbusAddress.trimmed().isEmpty()) {
@@ -62,7 +62,17 @@ bool JogStepPageBase::transfer(const QString& section, const QString& identifier
     {
         JogMotionGuard::Busy busy(m_motion);
         const QSet<QString> one{identifier.toUpper()};
-        ok = upload ? uploadParameters(section, one, error) : downloadParameters(section, one, error);
+        switch (kind) {
+        case Transfer::Upload:
+            ok = uploadParameters(section, one, error);
+            break;
+        case Transfer::Download:
+            ok = downloadParameters(section, one, error);
+            break;
+        case Transfer::MotionStop:
+            ok = downloadMotionStop(section, one, error);
+            break;
+        }
     }
     // A failed exchange while the motor moves: the page can no longer be
     // sure the drive follows it, so the motion ends.
@@ -73,12 +83,17 @@ bool JogStepPageBase::transfer(const QString& section, const QString& identifier
 
 bool JogStepPageBase::uploadOne(const QString& section, const QString& identifier, QString& error)
 {
-    return transfer(section, identifier, error, true);
+    return transfer(section, identifier, error, Transfer::Upload);
 }
 
 bool JogStepPageBase::downloadOne(const QString& section, const QString& identifier, QString& error)
 {
-    return transfer(section, identifier, error, false);
+    return transfer(section, identifier, error, Transfer::Download);
+}
+
+bool JogStepPageBase::downloadStop(const QString& section, const QString& stopIdentifier, QString& error)
+{
+    return transfer(section, stopIdentifier, error, Transfer::MotionStop);
 }
 
 bool JogStepPageBase::uploadRamp(const QStringList& identifiers, bool showErrors)
@@ -161,7 +176,7 @@ bool JogStepPageBase::startMotion(const QString& section, const QString& identif
     // Armed inside the transfer's scope: a stop asked while the start
     // waited for its reply goes out as soon as the scope ends.
     m_motion.start([this, section, stopIdentifier](QString& stopError) {
-        return downloadOne(section, stopIdentifier, stopError);
+        return downloadStop(section, stopIdentifier, stopError);
     });
     return true;
 }
@@ -173,7 +188,7 @@ void JogStepPageBase::sendStop(const QString& section, const QString& stopIdenti
         return;
     }
     QString error;
-    if (!downloadOne(section, stopIdentifier, error))
+    if (!downloadStop(section, stopIdentifier, error))
         showError(error);
 }
 

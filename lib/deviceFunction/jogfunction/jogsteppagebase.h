@@ -70,7 +70,11 @@ protected:
                        const std::function<void()>& restored);
 
 private:
-    bool transfer(const QString& section, const QString& identifier, QString& error, bool upload);
+    enum class Transfer { Upload, Download, MotionStop };
+    bool transfer(const QString& section, const QString& identifier, QString& error, Transfer kind);
+    // The write of a stop identifier: it reaches the drive also while the
+    // program is offline, as long as the connection is open.
+    bool downloadStop(const QString& section, const QString& stopIdentifier, QString& error);
 
     QSet<QString> m_missingLogged;
 };

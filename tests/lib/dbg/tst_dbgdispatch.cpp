@@ -94,6 +94,9 @@ private slots:
 
     void syncRefusedWhenNotOnline();
     void configurationDownloadIsExchangedOffline();
+    void motionStopIsExchangedOfflineOnAnOpenLink();
+    void queuedMotionStopOutlivesTheOfflineClearing_data();
+    void queuedMotionStopOutlivesTheOfflineClearing();
     void syncNestedOnGuiThreadRefused();
     void syncNestedOnWorkerThreadsAllowed();
     void syncBadPriorityAndWriteOnly();
@@ -587,6 +590,96 @@ void TestDbgDispatch::configurationDownloadIsExchangedOffline()
     QVERIFY(other >= 0);
     QVERIFY(!deletedIds.contains(block));
     QVERIFY(!log->snapshot().contains(0x21));
+}
+
+void TestDbgDispatch::motionStopIsExchangedOfflineOnAnOpenLink()
+{
+    DeviceSim::DeviceSimulator sim;
+    auto log = std::make_shared<EchoLog>();
+    installEchoHandler(sim.device(), log);
+    const QString device = uniqueName("stopoffline");
+    bindLanDevice(device, sim.host(), sim.startUdapTcp());
+
+    RecordingCaller caller;
+    auto exchange = [&](uint8_t service, bool stop) {
+        DeviceBase::ErrorType error = DeviceBase::ERR_OK;
+        DeviceBase::CommandBaseFrame reply;
+        std::unique_ptr<GroupUnpackBase::MotionStop> marked;
+        if (stop)
+            marked = std::make_unique<GroupUnpackBase::MotionStop>(caller);
+        caller.groupAndSendSync(device, udapRequest(0x41, service), error, reply, AppendPrece, false, true);
+        return int(error);
+    };
+    // Online the link opens and stays open; then the program goes offline.
+    QCOMPARE(exchange(0x01, false), 0);
+    goOffline();
+    DeviceManager::Ptr manager = DeviceManager::getInstance(device);
+    QVERIFY(manager);
+    QVERIFY(manager->isLinkOpen(udapRequest(0x41, 0x02)));
+
+    // The same request is refused unmarked and exchanged as a stop.
+    QCOMPARE(exchange(0x02, false), 255);
+    QCOMPARE(exchange(0x03, true), 0);
+    // The mark ends with its scope.
+    QCOMPARE(exchange(0x04, false), 255);
+    QCOMPARE(log->snapshot(), (QList<int>{0x01, 0x03}));
+
+    // A closed connection is not opened again for a stop.
+    QVERIFY(manager->closeInstanceLink(DeviceBase::COMMAND_UDAP));
+    QCOMPARE(exchange(0x05, true), int(DeviceBase::ERR_NOT_CONNECTED));
+    QVERIFY(!manager->isLinkOpen(udapRequest(0x41, 0x05)));
+    QCOMPARE(log->snapshot(), (QList<int>{0x01, 0x03}));
+}
+
+// The program goes offline while a stop waits between two other synchronous
+// requests behind a slow request, after the queue clearing each way of
+// going offline does first: only the stop reaches the device, the request
+// behind it is deleted unsent.
+void TestDbgDispatch::queuedMotionStopOutlivesTheOfflineClearing_data()
+{
+    QTest::addColumn<QString>("clearing");
+    QTest::newRow("leave online") << QString();
+    QTest::newRow("logout") << QStringLiteral("device");
+    QTest::newRow("link flag") << QStringLiteral("logout");
+}
+
+void TestDbgDispatch::queuedMotionStopOutlivesTheOfflineClearing()
+{
+    QFETCH(QString, clearing);
+    DeviceSim::DeviceSimulator sim;
+    auto log = std::make_shared<EchoLog>();
+    installEchoHandler(sim.device(), log);
+    const QString device = uniqueName("stopqueued");
+    bindLanDevice(device, sim.host(), sim.startUdapTcp());
+
+    RecordingCaller caller;
+    log->delayMs = 300;
+    QVERIFY(caller.groupAndSend(device, udapRequest(0x41, 0x10), AppendPrece, false, true) >= 0);
+    QTRY_VERIFY(log->snapshot().contains(0x10));
+    CommandInfo stopRecord = recordFor(&caller, device, 0, udapRequest(0x41, 0x31));
+    stopRecord.motionStop = true;
+    CommandInfo firstRecord = recordFor(&caller, device, 0, udapRequest(0x41, 0x21));
+    CommandInfo otherRecord = recordFor(&caller, device, 0, udapRequest(0x41, 0x22));
+    const qint64 first = controller()->appendCommandToPreceList(firstRecord);
+    const qint64 stop = controller()->appendCommandToPreceList(stopRecord);
+    const qint64 other = controller()->appendCommandToPreceList(otherRecord);
+    QVERIFY(first >= 0);
+    QVERIFY(stop >= 0);
+    QVERIFY(other >= 0);
+    QSignalSpy deleted(controller(), &CommController::commThreadDeleteCommand);
+    if (clearing == QLatin1String("device"))
+        QVERIFY(caller.clearAllCommandByDevice(device));
+    else if (clearing == QLatin1String("logout"))
+        QVERIFY(caller.logoutToClearCommand(device));
+    goOffline();
+    QTRY_VERIFY_WITH_TIMEOUT(log->snapshot().contains(0x31), 10000);
+    QVERIFY(waitIdle());
+    QList<qint64> deletedIds;
+    for (const auto& args : deleted)
+        deletedIds << args.at(0).value<CommandInfo>().id;
+    QVERIFY(deletedIds.contains(other));
+    QVERIFY(!deletedIds.contains(stop));
+    QCOMPARE(log->snapshot(), (QList<int>{0x10, 0x31}));
 }
 
 void TestDbgDispatch::syncNestedOnGuiThreadRefused()

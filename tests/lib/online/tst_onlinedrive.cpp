@@ -93,6 +93,8 @@ private slots:
     void textWriteSendsTheDefault();
     void transfersNeedOnlineAndAMember_data();
     void transfersNeedOnlineAndAMember();
+    void stopsGoOutOfflineOnAnOpenLink_data();
+    void stopsGoOutOfflineOnAnOpenLink();
     void driverDisabledAnswers_data();
     void driverDisabledAnswers();
     void driverEnabledChecksTheStatus();
@@ -250,6 +252,50 @@ void TestOnlineDrive::transfersNeedOnlineAndAMember()
     QString text;
     QVERIFY(!commands.sendCommWriteCommand(device, identifier, text));
     QCOMPARE(text, error);
+}
+
+// The emergency stop and the servo off reach the drive after the program
+// went offline while the connection is still open; other commands do not,
+// and a closed connection is not opened for a stop.
+void TestOnlineDrive::stopsGoOutOfflineOnAnOpenLink_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("emergency stop") << "emergency" << QByteArray("ESTOP 1");
+    QTest::newRow("servo off") << "disable" << QByteArray("DISABLE");
+}
+
+void TestOnlineDrive::stopsGoOutOfflineOnAnOpenLink()
+{
+    QFETCH(QString, command);
+    QFETCH(QByteArray, line);
+    TextDrive drive({{"EmergencyStop", "ESTOP", "1", ""}, {"ServoDisable", "DISABLE", "", ""},
+                     {"DriveConfig", "CONFIG", "", ""}});
+    drive.sim.device().setTextReply("DISABLE", "Driver is disabled");
+    auto run = [&] {
+        if (command == QLatin1String("emergency"))
+            drive.commands->emergencyStopTriggerAction();
+        else
+            drive.commands->disbledTriggerAction();
+    };
+    QString error;
+    QVERIFY2(drive.commands->sendCommWriteCommand(drive.name, QStringLiteral("DriveConfig"), error), qPrintable(error));
+    goOffline();
+    run();
+    QCOMPARE(drive.log.errors, QStringList());
+    QCOMPARE(drive.sim.device().lastTextLine(), line);
+
+    const int received = drive.sim.device().totalRequests();
+    QVERIFY(!drive.commands->sendCommWriteCommand(drive.name, QStringLiteral("DriveConfig"), error));
+    QCOMPARE(error, QStringLiteral("Device not connected"));
+
+    TarselMonitor::DeviceManager::Ptr manager = TarselMonitor::DeviceManager::getInstance(drive.name);
+    QVERIFY(manager);
+    manager->closeInstanceLink(DeviceBase::COMMAND_UDAP);
+    manager->closeInstanceLink(DeviceBase::COMMAND_MODBUS);
+    run();
+    QCOMPARE(drive.log.errors, QStringList{"Device not connected"});
+    QCOMPARE(drive.sim.device().totalRequests(), received);
 }
 
 void TestOnlineDrive::driverDisabledAnswers_data()

@@ -8,6 +8,7 @@
 
 #include "busmodeview2.h"
 #include "commcontroller.h"
+#include "funccommmanage.h"
 #include "dbgtestsupport.h"
 #include "joggraphicview.h"
 #include "jogcurrentmodeview2.h"
@@ -138,6 +139,8 @@ private slots:
     void stopAskedDuringTransferIsSentAfterIt();
     void refusedStopIsReported();
     void otherModeStopsTheRunningMotion();
+    void goingOfflineStopsTheMotion_data();
+    void goingOfflineStopsTheMotion();
 };
 
 void TestJogStepPages::init()
@@ -711,6 +714,68 @@ void TestJogStepPages::otherModeStopsTheRunningMotion()
     QVERIFY(!lines.isEmpty());
     QCOMPARE(lines.first(), QByteArray("SJSTOP 0"));
     QVERIFY(!view->jogMotion().isRunning());
+}
+
+// The program leaves the online state while a motion runs and the
+// connection to the drive stays open: the page's stop reaches the drive,
+// while any other request in that state is still refused.
+void TestJogStepPages::goingOfflineStopsTheMotion_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("continuous");
+    QTest::addColumn<QByteArray>("stopWord");
+    QTest::addColumn<QString>("clearing");
+    QTest::newRow("speed, leave online") << 0 << "radioButtonContinuous" << QByteArray("SJSTOP") << QString();
+    QTest::newRow("position, leave online") << 8 << QString() << QByteArray("PJSTOP") << QString();
+    QTest::newRow("current, leave online") << 2 << QString() << QByteArray("CJSTOP") << QString();
+    // The user's logout drops the device's queue first, as does the link
+    // reporting that the device left the debug session.
+    QTest::newRow("speed, logout") << 0 << "radioButtonContinuous" << QByteArray("SJSTOP") << "device";
+    QTest::newRow("current, link flag") << 2 << QString() << QByteArray("CJSTOP") << "logout";
+}
+
+void TestJogStepPages::goingOfflineStopsTheMotion()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, continuous);
+    QFETCH(QByteArray, stopWord);
+    QFETCH(QString, clearing);
+    JogDrive drive;
+    auto host = openOn(drive, mode);
+    QVERIFY(host);
+    BaseDeviceFunctionStepPageView* view = host->modePages().value(mode);
+    QVERIFY(view);
+    auto* motion = dynamic_cast<JogMotionPage*>(view);
+    QVERIFY(motion);
+    if (!continuous.isEmpty())
+        view->findChild<QRadioButton*>(continuous)->click();
+    QSignalSpy tips(view, &BaseDeviceFunctionStepPageView::showTimerMessageTipsSignal);
+    BoxCatcher boxes;
+    emit button(view, "pushButtonRun")->clicked();
+    QVERIFY(motion->jogMotion().isRunning());
+    drive.clear();
+
+    DbgTest::RecordingCaller other;
+    if (clearing == QLatin1String("device"))
+        QVERIFY(other.clearAllCommandByDevice(drive.device));
+    else if (clearing == QLatin1String("logout"))
+        QVERIFY(other.logoutToClearCommand(drive.device));
+    DbgTest::goOffline();
+
+    QCOMPARE(drive.lines().size(), 1);
+    QCOMPARE(drive.linesOf(stopWord).size(), 1);
+    QVERIFY(!motion->jogMotion().isRunning());
+    QCOMPARE(tips.size(), 0);
+    QCOMPARE(boxes.texts, QStringList());
+
+    // Nothing else passes: neither a page transfer nor a request on the
+    // page's channel itself.
+    QString error;
+    QVERIFY(!view->downloadParameters(QStringLiteral("SpeedJogParameter"), {QStringLiteral("SPEEDJOGSPEED1")}, error));
+    QCOMPARE(error, QStringLiteral("Device not connected"));
+    QString reply;
+    QVERIFY(!view->getFuncCommManage()->sendModbusASCIIData(drive.device, QStringLiteral("SJSPD1"), reply));
+    QCOMPARE(drive.lines().size(), 1);
 }
 
 QTEST_MAIN(TestJogStepPages)
