@@ -90,6 +90,8 @@ private:
     void setStatusColour(const char* themeKey);
     void hideBox();
     void rearm();
+    // Events StartLogin and LoginSucceeded for an answering device.
+    void logInByLink();
     bool defaultModelCheck(const QString& device, QString& message);
 
     QLabel* m_labelDevice = nullptr;
