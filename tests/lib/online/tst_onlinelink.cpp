@@ -82,6 +82,19 @@ QByteArray bytes(std::initializer_list<int> values)
     return out;
 }
 
+// A drive bound to the simulator that answers the link-state request
+// (flag 0) and the boot-mode request (not in boot mode); the logs count
+// the requests. Returns the drive's name.
+QString answeringDrive(DeviceSim::DeviceSimulator& sim, std::shared_ptr<GroupLog> link,
+                       std::shared_ptr<GroupLog> boot)
+{
+    const QString device = uniqueName("drive");
+    bindLanDevice(device, sim.host(), sim.startUdapTcp());
+    answer(sim.device(), 0x36, link, [] { return bytes({0x36, 0}); });
+    answer(sim.device(), 0x44, boot, [] { return bytes({0x44, 0}); });
+    return device;
+}
+
 } // namespace
 
 class TestOnlineLink : public QObject
@@ -298,12 +311,9 @@ void TestOnlineLink::logoutAcknowledgementLeavesOnline()
 void TestOnlineLink::heartbeatBringsTheLinkOnline()
 {
     DeviceSim::DeviceSimulator sim;
-    const QString device = uniqueName("drive");
-    bindLanDevice(device, sim.host(), sim.startUdapTcp());
     auto link = std::make_shared<GroupLog>();
-    answer(sim.device(), 0x36, link, [] { return bytes({0x36, 0}); });
     auto boot = std::make_shared<GroupLog>();
-    answer(sim.device(), 0x44, boot, [] { return bytes({0x44, 0}); });
+    const QString device = answeringDrive(sim, link, boot);
 
     DeviceLinkerStatusWidget widget;
     widget.setDeviceNameProvider([device] { return device; });
@@ -339,12 +349,9 @@ void TestOnlineLink::busyMachineIsNotTakenOnline()
 {
     QFETCH(int, work);
     DeviceSim::DeviceSimulator sim;
-    const QString device = uniqueName("drive");
-    bindLanDevice(device, sim.host(), sim.startUdapTcp());
     auto link = std::make_shared<GroupLog>();
-    answer(sim.device(), 0x36, link, [] { return bytes({0x36, 0}); });
     auto boot = std::make_shared<GroupLog>();
-    answer(sim.device(), 0x44, boot, [] { return bytes({0x44, 0}); });
+    const QString device = answeringDrive(sim, link, boot);
 
     machine()->runMachine(StateMachine::MachineEvent(work));
     QCOMPARE(int(machine()->getCurrentState()), int(StateMachine::Busy));
