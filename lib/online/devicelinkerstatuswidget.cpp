@@ -240,8 +240,7 @@ void DeviceLinkerStatusWidget::handleData(DeviceBase::ErrorType error, qint64 id
         }
         if (machine()->getCurrentState() != StateMachine::Online) {
             m_lastLinkFlag = 1;
-            machine()->runMachine(StateMachine::StartLogin);
-            machine()->runMachine(StateMachine::LoginSucceeded);
+            logInByLink();
             return;
         }
         // A heartbeat reply without its state byte is malformed: ignored,
@@ -266,10 +265,22 @@ void DeviceLinkerStatusWidget::handleData(DeviceBase::ErrorType error, qint64 id
             machine()->runMachine(StateMachine::LeaveOnline);
             hideBox();
         } else if (machine()->getCurrentState() != StateMachine::Online) {
-            machine()->runMachine(StateMachine::StartLogin);
-            machine()->runMachine(StateMachine::LoginSucceeded);
+            logInByLink();
         }
     }
+}
+
+void DeviceLinkerStatusWidget::logInByLink()
+{
+    // The answering device logs the link in only when a log-in can start,
+    // that is with the project open and the link idle. While a compile, a
+    // download or another log-in holds the machine busy, a success from
+    // here would skip that work's own end and leave the machine online
+    // without any log-in: the next answer after the work is over logs in.
+    if (!machine()->canMachineRun(StateMachine::StartLogin))
+        return;
+    machine()->runMachine(StateMachine::StartLogin);
+    machine()->runMachine(StateMachine::LoginSucceeded);
 }
 
 void DeviceLinkerStatusWidget::sendDeviceModeCommand()

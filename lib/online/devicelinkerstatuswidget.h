@@ -2,7 +2,8 @@
 
 // The status-bar link widget: shows the debug device and its link, and —
 // while auto-connect is on — keeps the link alive with a 500 ms link-state
-// request that takes the link state machine online and offline.
+// request that takes the link state machine online (from an idle link with
+// the project open) and offline.
 //
 // One heartbeat request is in flight at a time: the timer is re-armed when
 // the reply (or its failure) arrives, so a dead device never makes the
@@ -90,6 +91,8 @@ private:
     void setStatusColour(const char* themeKey);
     void hideBox();
     void rearm();
+    // Events StartLogin and LoginSucceeded for an answering device.
+    void logInByLink();
     bool defaultModelCheck(const QString& device, QString& message);
 
     QLabel* m_labelDevice = nullptr;

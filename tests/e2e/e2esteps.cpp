@@ -348,6 +348,15 @@ bool bindThroughScanDialog(const QString& device, quint16 port, QString* why,
     const int boundPort = int(manager->getDeviceInfo().udapTcpPort);
     if (address != QLatin1String("127.0.0.1") || boundPort != int(port))
         return failed(why, QStringLiteral("%1 is bound to %2:%3").arg(device, address).arg(boundPort));
+    // An accepted scan of the debug device switches Auto connect device on
+    // again, as it does for the user. The roads download and log in
+    // themselves: with the switch on, the heartbeat would log the link in
+    // (and a stopping controller out) whenever it answers, so the user's
+    // choice is taken again here.
+    if (autoConnect->isChecked())
+        trigger(autoConnect);
+    if (autoConnect->isChecked())
+        return failed(why, QStringLiteral("Debug > Auto connect device stays on after the bind"));
     return true;
 }
 

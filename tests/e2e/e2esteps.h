@@ -84,7 +84,8 @@ QString openModelProject(const QString& folder, const QString& name, const QStri
 // 127.0.0.1:port, as the user does: Debug > Auto connect device off (the
 // program is downloaded before any login), the device's "Communication
 // settings" page, the port typed in, the scan dialog over the range
-// 127.0.0.1 - 127.0.0.1, the first find chosen, Ok. `shown` sees the scan
+// 127.0.0.1 - 127.0.0.1, the first find chosen, Ok, and Auto connect device
+// off again (the accepted scan switches it on). `shown` sees the scan
 // dialog with its finds just before Ok. False with the reason when the
 // device is not bound to that address and port afterwards.
 bool bindThroughScanDialog(const QString& device, quint16 port, QString* why,

@@ -433,9 +433,9 @@ private slots:
 
     void indexOutsideTheArrayShowsAsAFaultWithItsLine()
     {
-        // Logging in is the user's: binding switched Debug > Auto connect
-        // device on, which brings the link online by itself whenever the
-        // controller answers as logged in (as after a download).
+        // Logging in is the user's: Debug > Auto connect device stays off,
+        // or the link comes online by itself whenever the controller
+        // answers (as after a download).
         QAction* autoConnect = E2E::action(91);
         QVERIFY(autoConnect);
         if (autoConnect->isChecked())

@@ -82,6 +82,19 @@ QByteArray bytes(std::initializer_list<int> values)
     return out;
 }
 
+// A drive bound to the simulator that answers the link-state request
+// (flag 0) and the boot-mode request (not in boot mode); the logs count
+// the requests. Returns the drive's name.
+QString answeringDrive(DeviceSim::DeviceSimulator& sim, std::shared_ptr<GroupLog> link,
+                       std::shared_ptr<GroupLog> boot)
+{
+    const QString device = uniqueName("drive");
+    bindLanDevice(device, sim.host(), sim.startUdapTcp());
+    answer(sim.device(), 0x36, link, [] { return bytes({0x36, 0}); });
+    answer(sim.device(), 0x44, boot, [] { return bytes({0x44, 0}); });
+    return device;
+}
+
 } // namespace
 
 class TestOnlineLink : public QObject
@@ -103,6 +116,8 @@ private slots:
 
     void noDebugDeviceShowsNoBareStatus();
     void heartbeatBringsTheLinkOnline();
+    void busyMachineIsNotTakenOnline_data();
+    void busyMachineIsNotTakenOnline();
     void errorWhileOnlineLeavesOnline();
     void linkFlagChangeLogsOutOnce_data();
     void linkFlagChangeLogsOutOnce();
@@ -296,12 +311,9 @@ void TestOnlineLink::logoutAcknowledgementLeavesOnline()
 void TestOnlineLink::heartbeatBringsTheLinkOnline()
 {
     DeviceSim::DeviceSimulator sim;
-    const QString device = uniqueName("drive");
-    bindLanDevice(device, sim.host(), sim.startUdapTcp());
     auto link = std::make_shared<GroupLog>();
-    answer(sim.device(), 0x36, link, [] { return bytes({0x36, 0}); });
     auto boot = std::make_shared<GroupLog>();
-    answer(sim.device(), 0x44, boot, [] { return bytes({0x44, 0}); });
+    const QString device = answeringDrive(sim, link, boot);
 
     DeviceLinkerStatusWidget widget;
     widget.setDeviceNameProvider([device] { return device; });
@@ -318,6 +330,48 @@ void TestOnlineLink::heartbeatBringsTheLinkOnline()
     QCOMPARE(online.last().at(0).toBool(), true);
     QCOMPARE(boot->count.load(), 1);
     QVERIFY(!DeviceFunctionBase::getDeviceBootMode());
+    widget.updateHeartState(true);
+}
+
+void TestOnlineLink::busyMachineIsNotTakenOnline_data()
+{
+    QTest::addColumn<int>("work");
+    QTest::newRow("compile") << int(StateMachine::StartCompile);
+    QTest::newRow("download") << int(StateMachine::StartDownload);
+    QTest::newRow("log-in of the debugger") << int(StateMachine::StartLogin);
+}
+
+// A device that keeps answering the heartbeat while a compile, a download
+// or another log-in holds the machine busy must not end that work as a
+// successful log-in: the machine would be online with nobody logged in and
+// the work's own end would be ignored.
+void TestOnlineLink::busyMachineIsNotTakenOnline()
+{
+    QFETCH(int, work);
+    DeviceSim::DeviceSimulator sim;
+    auto link = std::make_shared<GroupLog>();
+    auto boot = std::make_shared<GroupLog>();
+    const QString device = answeringDrive(sim, link, boot);
+
+    machine()->runMachine(StateMachine::MachineEvent(work));
+    QCOMPARE(int(machine()->getCurrentState()), int(StateMachine::Busy));
+    DeviceLinkerStatusWidget widget;
+    widget.setDeviceNameProvider([device] { return device; });
+    widget.setModelCheck([](const QString&, QString&) { return true; });
+    QSignalSpy events(machine(), &StateMachine::machineEventChanged);
+    widget.updateState();
+    // One request is in flight at a time: the third one is sent only after
+    // the replies to the first two have been handled.
+    QTRY_VERIFY_WITH_TIMEOUT(link->count.load() >= 3, 20000);
+    // The "ACTIVE" poll of a text-command drive answers the same way.
+    widget.handleData(TarselMonitor::DeviceBase::ERR_OK, -1, OnlineFrames::textRequest("ACTIVE", 1));
+    QCOMPARE(int(machine()->getCurrentState()), int(StateMachine::Busy));
+    QCOMPARE(events.size(), 0);
+
+    // Once the work is over, the next answer logs the link in.
+    goOffline();
+    QCOMPARE(int(machine()->getCurrentState()), int(StateMachine::ProjectOpen));
+    QTRY_COMPARE_WITH_TIMEOUT(int(machine()->getCurrentState()), int(StateMachine::Online), 20000);
     widget.updateHeartState(true);
 }
 
