@@ -22,9 +22,7 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QMovie>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -75,14 +73,6 @@ private slots:
 
     void cleanupTestCase()
     {
-        // Going online left the servo parameter table a reconnection
-        // question it never showed (its page stayed closed); destroyed with
-        // the window unshown, such a modal box crashes the program's exit.
-        // That fault is the parameter table's, not this road's: the box is
-        // hidden explicitly so that the road checks what it is about.
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (qobject_cast<QMessageBox*>(widget) && !widget->isVisible())
-                widget->hide();
         DbgTest::goOffline();
         if (ZELDebugger::CommController::sm_pInstance)
             ZELDebugger::CommController::sm_pInstance->clearAllThread();

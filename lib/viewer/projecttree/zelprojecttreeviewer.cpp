@@ -14,6 +14,7 @@
 #include "qsingleton.h"
 #include "statemachine.h"
 #include "zelundomanager.h"
+#include "widgets/classictreestyle.h"
 
 #include <QDesktopServices>
 #include <QFocusEvent>
@@ -21,7 +22,6 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QStandardPaths>
-#include <QStyleFactory>
 #include <QUndoStack>
 
 namespace ZELStudio {
@@ -79,10 +79,7 @@ ZELProjectTreeViewer::ZELProjectTreeViewer(QWidget* parent)
     setContextMenuPolicy(Qt::CustomContextMenu);
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     header()->setStretchLastSection(false);
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("windows"))) {
-        style->setParent(this);
-        setStyle(style);
-    }
+    ClassicTreeStyle::apply(this);
     setFrameStyle(0);
     // The tree moves its own items; what a drop does is decided by its
     // drop handlers, never by the item view.
