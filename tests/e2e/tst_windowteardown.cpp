@@ -7,16 +7,13 @@
 // state up; the check is the program's own exit, which destroys the window
 // after the event loop as the program does (a crash there fails the test).
 #include "e2eprogram.h"
+#include "e2eservodrive.h"
 #include "e2esteps.h"
 
-#include "commcontroller.h"
 #include "dbgtestsupport.h"
-#include "devicesimulator.h"
 #include "extendtypes.h"
 #include "servoparametermainviewer.h"
 #include "servoparameterviewer.h"
-#include "simservomodel.h"
-#include "simstationregisters.h"
 #include "zelprojecttreeviewer.h"
 #include "zelstudiodockviewer.h"
 
@@ -37,9 +34,7 @@ class TestWindowTeardown : public QObject
     Q_OBJECT
 
     QTemporaryDir m_work;
-    std::unique_ptr<DeviceSim::DeviceSimulator> m_sim;
-    std::unique_ptr<DeviceSim::SimStationRegisters> m_registers;
-    std::unique_ptr<DeviceSim::SimServoModel> m_drive;
+    std::unique_ptr<E2E::SimServoDrive> m_drive;
     QString m_device;
 
     QTreeWidgetItem* node(int kind, const QString& text) const
@@ -61,25 +56,14 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_work.isValid());
-        QTRY_VERIFY_WITH_TIMEOUT(E2E::window() && E2E::window()->isVisible(), 20000);
-        m_sim = std::make_unique<DeviceSim::DeviceSimulator>();
-        m_registers = std::make_unique<DeviceSim::SimStationRegisters>(m_sim->device());
-        // The drive answers the program's link heartbeat, which keeps it online.
-        m_drive = std::make_unique<DeviceSim::SimServoModel>(m_sim->device(), *m_registers, 0);
+        m_drive = std::make_unique<E2E::SimServoDrive>();
         QString why;
-        m_device = E2E::openModelProject(m_work.filePath(QStringLiteral("servo")), QStringLiteral("servo"),
-                                         QStringLiteral("RX7T-MQ"), &why);
+        m_device = E2E::openServoProject(m_work.filePath(QStringLiteral("servo")), &why);
         QVERIFY2(!m_device.isEmpty(), qPrintable(why));
-        DbgTest::bindLanDevice(m_device, m_sim->host(), m_sim->startUdapTcp(), m_sim->startLan(),
-                               TarselMonitor::DeviceBase::MODBUS_TCP);
+        m_drive->bind(m_device);
     }
 
-    void cleanupTestCase()
-    {
-        DbgTest::goOffline();
-        if (ZELDebugger::CommController::sm_pInstance)
-            ZELDebugger::CommController::sm_pInstance->clearAllThread();
-    }
+    void cleanupTestCase() { E2E::leaveOnline(); }
 
     void pageOpensAndClosesAgain_data()
     {
