@@ -8,8 +8,8 @@
 #include "qsingleton.h"
 #include "store/zelparsermanager.h"
 #include "zelconfig.h"
+#include "widgets/classictreestyle.h"
 
-#include <QStyleFactory>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -69,10 +69,7 @@ ExportPLCOpenDialog::ExportPLCOpenDialog(std::shared_ptr<PLCOPENProject> project
     QTreeWidget* tree = m_ui->treeWidget;
     tree->setHeaderHidden(true);
     tree->setExpandsOnDoubleClick(false);
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("windows"))) {
-        style->setParent(tree);
-        tree->setStyle(style);
-    }
+    ClassicTreeStyle::apply(tree);
     initTree(project);
     connect(tree, &QTreeWidget::itemChanged, this, &ExportPLCOpenDialog::treeItemChanged);
     ZELConfig::setQSS(this);

@@ -11,6 +11,7 @@
 #include "store/zelparsermanager.h"
 #include "versioninfomanager.h"
 #include "widgets/ipAddress.h"
+#include "widgets/classictreestyle.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -26,7 +27,6 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -282,10 +282,7 @@ void OnlineDeviceView::initTree(QTreeWidget* tree)
     tree->clear();
     tree->setFrameShape(QFrame::NoFrame);
     tree->setHeaderHidden(false);
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("windows"))) {
-        style->setParent(tree);
-        tree->setStyle(style);
-    }
+    ClassicTreeStyle::apply(tree);
     tree->setColumnCount(6);
     tree->setHeaderLabels({tr("Device type"), tr("Device model"), tr("Serial number"), tr("Device version"),
                            tr("Address"), tr("Current binding")});

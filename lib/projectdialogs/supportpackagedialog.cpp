@@ -4,12 +4,12 @@
 #include "qsingleton.h"
 #include "store/zelparsermanager.h"
 #include "zelconfig.h"
+#include "widgets/classictreestyle.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -31,10 +31,7 @@ SupportPackageDialog::SupportPackageDialog(QWidget* parent)
     treeWidget->setHeaderHidden(true);
     treeWidget->setExpandsOnDoubleClick(false);
     treeWidget->setRootIsDecorated(false);
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("windows"))) {
-        style->setParent(treeWidget);
-        treeWidget->setStyle(style);
-    }
+    ClassicTreeStyle::apply(treeWidget);
     frameLayout->addWidget(treeWidget);
     layout->addWidget(frame);
     auto* buttons = new QHBoxLayout;

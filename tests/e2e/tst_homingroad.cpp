@@ -5,26 +5,22 @@
 // the drive runs (begun at the drive) until it reports the end, and Stop
 // ends the following without a write to the drive.
 #include "e2eprogram.h"
+#include "e2eservodrive.h"
 #include "e2esteps.h"
 
 #include "base/qsingleton.h"
-#include "commcontroller.h"
 #include "dbgtestsupport.h"
-#include "devicesimulator.h"
 #include "extendtypes.h"
 #include "homefunctionview.h"
 #include "homepageview.h"
 #include "simprocedure.h"
-#include "simservomodel.h"
 #include "simstationregisters.h"
 #include "zelprojecttreeviewer.h"
 #include "zelstudiodockviewer.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QMovie>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -53,40 +49,20 @@ class TestHomingRoad : public QObject
     Q_OBJECT
 
     QTemporaryDir m_work;
-    std::unique_ptr<DeviceSim::DeviceSimulator> m_sim;
-    std::unique_ptr<DeviceSim::SimStationRegisters> m_registers;
-    std::unique_ptr<DeviceSim::SimServoModel> m_drive;
+    std::unique_ptr<E2E::SimServoDrive> m_drive;
     QString m_device;
 
 private slots:
     void initTestCase()
     {
         QVERIFY(m_work.isValid());
-        QTRY_VERIFY_WITH_TIMEOUT(E2E::window() && E2E::window()->isVisible(), 20000);
-        m_sim = std::make_unique<DeviceSim::DeviceSimulator>();
-        m_registers = std::make_unique<DeviceSim::SimStationRegisters>(m_sim->device());
-        // The drive answers the program's link heartbeat, which keeps it online.
-        m_drive = std::make_unique<DeviceSim::SimServoModel>(m_sim->device(), *m_registers, 0);
+        m_drive = std::make_unique<E2E::SimServoDrive>();
         QString why;
-        m_device = E2E::openModelProject(m_work.filePath(QStringLiteral("servo")), QStringLiteral("servo"),
-                                         QStringLiteral("RX7T-MQ"), &why);
+        m_device = E2E::openServoProject(m_work.filePath(QStringLiteral("servo")), &why);
         QVERIFY2(!m_device.isEmpty(), qPrintable(why));
     }
 
-    void cleanupTestCase()
-    {
-        // Going online left the servo parameter table a reconnection
-        // question it never showed (its page stayed closed); destroyed with
-        // the window unshown, such a modal box crashes the program's exit.
-        // That fault is the parameter table's, not this road's: the box is
-        // hidden explicitly so that the road checks what it is about.
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (qobject_cast<QMessageBox*>(widget) && !widget->isVisible())
-                widget->hide();
-        DbgTest::goOffline();
-        if (ZELDebugger::CommController::sm_pInstance)
-            ZELDebugger::CommController::sm_pInstance->clearAllThread();
-    }
+    void cleanupTestCase() { E2E::leaveOnline(); }
 
     void homingPageFollowsTheDrivesHoming()
     {
@@ -102,12 +78,11 @@ private slots:
 
         // The drive (the project's drive is unit 0 on Modbus TCP): its
         // homing settings, and a homing it runs itself.
-        m_registers->setRegisters(0, kHomeType, kSettings);
-        DeviceSim::SimRegisterProcedure homing(*m_registers, 0, kStartHome, kHomeState);
+        m_drive->registers().setRegisters(0, kHomeType, kSettings);
+        DeviceSim::SimRegisterProcedure homing(m_drive->registers(), 0, kStartHome, kHomeState);
         homing.setSequence(1, {1, 1, 19});
 
-        DbgTest::bindLanDevice(m_device, m_sim->host(), m_sim->startUdapTcp(), m_sim->startLan(),
-                               TarselMonitor::DeviceBase::MODBUS_TCP);
+        m_drive->bind(m_device);
         DbgTest::goOnline();
         E2E::projectTree()->treeItemDoubleClicked(node, 0);
         QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), 10000);
@@ -125,7 +100,7 @@ private slots:
         QVERIFY(!page->stopButton()->isEnabled());
         QCOMPARE(E2E::modalText(), QString());
 
-        m_registers->clearRequests();
+        m_drive->registers().clearRequests();
         homing.startOnDrive();
         // No box may stand in the way (it is closed so that the road fails
         // instead of waiting).
@@ -142,7 +117,7 @@ private slots:
         QVERIFY(!page->stopButton()->isEnabled());
         QVERIFY(homing.stateReads() >= 3);
         // Neither Start nor Stop wrote to the drive.
-        for (const auto& request : m_registers->requests())
+        for (const auto& request : m_drive->registers().requests())
             QVERIFY2(request.function != 6 && request.function != 16, qPrintable(QString::number(request.function)));
         QCOMPARE(E2E::modalText(), QString());
     }

@@ -4,6 +4,7 @@
 // menu's emergency stop writes the description's member to the drive; the
 // jog node's page jogs the drive while a direction button is held.
 #include "e2eprogram.h"
+#include "e2eservodrive.h"
 #include "e2esteps.h"
 
 #include "apppaths.h"
@@ -191,12 +192,7 @@ private slots:
         DbgTest::goOnline();
     }
 
-    void cleanupTestCase()
-    {
-        DbgTest::goOffline();
-        if (ZELDebugger::CommController::sm_pInstance)
-            ZELDebugger::CommController::sm_pInstance->clearAllThread();
-    }
+    void cleanupTestCase() { E2E::leaveOnline(); }
 
     void treeShowsTheDrivesFunctions_data()
     {

@@ -14,6 +14,7 @@
 #include "qsingleton.h"
 #include "serialportmap.h"
 #include "store/zelparsermanager.h"
+#include "widgets/classictreestyle.h"
 
 #include <QBrush>
 #include <QComboBox>
@@ -28,7 +29,6 @@
 #include <QProgressBar>
 #include <QStackedWidget>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QTextCodec>
 #include <QTreeWidget>
 
@@ -87,10 +87,7 @@ void DeviceScanDialog::initTreeWidget(QTreeWidget* tree, bool network)
 {
     tree->setFrameShape(QFrame::NoFrame);
     tree->setHeaderHidden(false);
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("windows"))) {
-        style->setParent(tree);
-        tree->setStyle(style);
-    }
+    ClassicTreeStyle::apply(tree);
     tree->setColumnCount(ColumnCount);
     tree->setHeaderLabels({tr("Device type"), tr("Device model"), tr("Serial number"), tr("Device version"),
                            tr("Address"), tr("Currently bound")});

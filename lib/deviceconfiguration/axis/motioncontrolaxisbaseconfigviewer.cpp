@@ -5,6 +5,7 @@
 #include "haldenuimanager.h"
 #include "qsingleton.h"
 #include "store/zelparsermanager.h"
+#include "widgets/classictreestyle.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,7 +21,6 @@
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -186,10 +186,7 @@ void MotionControlAxisBaseConfigViewer::initTable()
     view->setColumnWidth(0, 350);
     view->setColumnWidth(1, 350);
     view->setColumnWidth(2, 100);
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("windows"))) {
-        style->setParent(view);
-        view->setStyle(style);
-    }
+    ClassicTreeStyle::apply(view);
     view->setStyleSheet(HaldenUIManager::getCommonTreeViewQss());
 }
 

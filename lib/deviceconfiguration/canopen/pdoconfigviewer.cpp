@@ -1,6 +1,7 @@
 #include "pdoconfigviewer.h"
 
 #include "canopenstationpages.h"
+#include "widgets/classictreestyle.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -10,7 +11,6 @@
 #include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QSplitter>
-#include <QStyleFactory>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -137,10 +137,7 @@ PDOConfigViewer::PDOConfigViewer(const QString& section, QWidget* parent)
         t->setSelectionMode(QAbstractItemView::SingleSelection);
         t->setSelectionBehavior(QAbstractItemView::SelectRows);
         t->setFrameShape(QFrame::NoFrame);
-        if (QStyle* style = QStyleFactory::create(QStringLiteral("windows"))) {
-            style->setParent(t);
-            t->setStyle(style);
-        }
+        ClassicTreeStyle::apply(t);
     }
     connectTrees(true);
 }

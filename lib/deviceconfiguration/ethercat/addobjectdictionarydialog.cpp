@@ -3,6 +3,7 @@
 #include "dataTypeConversion.h"
 #include "haldenuimanager.h"
 #include "pagehelpers.h"
+#include "widgets/classictreestyle.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -14,7 +15,6 @@
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QStandardItemModel>
-#include <QStyleFactory>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -140,10 +140,7 @@ void AddObjectDictionaryDialog::initTreeView(QStandardItemModel* model)
     m_tree->header()->setStretchLastSection(true);
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tree->setExpandsOnDoubleClick(false);
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("windows"))) {
-        style->setParent(m_tree);
-        m_tree->setStyle(style);
-    }
+    ClassicTreeStyle::apply(m_tree);
     m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tree->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tree->header()->setSectionsMovable(false);

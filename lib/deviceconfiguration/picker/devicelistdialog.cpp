@@ -5,6 +5,7 @@
 #include "qsingleton.h"
 #include "store/zelparsermanager.h"
 #include "zelconfig.h"
+#include "widgets/classictreestyle.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -12,7 +13,6 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSpacerItem>
-#include <QStyleFactory>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -116,10 +116,7 @@ void DeviceListDialog::setUpModuleTree(QTreeWidget* tree)
     tree->setExpandsOnDoubleClick(false);
     tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tree->header()->setStretchLastSection(false);
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("windows"))) {
-        style->setParent(tree);
-        tree->setStyle(style);
-    }
+    ClassicTreeStyle::apply(tree);
     tree->setFrameShape(QFrame::NoFrame);
 }
 

@@ -3,6 +3,7 @@
 #include "base/haldenuimanager.h"
 #include "base/zelconfig.h"
 #include "parameterdelegation.h"
+#include "widgets/classictreestyle.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -12,8 +13,6 @@
 #include <QHelpEvent>
 #include <QPushButton>
 #include <QSpacerItem>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QToolTip>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -29,12 +28,6 @@ QString title(const char* key)
     return QObject::tr(key);
 }
 
-// One "windows" style for all these dialogs, kept for the program's life.
-QStyle* listStyle()
-{
-    static QStyle* style = QStyleFactory::create(QStringLiteral("windows"));
-    return style;
-}
 
 } // namespace
 
@@ -110,8 +103,7 @@ void ParameterOperatorFailedTipsDialog::initTreeHeadTitle()
 void ParameterOperatorFailedTipsDialog::initTreeView()
 {
     initTreeHeadTitle();
-    if (QStyle* style = listStyle())
-        m_treeView->setStyle(style);
+    ClassicTreeStyle::apply(m_treeView);
     m_treeView->setFrameShape(QFrame::NoFrame);
     m_treeView->setSelectionMode(QAbstractItemView::SingleSelection);
     m_treeView->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -4,12 +4,12 @@
 #include "servoparameterviewer.h"
 
 #include "hardwareconfiguration.h"
+#include "widgets/classictreestyle.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QSplitter>
-#include <QStyleFactory>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -54,10 +54,7 @@ void ServoParameterMainViewer::initTreeWidget()
 {
     m_treeWidget->header()->hide();
     m_treeWidget->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("windows"))) {
-        style->setParent(m_treeWidget);
-        m_treeWidget->setStyle(style);
-    }
+    ClassicTreeStyle::apply(m_treeWidget);
     m_treeWidget->setFrameStyle(QFrame::NoFrame);
     using namespace ParameterTableForm;
     m_frequentlyUsedItem = addTopItem(m_treeWidget, frequentlyUsedTitle(), FrequentlyUsedIcon);

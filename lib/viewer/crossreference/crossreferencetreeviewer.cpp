@@ -2,10 +2,10 @@
 
 #include "crossreferenceviewer.h"
 #include "log.h"
+#include "widgets/classictreestyle.h"
 
 #include <QHeaderView>
 #include <QSet>
-#include <QStyleFactory>
 
 namespace ZELStudio {
 
@@ -29,10 +29,7 @@ void CrossReferenceTreeViewer::initViewer()
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setExpandsOnDoubleClick(false);
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("windows"))) {
-        style->setParent(this);
-        setStyle(style);
-    }
+    ClassicTreeStyle::apply(this);
 }
 
 QString CrossReferenceTreeViewer::accessWord(int access) const

@@ -14,6 +14,7 @@
 #include "qsingleton.h"
 #include "statemachine.h"
 #include "zelundomanager.h"
+#include "widgets/classictreestyle.h"
 
 #include <QDesktopServices>
 #include <QFocusEvent>
@@ -22,7 +23,6 @@
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QStandardPaths>
-#include <QStyleFactory>
 #include <QUndoStack>
 
 namespace ZELStudio {
@@ -94,10 +94,7 @@ ZELProjectTreeViewer::ZELProjectTreeViewer(QWidget* parent)
     header()->setResizeContentsPrecision(0);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this] { header()->resizeSections(QHeaderView::ResizeToContents); });
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("windows"))) {
-        style->setParent(this);
-        setStyle(style);
-    }
+    ClassicTreeStyle::apply(this);
     setFrameStyle(0);
     // The tree moves its own items; what a drop does is decided by its
     // drop handlers, never by the item view.
