@@ -46,7 +46,7 @@ protected:
 
 private:
     int sourceWidth(const QString& member) const;
-    void startTriggerScope(int inputWidth, int outputWidth);
+    void startTriggerScope(int inputWidth, int outputWidth, int deadlineMs);
 
     MechanicalAnalysisParamConfig* m_page = nullptr;
 };

@@ -55,7 +55,9 @@ private:
     bool rawExchange(const QString& line, QByteArray& reply);
     // Sends one recorder line; true only for the bare prompt as reply.
     bool recorderCommand(const QString& line);
-    void startTriggerScope();
+    // getLine and deadlineMs are taken on the GUI thread: the worker never
+    // reads the parameter model.
+    void startTriggerScope(const QString& getLine, int deadlineMs);
 
     MechanicalAnalysisParamConfig2* m_page = nullptr;
     QMap<int, OSCChannelInfo> m_channels;
