@@ -34,6 +34,9 @@ MechanicalCharacteristicsAnalysisFunctionView1::~MechanicalCharacteristicsAnalys
 {
     // The worker runs code of this class: it ends before this part goes.
     haltWorker();
+    // A closed page must not leave the axis excited.
+    if (isMeasuring())
+        stopDrive();
 }
 
 bool MechanicalCharacteristicsAnalysisFunctionView1::download()
@@ -89,12 +92,17 @@ void MechanicalCharacteristicsAnalysisFunctionView1::onlineState()
 void MechanicalCharacteristicsAnalysisFunctionView1::stopScanFrequency()
 {
     haltWorker();
+    finishStop(stopDrive());
+}
+
+QStringList MechanicalCharacteristicsAnalysisFunctionView1::stopDrive()
+{
     QStringList failed;
     if (!retriedStop([this] { return stopTriggerScan(); }))
         failed << QStringLiteral("TriggerSimpleEnable 2");
     if (!retriedStop([this] { return stopScan(); }))
         failed << QStringLiteral("ScanFrequencySimpleEnable 0");
-    finishStop(failed);
+    return failed;
 }
 
 void MechanicalCharacteristicsAnalysisFunctionView1::startMeasurement()

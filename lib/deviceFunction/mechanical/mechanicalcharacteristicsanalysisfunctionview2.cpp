@@ -38,6 +38,9 @@ MechanicalCharacteristicsAnalysisFunctionView2::~MechanicalCharacteristicsAnalys
 {
     // The worker runs code of this class: it ends before this part goes.
     haltWorker();
+    // A closed page must not leave the axis excited.
+    if (isMeasuring())
+        stopDrive();
 }
 
 QString MechanicalCharacteristicsAnalysisFunctionView2::commandWord(const QString& item) const
@@ -160,6 +163,11 @@ void MechanicalCharacteristicsAnalysisFunctionView2::onlineState()
 void MechanicalCharacteristicsAnalysisFunctionView2::stopScanFrequency()
 {
     haltWorker();
+    finishStop(stopDrive());
+}
+
+QStringList MechanicalCharacteristicsAnalysisFunctionView2::stopDrive()
+{
     QStringList failed;
     if (!retriedStop([this] { return stopTriggerScan(); }))
         failed << QStringLiteral("Recoff");
@@ -167,7 +175,7 @@ void MechanicalCharacteristicsAnalysisFunctionView2::stopScanFrequency()
         failed << QStringLiteral("ServoEnable 0");
     if (!retriedStop([this] { return restorePRBMode(); }))
         failed << QStringLiteral("PRBMode 0");
-    finishStop(failed);
+    return failed;
 }
 
 void MechanicalCharacteristicsAnalysisFunctionView2::startMeasurement()

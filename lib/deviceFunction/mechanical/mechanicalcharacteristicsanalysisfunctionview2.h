@@ -49,6 +49,8 @@ protected:
     void decodeRecording(const QByteArray& data) override { updateTriggerOscPlotSlot(data); }
 
 private:
+    // The drive's stop commands, each retried once; the refused ones named.
+    QStringList stopDrive();
     QString commandWord(const QString& item) const;
     static QString setValueLine(const QString& word, const QString& value);
     bool confirmedWrite(const QString& line);

@@ -368,6 +368,10 @@ void TestMechanicalPrbView::closingWhileWaiting()
     quietPeriod(300);
     QCOMPARE(polls(*bench.drive), after);
     QVERIFY(!bench.drive->received().contains("GET"));
+    // Nor is the axis left excited: recorder off, drive disabled, PRB off.
+    const QList<QByteArray> lines = bench.drive->received();
+    QCOMPARE(lines.mid(lines.size() - 3), (QList<QByteArray>{"RECOFF", "DIS", "PRBMODE 0"}));
+    QCOMPARE(bench.drive->servo, 0);
 }
 
 void TestMechanicalPrbView::onlineOnlyEnables()

@@ -107,6 +107,7 @@ private slots:
     void runRefusedWithoutRate_data();
     void runRefusedWithoutRate();
     void failedChunkShowsNoPlot();
+    void closingWhileWaitingStopsTheDrive();
     void goingOnlineStopsTheDrive();
     void exportAndImport();
 };
@@ -398,6 +399,22 @@ void TestMechanicalScanView::failedChunkShowsNoPlot()
     QCOMPARE(tips.size(), 1);
     QCOMPARE(tips.at(0).at(1).toString(), QStringLiteral("Sampling data error"));
     QVERIFY(bench.view->frequencyAxis().isEmpty());
+}
+
+// Closing the page during a scan neither hangs nor leaves the axis excited.
+void TestMechanicalScanView::closingWhileWaitingStopsTheDrive()
+{
+    Bench bench;
+    QVERIFY(bench.open());
+    bench.recorder->setStuck(true);
+    bench.view->startScanFrequency();
+    QVERIFY(bench.view->isWorkerRunning());
+    QCOMPARE(bench.reg(0x1010), uint16_t(1));
+    QTRY_VERIFY_WITH_TIMEOUT(bench.registers->requests().size() > 8, 30000);
+    bench.view.reset();
+    QCOMPARE(bench.reg(0x1012), uint16_t(2));
+    QCOMPARE(bench.reg(0x1010), uint16_t(0));
+    QVERIFY(bench.chunkLengths().isEmpty());
 }
 
 void TestMechanicalScanView::goingOnlineStopsTheDrive()
