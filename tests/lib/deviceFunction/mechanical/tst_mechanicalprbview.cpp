@@ -343,13 +343,7 @@ void TestMechanicalPrbView::runRefusedWithoutRate()
         view.modifyParameterValue(section, item, value);
     if (!cycleTime.isEmpty())
         view.settingsPage()->updateSampleMinCycleTimeSlot(bench.device, cycleTime);
-    QSignalSpy tips(&view, &BaseMechanicalCharacteristicsAnalysisView::showTimerMessageTipsSignal);
-    QSignalSpy started(&view, &BaseMechanicalCharacteristicsAnalysisView::startScanFrequencySignal);
-    view.startScanFrequency();
-    QCOMPARE(started.size(), 0);
-    QCOMPARE(tips.size(), 1);
-    QCOMPARE(tips.at(0).at(1).toString(), QStringLiteral("Operator failed"));
-    QVERIFY(view.asked.isEmpty());
+    QCOMPARE(MechanicalTest::runRefusedWithoutRate(view), QString());
     QVERIFY(bench.drive->received().isEmpty());
     if (!item.isEmpty())
         QCOMPARE(view.getParameterValue(section, item), value);

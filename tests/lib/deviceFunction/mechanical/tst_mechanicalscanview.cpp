@@ -374,14 +374,8 @@ void TestMechanicalScanView::runRefusedWithoutRate()
     if (!cycleTime.isEmpty())
         view.settingsPage()->updateSampleMinCycleTimeSlot(bench.device, cycleTime);
     QCOMPARE(view.settingsPage()->getFrequency(), 0);
-    QSignalSpy tips(&view, &BaseMechanicalCharacteristicsAnalysisView::showTimerMessageTipsSignal);
-    QSignalSpy started(&view, &BaseMechanicalCharacteristicsAnalysisView::startScanFrequencySignal);
-    view.startScanFrequency();
-    QCOMPARE(started.size(), 0);
-    QCOMPARE(tips.size(), 1);
-    QCOMPARE(tips.at(0).at(1).toString(), QStringLiteral("Operator failed"));
+    QCOMPARE(MechanicalTest::runRefusedWithoutRate(view), QString());
     QVERIFY(bench.registers->requests().isEmpty());
-    QVERIFY(!view.isMeasuring());
 }
 
 void TestMechanicalScanView::failedChunkShowsNoPlot()
