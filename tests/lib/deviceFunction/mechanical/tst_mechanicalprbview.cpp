@@ -58,6 +58,8 @@ struct Drive {
     bool finishes = true;
     // How many disables the drive ignores before it obeys.
     int refusedDisables = 0;
+    // When set, the recorder's state reply instead of 0 or 1.
+    QByteArray doneText;
     QByteArray recordReply = "\r\n-->";
 
     void log(const QByteArray& line)
@@ -106,6 +108,8 @@ struct Bench {
         dev.setTextCommand("recdone", [d](const QByteArray&) {
             QMutexLocker lock(&d->mutex);
             const bool done = d->polls++ > 0 && d->finishes;
+            if (!d->doneText.isEmpty())
+                return d->doneText;
             return QByteArray::number(done ? 1 : 0);
         });
         dev.setRawTextCommand("GET", [d](const QByteArray& line) {
@@ -245,16 +249,20 @@ void TestMechanicalPrbView::stopDuringTheWait()
 void TestMechanicalPrbView::runEndsWithTheDriveStopped_data()
 {
     QTest::addColumn<bool>("finishes");
+    QTest::addColumn<QByteArray>("doneText");
     QTest::addColumn<int>("refusedDisables");
     QTest::addColumn<bool>("dropLink");
     QTest::addColumn<QString>("tip");
     QTest::addColumn<int>("disables");
     QTest::addColumn<bool>("ended");
-    QTest::newRow("recorder never completes") << false << 0 << false << "The recording did not complete in time" << 1
+    QTest::newRow("recorder never completes") << false << QByteArray() << 0 << false << "The recording did not complete in time" << 1
                                               << true;
-    QTest::newRow("link drops during the wait") << false << 0 << true << "Sampling data status error" << 1 << true;
-    QTest::newRow("disable refused once") << true << 1 << false << "" << 2 << true;
-    QTest::newRow("disable refused twice") << true << 2 << false << "" << 2 << false;
+    // An unreadable state ends the run at once, as a failed query does.
+    QTest::newRow("recorder state not a number")
+        << false << QByteArray("busy") << 0 << false << "Sampling data status error" << 1 << true;
+    QTest::newRow("link drops during the wait") << false << QByteArray() << 0 << true << "Sampling data status error" << 1 << true;
+    QTest::newRow("disable refused once") << true << QByteArray() << 1 << false << "" << 2 << true;
+    QTest::newRow("disable refused twice") << true << QByteArray() << 2 << false << "" << 2 << false;
 }
 
 // Whatever ends a run, the recorder is stopped, the drive disabled and the
@@ -263,6 +271,7 @@ void TestMechanicalPrbView::runEndsWithTheDriveStopped_data()
 void TestMechanicalPrbView::runEndsWithTheDriveStopped()
 {
     QFETCH(bool, finishes);
+    QFETCH(QByteArray, doneText);
     QFETCH(int, refusedDisables);
     QFETCH(bool, dropLink);
     QFETCH(QString, tip);
@@ -271,6 +280,7 @@ void TestMechanicalPrbView::runEndsWithTheDriveStopped()
     Bench bench;
     bench.drive->finishes = finishes;
     bench.drive->refusedDisables = refusedDisables;
+    bench.drive->doneText = doneText;
     QVERIFY(bench.open());
     PrbView& view = *bench.view;
     // A short recording keeps the deadline short: 3 × 50 ms + 5 s.
