@@ -7274,6 +7274,18 @@ from online device</translation>
         <source>Sampling data status error</source>
         <translation>Sampling data status error</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The drive did not confirm the stop: %1</source>
+        <translation>The drive did not confirm the stop: %1</translation>
+    </message>
+    <message>
+        <source>The recording did not complete in time</source>
+        <translation>The recording did not complete in time</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::MechanicalAnalysisParamConfig</name>

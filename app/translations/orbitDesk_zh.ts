@@ -7274,6 +7274,18 @@ from online device</source>
         <source>Sampling data status error</source>
         <translation>采样数据状态错误</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The drive did not confirm the stop: %1</source>
+        <translation>驱动器未确认停止：%1</translation>
+    </message>
+    <message>
+        <source>The recording did not complete in time</source>
+        <translation>录制未在规定时间内完成</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::MechanicalAnalysisParamConfig</name>

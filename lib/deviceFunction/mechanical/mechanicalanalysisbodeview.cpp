@@ -8,6 +8,7 @@
 #include "traceview.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
@@ -17,6 +18,8 @@
 #include <QThreadPool>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <limits>
 
 namespace ZELStudio {
 
@@ -201,6 +204,7 @@ void MechanicalAnalysisBodeView::beginMeasurement(std::function<void()> worker)
     m_bStopFlag = false;
     // A recording drawn after its worker gave up waiting left a token.
     m_drawn.tryAcquire(m_drawn.available());
+    m_measuring = true;
     emit startScanFrequencySignal();
     m_settings->setEnabled(false);
     m_magnitudeView->removeGraphsData();
@@ -211,8 +215,38 @@ void MechanicalAnalysisBodeView::beginMeasurement(std::function<void()> worker)
 
 void MechanicalAnalysisBodeView::endMeasurement()
 {
+    m_measuring = false;
     emit stopScanFrequencySignal();
     m_settings->setEnabled(true);
+}
+
+bool MechanicalAnalysisBodeView::retriedStop(const std::function<bool()>& command)
+{
+    return command() || command();
+}
+
+void MechanicalAnalysisBodeView::finishStop(const QStringList& failed)
+{
+    if (failed.isEmpty()) {
+        endMeasurement();
+        return;
+    }
+    qWarning() << "mechanical analysis: the drive refused" << failed;
+    // Idle pages stop the drive on every return online; only a run the user
+    // started is reported and kept.
+    if (!m_measuring) {
+        endMeasurement();
+        return;
+    }
+    askUser(QMessageBox::Critical, tr("Error"),
+            tr("The drive did not confirm the stop: %1").arg(failed.join(QStringLiteral(", "))), QMessageBox::Ok);
+}
+
+int MechanicalAnalysisBodeView::recordingDeadlineMs(int samples, int rateHz)
+{
+    if (rateHz <= 0)
+        return 0;
+    return int(qMin<qint64>(3 * (qint64(samples) * 1000 / rateHz) + 5000, std::numeric_limits<int>::max()));
 }
 
 void MechanicalAnalysisBodeView::waitForWorker()
@@ -225,8 +259,10 @@ bool MechanicalAnalysisBodeView::isWorkerRunning() const
     return m_worker.isRunning();
 }
 
-bool MechanicalAnalysisBodeView::waitForRecording(int completeState)
+bool MechanicalAnalysisBodeView::waitForRecording(int completeState, int deadlineMs)
 {
+    QElapsedTimer elapsed;
+    elapsed.start();
     for (;;) {
         const int state = queryOscState();
         if (state == completeState)
@@ -239,6 +275,12 @@ bool MechanicalAnalysisBodeView::waitForRecording(int completeState)
         QThread::msleep(100);
         if (m_bStopFlag)
             return false;
+        // The drive keeps exciting the axis until told otherwise.
+        if (elapsed.hasExpired(deadlineMs)) {
+            emit showTimerMessageTipsSignal(false, tr("The recording did not complete in time"));
+            requestStopFromWorker();
+            return false;
+        }
     }
 }
 

@@ -60,6 +60,12 @@ public:
     // Waits until the current worker, if any, has ended.
     void waitForWorker();
     bool isWorkerRunning() const;
+    // From the start of a measurement until a stop the drive confirmed.
+    bool isMeasuring() const { return m_measuring; }
+    // How long a recording of samples at rateHz may take before the run is
+    // ended: three recording lengths plus 5 s; 0 for a rate that is not
+    // positive.
+    static int recordingDeadlineMs(int samples, int rateHz);
 
 public slots:
     void startScanFrequency() { startMeasurement(); }
@@ -84,10 +90,19 @@ protected:
     void beginMeasurement(std::function<void()> worker);
     // Tool bar stopped and settings page unlocked again.
     void endMeasurement();
+    // Runs one stop command, once more when the drive refused it; false when
+    // it was refused twice.
+    static bool retriedStop(const std::function<bool()>& command);
+    // Ends the measurement when every stop command was confirmed (failed is
+    // empty). Otherwise the motor may still be excited: a running
+    // measurement stays shown as running, so that Stop can be pressed again,
+    // and a critical box names the refused commands.
+    void finishStop(const QStringList& failed);
     // From the worker: polls the recorder every 100 ms until it reports
-    // completeState (true); false after a stop request, or after state -1,
-    // which is shown and ends the measurement. No time limit.
-    bool waitForRecording(int completeState);
+    // completeState (true); false after a stop request, after state -1
+    // (shown, the measurement ended) or when deadlineMs passed without a
+    // complete recording (shown, the measurement ended).
+    bool waitForRecording(int completeState, int deadlineMs);
     // Sets the stop request and waits until the worker has ended, so that
     // the stop sequence's requests never run beside the worker's: it ends
     // within one poll, one chunk or one hand-off.
@@ -139,6 +154,7 @@ private:
     QFuture<void> m_worker;
     QSemaphore m_drawn;
     std::atomic<bool> m_closing{false};
+    bool m_measuring = false;
 };
 
 } // namespace ZELStudio

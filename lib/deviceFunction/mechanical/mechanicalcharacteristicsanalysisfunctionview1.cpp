@@ -34,6 +34,9 @@ MechanicalCharacteristicsAnalysisFunctionView1::~MechanicalCharacteristicsAnalys
 {
     // The worker runs code of this class: it ends before this part goes.
     haltWorker();
+    // A closed page must not leave the axis excited.
+    if (isMeasuring())
+        stopDrive();
 }
 
 bool MechanicalCharacteristicsAnalysisFunctionView1::download()
@@ -89,13 +92,28 @@ void MechanicalCharacteristicsAnalysisFunctionView1::onlineState()
 void MechanicalCharacteristicsAnalysisFunctionView1::stopScanFrequency()
 {
     haltWorker();
-    stopTriggerScan();
-    stopScan();
-    endMeasurement();
+    finishStop(stopDrive());
+}
+
+QStringList MechanicalCharacteristicsAnalysisFunctionView1::stopDrive()
+{
+    QStringList failed;
+    if (!retriedStop([this] { return stopTriggerScan(); }))
+        failed << QStringLiteral("TriggerSimpleEnable 2");
+    if (!retriedStop([this] { return stopScan(); }))
+        failed << QStringLiteral("ScanFrequencySimpleEnable 0");
+    return failed;
 }
 
 void MechanicalCharacteristicsAnalysisFunctionView1::startMeasurement()
 {
+    // A divisor below 1 or no cycle time gives no rate: nothing could be
+    // decoded and no deadline set, so the drive is not touched.
+    const int rate = m_page->getFrequency();
+    if (rate <= 0) {
+        emit showTimerMessageTipsSignal(false, tr("Operator failed"));
+        return;
+    }
     if (!confirmStart())
         return;
     const int inputWidth = getInputSourceLen();
@@ -115,13 +133,16 @@ void MechanicalCharacteristicsAnalysisFunctionView1::startMeasurement()
         emit showTimerMessageTipsSignal(false, tr("Operator failed"));
         return;
     }
-    beginMeasurement([this, inputWidth, outputWidth] { startTriggerScope(inputWidth, outputWidth); });
+    const int deadline = recordingDeadlineMs(kRecordedSamples, rate);
+    beginMeasurement(
+        [this, inputWidth, outputWidth, deadline] { startTriggerScope(inputWidth, outputWidth, deadline); });
 }
 
-void MechanicalCharacteristicsAnalysisFunctionView1::startTriggerScope(int inputWidth, int outputWidth)
+void MechanicalCharacteristicsAnalysisFunctionView1::startTriggerScope(int inputWidth, int outputWidth,
+                                                                       int deadlineMs)
 {
     // The trigger scope reports 2 when its recording is complete.
-    if (!waitForRecording(2))
+    if (!waitForRecording(2, deadlineMs))
         return;
     const int sampleSize = inputWidth + outputWidth;
     const int total = kRecordedSamples * sampleSize;

@@ -45,8 +45,10 @@ protected:
     void decodeRecording(const QByteArray& data) override { updateTriggerOscPlotSlot(data); }
 
 private:
+    // The drive's stop commands, each retried once; the refused ones named.
+    QStringList stopDrive();
     int sourceWidth(const QString& member) const;
-    void startTriggerScope(int inputWidth, int outputWidth);
+    void startTriggerScope(int inputWidth, int outputWidth, int deadlineMs);
 
     MechanicalAnalysisParamConfig* m_page = nullptr;
 };

@@ -38,6 +38,9 @@ MechanicalCharacteristicsAnalysisFunctionView2::~MechanicalCharacteristicsAnalys
 {
     // The worker runs code of this class: it ends before this part goes.
     haltWorker();
+    // A closed page must not leave the axis excited.
+    if (isMeasuring())
+        stopDrive();
 }
 
 QString MechanicalCharacteristicsAnalysisFunctionView2::commandWord(const QString& item) const
@@ -160,14 +163,30 @@ void MechanicalCharacteristicsAnalysisFunctionView2::onlineState()
 void MechanicalCharacteristicsAnalysisFunctionView2::stopScanFrequency()
 {
     haltWorker();
-    stopTriggerScan();
-    stopScan();
-    restorePRBMode();
-    endMeasurement();
+    finishStop(stopDrive());
+}
+
+QStringList MechanicalCharacteristicsAnalysisFunctionView2::stopDrive()
+{
+    QStringList failed;
+    if (!retriedStop([this] { return stopTriggerScan(); }))
+        failed << QStringLiteral("Recoff");
+    if (!retriedStop([this] { return stopScan(); }))
+        failed << QStringLiteral("ServoEnable 0");
+    if (!retriedStop([this] { return restorePRBMode(); }))
+        failed << QStringLiteral("PRBMode 0");
+    return failed;
 }
 
 void MechanicalCharacteristicsAnalysisFunctionView2::startMeasurement()
 {
+    // A gap below 2 or no cycle time gives no analysis rate, a divisor below
+    // 1 no recorder rate: refused before the drive is touched.
+    const int rate = m_page->getSampleFrequency();
+    if (rate <= 0 || m_page->getFrequency() <= 0) {
+        emit showTimerMessageTipsSignal(false, tr("Operator failed"));
+        return;
+    }
     if (!confirmStart())
         return;
     if (!download()) {
@@ -187,16 +206,19 @@ void MechanicalCharacteristicsAnalysisFunctionView2::startMeasurement()
         return;
     }
     m_channels.clear();
-    beginMeasurement([this] { startTriggerScope(); });
+    const QString getLine = commandWord(QStringLiteral("Get")) + QStringLiteral("\r\n");
+    const int samples = getParameterValue(QStringLiteral("TraceParameter"), QStringLiteral("SamplingPoint")).toInt();
+    const int deadline = recordingDeadlineMs(qMax(samples, 1), rate);
+    beginMeasurement([this, getLine, deadline] { startTriggerScope(getLine, deadline); });
 }
 
-void MechanicalCharacteristicsAnalysisFunctionView2::startTriggerScope()
+void MechanicalCharacteristicsAnalysisFunctionView2::startTriggerScope(const QString& getLine, int deadlineMs)
 {
     // The text drive's recorder reports 1 when its record is complete.
-    if (!waitForRecording(1))
+    if (!waitForRecording(1, deadlineMs))
         return;
     QByteArray reply;
-    if (rawExchange(commandWord(QStringLiteral("Get")) + QStringLiteral("\r\n"), reply)) {
+    if (rawExchange(getLine, reply)) {
         // The parser hands the channel table to this page through the signal
         // bus, queued ahead of the recording below.
         OscilloscopeDataParse parser(m_deviceName);

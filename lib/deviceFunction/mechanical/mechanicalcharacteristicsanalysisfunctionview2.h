@@ -49,13 +49,17 @@ protected:
     void decodeRecording(const QByteArray& data) override { updateTriggerOscPlotSlot(data); }
 
 private:
+    // The drive's stop commands, each retried once; the refused ones named.
+    QStringList stopDrive();
     QString commandWord(const QString& item) const;
     static QString setValueLine(const QString& word, const QString& value);
     bool confirmedWrite(const QString& line);
     bool rawExchange(const QString& line, QByteArray& reply);
     // Sends one recorder line; true only for the bare prompt as reply.
     bool recorderCommand(const QString& line);
-    void startTriggerScope();
+    // getLine and deadlineMs are taken on the GUI thread: the worker never
+    // reads the parameter model.
+    void startTriggerScope(const QString& getLine, int deadlineMs);
 
     MechanicalAnalysisParamConfig2* m_page = nullptr;
     QMap<int, OSCChannelInfo> m_channels;

@@ -56,6 +56,10 @@ struct Drive {
     int servo = 0;
     int polls = 0;
     bool finishes = true;
+    // How many disables the drive ignores before it obeys.
+    int refusedDisables = 0;
+    // When set, the recorder's state reply instead of 0 or 1.
+    QByteArray doneText;
     QByteArray recordReply = "\r\n-->";
 
     void log(const QByteArray& line)
@@ -91,11 +95,21 @@ struct Bench {
         dev.setRawTextCommand("RECTRIG", [d](const QByteArray& line) { d->log(line); return QByteArray("\r\n-->"); });
         dev.setRawTextCommand("RECOFF", [d](const QByteArray& line) { d->log(line); return QByteArray("RECOFF\r\n-->"); });
         dev.setTextCommand("EN", [d](const QByteArray& line) { d->log(line); QMutexLocker lock(&d->mutex); d->servo = 1; return QByteArray(); });
-        dev.setTextCommand("DIS", [d](const QByteArray& line) { d->log(line); QMutexLocker lock(&d->mutex); d->servo = 0; return QByteArray(); });
+        dev.setTextCommand("DIS", [d](const QByteArray& line) {
+            d->log(line);
+            QMutexLocker lock(&d->mutex);
+            if (d->refusedDisables > 0)
+                --d->refusedDisables;
+            else
+                d->servo = 0;
+            return QByteArray();
+        });
         dev.setTextCommand("SS", [d](const QByteArray&) { QMutexLocker lock(&d->mutex); return QByteArray::number(d->servo); });
         dev.setTextCommand("recdone", [d](const QByteArray&) {
             QMutexLocker lock(&d->mutex);
             const bool done = d->polls++ > 0 && d->finishes;
+            if (!d->doneText.isEmpty())
+                return d->doneText;
             return QByteArray::number(done ? 1 : 0);
         });
         dev.setRawTextCommand("GET", [d](const QByteArray& line) {
@@ -142,6 +156,10 @@ private slots:
     void currentModeParameterLine();
     void recorderRefusalIsShown();
     void stopDuringTheWait();
+    void runEndsWithTheDriveStopped_data();
+    void runEndsWithTheDriveStopped();
+    void runRefusedWithoutRate_data();
+    void runRefusedWithoutRate();
     void onlineOnlyEnables();
     void closingWhileWaiting();
     void decoding();
@@ -228,6 +246,119 @@ void TestMechanicalPrbView::stopDuringTheWait()
     QCOMPARE(bench.drive->received().last(), QByteArray("PRBMODE 0"));
 }
 
+void TestMechanicalPrbView::runEndsWithTheDriveStopped_data()
+{
+    QTest::addColumn<bool>("finishes");
+    QTest::addColumn<QByteArray>("doneText");
+    QTest::addColumn<int>("refusedDisables");
+    QTest::addColumn<bool>("dropLink");
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<int>("disables");
+    QTest::addColumn<bool>("ended");
+    QTest::newRow("recorder never completes") << false << QByteArray() << 0 << false << "The recording did not complete in time" << 1
+                                              << true;
+    // An unreadable state ends the run at once, as a failed query does.
+    QTest::newRow("recorder state not a number")
+        << false << QByteArray("busy") << 0 << false << "Sampling data status error" << 1 << true;
+    QTest::newRow("link drops during the wait") << false << QByteArray() << 0 << true << "Sampling data status error" << 1 << true;
+    QTest::newRow("disable refused once") << true << QByteArray() << 1 << false << "" << 2 << true;
+    QTest::newRow("disable refused twice") << true << QByteArray() << 2 << false << "" << 2 << false;
+}
+
+// Whatever ends a run, the recorder is stopped, the drive disabled and the
+// excitation switched off; a disable the drive refuses keeps the run shown
+// as running until a second Stop gets through.
+void TestMechanicalPrbView::runEndsWithTheDriveStopped()
+{
+    QFETCH(bool, finishes);
+    QFETCH(QByteArray, doneText);
+    QFETCH(int, refusedDisables);
+    QFETCH(bool, dropLink);
+    QFETCH(QString, tip);
+    QFETCH(int, disables);
+    QFETCH(bool, ended);
+    Bench bench;
+    bench.drive->finishes = finishes;
+    bench.drive->refusedDisables = refusedDisables;
+    bench.drive->doneText = doneText;
+    QVERIFY(bench.open());
+    PrbView& view = *bench.view;
+    // A short recording keeps the deadline short: 3 × 50 ms + 5 s.
+    view.modifyParameterValue(QStringLiteral("TraceParameter"), QStringLiteral("SamplingPoint"),
+                              QStringLiteral("100"));
+    QSignalSpy tips(&view, &BaseMechanicalCharacteristicsAnalysisView::showTimerMessageTipsSignal);
+    QSignalSpy stopped(&view, &BaseMechanicalCharacteristicsAnalysisView::stopScanFrequencySignal);
+    view.startScanFrequency();
+    QVERIFY(view.isMeasuring());
+    if (dropLink) {
+        QTRY_VERIFY_WITH_TIMEOUT(polls(*bench.drive) > 1, 30000);
+        bench.sim.device().injectFault(DeviceSim::Fault::DropConnection);
+    }
+
+    auto* bus = QSingleton<GlobalSignalManager>::getInstance();
+    if (ended) {
+        QTRY_COMPARE_WITH_TIMEOUT(stopped.size(), 1, 60000);
+        QCOMPARE(view.asked.size(), 1);
+        QVERIFY(!view.isMeasuring());
+        QVERIFY(!bus->getMechanicalAnalysisStartState());
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(view.asked.size(), 2, 60000);
+        QCOMPARE(view.asked.last(), QStringLiteral("The drive did not confirm the stop: ServoEnable 0"));
+        QCOMPARE(stopped.size(), 0);
+        QVERIFY(view.isMeasuring());
+        QVERIFY(bus->getMechanicalAnalysisStartState());
+    }
+    view.waitForWorker();
+    const QList<QByteArray> lines = bench.drive->received();
+    QCOMPARE(lines.contains("GET"), finishes);
+    QCOMPARE(lines.count("DIS"), disables);
+    QCOMPARE(lines.last(), QByteArray("PRBMODE 0"));
+    QStringList texts;
+    for (const auto& t : tips)
+        texts << t.at(1).toString();
+    QCOMPARE(texts.contains(tip), !tip.isEmpty());
+
+    if (!ended) {
+        emit view.toolBar()->stopCollect();
+        QCOMPARE(stopped.size(), 1);
+        QCOMPARE(bench.drive->received().count("DIS"), disables + 1);
+        QVERIFY(!view.isMeasuring());
+        QVERIFY(!bus->getMechanicalAnalysisStartState());
+    }
+}
+
+void TestMechanicalPrbView::runRefusedWithoutRate_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("cycleTime");
+    QTest::newRow("gap 1") << "PRBOutputGap" << "1" << "";
+    QTest::newRow("gap 0") << "PRBOutputGap" << "0" << "";
+    QTest::newRow("divisor 0") << "TriggerSamplingFrequency" << "0" << "";
+    QTest::newRow("cycle time 0") << "" << "" << "0";
+}
+
+// Without an analysis or a recorder rate Run sends nothing; the values stay
+// stored as given.
+void TestMechanicalPrbView::runRefusedWithoutRate()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, value);
+    QFETCH(QString, cycleTime);
+    Bench bench;
+    QVERIFY(bench.open());
+    PrbView& view = *bench.view;
+    const QString section = item == QLatin1String("TriggerSamplingFrequency") ? QStringLiteral("TraceParameter") : S;
+    if (!item.isEmpty())
+        view.modifyParameterValue(section, item, value);
+    if (!cycleTime.isEmpty())
+        view.settingsPage()->updateSampleMinCycleTimeSlot(bench.device, cycleTime);
+    QCOMPARE(MechanicalTest::runRefusedWithoutRate(view), QString());
+    QVERIFY(bench.drive->received().isEmpty());
+    if (!item.isEmpty())
+        QCOMPARE(view.getParameterValue(section, item), value);
+}
+
 // The page ends its worker before it goes; the worker sends nothing more.
 void TestMechanicalPrbView::closingWhileWaiting()
 {
@@ -241,6 +372,10 @@ void TestMechanicalPrbView::closingWhileWaiting()
     quietPeriod(300);
     QCOMPARE(polls(*bench.drive), after);
     QVERIFY(!bench.drive->received().contains("GET"));
+    // Nor is the axis left excited: recorder off, drive disabled, PRB off.
+    const QList<QByteArray> lines = bench.drive->received();
+    QCOMPARE(lines.mid(lines.size() - 3), (QList<QByteArray>{"RECOFF", "DIS", "PRBMODE 0"}));
+    QCOMPARE(bench.drive->servo, 0);
 }
 
 void TestMechanicalPrbView::onlineOnlyEnables()

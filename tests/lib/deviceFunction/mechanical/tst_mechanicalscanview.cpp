@@ -102,7 +102,12 @@ private slots:
     void guardsSendNothing_data();
     void guardsSendNothing();
     void recorderErrorStops();
+    void runEndsWithTheDriveStopped_data();
+    void runEndsWithTheDriveStopped();
+    void runRefusedWithoutRate_data();
+    void runRefusedWithoutRate();
     void failedChunkShowsNoPlot();
+    void closingWhileWaitingStopsTheDrive();
     void goingOnlineStopsTheDrive();
     void exportAndImport();
 };
@@ -264,6 +269,115 @@ void TestMechanicalScanView::recorderErrorStops()
     QCOMPARE(bench.reg(0x1012), uint16_t(2));
 }
 
+void TestMechanicalScanView::runEndsWithTheDriveStopped_data()
+{
+    QTest::addColumn<bool>("completes");
+    QTest::addColumn<int>("refusedScanStops");
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<int>("scanStopWrites");
+    QTest::addColumn<bool>("ended");
+    QTest::newRow("trigger never completes") << false << 0 << "The recording did not complete in time" << 1 << true;
+    QTest::newRow("scan stop refused once") << true << 1 << "" << 2 << true;
+    QTest::newRow("scan stop refused twice") << true << 2 << "" << 2 << false;
+}
+
+// Whatever ends a run, the trigger scope and the scan are stopped on the
+// drive; a stop the drive refuses keeps the run shown as running.
+void TestMechanicalScanView::runEndsWithTheDriveStopped()
+{
+    QFETCH(bool, completes);
+    QFETCH(int, refusedScanStops);
+    QFETCH(QString, tip);
+    QFETCH(int, scanStopWrites);
+    QFETCH(bool, ended);
+    Bench bench;
+    QVERIFY(bench.open());
+    bench.recorder->setRecording(recording());
+    bench.recorder->setStuck(!completes);
+    ScanView& view = *bench.view;
+    QSignalSpy tips(&view, &BaseMechanicalCharacteristicsAnalysisView::showTimerMessageTipsSignal);
+    QSignalSpy stopped(&view, &BaseMechanicalCharacteristicsAnalysisView::stopScanFrequencySignal);
+    view.startScanFrequency();
+    QVERIFY(view.isMeasuring());
+
+    auto refusals = std::make_shared<std::atomic<int>>(refusedScanStops);
+    auto writes = std::make_shared<std::atomic<int>>(0);
+    bench.registers->setInterceptor(
+        [refusals, writes](const DeviceSim::ModbusFrame& request) -> std::optional<DeviceSim::ModbusReply> {
+            const bool write = request.function == 6 || request.function == 16;
+            if (!write || request.data.size() < 2 || quint8(request.data.at(0)) != 0x10
+                || quint8(request.data.at(1)) != 0x10)
+                return std::nullopt;
+            ++*writes;
+            if (refusals->load() > 0) {
+                --*refusals;
+                return SimStationRegisters::exceptionReply(request.function, 4);
+            }
+            return std::nullopt;
+        });
+
+    auto* bus = QSingleton<GlobalSignalManager>::getInstance();
+    if (ended) {
+        QTRY_COMPARE_WITH_TIMEOUT(stopped.size(), 1, 60000);
+        QVERIFY(!view.isMeasuring());
+        QVERIFY(!bus->getMechanicalAnalysisStartState());
+        QCOMPARE(view.asked.size(), 1);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(view.asked.size(), 2, 60000);
+        QCOMPARE(view.asked.last(),
+                 QStringLiteral("The drive did not confirm the stop: ScanFrequencySimpleEnable 0"));
+        QCOMPARE(stopped.size(), 0);
+        QVERIFY(view.isMeasuring());
+        QVERIFY(bus->getMechanicalAnalysisStartState());
+        QVERIFY(!view.settingsPage()->isEnabled());
+    }
+    QCOMPARE(writes->load(), scanStopWrites);
+    QCOMPARE(bench.reg(0x1012), uint16_t(2));
+    QCOMPARE(bench.reg(0x1010), uint16_t(ended ? 0 : 1));
+    QStringList texts;
+    for (const auto& t : tips)
+        texts << t.at(1).toString();
+    QCOMPARE(texts.contains(tip), !tip.isEmpty());
+    if (!completes)
+        QVERIFY(bench.chunkLengths().isEmpty());
+
+    if (!ended) {
+        // A second Stop tries again, and the drive now obeys.
+        emit view.toolBar()->stopCollect();
+        QCOMPARE(stopped.size(), 1);
+        QCOMPARE(bench.reg(0x1010), uint16_t(0));
+        QVERIFY(!view.isMeasuring());
+        QVERIFY(!bus->getMechanicalAnalysisStartState());
+    }
+}
+
+void TestMechanicalScanView::runRefusedWithoutRate_data()
+{
+    QTest::addColumn<QString>("divisor");
+    QTest::addColumn<QString>("cycleTime");
+    QTest::newRow("divisor 0") << "0" << "";
+    QTest::newRow("cycle time 0") << "" << "0";
+    QTest::newRow("negative cycle time") << "" << "-62.5";
+}
+
+// Without a recorder rate nothing could be decoded or timed: Run sends nothing.
+void TestMechanicalScanView::runRefusedWithoutRate()
+{
+    QFETCH(QString, divisor);
+    QFETCH(QString, cycleTime);
+    Bench bench;
+    QVERIFY(bench.open());
+    ScanView& view = *bench.view;
+    if (!divisor.isEmpty())
+        view.settingsPage()->modifyParameterValue(QStringLiteral("TraceParameter"),
+                                                  QStringLiteral("TriggerSamplingFrequency"), divisor);
+    if (!cycleTime.isEmpty())
+        view.settingsPage()->updateSampleMinCycleTimeSlot(bench.device, cycleTime);
+    QCOMPARE(view.settingsPage()->getFrequency(), 0);
+    QCOMPARE(MechanicalTest::runRefusedWithoutRate(view), QString());
+    QVERIFY(bench.registers->requests().isEmpty());
+}
+
 void TestMechanicalScanView::failedChunkShowsNoPlot()
 {
     Bench bench;
@@ -279,6 +393,22 @@ void TestMechanicalScanView::failedChunkShowsNoPlot()
     QCOMPARE(tips.size(), 1);
     QCOMPARE(tips.at(0).at(1).toString(), QStringLiteral("Sampling data error"));
     QVERIFY(bench.view->frequencyAxis().isEmpty());
+}
+
+// Closing the page during a scan neither hangs nor leaves the axis excited.
+void TestMechanicalScanView::closingWhileWaitingStopsTheDrive()
+{
+    Bench bench;
+    QVERIFY(bench.open());
+    bench.recorder->setStuck(true);
+    bench.view->startScanFrequency();
+    QVERIFY(bench.view->isWorkerRunning());
+    QCOMPARE(bench.reg(0x1010), uint16_t(1));
+    QTRY_VERIFY_WITH_TIMEOUT(bench.registers->requests().size() > 8, 30000);
+    bench.view.reset();
+    QCOMPARE(bench.reg(0x1012), uint16_t(2));
+    QCOMPARE(bench.reg(0x1010), uint16_t(0));
+    QVERIFY(bench.chunkLengths().isEmpty());
 }
 
 void TestMechanicalScanView::goingOnlineStopsTheDrive()
