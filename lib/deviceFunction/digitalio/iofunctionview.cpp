@@ -485,18 +485,17 @@ void IOFunctionView::disableTimer(bool disable)
 
 void IOFunctionView::on_pushButtonDIDOUpload_clicked()
 {
-    if (readDIDOData())
-        emit showTimerMessageTipsSignal(true, tr("Operator successful"));
-    else
-        emit showTimerMessageTipsSignal(false, tr("Operator failed"));
+    reportUpload(readDIDOData());
 }
 
 void IOFunctionView::on_pushButtonVDIDOUpload_clicked()
 {
-    if (readVirDIDOData())
-        emit showTimerMessageTipsSignal(true, tr("Operator successful"));
-    else
-        emit showTimerMessageTipsSignal(false, tr("Operator failed"));
+    reportUpload(readVirDIDOData());
+}
+
+void IOFunctionView::reportUpload(bool success)
+{
+    emit showTimerMessageTipsSignal(success, success ? tr("Operator successful") : tr("Operator failed"));
 }
 
 bool IOFunctionView::sendWriteSingleCommand(unsigned short address, unsigned short value, DIDOWriteOperatorType kind)

@@ -141,6 +141,7 @@ private:
     void startTimer(bool start);
     void setForceModeQuietly(int index);
     void setSwitchQuietly(SwitchButton* button, bool on);
+    void reportUpload(bool success);
 
     bool sendWriteSingleCommand(unsigned short address, unsigned short value, DIDOWriteOperatorType kind);
     bool sendReadSingleCommand(unsigned short address, unsigned short& value, DIDOReadOperatorType kind);

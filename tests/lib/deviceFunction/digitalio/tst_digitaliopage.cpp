@@ -208,6 +208,7 @@ private slots:
     void functionMustBeUnique();
     void polarityAndFunctionWrites();
     void offlineChangesAreRefused();
+    void textDriveRowWritesCommandLines();
     void wheelChangesNothing();
     void headerAndRowFollowTheType_data();
     void headerAndRowFollowTheType();
@@ -673,6 +674,33 @@ void TestDigitalIOPage::offlineChangesAreRefused()
     QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes.size(), 2, kWait);
     QCOMPARE(row->functionBox()->currentData().toString(), QStringLiteral("1"));
     QCOMPARE(bench.writeCount(), 0);
+}
+
+void TestDigitalIOPage::textDriveRowWritesCommandLines()
+{
+    Bench bench;
+    BoxWatcher boxes;
+    QVERIFY(bench.start({kTextDrive}, false, 0, false));
+    const auto polarityLines = DriveTest::recordTextSetting(bench.sim.device(), "DIPOL1", "0");
+    const auto stateLines = DriveTest::recordTextSetting(bench.sim.device(), "DISTA1", "1");
+    IODigitalItem row;
+    row.setPolarityList({QStringLiteral("On"), QStringLiteral("Off")}, QStringLiteral("On"));
+    IOItemAddressStruct addresses;
+    addresses.polarityCommand = QStringLiteral("DIPOL1");
+    addresses.stateCommand = QStringLiteral("DISTA1");
+    row.setAddresses(addresses);
+    row.setType(IOKindDI);
+    row.setDeviceName(bench.device);
+    row.setDeviceCommManage(bench.page->getFuncCommManage());
+    row.setupConnect();
+    row.polarityBox()->setCurrentIndex(1);
+    // The command, a space, the value; then the state is read again.
+    QTRY_VERIFY_WITH_TIMEOUT(!polarityLines->isEmpty(), kWait);
+    QCOMPARE(polarityLines->first().trimmed(), QByteArray("DIPOL1 1"));
+    QTRY_VERIFY_WITH_TIMEOUT(row.stateBox()->isChecked(), kWait);
+    QCOMPARE(row.polarityIndex(), 1);
+    QCOMPARE(bench.writeCount(), 0);
+    QVERIFY(boxes.boxes.isEmpty());
 }
 
 void TestDigitalIOPage::wheelChangesNothing()
