@@ -195,6 +195,7 @@ private slots:
     void monitorStaysQuiet_data();
     void monitorStaysQuiet();
     void monitorSkipsWhileReadsArePending();
+    void withoutInputsNoFunctionBlockIsRead();
     void repliesAreDecoded_data();
     void repliesAreDecoded();
     void replyDeliveredTwiceIsRefused();
@@ -403,6 +404,24 @@ void TestDigitalIOPage::monitorSkipsWhileReadsArePending()
     // Answered, the next tick reads again.
     QVERIFY(QMetaObject::invokeMethod(bench.page.get(), "onMonitorTimeout"));
     QTRY_COMPARE_WITH_TIMEOUT(bench.readsOf(0x3000, 3), 2, kWait);
+}
+
+void TestDigitalIOPage::withoutInputsNoFunctionBlockIsRead()
+{
+    Bench bench;
+    // The inputs' structs become structs of another kind.
+    QVERIFY(bench.start({{QStringLiteral("type=\"local:DigitalIOInputStruct\""),
+                          QStringLiteral("type=\"local:DIDOCommonAddressStruct\"")}},
+                        false, 0, false));
+    QCOMPARE(bench.page->rows(IOKindDI).size(), 0);
+    QCOMPARE(bench.page->rows(IOKindDO).size(), 4);
+    QVERIFY(QMetaObject::invokeMethod(bench.page.get(), "onMonitorTimeout"));
+    QTRY_COMPARE_WITH_TIMEOUT(bench.readsOf(0x3010, 2), 1, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(bench.page->pendingMonitorReads(), 0, kWait);
+    // Neither in the upload nor in the monitor: the DO block is read only
+    // after the DI block.
+    QCOMPARE(bench.readsOf(0x2040, 8), 0);
+    QCOMPARE(bench.readsOf(0x2010, 16), 0);
 }
 
 void TestDigitalIOPage::repliesAreDecoded_data()
