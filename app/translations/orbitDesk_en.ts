@@ -2455,6 +2455,30 @@
         <source>Warning</source>
         <translation>Warning</translation>
     </message>
+    <message>
+        <source>State</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Function value</source>
+        <translation>Function value</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>Polarity</translation>
+    </message>
+    <message>
+        <source>Force</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <source>Connector</source>
+        <translation>Connector</translation>
+    </message>
+    <message>
+        <source>Set value</source>
+        <translation>Set value</translation>
+    </message>
 </context>
 <context>
     <name>QbrCustomPlot</name>
@@ -4806,6 +4830,33 @@ Click &quot;Next&quot; to take effect.</translation>
     </message>
 </context>
 <context>
+    <name>ZELStudio::DIDOHeader</name>
+    <message>
+        <source>State</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Function value</source>
+        <translation>Function value</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>Polarity</translation>
+    </message>
+    <message>
+        <source>Force</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <source>Connector</source>
+        <translation>Connector</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::DebugHelpThread</name>
     <message>
         <source>Variable zone used percentage</source>
@@ -6687,6 +6738,116 @@ from online device</translation>
     <message>
         <source>IEC code file content is invalid: %1</source>
         <translation>IEC code file content is invalid: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::IODigitalItem</name>
+    <message>
+        <source>Turn-on</source>
+        <translation>Turn-on</translation>
+    </message>
+    <message>
+        <source>Turn-off</source>
+        <translation>Turn-off</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Setting failed</source>
+        <translation>Setting failed</translation>
+    </message>
+    <message>
+        <source>The function has already been set up</source>
+        <translation>The function has already been set up</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::IOFunctionView</name>
+    <message>
+        <source>I/O setting</source>
+        <translation>I/O setting</translation>
+    </message>
+    <message>
+        <source>Digital I/O</source>
+        <translation>Digital I/O</translation>
+    </message>
+    <message>
+        <source>Virtual digital I/O</source>
+        <translation>Virtual digital I/O</translation>
+    </message>
+    <message>
+        <source>Rectification unit</source>
+        <translation>Rectification unit</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>DIDO monitor</source>
+        <translation>DIDO monitor</translation>
+    </message>
+    <message>
+        <source>Force mode</source>
+        <translation>Force mode</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>Digital inputs</source>
+        <translation>Digital inputs</translation>
+    </message>
+    <message>
+        <source>Digital outputs</source>
+        <translation>Digital outputs</translation>
+    </message>
+    <message>
+        <source>VDIDO monitor</source>
+        <translation>VDIDO monitor</translation>
+    </message>
+    <message>
+        <source>VDI enabled</source>
+        <translation>VDI enabled</translation>
+    </message>
+    <message>
+        <source>VDO enabled</source>
+        <translation>VDO enabled</translation>
+    </message>
+    <message>
+        <source>Virtual digital inputs</source>
+        <translation>Virtual digital inputs</translation>
+    </message>
+    <message>
+        <source>Virtual digital outputs</source>
+        <translation>Virtual digital outputs</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>Operator successful</source>
+        <translation>Operator successful</translation>
+    </message>
+    <message>
+        <source>Operator failed</source>
+        <translation>Operator failed</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Setting failed</source>
+        <translation>Setting failed</translation>
     </message>
 </context>
 <context>

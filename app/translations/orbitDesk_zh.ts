@@ -2455,6 +2455,30 @@
         <source>Warning</source>
         <translation>警告</translation>
     </message>
+    <message>
+        <source>State</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Function value</source>
+        <translation>功能值</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>极性</translation>
+    </message>
+    <message>
+        <source>Force</source>
+        <translation>强制</translation>
+    </message>
+    <message>
+        <source>Connector</source>
+        <translation>端子</translation>
+    </message>
+    <message>
+        <source>Set value</source>
+        <translation>给定值</translation>
+    </message>
 </context>
 <context>
     <name>QbrCustomPlot</name>
@@ -4806,6 +4830,33 @@ Click &quot;Next&quot; to take effect.</source>
     </message>
 </context>
 <context>
+    <name>ZELStudio::DIDOHeader</name>
+    <message>
+        <source>State</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Function value</source>
+        <translation>功能值</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>极性</translation>
+    </message>
+    <message>
+        <source>Force</source>
+        <translation>强制</translation>
+    </message>
+    <message>
+        <source>Connector</source>
+        <translation>端子</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::DebugHelpThread</name>
     <message>
         <source>Variable zone used percentage</source>
@@ -6687,6 +6738,116 @@ from online device</source>
     <message>
         <source>IEC code file content is invalid: %1</source>
         <translation>IEC代码文件内容无效: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::IODigitalItem</name>
+    <message>
+        <source>Turn-on</source>
+        <translation>闭合</translation>
+    </message>
+    <message>
+        <source>Turn-off</source>
+        <translation>断开</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Setting failed</source>
+        <translation>设置失败</translation>
+    </message>
+    <message>
+        <source>The function has already been set up</source>
+        <translation>该功能已被设置</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::IOFunctionView</name>
+    <message>
+        <source>I/O setting</source>
+        <translation>I/O设置</translation>
+    </message>
+    <message>
+        <source>Digital I/O</source>
+        <translation>数字I/O</translation>
+    </message>
+    <message>
+        <source>Virtual digital I/O</source>
+        <translation>虚拟数字I/O</translation>
+    </message>
+    <message>
+        <source>Rectification unit</source>
+        <translation>整流单元</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>DIDO monitor</source>
+        <translation>DIDO监控</translation>
+    </message>
+    <message>
+        <source>Force mode</source>
+        <translation>强制模式</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>上传</translation>
+    </message>
+    <message>
+        <source>Digital inputs</source>
+        <translation>数字输入</translation>
+    </message>
+    <message>
+        <source>Digital outputs</source>
+        <translation>数字输出</translation>
+    </message>
+    <message>
+        <source>VDIDO monitor</source>
+        <translation>VDIDO监控</translation>
+    </message>
+    <message>
+        <source>VDI enabled</source>
+        <translation>VDI使能</translation>
+    </message>
+    <message>
+        <source>VDO enabled</source>
+        <translation>VDO使能</translation>
+    </message>
+    <message>
+        <source>Virtual digital inputs</source>
+        <translation>虚拟数字输入</translation>
+    </message>
+    <message>
+        <source>Virtual digital outputs</source>
+        <translation>虚拟数字输出</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Operator successful</source>
+        <translation>操作成功</translation>
+    </message>
+    <message>
+        <source>Operator failed</source>
+        <translation>操作失败</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Setting failed</source>
+        <translation>设置失败</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 
 #include "axisfunctionview.h"
 #include "basefaultmanagementfunctionview.h"
+#include "baseiofunctionview.h"
 #include "basejogfunctionview.h"
 #include "basemechanicalcharacteristicsanalysisview.h"
 #include "connector.h"
@@ -81,7 +82,8 @@ const FunctionRow kFunctionRows[] = {
      ":/resource/images/ProjectTree/oscillograph.png",
      &get<BaseRectificationFunctionView, &BaseRectificationFunctionView::getRectificationFunctionView>, true},
     {60007, QT_TRANSLATE_NOOP("ZELStudio::ZELProjectTreeViewer", "Initializing I/O node"), DigitalIoNode,
-     ":/resource/images/ProjectTree/OnlineDiagnostics/memory.png", &framework, true},
+     ":/resource/images/ProjectTree/OnlineDiagnostics/memory.png",
+     &get<BaseIOFunctionView, &BaseIOFunctionView::getIOFunctionView>, true},
     {60008, QT_TRANSLATE_NOOP("ZELStudio::ZELProjectTreeViewer", "Initializing Shutdown mode setting node"), StopModeNode,
      ":/resource/images/ProjectTree/method.png",
      &get<BaseStoppagemodeView, &BaseStoppagemodeView::getStoppagemodeView>, false},

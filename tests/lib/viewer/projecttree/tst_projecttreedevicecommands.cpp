@@ -7,6 +7,7 @@
 
 #include "axisfunctionview.h"
 #include "basejogfunctionview.h"
+#include "iofunctionview.h"
 #include "camstructure.h"
 #include "camviewer.h"
 #include "connector.h"
@@ -160,6 +161,9 @@ private slots:
         const QString jogFunction = m_dir.filePath(QStringLiteral("jogfunction.xml"));
         QVERIFY(writeFile(jogFunction, functionXml(60004, QStringLiteral("JOGF"), QStringLiteral("1"), {})));
         QVERIFY(catalogue->parseDeviceDescribeFile(jogFunction));
+        const QString ioFunction = m_dir.filePath(QStringLiteral("iofunction.xml"));
+        QVERIFY(writeFile(ioFunction, functionXml(60007, QStringLiteral("IOF"), QStringLiteral("0"), {})));
+        QVERIFY(catalogue->parseDeviceDescribeFile(ioFunction));
         // The motion controller model and the axis type it carries.
         const QString library = m_dir.filePath(QStringLiteral("library"));
         DeviceLibraryWriter::writeDevice(library, QStringLiteral("MC-M"), 51201, QStringLiteral("Velmora.Axis"),
@@ -280,6 +284,24 @@ private slots:
         QCOMPARE(int(jog->getAxisIndex()), 2);
         QCOMPARE(jog->getProjectTreeItem(), jogs.first());
         QTRY_VERIFY(VelmoraTest::logText(m_logDir.path()).contains(QStringLiteral("drive function 60003 lists itself")));
+    }
+
+    void digitalIoNodeOpensTheDigitalIoPage()
+    {
+        auto* drive = new QTreeWidgetItem(m_tree.get());
+        m_tree->setDataByTreeWidgetItem(drive, DeviceNode, QStringLiteral("Drive1"), nullptr);
+        auto main = std::make_shared<HardwareConfiguration>();
+        main->device.info.name = QStringLiteral("SRV-IO");
+        main->device.connectors = {
+            functionConnector(60007, QStringLiteral("true"), QStringLiteral("IOF"), QStringLiteral("0"))};
+        m_tree->initTreeFunctionNode(drive, main);
+        QList<QTreeWidgetItem*> items;
+        m_tree->getItemsByType(drive, DigitalIoNode, items);
+        QCOMPARE(items.size(), 1);
+        // The digital I/O page itself, not the generic function view.
+        auto* page = qobject_cast<IOFunctionView*>(ZELProjectTreeViewer::nodeInfo(items.first()).bindWidget);
+        QVERIFY(page);
+        QCOMPARE(page->getParentNodeText(), QStringLiteral("SRV-IO"));
     }
 
     void aJogOnTheDevicesOwnDescriptionBuildsOnce()
