@@ -3,5 +3,8 @@
 # Part of the step-module library because its step registrations name them.
 set(_loop_dir "${CMAKE_SOURCE_DIR}/lib/deviceFunction/loop")
 target_sources(devicefunction_steps PRIVATE
-  ${_loop_dir}/currentlooppageview.h ${_loop_dir}/currentlooppageview.cpp)
+  ${_loop_dir}/currentlooppageview.h ${_loop_dir}/currentlooppageview.cpp
+  ${_loop_dir}/controlmodelooppageview.h ${_loop_dir}/controlmodelooppageview.cpp
+  ${_loop_dir}/speedlooppageview.h ${_loop_dir}/speedlooppageview.cpp
+  ${_loop_dir}/positionlooppageview.h ${_loop_dir}/positionlooppageview.cpp)
 target_include_directories(devicefunction_steps PUBLIC ${_loop_dir})

@@ -4,6 +4,8 @@
 
 #include "basediagramsteppageview.h"
 #include "currentlooppageview.h"
+#include "positionlooppageview.h"
+#include "speedlooppageview.h"
 #include "devicefunctionmoduleconfigparser.h"
 #include "devicefunctionstepregistry.h"
 #include "devicelistmanager.h"

@@ -54,8 +54,6 @@ VELMORA_STANDIN_PAGE(ReciprocatingMotionPageView)
     };
 
 VELMORA_STANDIN_DIAGRAM_PAGE(CurrentLimitPageView)
-VELMORA_STANDIN_DIAGRAM_PAGE(SpeedLoopPageView)
-VELMORA_STANDIN_DIAGRAM_PAGE(PositionLoopPageView)
 #undef VELMORA_STANDIN_DIAGRAM_PAGE
 
 void registerFeedbackSteps();

@@ -1,0 +1,296 @@
+// The speed and position loop pages: the diagram file of each controller
+// type, the type written to the simulated drive when the user picks one,
+// and the old type and diagram kept when the drive refuses it.
+
+#include "messageboxanswerer.h"
+#include "steppagebench.h"
+
+#include "commcontroller.h"
+#include "diagramparametercontroller.h"
+#include "hardwareconfiguration.h"
+#include "log.h"
+#include "loopdiagramview.h"
+#include "positionlooppageview.h"
+#include "speedlooppageview.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace ZELStudio;
+using namespace DriveTest;
+
+namespace {
+
+const QString kSpeed = QStringLiteral("SpeedLoopParameter");
+const QString kPosition = QStringLiteral("PositionLoopParameter");
+const uint16_t kVelModeRegister = 0x0500;
+const uint16_t kSpeedKpRegister = 0x0501;
+
+// A description folder of the made-up loop servo with every diagram file
+// of both loops, each bound to its loop's gains.
+struct LoopFolder {
+    QTemporaryDir dir;
+
+    bool create()
+    {
+        if (!dir.isValid())
+            return false;
+        if (writeFixtureVariant(QStringLiteral(VELMORA_LOOP_SERVO), {}, description()).isEmpty())
+            return false;
+        const QList<QPair<QString, QString>> speed = {{QStringLiteral("P01-10"), QStringLiteral("SpeedKp")},
+                                                      // the integral time is read-only here
+                                                      {QStringLiteral("\"P01-11\""),
+                                                       QStringLiteral("\"SpeedKi\", \"readOnly\": true")},
+                                                      {QStringLiteral("P01-12"), QStringLiteral("SpeedFilter")}};
+        const QList<QPair<QString, QString>> position = {{QStringLiteral("P01-10"), QStringLiteral("PosKp")},
+                                                         {QStringLiteral("P01-11"), QStringLiteral("PosKi")},
+                                                         {QStringLiteral("P01-12"), QStringLiteral("PosFilter")}};
+        for (const char* name : {"speed_loop_pi.json", "speed_loop_pdff.json", "speed_loop_pole.json",
+                                 "speed_loop_hd.json"}) {
+            if (writeFixtureVariant(QStringLiteral(VELMORA_LOOP_TEMPLATE), speed, dir.filePath(QLatin1String(name)))
+                    .isEmpty())
+                return false;
+        }
+        for (const char* name : {"position_loop_linear.json", "position_loop_hd.json"}) {
+            if (writeFixtureVariant(QStringLiteral(VELMORA_LOOP_TEMPLATE), position,
+                                    dir.filePath(QLatin1String(name)))
+                    .isEmpty())
+                return false;
+        }
+        return true;
+    }
+    QString description() const { return dir.filePath(QStringLiteral("device.xml")); }
+};
+
+int comboIndexOf(QComboBox* combo, const QString& value)
+{
+    return combo->findData(value);
+}
+
+} // namespace
+
+class TestControlModeLoop : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_logDir;
+    QByteArray m_programName = QByteArrayLiteral("controlmodeloop");
+
+    template <typename Page>
+    void checkDiagramOfMode(const QString& section, const QString& identifier)
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, file);
+        LoopFolder folder;
+        QVERIFY(folder.create());
+        Bench<Page> bench;
+        QVERIFY(bench.start(folder.description()));
+        QCOMPARE(bench.hw->devicePath, folder.dir.path());
+        QVERIFY(bench.page->modifyParameterValue(section, identifier, mode));
+        bench.page->initLanguageText();
+        bench.page->loadData();
+        QComboBox* combo = bench.page->controlModeCombo();
+        QCOMPARE(combo->currentData().toString(), mode);
+        if (file.isEmpty()) {
+            QCOMPARE(bench.page->errorLabel()->text(),
+                     QStringLiteral("Failed to load diagram configuration: Invalid path"));
+            QVERIFY(!bench.page->errorLabel()->isHidden());
+            QVERIFY(bench.page->diagramView()->isHidden());
+            QVERIFY(bench.page->hasDiagramError());
+            QVERIFY(bench.page->currentDiagramPath().isEmpty());
+            // The bar stays usable: the type can still be changed.
+            QVERIFY(!combo->isHidden() && combo->isEnabled());
+            QVERIFY(combo->count() > 1);
+        } else {
+            QCOMPARE(bench.page->currentDiagramPath(), folder.dir.filePath(file));
+            QVERIFY(bench.page->errorLabel()->isHidden());
+            QVERIFY(!bench.page->hasDiagramError());
+            QVERIFY(bench.page->hasParameterBinding());
+            QCOMPARE(bench.page->diagramParameterController()->bindings().size(), 2);
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_logDir.isValid());
+        ZELLogger::initLogger(m_programName.data(), m_logDir.path());
+    }
+    void cleanupTestCase()
+    {
+        if (ZELDebugger::CommController::sm_pInstance)
+            ZELDebugger::CommController::sm_pInstance->clearAllThread();
+        ZELLogger::shutdownLogger();
+    }
+
+    void speedDiagramOfMode_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("PI") << "0" << "speed_loop_pi.json";
+        QTest::newRow("PDFF") << "1" << "speed_loop_pdff.json";
+        QTest::newRow("pole placement") << "2" << "speed_loop_pole.json";
+        QTest::newRow("high dynamics") << "7" << "speed_loop_hd.json";
+        QTest::newRow("no diagram") << "3" << QString();
+    }
+    void speedDiagramOfMode() { checkDiagramOfMode<SpeedLoopPageView>(kSpeed, QStringLiteral("VELCONTROLMODE")); }
+
+    void positionDiagramOfMode_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("linear") << "0" << "position_loop_linear.json";
+        QTest::newRow("high dynamics") << "5" << "position_loop_hd.json";
+        QTest::newRow("no diagram") << "3" << QString();
+    }
+    void positionDiagramOfMode()
+    {
+        checkDiagramOfMode<PositionLoopPageView>(kPosition, QStringLiteral("POSCONTROLMODE"));
+    }
+
+    void pathsWithoutFolderAreEmpty()
+    {
+        auto description = std::make_shared<HardwareConfiguration>();
+        QCOMPARE(speedLoopDiagramConfigPath(description, 0), QString());
+        QCOMPARE(positionLoopDiagramConfigPath(nullptr, 0), QString());
+        description->devicePath = QStringLiteral("/lib/RX/1.0");
+        QCOMPARE(speedLoopDiagramConfigPath(description, 7), QStringLiteral("/lib/RX/1.0/speed_loop_hd.json"));
+        QCOMPARE(positionLoopDiagramConfigPath(description, 5), QStringLiteral("/lib/RX/1.0/position_loop_hd.json"));
+    }
+
+    void emptyComboMeansTheDefaultType_data()
+    {
+        QTest::addColumn<bool>("speed");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("speed") << true << "speed_loop_pdff.json";
+        QTest::newRow("position") << false << "position_loop_linear.json";
+    }
+    void emptyComboMeansTheDefaultType()
+    {
+        QFETCH(bool, speed);
+        QFETCH(QString, file);
+        LoopFolder folder;
+        QVERIFY(folder.create());
+        auto hw = std::make_shared<HardwareConfiguration>();
+        hw->devicePath = folder.dir.path();
+        std::unique_ptr<ControlModeLoopPageView> page;
+        if (speed)
+            page = std::make_unique<SpeedLoopPageView>();
+        else
+            page = std::make_unique<PositionLoopPageView>();
+        page->setHardwareConfiguration(hw, true);
+        QCOMPARE(page->controlModeCombo()->count(), 0);
+        QVERIFY(page->loadDiagramForMode(page->currentControlMode()));
+        QCOMPARE(page->currentDiagramPath(), folder.dir.filePath(file));
+    }
+
+    void missingFileIsReloadedAfterItAppears()
+    {
+        LoopFolder folder;
+        QVERIFY(folder.create());
+        Bench<SpeedLoopPageView> bench;
+        QVERIFY(bench.start(folder.description()));
+        const QString pdff = folder.dir.filePath(QStringLiteral("speed_loop_pdff.json"));
+        const QString kept = pdff + QStringLiteral(".kept");
+        QVERIFY(QFile::rename(pdff, kept));
+        bench.page->loadData();
+        QCOMPARE(bench.page->errorLabel()->text(),
+                 QStringLiteral("Failed to load diagram configuration: cannot open config file: ") + pdff);
+        // Bound to the emptied view: nothing left that points into the old scene.
+        QVERIFY(bench.page->diagramParameterController()->bindings().isEmpty());
+        QVERIFY(bench.page->diagramView()->paramNodeItems().isEmpty());
+        QVERIFY(QFile::rename(kept, pdff));
+        bench.page->loadData();
+        QVERIFY(bench.page->errorLabel()->isHidden());
+        QCOMPARE(bench.page->currentDiagramPath(), pdff);
+        QVERIFY(bench.page->hasParameterBinding());
+    }
+
+    void onlineModeChangeWritesOnceAndReadsBack()
+    {
+        LoopFolder folder;
+        QVERIFY(folder.create());
+        Bench<SpeedLoopPageView> bench;
+        QVERIFY(bench.start(folder.description()));
+        DbgTest::goOnline();
+        bench.page->initLanguageText();
+        bench.page->loadData();
+        bench.page->show();
+        QCOMPARE(bench.page->currentControlMode(), 1);
+        bench.registers->setRegister(1, kSpeedKpRegister, 345);
+        QComboBox* combo = bench.page->controlModeCombo();
+        const int pi = comboIndexOf(combo, QStringLiteral("0"));
+        QVERIFY(pi >= 0);
+        combo->setCurrentIndex(pi);
+        emit combo->activated(pi);
+        QCOMPARE(writesTo(*bench.registers, kVelModeRegister), QList<uint16_t>{0});
+        QCOMPARE(bench.page->getParameterValue(kSpeed, QStringLiteral("VELCONTROLMODE")), QStringLiteral("0"));
+        QCOMPARE(bench.page->currentDiagramPath(), folder.dir.filePath(QStringLiteral("speed_loop_pi.json")));
+        // The mode and the diagram's values come back from the drive.
+        QVERIFY(!readsOf(*bench.registers, kVelModeRegister).isEmpty());
+        QCOMPARE(bench.page->getParameterValue(kSpeed, QStringLiteral("SpeedKp")), QStringLiteral("345"));
+        QVERIFY(bench.page->diagramParameterController()->isPolling());
+
+        // The entry already cached: nothing is sent.
+        const int writes = bench.writes();
+        emit combo->activated(pi);
+        QCOMPARE(bench.writes(), writes);
+        DbgTest::goOffline();
+    }
+
+    void refusedModeKeepsEntryAndDiagram()
+    {
+        LoopFolder folder;
+        QVERIFY(folder.create());
+        Bench<SpeedLoopPageView> bench;
+        QVERIFY(bench.start(folder.description()));
+        DbgTest::goOnline();
+        bench.page->initLanguageText();
+        bench.page->loadData();
+        const QString pdff = folder.dir.filePath(QStringLiteral("speed_loop_pdff.json"));
+        QCOMPARE(bench.page->currentDiagramPath(), pdff);
+        bench.refuseWrites();
+        MessageBoxAnswerer answers;
+        QComboBox* combo = bench.page->controlModeCombo();
+        const int hd = comboIndexOf(combo, QStringLiteral("7"));
+        combo->setCurrentIndex(hd);
+        emit combo->activated(hd);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 1, 10000);
+        QCOMPARE(answers.titles.value(0), QStringLiteral("Error"));
+        QVERIFY(answers.texts.value(0).startsWith(QStringLiteral("Velocity controller type\n")));
+        QCOMPARE(combo->currentData().toString(), QStringLiteral("1"));
+        QCOMPARE(bench.page->getParameterValue(kSpeed, QStringLiteral("VELCONTROLMODE")), QStringLiteral("1"));
+        QCOMPARE(bench.page->currentDiagramPath(), pdff);
+        QVERIFY(bench.page->errorLabel()->isHidden());
+        DbgTest::goOffline();
+    }
+
+    void offlineModeChangeOnlySwitchesTheDiagram()
+    {
+        LoopFolder folder;
+        QVERIFY(folder.create());
+        Bench<PositionLoopPageView> bench;
+        QVERIFY(bench.start(folder.description()));
+        DbgTest::goOffline();
+        bench.page->loadData();
+        QComboBox* combo = bench.page->controlModeCombo();
+        const int hd = comboIndexOf(combo, QStringLiteral("5"));
+        combo->setCurrentIndex(hd);
+        emit combo->activated(hd);
+        QCOMPARE(bench.page->currentDiagramPath(), folder.dir.filePath(QStringLiteral("position_loop_hd.json")));
+        QCOMPARE(bench.page->getParameterValue(kPosition, QStringLiteral("POSCONTROLMODE")), QStringLiteral("5"));
+        QCOMPARE(bench.writes(), 0);
+
+        MessageBoxAnswerer answers;
+        QVERIFY(!bench.page->uploadStepData(true, true));
+        QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 1, 10000);
+        QCOMPARE(answers.texts.value(0), QStringLiteral("Device not connected"));
+    }
+};
+
+QTEST_MAIN(TestControlModeLoop)
+#include "tst_controlmodeloop.moc"
