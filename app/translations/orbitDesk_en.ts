@@ -4702,6 +4702,37 @@ Click &quot;Next&quot; to take effect.</translation>
     </message>
 </context>
 <context>
+    <name>ZELStudio::ControlModeLoopPageView</name>
+    <message>
+        <source>Failed to load diagram configuration</source>
+        <translation>Failed to load diagram configuration</translation>
+    </message>
+    <message>
+        <source>Invalid path</source>
+        <translation>Invalid path</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation>Device not connected</translation>
+    </message>
+    <message>
+        <source>Position controller type</source>
+        <translation>Position controller type</translation>
+    </message>
+    <message>
+        <source>Velocity controller type</source>
+        <translation>Velocity controller type</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::CpuUseRateWidget</name>
     <message>
         <source>CPU usage rate</source>

@@ -4702,6 +4702,37 @@ Click &quot;Next&quot; to take effect.</source>
     </message>
 </context>
 <context>
+    <name>ZELStudio::ControlModeLoopPageView</name>
+    <message>
+        <source>Failed to load diagram configuration</source>
+        <translation>加载图配置失败</translation>
+    </message>
+    <message>
+        <source>Invalid path</source>
+        <translation>路径无效</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation>设备未连接</translation>
+    </message>
+    <message>
+        <source>Position controller type</source>
+        <translation>位置控制器类型</translation>
+    </message>
+    <message>
+        <source>Velocity controller type</source>
+        <translation>速度控制器类型</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::CpuUseRateWidget</name>
     <message>
         <source>CPU usage rate</source>
