@@ -746,6 +746,13 @@
     </message>
 </context>
 <context>
+    <name>CurrentLoopFunctionView</name>
+    <message>
+        <source>Current Loop</source>
+        <translation>电流环</translation>
+    </message>
+</context>
+<context>
     <name>CustomPlotWidget</name>
     <message>
         <source>Form</source>
@@ -1864,6 +1871,13 @@
     </message>
 </context>
 <context>
+    <name>PositionLoopFunctionView</name>
+    <message>
+        <source>Position Loop</source>
+        <translation>位置环</translation>
+    </message>
+</context>
+<context>
     <name>PowerStageFunctionView</name>
     <message>
         <source>Power Stage</source>
@@ -2586,6 +2600,13 @@
     <message>
         <source>Shutdown effective</source>
         <translation>停机生效</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedLoopFunctionView</name>
+    <message>
+        <source>Speed Loop</source>
+        <translation>速度环</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,7 @@ struct SProtectionModuleTraits {
     const char* windowTitle;   // untranslated; translated in the objectName context
     const char* failureLog;    // logged with %1 = device name when no page can be made
     QStringList builtinSteps;  // step ids of the built-in layout, in order
+    EStepNavigationMode navigationMode = EStepNavigationMode::Tab; // of the built-in layout
 };
 
 // The integer value of the description's version text; a text that is not
@@ -35,8 +36,10 @@ struct SProtectionModuleTraits {
 int protectionModuleVersion(const std::shared_ptr<HardwareConfiguration>& description);
 int protectionVersionNumber(const QString& version);
 
-// Tabs along the top, no indicator, no footer buttons.
-SDeviceFunctionModuleLayout builtinProtectionLayout(const QStringList& steps);
+// Tabs along the top (or the navigation given), no indicator, no footer
+// buttons.
+SDeviceFunctionModuleLayout builtinProtectionLayout(const QStringList& steps,
+                                                    EStepNavigationMode navigation = EStepNavigationMode::Tab);
 // The device folder's layout file when it names this module and yields a
 // registered step, else the built-in layout.
 SDeviceFunctionModuleLayout protectionLayoutFor(const std::shared_ptr<HardwareConfiguration>& description,

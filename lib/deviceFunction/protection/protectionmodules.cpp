@@ -56,7 +56,7 @@ const SProtectionModuleTraits& powerStageModuleTraits()
     }                                                                                                               \
     SDeviceFunctionModuleLayout build(int)                                                                          \
     {                                                                                                               \
-        return builtinProtectionLayout(traits().builtinSteps);                                                        \
+        return builtinProtectionLayout(traits().builtinSteps, traits().navigationMode);                             \
     }                                                                                                               \
     SDeviceFunctionModuleLayout build(std::shared_ptr<HardwareConfiguration> hardwareConfiguration)                \
     {                                                                                                               \
