@@ -11,6 +11,7 @@
 #include "base/qsingleton.h"
 #include "commcontroller.h"
 #include "currentlooppageview.h"
+#include "speedlooppageview.h"
 #include "diagramnodeitem.h"
 #include "inputLineEdit.h"
 #include "loopdiagramview.h"
@@ -205,6 +206,7 @@ private slots:
         QTest::newRow("mechanical analysis")
             << int(MechanicalAnalysisFunctionNode) << QStringLiteral("Mechanical characteristic analysis");
         QTest::newRow("limit values") << int(DeviceFunctionNode) << QStringLiteral("Limit values");
+        QTest::newRow("speed loop") << int(DeviceFunctionNode) << QStringLiteral("Speed loop");
     }
 
     void treeShowsTheDrivesFunctions()
@@ -327,6 +329,49 @@ private slots:
         };
         QVERIFY(wasRead(0x0400));
         QVERIFY(wasRead(0x0401));
+        QCOMPARE(E2E::modalText(), QString());
+    }
+
+    void speedLoopPageFollowsTheDrivesControllerType()
+    {
+        // The drive's speed loop gain and integral time (SpeedLoopParameter).
+        m_registers->setRegister(1, 0x0200, 260);
+        m_registers->setRegister(1, 0x0201, 45);
+        QTreeWidgetItem* item = nullptr;
+        for (QTreeWidgetItem* candidate : itemsOfKind(DeviceFunctionNode))
+            if (candidate->text(0) == QStringLiteral("Speed loop"))
+                item = candidate;
+        QVERIFY(item);
+        QWidget* module = ZELProjectTreeViewer::nodeInfo(item).bindWidget;
+        QVERIFY(module);
+        auto* page = module->findChild<SpeedLoopPageView*>();
+        QVERIFY(page);
+        tree()->treeItemDoubleClicked(item, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), 10000);
+        QVERIFY2(page->errorLabel()->isHidden(), qPrintable(page->errorLabel()->text()));
+        QComboBox* type = page->controlModeCombo();
+        QVERIFY(type->isVisible());
+        QCOMPARE(type->count(), 4);
+        QCOMPARE(type->itemText(3), QStringLiteral("High dynamics"));
+        QVERIFY(type->currentIndex() != 3);
+
+        // The user picks another controller type: it is written to the
+        // drive, the diagram of that type is drawn and its values come from
+        // the drive.
+        m_registers->clearRequests();
+        type->setFocus();
+        QTest::keyClick(type, Qt::Key_End);
+        QTRY_COMPARE_WITH_TIMEOUT(m_registers->registerValue(1, 0x0202), uint16_t(7), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(page->currentDiagramPath().endsWith(QStringLiteral("/speed_loop_hd.json")), 10000);
+        QVERIFY2(page->errorLabel()->isHidden(), qPrintable(page->errorLabel()->text()));
+        QMap<QString, DiagramNodeItem*> blocks;
+        for (DiagramNodeItem* block : page->diagramView()->paramNodeItems())
+            blocks.insert(block->nodeDef().id, block);
+        QVERIFY(blocks.value("propGain") && blocks.value("integralTime"));
+        QTRY_COMPARE_WITH_TIMEOUT(blocks.value("propGain")->lineEditWidget()->text(), QStringLiteral("260"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(blocks.value("integralTime")->lineEditWidget()->text(), QStringLiteral("45"),
+                                  10000);
+        QCOMPARE(type->currentData().toString(), QStringLiteral("7"));
         QCOMPARE(E2E::modalText(), QString());
     }
 
