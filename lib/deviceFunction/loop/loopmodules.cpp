@@ -76,23 +76,8 @@ void registerPositionLoopSteps()
     {                                                                                                               \
         setupModule(build(getHardwareConfiguration()));                                                             \
     }                                                                                                               \
-    DeviceFunctionBaseView* Factory::create(const QString& deviceName, const QString& deviceType,                  \
-                                            const QString& modelName, const QString& version, QWidget* parent)      \
-    {                                                                                                               \
-        return createProtectionModuleView<View>(deviceName, deviceType, modelName, version, parent);                \
-    }                                                                                                               \
-    int version(const std::shared_ptr<HardwareConfiguration>& hardwareConfiguration)                               \
-    {                                                                                                               \
-        return protectionModuleVersion(hardwareConfiguration);                                                      \
-    }                                                                                                               \
-    SDeviceFunctionModuleLayout build(int)                                                                          \
-    {                                                                                                               \
-        return builtinProtectionLayout(traits().builtinSteps, traits().navigationMode);                             \
-    }                                                                                                               \
-    SDeviceFunctionModuleLayout build(const std::shared_ptr<HardwareConfiguration>& hardwareConfiguration)          \
-    {                                                                                                               \
-        return protectionLayoutFor(hardwareConfiguration, traits());                                                \
-    }
+    VELMORA_STEP_MODULE_FUNCTIONS_IMPL(View, Factory, create, version, build, traits,                               \
+                                       const std::shared_ptr<HardwareConfiguration>&)
 
 VELMORA_LOOP_MODULE_IMPL(CurrentLoopFunctionView, CurrentLoopFunctionFactory, createCurrentLoopFunctionView,
                          getCurrentLoopVersion, buildCurrentLoopModuleLayout, currentLoopModuleTraits)

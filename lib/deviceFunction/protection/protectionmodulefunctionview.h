@@ -105,4 +105,25 @@ View* createProtectionModuleView(const QString& deviceName, const QString& type,
     return description ? new View(deviceName, description, parent) : nullptr;
 }
 
+// The factory, version function and both layout builders of one module,
+// all from its traits; HwArg is how the builders take the description.
+#define VELMORA_STEP_MODULE_FUNCTIONS_IMPL(View, Factory, create, version, build, traits, HwArg)                    \
+    DeviceFunctionBaseView* Factory::create(const QString& deviceName, const QString& deviceType,                   \
+                                            const QString& deviceId, const QString& version, QWidget* parent)       \
+    {                                                                                                               \
+        return createProtectionModuleView<View>(deviceName, deviceType, deviceId, version, parent);                 \
+    }                                                                                                               \
+    int version(HwArg hardwareConfiguration)                                                                        \
+    {                                                                                                               \
+        return protectionModuleVersion(hardwareConfiguration);                                                      \
+    }                                                                                                               \
+    SDeviceFunctionModuleLayout build(int)                                                                          \
+    {                                                                                                               \
+        return builtinProtectionLayout(traits().builtinSteps, traits().navigationMode);                             \
+    }                                                                                                               \
+    SDeviceFunctionModuleLayout build(HwArg hardwareConfiguration)                                                  \
+    {                                                                                                               \
+        return protectionLayoutFor(hardwareConfiguration, traits());                                                \
+    }
+
 } // namespace ZELStudio

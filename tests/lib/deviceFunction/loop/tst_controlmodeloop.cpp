@@ -66,9 +66,15 @@ struct LoopFolder {
     QString description() const { return dir.filePath(QStringLiteral("device.xml")); }
 };
 
-int comboIndexOf(QComboBox* combo, const QString& value)
+// Picks the entry of the value as a user does: the combo emits activated.
+bool choose(QComboBox* combo, const QString& value)
 {
-    return combo->findData(value);
+    const int index = combo->findData(value);
+    if (index < 0)
+        return false;
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+    return true;
 }
 
 } // namespace
@@ -223,10 +229,7 @@ private slots:
         QCOMPARE(bench.page->currentControlMode(), 1);
         bench.registers->setRegister(1, kSpeedKpRegister, 345);
         QComboBox* combo = bench.page->controlModeCombo();
-        const int pi = comboIndexOf(combo, QStringLiteral("0"));
-        QVERIFY(pi >= 0);
-        combo->setCurrentIndex(pi);
-        emit combo->activated(pi);
+        QVERIFY(choose(combo, QStringLiteral("0")));
         QCOMPARE(writesTo(*bench.registers, kVelModeRegister), QList<uint16_t>{0});
         QCOMPARE(bench.page->getParameterValue(kSpeed, QStringLiteral("VELCONTROLMODE")), QStringLiteral("0"));
         QCOMPARE(bench.page->currentDiagramPath(), folder.dir.filePath(QStringLiteral("speed_loop_pi.json")));
@@ -237,7 +240,7 @@ private slots:
 
         // The entry already cached: nothing is sent.
         const int writes = bench.writes();
-        emit combo->activated(pi);
+        QVERIFY(choose(combo, QStringLiteral("0")));
         QCOMPARE(bench.writes(), writes);
         DbgTest::goOffline();
     }
@@ -256,9 +259,7 @@ private slots:
         bench.refuseWrites();
         MessageBoxAnswerer answers;
         QComboBox* combo = bench.page->controlModeCombo();
-        const int hd = comboIndexOf(combo, QStringLiteral("7"));
-        combo->setCurrentIndex(hd);
-        emit combo->activated(hd);
+        QVERIFY(choose(combo, QStringLiteral("7")));
         QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 1, 10000);
         QCOMPARE(answers.titles.value(0), QStringLiteral("Error"));
         QVERIFY(answers.texts.value(0).startsWith(QStringLiteral("Velocity controller type\n")));
@@ -278,9 +279,7 @@ private slots:
         DbgTest::goOffline();
         bench.page->loadData();
         QComboBox* combo = bench.page->controlModeCombo();
-        const int hd = comboIndexOf(combo, QStringLiteral("5"));
-        combo->setCurrentIndex(hd);
-        emit combo->activated(hd);
+        QVERIFY(choose(combo, QStringLiteral("5")));
         QCOMPARE(bench.page->currentDiagramPath(), folder.dir.filePath(QStringLiteral("position_loop_hd.json")));
         QCOMPARE(bench.page->getParameterValue(kPosition, QStringLiteral("POSCONTROLMODE")), QStringLiteral("5"));
         QCOMPARE(bench.writes(), 0);
