@@ -153,6 +153,35 @@ private slots:
         QCOMPARE(buildPositionLoopModuleLayout(hw).navigationMode, EStepNavigationMode::SinglePage);
         QCOMPARE(buildPositionLoopModuleLayout(hw).stepIds, QStringList{QStringLiteral("positionloop.config")});
     }
+
+    void unusableLayoutFileFallsBack_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::newRow("not XML") << QByteArray("<DeviceFunctionModuleConfig module=\"speedloop\"><Layout");
+        QByteArray nested("<DeviceFunctionModuleConfig module=\"speedloop\"><Layout navigation=\"tab\"/><Steps>"
+                          "<Step id=\"speedloop.config\"/></Steps>");
+        for (int depth = 0; depth < 400; ++depth)
+            nested += "<g>";
+        for (int depth = 0; depth < 400; ++depth)
+            nested += "</g>";
+        nested += "</DeviceFunctionModuleConfig>";
+        QTest::newRow("nested too deep") << nested;
+        QTest::newRow("unregistered step only")
+            << QByteArray("<DeviceFunctionModuleConfig module=\"speedloop\"><Layout navigation=\"tab\"/><Steps>"
+                          "<Step id=\"speedloop.none\"/></Steps></DeviceFunctionModuleConfig>");
+    }
+    void unusableLayoutFileFallsBack()
+    {
+        QFETCH(QByteArray, xml);
+        QTemporaryDir folder;
+        QVERIFY(writeFile(folder.filePath(QStringLiteral("moduleLayout.xml")), xml));
+        auto hw = std::make_shared<HardwareConfiguration>();
+        hw->devicePath = folder.path();
+        const SDeviceFunctionModuleLayout layout = buildSpeedLoopModuleLayout(hw);
+        QCOMPARE(layout.navigationMode, EStepNavigationMode::SinglePage);
+        QCOMPARE(layout.stepIds, QStringList{QStringLiteral("speedloop.config")});
+        QVERIFY(!layout.showUploadButton);
+    }
 };
 
 QTEST_MAIN(TestLoopModules)
