@@ -11,6 +11,7 @@
 #include "base/qsingleton.h"
 #include "commcontroller.h"
 #include "currentlooppageview.h"
+#include "positionlooppageview.h"
 #include "speedlooppageview.h"
 #include "diagramnodeitem.h"
 #include "inputLineEdit.h"
@@ -207,6 +208,7 @@ private slots:
             << int(MechanicalAnalysisFunctionNode) << QStringLiteral("Mechanical characteristic analysis");
         QTest::newRow("limit values") << int(DeviceFunctionNode) << QStringLiteral("Limit values");
         QTest::newRow("speed loop") << int(DeviceFunctionNode) << QStringLiteral("Speed loop");
+        QTest::newRow("position loop") << int(DeviceFunctionNode) << QStringLiteral("Position loop");
     }
 
     void treeShowsTheDrivesFunctions()
@@ -372,6 +374,37 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(blocks.value("integralTime")->lineEditWidget()->text(), QStringLiteral("45"),
                                   10000);
         QCOMPARE(type->currentData().toString(), QStringLiteral("7"));
+        QCOMPARE(E2E::modalText(), QString());
+    }
+
+    void positionLoopPageShowsTheDrivesControllerType()
+    {
+        // The drive runs the high dynamics position controller (5).
+        m_registers->setRegister(1, 0x0700, 5);
+        m_registers->setRegister(1, 0x0701, 75);
+        QTreeWidgetItem* item = nullptr;
+        for (QTreeWidgetItem* candidate : itemsOfKind(DeviceFunctionNode))
+            if (candidate->text(0) == QStringLiteral("Position loop"))
+                item = candidate;
+        QVERIFY(item);
+        QWidget* module = ZELProjectTreeViewer::nodeInfo(item).bindWidget;
+        QVERIFY(module);
+        auto* page = module->findChild<PositionLoopPageView*>();
+        QVERIFY(page);
+        tree()->treeItemDoubleClicked(item, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), 10000);
+        // The read the page runs when the drive comes online: type, diagram
+        // and gain from the drive.
+        QVERIFY(page->uploadStepData(false, false));
+        QCOMPARE(page->controlModeCombo()->currentText(), QStringLiteral("High dynamics"));
+        QVERIFY(page->currentDiagramPath().endsWith(QStringLiteral("/position_loop_hd.json")));
+        QVERIFY2(page->errorLabel()->isHidden(), qPrintable(page->errorLabel()->text()));
+        DiagramNodeItem* gain = nullptr;
+        for (DiagramNodeItem* block : page->diagramView()->paramNodeItems())
+            if (block->nodeDef().id == QStringLiteral("propGain"))
+                gain = block;
+        QVERIFY(gain && gain->lineEditWidget());
+        QTRY_COMPARE_WITH_TIMEOUT(gain->lineEditWidget()->text(), QStringLiteral("75"), 10000);
         QCOMPARE(E2E::modalText(), QString());
     }
 
