@@ -77,6 +77,22 @@ bool choose(QComboBox* combo, const QString& value)
     return true;
 }
 
+// Creates the folder, starts the bench on its description, online or not,
+// and loads the page.
+template <typename Page>
+bool openPage(LoopFolder& folder, Bench<Page>& bench, bool online)
+{
+    if (!folder.create() || !bench.start(folder.description()))
+        return false;
+    if (online)
+        DbgTest::goOnline();
+    else
+        DbgTest::goOffline();
+    bench.page->initLanguageText();
+    bench.page->loadData();
+    return true;
+}
+
 } // namespace
 
 class TestControlModeLoop : public QObject
@@ -219,12 +235,8 @@ private slots:
     void onlineModeChangeWritesOnceAndReadsBack()
     {
         LoopFolder folder;
-        QVERIFY(folder.create());
         Bench<SpeedLoopPageView> bench;
-        QVERIFY(bench.start(folder.description()));
-        DbgTest::goOnline();
-        bench.page->initLanguageText();
-        bench.page->loadData();
+        QVERIFY(openPage(folder, bench, true));
         bench.page->show();
         QCOMPARE(bench.page->currentControlMode(), 1);
         bench.registers->setRegister(1, kSpeedKpRegister, 345);
@@ -248,12 +260,8 @@ private slots:
     void refusedModeKeepsEntryAndDiagram()
     {
         LoopFolder folder;
-        QVERIFY(folder.create());
         Bench<SpeedLoopPageView> bench;
-        QVERIFY(bench.start(folder.description()));
-        DbgTest::goOnline();
-        bench.page->initLanguageText();
-        bench.page->loadData();
+        QVERIFY(openPage(folder, bench, true));
         const QString pdff = folder.dir.filePath(QStringLiteral("speed_loop_pdff.json"));
         QCOMPARE(bench.page->currentDiagramPath(), pdff);
         bench.refuseWrites();
@@ -273,11 +281,8 @@ private slots:
     void offlineModeChangeOnlySwitchesTheDiagram()
     {
         LoopFolder folder;
-        QVERIFY(folder.create());
         Bench<PositionLoopPageView> bench;
-        QVERIFY(bench.start(folder.description()));
-        DbgTest::goOffline();
-        bench.page->loadData();
+        QVERIFY(openPage(folder, bench, false));
         QComboBox* combo = bench.page->controlModeCombo();
         QVERIFY(choose(combo, QStringLiteral("5")));
         QCOMPARE(bench.page->currentDiagramPath(), folder.dir.filePath(QStringLiteral("position_loop_hd.json")));
