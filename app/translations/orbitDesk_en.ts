@@ -9124,6 +9124,57 @@ from online device</translation>
     </message>
 </context>
 <context>
+    <name>ZELStudio::SpeedLoopNotchPopup</name>
+    <message>
+        <source>Hide</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>Notch #%1</source>
+        <translation>Notch #%1</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Center frequency</source>
+        <translation>Center frequency</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>Depth</translation>
+    </message>
+    <message>
+        <source>Adaptive notch</source>
+        <translation>Adaptive notch</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Minimum effective frequency</source>
+        <translation>Minimum effective frequency</translation>
+    </message>
+    <message>
+        <source>Vibration threshold coefficient</source>
+        <translation>Vibration threshold coefficient</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation>Device not connected</translation>
+    </message>
+    <message>
+        <source>Operator failed</source>
+        <translation>Operator failed</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::StoppagemodeView</name>
     <message>
         <source>Delay of motor lock release to run instruction acceptance</source>

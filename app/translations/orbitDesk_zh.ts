@@ -9124,6 +9124,57 @@ from online device</source>
     </message>
 </context>
 <context>
+    <name>ZELStudio::SpeedLoopNotchPopup</name>
+    <message>
+        <source>Hide</source>
+        <translation>隐藏</translation>
+    </message>
+    <message>
+        <source>Notch #%1</source>
+        <translation>陷波器 #%1</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Center frequency</source>
+        <translation>中心频率</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>深度</translation>
+    </message>
+    <message>
+        <source>Adaptive notch</source>
+        <translation>自适应陷波</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Minimum effective frequency</source>
+        <translation>最小有效频率</translation>
+    </message>
+    <message>
+        <source>Vibration threshold coefficient</source>
+        <translation>振动阈值系数</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation>设备未连接</translation>
+    </message>
+    <message>
+        <source>Operator failed</source>
+        <translation>操作失败</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::StoppagemodeView</name>
     <message>
         <source>Delay of motor lock release to run instruction acceptance</source>

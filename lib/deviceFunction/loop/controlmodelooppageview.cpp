@@ -179,6 +179,7 @@ void ControlModeLoopPageView::applyAddressTips()
                 targets.append({editor, m_setup.section, item->nodeDef().valueBinding});
         }
     }
+    appendExtraTips(targets);
     applyAddressToolTips(targets);
 }
 
@@ -261,6 +262,7 @@ void ControlModeLoopPageView::loadData()
     loadDiagramForMode(currentControlMode());
     BaseDiagramStepPageView::loadData();
     applyDiagramVisibilityRules();
+    loadExtraEditors();
     applyAddressTips();
 }
 
@@ -280,12 +282,12 @@ bool ControlModeLoopPageView::uploadStepData(bool interactive, bool includeReadO
     if (!hasParameterBinding() || m_diagramError) {
         if (modeChanged && m_setup.pollAfterFailedModeReload)
             startPolling();
-        return true;
+        return uploadExtras(interactive);
     }
     const bool uploaded = BaseDiagramStepPageView::uploadStepData(interactive, includeReadOnly);
     if (modeChanged)
         startPolling();
-    return uploaded;
+    return uploaded && uploadExtras(interactive);
 }
 
 bool ControlModeLoopPageView::downloadStepData()
@@ -294,9 +296,9 @@ bool ControlModeLoopPageView::downloadStepData()
         return false;
     if (!downloadControlMode(true))
         return false;
-    if (hasParameterBinding() && !m_diagramError)
-        return BaseDiagramStepPageView::downloadStepData();
-    return true;
+    if (hasParameterBinding() && !m_diagramError && !BaseDiagramStepPageView::downloadStepData())
+        return false;
+    return downloadExtras();
 }
 
 void ControlModeLoopPageView::onlineState()

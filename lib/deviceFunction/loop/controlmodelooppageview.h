@@ -65,6 +65,12 @@ protected:
     virtual QString diagramConfigPath(int mode) const = 0;
     // Runs after a diagram loaded, before it is bound.
     virtual void prepareDiagramEditors() {}
+    // What a page shows besides its diagram: loaded after the diagram, its
+    // editors' address tips, and its values transferred after the diagram's.
+    virtual void loadExtraEditors() {}
+    virtual void appendExtraTips(QVector<DeviceFunctionAddressTipBinding>&) {}
+    virtual bool uploadExtras(bool) { return true; }
+    virtual bool downloadExtras() { return true; }
 
     const LoopControlModeSetup& setup() const { return m_setup; }
     QString watchValue(const QString& identifier) const;

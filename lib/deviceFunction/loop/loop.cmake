@@ -8,5 +8,6 @@ target_sources(devicefunction_steps PRIVATE
   ${_loop_dir}/controlmodelooppageview.h ${_loop_dir}/controlmodelooppageview.cpp
   ${_loop_dir}/speedlooppageview.h ${_loop_dir}/speedlooppageview.cpp
   ${_loop_dir}/positionlooppageview.h ${_loop_dir}/positionlooppageview.cpp
-  ${_loop_dir}/loopmodules.h ${_loop_dir}/loopmodules.cpp)
+  ${_loop_dir}/loopmodules.h ${_loop_dir}/loopmodules.cpp
+  ${_loop_dir}/speedloopnotchpopup.h ${_loop_dir}/speedloopnotchpopup.cpp)
 target_include_directories(devicefunction_steps PUBLIC ${_loop_dir})

@@ -1,6 +1,7 @@
 // The speed and position loop pages: the diagram file of each controller
 // type, the type written to the simulated drive when the user picks one,
-// and the old type and diagram kept when the drive refuses it.
+// and the old type and diagram kept when the drive refuses it; the speed
+// loop's notch popup: its columns, transfers and place on the page.
 
 #include "messageboxanswerer.h"
 #include "steppagebench.h"
@@ -8,12 +9,16 @@
 #include "commcontroller.h"
 #include "diagramparametercontroller.h"
 #include "hardwareconfiguration.h"
+#include "inputLineEdit.h"
 #include "log.h"
 #include "loopdiagramview.h"
 #include "positionlooppageview.h"
+#include "speedloopnotchpopup.h"
 #include "speedlooppageview.h"
 
 #include <QComboBox>
+#include <QFrame>
+#include <QPointer>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -29,6 +34,15 @@ const QString kSpeed = QStringLiteral("SpeedLoopParameter");
 const QString kPosition = QStringLiteral("PositionLoopParameter");
 const uint16_t kVelModeRegister = 0x0500;
 const uint16_t kSpeedKpRegister = 0x0501;
+// The notch registers of the made-up servo: the count, the adaptive flags,
+// then mode, width, centre and depth of each notch, then the adaptive notch.
+const uint16_t kNotchModeRegister = 0x0513;
+uint16_t notchRegister(int notch, int field)
+{
+    return uint16_t(kNotchModeRegister + 4 * notch + field);
+}
+const uint16_t kAnfEnRegister = 0x0523;
+const uint16_t kAnfMethodRegister = 0x0524;
 
 // A description folder of the made-up loop servo with every diagram file
 // of both loops, each bound to its loop's gains.
@@ -293,6 +307,167 @@ private slots:
         QVERIFY(!bench.page->uploadStepData(true, true));
         QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 1, 10000);
         QCOMPARE(answers.texts.value(0), QStringLiteral("Device not connected"));
+    }
+
+    void notchColumns_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("linked");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("linkedIndex");
+        QTest::newRow("none means one") << 0 << 1 << 1 << 0;
+        QTest::newRow("twelve means eight") << 12 << 1 << 8 << 1;
+        QTest::newRow("linked beyond the notches") << 4 << 9 << 4 << 3;
+        QTest::newRow("negative linked") << 4 << -2 << 4 << 0;
+    }
+    void notchColumns()
+    {
+        QFETCH(int, count);
+        QFETCH(int, linked);
+        QFETCH(int, columns);
+        QFETCH(int, linkedIndex);
+        QWidget page;
+        SpeedLoopNotchPopup popup(&page);
+        popup.applyUiConfig(count, true, linked);
+        QCOMPARE(popup.columns().size(), columns);
+        QCOMPARE(popup.linkedNotchIndex(), linkedIndex);
+        QCOMPARE(popup.columns().value(0).modeIdentifier, QStringLiteral("NOTCHMODE"));
+        QCOMPARE(popup.columns().value(0).depthIdentifier, QStringLiteral("NOTCHDEP"));
+        if (columns > 1) {
+            QCOMPARE(popup.columns().value(1).modeIdentifier, QStringLiteral("NOTCH2MODE"));
+            QCOMPARE(popup.columns().value(1).bwIdentifier, QStringLiteral("NOTCH2BW"));
+            QCOMPARE(popup.columns().value(1).centerIdentifier, QStringLiteral("NOTCH2CENTER"));
+        }
+        QVERIFY(popup.adaptiveColumn().enableCombo);
+
+        // The same values again keep the very same columns.
+        QPointer<QFrame> first = popup.columns().value(0).column;
+        popup.applyUiConfig(count, true, linked);
+        QVERIFY(first);
+        QCOMPARE(popup.columns().value(0).column, first.data());
+        popup.applyUiConfig(count, false, linked);
+        QTRY_VERIFY(!first);
+        QVERIFY(!popup.adaptiveColumn().column);
+        QVERIFY(!popup.findChild<QFrame*>(QStringLiteral("speedLoopNotchZoneSeparator")));
+    }
+
+    void notchPopupFromTheCache_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("support");
+        QTest::addColumn<bool>("popup");
+        QTest::addColumn<bool>("adaptive");
+        QTest::newRow("four with adaptive") << "4" << "1" << true << true;
+        QTest::newRow("leading zero is no support") << "4" << "01" << true << false;
+        QTest::newRow("count not a number") << "x" << "1" << false << false;
+        QTest::newRow("count zero") << "0" << "1" << false << false;
+    }
+    void notchPopupFromTheCache()
+    {
+        QFETCH(QString, count);
+        QFETCH(QString, support);
+        QFETCH(bool, popup);
+        QFETCH(bool, adaptive);
+        LoopFolder folder;
+        QVERIFY(folder.create());
+        Bench<SpeedLoopPageView> bench;
+        QVERIFY(bench.start(folder.description()));
+        QVERIFY(bench.page->modifyParameterValue(kSpeed, QStringLiteral("NOTCHCOUNT"), count));
+        QVERIFY(bench.page->modifyParameterValue(kSpeed, QStringLiteral("ANFSUPPORT"), support));
+        bench.page->loadData();
+        QCOMPARE(bench.page->notchPopup() != nullptr, popup);
+        if (!popup)
+            return;
+        QCOMPARE(bench.page->notchPopup()->adaptiveColumnShown(), adaptive);
+        QCOMPARE(bench.page->notchPopup()->columns().size(), 4);
+        // The page filled the mode combos from the description's options.
+        QCOMPARE(bench.page->notchPopup()->columns().value(3).modeCombo->count(), 2);
+    }
+
+    void notchDownloadRules_data()
+    {
+        QTest::addColumn<QString>("linkedMode");
+        QTest::addColumn<QString>("enable");
+        QTest::addColumn<bool>("enableWritten");
+        QTest::addColumn<bool>("methodWritten");
+        QTest::addColumn<bool>("linkedCenterWritten");
+        QTest::newRow("linked on, adaptive on") << "1" << "1" << true << true << false;
+        QTest::newRow("linked on, adaptive off") << "1" << "0" << true << false << true;
+        QTest::newRow("linked off, adaptive on") << "0" << "1" << false << true << false;
+    }
+    void notchDownloadRules()
+    {
+        QFETCH(QString, linkedMode);
+        QFETCH(QString, enable);
+        QFETCH(bool, enableWritten);
+        QFETCH(bool, methodWritten);
+        QFETCH(bool, linkedCenterWritten);
+        LoopFolder folder;
+        Bench<SpeedLoopPageView> bench;
+        QVERIFY(folder.create());
+        QVERIFY(bench.start(folder.description()));
+        QVERIFY(bench.page->modifyParameterValue(kSpeed, QStringLiteral("NOTCH2MODE"), linkedMode));
+        QVERIFY(bench.page->modifyParameterValue(kSpeed, QStringLiteral("ANFEN"), enable));
+        DbgTest::goOnline();
+        bench.page->loadData();
+        SpeedLoopNotchPopup* popup = bench.page->notchPopup();
+        QVERIFY(popup);
+        QVERIFY(popup->downloadToDevice(false));
+        QCOMPARE(!writesTo(*bench.registers, kAnfEnRegister).isEmpty(), enableWritten);
+        QCOMPARE(!writesTo(*bench.registers, kAnfMethodRegister).isEmpty(), methodWritten);
+        QCOMPARE(!writesTo(*bench.registers, notchRegister(1, 2)).isEmpty(), linkedCenterWritten && linkedMode == "1");
+        // An adaptive notch that is on keeps the linked centre read-only.
+        QCOMPARE(popup->columns().value(1).centerEdit->isEnabled(), enable != QLatin1String("1"));
+        // Notches that are off send their mode only.
+        QVERIFY(!writesTo(*bench.registers, notchRegister(0, 0)).isEmpty());
+        QVERIFY(writesTo(*bench.registers, notchRegister(0, 1)).isEmpty());
+        DbgTest::goOffline();
+    }
+
+    void notchUploadReadsEveryNotch()
+    {
+        LoopFolder folder;
+        Bench<SpeedLoopPageView> bench;
+        QVERIFY(openPage(folder, bench, true));
+        SpeedLoopNotchPopup* popup = bench.page->notchPopup();
+        QVERIFY(popup);
+        bench.registers->setRegister(1, notchRegister(3, 3), 77);
+        bench.registers->clearRequests();
+        QVERIFY(popup->uploadFromDevice(false));
+        for (int notch = 0; notch < 4; ++notch) {
+            for (int field = 0; field < 4; ++field)
+                QVERIFY2(!readsOf(*bench.registers, notchRegister(notch, field)).isEmpty(),
+                         qPrintable(QStringLiteral("notch %1 field %2").arg(notch).arg(field)));
+        }
+        QCOMPARE(popup->columns().value(3).depthEdit->text(), QStringLiteral("77"));
+        DbgTest::goOffline();
+        MessageBoxAnswerer answers;
+        QVERIFY(!popup->uploadFromDevice(true));
+        QTRY_COMPARE_WITH_TIMEOUT(answers.texts, QStringList{QStringLiteral("Device not connected")}, 10000);
+    }
+
+    void notchPopupPlace()
+    {
+        QWidget page;
+        page.resize(900, 700);
+        auto* anchor = new QWidget(&page);
+        anchor->setGeometry(100, 50, 80, 30);
+        page.show();
+        SpeedLoopNotchPopup popup(&page);
+        popup.applyUiConfig(1, false, 0);
+        popup.showNear(anchor);
+        QVERIFY(popup.isVisible());
+        QCOMPARE(popup.pos(), QPoint(100, 84));
+        // No room below: above the anchor.
+        anchor->move(100, 650);
+        popup.hidePopup();
+        popup.showNear(anchor);
+        QCOMPARE(popup.y() + popup.height(), 646);
+        // Larger than the page: shrunk to it, at its top-left corner.
+        popup.applyUiConfig(8, true, 1);
+        page.resize(300, 80);
+        QTRY_COMPARE(popup.size(), QSize(300, 80));
+        QCOMPARE(popup.pos(), QPoint(0, 0));
     }
 };
 
