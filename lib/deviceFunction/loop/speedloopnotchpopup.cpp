@@ -8,6 +8,9 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -48,6 +51,27 @@ QFrame* styledFrame(const char* name, QWidget* parent, int width)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     return frame;
+}
+
+// A point of the anchor in the popup's parent. The anchor is usually a
+// button inside a diagram, embedded through a proxy item, so not a child
+// of the parent: its point is taken through the proxy, the scene and the
+// view of the parent that shows it.
+QPoint anchorPointIn(QWidget* anchor, QWidget* parent, const QPoint& local)
+{
+    if (anchor == parent || parent->isAncestorOf(anchor))
+        return anchor->mapTo(parent, local);
+    QWidget* top = anchor->window();
+    if (QGraphicsProxyWidget* proxy = top->graphicsProxyWidget()) {
+        const QPointF scenePoint = proxy->mapToScene(QPointF(anchor->mapTo(top, local)));
+        if (proxy->scene()) {
+            for (QGraphicsView* view : proxy->scene()->views()) {
+                if (parent->isAncestorOf(view))
+                    return view->viewport()->mapTo(parent, view->mapFromScene(scenePoint));
+            }
+        }
+    }
+    return parent->mapFromGlobal(anchor->mapToGlobal(local));
 }
 
 QLabel* titleLabel(const QString& title, QWidget* parent)
@@ -405,8 +429,12 @@ void SpeedLoopNotchPopup::updateNotch2CenterPolling()
         m_centerReader->stopPolling();
         return;
     }
+    // Restarting would put the next read off by another interval each time.
+    if (m_centerReader->isPolling() && m_polledIdentifier == identifier.toUpper())
+        return;
+    m_polledIdentifier = identifier.toUpper();
     m_centerReader->setHost(m_host);
-    m_centerReader->configure(m_parameterName, {identifier.toUpper()});
+    m_centerReader->configure(m_parameterName, {m_polledIdentifier});
     m_centerReader->startPolling(CenterPollIntervalMs, ZELDebugger::AppendBehind, false);
 }
 
@@ -744,9 +772,9 @@ void SpeedLoopNotchPopup::repositionNearAnchor()
     if (!m_anchor || !parent || !isVisible())
         return;
     const QSize size = sizeWithinParent();
-    QPoint place = m_anchor->mapTo(parent, QPoint(0, m_anchor->height() + 4));
+    QPoint place = anchorPointIn(m_anchor, parent, QPoint(0, m_anchor->height() + 4));
     if (place.y() + size.height() > parent->height())
-        place = m_anchor->mapTo(parent, QPoint(0, -size.height() - 4));
+        place = anchorPointIn(m_anchor, parent, QPoint(0, -size.height() - 4));
     move(place);
     clampIntoParent(size);
     raise();

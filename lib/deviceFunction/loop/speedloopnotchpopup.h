@@ -145,6 +145,7 @@ private:
     QVector<NotchColumnWidgets> m_columns;
     AdaptiveColumnWidgets m_adaptive;
     DeviceFunctionAsyncParameterReader* m_centerReader = nullptr;
+    QString m_polledIdentifier;
     bool m_syncing = false;
     QPointer<QWidget> m_anchor;
 };

@@ -7,6 +7,7 @@
 #include "steppagebench.h"
 
 #include "commcontroller.h"
+#include "diagramnodeitem.h"
 #include "diagramparametercontroller.h"
 #include "hardwareconfiguration.h"
 #include "inputLineEdit.h"
@@ -17,6 +18,7 @@
 #include "speedlooppageview.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QFrame>
 #include <QPointer>
 #include <QDir>
@@ -59,7 +61,11 @@ struct LoopFolder {
                                                       // the integral time is read-only here
                                                       {QStringLiteral("\"P01-11\""),
                                                        QStringLiteral("\"SpeedKi\", \"readOnly\": true")},
-                                                      {QStringLiteral("P01-12"), QStringLiteral("SpeedFilter")}};
+                                                      {QStringLiteral("P01-12"), QStringLiteral("SpeedFilter")},
+                                                      // the notch block opens the notch popup
+                                                      {QStringLiteral("\"type\": \"operator\", \"title\": \"PI\""),
+                                                       QStringLiteral("\"type\": \"param\", \"title\": \"Notch\", "
+                                                                      "\"editorType\": \"button\", \"buttonText\": \"Notch\"")}};
         const QList<QPair<QString, QString>> position = {{QStringLiteral("P01-10"), QStringLiteral("PosKp")},
                                                          {QStringLiteral("P01-11"), QStringLiteral("PosKi")},
                                                          {QStringLiteral("P01-12"), QStringLiteral("PosFilter")}};
@@ -468,6 +474,44 @@ private slots:
         page.resize(300, 80);
         QTRY_COMPARE(popup.size(), QSize(300, 80));
         QCOMPARE(popup.pos(), QPoint(0, 0));
+    }
+
+    void notchButtonOpensThePopupAndTheLinkedCentreIsPolled()
+    {
+        LoopFolder folder;
+        Bench<SpeedLoopPageView> bench;
+        QVERIFY(folder.create());
+        QVERIFY(bench.start(folder.description()));
+        QVERIFY(bench.page->modifyParameterValue(kSpeed, QStringLiteral("ANFEN"), QStringLiteral("1")));
+        DbgTest::goOnline();
+        bench.page->resize(1000, 700);
+        bench.page->show();
+        bench.page->loadData();
+        QVERIFY2(bench.page->errorLabel()->isHidden(), qPrintable(bench.page->errorLabel()->text()));
+        QPushButton* button = nullptr;
+        for (DiagramNodeItem* item : bench.page->diagramView()->paramNodeItems())
+            if (item->nodeDef().id == QStringLiteral("notchFilter"))
+                button = item->pushButtonWidget();
+        QVERIFY(button);
+        SpeedLoopNotchPopup* popup = bench.page->notchPopup();
+        QVERIFY(popup && !popup->isVisible());
+        button->click();
+        QVERIFY(popup->isVisible());
+        // The adaptive notch is on: the linked (second) centre is the drive's.
+        InputLineEdit* center = popup->columns().value(1).centerEdit;
+        QVERIFY(!center->isEnabled());
+        QVERIFY(popup->isCenterPolling());
+        bench.registers->setRegister(1, notchRegister(1, 2), 1234);
+        QTRY_COMPARE_WITH_TIMEOUT(center->text(), QStringLiteral("1234"), 10000);
+
+        // Hidden: no more polling, and a late value changes nothing.
+        popup->hidePopup();
+        QVERIFY(!popup->isCenterPolling());
+        QVERIFY(bench.page->modifyParameterValue(kSpeed, QStringLiteral("NOTCH2CENTER"), QStringLiteral("99")));
+        QVERIFY(QMetaObject::invokeMethod(popup, "onNotch2CenterIdentifierRead", Q_ARG(QString, kSpeed),
+                                          Q_ARG(QString, QStringLiteral("NOTCH2CENTER"))));
+        QCOMPARE(center->text(), QStringLiteral("1234"));
+        DbgTest::goOffline();
     }
 };
 
