@@ -586,32 +586,51 @@ void SpeedLoopNotchPopup::onLineEditEditingFinished()
         m_host->downloadBoundLineEdit(edit, m_parameterName, identifier, name);
 }
 
-bool SpeedLoopNotchPopup::uploadFromDevice(bool showError)
+bool SpeedLoopNotchPopup::transferPossible(bool showError)
 {
     if (!m_host)
         return false;
-    if (!m_host->diagramPageIsOnline()) {
-        if (showError)
-            QMessageBox::critical(m_host, tr("Error"), tr("Device not connected"));
+    if (m_host->diagramPageIsOnline())
+        return true;
+    if (showError)
+        QMessageBox::critical(m_host, tr("Error"), tr("Device not connected"));
+    return false;
+}
+
+void SpeedLoopNotchPopup::appendTransfer(QVector<DeviceFunctionSequentialParamOp>& ops, const QString& identifier,
+                                         const QString& name, bool upload)
+{
+    if (identifier.isEmpty())
+        return;
+    DeviceFunctionSequentialParamOp op;
+    op.displayName = deviceFunctionNormalizeParamDisplayName(name);
+    op.operation = [this, identifier, upload](QString& error) {
+        bool ok = false;
+        if (m_host)
+            ok = upload ? m_host->diagramPageUploadIdentifiers(m_parameterName, {identifier.toUpper()}, error)
+                        : m_host->diagramPageDownloadIdentifier(m_parameterName, identifier, error);
+        if (!ok && error.isEmpty())
+            error = tr("Operator failed");
+        return ok;
+    };
+    ops.append(op);
+}
+
+bool SpeedLoopNotchPopup::runTransfers(const QVector<DeviceFunctionSequentialParamOp>& ops, bool showError)
+{
+    const bool ok = runDeviceFunctionSequentialParamOps(m_host, ops, showError);
+    // The editors show the cache whatever the run gave.
+    refreshFromCache();
+    return ok;
+}
+
+bool SpeedLoopNotchPopup::uploadFromDevice(bool showError)
+{
+    if (!transferPossible(showError))
         return false;
-    }
     QVector<DeviceFunctionSequentialParamOp> ops;
     auto read = [this, &ops](const QString& identifier, const QString& name) {
-        if (identifier.isEmpty())
-            return;
-        DeviceFunctionSequentialParamOp op;
-        op.displayName = deviceFunctionNormalizeParamDisplayName(name);
-        op.operation = [this, identifier](QString& error) {
-            if (!m_host) {
-                error = tr("Operator failed");
-                return false;
-            }
-            const bool ok = m_host->diagramPageUploadIdentifiers(m_parameterName, {identifier.toUpper()}, error);
-            if (!ok && error.isEmpty())
-                error = tr("Operator failed");
-            return ok;
-        };
-        ops.append(op);
+        appendTransfer(ops, identifier, name, true);
     };
     for (int i = 0; i < m_columns.size(); ++i) {
         const NotchColumnWidgets& record = m_columns[i];
@@ -626,9 +645,7 @@ bool SpeedLoopNotchPopup::uploadFromDevice(bool showError)
         read(m_adaptive.freqMinIdentifier, adaptiveParamDisplayName(tr("Minimum effective frequency")));
         read(m_adaptive.magThreshIdentifier, adaptiveParamDisplayName(tr("Vibration threshold coefficient")));
     }
-    const bool ok = runDeviceFunctionSequentialParamOps(m_host, ops, showError);
-    refreshFromCache();
-    return ok;
+    return runTransfers(ops, showError);
 }
 
 void SpeedLoopNotchPopup::syncEditorsToCache()
@@ -658,31 +675,12 @@ void SpeedLoopNotchPopup::syncEditorsToCache()
 
 bool SpeedLoopNotchPopup::downloadToDevice(bool showError)
 {
-    if (!m_host)
+    if (!transferPossible(showError))
         return false;
-    if (!m_host->diagramPageIsOnline()) {
-        if (showError)
-            QMessageBox::critical(m_host, tr("Error"), tr("Device not connected"));
-        return false;
-    }
     syncEditorsToCache();
     QVector<DeviceFunctionSequentialParamOp> ops;
     auto write = [this, &ops](const QString& identifier, const QString& name) {
-        if (identifier.isEmpty())
-            return;
-        DeviceFunctionSequentialParamOp op;
-        op.displayName = deviceFunctionNormalizeParamDisplayName(name);
-        op.operation = [this, identifier](QString& error) {
-            if (!m_host) {
-                error = tr("Operator failed");
-                return false;
-            }
-            const bool ok = m_host->diagramPageDownloadIdentifier(m_parameterName, identifier, error);
-            if (!ok && error.isEmpty())
-                error = tr("Operator failed");
-            return ok;
-        };
-        ops.append(op);
+        appendTransfer(ops, identifier, name, false);
     };
     const bool adaptiveOn = isAdaptiveEnableSelected();
     const int linked = linkedColumn();
@@ -710,9 +708,7 @@ bool SpeedLoopNotchPopup::downloadToDevice(bool showError)
             write(m_adaptive.magThreshIdentifier, adaptiveParamDisplayName(tr("Vibration threshold coefficient")));
         }
     }
-    const bool ok = runDeviceFunctionSequentialParamOps(m_host, ops, showError);
-    refreshFromCache();
-    return ok;
+    return runTransfers(ops, showError);
 }
 
 void SpeedLoopNotchPopup::updatePopupSize()

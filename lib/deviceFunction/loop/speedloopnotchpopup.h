@@ -24,6 +24,7 @@ class QPushButton;
 namespace ZELStudio {
 
 class BaseDiagramStepPageView;
+struct DeviceFunctionSequentialParamOp;
 class DeviceFunctionAsyncParameterReader;
 
 struct NotchColumnWidgets {
@@ -127,6 +128,10 @@ private:
     void selectFromCache(QComboBox* combo, const QString& identifier);
     void loadEdit(InputLineEdit* edit, const QString& identifier);
     bool uploadIdentifier(const QString& identifier);
+    bool transferPossible(bool showError);
+    void appendTransfer(QVector<DeviceFunctionSequentialParamOp>& ops, const QString& identifier, const QString& name,
+                        bool upload);
+    bool runTransfers(const QVector<DeviceFunctionSequentialParamOp>& ops, bool showError);
     void syncEditorsToCache();
     void updatePopupSize();
     QSize sizeWithinParent();
