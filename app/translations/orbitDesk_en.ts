@@ -746,6 +746,13 @@
     </message>
 </context>
 <context>
+    <name>CurrentLoopFunctionView</name>
+    <message>
+        <source>Current Loop</source>
+        <translation>Current Loop</translation>
+    </message>
+</context>
+<context>
     <name>CustomPlotWidget</name>
     <message>
         <source>Form</source>
@@ -1864,6 +1871,13 @@
     </message>
 </context>
 <context>
+    <name>PositionLoopFunctionView</name>
+    <message>
+        <source>Position Loop</source>
+        <translation>Position Loop</translation>
+    </message>
+</context>
+<context>
     <name>PowerStageFunctionView</name>
     <message>
         <source>Power Stage</source>
@@ -2610,6 +2624,13 @@
     <message>
         <source>Shutdown effective</source>
         <translation>Shutdown effective</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedLoopFunctionView</name>
+    <message>
+        <source>Speed Loop</source>
+        <translation>Speed Loop</translation>
     </message>
 </context>
 <context>
@@ -4723,6 +4744,37 @@ Click &quot;Next&quot; to take effect.</translation>
     <message>
         <source>Show dock</source>
         <translation>Show dock</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::ControlModeLoopPageView</name>
+    <message>
+        <source>Failed to load diagram configuration</source>
+        <translation>Failed to load diagram configuration</translation>
+    </message>
+    <message>
+        <source>Invalid path</source>
+        <translation>Invalid path</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation>Device not connected</translation>
+    </message>
+    <message>
+        <source>Position controller type</source>
+        <translation>Position controller type</translation>
+    </message>
+    <message>
+        <source>Velocity controller type</source>
+        <translation>Velocity controller type</translation>
     </message>
 </context>
 <context>
@@ -9242,6 +9294,57 @@ from online device</translation>
     <message>
         <source>Parameters cannot be uploaded</source>
         <translation>Parameters cannot be uploaded</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::SpeedLoopNotchPopup</name>
+    <message>
+        <source>Hide</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>Notch #%1</source>
+        <translation>Notch #%1</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Center frequency</source>
+        <translation>Center frequency</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>Depth</translation>
+    </message>
+    <message>
+        <source>Adaptive notch</source>
+        <translation>Adaptive notch</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Minimum effective frequency</source>
+        <translation>Minimum effective frequency</translation>
+    </message>
+    <message>
+        <source>Vibration threshold coefficient</source>
+        <translation>Vibration threshold coefficient</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation>Device not connected</translation>
+    </message>
+    <message>
+        <source>Operator failed</source>
+        <translation>Operator failed</translation>
     </message>
 </context>
 <context>

@@ -746,6 +746,13 @@
     </message>
 </context>
 <context>
+    <name>CurrentLoopFunctionView</name>
+    <message>
+        <source>Current Loop</source>
+        <translation>电流环</translation>
+    </message>
+</context>
+<context>
     <name>CustomPlotWidget</name>
     <message>
         <source>Form</source>
@@ -1864,6 +1871,13 @@
     </message>
 </context>
 <context>
+    <name>PositionLoopFunctionView</name>
+    <message>
+        <source>Position Loop</source>
+        <translation>位置环</translation>
+    </message>
+</context>
+<context>
     <name>PowerStageFunctionView</name>
     <message>
         <source>Power Stage</source>
@@ -2610,6 +2624,13 @@
     <message>
         <source>Shutdown effective</source>
         <translation>停机生效</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedLoopFunctionView</name>
+    <message>
+        <source>Speed Loop</source>
+        <translation>速度环</translation>
     </message>
 </context>
 <context>
@@ -4723,6 +4744,37 @@ Click &quot;Next&quot; to take effect.</source>
     <message>
         <source>Show dock</source>
         <translation>显示窗口</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::ControlModeLoopPageView</name>
+    <message>
+        <source>Failed to load diagram configuration</source>
+        <translation>加载图配置失败</translation>
+    </message>
+    <message>
+        <source>Invalid path</source>
+        <translation>路径无效</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation>设备未连接</translation>
+    </message>
+    <message>
+        <source>Position controller type</source>
+        <translation>位置控制器类型</translation>
+    </message>
+    <message>
+        <source>Velocity controller type</source>
+        <translation>速度控制器类型</translation>
     </message>
 </context>
 <context>
@@ -9242,6 +9294,57 @@ from online device</source>
     <message>
         <source>Parameters cannot be uploaded</source>
         <translation>无法上传参数</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::SpeedLoopNotchPopup</name>
+    <message>
+        <source>Hide</source>
+        <translation>隐藏</translation>
+    </message>
+    <message>
+        <source>Notch #%1</source>
+        <translation>陷波器 #%1</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Center frequency</source>
+        <translation>中心频率</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>深度</translation>
+    </message>
+    <message>
+        <source>Adaptive notch</source>
+        <translation>自适应陷波</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Minimum effective frequency</source>
+        <translation>最小有效频率</translation>
+    </message>
+    <message>
+        <source>Vibration threshold coefficient</source>
+        <translation>振动阈值系数</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation>设备未连接</translation>
+    </message>
+    <message>
+        <source>Operator failed</source>
+        <translation>操作失败</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,8 @@
 #include "base/qsingleton.h"
 #include "commcontroller.h"
 #include "currentlooppageview.h"
+#include "positionlooppageview.h"
+#include "speedlooppageview.h"
 #include "diagramnodeitem.h"
 #include "inputLineEdit.h"
 #include "loopdiagramview.h"
@@ -205,6 +207,8 @@ private slots:
         QTest::newRow("mechanical analysis")
             << int(MechanicalAnalysisFunctionNode) << QStringLiteral("Mechanical characteristic analysis");
         QTest::newRow("limit values") << int(DeviceFunctionNode) << QStringLiteral("Limit values");
+        QTest::newRow("speed loop") << int(DeviceFunctionNode) << QStringLiteral("Speed loop");
+        QTest::newRow("position loop") << int(DeviceFunctionNode) << QStringLiteral("Position loop");
     }
 
     void treeShowsTheDrivesFunctions()
@@ -327,6 +331,80 @@ private slots:
         };
         QVERIFY(wasRead(0x0400));
         QVERIFY(wasRead(0x0401));
+        QCOMPARE(E2E::modalText(), QString());
+    }
+
+    void speedLoopPageFollowsTheDrivesControllerType()
+    {
+        // The drive's speed loop gain and integral time (SpeedLoopParameter).
+        m_registers->setRegister(1, 0x0200, 260);
+        m_registers->setRegister(1, 0x0201, 45);
+        QTreeWidgetItem* item = nullptr;
+        for (QTreeWidgetItem* candidate : itemsOfKind(DeviceFunctionNode))
+            if (candidate->text(0) == QStringLiteral("Speed loop"))
+                item = candidate;
+        QVERIFY(item);
+        QWidget* module = ZELProjectTreeViewer::nodeInfo(item).bindWidget;
+        QVERIFY(module);
+        auto* page = module->findChild<SpeedLoopPageView*>();
+        QVERIFY(page);
+        tree()->treeItemDoubleClicked(item, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), 10000);
+        QVERIFY2(page->errorLabel()->isHidden(), qPrintable(page->errorLabel()->text()));
+        QComboBox* type = page->controlModeCombo();
+        QVERIFY(type->isVisible());
+        QCOMPARE(type->count(), 4);
+        QCOMPARE(type->itemText(3), QStringLiteral("High dynamics"));
+        QVERIFY(type->currentIndex() != 3);
+
+        // The user picks another controller type: it is written to the
+        // drive, the diagram of that type is drawn and its values come from
+        // the drive.
+        m_registers->clearRequests();
+        type->setFocus();
+        QTest::keyClick(type, Qt::Key_End);
+        QTRY_COMPARE_WITH_TIMEOUT(m_registers->registerValue(1, 0x0202), uint16_t(7), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(page->currentDiagramPath().endsWith(QStringLiteral("/speed_loop_hd.json")), 10000);
+        QVERIFY2(page->errorLabel()->isHidden(), qPrintable(page->errorLabel()->text()));
+        QMap<QString, DiagramNodeItem*> blocks;
+        for (DiagramNodeItem* block : page->diagramView()->paramNodeItems())
+            blocks.insert(block->nodeDef().id, block);
+        QVERIFY(blocks.value("propGain") && blocks.value("integralTime"));
+        QTRY_COMPARE_WITH_TIMEOUT(blocks.value("propGain")->lineEditWidget()->text(), QStringLiteral("260"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(blocks.value("integralTime")->lineEditWidget()->text(), QStringLiteral("45"),
+                                  10000);
+        QCOMPARE(type->currentData().toString(), QStringLiteral("7"));
+        QCOMPARE(E2E::modalText(), QString());
+    }
+
+    void positionLoopPageShowsTheDrivesControllerType()
+    {
+        // The drive runs the high dynamics position controller (5).
+        m_registers->setRegister(1, 0x0700, 5);
+        m_registers->setRegister(1, 0x0701, 75);
+        QTreeWidgetItem* item = nullptr;
+        for (QTreeWidgetItem* candidate : itemsOfKind(DeviceFunctionNode))
+            if (candidate->text(0) == QStringLiteral("Position loop"))
+                item = candidate;
+        QVERIFY(item);
+        QWidget* module = ZELProjectTreeViewer::nodeInfo(item).bindWidget;
+        QVERIFY(module);
+        auto* page = module->findChild<PositionLoopPageView*>();
+        QVERIFY(page);
+        tree()->treeItemDoubleClicked(item, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), 10000);
+        // The read the page runs when the drive comes online: type, diagram
+        // and gain from the drive.
+        QVERIFY(page->uploadStepData(false, false));
+        QCOMPARE(page->controlModeCombo()->currentText(), QStringLiteral("High dynamics"));
+        QVERIFY(page->currentDiagramPath().endsWith(QStringLiteral("/position_loop_hd.json")));
+        QVERIFY2(page->errorLabel()->isHidden(), qPrintable(page->errorLabel()->text()));
+        DiagramNodeItem* gain = nullptr;
+        for (DiagramNodeItem* block : page->diagramView()->paramNodeItems())
+            if (block->nodeDef().id == QStringLiteral("propGain"))
+                gain = block;
+        QVERIFY(gain && gain->lineEditWidget());
+        QTRY_COMPARE_WITH_TIMEOUT(gain->lineEditWidget()->text(), QStringLiteral("75"), 10000);
         QCOMPARE(E2E::modalText(), QString());
     }
 

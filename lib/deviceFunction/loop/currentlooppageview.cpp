@@ -62,6 +62,13 @@ void CurrentLoopPageView::clearDiagramConfigError()
     m_view->show();
 }
 
+void CurrentLoopPageView::dropDiagram()
+{
+    // Nothing of an earlier diagram stays: polling stops and a controller
+    // stays bound to the empty view, holding nothing of the old scene.
+    reloadDiagram([this]() { m_view->clearDiagram(); });
+}
+
 bool CurrentLoopPageView::loadDiagramConfig()
 {
     const QString failed = tr("Failed to load diagram configuration");
@@ -69,6 +76,7 @@ bool CurrentLoopPageView::loadDiagramConfig()
     if (path.isEmpty()) {
         ZELLogger::writeLogInfo(1, QStringLiteral("CurrentLoopPageView diagram config path is empty"), false);
         m_loadedPath.clear();
+        dropDiagram();
         showDiagramConfigError(failed + QStringLiteral(": ") + tr("Invalid path"));
         return false;
     }
@@ -84,6 +92,7 @@ bool CurrentLoopPageView::loadDiagramConfig()
     if (!loaded) {
         ZELLogger::writeLogInfo(1, QStringLiteral("CurrentLoopPageView load diagram failed: %1").arg(error), false);
         m_loadedPath.clear();
+        dropDiagram();
         showDiagramConfigError(failed + QStringLiteral(": ") + (error.isEmpty() ? tr("Unknown error") : error));
         return false;
     }
@@ -91,6 +100,20 @@ bool CurrentLoopPageView::loadDiagramConfig()
     initDiagramParameterBinding(m_view, kSection);
     clearDiagramConfigError();
     return true;
+}
+
+bool CurrentLoopPageView::uploadStepData(bool showErrors, bool includeReadOnly)
+{
+    if (m_loadedPath.isEmpty())
+        return refuseUnboundTransfer(showErrors);
+    return BaseDiagramStepPageView::uploadStepData(showErrors, includeReadOnly);
+}
+
+bool CurrentLoopPageView::downloadStepData()
+{
+    if (m_loadedPath.isEmpty())
+        return refuseUnboundTransfer(true);
+    return BaseDiagramStepPageView::downloadStepData();
 }
 
 void CurrentLoopPageView::loadData()

@@ -28,12 +28,16 @@ public:
     bool loadDiagramConfig();
     void loadData() override;
     void initLanguageText() override {}
+    // Without a loaded diagram nothing is bound: both refuse and say so.
+    bool uploadStepData(bool showErrors, bool includeReadOnly) override;
+    bool downloadStepData() override;
 
     LoopDiagramView* diagramView() const { return m_view; }
     QLabel* errorLabel() const { return m_errorLabel; }
 
 private:
     void setupDiagramView();
+    void dropDiagram();
     void showDiagramConfigError(const QString& text);
     void clearDiagramConfigError();
 

@@ -29,10 +29,10 @@ int protectionModuleVersion(const std::shared_ptr<HardwareConfiguration>& descri
     return description ? protectionVersionNumber(description->device.identification.version) : 0;
 }
 
-SDeviceFunctionModuleLayout builtinProtectionLayout(const QStringList& steps)
+SDeviceFunctionModuleLayout builtinProtectionLayout(const QStringList& steps, EStepNavigationMode navigation)
 {
     SDeviceFunctionModuleLayout layout;
-    layout.navigationMode = EStepNavigationMode::Tab;
+    layout.navigationMode = navigation;
     layout.stepIds = steps;
     layout.showStepIndicator = false;
     layout.showPrevNextButtons = false;
@@ -50,7 +50,7 @@ SDeviceFunctionModuleLayout protectionLayoutFor(const std::shared_ptr<HardwareCo
                                                 const SProtectionModuleTraits& traits)
 {
     if (!description)
-        return builtinProtectionLayout(traits.builtinSteps);
+        return builtinProtectionLayout(traits.builtinSteps, traits.navigationMode);
     const QString path = DeviceFunctionModuleConfigParser::moduleConfigFilePath(description);
     if (!path.isEmpty()) {
         SDeviceFunctionModuleLayout layout;
@@ -64,7 +64,7 @@ SDeviceFunctionModuleLayout protectionLayoutFor(const std::shared_ptr<HardwareCo
                                     false);
     }
     // Every version has the same built-in layout.
-    return builtinProtectionLayout(traits.builtinSteps);
+    return builtinProtectionLayout(traits.builtinSteps, traits.navigationMode);
 }
 
 std::shared_ptr<HardwareConfiguration> protectionModuleDescription(const QString& deviceName, const QString& type,

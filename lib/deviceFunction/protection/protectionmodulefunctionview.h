@@ -28,6 +28,7 @@ struct SProtectionModuleTraits {
     const char* windowTitle;   // untranslated; translated in the objectName context
     const char* failureLog;    // logged with %1 = device name when no page can be made
     QStringList builtinSteps;  // step ids of the built-in layout, in order
+    EStepNavigationMode navigationMode = EStepNavigationMode::Tab; // of the built-in layout
 };
 
 // The integer value of the description's version text; a text that is not
@@ -35,8 +36,10 @@ struct SProtectionModuleTraits {
 int protectionModuleVersion(const std::shared_ptr<HardwareConfiguration>& description);
 int protectionVersionNumber(const QString& version);
 
-// Tabs along the top, no indicator, no footer buttons.
-SDeviceFunctionModuleLayout builtinProtectionLayout(const QStringList& steps);
+// Tabs along the top (or the navigation given), no indicator, no footer
+// buttons.
+SDeviceFunctionModuleLayout builtinProtectionLayout(const QStringList& steps,
+                                                    EStepNavigationMode navigation = EStepNavigationMode::Tab);
 // The device folder's layout file when it names this module and yields a
 // registered step, else the built-in layout.
 SDeviceFunctionModuleLayout protectionLayoutFor(const std::shared_ptr<HardwareConfiguration>& description,
@@ -101,5 +104,26 @@ View* createProtectionModuleView(const QString& deviceName, const QString& type,
     const auto description = protectionModuleDescription(deviceName, type, id, version);
     return description ? new View(deviceName, description, parent) : nullptr;
 }
+
+// The factory, version function and both layout builders of one module,
+// all from its traits; HwArg is how the builders take the description.
+#define VELMORA_STEP_MODULE_FUNCTIONS_IMPL(View, Factory, create, version, build, traits, HwArg)                    \
+    DeviceFunctionBaseView* Factory::create(const QString& deviceName, const QString& deviceType,                   \
+                                            const QString& deviceId, const QString& version, QWidget* parent)       \
+    {                                                                                                               \
+        return createProtectionModuleView<View>(deviceName, deviceType, deviceId, version, parent);                 \
+    }                                                                                                               \
+    int version(HwArg hardwareConfiguration)                                                                        \
+    {                                                                                                               \
+        return protectionModuleVersion(hardwareConfiguration);                                                      \
+    }                                                                                                               \
+    SDeviceFunctionModuleLayout build(int)                                                                          \
+    {                                                                                                               \
+        return builtinProtectionLayout(traits().builtinSteps, traits().navigationMode);                             \
+    }                                                                                                               \
+    SDeviceFunctionModuleLayout build(HwArg hardwareConfiguration)                                                  \
+    {                                                                                                               \
+        return protectionLayoutFor(hardwareConfiguration, traits());                                                \
+    }
 
 } // namespace ZELStudio

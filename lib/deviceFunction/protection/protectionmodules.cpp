@@ -45,23 +45,8 @@ const SProtectionModuleTraits& powerStageModuleTraits()
     {                                                                                                               \
         setupModule(build(getHardwareConfiguration()));                                                             \
     }                                                                                                               \
-    DeviceFunctionBaseView* Factory::create(const QString& deviceName, const QString& deviceType,                  \
-                                            const QString& deviceId, const QString& version, QWidget* parent)       \
-    {                                                                                                               \
-        return createProtectionModuleView<View>(deviceName, deviceType, deviceId, version, parent);                 \
-    }                                                                                                               \
-    int version(std::shared_ptr<HardwareConfiguration> hardwareConfiguration)                                      \
-    {                                                                                                               \
-        return protectionModuleVersion(hardwareConfiguration);                                                      \
-    }                                                                                                               \
-    SDeviceFunctionModuleLayout build(int)                                                                          \
-    {                                                                                                               \
-        return builtinProtectionLayout(traits().builtinSteps);                                                        \
-    }                                                                                                               \
-    SDeviceFunctionModuleLayout build(std::shared_ptr<HardwareConfiguration> hardwareConfiguration)                \
-    {                                                                                                               \
-        return protectionLayoutFor(hardwareConfiguration, traits());                                                  \
-    }
+    VELMORA_STEP_MODULE_FUNCTIONS_IMPL(View, Factory, create, version, build, traits,                               \
+                                       std::shared_ptr<HardwareConfiguration>)
 
 VELMORA_PROTECTION_MODULE_IMPL(BaseLimitValueFunctionView, LimitValueFunctionView, LimitValueFunctionFactory,
                                createLimitValueFunctionView, getLimitValueVersion, buildLimitValueModuleLayout,

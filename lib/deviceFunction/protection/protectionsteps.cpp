@@ -9,24 +9,10 @@
 
 namespace ZELStudio {
 
-namespace {
-
-struct ProtectionStep {
-    const char* id;
-    const char* title;
-    std::function<BaseDeviceFunctionStepPageView*(QWidget*)> creator;
-};
-
-template <typename Page>
-std::function<BaseDeviceFunctionStepPageView*(QWidget*)> pageOf()
-{
-    return [](QWidget* parent) -> BaseDeviceFunctionStepPageView* { return new Page(parent); };
-}
-
-void registerProtectionSteps(std::initializer_list<ProtectionStep> steps)
+void registerStepPages(std::initializer_list<SStepPageRegistration> steps)
 {
     DeviceFunctionStepRegistry& registry = DeviceFunctionStepRegistry::instance();
-    for (const ProtectionStep& step : steps) {
+    for (const SStepPageRegistration& step : steps) {
         SDeviceFunctionStepDescriptor descriptor;
         descriptor.id = QLatin1String(step.id);
         // Translated now: the registered title keeps the language active
@@ -39,30 +25,28 @@ void registerProtectionSteps(std::initializer_list<ProtectionStep> steps)
     }
 }
 
-} // namespace
-
 void registerLimitValueSteps()
 {
-    registerProtectionSteps(
-        {{"limitvalue.position", QT_TRANSLATE_NOOP("QObject", "Position limit"), pageOf<PositionLimitPageView>()},
-         {"limitvalue.velocity", QT_TRANSLATE_NOOP("QObject", "Velocity limit"), pageOf<VelocityLimitPageView>()},
-         {"limitvalue.current", QT_TRANSLATE_NOOP("QObject", "Current limit"), pageOf<CurrentLimitPageView>()},
-         {"limitvalue.runaway", QT_TRANSLATE_NOOP("QObject", "Runaway limit"), pageOf<RunawayLimitPageView>()}});
+    registerStepPages(
+        {{"limitvalue.position", QT_TRANSLATE_NOOP("QObject", "Position limit"), stepPageOf<PositionLimitPageView>()},
+         {"limitvalue.velocity", QT_TRANSLATE_NOOP("QObject", "Velocity limit"), stepPageOf<VelocityLimitPageView>()},
+         {"limitvalue.current", QT_TRANSLATE_NOOP("QObject", "Current limit"), stepPageOf<CurrentLimitPageView>()},
+         {"limitvalue.runaway", QT_TRANSLATE_NOOP("QObject", "Runaway limit"), stepPageOf<RunawayLimitPageView>()}});
 }
 
 void registerCurrentFoldbackSteps()
 {
-    registerProtectionSteps({{"currentfoldback.drive", QT_TRANSLATE_NOOP("QObject", "Drive overload"),
-                              pageOf<DriveCurrentFoldbackPageView>()},
+    registerStepPages({{"currentfoldback.drive", QT_TRANSLATE_NOOP("QObject", "Drive overload"),
+                              stepPageOf<DriveCurrentFoldbackPageView>()},
                              {"currentfoldback.motor", QT_TRANSLATE_NOOP("QObject", "Motor overload"),
-                              pageOf<MotorCurrentFoldbackPageView>()}});
+                              stepPageOf<MotorCurrentFoldbackPageView>()}});
 }
 
 void registerPowerStageSteps()
 {
-    registerProtectionSteps(
-        {{"powerstage.maincircuit", QT_TRANSLATE_NOOP("QObject", "Main circuit"), pageOf<MainCircuitPageView>()},
-         {"powerstage.phaseloss", QT_TRANSLATE_NOOP("QObject", "Phase loss detection"), pageOf<PhaseLossPageView>()}});
+    registerStepPages(
+        {{"powerstage.maincircuit", QT_TRANSLATE_NOOP("QObject", "Main circuit"), stepPageOf<MainCircuitPageView>()},
+         {"powerstage.phaseloss", QT_TRANSLATE_NOOP("QObject", "Phase loss detection"), stepPageOf<PhaseLossPageView>()}});
 }
 
 } // namespace ZELStudio

@@ -162,14 +162,18 @@ void BaseDiagramStepPageView::offlineState()
     BaseDeviceFunctionStepPageView::offlineState();
 }
 
+bool BaseDiagramStepPageView::refuseUnboundTransfer(bool showErrors)
+{
+    if (showErrors)
+        QMessageBox::critical(this, tr("Error"),
+                              tr("Diagram parameters are not bound. Please check the diagram configuration."));
+    return false;
+}
+
 bool BaseDiagramStepPageView::checkTransferPossible(bool showErrors)
 {
-    if (!hasParameterBinding()) {
-        if (showErrors)
-            QMessageBox::critical(this, tr("Error"),
-                                  tr("Diagram parameters are not bound. Please check the diagram configuration."));
-        return false;
-    }
+    if (!hasParameterBinding())
+        return refuseUnboundTransfer(showErrors);
     if (!isOnline()) {
         if (showErrors)
             QMessageBox::critical(this, tr("Error"), tr("Device not connected"));

@@ -56,6 +56,11 @@ public:
     bool uploadStepData(bool showErrors, bool includeReadOnly) override;
     bool downloadStepData() override;
 
+protected:
+    // Refuses a transfer of a diagram whose parameters are not bound: says
+    // so when showErrors; always false.
+    bool refuseUnboundTransfer(bool showErrors);
+
 private:
     bool checkTransferPossible(bool showErrors);
 

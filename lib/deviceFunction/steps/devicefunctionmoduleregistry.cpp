@@ -1,6 +1,7 @@
 #include "devicefunctionmoduleregistry.h"
 
 #include "connector.h"
+#include "loopmodules.h"
 #include "protectionmodules.h"
 #include "protectionsteps.h"
 #include "qsingleton.h"

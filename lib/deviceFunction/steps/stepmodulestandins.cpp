@@ -3,7 +3,6 @@
 #include "stepmodulestandins.h"
 
 #include "basediagramsteppageview.h"
-#include "currentlooppageview.h"
 #include "devicefunctionmoduleconfigparser.h"
 #include "devicefunctionstepregistry.h"
 #include "devicelistmanager.h"
@@ -106,21 +105,6 @@ void registerReciprocatingMotionSteps()
                     pageCreator<ReciprocatingMotionPageView>()}});
 }
 
-void registerCurrentLoopSteps()
-{
-    registerSteps({{"currentloop.config", QT_TRANSLATE_NOOP("QObject", "Current Loop"), pageCreator<CurrentLoopPageView>()}});
-}
-
-void registerSpeedLoopSteps()
-{
-    registerSteps({{"speedloop.config", QT_TRANSLATE_NOOP("QObject", "Speed Loop"), pageCreator<SpeedLoopPageView>()}});
-}
-
-void registerPositionLoopSteps()
-{
-    registerSteps({{"positionloop.config", QT_TRANSLATE_NOOP("QObject", "Position Loop"), pageCreator<PositionLoopPageView>()}});
-}
-
 #define VELMORA_STANDIN_MODULE_IMPL(View, Factory, create, build, key, ...)                                         \
     View::View(const QString& deviceName, std::shared_ptr<HardwareConfiguration> hw, QWidget* parent)               \
         : StepModuleFunctionView(deviceName, hw, build(hw), parent)                                                 \
@@ -147,12 +131,6 @@ VELMORA_STANDIN_MODULE_IMPL(MotionUnitsFunctionView, MotionUnitsFunctionFactory,
 VELMORA_STANDIN_MODULE_IMPL(ReciprocatingMotionFunctionView, ReciprocatingMotionFunctionFactory,
                             createReciprocatingMotionFunctionView, buildReciprocatingMotionModuleLayout,
                             "reciprocatingmotion", "reciprocatingmotion.position")
-VELMORA_STANDIN_MODULE_IMPL(CurrentLoopFunctionView, CurrentLoopFunctionFactory, createCurrentLoopFunctionView,
-                            buildCurrentLoopModuleLayout, "currentloop", "currentloop.config")
-VELMORA_STANDIN_MODULE_IMPL(SpeedLoopFunctionView, SpeedLoopFunctionFactory, createSpeedLoopFunctionView,
-                            buildSpeedLoopModuleLayout, "speedloop", "speedloop.config")
-VELMORA_STANDIN_MODULE_IMPL(PositionLoopFunctionView, PositionLoopFunctionFactory, createPositionLoopFunctionView,
-                            buildPositionLoopModuleLayout, "positionloop", "positionloop.config")
 #undef VELMORA_STANDIN_MODULE_IMPL
 
 } // namespace ZELStudio

@@ -1,6 +1,6 @@
 #pragma once
 
-// STAND-IN: the step-page modules of the loop and feedback areas, and the
+// STAND-IN: the step-page modules of the feedback area, and the
 // protection pages not built yet, as far as the framework needs them:
 // their step registrations (ids and titles), empty pages, view factories
 // and layout builders. Each area replaces its part under the same names.
@@ -54,16 +54,11 @@ VELMORA_STANDIN_PAGE(ReciprocatingMotionPageView)
     };
 
 VELMORA_STANDIN_DIAGRAM_PAGE(CurrentLimitPageView)
-VELMORA_STANDIN_DIAGRAM_PAGE(SpeedLoopPageView)
-VELMORA_STANDIN_DIAGRAM_PAGE(PositionLoopPageView)
 #undef VELMORA_STANDIN_DIAGRAM_PAGE
 
 void registerFeedbackSteps();
 void registerMotionUnitsSteps();
 void registerReciprocatingMotionSteps();
-void registerCurrentLoopSteps();
-void registerSpeedLoopSteps();
-void registerPositionLoopSteps();
 
 #define VELMORA_STANDIN_MODULE(View, Factory, create, build)                                                       \
     class View : public StepModuleFunctionView                                                                      \
@@ -86,12 +81,6 @@ VELMORA_STANDIN_MODULE(MotionUnitsFunctionView, MotionUnitsFunctionFactory, crea
                        buildMotionUnitsModuleLayout)
 VELMORA_STANDIN_MODULE(ReciprocatingMotionFunctionView, ReciprocatingMotionFunctionFactory,
                        createReciprocatingMotionFunctionView, buildReciprocatingMotionModuleLayout)
-VELMORA_STANDIN_MODULE(CurrentLoopFunctionView, CurrentLoopFunctionFactory, createCurrentLoopFunctionView,
-                       buildCurrentLoopModuleLayout)
-VELMORA_STANDIN_MODULE(SpeedLoopFunctionView, SpeedLoopFunctionFactory, createSpeedLoopFunctionView,
-                       buildSpeedLoopModuleLayout)
-VELMORA_STANDIN_MODULE(PositionLoopFunctionView, PositionLoopFunctionFactory, createPositionLoopFunctionView,
-                       buildPositionLoopModuleLayout)
 #undef VELMORA_STANDIN_MODULE
 
 } // namespace ZELStudio

@@ -1,6 +1,7 @@
 // The current loop page: the diagram file beside the drive's description,
 // the error shown in its place, and a diagram read once while it is bound.
 
+#include "messageboxanswerer.h"
 #include "steppagebench.h"
 
 #include "commcontroller.h"
@@ -93,6 +94,38 @@ private slots:
         bench.page->loadData();
         QVERIFY(bench.page->errorLabel()->isHidden());
         QCOMPARE(bench.page->diagramView()->paramNodeItems(), blocks);
+    }
+
+    // A diagram that was shown and then fails to load leaves nothing bound:
+    // no poll, and Upload and Download say why instead of succeeding empty.
+    void failedReloadLeavesNothingBound()
+    {
+        Bench<CurrentLoopPageView> bench;
+        QVERIFY(bench.start());
+        QTemporaryDir folder;
+        QVERIFY(QFile::copy(QStringLiteral(VELMORA_LOOP_TEMPLATE), folder.filePath(QStringLiteral("current_loop.json"))));
+        bench.hw->devicePath = folder.path();
+        DbgTest::goOnline();
+        bench.page->loadData();
+        QCOMPARE(bench.page->diagramParameterController()->bindings().size(), 2);
+
+        QTemporaryDir empty;
+        bench.hw->devicePath = empty.path();
+        bench.page->loadData();
+        QVERIFY(!bench.page->errorLabel()->isHidden());
+        QVERIFY(bench.page->diagramView()->paramNodeItems().isEmpty());
+        QVERIFY(bench.page->diagramParameterController()->bindings().isEmpty());
+        QVERIFY(!bench.page->diagramParameterController()->isPolling());
+
+        bench.registers->clearRequests();
+        MessageBoxAnswerer answers;
+        QVERIFY(!bench.page->uploadStepData(true, false));
+        QVERIFY(!bench.page->downloadStepData());
+        QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 2, 10000);
+        for (const QString& text : answers.texts)
+            QCOMPARE(text, QStringLiteral("Diagram parameters are not bound. Please check the diagram configuration."));
+        QVERIFY(bench.registers->requests().isEmpty());
+        DbgTest::goOffline();
     }
 };
 

@@ -26,9 +26,11 @@ struct Bench {
 
     Bench() { registers = std::make_unique<SimStationRegisters>(sim.device()); }
 
-    bool start()
+    // The made-up "VT-SERVO", or the description file given.
+    bool start(const QString& description = QString())
     {
-        hw = addServo(QStringLiteral("VT-SERVO"), device, 1);
+        hw = description.isEmpty() ? addServo(QStringLiteral("VT-SERVO"), device, 1)
+                                   : addDescription(description, device, 1);
         if (!hw)
             return false;
         DbgTest::bindLanDevice(device, sim.host(), sim.startUdapTcp(), sim.startLan(),
