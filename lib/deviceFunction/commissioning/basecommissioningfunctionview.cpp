@@ -2,6 +2,8 @@
 
 #include "baseautotunesteppageview.h"
 #include "customdatadesc.h"
+#include "dataTypeConversion.h"
+#include "funccommmanage.h"
 #include "log.h"
 #include "stepinfowidget.h"
 
@@ -12,6 +14,8 @@
 #include <QSpacerItem>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace ZELStudio {
 
@@ -202,6 +206,52 @@ void BaseCommissioningFunctionView::withdrawRequests()
 {
     forgetPoll();
     clearAllCommandByCaller(m_deviceName);
+}
+
+QString BaseCommissioningFunctionView::itemDataType(const QString& section, const QString& identifier) const
+{
+    QString type = m_deviceParseManage ? m_deviceParseManage->getIdentifierType(section, identifier) : QString();
+    const QString base = getDataBaseType(type);
+    return base.isEmpty() ? type : base;
+}
+
+BaseCommissioningFunctionView::ReplyValue BaseCommissioningFunctionView::decodeItemReply(
+    const TarselMonitor::DeviceBase::CommandBaseFrame& reply, const QString& section, const QString& identifier,
+    QString& value, QString& detail) const
+{
+    using TarselMonitor::DeviceBase;
+    constexpr int kModbusReadHolding = 3;
+    const CustomDataDesc item = getParamterItemCustomData(section, identifier);
+    if (reply.commandCode == DeviceBase::TEXT_COMMAND) {
+        QString rest;
+        if (m_funcCommManage->uploadSplitModbusASCIIData(item.modbusAddress + QStringLiteral("\r\n"),
+                                                         QString::fromLatin1(reply.data), value, rest,
+                                                         itemDataType(section, identifier)))
+            return ReplyValue::Decoded;
+        detail = m_funcCommManage->getErrorMessage();
+        return ReplyValue::Malformed;
+    }
+    if (reply.rtuFunction != kModbusReadHolding && reply.tcpFunction != kModbusReadHolding
+        && reply.commandCode != kModbusReadHolding)
+        return ReplyValue::NotARead;
+    const QByteArray& payload = reply.data;
+    if (payload.isEmpty())
+        return ReplyValue::Empty;
+    if (int(qint8(payload.at(0))) != payload.size() - 1)
+        return ReplyValue::Malformed;
+    // The first register is the least significant word, each register
+    // high byte first.
+    QByteArray bytes = reverseModbusRegisterByteArray(payload.mid(1));
+    EndianSwap(bytes.data(), bytes.size());
+    bool ok = false;
+    QVariant number = byteArrayToValue(bytes, itemDataType(section, identifier), ok);
+    if (!ok)
+        number = byteArrayToValue(bytes, item.byteSize.toInt(), ok);
+    value = number.toString();
+    const int decimals = item.decimalPoint.toInt();
+    if (decimals > 0)
+        value = QString::number(number.toDouble() / std::pow(10.0, decimals), 'f', decimals);
+    return ReplyValue::Decoded;
 }
 
 } // namespace ZELStudio

@@ -77,6 +77,16 @@ protected:
     // Withdraws this window's queued requests and the pending read.
     void withdrawRequests();
 
+    // What a reply to an asynchronous read of one item carries: the text
+    // line of a serial-command drive (detail: the channel's error text when
+    // it cannot be split), or the holding registers of a register drive
+    // with the item's decimals applied (raw 1234 with 2 decimals: "12.34").
+    enum class ReplyValue { Decoded, Empty, Malformed, NotARead };
+    ReplyValue decodeItemReply(const TarselMonitor::DeviceBase::CommandBaseFrame& reply, const QString& section,
+                               const QString& identifier, QString& value, QString& detail) const;
+    // The item's data type as conversions take it: its base type if any.
+    QString itemDataType(const QString& section, const QString& identifier) const;
+
 private slots:
     void onPushButtonPreviousClicked();
     void onPushButtonNextClicked();

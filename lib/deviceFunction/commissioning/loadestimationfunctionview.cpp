@@ -1,7 +1,6 @@
 #include "loadestimationfunctionview.h"
 
 #include "commissioningprompt.h"
-#include "dataTypeConversion.h"
 #include "funccommmanage.h"
 #include "loadestimationtuningpageview.h"
 #include "log.h"
@@ -10,7 +9,6 @@
 #include <QFrame>
 #include <QThread>
 
-#include <cmath>
 
 namespace ZELStudio {
 
@@ -24,7 +22,6 @@ const QString kParam = QStringLiteral("LoadEstimationParam");
 const QString kSettings = QStringLiteral("LoadEstimationTuningSettingParameter");
 const QString kComplete = QStringLiteral("LoadEstimationComplete");
 
-constexpr int kModbusReadHolding = 3;
 constexpr int kRegisterSucceeded = 16;
 constexpr int kRegisterFailed = 17;
 constexpr int kTextRunning = 1;
@@ -261,39 +258,22 @@ void LoadEstimationFunctionView::handleData(DeviceBase::ErrorType error, qint64 
         if (code == kRequestTag)
             endRun(tr("Load estimation status error"));
     };
-    if (reply.commandCode == DeviceBase::TEXT_COMMAND) {
-        QString value;
-        QString rest;
-        if (m_funcCommManage->uploadSplitModbusASCIIData(getVarComSendData(code), QString::fromLatin1(reply.data), value,
-                                                         rest, QString()))
-            updateMonitorData(code, value);
-        else
-            fail(tr("负载估测异步读取失败,返回数据有误,功能码[%1],返回[%2]")
-                     .arg(code)
-                     .arg(withoutLineBreaks(m_funcCommManage->getErrorMessage())));
-    } else if (reply.rtuFunction == kModbusReadHolding || reply.tcpFunction == kModbusReadHolding
-               || reply.commandCode == kModbusReadHolding) {
-        const QByteArray& payload = reply.data;
-        if (payload.isEmpty()) {
-            fail(tr("负载估测异步读取失败,返回数据长度为0,功能码[%1]").arg(code));
-        } else if (int(qint8(payload.at(0))) == payload.size() - 1) {
-            QString type;
-            QString byteSize;
-            int decimals = 0;
-            getModbusSendData(code, type, byteSize, decimals);
-            QByteArray bytes = reverseModbusRegisterByteArray(payload.mid(1));
-            EndianSwap(bytes.data(), bytes.size());
-            bool ok = false;
-            QVariant value = byteArrayToValue(bytes, type, ok);
-            if (!ok)
-                value = byteArrayToValue(bytes, byteSize.toInt(), ok);
-            QString text = value.toString();
-            if (decimals > 0)
-                text = QString::number(value.toDouble() / std::pow(10.0, decimals), 'f', decimals);
-            updateMonitorData(code, text);
-        } else {
-            fail(tr("负载估测异步读取失败,返回数据有误,功能码[%1]").arg(code));
-        }
+    QString value;
+    QString detail;
+    switch (decodeItemReply(reply, kStateSection, kState, value, detail)) {
+    case ReplyValue::Decoded:
+        updateMonitorData(code, value);
+        break;
+    case ReplyValue::Empty:
+        fail(tr("负载估测异步读取失败,返回数据长度为0,功能码[%1]").arg(code));
+        break;
+    case ReplyValue::Malformed:
+        fail(reply.commandCode == DeviceBase::TEXT_COMMAND
+                 ? tr("负载估测异步读取失败,返回数据有误,功能码[%1],返回[%2]").arg(code).arg(withoutLineBreaks(detail))
+                 : tr("负载估测异步读取失败,返回数据有误,功能码[%1]").arg(code));
+        break;
+    case ReplyValue::NotARead:
+        break;
     }
     deleteCommFunctionCode(requestId);
 }
@@ -349,10 +329,7 @@ void LoadEstimationFunctionView::getModbusSendData(int functionCode, QString& ty
     const CustomDataDesc item = getParamterItemCustomData(kStateSection, kState);
     decimals = item.decimalPoint.toInt();
     byteSize = item.byteSize;
-    type = m_deviceParseManage ? m_deviceParseManage->getIdentifierType(kStateSection, kState) : QString();
-    const QString base = getDataBaseType(type);
-    if (!base.isEmpty())
-        type = base;
+    type = itemDataType(kStateSection, kState);
 }
 
 void LoadEstimationFunctionView::onCompleteLoadEstimation(const QString& errorMessage)

@@ -32,6 +32,19 @@ inline QString fixturePath(const QString& model)
     return QStringLiteral(VELMORA_TEST_DATA_DIR "/devices/Servo/") + model + QStringLiteral("/1.0/device.xml");
 }
 
+// A text setting of the simulated drive: every line is recorded, a bare
+// read answers value and a write only echoes.
+inline std::shared_ptr<QList<QByteArray>> recordTextSetting(DeviceSim::SimDevice& device, const QByteArray& word,
+                                                            const QByteArray& value)
+{
+    auto lines = std::make_shared<QList<QByteArray>>();
+    device.setTextCommand(word, [lines, value](const QByteArray& line) {
+        lines->append(line);
+        return line.contains(' ') ? QByteArray() : value;
+    });
+    return lines;
+}
+
 struct Prompt {
     QMessageBox::Icon icon;
     QString title;

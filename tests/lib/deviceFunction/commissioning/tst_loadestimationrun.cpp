@@ -76,19 +76,6 @@ QList<qint64> startWriteTimes(const Bench& bench)
     return out;
 }
 
-// A text setting of the simulated drive: every line is recorded, a bare
-// read answers value and a write only echoes.
-std::shared_ptr<QList<QByteArray>> recordTextSetting(DeviceSim::SimDevice& device, const QByteArray& word,
-                                                     const QByteArray& value)
-{
-    auto lines = std::make_shared<QList<QByteArray>>();
-    device.setTextCommand(word, [lines, value](const QByteArray& line) {
-        lines->append(line);
-        return line.contains(' ') ? QByteArray() : value;
-    });
-    return lines;
-}
-
 // A window on the serial-command drive, made while the link is down so
 // that nothing is read before the test's own steps.
 std::unique_ptr<LoadEstimationFunctionView> openTextWindow(Bench& bench)
