@@ -100,6 +100,25 @@ struct RegisterDrive {
     }
 };
 
+// The serial-command drive with its phase identification and its servo;
+// its interface is already the serial-command one.
+struct TextDrive {
+    Bench bench;
+    std::unique_ptr<SimTextProcedure> procedure;
+    std::unique_ptr<TextServo> servo;
+
+    bool open(const QList<QByteArray>& states, bool servoEnables = true)
+    {
+        if (!bench.overTcp(fixturePath("PI-SERVO-LC"), 0, DeviceBase::MODBUS_ASCII))
+            return false;
+        procedure = std::make_unique<SimTextProcedure>(bench.sim.device(), "ZERO", "ZEROST");
+        procedure->setSequence("1", states);
+        bench.sim.device().setTextReply("COMMODE", "0");
+        servo = std::make_unique<TextServo>(bench.sim.device(), servoEnables);
+        return true;
+    }
+};
+
 QStringList titles(const PromptRecorder& prompts)
 {
     QStringList out;
@@ -329,12 +348,11 @@ void TestMotorSettingsRun::textRun()
     QFETCH(QList<QByteArray>, angleWrites);
 
     PromptRecorder prompts;
-    Bench bench;
-    QVERIFY(bench.overTcp(fixturePath("PI-SERVO-LC"), 0, DeviceBase::MODBUS_ASCII));
-    SimTextProcedure procedure(bench.sim.device(), "ZERO", "ZEROST");
-    procedure.setSequence("1", states);
-    bench.sim.device().setTextReply("COMMODE", "0");
-    TextServo servo(bench.sim.device());
+    TextDrive drive;
+    QVERIFY(drive.open(states));
+    Bench& bench = drive.bench;
+    SimTextProcedure& procedure = *drive.procedure;
+    TextServo& servo = *drive.servo;
     auto angle = recordTextSetting(bench.sim.device(), "MPHASE", stored);
     auto view = openWindow(bench);
     QSignalSpy stopped(view.get(), &MotorSettingsFunctionView::stopedPhaseIdentification);
@@ -363,11 +381,11 @@ void TestMotorSettingsRun::textRun()
 void TestMotorSettingsRun::textDriveAsksToSwitchInterface()
 {
     PromptRecorder prompts;
-    Bench bench;
-    QVERIFY(bench.overTcp(fixturePath("PI-SERVO-LC"), 0, DeviceBase::MODBUS_ASCII));
-    SimTextProcedure procedure(bench.sim.device(), "ZERO", "ZEROST");
-    procedure.setSequence("1", {"Running"});
-    TextServo servo(bench.sim.device());
+    TextDrive drive;
+    QVERIFY(drive.open({"Running"}));
+    Bench& bench = drive.bench;
+    SimTextProcedure& procedure = *drive.procedure;
+    TextServo& servo = *drive.servo;
     auto modes = recordTextSetting(bench.sim.device(), "COMMODE", "1");
     auto view = openWindow(bench);
     modes->clear();
@@ -396,12 +414,10 @@ void TestMotorSettingsRun::textDriveAsksToSwitchInterface()
 void TestMotorSettingsRun::textDriveServoThatCannotBeEnabled()
 {
     PromptRecorder prompts;
-    Bench bench;
-    QVERIFY(bench.overTcp(fixturePath("PI-SERVO-LC"), 0, DeviceBase::MODBUS_ASCII));
-    SimTextProcedure procedure(bench.sim.device(), "ZERO", "ZEROST");
-    procedure.setSequence("1", {"Running"});
-    bench.sim.device().setTextReply("COMMODE", "0");
-    TextServo servo(bench.sim.device(), false);
+    TextDrive drive;
+    QVERIFY(drive.open({"Running"}, false));
+    Bench& bench = drive.bench;
+    SimTextProcedure& procedure = *drive.procedure;
     auto view = openWindow(bench);
     QSignalSpy stopped(view.get(), &MotorSettingsFunctionView::stopedPhaseIdentification);
     view->startPhaseIdentification();
@@ -414,12 +430,11 @@ void TestMotorSettingsRun::textDriveServoThatCannotBeEnabled()
 void TestMotorSettingsRun::textStopSwitchesTheServoOff()
 {
     PromptRecorder prompts;
-    Bench bench;
-    QVERIFY(bench.overTcp(fixturePath("PI-SERVO-LC"), 0, DeviceBase::MODBUS_ASCII));
-    SimTextProcedure procedure(bench.sim.device(), "ZERO", "ZEROST");
-    procedure.setSequence("1", {"Running"});
-    bench.sim.device().setTextReply("COMMODE", "0");
-    TextServo servo(bench.sim.device());
+    TextDrive drive;
+    QVERIFY(drive.open({"Running"}));
+    Bench& bench = drive.bench;
+    SimTextProcedure& procedure = *drive.procedure;
+    TextServo& servo = *drive.servo;
     auto current = recordTextSetting(bench.sim.device(), "IZERO", "50");
     bench.sim.device().setTextReply("EANG", "100");
     auto view = openWindow(bench);
@@ -448,12 +463,11 @@ void TestMotorSettingsRun::textStopSwitchesTheServoOff()
 void TestMotorSettingsRun::closingMidRunSwitchesTheServoOff()
 {
     PromptRecorder prompts;
-    Bench bench;
-    QVERIFY(bench.overTcp(fixturePath("PI-SERVO-LC"), 0, DeviceBase::MODBUS_ASCII));
-    SimTextProcedure procedure(bench.sim.device(), "ZERO", "ZEROST");
-    procedure.setSequence("1", {"Running"});
-    bench.sim.device().setTextReply("COMMODE", "0");
-    TextServo servo(bench.sim.device());
+    TextDrive drive;
+    QVERIFY(drive.open({"Running"}));
+    Bench& bench = drive.bench;
+    SimTextProcedure& procedure = *drive.procedure;
+    TextServo& servo = *drive.servo;
     auto view = openWindow(bench);
     view->startPhaseIdentification();
     QTRY_VERIFY_WITH_TIMEOUT(procedure.stateReads() >= 1, 15000);

@@ -3,6 +3,7 @@
 // painted ring and ticks read back from an offscreen rendering.
 
 #include "dashboardwidget.h"
+#include "gaugetestsupport.h"
 
 #include <QHBoxLayout>
 #include <QImage>
@@ -16,6 +17,7 @@
 #include <limits>
 
 using namespace ZELStudio;
+using namespace GaugeTest;
 
 using GaugeOp = std::function<void(DashboardWidget&)>;
 using GaugeProbe = std::function<QVariant(const DashboardWidget&)>;
@@ -26,22 +28,6 @@ namespace {
 
 const QColor kActive(255, 0, 0);
 const QColor kInactive(0, 0, 255);
-
-// Counts the paints of one widget.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
 
 // The direction of a point from the centre in the gauge's own angle:
 // 0 at 12 o'clock, growing clockwise, in [0, 360).
@@ -57,26 +43,10 @@ double angleDistance(double a, double b)
     return std::min(d, 360.0 - d);
 }
 
-QImage render(DashboardWidget& gauge)
-{
-    QImage image(gauge.size(), QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    gauge.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
-}
-
 QPointF along(const QPointF& center, double radius, double clockDegrees)
 {
     const double theta = qDegreesToRadians(clockDegrees - 90.0);
     return center + QPointF(radius * std::cos(theta), radius * std::sin(theta));
-}
-
-bool isShadeOf(const QColor& pixel, const QColor& colour)
-{
-    // At least about a quarter covered by the colour over white.
-    const auto close = [](int p, int c) { return c == 255 ? p > 190 : p < 200; };
-    return close(pixel.red(), colour.red()) && close(pixel.green(), colour.green())
-        && close(pixel.blue(), colour.blue()) && pixel != QColor(Qt::white);
 }
 
 // The callers' angle dial.

@@ -3,6 +3,7 @@
 // head and hint, clicks passing through, and repaints only on change.
 
 #include "phaseidentifyflowconnectorwidget.h"
+#include "gaugetestsupport.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -15,6 +16,7 @@
 #include <functional>
 
 using namespace ZELStudio;
+using namespace GaugeTest;
 
 using Connector = PhaseIdentifyFlowConnectorWidget;
 using ConnectorOp = std::function<void(Connector&)>;
@@ -26,42 +28,12 @@ namespace {
 const QColor kLine(255, 0, 0);
 const QColor kHint(0, 0, 255);
 
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
-
 QFrame* card(QWidget* parent, const char* name, const QRect& geometry)
 {
     auto* frame = new QFrame(parent);
     frame->setObjectName(QLatin1String(name));
     frame->setGeometry(geometry);
     return frame;
-}
-
-QImage render(QWidget& widget)
-{
-    QImage image(widget.size(), QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
-}
-
-bool isShadeOf(const QColor& pixel, const QColor& colour)
-{
-    const auto close = [](int p, int c) { return c == 255 ? p > 190 : p < 200; };
-    return close(pixel.red(), colour.red()) && close(pixel.green(), colour.green())
-        && close(pixel.blue(), colour.blue()) && pixel != QColor(Qt::white);
 }
 
 // Rows of the image holding a pixel of the colour.
