@@ -2493,6 +2493,18 @@
         <source>Set value</source>
         <translation>Set value</translation>
     </message>
+    <message>
+        <source>Zero did not run yet</source>
+        <translation>Zero did not run yet</translation>
+    </message>
+    <message>
+        <source>Zero Fail: Insufficient movement. Check sufficient ILIM and IZERO, then re-try</source>
+        <translation>Zero Fail: Insufficient movement. Check sufficient ILIM and IZERO, then re-try</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Running</translation>
+    </message>
 </context>
 <context>
     <name>QbrCustomPlot</name>
@@ -4498,6 +4510,17 @@ Click &quot;Next&quot; to take effect.</translation>
     <message>
         <source>机械分析读取触发示波器数据返回长度错误，%1</source>
         <translation>Mechanical analysis: triggered scope data reply has a wrong length, %1</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::BaseMotorSettingsFunctionView</name>
+    <message>
+        <source>Phase identification</source>
+        <translation>Phase identification</translation>
+    </message>
+    <message>
+        <source>Angle read timed out without reply, request [%1]</source>
+        <translation>Angle read timed out without reply, request [%1]</translation>
     </message>
 </context>
 <context>
@@ -7874,14 +7897,197 @@ from online device</translation>
     </message>
 </context>
 <context>
+    <name>ZELStudio::MotorFeedbackPageView</name>
+    <message>
+        <source>Phase identification</source>
+        <translation>Phase identification</translation>
+    </message>
+    <message>
+        <source>Execute phasing</source>
+        <translation>Execute phasing</translation>
+    </message>
+    <message>
+        <source>Output results</source>
+        <translation>Output results</translation>
+    </message>
+    <message>
+        <source>Motor angle</source>
+        <translation>Motor angle</translation>
+    </message>
+    <message>
+        <source>Phase identification result</source>
+        <translation>Phase identification result</translation>
+    </message>
+    <message>
+        <source>Phase identification current</source>
+        <translation>Phase identification current</translation>
+    </message>
+    <message>
+        <source>Phase identification status</source>
+        <translation>Phase identification status</translation>
+    </message>
+    <message>
+        <source>Encoder position offset</source>
+        <translation>Encoder position offset</translation>
+    </message>
+    <message>
+        <source>Encoder unit</source>
+        <translation>Encoder unit</translation>
+    </message>
+    <message>
+        <source>Encoder angle offset</source>
+        <translation>Encoder angle offset</translation>
+    </message>
+    <message>
+        <source>Start phase identification</source>
+        <translation>Start phase identification</translation>
+    </message>
+    <message>
+        <source>Stop phase identification</source>
+        <translation>Stop phase identification</translation>
+    </message>
+    <message>
+        <source>Motor rated current</source>
+        <translation>Motor rated current</translation>
+    </message>
+    <message>
+        <source>Note: Ensure the motor shaft is not connected to a load during phase identification (coupling only is allowed)</source>
+        <translation>Note: Ensure the motor shaft is not connected to a load during phase identification (coupling only is allowed)</translation>
+    </message>
+    <message>
+        <source>Phase angle</source>
+        <translation>Phase angle</translation>
+    </message>
+    <message>
+        <source>Electrical angle</source>
+        <translation>Electrical angle</translation>
+    </message>
+    <message>
+        <source>Phase identification successful</source>
+        <translation>Phase identification successful</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Running</translation>
+    </message>
+    <message>
+        <source>Phase identification failed</source>
+        <translation>Phase identification failed</translation>
+    </message>
+    <message>
+        <source>Not running yet</source>
+        <translation>Not running yet</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Value range</source>
+        <translation>Value range</translation>
+    </message>
+    <message>
+        <source>Failed to enter privileged mode</source>
+        <translation>Failed to enter privileged mode</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::MotorSettingsFunctionView</name>
     <message>
         <source>Motor parameter</source>
         <translation>Motor parameter</translation>
     </message>
     <message>
-        <source>Motor feedback</source>
-        <translation>Motor feedback</translation>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Phase identification requires switching to serial command interface mode，do you want to continue?</source>
+        <translation>Phase identification requires switching to serial command interface mode，do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Driver enable failed</source>
+        <translation>Driver enable failed</translation>
+    </message>
+    <message>
+        <source>Driver disable failed</source>
+        <translation>Driver disable failed</translation>
+    </message>
+    <message>
+        <source>寻相异步读取失败,功能码不存在</source>
+        <translation>Phase identification asynchronous read failed, no such function code</translation>
+    </message>
+    <message>
+        <source>寻相过期回复已忽略，错误码[%1]，功能码[%2]</source>
+        <translation>Phase identification stale reply ignored, error code [%1], function code [%2]</translation>
+    </message>
+    <message>
+        <source>寻相异步读取失败，错误码[%1]，功能码[%2]</source>
+        <translation>Phase identification asynchronous read failed, error code [%1], function code [%2]</translation>
+    </message>
+    <message>
+        <source>Phase identification status error</source>
+        <translation>Phase identification status error</translation>
+    </message>
+    <message>
+        <source>寻相异步读取失败,返回数据长度为0,功能码[%1]</source>
+        <translation>Phase identification asynchronous read failed, reply length 0, function code [%1]</translation>
+    </message>
+    <message>
+        <source>寻相异步读取失败,返回数据有误,功能码[%1],返回[%2]</source>
+        <translation>Phase identification asynchronous read failed, faulty reply, function code [%1], reply [%2]</translation>
+    </message>
+    <message>
+        <source>寻相异步读取失败,返回数据有误,功能码[%1]</source>
+        <translation>Phase identification asynchronous read failed, faulty reply, function code [%1]</translation>
+    </message>
+    <message>
+        <source>Phase identification failed</source>
+        <translation>Phase identification failed</translation>
+    </message>
+    <message>
+        <source>相角度获取数据有误,返回[%1]</source>
+        <translation>Phase angle read failed, reply [%1]</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Phase identification successful</source>
+        <translation>Phase identification successful</translation>
+    </message>
+    <message>
+        <source>Defined phase angle</source>
+        <translation>Defined phase angle</translation>
+    </message>
+    <message>
+        <source>Detected phase angle is same as defined phase angle</source>
+        <translation>Detected phase angle is same as defined phase angle</translation>
+    </message>
+    <message>
+        <source>Detected phase angle</source>
+        <translation>Detected phase angle</translation>
+    </message>
+    <message>
+        <source>Whether to set detected value as new phase angle</source>
+        <translation>Whether to set detected value as new phase angle</translation>
+    </message>
+    <message>
+        <source>相角度更新数据有误,返回[%1]</source>
+        <translation>Phase angle write failed, reply [%1]</translation>
+    </message>
+    <message>
+        <source>寻相结果获取数据有误,返回[%1]</source>
+        <translation>Phase identification result read failed, reply [%1]</translation>
+    </message>
+    <message>
+        <source>Encoder position offset</source>
+        <translation>Encoder position offset</translation>
+    </message>
+    <message>
+        <source>Encoder angle offset</source>
+        <translation>Encoder angle offset</translation>
     </message>
 </context>
 <context>

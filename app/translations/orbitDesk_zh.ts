@@ -2493,6 +2493,18 @@
         <source>Set value</source>
         <translation>给定值</translation>
     </message>
+    <message>
+        <source>Zero did not run yet</source>
+        <translation>寻相尚未运行</translation>
+    </message>
+    <message>
+        <source>Zero Fail: Insufficient movement. Check sufficient ILIM and IZERO, then re-try</source>
+        <translation>寻相失败: 运动不足。请检查 ILIM 和 IZERO 是否足够，然后重试</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>运行中</translation>
+    </message>
 </context>
 <context>
     <name>QbrCustomPlot</name>
@@ -4498,6 +4510,17 @@ Click &quot;Next&quot; to take effect.</source>
     <message>
         <source>机械分析读取触发示波器数据返回长度错误，%1</source>
         <translation>机械分析读取触发示波器数据返回长度错误，%1</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::BaseMotorSettingsFunctionView</name>
+    <message>
+        <source>Phase identification</source>
+        <translation>寻相</translation>
+    </message>
+    <message>
+        <source>Angle read timed out without reply, request [%1]</source>
+        <translation>角度读取超时无应答，请求[%1]</translation>
     </message>
 </context>
 <context>
@@ -7874,14 +7897,197 @@ from online device</source>
     </message>
 </context>
 <context>
+    <name>ZELStudio::MotorFeedbackPageView</name>
+    <message>
+        <source>Phase identification</source>
+        <translation>寻相</translation>
+    </message>
+    <message>
+        <source>Execute phasing</source>
+        <translation>执行寻相</translation>
+    </message>
+    <message>
+        <source>Output results</source>
+        <translation>输出结果</translation>
+    </message>
+    <message>
+        <source>Motor angle</source>
+        <translation>电机角度</translation>
+    </message>
+    <message>
+        <source>Phase identification result</source>
+        <translation>寻相结果</translation>
+    </message>
+    <message>
+        <source>Phase identification current</source>
+        <translation>寻相电流</translation>
+    </message>
+    <message>
+        <source>Phase identification status</source>
+        <translation>寻相状态</translation>
+    </message>
+    <message>
+        <source>Encoder position offset</source>
+        <translation>编码器位置偏移</translation>
+    </message>
+    <message>
+        <source>Encoder unit</source>
+        <translation>编码器单位</translation>
+    </message>
+    <message>
+        <source>Encoder angle offset</source>
+        <translation>编码器角度偏移</translation>
+    </message>
+    <message>
+        <source>Start phase identification</source>
+        <translation>开始寻相</translation>
+    </message>
+    <message>
+        <source>Stop phase identification</source>
+        <translation>停止寻相</translation>
+    </message>
+    <message>
+        <source>Motor rated current</source>
+        <translation>电机额定电流</translation>
+    </message>
+    <message>
+        <source>Note: Ensure the motor shaft is not connected to a load during phase identification (coupling only is allowed)</source>
+        <translation>注意：寻相期间请确保电机轴未连接负载（仅允许连接联轴器）</translation>
+    </message>
+    <message>
+        <source>Phase angle</source>
+        <translation>相角度</translation>
+    </message>
+    <message>
+        <source>Electrical angle</source>
+        <translation>电角度</translation>
+    </message>
+    <message>
+        <source>Phase identification successful</source>
+        <translation>寻相成功</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>运行中</translation>
+    </message>
+    <message>
+        <source>Phase identification failed</source>
+        <translation>寻相失败</translation>
+    </message>
+    <message>
+        <source>Not running yet</source>
+        <translation>尚未运行</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Value range</source>
+        <translation>取值范围</translation>
+    </message>
+    <message>
+        <source>Failed to enter privileged mode</source>
+        <translation>进入特权模式失败</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::MotorSettingsFunctionView</name>
     <message>
         <source>Motor parameter</source>
         <translation>电机参数</translation>
     </message>
     <message>
-        <source>Motor feedback</source>
-        <translation>电机反馈</translation>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Phase identification requires switching to serial command interface mode，do you want to continue?</source>
+        <translation>寻相需要切换到串口命令接口模式，是否继续？</translation>
+    </message>
+    <message>
+        <source>Driver enable failed</source>
+        <translation>驱动器使能失败</translation>
+    </message>
+    <message>
+        <source>Driver disable failed</source>
+        <translation>驱动器去使能失败</translation>
+    </message>
+    <message>
+        <source>寻相异步读取失败,功能码不存在</source>
+        <translation>寻相异步读取失败,功能码不存在</translation>
+    </message>
+    <message>
+        <source>寻相过期回复已忽略，错误码[%1]，功能码[%2]</source>
+        <translation>寻相过期回复已忽略，错误码[%1]，功能码[%2]</translation>
+    </message>
+    <message>
+        <source>寻相异步读取失败，错误码[%1]，功能码[%2]</source>
+        <translation>寻相异步读取失败，错误码[%1]，功能码[%2]</translation>
+    </message>
+    <message>
+        <source>Phase identification status error</source>
+        <translation>寻相状态错误</translation>
+    </message>
+    <message>
+        <source>寻相异步读取失败,返回数据长度为0,功能码[%1]</source>
+        <translation>寻相异步读取失败,返回数据长度为0,功能码[%1]</translation>
+    </message>
+    <message>
+        <source>寻相异步读取失败,返回数据有误,功能码[%1],返回[%2]</source>
+        <translation>寻相异步读取失败,返回数据有误,功能码[%1],返回[%2]</translation>
+    </message>
+    <message>
+        <source>寻相异步读取失败,返回数据有误,功能码[%1]</source>
+        <translation>寻相异步读取失败,返回数据有误,功能码[%1]</translation>
+    </message>
+    <message>
+        <source>Phase identification failed</source>
+        <translation>寻相失败</translation>
+    </message>
+    <message>
+        <source>相角度获取数据有误,返回[%1]</source>
+        <translation>相角度获取数据有误,返回[%1]</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Phase identification successful</source>
+        <translation>寻相成功</translation>
+    </message>
+    <message>
+        <source>Defined phase angle</source>
+        <translation>设定相角度</translation>
+    </message>
+    <message>
+        <source>Detected phase angle is same as defined phase angle</source>
+        <translation>检测到的相角度与设定相角度相同</translation>
+    </message>
+    <message>
+        <source>Detected phase angle</source>
+        <translation>检测到的相角度</translation>
+    </message>
+    <message>
+        <source>Whether to set detected value as new phase angle</source>
+        <translation>是否将检测值设为新的相角度</translation>
+    </message>
+    <message>
+        <source>相角度更新数据有误,返回[%1]</source>
+        <translation>相角度更新数据有误,返回[%1]</translation>
+    </message>
+    <message>
+        <source>寻相结果获取数据有误,返回[%1]</source>
+        <translation>寻相结果获取数据有误,返回[%1]</translation>
+    </message>
+    <message>
+        <source>Encoder position offset</source>
+        <translation>编码器位置偏移</translation>
+    </message>
+    <message>
+        <source>Encoder angle offset</source>
+        <translation>编码器角度偏移</translation>
     </message>
 </context>
 <context>

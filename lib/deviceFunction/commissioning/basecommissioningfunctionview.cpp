@@ -21,12 +21,6 @@ namespace ZELStudio {
 
 using TarselMonitor::DeviceBase;
 
-namespace {
-
-constexpr int kModbusReadHolding = 3;
-
-} // namespace
-
 BaseCommissioningFunctionView::BaseCommissioningFunctionView(const QString& deviceName,
                                                              std::shared_ptr<HardwareConfiguration> hw,
                                                              QWidget* parent)
@@ -247,67 +241,73 @@ void BaseCommissioningFunctionView::handleData(DeviceBase::ErrorType error, qint
         fail(tr("%1异步读取失败，错误码[%2]，功能码[%3]").arg(subject).arg(int(error)).arg(code));
         return;
     }
-    if (reply.commandCode == DeviceBase::TEXT_COMMAND) {
-        QString value;
-        QString rest;
-        if (m_funcCommManage->uploadSplitModbusASCIIData(getVarComSendData(code), QString::fromLatin1(reply.data), value,
-                                                         rest, QString()))
-            updateMonitorData(code, value);
-        else
-            fail(tr("%1异步读取失败,返回数据有误,功能码[%2],返回[%3]")
-                     .arg(subject)
-                     .arg(code)
-                       .arg(withoutLineBreaks(m_funcCommManage->getErrorMessage())));
-    } else if (reply.rtuFunction == kModbusReadHolding || reply.tcpFunction == kModbusReadHolding
-               || reply.commandCode == kModbusReadHolding) {
-        const QByteArray& payload = reply.data;
-        if (payload.isEmpty()) {
-            fail(tr("%1异步读取失败,返回数据长度为0,功能码[%2]").arg(subject).arg(code));
-        } else if (int(qint8(payload.at(0))) == payload.size() - 1) {
-            QString type;
-            QString byteSize;
-            int decimals = 0;
-            getModbusSendData(code, type, byteSize, decimals);
-            QByteArray bytes = reverseModbusRegisterByteArray(payload.mid(1));
-            EndianSwap(bytes.data(), bytes.size());
-            bool ok = false;
-            QVariant value = byteArrayToValue(bytes, type, ok);
-            if (!ok)
-                value = byteArrayToValue(bytes, byteSize.toInt(), ok);
-            QString text = value.toString();
-            if (decimals > 0)
-                text = QString::number(value.toDouble() / std::pow(10.0, decimals), 'f', decimals);
-            updateMonitorData(code, text);
-        } else {
-            fail(tr("%1异步读取失败,返回数据有误,功能码[%2]").arg(subject).arg(code));
-        }
+    QString section;
+    QString identifier;
+    readItem(code, section, identifier);
+    QString value;
+    QString detail;
+    switch (decodeItemReply(reply, section, identifier, value, detail)) {
+    case ReplyValue::Decoded:
+        updateMonitorData(code, value);
+        break;
+    case ReplyValue::Empty:
+        fail(tr("%1异步读取失败,返回数据长度为0,功能码[%2]").arg(subject).arg(code));
+        break;
+    case ReplyValue::Malformed:
+        fail(reply.commandCode == DeviceBase::TEXT_COMMAND
+                 ? tr("%1异步读取失败,返回数据有误,功能码[%2],返回[%3]").arg(subject).arg(code).arg(withoutLineBreaks(detail))
+                 : tr("%1异步读取失败,返回数据有误,功能码[%2]").arg(subject).arg(code));
+        break;
+    case ReplyValue::NotARead:
+        break;
     }
     deleteCommFunctionCode(requestId);
 }
 
-QString BaseCommissioningFunctionView::getVarComSendData(int functionCode) const
+QString BaseCommissioningFunctionView::itemDataType(const QString& section, const QString& identifier) const
 {
-    QString section;
-    QString identifier;
-    if (!readItem(functionCode, section, identifier))
-        return QString();
-    return getParamterItemCustomData(section, identifier).modbusAddress + QStringLiteral("\r\n");
+    QString type = m_deviceParseManage ? m_deviceParseManage->getIdentifierType(section, identifier) : QString();
+    const QString base = getDataBaseType(type);
+    return base.isEmpty() ? type : base;
 }
 
-void BaseCommissioningFunctionView::getModbusSendData(int functionCode, QString& type, QString& byteSize,
-                                                      int& decimals) const
+BaseCommissioningFunctionView::ReplyValue BaseCommissioningFunctionView::decodeItemReply(
+    const TarselMonitor::DeviceBase::CommandBaseFrame& reply, const QString& section, const QString& identifier,
+    QString& value, QString& detail) const
 {
-    QString section;
-    QString identifier;
-    if (!readItem(functionCode, section, identifier))
-        return;
+    using TarselMonitor::DeviceBase;
+    constexpr int kModbusReadHolding = 3;
     const CustomDataDesc item = getParamterItemCustomData(section, identifier);
-    decimals = item.decimalPoint.toInt();
-    byteSize = item.byteSize;
-    type = m_deviceParseManage ? m_deviceParseManage->getIdentifierType(section, identifier) : QString();
-    const QString base = getDataBaseType(type);
-    if (!base.isEmpty())
-        type = base;
+    if (reply.commandCode == DeviceBase::TEXT_COMMAND) {
+        QString rest;
+        if (m_funcCommManage->uploadSplitModbusASCIIData(item.modbusAddress + QStringLiteral("\r\n"),
+                                                         QString::fromLatin1(reply.data), value, rest,
+                                                         itemDataType(section, identifier)))
+            return ReplyValue::Decoded;
+        detail = m_funcCommManage->getErrorMessage();
+        return ReplyValue::Malformed;
+    }
+    if (reply.rtuFunction != kModbusReadHolding && reply.tcpFunction != kModbusReadHolding
+        && reply.commandCode != kModbusReadHolding)
+        return ReplyValue::NotARead;
+    const QByteArray& payload = reply.data;
+    if (payload.isEmpty())
+        return ReplyValue::Empty;
+    if (int(qint8(payload.at(0))) != payload.size() - 1)
+        return ReplyValue::Malformed;
+    // The first register is the least significant word, each register
+    // high byte first.
+    QByteArray bytes = reverseModbusRegisterByteArray(payload.mid(1));
+    EndianSwap(bytes.data(), bytes.size());
+    bool ok = false;
+    QVariant number = byteArrayToValue(bytes, itemDataType(section, identifier), ok);
+    if (!ok)
+        number = byteArrayToValue(bytes, item.byteSize.toInt(), ok);
+    value = number.toString();
+    const int decimals = item.decimalPoint.toInt();
+    if (decimals > 0)
+        value = QString::number(number.toDouble() / std::pow(10.0, decimals), 'f', decimals);
+    return ReplyValue::Decoded;
 }
 
 } // namespace ZELStudio

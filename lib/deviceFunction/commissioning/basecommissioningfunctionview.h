@@ -67,12 +67,6 @@ public:
     void handleData(TarselMonitor::DeviceBase::ErrorType error, qint64 requestId,
                     const TarselMonitor::DeviceBase::CommandBaseFrame& reply) override;
     virtual void updateMonitorData(int functionCode, const QString& value) { Q_UNUSED(functionCode) Q_UNUSED(value) }
-    // The read item's mnemonic and line end for a tag the window reads;
-    // otherwise empty.
-    QString getVarComSendData(int functionCode) const;
-    // Decimals, byte size and (base) data type of the item read under the
-    // tag; the outputs stay unchanged for any other tag.
-    void getModbusSendData(int functionCode, QString& type, QString& byteSize, int& decimals) const;
 
 protected:
     virtual QList<BaseAutoTuneStepPageView*> createPages() = 0;
@@ -108,6 +102,16 @@ protected:
     void forgetPoll();
     // Withdraws this window's queued requests and the pending read.
     void withdrawRequests();
+
+    // What a reply to an asynchronous read of one item carries: the text
+    // line of a serial-command drive (detail: the channel's error text when
+    // it cannot be split), or the holding registers of a register drive
+    // with the item's decimals applied (raw 1234 with 2 decimals: "12.34").
+    enum class ReplyValue { Decoded, Empty, Malformed, NotARead };
+    ReplyValue decodeItemReply(const TarselMonitor::DeviceBase::CommandBaseFrame& reply, const QString& section,
+                               const QString& identifier, QString& value, QString& detail) const;
+    // The item's data type as conversions take it: its base type if any.
+    QString itemDataType(const QString& section, const QString& identifier) const;
 
 private slots:
     void onPushButtonPreviousClicked();

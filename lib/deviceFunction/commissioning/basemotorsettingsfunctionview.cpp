@@ -1,10 +1,22 @@
 #include "basemotorsettingsfunctionview.h"
 
+#include "baseautotunesteppageview.h"
 #include "commcontroller.h"
+#include "customdatadesc.h"
+#include "log.h"
 
 #include <QTimer>
 
 namespace ZELStudio {
+
+namespace {
+
+const QString kStateSection = QStringLiteral("PhaseIdentificationStateParameter");
+const QString kState = QStringLiteral("PhaseIdentificationState");
+const QString kResultSection = QStringLiteral("PhaseIdentificationResultParameter");
+const QString kAngleOffset = QStringLiteral("EncoderAngleOffset");
+
+} // namespace
 
 BaseMotorSettingsFunctionView::BaseMotorSettingsFunctionView(const QString& deviceName,
                                                              std::shared_ptr<HardwareConfiguration> hw,
@@ -38,6 +50,92 @@ void BaseMotorSettingsFunctionView::startMonitorTimer(bool start, int msec)
 void BaseMotorSettingsFunctionView::disableTimer(bool disable)
 {
     startMonitorTimer(!disable && isVisible() && isOnline(), kMonitorIntervalMs);
+}
+
+QString BaseMotorSettingsFunctionView::sectionOf(int functionCode)
+{
+    return functionCode == kStateTag ? kStateSection : kResultSection;
+}
+
+QString BaseMotorSettingsFunctionView::identifierOf(int functionCode)
+{
+    return functionCode == kStateTag ? kState : kAngleOffset;
+}
+
+QString BaseMotorSettingsFunctionView::getParameterDataType(int functionCode) const
+{
+    if (!isPolledTag(functionCode))
+        return QString();
+    return itemDataType(sectionOf(functionCode), identifierOf(functionCode));
+}
+
+void BaseMotorSettingsFunctionView::getModbusSendData(int functionCode, QString& type, QString& byteSize,
+                                                      int& decimals) const
+{
+    if (!isPolledTag(functionCode))
+        return;
+    const CustomDataDesc item = getParamterItemCustomData(sectionOf(functionCode), identifierOf(functionCode));
+    decimals = item.decimalPoint.toInt();
+    byteSize = item.byteSize;
+    type = getParameterDataType(functionCode);
+}
+
+QString BaseMotorSettingsFunctionView::getVarComSendData(int functionCode) const
+{
+    if (!isPolledTag(functionCode))
+        return QString();
+    const QString address = getParamterItemCustomData(sectionOf(functionCode), identifierOf(functionCode)).modbusAddress;
+    return address.isEmpty() ? QString() : address + QStringLiteral("\r\n");
+}
+
+void BaseMotorSettingsFunctionView::onPhaseIdentificationTimeOut()
+{
+    if (m_bStopAutoTune)
+        return;
+    pollState(kStateTag, getParamterItemCustomData(kStateSection, kState));
+    startPhaseIdentificationTimer(true, kPollIntervalMs);
+}
+
+void BaseMotorSettingsFunctionView::onMonitorTimeOut()
+{
+    const QString title = tr("Phase identification");
+    for (BaseAutoTuneStepPageView* page : qAsConst(m_listPageView)) {
+        if (page->getStepText() != title || !page->isVisible())
+            continue;
+        const bool pending = m_monitorId != -1 && m_monitorSent.elapsed() <= m_monitorExpiryMs;
+        if (!pending) {
+            if (m_monitorId != -1) {
+                ZELLogger::writeLogInfo(
+                    2, tr("Angle read timed out without reply, request [%1]").arg(m_monitorId), false);
+                forgetMonitorRead();
+            }
+            const CustomDataDesc item = getParamterItemCustomData(kResultSection, kAngleOffset);
+            const qint64 id = readDataAsyn(kAngleTag, item.modbusAddress, item.byteSize.toInt(nullptr, 10),
+                                           ZELDebugger::AppendBehind);
+            if (id != -1) {
+                m_monitorId = id;
+                m_monitorExpiryMs = lastReadBudgetMs();
+                m_monitorSent.start();
+            }
+        }
+        break;
+    }
+    startMonitorTimer(true, kMonitorIntervalMs);
+}
+
+bool BaseMotorSettingsFunctionView::takeMonitorReply(qint64 id)
+{
+    if (id != m_monitorId)
+        return false;
+    m_monitorId = -1;
+    return true;
+}
+
+void BaseMotorSettingsFunctionView::forgetMonitorRead()
+{
+    if (m_monitorId != -1)
+        deleteCommFunctionCode(m_monitorId);
+    m_monitorId = -1;
 }
 
 } // namespace ZELStudio

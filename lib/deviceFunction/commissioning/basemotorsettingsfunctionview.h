@@ -1,12 +1,18 @@
 #pragma once
 
 // The base of the motor settings window (drive function 60027): the phase
-// identification run signals, its state timer, the monitor timer that runs
-// while the window is shown and online (stopped during a device scan) and
-// the write of item "PhaseIdentification" of section
-// "PhaseIdentificationParameter".
+// identification run signals, its state timer, the monitor timer that reads
+// the encoder angle offset while the phase identification page is shown
+// (stopped during a device scan) and the write of item
+// "PhaseIdentification" of section "PhaseIdentificationParameter".
+//
+// Like the state poll, the monitor keeps one read in flight: a tick that
+// finds the last read unanswered is skipped, and a read left unanswered
+// beyond the link's own time-outs is forgotten.
 
 #include "basecommissioningfunctionview.h"
+
+#include <QElapsedTimer>
 
 namespace ZELStudio {
 
@@ -15,14 +21,26 @@ class BaseMotorSettingsFunctionView : public BaseCommissioningFunctionView
     Q_OBJECT
 public:
     static constexpr int kMonitorIntervalMs = 500;
+    // Request tags of the state poll and of the monitor's angle read.
+    static constexpr int kStateTag = 29;
+    static constexpr int kAngleTag = 30;
 
     BaseMotorSettingsFunctionView(const QString& deviceName, std::shared_ptr<HardwareConfiguration> hw,
                                   QWidget* parent = nullptr);
 
     bool enablePhaseIdentification(int value);
     void startPhaseIdentificationTimer(bool start, int msec) { startAutoTuneTimer(start, msec); }
+    QTimer* phaseIdentificationTimer() const { return autoTuneTimer(); }
     void startMonitorTimer(bool start, int msec);
     QTimer* monitorTimer() const { return m_pMonitorTimer; }
+    qint64 outstandingMonitorRead() const { return m_monitorId; }
+
+    // The identifier type (base type when it has one), the decimals and byte
+    // size, and the command line of the item polled under a tag; empty or
+    // unchanged for any other tag.
+    QString getParameterDataType(int functionCode) const;
+    void getModbusSendData(int functionCode, QString& type, QString& byteSize, int& decimals) const;
+    QString getVarComSendData(int functionCode) const;
 
 signals:
     void startedPhaseIdentification();
@@ -35,12 +53,26 @@ public slots:
     void disableTimer(bool disable);
 
 protected slots:
-    void onPhaseIdentificationTimeOut() {}
-    void onMonitorTimeOut() {}
+    // One state poll of a run.
+    void onPhaseIdentificationTimeOut();
+    // One monitor tick: reads the angle offset while the phase
+    // identification page is visible.
+    void onMonitorTimeOut();
     void onAutoTuneTimeOut() override { onPhaseIdentificationTimeOut(); }
+
+protected:
+    // Whether the reply id is the monitor's pending read; cleared when it is.
+    bool takeMonitorReply(qint64 id);
+    void forgetMonitorRead();
+    static bool isPolledTag(int functionCode) { return functionCode == kStateTag || functionCode == kAngleTag; }
+    static QString sectionOf(int functionCode);
+    static QString identifierOf(int functionCode);
 
 private:
     QTimer* m_pMonitorTimer = nullptr;
+    qint64 m_monitorId = -1;
+    QElapsedTimer m_monitorSent;
+    int m_monitorExpiryMs = 0;
 };
 
 } // namespace ZELStudio

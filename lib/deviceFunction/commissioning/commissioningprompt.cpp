@@ -25,6 +25,8 @@ QMessageBox::StandardButton CommissioningPrompt::ask(QWidget* parent, QMessageBo
     if (handler())
         return handler()(icon, title, text, buttons);
     QMessageBox box(icon, title, text, buttons, parent);
+    // Texts may carry what a drive replied: never read as markup.
+    box.setTextFormat(Qt::PlainText);
     return QMessageBox::StandardButton(box.exec());
 }
 

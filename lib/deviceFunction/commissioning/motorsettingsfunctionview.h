@@ -2,12 +2,20 @@
 
 // The motor settings wizard window: the motor parameter table step and
 // the phase identification step with the step bar and Previous/Next (in
-// edition 2 only on serial-command drives). The monitor timer runs while
-// the window is shown and online.
+// edition 2 only on serial-command drives), and the phase identification
+// run. The monitor timer runs while the window is shown and online.
+//
+// The run energises the motor: a user stop, closing the window and losing
+// the link each end it at once, and on serial-command drives (where the
+// window switched the servo on) the stop and the close switch it off
+// again. Every end opens a new run generation, so a late state reply of an
+// ended run is only logged.
 
 #include "basemotorsettingsfunctionview.h"
 
 namespace ZELStudio {
+
+class MotorFeedbackPageView;
 
 class MotorSettingsFunctionView : public BaseMotorSettingsFunctionView
 {
@@ -21,16 +29,31 @@ public:
     void onlineState() override;
     void offlineState() override;
 
+    void handleData(TarselMonitor::DeviceBase::ErrorType error, qint64 requestId,
+                    const TarselMonitor::DeviceBase::CommandBaseFrame& reply) override;
+    void updateMonitorData(int functionCode, const QString& value);
+
+    MotorFeedbackPageView* feedbackPage() const;
+    bool isRunActive() const { return !m_bStopAutoTune.load(); }
+
 public slots:
-    // STAND-IN: the phase identification run lands with its pages.
-    void startPhaseIdentification() {}
-    void stopPhaseIdentification() {}
+    void startPhaseIdentification();
+    void stopPhaseIdentification();
+    void onCompletePhaseIdentification(const QString& errorMessage, const QString& resultInfo);
 
 protected:
     QList<BaseAutoTuneStepPageView*> createPages() override;
     void connectPage(BaseAutoTuneStepPageView* page) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+
+private:
+    bool startTextDrive();
+    bool startRegisterDrive();
+    void haltRun();
+    void endRun(const QString& errorMessage, const QString& resultInfo);
+    void completeTextDrive(const QString& resultInfo);
+    void completeRegisterDrive();
 };
 
 } // namespace ZELStudio

@@ -32,6 +32,8 @@ inline QString fixturePath(const QString& model)
     return QStringLiteral(VELMORA_TEST_DATA_DIR "/devices/Servo/") + model + QStringLiteral("/1.0/device.xml");
 }
 
+using DriveTest::recordTextSetting;
+
 struct Prompt {
     QMessageBox::Icon icon;
     QString title;
