@@ -1,4 +1,5 @@
 #include "blackboxchannalcatalogue.h"
+#include "blackboxtestsupport.h"
 
 #include "apppaths.h"
 #include "hardwareconfiguration.h"
@@ -14,47 +15,12 @@ using namespace ZELStudio;
 
 namespace {
 
-struct Sheet
-{
-    QString name;
-    QList<QStringList> rows; // data rows from row 4; an empty text leaves the cell empty
-};
+using BlackboxTest::row;
+using BlackboxTest::Sheet;
+using BlackboxTest::workbookPath;
+using BlackboxTest::writeWorkbook;
 
-const QStringList kHeader = {QStringLiteral("Param No"), QStringLiteral("Description"),
-                             QStringLiteral("Description_en"), QStringLiteral("Unit"),
-                             QStringLiteral("Data Type"), QStringLiteral("AccessLevel")};
-
-QStringList row(int paramNo, const QString& unit = QStringLiteral("A"), const QString& type = QStringLiteral("UINT16"))
-{
-    return {QString::number(paramNo), QStringLiteral("通道%1").arg(paramNo), QStringLiteral("Channel %1").arg(paramNo),
-            unit, type, QStringLiteral("REG_ACCLVL_ENG")};
-}
-
-QString workbookPath(const QString& family, const QString& model)
-{
-    return AppPaths::userDataFile(QStringLiteral("parameter/%1/%2/%2_BlackBox.xlsx").arg(family, model));
-}
-
-bool writeWorkbook(const QString& path, const QStringList& header, const QList<Sheet>& sheets)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile::remove(path);
-    QXlsx::Document document;
-    document.addSheet(QStringLiteral("About"));
-    document.write(1, 1, QStringLiteral("free text"));
-    for (const Sheet& sheet : sheets) {
-        document.addSheet(sheet.name);
-        document.selectSheet(sheet.name);
-        document.write(1, 1, QStringLiteral("black box channels"));
-        for (int c = 0; c < header.size(); ++c)
-            document.write(3, c + 1, header.at(c));
-        for (int r = 0; r < sheet.rows.size(); ++r)
-            for (int c = 0; c < sheet.rows.at(r).size(); ++c)
-                if (!sheet.rows.at(r).at(c).isEmpty())
-                    document.write(4 + r, c + 1, sheet.rows.at(r).at(c));
-    }
-    return document.saveAs(path);
-}
+const QStringList& kHeader = BlackboxTest::header();
 
 QList<quint16> paramNumbers(const BlackboxChannalCatalogue& catalogue)
 {
