@@ -19,6 +19,12 @@ namespace ZELStudio {
 
 namespace {
 
+// Unit texts of the family unit files that the catalogue translates in
+// this panel's context.
+[[maybe_unused]] const char* const kUnitTexts[] = {
+    QT_TRANSLATE_NOOP("ZELStudio::BlackboxSettingFrame", "User command unit"),
+    QT_TRANSLATE_NOOP("ZELStudio::BlackboxSettingFrame", "Encoder unit")};
+
 bool isSmallType(const QString& type)
 {
     return type == QLatin1String("BIT") || type == QLatin1String("INT8") || type == QLatin1String("UINT8");
