@@ -49,4 +49,23 @@ bool writeWorkbook(const QString& path, const QStringList& header, const QList<S
     return document.saveAs(path);
 }
 
+bool writeServoWorkbook()
+{
+    const auto user = [](int paramNo, const char* type) {
+        return row(paramNo, QStringLiteral("A"), QLatin1String(type), QStringLiteral("REG_ACCLVL_USER"));
+    };
+    QList<QStringList> rows;
+    for (int p = 1; p <= 16; ++p)
+        rows << user(p, "UINT16");
+    rows << user(17, "INT32");
+    for (int p = 18; p <= 34; ++p)
+        rows << user(p, "UINT8");
+    rows << row(40, QStringLiteral("A"), QStringLiteral("UINT16"), QStringLiteral("REG_ACCLVL_REV"));
+    rows << user(41, "INT8");
+    rows << row(42, QStringLiteral("A"), QStringLiteral("UINT16"), QStringLiteral("REG_ACCLVL_ENG"));
+    rows << user(43, "INT32");
+    return writeWorkbook(workbookPath(QStringLiteral("SERVO"), QStringLiteral("M1")), header(),
+                         {{QStringLiteral("COMMON"), rows}});
+}
+
 } // namespace BlackboxTest

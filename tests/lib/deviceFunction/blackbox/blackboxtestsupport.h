@@ -26,4 +26,9 @@ QString workbookPath(const QString& family, const QString& model);
 // row 3 and the rows from row 4.
 bool writeWorkbook(const QString& path, const QStringList& header, const QList<Sheet>& sheets);
 
+// The catalogue of the fixture servo "M1" (family "SERVO"): user channels
+// 1-16 UINT16, 17 and 43 INT32, 18-34 UINT8, 41 INT8; 40 reserved
+// (REG_ACCLVL_REV), 42 engineering (REG_ACCLVL_ENG), all on axis 0.
+bool writeServoWorkbook();
+
 } // namespace BlackboxTest

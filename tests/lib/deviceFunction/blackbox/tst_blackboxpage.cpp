@@ -145,15 +145,7 @@ void TestBlackboxPage::initTestCase()
 {
     QVERIFY(ZELConfig::setConfigData(QStringLiteral("Language/ProgramLanguageId"), QStringLiteral("0")));
     QDir(AppPaths::userDataFile(QStringLiteral("parameter"))).removeRecursively();
-    const auto user = [](int paramNo, const char* type) {
-        return BlackboxTest::row(paramNo, QStringLiteral("A"), QLatin1String(type), QStringLiteral("REG_ACCLVL_USER"));
-    };
-    QList<QStringList> rows;
-    for (int p = 1; p <= 16; ++p)
-        rows << user(p, "UINT16");
-    rows << user(17, "INT32") << user(43, "INT32");
-    QVERIFY(BlackboxTest::writeWorkbook(BlackboxTest::workbookPath(QStringLiteral("SERVO"), QStringLiteral("M1")),
-                                        BlackboxTest::header(), {{QStringLiteral("COMMON"), rows}}));
+    QVERIFY(BlackboxTest::writeServoWorkbook());
 }
 
 void TestBlackboxPage::init()

@@ -128,20 +128,7 @@ void TestBlackboxSettings::initTestCase()
 {
     QVERIFY(ZELConfig::setConfigData(QStringLiteral("Language/ProgramLanguageId"), QStringLiteral("0")));
     QDir(AppPaths::userDataFile(QStringLiteral("parameter"))).removeRecursively();
-    const auto user = [](int paramNo, const char* type) {
-        return BlackboxTest::row(paramNo, QStringLiteral("A"), QLatin1String(type), QStringLiteral("REG_ACCLVL_USER"));
-    };
-    QList<QStringList> rows;
-    for (int p = 1; p <= 16; ++p)
-        rows << user(p, "UINT16");
-    rows << user(17, "INT32");
-    for (int p = 18; p <= 34; ++p)
-        rows << user(p, "UINT8");
-    rows << BlackboxTest::row(40, QStringLiteral("A"), QStringLiteral("UINT16"), QStringLiteral("REG_ACCLVL_REV"));
-    rows << user(41, "INT8");
-    rows << BlackboxTest::row(42, QStringLiteral("A"), QStringLiteral("UINT16"), QStringLiteral("REG_ACCLVL_ENG"));
-    QVERIFY(BlackboxTest::writeWorkbook(BlackboxTest::workbookPath(QStringLiteral("SERVO"), QStringLiteral("M1")),
-                                        BlackboxTest::header(), {{QStringLiteral("COMMON"), rows}}));
+    QVERIFY(BlackboxTest::writeServoWorkbook());
 }
 
 void TestBlackboxSettings::levelBytes_data()
