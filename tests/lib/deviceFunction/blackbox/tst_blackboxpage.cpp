@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtEndian>
 
@@ -70,14 +71,14 @@ struct Bench
     std::unique_ptr<BlackBoxFunctionView> page;
     QList<QPair<bool, QString>> tips;
 
-    explicit Bench(bool serial)
+    explicit Bench(bool serial, const QString& description = fixture())
     {
         registers = std::make_unique<SimStationRegisters>(sim.device());
         recorder = std::make_unique<SimRecorderModel>(sim.device(), *registers, 0);
         recorder->setMemoryBase(kRecordAddress);
         setState(1);
-        auto hw = serial ? DriveTest::bindOverSerial(sim, fixture(), device, kStation)
-                         : DriveTest::bindOverTcp(sim, fixture(), device, 0, DeviceBase::MODBUS_TCP);
+        auto hw = serial ? DriveTest::bindOverSerial(sim, description, device, kStation)
+                         : DriveTest::bindOverTcp(sim, description, device, 0, DeviceBase::MODBUS_TCP);
         if (!hw)
             return;
         hw->deviceCategory = QStringLiteral("SERVO");
@@ -139,6 +140,12 @@ private slots:
     void failedChunkPlotsNothing();
     void secondPressWarns();
     void clean();
+    void refusedWithoutSending_data();
+    void refusedWithoutSending();
+    void deviceOutsideTheProjectHasSixteenChannals();
+
+private:
+    QTemporaryDir m_dir;
 };
 
 void TestBlackboxPage::initTestCase()
@@ -393,6 +400,52 @@ void TestBlackboxPage::clean()
     QCOMPARE(int(requests.first().unit), 0);
     QCOMPARE(requests.first().data.left(4), QByteArray::fromHex("400F0002"));
     QCOMPARE(bench.registers->registerValue(0, kEnableRegister), uint16_t(2));
+}
+
+void TestBlackboxPage::refusedWithoutSending_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("button");
+    // Two registers per channel: 62 channels would pass the function 16
+    // maximum of 123 registers.
+    QTest::newRow("write, limit 62") << "<Default>16</Default>" << "<Default>62</Default>" << "btnParamSetting";
+    QTest::newRow("read, limit 62") << "<Default>16</Default>" << "<Default>62</Default>"
+                                    << "btnReadPreviousSetting";
+    // Without the enable register there is no register to clear.
+    QTest::newRow("clean without enable") << "identifier=\"BlackboxSimpleEnable\" type=\"UINT16\""
+                                          << "identifier=\"BlackboxSampleSwitch\" type=\"UINT16\""
+                                          << "btnCleanBlackBoxData";
+}
+
+void TestBlackboxPage::refusedWithoutSending()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, button);
+    const QString variant = DriveTest::writeFixtureVariant(
+        fixture(), {{from, to}}, m_dir.filePath(QStringLiteral("%1.xml").arg(QTest::currentDataTag())));
+    QVERIFY(!variant.isEmpty());
+    Bench bench(false, variant);
+    QVERIFY(bench.page);
+    bench.page->settingFrame()->setChannalValue(channalList({1, 2}));
+    bench.chooseMode(1);
+    bench.registers->clearRequests();
+    bench.tips.clear();
+    bench.press(button.toLatin1().constData());
+    QCOMPARE(bench.tips, (QList<QPair<bool, QString>>{{false, QStringLiteral("Operator failed")}}));
+    for (const auto& request : bench.registers->requests())
+        QVERIFY2(request.function == 3 && request.data.left(2) == QByteArray::fromHex("4020"),
+                 "only the state may be read");
+    QVERIFY(bench.registers->requests().size() <= 1);
+}
+
+void TestBlackboxPage::deviceOutsideTheProjectHasSixteenChannals()
+{
+    Bench bench(false);
+    QVERIFY(bench.page);
+    bench.page->setDeviceName(QStringLiteral("not in the project"));
+    QCOMPARE(int(bench.page->getChannalNumLimit()), 16);
 }
 
 QTEST_MAIN(TestBlackboxPage)
