@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtEndian>
@@ -140,6 +141,7 @@ private slots:
     void failedChunkPlotsNothing();
     void secondPressWarns();
     void clean();
+    void pageGoesDuringReadOut();
     void refusedWithoutSending_data();
     void refusedWithoutSending();
     void deviceOutsideTheProjectHasSixteenChannals();
@@ -400,6 +402,40 @@ void TestBlackboxPage::clean()
     QCOMPARE(int(requests.first().unit), 0);
     QCOMPARE(requests.first().data.left(4), QByteArray::fromHex("400F0002"));
     QCOMPARE(bench.registers->registerValue(0, kEnableRegister), uint16_t(2));
+}
+
+void TestBlackboxPage::pageGoesDuringReadOut()
+{
+    Bench bench(false);
+    QVERIFY(bench.page);
+    QList<quint16> sixteen;
+    for (quint16 p = 1; p <= 16; ++p)
+        sixteen << p;
+    bench.page->settingFrame()->setChannalValue(channalList(sixteen));
+    bench.registers->setRegisters(0, kChannalRegister, [] {
+        QVector<uint16_t> words(32, 0);
+        for (int i = 0; i < 16; ++i)
+            words[2 * i + 1] = uint16_t(i + 1);
+        return words;
+    }());
+    bench.recorder->setRecording(ramp(32768));
+    // A slow drive: the first chunk is answered only after a while, long
+    // enough for the page to go while the worker waits on it.
+    QSemaphore started;
+    QSemaphore never;
+    bench.recorder->setChunkHook([&started, &never](int chunk) {
+        if (chunk == 0) {
+            started.release();
+            never.tryAcquire(1, 2000);
+        }
+    });
+    bench.press("btnReadBlackBoxData");
+    QVERIFY(bench.page->isReadingData());
+    QVERIFY(started.tryAcquire(1, 30000));
+    // The worker reads through the page: the page waits for it to stop.
+    bench.page.reset();
+    bench.recorder->setChunkHook({});
+    QVERIFY(bench.recorder->chunksServed() < 64);
 }
 
 void TestBlackboxPage::refusedWithoutSending_data()
