@@ -158,6 +158,8 @@ void ProgramSeams::install()
     };
     note("configuration download");
     note("fault list page");
+    // The tree's black box row opens the black box page through its getter.
+    note("black box page");
 }
 
 QStringList ProgramSeams::installed()

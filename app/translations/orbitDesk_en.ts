@@ -4554,6 +4554,255 @@ Click &quot;Next&quot; to take effect.</translation>
     </message>
 </context>
 <context>
+    <name>ZELStudio::BlackBoxFunctionView</name>
+    <message>
+        <source>Read data</source>
+        <translation>Read data</translation>
+    </message>
+    <message>
+        <source>Read state</source>
+        <translation>Read state</translation>
+    </message>
+    <message>
+        <source>Clean black box data</source>
+        <translation>Clean black box data</translation>
+    </message>
+    <message>
+        <source>Write parameter configuration</source>
+        <translation>Write parameter configuration</translation>
+    </message>
+    <message>
+        <source>Read configuration</source>
+        <translation>Read configuration</translation>
+    </message>
+    <message>
+        <source>Black box</source>
+        <translation>Black box</translation>
+    </message>
+    <message>
+        <source>Operator failed</source>
+        <translation>Operator failed</translation>
+    </message>
+    <message>
+        <source>Black box has no record</source>
+        <translation>Black box has no record</translation>
+    </message>
+    <message>
+        <source>Please config channal first</source>
+        <translation>Please config channal first</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>The black box data is being read，Please try again later</source>
+        <translation>The black box data is being read，Please try again later</translation>
+    </message>
+    <message>
+        <source>Operator successful</source>
+        <translation>Operator successful</translation>
+    </message>
+    <message>
+        <source>Please select a valid trigger parameter</source>
+        <translation>Please select a valid trigger parameter</translation>
+    </message>
+    <message>
+        <source>Data reading</source>
+        <translation>Data reading</translation>
+    </message>
+    <message>
+        <source>Black box data read failed, error %1</source>
+        <translation>Black box data read failed, error %1</translation>
+    </message>
+    <message>
+        <source>Black box data reply too short: %1 bytes</source>
+        <translation>Black box data reply too short: %1 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::BlackboxFunctionPlot</name>
+    <message>
+        <source>Black box data</source>
+        <translation>Black box data</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Data tracking</source>
+        <translation>Data tracking</translation>
+    </message>
+    <message>
+        <source>Y Axis alignment</source>
+        <translation>Y Axis alignment</translation>
+    </message>
+    <message>
+        <source>Y Axis adaptive</source>
+        <translation>Y Axis adaptive</translation>
+    </message>
+    <message>
+        <source>X Axis adaptive</source>
+        <translation>X Axis adaptive</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Channal data error</source>
+        <translation>Channal data error</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Export file successed</source>
+        <translation>Export file successed</translation>
+    </message>
+    <message>
+        <source>Export file failed</source>
+        <translation>Export file failed</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::BlackboxSettingFrame</name>
+    <message>
+        <source>Channal setting</source>
+        <translation>Channal setting</translation>
+    </message>
+    <message>
+        <source>Channal information</source>
+        <translation>Channal information</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Selected channals</source>
+        <translation>Selected channals</translation>
+    </message>
+    <message>
+        <source>Trigger setting</source>
+        <translation>Trigger setting</translation>
+    </message>
+    <message>
+        <source>Trigger axis</source>
+        <translation>Trigger axis</translation>
+    </message>
+    <message>
+        <source>Trigger object</source>
+        <translation>Trigger object</translation>
+    </message>
+    <message>
+        <source>Trigger mode</source>
+        <translation>Trigger mode</translation>
+    </message>
+    <message>
+        <source>Trigger level</source>
+        <translation>Trigger level</translation>
+    </message>
+    <message>
+        <source>Black box state</source>
+        <translation>Black box state</translation>
+    </message>
+    <message>
+        <source>Current power on fault</source>
+        <translation>Current power on fault</translation>
+    </message>
+    <message>
+        <source>Trigger time</source>
+        <translation>Trigger time</translation>
+    </message>
+    <message>
+        <source>Black box setting</source>
+        <translation>Black box setting</translation>
+    </message>
+    <message>
+        <source>Sampling frequency</source>
+        <translation>Sampling frequency</translation>
+    </message>
+    <message>
+        <source>Trigger position</source>
+        <translation>Trigger position</translation>
+    </message>
+    <message>
+        <source>Black box mode</source>
+        <translation>Black box mode</translation>
+    </message>
+    <message>
+        <source>Appoint fault code</source>
+        <translation>Appoint fault code</translation>
+    </message>
+    <message>
+        <source>Power on parameter mode</source>
+        <translation>Power on parameter mode</translation>
+    </message>
+    <message>
+        <source>Data fresh mode</source>
+        <translation>Data fresh mode</translation>
+    </message>
+    <message>
+        <source>Reset setting</source>
+        <translation>Reset setting</translation>
+    </message>
+    <message>
+        <source>Simple enable</source>
+        <translation>Simple enable</translation>
+    </message>
+    <message>
+        <source>No record</source>
+        <translation>No record</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Channal number exceeds</source>
+        <translation>Channal number exceeds</translation>
+    </message>
+    <message>
+        <source>Channal width exceeds</source>
+        <translation>Channal width exceeds</translation>
+    </message>
+    <message>
+        <source>User command unit</source>
+        <translation>User command unit</translation>
+    </message>
+    <message>
+        <source>Encoder unit</source>
+        <translation>Encoder unit</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::BusCycleOptionViewer</name>
     <message>
         <source>Bus cycle options</source>

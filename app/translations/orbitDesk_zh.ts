@@ -4554,6 +4554,255 @@ Click &quot;Next&quot; to take effect.</source>
     </message>
 </context>
 <context>
+    <name>ZELStudio::BlackBoxFunctionView</name>
+    <message>
+        <source>Read data</source>
+        <translation>读取数据</translation>
+    </message>
+    <message>
+        <source>Read state</source>
+        <translation>读取状态</translation>
+    </message>
+    <message>
+        <source>Clean black box data</source>
+        <translation>清空黑匣子数据</translation>
+    </message>
+    <message>
+        <source>Write parameter configuration</source>
+        <translation>写入参数配置</translation>
+    </message>
+    <message>
+        <source>Read configuration</source>
+        <translation>读取配置</translation>
+    </message>
+    <message>
+        <source>Black box</source>
+        <translation>黑匣子</translation>
+    </message>
+    <message>
+        <source>Operator failed</source>
+        <translation>操作失败</translation>
+    </message>
+    <message>
+        <source>Black box has no record</source>
+        <translation>黑匣子没有记录</translation>
+    </message>
+    <message>
+        <source>Please config channal first</source>
+        <translation>请先配置通道</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The black box data is being read，Please try again later</source>
+        <translation>正在读取黑匣子数据，请稍后再试</translation>
+    </message>
+    <message>
+        <source>Operator successful</source>
+        <translation>操作成功</translation>
+    </message>
+    <message>
+        <source>Please select a valid trigger parameter</source>
+        <translation>请选择有效的触发参数</translation>
+    </message>
+    <message>
+        <source>Data reading</source>
+        <translation>数据读取中</translation>
+    </message>
+    <message>
+        <source>Black box data read failed, error %1</source>
+        <translation>黑匣子数据读取失败，错误 %1</translation>
+    </message>
+    <message>
+        <source>Black box data reply too short: %1 bytes</source>
+        <translation>黑匣子数据应答过短：%1 字节</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::BlackboxFunctionPlot</name>
+    <message>
+        <source>Black box data</source>
+        <translation>黑匣子数据</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>数值</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Data tracking</source>
+        <translation>数据跟踪</translation>
+    </message>
+    <message>
+        <source>Y Axis alignment</source>
+        <translation>Y轴对齐</translation>
+    </message>
+    <message>
+        <source>Y Axis adaptive</source>
+        <translation>Y轴自适应</translation>
+    </message>
+    <message>
+        <source>X Axis adaptive</source>
+        <translation>X轴自适应</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Channal data error</source>
+        <translation>通道数据错误</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Export file successed</source>
+        <translation>导出文件成功</translation>
+    </message>
+    <message>
+        <source>Export file failed</source>
+        <translation>导出文件失败</translation>
+    </message>
+</context>
+<context>
+    <name>ZELStudio::BlackboxSettingFrame</name>
+    <message>
+        <source>Channal setting</source>
+        <translation>通道设置</translation>
+    </message>
+    <message>
+        <source>Channal information</source>
+        <translation>通道信息</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Selected channals</source>
+        <translation>已选通道</translation>
+    </message>
+    <message>
+        <source>Trigger setting</source>
+        <translation>触发设置</translation>
+    </message>
+    <message>
+        <source>Trigger axis</source>
+        <translation>触发轴</translation>
+    </message>
+    <message>
+        <source>Trigger object</source>
+        <translation>触发对象</translation>
+    </message>
+    <message>
+        <source>Trigger mode</source>
+        <translation>触发方式</translation>
+    </message>
+    <message>
+        <source>Trigger level</source>
+        <translation>触发电平</translation>
+    </message>
+    <message>
+        <source>Black box state</source>
+        <translation>黑匣子状态</translation>
+    </message>
+    <message>
+        <source>Current power on fault</source>
+        <translation>本次上电故障</translation>
+    </message>
+    <message>
+        <source>Trigger time</source>
+        <translation>触发时间</translation>
+    </message>
+    <message>
+        <source>Black box setting</source>
+        <translation>黑匣子设置</translation>
+    </message>
+    <message>
+        <source>Sampling frequency</source>
+        <translation>采样频率</translation>
+    </message>
+    <message>
+        <source>Trigger position</source>
+        <translation>触发位置</translation>
+    </message>
+    <message>
+        <source>Black box mode</source>
+        <translation>黑匣子模式</translation>
+    </message>
+    <message>
+        <source>Appoint fault code</source>
+        <translation>指定故障码</translation>
+    </message>
+    <message>
+        <source>Power on parameter mode</source>
+        <translation>上电参数模式</translation>
+    </message>
+    <message>
+        <source>Data fresh mode</source>
+        <translation>数据刷新模式</translation>
+    </message>
+    <message>
+        <source>Reset setting</source>
+        <translation>复位设置</translation>
+    </message>
+    <message>
+        <source>Simple enable</source>
+        <translation>采样使能</translation>
+    </message>
+    <message>
+        <source>No record</source>
+        <translation>无记录</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>有记录</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Channal number exceeds</source>
+        <translation>通道数量超限</translation>
+    </message>
+    <message>
+        <source>Channal width exceeds</source>
+        <translation>通道宽度超限</translation>
+    </message>
+    <message>
+        <source>User command unit</source>
+        <translation>用户指令单位</translation>
+    </message>
+    <message>
+        <source>Encoder unit</source>
+        <translation>编码器单位</translation>
+    </message>
+</context>
+<context>
     <name>ZELStudio::BusCycleOptionViewer</name>
     <message>
         <source>Bus cycle options</source>

@@ -24,6 +24,7 @@ uint32_t le32At(const QByteArray& d, int o)
 struct SimRecorderModel::State {
     mutable QMutex mutex;
     QByteArray recording;
+    uint32_t memoryBase = 0;
     int failChunk = -1;
     int shortChunk = -1;
     bool stuck = false;
@@ -83,11 +84,11 @@ SimRecorderModel::SimRecorderModel(SimDevice& device, SimStationRegisters& regis
         QMutexLocker locker(&held->mutex);
         if (chunk == held->failChunk)
             return SimStationRegisters::exceptionReply(kReadCommand, 4);
-        const int offset = int(le32At(request.data, 1));
+        const qint64 offset = qint64(le32At(request.data, 1)) - qint64(held->memoryBase);
         int length = int(le32At(request.data, 5));
         if (chunk == held->shortChunk)
             --length;
-        QByteArray data = held->recording.mid(offset, length);
+        QByteArray data = offset < 0 ? QByteArray() : held->recording.mid(int(offset), length);
         data.append(QByteArray(length - data.size(), '\0'));
         reply.data = request.data.left(kRequestSize) + data;
         return reply;
@@ -114,6 +115,12 @@ void SimRecorderModel::setRecording(const QByteArray& bytes)
 {
     QMutexLocker locker(&state->mutex);
     state->recording = bytes;
+}
+
+void SimRecorderModel::setMemoryBase(uint32_t address)
+{
+    QMutexLocker locker(&state->mutex);
+    state->memoryBase = address;
 }
 
 void SimRecorderModel::failChunk(int chunk)

@@ -39,6 +39,9 @@ public:
     static QByteArray synthesize(int samples, int width, bool delayed);
 
     void setRecording(const QByteArray& bytes);
+    // The drive memory address of the recording's first byte (0 unless
+    // set): requests name memory addresses, not offsets, on such drives.
+    void setMemoryBase(uint32_t address);
     // The chunk (0 first) answered with a failure status instead of data.
     void failChunk(int chunk);
     // The chunk whose reply carries one byte less than asked.

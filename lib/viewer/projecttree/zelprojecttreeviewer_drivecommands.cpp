@@ -6,6 +6,7 @@
 #include "zelprojecttreeviewer.h"
 
 #include "axisfunctionview.h"
+#include "baseblackboxfunctionview.h"
 #include "basefaultmanagementfunctionview.h"
 #include "baseiofunctionview.h"
 #include "basejogfunctionview.h"
@@ -77,7 +78,8 @@ const FunctionRow kFunctionRows[] = {
      ":/resource/images/ProjectTree/visualization.png",
      &get<BaseJogFunctionView, &BaseJogFunctionView::getJogFunctionView>, true},
     {60005, QT_TRANSLATE_NOOP("ZELStudio::ZELProjectTreeViewer", "Initializing BlackBox node"), BlackBoxNode,
-     ":/resource/images/ProjectTree/set_current_device.png", &framework, true},
+     ":/resource/images/ProjectTree/set_current_device.png",
+     &get<BaseBlackBoxFunctionView, &BaseBlackBoxFunctionView::getBlackBoxFunctionView>, true},
     {60006, QT_TRANSLATE_NOOP("ZELStudio::ZELProjectTreeViewer", "Initializing rectification node"), RectificationNode,
      ":/resource/images/ProjectTree/oscillograph.png",
      &get<BaseRectificationFunctionView, &BaseRectificationFunctionView::getRectificationFunctionView>, true},

@@ -3,6 +3,7 @@
 // items, and the axes, cams and symbol configurations of a motion
 // controller.
 
+#include "blackboxfunctionview.h"
 #include "treefixture.h"
 
 #include "axisfunctionview.h"
@@ -164,6 +165,12 @@ private slots:
         const QString ioFunction = m_dir.filePath(QStringLiteral("iofunction.xml"));
         QVERIFY(writeFile(ioFunction, functionXml(60007, QStringLiteral("IOF"), QStringLiteral("0"), {})));
         QVERIFY(catalogue->parseDeviceDescribeFile(ioFunction));
+        for (const char* version : {"0", "1"}) {
+            const QString blackBox = m_dir.filePath(QStringLiteral("blackbox%1.xml").arg(QLatin1String(version)));
+            QVERIFY(writeFile(blackBox, functionXml(60005, QStringLiteral("BBF%1").arg(QLatin1String(version)),
+                                                    QLatin1String(version), {})));
+            QVERIFY(catalogue->parseDeviceDescribeFile(blackBox));
+        }
         // The motion controller model and the axis type it carries.
         const QString library = m_dir.filePath(QStringLiteral("library"));
         DeviceLibraryWriter::writeDevice(library, QStringLiteral("MC-M"), 51201, QStringLiteral("Velmora.Axis"),
@@ -326,6 +333,34 @@ private slots:
         auto* jog = dynamic_cast<BaseJogFunctionView*>(ZELProjectTreeViewer::nodeInfo(jogs.first()).bindWidget);
         QVERIFY(jog);
         QCOMPARE(jog->getHardwareConfiguration(), main);
+    }
+
+    void blackBoxRowOpensTheBlackBoxPage_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("page");
+        QTest::newRow("shown, version 0") << QStringLiteral("TRUE") << QStringLiteral("0") << true;
+        QTest::newRow("hidden") << QStringLiteral("false") << QStringLiteral("0") << false;
+        QTest::newRow("version 1 has no page") << QStringLiteral("true") << QStringLiteral("1") << false;
+    }
+
+    void blackBoxRowOpensTheBlackBoxPage()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, version);
+        QFETCH(bool, page);
+        auto* drive = new QTreeWidgetItem(m_tree.get());
+        m_tree->setDataByTreeWidgetItem(drive, DeviceNode, QStringLiteral("Drive1"), nullptr);
+        auto main = std::make_shared<HardwareConfiguration>();
+        main->device.connectors = {functionConnector(60005, shown, QStringLiteral("BBF") + version, version)};
+        m_tree->initTreeFunctionNode(drive, main);
+        QList<QTreeWidgetItem*> items;
+        m_tree->getItemsByType(drive, BlackBoxNode, items);
+        QCOMPARE(items.size(), page ? 1 : 0);
+        if (page)
+            QVERIFY(qobject_cast<BlackBoxFunctionView*>(ZELProjectTreeViewer::nodeInfo(items.first()).bindWidget));
+        delete drive;
     }
 
     void noShownFunctionSendsNoProgress()
