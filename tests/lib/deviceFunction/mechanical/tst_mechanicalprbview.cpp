@@ -84,6 +84,15 @@ struct Bench {
     std::shared_ptr<Drive> drive = std::make_shared<Drive>();
     QString device;
     std::unique_ptr<PrbView> view;
+    bool serial = false;
+
+    ~Bench()
+    {
+        view.reset();
+        // The next bench's terminal is another one: the link must open anew.
+        if (serial)
+            TarselMonitor::DeviceManager::unBindDevice(device);
+    }
 
     // baud 0: the text endpoint on loopback TCP; otherwise a serial line.
     bool open(unsigned baud = 0)
@@ -149,6 +158,7 @@ struct Bench {
             info.slaveAddress = 1;
             info.uartMark.deviceType = DeviceBase::MODEL_SERVO;
             TarselMonitor::DeviceManager::bindDevice(device, info);
+            serial = true;
         } else {
             DbgTest::bindLanDevice(device, sim.host(), sim.startUdapTcp(), sim.startLan(), DeviceBase::MODBUS_ASCII);
         }
