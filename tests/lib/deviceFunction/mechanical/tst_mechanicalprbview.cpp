@@ -15,7 +15,6 @@
 #include "devicemanager.h"
 #include "devicesimulator.h"
 #include "qsingleton.h"
-#include "serialportmap.h"
 #include "tracetoolbarview.h"
 
 #include <QAction>
@@ -147,17 +146,7 @@ struct Bench {
             const QString path = sim.openSerial();
             if (path.isEmpty())
                 return false;
-            TarselMonitor::SerialPortMap::setSystemPortsEnabled(false);
-            TarselMonitor::SerialPortMap::setPortPath(QStringLiteral("COM93"), path);
-            DeviceBase::DeviceBaseInfo info;
-            info.linkType = DeviceBase::LINK_UART;
-            info.protocolType = DeviceBase::MODBUS_ASCII;
-            info.deviceName = device.toStdString();
-            info.portName = "COM93";
-            info.baudRate = int(baud);
-            info.slaveAddress = 1;
-            info.uartMark.deviceType = DeviceBase::MODEL_SERVO;
-            TarselMonitor::DeviceManager::bindDevice(device, info);
+            DbgTest::bindSerialDevice(device, QStringLiteral("COM93"), path, baud, 1, DeviceBase::MODBUS_ASCII);
             serial = true;
         } else {
             DbgTest::bindLanDevice(device, sim.host(), sim.startUdapTcp(), sim.startLan(), DeviceBase::MODBUS_ASCII);
@@ -264,7 +253,7 @@ void TestMechanicalPrbView::longRecordOnSlowLine()
     QSignalSpy stopped(&view, &BaseMechanicalCharacteristicsAnalysisView::stopScanFrequencySignal);
     view.startScanFrequency();
     QVERIFY2(view.asked.size() == 1, qPrintable(view.asked.join('|')));
-    QTRY_COMPARE_WITH_TIMEOUT(stopped.size(), 1, 240000);
+    QTRY_COMPARE_WITH_TIMEOUT(stopped.size(), 1, 120000);
     view.waitForWorker();
 
     const QList<QByteArray> received = bench.drive->received();
