@@ -105,6 +105,12 @@ public:
     LanLinker* getLanLinkInstance();
     int setSendCommandMaxRetryCount(int count);
     int setReadCommandMaxRetryCount(int count);
+    // The length the next serial replies are expected to have (0: unknown,
+    // the usual limits apply). While set, a serial reply may be that long
+    // (with room for its frame), and a read round that brought data does not
+    // count against the retries: a long reply on a slow line is read whole,
+    // while a line that falls quiet still ends the read.
+    void setExpectedReplyLength(int bytes);
     void setReadWriteIntervalTimeout(const unsigned& ms);
 
     // Limits of the current link kind (serial values for link kind 2).
@@ -247,6 +253,7 @@ private:
     int sendMaxLengths[2] = {512, 1024};
     int readMaxLengths[2] = {10240, 51200};
     int readRetryCounts[2] = {3, 3};
+    int expectedReplyLength = 0;
     int sendRetryCounts[2] = {2, 2};
     bool extendedIdentity = false;
 };

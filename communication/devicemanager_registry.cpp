@@ -5,6 +5,8 @@
 #include "uartlinker.h"
 
 #include <QCryptographicHash>
+
+#include <algorithm>
 #include <QNetworkAddressEntry>
 #include <QNetworkInterface>
 #include <QTextCodec>
@@ -247,6 +249,11 @@ int DeviceManager::setSendCommandMaxRetryCount(int count)
         return count;
     sendRetryCounts[linkIndex()] = qMax(count, 1);
     return sendRetryCounts[linkIndex()];
+}
+
+void DeviceManager::setExpectedReplyLength(int bytes)
+{
+    expectedReplyLength = std::max(0, bytes);
 }
 
 int DeviceManager::setReadCommandMaxRetryCount(int count)

@@ -3,6 +3,7 @@
 #include "lanlinker.h"
 #include "uartlinker.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -216,7 +217,9 @@ int DeviceManager::readUartCommand(char* out, int& length, const PROTOCOLTYPE& p
     int rounds = scanning ? 1 : readRetryCounts[0];
     int spare = 50;
     int total = 0;
-    const int max = readMaxLengths[0];
+    // An announced long reply, with room for its frame and some noise.
+    const bool announced = expectedReplyLength > 0 && !scanning;
+    const int max = announced ? std::max(readMaxLengths[0], expectedReplyLength + 1024) : readMaxLengths[0];
     length = 0;
     UartLinker* link = getUartLinkInstance();
     if (!link)
@@ -246,7 +249,13 @@ int DeviceManager::readUartCommand(char* out, int& length, const PROTOCOLTYPE& p
             length = total;
             return DeviceBase::ERR_REPLY_TOO_LONG;
         }
-        if (total > 3) {
+        // A text console's reply ends with its prompt; it carries no checksum.
+        if (protocol == DeviceBase::MODBUS_ASCII) {
+            if (DeviceBase::check_lan_command(out, uint(total), protocol, type)) {
+                length = total;
+                return DeviceBase::ERR_OK;
+            }
+        } else if (total > 3) {
             if (DeviceBase::check_crc_rtu(bytes, total - 2, bytes[total - 1], bytes[total - 2])) {
                 length = total;
                 return DeviceBase::ERR_OK;
@@ -258,6 +267,8 @@ int DeviceManager::readUartCommand(char* out, int& length, const PROTOCOLTYPE& p
                 return DeviceBase::ERR_OK;
             }
         }
+        if (announced)
+            continue;   // still arriving; the first quiet round ends it
         if (rounds > 1) {
             --rounds;
             continue;
@@ -340,13 +351,16 @@ int DeviceManager::commandRead(CommandBaseFrame& reply, const COMMANDTYPE& type,
 {
     if (!scanning && name.isEmpty())
         return DeviceBase::ERR_NO_DEVICE_NAME;
-    std::vector<char> buffer(size_t(readMaxLength()) + 16, 0);
+    const int room = std::max(readMaxLength(), expectedReplyLength > 0 ? expectedReplyLength + 1024 : 0);
+    std::vector<char> buffer(size_t(room) + 16, 0);
     int length = 0;
     if (device.linkType == DeviceBase::LINK_UART) {
         const int code = readUartCommand(buffer.data(), length, protocol, type);
         if (code == DeviceBase::ERR_OK) {
             reply.toStruct(buffer.data(), length, protocol, type);
-            return length > 5 ? DeviceBase::ERR_OK : DeviceBase::ERR_REPLY_COMMAND;
+            // A bare prompt is a whole text reply; a binary frame is longer.
+            const int shortest = protocol == DeviceBase::MODBUS_ASCII ? 5 : 6;
+            return length >= shortest ? DeviceBase::ERR_OK : DeviceBase::ERR_REPLY_COMMAND;
         }
         if (code == DeviceBase::ERR_REPLY_CRC)
             reply.toStruct(buffer.data(), length, protocol, type);

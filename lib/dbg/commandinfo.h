@@ -40,6 +40,9 @@ struct CommandInfo {
     // program started must not be left running because the program went
     // offline before it could stop it.
     bool motionStop = false;
+    // Bytes the caller expects in the reply (0: unknown). A large reply is
+    // read for as long as it keeps arriving and may exceed the usual limit.
+    int expectedReplyBytes = 0;
 
     // The reply record the command thread fills: every field of the request
     // but the frame, which starts as a default frame.

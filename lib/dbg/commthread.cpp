@@ -316,8 +316,13 @@ void CommThread::handleCommand(CommandInfo& request, CommandInfo& reply)
         reply.error = DeviceBase::ERR_NOT_CONNECTED;
         return;
     }
+    // A reply the caller announced as large is read while it keeps coming.
+    if (request.expectedReplyBytes > 0)
+        manager->setExpectedReplyLength(request.expectedReplyBytes);
     reply.error = static_cast<DeviceBase::ErrorType>(
         manager->commandWriteAndRead(request.frame, reply.frame));
+    if (request.expectedReplyBytes > 0)
+        manager->setExpectedReplyLength(0);
 
     if (retries > 0) {
         dbgLog(0, QStringLiteral("restore RetryCount"));

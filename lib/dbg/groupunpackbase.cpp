@@ -209,7 +209,7 @@ int GroupUnpackBase::syncWaitDepth() const
 bool GroupUnpackBase::buildAndQueue(const QString& deviceName,
                                     const DeviceBase::CommandBaseFrame& frame,
                                     CommandPriority priority, bool closeLinkAfter, bool needReply,
-                                    int callType, qint64& id)
+                                    int callType, qint64& id, int expectedReplyBytes)
 {
     id = -1;
     if (priority != PrependPrece && priority != AppendPrece && priority != AppendBehind)
@@ -236,6 +236,7 @@ bool GroupUnpackBase::buildAndQueue(const QString& deviceName,
     info.needReply = needReply;
     info.error = DeviceBase::ERR_OK;
     info.frame = frame;
+    info.expectedReplyBytes = std::max(0, expectedReplyBytes);
     info.frame.dataLength = info.frame.data.size();
     info.commandType = commandType;
     info.motionStop = isSendingMotionStop();
@@ -291,15 +292,31 @@ void GroupUnpackBase::failSync(int code, const DeviceBase::CommandBaseFrame& req
     reply = request;
 }
 
+int GroupUnpackBase::lineTimeMs(const QString& deviceName, qint64 bytes)
+{
+    constexpr qint64 kAnswerMarginMs = 2000;
+    DeviceManager::Ptr manager = DeviceManager::getInstance(deviceName);
+    if (!manager || bytes <= 0)
+        return 0;
+    const DeviceBase::DeviceBaseInfo info = manager->getDeviceInfo();
+    if (info.linkType != DeviceBase::LINK_UART || info.baudRate <= 0)
+        return 0;
+    const qint64 ms = bytes * 10 * 1000 / qint64(info.baudRate) + kAnswerMarginMs;
+    return static_cast<int>(std::min<qint64>(ms, 3600LL * 1000));
+}
+
 int GroupUnpackBase::takenBudgetMs(const QString& deviceName,
-                                   const DeviceBase::CommandBaseFrame& frame)
+                                   const DeviceBase::CommandBaseFrame& frame, int expectedReplyBytes)
 {
     constexpr int kSendAttempts = 2;
     constexpr int kReadRounds = 3;
     const int retries = textCommandReadRetries(frame);
     if (retries > 0) {
         const int perRead = perReadWaitMs(deviceName);
-        return std::max(kTakenBudgetMs, kSendAttempts * retries * perRead + kTakenBudgetMs);
+        // Each attempt waits for the retries' quiet rounds, or for a reply
+        // the caller announced as large as long as it takes on the line.
+        const int perAttempt = std::max(retries * perRead, lineTimeMs(deviceName, expectedReplyBytes));
+        return std::max(kTakenBudgetMs, kSendAttempts * perAttempt + kTakenBudgetMs);
     }
     if (frame.udapCommand == DeviceBase::UDAP_DOWNLOAD) {
         const int perRead = perReadWaitMs(deviceName);
@@ -321,7 +338,7 @@ qint64 GroupUnpackBase::groupAndSendSync(const QString& deviceName,
                                          DeviceBase::ErrorType& error,
                                          DeviceBase::CommandBaseFrame& reply,
                                          CommandPriority priority, bool closeLinkAfter,
-                                         bool needReply)
+                                         bool needReply, int expectedReplyBytes)
 {
     // Offline only the configuration download (it is part of the program
     // download, which needs no debug session) and motion stops are
@@ -359,7 +376,7 @@ qint64 GroupUnpackBase::groupAndSendSync(const QString& deviceName,
     } guard(*this);
 
     qint64 id = -1;
-    if (!buildAndQueue(deviceName, request, priority, closeLinkAfter, needReply, 0, id)
+    if (!buildAndQueue(deviceName, request, priority, closeLinkAfter, needReply, 0, id, expectedReplyBytes)
         || id == -1) {
         failSync(DeviceBase::ERR_DEVICE_STATUS_2, request, error, reply);
         return -1;
@@ -367,7 +384,7 @@ qint64 GroupUnpackBase::groupAndSendSync(const QString& deviceName,
     if (!needReply)
         return id;
 
-    const int takenBudget = takenBudgetMs(deviceName, request);
+    const int takenBudget = takenBudgetMs(deviceName, request, expectedReplyBytes);
     QElapsedTimer queuedTimer;
     queuedTimer.start();
     QElapsedTimer takenTimer;

@@ -80,7 +80,8 @@ public:
                             const TarselMonitor::DeviceBase::CommandBaseFrame& request,
                             TarselMonitor::DeviceBase::ErrorType& error,
                             TarselMonitor::DeviceBase::CommandBaseFrame& reply,
-                            CommandPriority priority, bool closeLinkAfter, bool needReply);
+                            CommandPriority priority, bool closeLinkAfter, bool needReply,
+                            int expectedReplyBytes = 0);
 
     void registerDevice(const QString& deviceName);
     TarselMonitor::DeviceBase::DeviceBaseInfo getDeviceInfo(const QString& deviceName);
@@ -165,9 +166,15 @@ public:
     static constexpr int kTakenBudgetMs = 3000;
     // The taken budget of a request: longer for text commands read with more
     // retries and for bulk transfers, which can outlast the usual 3 s while
-    // the device still works.
+    // the device still works. expectedReplyBytes, when the caller knows
+    // the reply is that large, stretches a text command's budget to the
+    // time those bytes take on a serial line.
     static int takenBudgetMs(const QString& deviceName,
-                             const TarselMonitor::DeviceBase::CommandBaseFrame& frame);
+                             const TarselMonitor::DeviceBase::CommandBaseFrame& frame,
+                             int expectedReplyBytes = 0);
+    // Milliseconds bytes take on the device's serial line (10 bits a byte)
+    // plus a margin for the device to start answering; 0 on other links.
+    static int lineTimeMs(const QString& deviceName, qint64 bytes);
 
     // Stale-entry counts, for tests: placeholders and replies that nobody
     // waits for any more must not pile up.
@@ -185,7 +192,7 @@ private:
     bool buildAndQueue(const QString& deviceName,
                        const TarselMonitor::DeviceBase::CommandBaseFrame& frame,
                        CommandPriority priority, bool closeLinkAfter, bool needReply, int callType,
-                       qint64& id);
+                       qint64& id, int expectedReplyBytes = 0);
     void failSync(int code, const TarselMonitor::DeviceBase::CommandBaseFrame& request,
                   TarselMonitor::DeviceBase::ErrorType& error,
                   TarselMonitor::DeviceBase::CommandBaseFrame& reply) const;

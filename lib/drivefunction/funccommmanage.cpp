@@ -201,7 +201,8 @@ int FuncCommManage::writeMultipleHoldRegister(const QString& device, const QByte
 }
 
 bool FuncCommManage::downloadDataByModbusProtocol(const QString& device, char functionCode,
-                                                  const QByteArray& payload, QByteArray& reply)
+                                                  const QByteArray& payload, QByteArray& reply,
+                                                  int expectedReplyBytes)
 {
     const DeviceBase::DeviceBaseInfo info = getDeviceInfo(device);
     Frame request;
@@ -227,7 +228,8 @@ bool FuncCommManage::downloadDataByModbusProtocol(const QString& device, char fu
     request.dataLength = payload.size();
     DeviceBase::ErrorType error = DeviceBase::ERR_OK;
     Frame frame;
-    groupAndSendSync(device, request, error, frame, ZELDebugger::CommandPriority(1), false, true);
+    groupAndSendSync(device, request, error, frame, ZELDebugger::CommandPriority(1), false, true,
+                     expectedReplyBytes);
     if (error != DeviceBase::ERR_OK) {
         m_errorMessage = communicationErrorTypeToStringMesssage(error);
         ZELLogger::writeLogInfo(2, tr("Modbus通信失败，错误码[%1]，原因[%2]").arg(int(error)).arg(m_errorMessage),

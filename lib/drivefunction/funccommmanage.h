@@ -49,8 +49,10 @@ public:
                                 const uchar& axis);
     int writeMultipleHoldRegister(const QString& device, const QByteArray& address, const QByteArray& count,
                                   const QByteArray& data, QByteArray& reply, const uchar& station);
+    // expectedReplyBytes: how long the reply is known to be (0: unknown);
+    // the wait for a large reply is sized from it and the line's rate.
     bool downloadDataByModbusProtocol(const QString& device, char functionCode, const QByteArray& payload,
-                                      QByteArray& reply);
+                                      QByteArray& reply, int expectedReplyBytes = 0);
 
     // ---- parameter operations ----
     bool uploadParameter(const QString& device, uint address, const QByteArray& count, QByteArray& data,
@@ -94,8 +96,10 @@ public:
                                           const QString& device, const uchar& station);
 
     // ---- text commands ----
-    bool sendModbusASCIIData(const QString& device, const QByteArray& data, QByteArray& reply);
-    bool sendModbusASCIIData(const QString& device, const QString& text, QByteArray& reply);
+    bool sendModbusASCIIData(const QString& device, const QByteArray& data, QByteArray& reply,
+                             int expectedReplyBytes = 0);
+    bool sendModbusASCIIData(const QString& device, const QString& text, QByteArray& reply,
+                             int expectedReplyBytes = 0);
     bool sendModbusASCIIData(const QString& device, const QString& text, QString& reply);
     bool uploadModbusASCIIData(const QString& device, const QString& command, QString& value, QString& unit,
                                const QString& dataType);

@@ -58,7 +58,8 @@ bool FuncCommManage::failText(const QString& command, const QString& reply, cons
     return false;
 }
 
-bool FuncCommManage::sendModbusASCIIData(const QString& device, const QByteArray& data, QByteArray& reply)
+bool FuncCommManage::sendModbusASCIIData(const QString& device, const QByteArray& data, QByteArray& reply,
+                                         int expectedReplyBytes)
 {
     if (data.isEmpty()) {
         ZELLogger::writeLogInfo(2, tr("通信失败，发送数据为空"), false);
@@ -66,17 +67,18 @@ bool FuncCommManage::sendModbusASCIIData(const QString& device, const QByteArray
     }
     if (!isSafeCommandLine(data))
         return failText(QString::fromLatin1(data), QString(), QObject::tr("Command contains a control character"));
-    return downloadDataByModbusProtocol(device, kTextCommand, data, reply);
+    return downloadDataByModbusProtocol(device, kTextCommand, data, reply, expectedReplyBytes);
 }
 
-bool FuncCommManage::sendModbusASCIIData(const QString& device, const QString& text, QByteArray& reply)
+bool FuncCommManage::sendModbusASCIIData(const QString& device, const QString& text, QByteArray& reply,
+                                         int expectedReplyBytes)
 {
     if (text.isEmpty()) {
         m_errorMessage = communicationErrorTypeToStringMesssage(8);
         ZELLogger::writeLogInfo(2, tr("通信失败，发送数据为空"), false);
         return false;
     }
-    return sendModbusASCIIData(device, text.toLatin1(), reply);
+    return sendModbusASCIIData(device, text.toLatin1(), reply, expectedReplyBytes);
 }
 
 bool FuncCommManage::sendModbusASCIIData(const QString& device, const QString& text, QString& reply)

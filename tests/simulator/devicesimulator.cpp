@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QUdpSocket>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -171,6 +172,7 @@ public:
     QString host;
     unsigned pacing = 0;
     bool broadcastJunk = false;
+    bool serialText = false;
     QList<QTcpSocket*> udapClients;
     QList<QTcpSocket*> lanClients;
 
@@ -314,6 +316,14 @@ private:
             const QByteArray plain = incoming(serialRaw);
             if (plain.isEmpty())
                 return;
+            if (serialText && std::isalpha(uchar(plain.at(0)))) {
+                const int eol = plain.indexOf('\n');
+                if (eol < 0)
+                    return;
+                serialRaw.remove(0, eol + 1);
+                sendSerial(dev, dev.handleTextRequest(plain.left(eol + 1)));
+                continue;
+            }
             int used = 0;
             UdapFrame udap;
             ModbusFrame modbus;
@@ -499,6 +509,11 @@ void DeviceSimulator::closeSerial()
 void DeviceSimulator::setSerialPacing(unsigned baud)
 {
     call([&] { engine->pacing = baud; });
+}
+
+void DeviceSimulator::setSerialTextCommands(bool on)
+{
+    call([&] { engine->serialText = on; });
 }
 
 void DeviceSimulator::setBroadcastJunk(bool on)

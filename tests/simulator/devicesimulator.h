@@ -54,6 +54,10 @@ public:
     QList<uint8_t> serialAddressLog() const;
     // Paces serial replies at the given line rate (0: as fast as possible).
     void setSerialPacing(unsigned baud);
+    // The terminal also takes text command lines (ended by a line feed), as
+    // a drive with a text console does; off by default, so that stray bytes
+    // before a binary frame are still skipped one by one.
+    void setSerialTextCommands(bool on);
     // The broadcast responder first sends datagrams that are no identity replies.
     void setBroadcastJunk(bool on);
 

@@ -59,11 +59,24 @@ bool MechanicalCharacteristicsAnalysisFunctionView2::confirmedWrite(const QStrin
     return m_funcCommManage && m_funcCommManage->downloadModbusASCIIData(m_deviceName, line);
 }
 
-bool MechanicalCharacteristicsAnalysisFunctionView2::rawExchange(const QString& line, QByteArray& reply)
+bool MechanicalCharacteristicsAnalysisFunctionView2::rawExchange(const QString& line, QByteArray& reply,
+                                                                  int expectedReplyBytes)
 {
     qDebug() << line;
     reply.clear();
-    return m_funcCommManage && m_funcCommManage->sendModbusASCIIData(m_deviceName, line, reply);
+    return m_funcCommManage && m_funcCommManage->sendModbusASCIIData(m_deviceName, line, reply, expectedReplyBytes);
+}
+
+int MechanicalCharacteristicsAnalysisFunctionView2::recordReplyBytes(int samples)
+{
+    // The channel widths are known only from the reply itself; 8 bytes is
+    // the widest field. The channel table and the frame marks stay well
+    // within 1 KiB.
+    constexpr qint64 kChannels = 2;
+    constexpr qint64 kWidestField = 8;
+    constexpr qint64 kFrameBytes = 1024;
+    const qint64 bytes = qint64(qMax(samples, 0)) * kChannels * kWidestField + kFrameBytes;
+    return int(qMin<qint64>(bytes, 64LL * 1024 * 1024));
 }
 
 bool MechanicalCharacteristicsAnalysisFunctionView2::download()
@@ -209,16 +222,19 @@ void MechanicalCharacteristicsAnalysisFunctionView2::startMeasurement()
     const QString getLine = commandWord(QStringLiteral("Get")) + QStringLiteral("\r\n");
     const int samples = getParameterValue(QStringLiteral("TraceParameter"), QStringLiteral("SamplingPoint")).toInt();
     const int deadline = recordingDeadlineMs(qMax(samples, 1), rate);
-    beginMeasurement([this, getLine, deadline] { startTriggerScope(getLine, deadline); });
+    const int recordBytes = recordReplyBytes(samples);
+    beginMeasurement([this, getLine, deadline, recordBytes] { startTriggerScope(getLine, deadline, recordBytes); });
 }
 
-void MechanicalCharacteristicsAnalysisFunctionView2::startTriggerScope(const QString& getLine, int deadlineMs)
+void MechanicalCharacteristicsAnalysisFunctionView2::startTriggerScope(const QString& getLine, int deadlineMs,
+                                                                        int recordBytes)
 {
     // The text drive's recorder reports 1 when its record is complete.
     if (!waitForRecording(1, deadlineMs))
         return;
     QByteArray reply;
-    if (rawExchange(getLine, reply)) {
+    // At 9600 baud a record takes tens of seconds on the line.
+    if (rawExchange(getLine, reply, recordBytes)) {
         // The parser hands the channel table to this page through the signal
         // bus, queued ahead of the recording below.
         OscilloscopeDataParse parser(m_deviceName);

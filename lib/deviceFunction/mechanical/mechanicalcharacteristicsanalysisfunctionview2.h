@@ -54,12 +54,16 @@ private:
     QString commandWord(const QString& item) const;
     static QString setValueLine(const QString& word, const QString& value);
     bool confirmedWrite(const QString& line);
-    bool rawExchange(const QString& line, QByteArray& reply);
+    // expectedReplyBytes sizes the wait of a long reply (0: the usual wait).
+    bool rawExchange(const QString& line, QByteArray& reply, int expectedReplyBytes = 0);
     // Sends one recorder line; true only for the bare prompt as reply.
     bool recorderCommand(const QString& line);
-    // getLine and deadlineMs are taken on the GUI thread: the worker never
-    // reads the parameter model.
-    void startTriggerScope(const QString& getLine, int deadlineMs);
+    // getLine, deadlineMs and recordBytes are taken on the GUI thread: the
+    // worker never reads the parameter model.
+    void startTriggerScope(const QString& getLine, int deadlineMs, int recordBytes);
+    // The most bytes the record of samples can have on the line: both
+    // channels at the widest field the recorder has, with the frame around.
+    static int recordReplyBytes(int samples);
 
     MechanicalAnalysisParamConfig2* m_page = nullptr;
     QMap<int, OSCChannelInfo> m_channels;

@@ -128,13 +128,13 @@ void bindLanDevice(const QString& name, const QString& host, quint16 udapPort, q
 }
 
 void bindSerialDevice(const QString& name, const QString& portName, const QString& path, unsigned baud,
-                      uint8_t station)
+                      uint8_t station, DeviceBase::PROTOCOLTYPE protocol)
 {
     TarselMonitor::SerialPortMap::setSystemPortsEnabled(false);
     TarselMonitor::SerialPortMap::setPortPath(portName, path);
     DeviceBase::DeviceBaseInfo info;
     info.linkType = DeviceBase::LINK_UART;
-    info.protocolType = DeviceBase::MODBUS_RTU;
+    info.protocolType = protocol;
     info.deviceName = name.toStdString();
     info.portName = portName.toStdString();
     info.baudRate = baud;

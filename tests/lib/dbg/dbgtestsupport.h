@@ -102,7 +102,7 @@ void bindLanDevice(const QString& name, const QString& host, quint16 udapPort, q
                    DeviceBase::PROTOCOLTYPE protocol = DeviceBase::UDAP_TCP);
 // Binds a serial device on a port name mapped to the simulator's terminal.
 void bindSerialDevice(const QString& name, const QString& portName, const QString& path, unsigned baud,
-                      uint8_t station);
+                      uint8_t station, DeviceBase::PROTOCOLTYPE protocol = DeviceBase::MODBUS_RTU);
 
 // A UDAP request with a command and a service code (the first payload byte).
 DeviceBase::CommandBaseFrame udapRequest(uint8_t command, uint8_t service, const QByteArray& more = QByteArray());

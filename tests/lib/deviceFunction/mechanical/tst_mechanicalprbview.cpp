@@ -12,6 +12,7 @@
 
 #include "base/globalsignalmanager.h"
 #include "commcontroller.h"
+#include "devicemanager.h"
 #include "devicesimulator.h"
 #include "qsingleton.h"
 #include "tracetoolbarview.h"
@@ -60,6 +61,9 @@ struct Drive {
     int refusedDisables = 0;
     // When set, the recorder's state reply instead of 0 or 1.
     QByteArray doneText;
+    // When not negative, the record reply breaks off after this many bytes:
+    // the drive falls silent mid-reply.
+    int getCut = -1;
     QByteArray recordReply = "\r\n-->";
 
     void log(const QByteArray& line)
@@ -79,8 +83,18 @@ struct Bench {
     std::shared_ptr<Drive> drive = std::make_shared<Drive>();
     QString device;
     std::unique_ptr<PrbView> view;
+    bool serial = false;
 
-    bool open()
+    ~Bench()
+    {
+        view.reset();
+        // The next bench's terminal is another one: the link must open anew.
+        if (serial)
+            TarselMonitor::DeviceManager::unBindDevice(device);
+    }
+
+    // baud 0: the text endpoint on loopback TCP; otherwise a serial line.
+    bool open(unsigned baud = 0)
     {
         auto d = drive;
         auto& dev = sim.device();
@@ -114,16 +128,29 @@ struct Bench {
         });
         dev.setRawTextCommand("GET", [d](const QByteArray& line) {
             d->log(line);
-            return ScopeReplyBuilder()
-                .addChannel(ScopeReplyBuilder::Int16, "in")
-                .addChannel(ScopeReplyBuilder::Int32, "out")
-                .setSamples(frames(4096))
-                .channelReply();
+            const QByteArray reply = ScopeReplyBuilder()
+                                         .addChannel(ScopeReplyBuilder::Int16, "in")
+                                         .addChannel(ScopeReplyBuilder::Int32, "out")
+                                         .setSamples(frames(4096))
+                                         .channelReply();
+            QMutexLocker lock(&d->mutex);
+            return d->getCut < 0 ? reply : reply.left(d->getCut);
         });
         auto hw = DriveTest::addDescription(MechanicalTest::fixture("MA-SCAN-LC"), device);
         if (!hw)
             return false;
-        DbgTest::bindLanDevice(device, sim.host(), sim.startUdapTcp(), sim.startLan(), DeviceBase::MODBUS_ASCII);
+        if (baud > 0) {
+            // The drive's text console on a serial line paced at baud.
+            sim.setSerialPacing(baud);
+            sim.setSerialTextCommands(true);
+            const QString path = sim.openSerial();
+            if (path.isEmpty())
+                return false;
+            DbgTest::bindSerialDevice(device, QStringLiteral("COM93"), path, baud, 1, DeviceBase::MODBUS_ASCII);
+            serial = true;
+        } else {
+            DbgTest::bindLanDevice(device, sim.host(), sim.startUdapTcp(), sim.startLan(), DeviceBase::MODBUS_ASCII);
+        }
         view = std::make_unique<PrbView>(device, hw);
         return true;
     }
@@ -153,6 +180,8 @@ private slots:
     void init();
     void cleanupTestCase();
     void wholeMeasurement();
+    void longRecordOnSlowLine_data();
+    void longRecordOnSlowLine();
     void currentModeParameterLine();
     void recorderRefusalIsShown();
     void stopDuringTheWait();
@@ -201,6 +230,39 @@ void TestMechanicalPrbView::wholeMeasurement()
     QCOMPARE(view.frequencyAxis().at(0), 0.1);
     QVERIFY(std::abs(view.bodeSeries().at(0).at(900) - 6.0206) < 1e-3);
     QVERIFY(view.settingsPage()->isEnabled());
+}
+
+void TestMechanicalPrbView::longRecordOnSlowLine_data()
+{
+    QTest::addColumn<int>("cut");
+    QTest::addColumn<int>("plotted");
+    // 4096 frames of 6 bytes: about 26 s at 9600 baud, longer than a text
+    // command's usual wait.
+    QTest::newRow("whole record") << -1 << 4096;
+    QTest::newRow("drive falls silent mid-reply") << 2048 << 0;
+}
+
+void TestMechanicalPrbView::longRecordOnSlowLine()
+{
+    QFETCH(int, cut);
+    QFETCH(int, plotted);
+    Bench bench;
+    bench.drive->getCut = cut;
+    QVERIFY(bench.open(9600));
+    PrbView& view = *bench.view;
+    QSignalSpy stopped(&view, &BaseMechanicalCharacteristicsAnalysisView::stopScanFrequencySignal);
+    view.startScanFrequency();
+    QVERIFY2(view.asked.size() == 1, qPrintable(view.asked.join('|')));
+    QTRY_COMPARE_WITH_TIMEOUT(stopped.size(), 1, 120000);
+    view.waitForWorker();
+
+    const QList<QByteArray> received = bench.drive->received();
+    QVERIFY(received.contains("GET"));
+    QCOMPARE(received.mid(received.size() - 3), (QList<QByteArray>{"RECOFF", "DIS", "PRBMODE 0"}));
+    QVERIFY(!view.isMeasuring());
+    QCOMPARE(view.timeAxis().size(), plotted);
+    if (plotted > 0)
+        QVERIFY(std::abs(view.bodeSeries().at(0).at(900) - 6.0206) < 1e-3);
 }
 
 void TestMechanicalPrbView::currentModeParameterLine()
