@@ -7,11 +7,13 @@
 #include "steppagebench.h"
 
 #include "commcontroller.h"
+#include "diagramcombobox.h"
 #include "diagramnodeitem.h"
 #include "diagramparametercontroller.h"
 #include "hardwareconfiguration.h"
 #include "inputLineEdit.h"
 #include "log.h"
+#include "logtext.h"
 #include "loopdiagramview.h"
 #include "positionlooppageview.h"
 #include "speedloopnotchpopup.h"
@@ -48,16 +50,26 @@ const uint16_t kAnfMethodRegister = 0x0524;
 
 // A description folder of the made-up loop servo with every diagram file
 // of both loops, each bound to its loop's gains.
+// On request the servo is one of the serial-command family, and the
+// diagrams edit the loop's filter in a combo node.
 struct LoopFolder {
     QTemporaryDir dir;
+    bool serialCommand = false;
+    bool filterCombo = false;
 
     bool create()
     {
         if (!dir.isValid())
             return false;
-        if (writeFixtureVariant(QStringLiteral(VELMORA_LOOP_SERVO), {}, description()).isEmpty())
+        QList<QPair<QString, QString>> servo;
+        if (serialCommand)
+            servo.append({QStringLiteral("    </Types>"),
+                          QStringLiteral("<StructType name=\"FunctionConfigStruct\"><Component "
+                                         "identifier=\"DeviceCategory\" type=\"std:string\"><Default>RX7T-LC"
+                                         "</Default></Component></StructType>\n    </Types>")});
+        if (writeFixtureVariant(QStringLiteral(VELMORA_LOOP_SERVO), servo, description()).isEmpty())
             return false;
-        const QList<QPair<QString, QString>> speed = {{QStringLiteral("P01-10"), QStringLiteral("SpeedKp")},
+        QList<QPair<QString, QString>> speed = {{QStringLiteral("P01-10"), QStringLiteral("SpeedKp")},
                                                       // the integral time is read-only here
                                                       {QStringLiteral("\"P01-11\""),
                                                        QStringLiteral("\"SpeedKi\", \"readOnly\": true")},
@@ -66,9 +78,16 @@ struct LoopFolder {
                                                       {QStringLiteral("\"type\": \"operator\", \"title\": \"PI\""),
                                                        QStringLiteral("\"type\": \"param\", \"title\": \"Notch\", "
                                                                       "\"editorType\": \"button\", \"buttonText\": \"Notch\"")}};
-        const QList<QPair<QString, QString>> position = {{QStringLiteral("P01-10"), QStringLiteral("PosKp")},
-                                                         {QStringLiteral("P01-11"), QStringLiteral("PosKi")},
-                                                         {QStringLiteral("P01-12"), QStringLiteral("PosFilter")}};
+        QList<QPair<QString, QString>> position = {{QStringLiteral("P01-10"), QStringLiteral("PosKp")},
+                                                   {QStringLiteral("P01-11"), QStringLiteral("PosKi")},
+                                                   {QStringLiteral("P01-12"), QStringLiteral("PosFilter")}};
+        if (filterCombo) {
+            const QPair<QString, QString> combo{QStringLiteral("\"editorType\": \"SpinBox\""),
+                                                QStringLiteral("\"editorType\": \"ComboBox\", "
+                                                               "\"options\": [\"0\", \"1\"]")};
+            speed.append(combo);
+            position.append(combo);
+        }
         for (const char* name : {"speed_loop_pi.json", "speed_loop_pdff.json", "speed_loop_pole.json",
                                  "speed_loop_hd.json"}) {
             if (writeFixtureVariant(QStringLiteral(VELMORA_LOOP_TEMPLATE), speed, dir.filePath(QLatin1String(name)))
@@ -127,14 +146,19 @@ class TestControlModeLoop : public QObject
     {
         QFETCH(QString, mode);
         QFETCH(QString, file);
+        QFETCH(QString, logLine);
         LoopFolder folder;
         QVERIFY(folder.create());
         Bench<Page> bench;
         QVERIFY(bench.start(folder.description()));
         QCOMPARE(bench.hw->devicePath, folder.dir.path());
         QVERIFY(bench.page->modifyParameterValue(section, identifier, mode));
+        const int logged = VelmoraTest::logText(m_logDir.path(), QStringLiteral("INFO")).count(logLine);
         bench.page->initLanguageText();
         bench.page->loadData();
+        if (!logLine.isEmpty())
+            QTRY_COMPARE_WITH_TIMEOUT(VelmoraTest::logText(m_logDir.path(), QStringLiteral("INFO")).count(logLine),
+                                      logged + 1, 10000);
         QComboBox* combo = bench.page->controlModeCombo();
         QCOMPARE(combo->currentData().toString(), mode);
         if (file.isEmpty()) {
@@ -173,11 +197,12 @@ private slots:
     {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("file");
-        QTest::newRow("PI") << "0" << "speed_loop_pi.json";
-        QTest::newRow("PDFF") << "1" << "speed_loop_pdff.json";
-        QTest::newRow("pole placement") << "2" << "speed_loop_pole.json";
-        QTest::newRow("high dynamics") << "7" << "speed_loop_hd.json";
-        QTest::newRow("no diagram") << "3" << QString();
+        QTest::addColumn<QString>("logLine");
+        QTest::newRow("PI") << "0" << "speed_loop_pi.json" << QString();
+        QTest::newRow("PDFF") << "1" << "speed_loop_pdff.json" << QString();
+        QTest::newRow("pole placement") << "2" << "speed_loop_pole.json" << QString();
+        QTest::newRow("high dynamics") << "7" << "speed_loop_hd.json" << QString();
+        QTest::newRow("no diagram") << "3" << QString() << QString();
     }
     void speedDiagramOfMode() { checkDiagramOfMode<SpeedLoopPageView>(kSpeed, QStringLiteral("VELCONTROLMODE")); }
 
@@ -185,13 +210,69 @@ private slots:
     {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("file");
-        QTest::newRow("linear") << "0" << "position_loop_linear.json";
-        QTest::newRow("high dynamics") << "5" << "position_loop_hd.json";
-        QTest::newRow("no diagram") << "3" << QString();
+        QTest::addColumn<QString>("logLine");
+        QTest::newRow("linear") << "0" << "position_loop_linear.json" << QString();
+        QTest::newRow("high dynamics") << "5" << "position_loop_hd.json" << QString();
+        QTest::newRow("no diagram") << "3" << QString()
+                                    << QStringLiteral("PositionLoopPageView diagram config path is empty, mode=3");
     }
     void positionDiagramOfMode()
     {
         checkDiagramOfMode<PositionLoopPageView>(kPosition, QStringLiteral("POSCONTROLMODE"));
+    }
+
+    void addressTips_data()
+    {
+        QTest::addColumn<bool>("speed");
+        QTest::addColumn<bool>("serialCommand");
+        QTest::addColumn<QString>("modeTip");
+        QTest::addColumn<QString>("editTip");
+        QTest::addColumn<QString>("comboTip");
+        QTest::newRow("speed, serial command") << true << true << "0x0500" << "0x0501" << "0x0503";
+        QTest::newRow("position, serial command") << false << true << "0x0600" << "0x0601" << QString();
+        QTest::newRow("speed, registers") << true << false << QString() << QString() << QString();
+        QTest::newRow("position, registers") << false << false << QString() << QString() << QString();
+    }
+    void addressTips()
+    {
+        QFETCH(bool, speed);
+        QFETCH(bool, serialCommand);
+        QFETCH(QString, modeTip);
+        QFETCH(QString, editTip);
+        QFETCH(QString, comboTip);
+        LoopFolder folder;
+        folder.serialCommand = serialCommand;
+        folder.filterCombo = true;
+        QVERIFY(folder.create());
+        Bench<SpeedLoopPageView> speedBench;
+        Bench<PositionLoopPageView> positionBench;
+        ControlModeLoopPageView* page = nullptr;
+        if (speed) {
+            QVERIFY(speedBench.start(folder.description()));
+            page = speedBench.page.get();
+        } else {
+            QVERIFY(positionBench.start(folder.description()));
+            page = positionBench.page.get();
+        }
+        page->initLanguageText();
+        page->loadData();
+        QVERIFY2(page->errorLabel()->isHidden(), qPrintable(page->errorLabel()->text()));
+        QVERIFY(page->hasParameterBinding());
+        const QString prefix = speed ? QStringLiteral("Speed") : QStringLiteral("Pos");
+        QWidget* edit = nullptr;
+        QWidget* combo = nullptr;
+        for (DiagramNodeItem* item : page->diagramView()->paramNodeItems()) {
+            if (item->nodeDef().valueBinding == prefix + QStringLiteral("Kp"))
+                edit = item->lineEditWidget();
+            else if (item->nodeDef().valueBinding == prefix + QStringLiteral("Filter"))
+                combo = item->comboBoxWidget();
+        }
+        QVERIFY(edit);
+        QVERIFY(combo);
+        QCOMPARE(page->controlModeCombo()->toolTip(), modeTip);
+        QCOMPARE(edit->toolTip(), editTip);
+        QCOMPARE(combo->toolTip(), comboTip);
+        QCOMPARE(combo->testAttribute(Qt::WA_AlwaysShowToolTips), !comboTip.isEmpty());
     }
 
     void pathsWithoutFolderAreEmpty()
