@@ -589,6 +589,13 @@
     </message>
 </context>
 <context>
+    <name>BlackBoxSettingFrameForm</name>
+    <message>
+        <source>（0~65535）</source>
+        <translation>(0~65535)</translation>
+    </message>
+</context>
+<context>
     <name>BusModeView2</name>
     <message>
         <source>Form</source>
@@ -7086,6 +7093,10 @@ from online device</translation>
         <source>The function has already been set up</source>
         <translation>The function has already been set up</translation>
     </message>
+    <message>
+        <source>通信失败，协议错误[%1]</source>
+        <translation>Communication failed, protocol error [%1]</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::IOFunctionView</name>
@@ -7172,6 +7183,66 @@ from online device</translation>
     <message>
         <source>Setting failed</source>
         <translation>Setting failed</translation>
+    </message>
+    <message>
+        <source>DIDO写入失败,地址未配置[%1]</source>
+        <translation>DIDO write failed, address not configured [%1]</translation>
+    </message>
+    <message>
+        <source>读取DIDO功能和极性失败,功能码[%1]</source>
+        <translation>Failed to read DIDO function and polarity, function code [%1]</translation>
+    </message>
+    <message>
+        <source>读取DIDO强制信息失败</source>
+        <translation>Failed to read DIDO force information</translation>
+    </message>
+    <message>
+        <source>读取虚拟DI使能信息失败</source>
+        <translation>Failed to read virtual DI enable information</translation>
+    </message>
+    <message>
+        <source>读取虚拟DO使能信息失败</source>
+        <translation>Failed to read virtual DO enable information</translation>
+    </message>
+    <message>
+        <source>读取虚拟DI给定值信息失败</source>
+        <translation>Failed to read virtual DI given value information</translation>
+    </message>
+    <message>
+        <source>读取虚拟DO给定值信息失败</source>
+        <translation>Failed to read virtual DO given value information</translation>
+    </message>
+    <message>
+        <source>IO modbus异步读取失败,功能码不存在</source>
+        <translation>IO modbus asynchronous read failed, function code does not exist</translation>
+    </message>
+    <message>
+        <source>IO modbus异步读取失败，错误码[%1]，功能码[%2]</source>
+        <translation>IO modbus asynchronous read failed, error code [%1], function code [%2]</translation>
+    </message>
+    <message>
+        <source>,返回数据长度为0</source>
+        <translation>, returned data length is 0</translation>
+    </message>
+    <message>
+        <source>,返回数据有误</source>
+        <translation>, returned data is invalid</translation>
+    </message>
+    <message>
+        <source>读取IO强制信息失败</source>
+        <translation>Failed to read IO force information</translation>
+    </message>
+    <message>
+        <source>读取DIDO状态信息失败</source>
+        <translation>Failed to read DIDO state information</translation>
+    </message>
+    <message>
+        <source>读取IO状态信息失败</source>
+        <translation>Failed to read IO state information</translation>
+    </message>
+    <message>
+        <source>读取DI功能和极性信息失败</source>
+        <translation>Failed to read DI function and polarity information</translation>
     </message>
 </context>
 <context>

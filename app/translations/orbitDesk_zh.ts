@@ -589,6 +589,13 @@
     </message>
 </context>
 <context>
+    <name>BlackBoxSettingFrameForm</name>
+    <message>
+        <source>（0~65535）</source>
+        <translation>（0~65535）</translation>
+    </message>
+</context>
+<context>
     <name>BusModeView2</name>
     <message>
         <source>Form</source>
@@ -7086,6 +7093,10 @@ from online device</source>
         <source>The function has already been set up</source>
         <translation>该功能已被设置</translation>
     </message>
+    <message>
+        <source>通信失败，协议错误[%1]</source>
+        <translation>通信失败，协议错误[%1]</translation>
+    </message>
 </context>
 <context>
     <name>ZELStudio::IOFunctionView</name>
@@ -7172,6 +7183,66 @@ from online device</source>
     <message>
         <source>Setting failed</source>
         <translation>设置失败</translation>
+    </message>
+    <message>
+        <source>DIDO写入失败,地址未配置[%1]</source>
+        <translation>DIDO写入失败,地址未配置[%1]</translation>
+    </message>
+    <message>
+        <source>读取DIDO功能和极性失败,功能码[%1]</source>
+        <translation>读取DIDO功能和极性失败,功能码[%1]</translation>
+    </message>
+    <message>
+        <source>读取DIDO强制信息失败</source>
+        <translation>读取DIDO强制信息失败</translation>
+    </message>
+    <message>
+        <source>读取虚拟DI使能信息失败</source>
+        <translation>读取虚拟DI使能信息失败</translation>
+    </message>
+    <message>
+        <source>读取虚拟DO使能信息失败</source>
+        <translation>读取虚拟DO使能信息失败</translation>
+    </message>
+    <message>
+        <source>读取虚拟DI给定值信息失败</source>
+        <translation>读取虚拟DI给定值信息失败</translation>
+    </message>
+    <message>
+        <source>读取虚拟DO给定值信息失败</source>
+        <translation>读取虚拟DO给定值信息失败</translation>
+    </message>
+    <message>
+        <source>IO modbus异步读取失败,功能码不存在</source>
+        <translation>IO modbus异步读取失败,功能码不存在</translation>
+    </message>
+    <message>
+        <source>IO modbus异步读取失败，错误码[%1]，功能码[%2]</source>
+        <translation>IO modbus异步读取失败，错误码[%1]，功能码[%2]</translation>
+    </message>
+    <message>
+        <source>,返回数据长度为0</source>
+        <translation>,返回数据长度为0</translation>
+    </message>
+    <message>
+        <source>,返回数据有误</source>
+        <translation>,返回数据有误</translation>
+    </message>
+    <message>
+        <source>读取IO强制信息失败</source>
+        <translation>读取IO强制信息失败</translation>
+    </message>
+    <message>
+        <source>读取DIDO状态信息失败</source>
+        <translation>读取DIDO状态信息失败</translation>
+    </message>
+    <message>
+        <source>读取IO状态信息失败</source>
+        <translation>读取IO状态信息失败</translation>
+    </message>
+    <message>
+        <source>读取DI功能和极性信息失败</source>
+        <translation>读取DI功能和极性信息失败</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 // settings side by side. Texts are set by the panel.
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGroupBox>
@@ -118,7 +119,7 @@ public:
         lineEditTriggerLevel->setFixedSize(80, 23);
         lineEditTriggerLevel->setText(QStringLiteral("0"));
         labelTriggerLevelRanger = named<QLabel>(TriggerLevelFrame, "labelTriggerLevelRanger");
-        labelTriggerLevelRanger->setText(QString::fromUtf8("（0~65535）"));
+        labelTriggerLevelRanger->setText(QCoreApplication::translate("BlackBoxSettingFrameForm", "（0~65535）"));
         level->addWidget(lineEditTriggerLevel);
         level->addWidget(labelTriggerLevelRanger);
         triggerRows->addRow(labelTriggerLevel, TriggerLevelFrame);

@@ -89,7 +89,7 @@ bool IODigitalItem::downloadDataByModbusProtocol(const QString& deviceName, char
         frame.protocolType = DeviceBase::MODBUS_ASCII;
         break;
     default:
-        ZELLogger::writeLogInfo(2, QStringLiteral("通信失败，协议错误[%1]").arg(int(info.protocolType)), false);
+        ZELLogger::writeLogInfo(2, tr("通信失败，协议错误[%1]").arg(int(info.protocolType)), false);
         return false;
     }
     frame.data = text.toLatin1();

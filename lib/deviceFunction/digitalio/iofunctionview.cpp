@@ -508,7 +508,7 @@ bool IOFunctionView::sendWriteSingleCommand(unsigned short address, unsigned sho
     if (!isNamed(field)) {
         // Without a register from the description the write would go to
         // register 0, some other setting of the drive.
-        ZELLogger::writeLogInfo(2, QStringLiteral("DIDO写入失败,地址未配置[%1]").arg(int(kind)), false);
+        ZELLogger::writeLogInfo(2, tr("DIDO写入失败,地址未配置[%1]").arg(int(kind)), false);
     } else if (FuncCommManage* channel = getFuncCommManage()) {
         QByteArray reply;
         const QByteArray registerBytes = QByteArray().append(char(address >> 8)).append(char(address & 0xFF));

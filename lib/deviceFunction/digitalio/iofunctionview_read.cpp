@@ -113,7 +113,7 @@ bool IOFunctionView::readFuncAndPolarity(int kind, bool sync)
     const int code = kBlockCodes[kind];
     if (!sync) {
         if (!queueRead(k.blockAddress, 2 * k.count, code)) {
-            logError(QStringLiteral("读取DIDO功能和极性失败,功能码[%1]").arg(code));
+            logError(tr("读取DIDO功能和极性失败,功能码[%1]").arg(code));
             return false;
         }
         return true;
@@ -227,7 +227,7 @@ void IOFunctionView::readDIDODataAsyn()
     if (!isOnline())
         return;
     if (!queueRead(commonAddress.DIDOForceModeAddress, 3, kCodeForce)) {
-        logError(QStringLiteral("读取DIDO强制信息失败"));
+        logError(tr("读取DIDO强制信息失败"));
         return;
     }
     if (readFuncAndPolarity(IOKindDI, false))
@@ -243,14 +243,14 @@ void IOFunctionView::readVirDIDODataAsyn()
         int code;
         const char* log;
     } reads[] = {
-        {commonAddress.VDIEnableAddress, 5, "读取虚拟DI使能信息失败"},
-        {commonAddress.VDOEnableAddress, 6, "读取虚拟DO使能信息失败"},
-        {commonAddress.VDIGivenAddress, 7, "读取虚拟DI给定值信息失败"},
-        {commonAddress.VDOGivenAddress, 8, "读取虚拟DO给定值信息失败"},
+        {commonAddress.VDIEnableAddress, 5, QT_TR_NOOP("读取虚拟DI使能信息失败")},
+        {commonAddress.VDOEnableAddress, 6, QT_TR_NOOP("读取虚拟DO使能信息失败")},
+        {commonAddress.VDIGivenAddress, 7, QT_TR_NOOP("读取虚拟DI给定值信息失败")},
+        {commonAddress.VDOGivenAddress, 8, QT_TR_NOOP("读取虚拟DO给定值信息失败")},
     };
     for (const auto& read : reads) {
         if (!queueRead(read.address, 1, read.code)) {
-            logError(QString::fromUtf8(read.log));
+            logError(tr(read.log));
             return;
         }
     }
@@ -263,12 +263,12 @@ void IOFunctionView::handleData(DeviceBase::ErrorType error, qint64 id, const De
     m_pending.remove(id);
     const int code = getCommFunctionCode(id);
     if (code == -1) {
-        logError(QStringLiteral("IO modbus异步读取失败,功能码不存在"));
+        logError(tr("IO modbus异步读取失败,功能码不存在"));
         return;
     }
     deleteCommFunctionCode(id);
     if (error != DeviceBase::ERR_OK) {
-        logError(QStringLiteral("IO modbus异步读取失败，错误码[%1]，功能码[%2]").arg(int(error)).arg(code));
+        logError(tr("IO modbus异步读取失败，错误码[%1]，功能码[%2]").arg(int(error)).arg(code));
         return;
     }
     // The command code carries the function on serial and Ethernet links
@@ -283,24 +283,24 @@ void IOFunctionView::decodeReply(int code, const QByteArray& data)
     const auto fits = [&data](int expected) {
         return !data.isEmpty() && data.size() == uchar(data.at(0)) + 1 && (expected < 0 || uchar(data.at(0)) == expected);
     };
-    const auto fail = [&data](const char* what) {
-        logError(QString::fromUtf8(what) + (data.isEmpty() ? QStringLiteral(",返回数据长度为0") : QStringLiteral(",返回数据有误")));
+    const auto fail = [this, &data](const QString& what) {
+        logError(what + (data.isEmpty() ? tr(",返回数据长度为0") : tr(",返回数据有误")));
     };
     switch (code) {
     case kCodeForce:
         if (!fits(6)) {
-            fail("读取IO强制信息失败");
+            fail(tr("读取IO强制信息失败"));
             return;
         }
         setForceModeQuietly(wordAt(data, 1));
         setForceValueToItems(m_kinds[IOKindDI].items, wordAt(data, 3));
         setForceValueToItems(m_kinds[IOKindDO].items, wordAt(data, 5));
         if (!queueRead(commonAddress.DIStateAddress, 2, kCodeState))
-            logError(QStringLiteral("读取DIDO状态信息失败"));
+            logError(tr("读取DIDO状态信息失败"));
         return;
     case kCodeState: {
         if (!fits(4)) {
-            fail("读取IO状态信息失败");
+            fail(tr("读取IO状态信息失败"));
             return;
         }
         const unsigned mode = unsigned(m_forceMode->currentIndex());
@@ -317,7 +317,7 @@ void IOFunctionView::decodeReply(int code, const QByteArray& data)
         const int kind = code == 3 ? IOKindDI : code == 4 ? IOKindDO : code == 9 ? IOKindVDI : IOKindVDO;
         const Kind& k = m_kinds[kind];
         if (!fits(-1) || uchar(data.at(0)) / 4 != k.count || k.count != k.items.size()) {
-            fail("读取DI功能和极性信息失败");
+            fail(tr("读取DI功能和极性信息失败"));
             return;
         }
         for (int i = 0; i < k.count; ++i) {
@@ -329,7 +329,7 @@ void IOFunctionView::decodeReply(int code, const QByteArray& data)
     case 5:
     case 6: {
         if (!fits(-1) || data.size() < 2) {
-            fail(code == 5 ? "读取虚拟DI使能信息失败" : "读取虚拟DO使能信息失败");
+            fail(code == 5 ? tr("读取虚拟DI使能信息失败") : tr("读取虚拟DO使能信息失败"));
             return;
         }
         bool on = false;
@@ -341,7 +341,7 @@ void IOFunctionView::decodeReply(int code, const QByteArray& data)
     case 7:
     case 8: {
         if (!fits(-1) || data.size() < 3) {
-            fail(code == 7 ? "读取虚拟DI给定值信息失败" : "读取虚拟DO给定值信息失败");
+            fail(code == 7 ? tr("读取虚拟DI给定值信息失败") : tr("读取虚拟DO给定值信息失败"));
             return;
         }
         const unsigned short value = wordAt(data, data.size() - 2);
