@@ -8334,32 +8334,8 @@ from online device</translation>
         <translation>Driver disable failed</translation>
     </message>
     <message>
-        <source>寻相异步读取失败,功能码不存在</source>
-        <translation>Phase identification asynchronous read failed, no such function code</translation>
-    </message>
-    <message>
-        <source>寻相过期回复已忽略，错误码[%1]，功能码[%2]</source>
-        <translation>Phase identification stale reply ignored, error code [%1], function code [%2]</translation>
-    </message>
-    <message>
-        <source>寻相异步读取失败，错误码[%1]，功能码[%2]</source>
-        <translation>Phase identification asynchronous read failed, error code [%1], function code [%2]</translation>
-    </message>
-    <message>
         <source>Phase identification status error</source>
         <translation>Phase identification status error</translation>
-    </message>
-    <message>
-        <source>寻相异步读取失败,返回数据长度为0,功能码[%1]</source>
-        <translation>Phase identification asynchronous read failed, reply length 0, function code [%1]</translation>
-    </message>
-    <message>
-        <source>寻相异步读取失败,返回数据有误,功能码[%1],返回[%2]</source>
-        <translation>Phase identification asynchronous read failed, faulty reply, function code [%1], reply [%2]</translation>
-    </message>
-    <message>
-        <source>寻相异步读取失败,返回数据有误,功能码[%1]</source>
-        <translation>Phase identification asynchronous read failed, faulty reply, function code [%1]</translation>
     </message>
     <message>
         <source>Phase identification failed</source>
@@ -8408,6 +8384,10 @@ from online device</translation>
     <message>
         <source>Encoder angle offset</source>
         <translation>Encoder angle offset</translation>
+    </message>
+    <message>
+        <source>寻相</source>
+        <translation>Phase identification</translation>
     </message>
 </context>
 <context>

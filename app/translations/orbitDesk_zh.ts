@@ -8334,32 +8334,8 @@ from online device</source>
         <translation>驱动器去使能失败</translation>
     </message>
     <message>
-        <source>寻相异步读取失败,功能码不存在</source>
-        <translation>寻相异步读取失败,功能码不存在</translation>
-    </message>
-    <message>
-        <source>寻相过期回复已忽略，错误码[%1]，功能码[%2]</source>
-        <translation>寻相过期回复已忽略，错误码[%1]，功能码[%2]</translation>
-    </message>
-    <message>
-        <source>寻相异步读取失败，错误码[%1]，功能码[%2]</source>
-        <translation>寻相异步读取失败，错误码[%1]，功能码[%2]</translation>
-    </message>
-    <message>
         <source>Phase identification status error</source>
         <translation>寻相状态错误</translation>
-    </message>
-    <message>
-        <source>寻相异步读取失败,返回数据长度为0,功能码[%1]</source>
-        <translation>寻相异步读取失败,返回数据长度为0,功能码[%1]</translation>
-    </message>
-    <message>
-        <source>寻相异步读取失败,返回数据有误,功能码[%1],返回[%2]</source>
-        <translation>寻相异步读取失败,返回数据有误,功能码[%1],返回[%2]</translation>
-    </message>
-    <message>
-        <source>寻相异步读取失败,返回数据有误,功能码[%1]</source>
-        <translation>寻相异步读取失败,返回数据有误,功能码[%1]</translation>
     </message>
     <message>
         <source>Phase identification failed</source>
@@ -8408,6 +8384,10 @@ from online device</source>
     <message>
         <source>Encoder angle offset</source>
         <translation>编码器角度偏移</translation>
+    </message>
+    <message>
+        <source>寻相</source>
+        <translation>寻相</translation>
     </message>
 </context>
 <context>

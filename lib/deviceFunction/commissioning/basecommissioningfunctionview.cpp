@@ -226,7 +226,7 @@ void BaseCommissioningFunctionView::handleData(DeviceBase::ErrorType error, qint
     }
     // A reply to a read of an earlier run, or one that came after the run
     // ended, must not end or complete anything.
-    if (code == stateTag() && !takePollReply(requestId)) {
+    if (!isCurrentReply(code, requestId)) {
         deleteCommFunctionCode(requestId);
         ZELLogger::writeLogInfo(
             2, tr("%1过期回复已忽略,错误码[%2],功能码[%3]").arg(subject).arg(int(error)).arg(code), false);

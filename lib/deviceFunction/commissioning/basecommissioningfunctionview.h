@@ -82,6 +82,13 @@ protected:
     // The tag of the run's state poll; its replies are matched against the
     // pending poll.
     virtual int stateTag() const { return -1; }
+    // Whether a reply under the tag still counts: by default only a state
+    // reply is matched (against the pending poll); a window with more
+    // polled reads matches them too.
+    virtual bool isCurrentReply(int functionCode, qint64 requestId)
+    {
+        return functionCode != stateTag() || takePollReply(requestId);
+    }
     // The start of the window's log lines ("负载估测", "回零").
     virtual QString logSubject() const { return QString(); }
     // A drive text for one log line: every "\r\n" as "###".

@@ -62,32 +62,6 @@ QString BaseMotorSettingsFunctionView::identifierOf(int functionCode)
     return functionCode == kStateTag ? kState : kAngleOffset;
 }
 
-QString BaseMotorSettingsFunctionView::getParameterDataType(int functionCode) const
-{
-    if (!isPolledTag(functionCode))
-        return QString();
-    return itemDataType(sectionOf(functionCode), identifierOf(functionCode));
-}
-
-void BaseMotorSettingsFunctionView::getModbusSendData(int functionCode, QString& type, QString& byteSize,
-                                                      int& decimals) const
-{
-    if (!isPolledTag(functionCode))
-        return;
-    const CustomDataDesc item = getParamterItemCustomData(sectionOf(functionCode), identifierOf(functionCode));
-    decimals = item.decimalPoint.toInt();
-    byteSize = item.byteSize;
-    type = getParameterDataType(functionCode);
-}
-
-QString BaseMotorSettingsFunctionView::getVarComSendData(int functionCode) const
-{
-    if (!isPolledTag(functionCode))
-        return QString();
-    const QString address = getParamterItemCustomData(sectionOf(functionCode), identifierOf(functionCode)).modbusAddress;
-    return address.isEmpty() ? QString() : address + QStringLiteral("\r\n");
-}
-
 void BaseMotorSettingsFunctionView::onPhaseIdentificationTimeOut()
 {
     if (m_bStopAutoTune)

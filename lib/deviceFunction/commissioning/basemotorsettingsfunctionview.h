@@ -35,12 +35,6 @@ public:
     QTimer* monitorTimer() const { return m_pMonitorTimer; }
     qint64 outstandingMonitorRead() const { return m_monitorId; }
 
-    // The identifier type (base type when it has one), the decimals and byte
-    // size, and the command line of the item polled under a tag; empty or
-    // unchanged for any other tag.
-    QString getParameterDataType(int functionCode) const;
-    void getModbusSendData(int functionCode, QString& type, QString& byteSize, int& decimals) const;
-    QString getVarComSendData(int functionCode) const;
 
 signals:
     void startedPhaseIdentification();

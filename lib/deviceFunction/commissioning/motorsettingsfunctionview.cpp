@@ -217,55 +217,33 @@ void MotorSettingsFunctionView::stopPhaseIdentification()
         CommissioningPrompt::showError(this, tr("Driver disable failed"));
 }
 
-void MotorSettingsFunctionView::handleData(DeviceBase::ErrorType error, qint64 requestId,
-                                           const DeviceBase::CommandBaseFrame& reply)
+bool MotorSettingsFunctionView::readItem(int functionCode, QString& section, QString& identifier) const
 {
-    const int code = getCommFunctionCode(requestId);
-    if (code == -1) {
-        ZELLogger::writeLogInfo(2, tr("寻相异步读取失败,功能码不存在"), false);
-        return;
-    }
+    if (!isPolledTag(functionCode))
+        return false;
+    section = sectionOf(functionCode);
+    identifier = identifierOf(functionCode);
+    return true;
+}
+
+bool MotorSettingsFunctionView::isCurrentReply(int functionCode, qint64 requestId)
+{
     // A reply to a read of an ended run, or to a read already given up,
     // must not end or complete anything.
-    const bool current = code == kStateTag ? takePollReply(requestId)
-                                           : (code == kAngleTag && takeMonitorReply(requestId));
-    if (!current) {
-        deleteCommFunctionCode(requestId);
-        ZELLogger::writeLogInfo(
-            2, tr("寻相过期回复已忽略，错误码[%1]，功能码[%2]").arg(int(error)).arg(code), false);
-        return;
-    }
-    if (error != 0) {
-        deleteCommFunctionCode(requestId);
-        ZELLogger::writeLogInfo(2, tr("寻相异步读取失败，错误码[%1]，功能码[%2]").arg(int(error)).arg(code),
-                                false);
-        if (code == kStateTag)
-            endRun(tr("Phase identification status error"), QString());
-        return;
-    }
-    const auto fail = [this, code](const QString& log) {
-        ZELLogger::writeLogInfo(2, log, false);
-        if (code == kStateTag)
-            endRun(tr("Phase identification status error"), QString());
-    };
-    QString value;
-    QString detail;
-    switch (decodeItemReply(reply, sectionOf(code), identifierOf(code), value, detail)) {
-    case ReplyValue::Decoded:
-        updateMonitorData(code, value);
-        break;
-    case ReplyValue::Empty:
-        fail(tr("寻相异步读取失败,返回数据长度为0,功能码[%1]").arg(code));
-        break;
-    case ReplyValue::Malformed:
-        fail(reply.commandCode == DeviceBase::TEXT_COMMAND
-                 ? tr("寻相异步读取失败,返回数据有误,功能码[%1],返回[%2]").arg(code).arg(withoutLineBreaks(detail))
-                 : tr("寻相异步读取失败,返回数据有误,功能码[%1]").arg(code));
-        break;
-    case ReplyValue::NotARead:
-        break;
-    }
-    deleteCommFunctionCode(requestId);
+    if (functionCode == kStateTag)
+        return takePollReply(requestId);
+    return functionCode == kAngleTag && takeMonitorReply(requestId);
+}
+
+QString MotorSettingsFunctionView::logSubject() const
+{
+    return tr("寻相");
+}
+
+void MotorSettingsFunctionView::runReadFailed(int functionCode)
+{
+    if (functionCode == kStateTag)
+        endRun(tr("Phase identification status error"), QString());
 }
 
 void MotorSettingsFunctionView::updateMonitorData(int functionCode, const QString& value)

@@ -29,9 +29,7 @@ public:
     void onlineState() override;
     void offlineState() override;
 
-    void handleData(TarselMonitor::DeviceBase::ErrorType error, qint64 requestId,
-                    const TarselMonitor::DeviceBase::CommandBaseFrame& reply) override;
-    void updateMonitorData(int functionCode, const QString& value);
+    void updateMonitorData(int functionCode, const QString& value) override;
 
     MotorFeedbackPageView* feedbackPage() const;
     bool isRunActive() const { return !m_bStopAutoTune.load(); }
@@ -46,6 +44,14 @@ protected:
     void connectPage(BaseAutoTuneStepPageView* page) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+
+    // The run's state poll and the page's angle monitor are the reads;
+    // each reply counts only while its read is the pending one.
+    bool readItem(int functionCode, QString& section, QString& identifier) const override;
+    int stateTag() const override { return kStateTag; }
+    bool isCurrentReply(int functionCode, qint64 requestId) override;
+    QString logSubject() const override;
+    void runReadFailed(int functionCode) override;
 
 private:
     bool startTextDrive();
