@@ -18,6 +18,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "quietperiod.h"
 
@@ -359,13 +360,13 @@ void TestAutoTuneWizard1::pollStaysFlatWhenTheDriveIsSlow()
     auto view = openWizard(bench);
     bench.sim.device().setReplyDelay(60);
     emit view->pageViews().at(2)->startAutoTune();
+    // The reads in flight, sampled every 5 ms over three seconds.
     int most = 0;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 3000) {
-        most = std::max(most, view->cycleInFlight());
-        QTest::qWait(5);
-    }
+    QTimer sampler;
+    QObject::connect(&sampler, &QTimer::timeout, [&most, &view] { most = std::max(most, view->cycleInFlight()); });
+    sampler.start(5);
+    quietPeriod(3000);
+    sampler.stop();
     QVERIFY2(most <= 8, qPrintable(QString::number(most)));
     const auto states = bench.readsOf(kStateRegister);
     QVERIFY(states.size() >= 2);

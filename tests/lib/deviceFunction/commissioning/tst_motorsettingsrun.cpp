@@ -13,6 +13,7 @@
 #include "log.h"
 #include "motorfeedbackpageview.h"
 #include "motorsettingsfunctionview.h"
+#include "quietperiod.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -258,7 +259,7 @@ void TestMotorSettingsRun::registerRunThatNeverStartsIsStoppedByTheUser()
     QVERIFY(!view->isRunActive());
     QVERIFY(page->startButton()->isEnabled());
     const int reads = drive.procedure->stateReads();
-    QTest::qWait(600);
+    quietPeriod(600);
     QVERIFY(drive.procedure->stateReads() <= reads + 1);
     QVERIFY(prompts.shown.isEmpty());
     QCOMPARE(drive.procedure->startWrites(), (QVector<uint16_t> {1}));
@@ -362,7 +363,7 @@ void TestMotorSettingsRun::textRun()
     QCOMPARE(*servo.on, 1);
     QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 1, 15000);
     QTRY_COMPARE_WITH_TIMEOUT(prompts.texts(), texts, 10000);
-    QTest::qWait(50);
+    quietPeriod(300);
     QCOMPARE(prompts.texts(), texts);
     // Whatever the outcome, the servo the run switched on is off again.
     QCOMPARE(*servo.on, 0);
@@ -456,7 +457,7 @@ void TestMotorSettingsRun::textStopSwitchesTheServoOff()
     QVERIFY(page->startButton()->isEnabled());
     QVERIFY(prompts.shown.isEmpty());
     const int reads = procedure.stateReads();
-    QTest::qWait(600);
+    quietPeriod(600);
     QVERIFY(procedure.stateReads() <= reads + 1);
 }
 
@@ -496,7 +497,7 @@ void TestMotorSettingsRun::losingTheLinkEndsTheRun()
     // Start comes back with the link.
     QVERIFY(page->startButton()->isEnabled());
     const int reads = drive.procedure->stateReads();
-    QTest::qWait(600);
+    quietPeriod(600);
     QCOMPARE(drive.procedure->stateReads(), reads);
     QVERIFY(prompts.shown.isEmpty());
 }
@@ -514,7 +515,7 @@ void TestMotorSettingsRun::lateStateReplyAfterTheEndIsOnlyLogged()
     drive.procedure->setStateReadFails(true);
     QTRY_VERIFY_WITH_TIMEOUT(view->outstandingPoll() != -1, 10000);
     view->stopPhaseIdentification();
-    QTest::qWait(800);
+    quietPeriod(800);
     QVERIFY2(prompts.shown.isEmpty(), qPrintable(prompts.texts().join('|')));
     QVERIFY(!view->isRunActive());
 }
@@ -531,7 +532,7 @@ void TestMotorSettingsRun::monitorReadsTheAngleWhileThePageIsShown()
     QVERIFY(QTest::qWaitForWindowExposed(view.get()));
     QVERIFY(view->monitorTimer()->isActive());
     // The first page is shown: nothing is read.
-    QTest::qWait(700);
+    quietPeriod(700);
     QVERIFY(drive.bench.readsOf(kAngleOffsetRegister).isEmpty());
 
     view->jumpPageView(1);
